@@ -1,0 +1,5 @@
+// The client's entry point.
+int main()
+{
+    return 0;
+}
