@@ -1,0 +1,26 @@
+#pragma once
+// The client's command line:
+//   farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S]
+//        [--fixed-step MS] [--screenshot FILE] [--log-level debug|info|warning|error]
+
+#include "engine/core/Log.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    std::optional<std::string> Server;
+    std::optional<std::string> DataDir;
+    bool Headless = false;
+    std::optional<int> Frames;
+    std::optional<double> Seconds;
+    std::optional<int> FixedStepMs;
+    std::optional<std::string> Screenshot;
+    engine::LogLevel LogLevel = engine::LogLevel::Info;
+    bool Help = false;
+
+    // Fills `error` with a one-line reason and returns nothing when the arguments are wrong.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

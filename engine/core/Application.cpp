@@ -1,0 +1,141 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+Application* currentApplication = nullptr;
+
+} // namespace
+
+Application::Application()
+{
+    Time::Reset();
+    currentApplication = this;
+    _tweens = std::make_unique<TweenRunner>(*this);
+}
+
+Application::~Application()
+{
+    _tweens.reset();
+    if (currentApplication == this) {
+        currentApplication = nullptr;
+    }
+}
+
+Application* Application::Current()
+{
+    return currentApplication;
+}
+
+Disposable Application::AddHook(FramePhase phase, std::function<void()> hook)
+{
+    auto entry = std::make_shared<Hook>(Hook{std::move(hook), true});
+    (*_hooks)[static_cast<std::size_t>(phase)].push_back(entry);
+    std::weak_ptr<HookTable> table = _hooks;
+    std::weak_ptr<Hook> weakEntry = entry;
+    return Disposable([table, weakEntry, phase] {
+        auto entry = weakEntry.lock();
+        if (!entry) {
+            return;
+        }
+        entry->Active = false;
+        if (auto hooks = table.lock()) {
+            std::erase((*hooks)[static_cast<std::size_t>(phase)], entry);
+        }
+    });
+}
+
+void Application::Step(float deltaSeconds)
+{
+    if (!(deltaSeconds >= 0.0f)) {
+        throw std::invalid_argument("a frame cannot last a negative time");
+    }
+    if (_inFrame) {
+        throw std::logic_error("Step called from inside a frame");
+    }
+    _inFrame = true;
+    Time::BeginFrame(deltaSeconds);
+    for (std::size_t phase = 0; phase < PhaseCount; ++phase) {
+        RunPhase(static_cast<FramePhase>(phase));
+    }
+    _inFrame = false;
+}
+
+void Application::RunPhase(FramePhase phase)
+{
+    // A snapshot, so hooks may add or remove hooks while the phase runs.
+    HookList snapshot = (*_hooks)[static_cast<std::size_t>(phase)];
+    for (const auto& hook : snapshot) {
+        if (!hook->Active) {
+            continue;
+        }
+        try {
+            hook->Action();
+        } catch (...) {
+            Log::Write(LogLevel::Error,
+                "Frame hook failed in phase " + std::to_string(static_cast<int>(phase)) + ": "
+                    + DescribeException(std::current_exception()));
+        }
+    }
+}
+
+void Application::Run()
+{
+    Loop([] { return true; });
+}
+
+void Application::RunFrames(int frames)
+{
+    int done = 0;
+    Loop([&done, frames] { return done++ < frames; });
+}
+
+void Application::RunFor(double seconds)
+{
+    double end = Time::UnscaledNow() + seconds;
+    Loop([end] { return !Time::Reached(Time::UnscaledNow(), end); });
+}
+
+void Application::Quit()
+{
+    _quitRequested = true;
+}
+
+void Application::Loop(const std::function<bool()>& keepGoing)
+{
+    using Clock = std::chrono::steady_clock;
+    auto previousStart = Clock::now();
+    while (!_quitRequested && keepGoing()) {
+        auto frameStart = Clock::now();
+        float delta = _fixedStep ? Time::FixedDeltaTime()
+                                 : std::chrono::duration<float>(frameStart - previousStart).count();
+        previousStart = frameStart;
+        Step(delta);
+        if (!_fixedStep) {
+            Pace(frameStart);
+        }
+    }
+    _quitRequested = false;
+}
+
+void Application::Pace(std::chrono::steady_clock::time_point frameStart) const
+{
+    if (_targetFrameRate <= 0) {
+        return;
+    }
+    auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / _targetFrameRate));
+    std::this_thread::sleep_until(frameStart + frameLength);
+}
+
+} // namespace engine

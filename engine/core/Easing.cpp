@@ -1,0 +1,49 @@
+#include "engine/core/Easing.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// How far the back curves swing past their ends (about 10 %).
+constexpr float Overshoot = 1.70158f;
+constexpr float InOutOvershoot = Overshoot * 1.525f;
+
+float InBack(float t)
+{
+    return t * t * ((Overshoot + 1.0f) * t - Overshoot);
+}
+
+float InOutBack(float t)
+{
+    if (t < 0.5f) {
+        float u = 2.0f * t;
+        return 0.5f * u * u * ((InOutOvershoot + 1.0f) * u - InOutOvershoot);
+    }
+    float u = 2.0f * t - 2.0f;
+    return 0.5f * (u * u * ((InOutOvershoot + 1.0f) * u + InOutOvershoot) + 2.0f);
+}
+
+} // namespace
+
+float Easing::Evaluate(Ease ease, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    float u = 1.0f - t;
+    switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1.0f - u * u;
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1.0f - u * u * u;
+    case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+    case Ease::InBack: return InBack(t);
+    case Ease::OutBack: return 1.0f - InBack(u);
+    case Ease::InOutBack: return InOutBack(t);
+    }
+    return t;
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/core/TweenRunner.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+TweenRunner::TweenRunner(Application& application)
+    : _hook(application.AddHook(FramePhase::Tweens, [this] { Update(); }))
+{
+}
+
+TweenRunner::~TweenRunner()
+{
+    _hook.Dispose();
+}
+
+TweenRunner& TweenRunner::Current()
+{
+    Application* application = Application::Current();
+    if (!application) {
+        throw std::logic_error("tweens need a running application");
+    }
+    return application->Tweens();
+}
+
+void TweenRunner::Add(std::shared_ptr<TweenCore> tween)
+{
+    _tweens.push_back({std::move(tween), Time::FrameCount()});
+}
+
+std::size_t TweenRunner::Count() const
+{
+    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(),
+        [](const Entry& entry) { return entry.Tween->IsActive() && !entry.Tween->IsNested(); }));
+}
+
+void TweenRunner::Update()
+{
+    // A snapshot: callbacks may make and kill tweens while the runner steps them.
+    auto entries = _tweens;
+    int frame = Time::FrameCount();
+    for (const auto& entry : entries) {
+        TweenCore& tween = *entry.Tween;
+        if (tween.IsActive() && !tween.IsNested() && entry.AddedFrame != frame) {
+            Step(tween);
+        }
+    }
+    std::erase_if(_tweens, [](const Entry& entry) { return !entry.Tween->IsActive() || entry.Tween->IsNested(); });
+}
+
+void TweenRunner::Step(TweenCore& tween)
+{
+    if (tween.IsOwnerGone()) {
+        tween.Drop();
+        return;
+    }
+    try {
+        tween.Advance(tween.IsUnscaled() ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    } catch (...) {
+        Log::Write(LogLevel::Error, "Tween failed and was dropped: " + DescribeException(std::current_exception()));
+        tween.Drop();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+
+#include "engine/core/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+TEST(ApplicationTest, RunsThePhasesOfAFrameInOrder)
+{
+    Application application;
+    std::vector<std::string> calls;
+    // Registered out of order on purpose: the phase decides, not the order of adding.
+    const std::vector<std::pair<FramePhase, std::string>> phases{
+        {FramePhase::EndOfFrame, "end"},
+        {FramePhase::Render, "render"},
+        {FramePhase::Update, "update"},
+        {FramePhase::Input, "input"},
+        {FramePhase::Tweens, "tweens"},
+        {FramePhase::MainThreadQueue, "queue"},
+        {FramePhase::LateUpdate, "late"},
+        {FramePhase::Network, "network"},
+    };
+    std::vector<Disposable> hooks;
+    for (const auto& [phase, name] : phases) {
+        hooks.push_back(application.AddHook(phase, [&calls, name = name] { calls.push_back(name); }));
+    }
+
+    application.Step(0.1f);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"input", "network", "queue", "update", "late", "tweens", "render", "end"}));
+}
+
+TEST(ApplicationTest, TheFrameCountGoesUpBeforeTheFirstPhase)
+{
+    Application application;
+    int seen = -1;
+    auto hook = application.AddHook(FramePhase::Input, [&] { seen = Time::FrameCount(); });
+    application.Step(0.1f);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST(ApplicationTest, HooksOfAPhaseRunInTheOrderAdded)
+{
+    Application application;
+    std::string order;
+    auto a = application.AddHook(FramePhase::Update, [&] { order += "a"; });
+    auto b = application.AddHook(FramePhase::Update, [&] { order += "b"; });
+    auto c = application.AddHook(FramePhase::Update, [&] { order += "c"; });
+    application.Step(0.1f);
+    EXPECT_EQ(order, "abc");
+}
+
+TEST(ApplicationTest, AHookAddedDuringItsPhaseStartsOnTheNextFrame)
+{
+    Application application;
+    int lateCalls = 0;
+    Disposable late;
+    auto adder = application.AddHook(FramePhase::Update, [&] {
+        if (late.IsDisposed()) {
+            late = application.AddHook(FramePhase::Update, [&] { ++lateCalls; });
+        }
+    });
+    application.Step(0.1f);
+    EXPECT_EQ(lateCalls, 0);
+    application.Step(0.1f);
+    EXPECT_EQ(lateCalls, 1);
+}
+
+TEST(ApplicationTest, AHookDisposedByAnEarlierOneDoesNotRunThatFrame)
+{
+    Application application;
+    int calls = 0;
+    Disposable second;
+    auto first = application.AddHook(FramePhase::Update, [&] { second.Dispose(); });
+    second = application.AddHook(FramePhase::Update, [&] { ++calls; });
+    application.Step(0.1f);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(ApplicationTest, AHookMayDisposeItself)
+{
+    Application application;
+    int calls = 0;
+    Disposable self;
+    self = application.AddHook(FramePhase::Update, [&] {
+        ++calls;
+        self.Dispose();
+    });
+    application.Step(0.1f);
+    application.Step(0.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(ApplicationTest, AThrowingHookIsLoggedAndTheFrameGoesOn)
+{
+    Application application;
+    test::LogRecorder log;
+    bool rendered = false;
+    auto bad = application.AddHook(FramePhase::Update, [] { throw std::runtime_error("broken component"); });
+    auto render = application.AddHook(FramePhase::Render, [&] { rendered = true; });
+
+    application.Step(0.1f);
+
+    EXPECT_TRUE(rendered);
+    EXPECT_EQ(log.Count(LogLevel::Error, "broken component"), 1u);
+    EXPECT_NO_THROW(application.Step(0.1f));
+}
+
+TEST(ApplicationTest, RefusesANegativeDeltaAndAFrameInsideAFrame)
+{
+    Application application;
+    EXPECT_THROW(application.Step(-0.1f), std::invalid_argument);
+
+    test::LogRecorder log;
+    auto nested = application.AddHook(FramePhase::Update, [&] { application.Step(0.1f); });
+    application.Step(0.1f);
+    EXPECT_EQ(log.Count(LogLevel::Error, "inside a frame"), 1u);
+    EXPECT_EQ(Time::FrameCount(), 1);
+}
+
+TEST(ApplicationTest, ADisposableOutlivingTheApplicationIsSafe)
+{
+    Disposable hook;
+    {
+        Application application;
+        hook = application.AddHook(FramePhase::Update, [] {});
+    }
+    EXPECT_NO_THROW(hook.Dispose());
+}
+
+TEST(ApplicationTest, TheNewestApplicationIsCurrentUntilDestroyed)
+{
+    EXPECT_EQ(Application::Current(), nullptr);
+    {
+        Application application;
+        EXPECT_EQ(Application::Current(), &application);
+    }
+    EXPECT_EQ(Application::Current(), nullptr);
+}
+
+class FixedStepTest : public testing::Test {
+protected:
+    FixedStepTest()
+    {
+        application.SetFixedStep(true);
+        Time::SetFixedDeltaTime(0.25f);
+        frames = application.AddHook(FramePhase::Update, [this] { ++frameCount; });
+    }
+
+    Application application;
+    int frameCount = 0;
+    Disposable frames;
+};
+
+TEST_F(FixedStepTest, RunFramesRunsExactlyThatManyFixedFrames)
+{
+    application.RunFrames(3);
+    EXPECT_EQ(frameCount, 3);
+    EXPECT_DOUBLE_EQ(Time::UnscaledNow(), 0.75);
+}
+
+TEST_F(FixedStepTest, RunForStopsOnceTheTimeIsUp)
+{
+    application.RunFor(1.0);
+    EXPECT_EQ(frameCount, 4);
+}
+
+TEST_F(FixedStepTest, QuitFromAHookEndsRunAfterThatFrame)
+{
+    std::string order;
+    auto quitter = application.AddHook(FramePhase::Update, [&] {
+        if (frameCount == 2) {
+            application.Quit();
+        }
+    });
+    auto render = application.AddHook(FramePhase::Render, [&] { order += "r"; });
+
+    application.Run();
+
+    EXPECT_EQ(frameCount, 2);
+    EXPECT_EQ(order, "rr");
+    EXPECT_FALSE(application.IsQuitRequested());
+}
+
+TEST_F(FixedStepTest, AQuitRequestedBeforeRunEndsItBeforeAnyFrame)
+{
+    application.Quit();
+    application.Run();
+    EXPECT_EQ(frameCount, 0);
+    application.RunFrames(1);
+    EXPECT_EQ(frameCount, 1);
+}
+
+TEST(ApplicationTest, RealTimeRunMeasuresItsFrames)
+{
+    Application application;
+    application.SetTargetFrameRate(200);
+    application.RunFrames(3);
+    EXPECT_EQ(Time::FrameCount(), 3);
+    // Paced to 200 a second, the later frames last about 5 ms each.
+    EXPECT_GT(Time::UnscaledNow(), 0.005);
+}
+
+} // namespace
+} // namespace engine
