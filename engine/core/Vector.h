@@ -54,7 +54,8 @@ struct Vector3 {
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
-// An axis-aligned rectangle: position of its lower-left corner and its size.
+// An axis-aligned rectangle: its corner of smallest coordinates (lower-left in
+// world space, top-left on screen, where y grows downwards) and its size.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;

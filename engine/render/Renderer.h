@@ -1,0 +1,81 @@
+#pragma once
+// The immediate-mode drawing layer: each frame the caller clears, draws sprites,
+// shapes and text in painter's order, and presents. It knows nothing of scenes or
+// widgets. Backends: a window (Renderer.Sdl.cpp) and an off-screen surface
+// (Renderer.Headless.cpp) that draw through the same code, so a headless frame
+// shows what a player would see.
+//
+// Screen space is in output pixels with y growing downwards, so a Rect's (x, y)
+// is its top-left corner on screen. Colours are the engine's 0..1 floats.
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/render/InputEvent.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class RendererKind {
+    // A window when a display is available, headless otherwise.
+    Auto,
+    Sdl,
+    Headless,
+};
+
+// The font text is drawn with until SetFontPath says otherwise.
+inline constexpr std::string_view DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual RendererKind Kind() const = 0;
+    virtual Vector2 Size() const = 0;
+
+    // Pictures are PNG paths relative to this folder (an absolute path is used as is).
+    virtual void SetPictureRoot(const std::filesystem::path& root) = 0;
+    virtual void SetFontPath(const std::filesystem::path& fontPath) = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    // Draws the picture stretched over dest, rotated clockwise about dest's centre.
+    // A picture that cannot be loaded is drawn as a framed box labelled with its
+    // file name and reported once.
+    virtual void DrawSprite(const std::string& picturePath, Rect dest, Color tint = Color::White(),
+        float rotationDegrees = 0, bool flipX = false) = 0;
+    virtual void DrawRect(Rect rect, Color color, bool filled) = 0;
+    // Outline through the points, closed back to the first one.
+    virtual void DrawPolygon(std::span<const Vector2> points, Color color) = 0;
+    // One block of text whose top edge is at pos.y; align says whether pos.x is its
+    // left edge, centre or right edge. Line breaks in the text start new lines.
+    virtual void DrawText(std::string_view utf8, Vector2 pos, float size, Color color,
+        TextAlign align = TextAlign::Left) = 0;
+    // Text wrapped to the box's width and placed inside it by the two alignments;
+    // text taller than the box overflows it.
+    virtual void DrawText(std::string_view utf8, Rect box, float size, Color color,
+        TextAlign align = TextAlign::Left, VerticalAlign vertical = VerticalAlign::Top) = 0;
+    // The size DrawText would cover; wrapWidth 0 breaks lines only at line breaks.
+    virtual Vector2 MeasureText(std::string_view utf8, float size, float wrapWidth = 0) = 0;
+    virtual void EndFrame() = 0;
+
+    // Writes the last finished frame (or the one being drawn) as a PNG.
+    virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
+
+    // Takes the oldest pending input event, gathering the platform's events first.
+    virtual std::optional<InputEvent> PollEvent() = 0;
+    // Queues an event as if it came from the platform (tests and scripted runs).
+    virtual void PushEvent(const InputEvent& event) = 0;
+};
+
+// Returns null, after logging why, when the asked backend cannot start.
+std::unique_ptr<Renderer> CreateRenderer(RendererKind kind, int width, int height, const std::string& title);
+
+} // namespace engine

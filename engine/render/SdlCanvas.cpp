@@ -1,0 +1,248 @@
+#include "engine/render/SdlCanvas.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr Color PlaceholderColor{1, 0, 1, 1};
+constexpr Color PlaceholderFill{1, 0, 1, 0.2F};
+
+SDL_FRect ToSdl(Rect rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color)
+{
+    SDL_SetRenderDrawColor(renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+        Color::ToByte(color.a));
+}
+
+void Tint(SDL_Texture* texture, Color color)
+{
+    SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(color.a));
+}
+
+std::string LastSegment(const std::string& path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// How far along the free space a block sits: 0 at the start, 1 at the end.
+float Share(TextAlign align)
+{
+    return align == TextAlign::Left ? 0.0F : align == TextAlign::Center ? 0.5F : 1.0F;
+}
+
+float Share(VerticalAlign align)
+{
+    return align == VerticalAlign::Top ? 0.0F : align == VerticalAlign::Middle ? 0.5F : 1.0F;
+}
+
+float AlignedStart(float start, float space, float extent, float share)
+{
+    return start + (space - extent) * share;
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : _renderer(renderer)
+    , _pictures(std::make_unique<PictureCache>(renderer))
+    , _texts(std::make_unique<TextCache>(renderer, std::filesystem::path(DefaultFontPath)))
+{
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas()
+{
+    Close();
+}
+
+void SdlCanvas::Close()
+{
+    _pictures.reset();
+    _texts.reset();
+    if (_renderer) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
+}
+
+Vector2 SdlCanvas::Size() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlCanvas::ReportScreenSize() const
+{
+    const auto size = Size();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void SdlCanvas::SetPictureRoot(const std::filesystem::path& root)
+{
+    _pictures->SetRoot(root);
+}
+
+void SdlCanvas::SetFontPath(const std::filesystem::path& fontPath)
+{
+    _texts->SetFontPath(fontPath);
+}
+
+void SdlCanvas::BeginFrame(Color clear)
+{
+    SDL_SetRenderTarget(_renderer, _frameTarget);
+    SetDrawColor(_renderer, clear);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlCanvas::DrawSprite(const std::string& picturePath, Rect dest, Color tint, float rotationDegrees, bool flipX)
+{
+    auto* texture = _pictures->Get(picturePath);
+    if (!texture) {
+        DrawPlaceholder(picturePath, dest);
+        return;
+    }
+    Tint(texture, tint);
+    const auto target = ToSdl(dest);
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, rotationDegrees, nullptr,
+        flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
+{
+    SetDrawColor(_renderer, color);
+    const auto target = ToSdl(rect);
+    if (filled) {
+        SDL_RenderFillRectF(_renderer, &target);
+    } else {
+        SDL_RenderDrawRectF(_renderer, &target);
+    }
+}
+
+void SdlCanvas::DrawPolygon(std::span<const Vector2> points, Color color)
+{
+    if (points.size() < 2) {
+        return;
+    }
+    std::vector<SDL_FPoint> line;
+    line.reserve(points.size() + 1);
+    for (const auto& point : points) {
+        line.push_back({point.x, point.y});
+    }
+    line.push_back(line.front());
+    SetDrawColor(_renderer, color);
+    SDL_RenderDrawLinesF(_renderer, line.data(), static_cast<int>(line.size()));
+}
+
+void SdlCanvas::DrawText(std::string_view utf8, Vector2 pos, float size, Color color, TextAlign align)
+{
+    const auto* block = _texts->Get(utf8, size, 0, align);
+    if (block) {
+        const float x = AlignedStart(pos.x, 0, block->Size.x, Share(align));
+        DrawBlock(*block, {x, pos.y}, color);
+    }
+}
+
+void SdlCanvas::DrawText(std::string_view utf8, Rect box, float size, Color color, TextAlign align,
+    VerticalAlign vertical)
+{
+    const int wrapWidth = std::max(1, static_cast<int>(box.width));
+    const auto* block = _texts->Get(utf8, size, wrapWidth, align);
+    if (block) {
+        const float x = AlignedStart(box.x, box.width, block->Size.x, Share(align));
+        const float y = AlignedStart(box.y, box.height, block->Size.y, Share(vertical));
+        DrawBlock(*block, {x, y}, color);
+    }
+}
+
+Vector2 SdlCanvas::MeasureText(std::string_view utf8, float size, float wrapWidth)
+{
+    const auto* block = _texts->Get(utf8, size, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0,
+        TextAlign::Left);
+    return block ? block->Size : Vector2();
+}
+
+void SdlCanvas::EndFrame()
+{
+    Present();
+    _texts->EndFrame();
+}
+
+bool SdlCanvas::SaveScreenshot(const std::filesystem::path& path)
+{
+    const auto frame = ReadFrame();
+    if (!frame || IMG_SavePNG(frame.get(), path.string().c_str()) != 0) {
+        Log::Write(LogLevel::Warning, "Renderer: screenshot " + path.string() + " not saved: " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<InputEvent> SdlCanvas::PollEvent()
+{
+    PumpEvents();
+    if (_events.empty()) {
+        return std::nullopt;
+    }
+    auto event = _events.front();
+    _events.pop_front();
+    return event;
+}
+
+void SdlCanvas::PushEvent(const InputEvent& event)
+{
+    _events.push_back(event);
+}
+
+void SdlCanvas::DrawPlaceholder(const std::string& picturePath, Rect dest)
+{
+    DrawRect(dest, PlaceholderFill, true);
+    DrawRect(dest, PlaceholderColor, false);
+    const float labelSize = std::clamp(dest.height / 3, 8.0F, 14.0F);
+    DrawText(LastSegment(picturePath), dest, labelSize, PlaceholderColor, TextAlign::Center, VerticalAlign::Middle);
+}
+
+void SdlCanvas::DrawBlock(const TextCache::Block& block, Vector2 topLeft, Color color)
+{
+    // Whole pixels keep glyph edges sharp.
+    const SDL_FRect target{std::round(topLeft.x), std::round(topLeft.y), block.Size.x, block.Size.y};
+    Tint(block.Texture.get(), color);
+    SDL_RenderCopyF(_renderer, block.Texture.get(), nullptr, &target);
+}
+
+SurfacePtr SdlCanvas::ReadFrame() const
+{
+    auto* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, _frameTarget);
+    int width = 0;
+    int height = 0;
+    if (_frameTarget) {
+        SDL_QueryTexture(_frameTarget, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+    }
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (frame && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+        frame.reset();
+    }
+    SDL_SetRenderTarget(_renderer, previous);
+    return frame;
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The drawing both backends share: the whole Renderer on top of one SDL renderer.
+// A backend owns the output (window or surface), presents it, and may route the
+// frame through a target texture so that a finished frame can still be read back.
+
+#include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
+
+#include <deque>
+#include <memory>
+
+namespace engine {
+
+class SdlCanvas : public Renderer {
+public:
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    Vector2 Size() const override;
+    void SetPictureRoot(const std::filesystem::path& root) override;
+    void SetFontPath(const std::filesystem::path& fontPath) override;
+
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const std::string& picturePath, Rect dest, Color tint, float rotationDegrees,
+        bool flipX) override;
+    void DrawRect(Rect rect, Color color, bool filled) override;
+    void DrawPolygon(std::span<const Vector2> points, Color color) override;
+    void DrawText(std::string_view utf8, Vector2 pos, float size, Color color, TextAlign align) override;
+    void DrawText(std::string_view utf8, Rect box, float size, Color color, TextAlign align,
+        VerticalAlign vertical) override;
+    Vector2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
+    void EndFrame() override;
+
+    bool SaveScreenshot(const std::filesystem::path& path) override;
+
+    std::optional<InputEvent> PollEvent() override;
+    void PushEvent(const InputEvent& event) override;
+
+protected:
+    // Takes ownership of the renderer.
+    explicit SdlCanvas(SDL_Renderer* renderer);
+
+    SDL_Renderer* Sdl() const { return _renderer; }
+    // Frames are drawn into this texture when set (it stays owned by the backend).
+    void SetFrameTarget(SDL_Texture* target) { _frameTarget = target; }
+    // Tells Screen the output's size; backends call it when the size is set or changes.
+    void ReportScreenSize() const;
+    // Frees the textures and the SDL renderer; a backend calls it before it frees
+    // the output the renderer draws to.
+    void Close();
+
+    // Shows the finished frame.
+    virtual void Present() = 0;
+    // Moves the platform's pending events into the queue.
+    virtual void PumpEvents() {}
+
+private:
+    void DrawPlaceholder(const std::string& picturePath, Rect dest);
+    void DrawBlock(const TextCache::Block& block, Vector2 topLeft, Color color);
+    SurfacePtr ReadFrame() const;
+
+    SDL_Renderer* _renderer;
+    std::unique_ptr<PictureCache> _pictures;
+    std::unique_ptr<TextCache> _texts;
+    SDL_Texture* _frameTarget = nullptr;
+    std::deque<InputEvent> _events;
+};
+
+} // namespace engine

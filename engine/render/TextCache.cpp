@@ -1,0 +1,109 @@
+#include "engine/render/TextCache.h"
+
+#include "engine/core/Log.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+int WrappedAlign(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+} // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
+    : _renderer(renderer)
+    , _fontPath(std::move(fontPath))
+{
+    if (TTF_Init() != 0) {
+        Log::Write(LogLevel::Error, std::string("Renderer: text unavailable: ") + TTF_GetError());
+        _ttfReady = false;
+        _fontFailed = true;
+    }
+}
+
+TextCache::~TextCache()
+{
+    _blocks.clear();
+    _fonts.clear();
+    if (_ttfReady) {
+        TTF_Quit();
+    }
+}
+
+void TextCache::SetFontPath(const std::filesystem::path& fontPath)
+{
+    _blocks.clear();
+    _fonts.clear();
+    _fontPath = fontPath;
+    _fontFailed = !_ttfReady;
+}
+
+const TextCache::Block* TextCache::Get(std::string_view text, float size, int wrapWidth, TextAlign align)
+{
+    if (text.empty() || !std::isfinite(size) || size < 0.5F) {
+        return nullptr;
+    }
+    Key key{std::string(text), static_cast<int>(std::lround(size)), wrapWidth, align};
+    auto found = _blocks.find(key);
+    if (found == _blocks.end()) {
+        auto rendered = Render(key);
+        found = _blocks.emplace(std::move(key), Entry{std::move(rendered)}).first;
+    }
+    found->second.Used = true;
+    return found->second.Rendered.Texture ? &found->second.Rendered : nullptr;
+}
+
+void TextCache::EndFrame()
+{
+    std::erase_if(_blocks, [](const auto& item) { return !item.second.Used; });
+    for (auto& [key, entry] : _blocks) {
+        entry.Used = false;
+    }
+}
+
+TTF_Font* TextCache::Font(int pixelSize)
+{
+    if (_fontFailed) {
+        return nullptr;
+    }
+    auto& font = _fonts[pixelSize];
+    if (!font) {
+        font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+    }
+    if (!font) {
+        Log::Write(LogLevel::Error, "Renderer: font " + _fontPath.string() + " failed to open: " + TTF_GetError());
+        _fontFailed = true;
+    }
+    return font.get();
+}
+
+TextCache::Block TextCache::Render(const Key& key)
+{
+    const auto& [text, pixelSize, wrapWidth, align] = key;
+    auto* font = Font(pixelSize);
+    if (!font) {
+        return {};
+    }
+    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+    const SDL_Color white{255, 255, 255, 255};
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
+    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
+    if (!texture) {
+        Log::Write(LogLevel::Warning, "Renderer: text \"" + text + "\" failed to render: " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return {std::move(texture), Vector2(static_cast<float>(surface->w), static_cast<float>(surface->h))};
+}
+
+} // namespace engine
