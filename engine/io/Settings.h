@@ -1,0 +1,68 @@
+#pragma once
+// The engine's key-value store for player preferences: whole numbers, floats
+// and text by key, kept as one JSON file ("prefs.json") in the persistent
+// folder. Changes stay in memory until Save, which replaces the file
+// atomically. Main thread only.
+
+#include "engine/json/Value.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class Settings {
+public:
+    static constexpr std::string_view FileName = "prefs.json";
+    // A stored value keeps its type: int, float or text.
+    using Entry = std::variant<int, float, std::string>;
+
+    // Loads folder/prefs.json. A file that cannot be read or parsed is logged,
+    // moved aside as prefs.json.bad, and the store starts empty.
+    explicit Settings(std::filesystem::path folder);
+
+    // The process-wide store; Configure must have been called (at start-up).
+    static void Configure(std::filesystem::path folder);
+    static Settings& Instance();
+
+    bool HasKey(std::string_view key) const;
+    // A key holding another type gives the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // Setting a key replaces its value and its type.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes a temporary file beside the store, syncs it and renames it over
+    // the store, so a crash leaves either the old or the new file. On failure
+    // logs, returns false and leaves the old file as it was.
+    bool Save() const;
+
+    const std::filesystem::path& FilePath() const { return _file; }
+
+private:
+    void Load();
+    void ReadEntries(const json::Value& document);
+    void SetAside(std::string_view reason);
+    std::string ToText() const;
+
+    template <class T>
+    T Get(std::string_view key, T defaultValue) const;
+
+    std::filesystem::path _file;
+    std::map<std::string, Entry, std::less<>> _entries;
+
+    static std::unique_ptr<Settings>& Process();
+};
+
+} // namespace engine

@@ -1,0 +1,408 @@
+#pragma once
+// How each C++ type is read from a Node and written as a Value. Reading is
+// tolerant: a node of the wrong kind leaves the target as it was and is
+// reported, and Read returns whether it set the target. A null where text, a
+// list, a map or a record is expected leaves the target alone without a report
+// (the server sends null for "nothing"); a null where a number or a boolean is
+// expected is reported.
+
+#include "engine/json/Mapping.h"
+#include "engine/json/Node.h"
+#include "engine/json/OrderedMap.h"
+#include "engine/json/ReadContext.h"
+#include "engine/json/Value.h"
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine::json {
+
+template <class T>
+struct Codec;
+
+// The converter a field uses unless told otherwise: its member type's codec.
+struct DefaultConverter {
+    template <class T>
+    bool Read(const Node& node, T& out, ReadContext& context) const
+    {
+        return Codec<T>::Read(node, out, context);
+    }
+    template <class T>
+    Value Write(const T& value) const
+    {
+        return Codec<T>::Write(value);
+    }
+};
+
+namespace detail {
+
+std::optional<std::int64_t> ReadSigned(const Node& node, ReadContext& context, std::int64_t min, std::int64_t max);
+std::optional<std::uint64_t> ReadUnsigned(const Node& node, ReadContext& context, std::uint64_t max);
+// Numbers whose magnitude is not below the limit are reported as out of range.
+std::optional<double> ReadReal(const Node& node, ReadContext& context, double limit);
+// The whole text must be a decimal number in range.
+std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t min, std::int64_t max);
+std::optional<std::uint64_t> ParseUnsignedKey(std::string_view text, std::uint64_t max);
+// The shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
+Value WriteSingle(float value);
+// Skips the duplicate-key search of operator[]; the caller guarantees unique keys.
+void AppendMember(Value::object_t& object, std::string key, Value member);
+
+template <class T>
+concept Integer = std::integral<T> && !std::same_as<T, bool>;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+concept Optional = IsOptional<T>::value;
+
+template <class C, class M>
+concept Converts = requires(const C& converter, const Node& node, M& out, const M& value, ReadContext& context) {
+    { converter.Read(node, out, context) } -> std::same_as<bool>;
+    { converter.Write(value) } -> std::convertible_to<Value>;
+};
+
+// A converter of T also serves a std::optional<T> member.
+template <class C, class M>
+concept Fits = Converts<C, M> || (Optional<M> && Converts<C, typename M::value_type>);
+
+template <class C, class T>
+bool ReadOptional(const C& converter, const Node& node, std::optional<T>& out, ReadContext& context)
+{
+    if (node.IsNull()) {
+        out.reset();
+        return true;
+    }
+    T item{};
+    if (!converter.Read(node, item, context)) {
+        return false;
+    }
+    out = std::move(item);
+    return true;
+}
+
+template <class C, class M>
+bool ReadMember(const C& converter, const Node& node, M& out, ReadContext& context)
+{
+    if constexpr (Converts<C, M>) {
+        return converter.Read(node, out, context);
+    } else {
+        return ReadOptional(converter, node, out, context);
+    }
+}
+
+template <class C, class M>
+Value WriteMember(const C& converter, const M& value)
+{
+    if constexpr (Converts<C, M>) {
+        return converter.Write(value);
+    } else {
+        return value ? Value(converter.Write(*value)) : Value(nullptr);
+    }
+}
+
+template <class T>
+const T& DefaultRecord()
+{
+    static const T record{};
+    return record;
+}
+
+template <class Fields>
+consteval bool KeysAreUnique(const Fields& fields)
+{
+    return std::apply(
+        [](const auto&... field) {
+            std::array<std::string_view, sizeof...(field)> keys{field.Key...};
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                for (std::size_t j = i + 1; j < keys.size(); ++j) {
+                    if (keys[i] == keys[j]) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        },
+        fields);
+}
+
+template <class T, class F>
+void ReadField(const F& field, const Node& object, T& out, ReadContext& context)
+{
+    auto member = object.Find(field.Key);
+    if (!member) {
+        return;
+    }
+    auto step = context.Enter(field.Key);
+    ReadMember(field.Converter, *member, out.*field.Pointer, context);
+}
+
+template <class T, class F>
+void WriteField(const F& field, const T& value, Value::object_t& object)
+{
+    const auto& member = value.*field.Pointer;
+    if constexpr (Optional<std::remove_cvref_t<decltype(member)>>) {
+        if (!member.has_value()) {
+            return;
+        }
+    }
+    if constexpr (F::OmitsDefault) {
+        if (member == DefaultRecord<T>().*field.Pointer) {
+            return;
+        }
+    }
+    AppendMember(object, std::string(field.Key), WriteMember(field.Converter, member));
+}
+
+// Text keys, or integer keys parsed from the text; a key that is not a number
+// in range is reported and its entry skipped.
+template <class MapType>
+struct MapCodec {
+    using Key = typename MapType::key_type;
+    using Mapped = typename MapType::mapped_type;
+    static_assert(std::same_as<Key, std::string> || Integer<Key>, "JSON map keys must be text or integers");
+
+    static bool Read(const Node& node, MapType& out, ReadContext& context)
+    {
+        if (!node.IsObject()) {
+            if (!node.IsNull()) {
+                context.ReportWrongType("object", node);
+            }
+            return false;
+        }
+        MapType entries;
+        node.ForEachMember([&](std::string_view text, const Node& member) {
+            auto step = context.Enter(text);
+            auto key = ReadKey(text);
+            if (!key) {
+                context.Report("key is not an integer in range");
+                return;
+            }
+            Mapped item{};
+            Codec<Mapped>::Read(member, item, context);
+            entries.insert_or_assign(std::move(*key), std::move(item));
+        });
+        out = std::move(entries);
+        return true;
+    }
+
+    static Value Write(const MapType& entries)
+    {
+        Value object = Value::object();
+        auto& members = object.get_ref<Value::object_t&>();
+        members.reserve(entries.size());
+        for (const auto& [key, item] : entries) {
+            AppendMember(members, KeyText(key), Codec<Mapped>::Write(item));
+        }
+        return object;
+    }
+
+private:
+    static std::optional<Key> ReadKey(std::string_view text)
+    {
+        if constexpr (std::same_as<Key, std::string>) {
+            return std::string(text);
+        } else if constexpr (std::is_signed_v<Key>) {
+            auto key = ParseSignedKey(text, std::numeric_limits<Key>::min(), std::numeric_limits<Key>::max());
+            return key ? std::optional<Key>(static_cast<Key>(*key)) : std::nullopt;
+        } else {
+            auto key = ParseUnsignedKey(text, std::numeric_limits<Key>::max());
+            return key ? std::optional<Key>(static_cast<Key>(*key)) : std::nullopt;
+        }
+    }
+
+    static std::string KeyText(const Key& key)
+    {
+        if constexpr (std::same_as<Key, std::string>) {
+            return key;
+        } else {
+            return std::to_string(key);
+        }
+    }
+};
+
+} // namespace detail
+
+template <>
+struct Codec<bool> {
+    static bool Read(const Node& node, bool& out, ReadContext& context);
+    static Value Write(bool value) { return Value(value); }
+};
+
+// Integers out of the member's range, and numbers with a fraction, are reported.
+template <detail::Integer T>
+struct Codec<T> {
+    static bool Read(const Node& node, T& out, ReadContext& context)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            auto value = detail::ReadSigned(node, context, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+            if (value) {
+                out = static_cast<T>(*value);
+            }
+            return value.has_value();
+        } else {
+            auto value = detail::ReadUnsigned(node, context, std::numeric_limits<T>::max());
+            if (value) {
+                out = static_cast<T>(*value);
+            }
+            return value.has_value();
+        }
+    }
+    static Value Write(T value) { return Value(value); }
+};
+
+template <std::floating_point T>
+    requires std::same_as<T, float> || std::same_as<T, double>
+struct Codec<T> {
+    // Below this a double rounds to a finite float (FLT_MAX plus half its step).
+    static constexpr double SingleLimit = 0x1.ffffffp+127;
+
+    static bool Read(const Node& node, T& out, ReadContext& context)
+    {
+        auto limit = std::same_as<T, float> ? SingleLimit : std::numeric_limits<double>::infinity();
+        auto value = detail::ReadReal(node, context, limit);
+        if (value) {
+            out = static_cast<T>(*value);
+        }
+        return value.has_value();
+    }
+    static Value Write(T value)
+    {
+        if constexpr (std::same_as<T, float>) {
+            return detail::WriteSingle(value);
+        } else {
+            return Value(static_cast<double>(value));
+        }
+    }
+};
+
+// Enumerations without a name converter travel as their integer value.
+template <class T>
+    requires std::is_enum_v<T>
+struct Codec<T> {
+    using Underlying = std::underlying_type_t<T>;
+
+    static bool Read(const Node& node, T& out, ReadContext& context)
+    {
+        Underlying raw{};
+        if (!Codec<Underlying>::Read(node, raw, context)) {
+            return false;
+        }
+        out = static_cast<T>(raw);
+        return true;
+    }
+    static Value Write(T value) { return Codec<Underlying>::Write(static_cast<Underlying>(value)); }
+};
+
+template <>
+struct Codec<std::string> {
+    static bool Read(const Node& node, std::string& out, ReadContext& context);
+    static Value Write(const std::string& value) { return Value(value); }
+};
+
+// Raw JSON, kept as it came.
+template <>
+struct Codec<Value> {
+    static bool Read(const Node& node, Value& out, ReadContext& context);
+    static Value Write(const Value& value) { return value; }
+};
+
+// Null reads as empty; an empty optional is written as null (record fields leave it out).
+template <class T>
+struct Codec<std::optional<T>> {
+    static bool Read(const Node& node, std::optional<T>& out, ReadContext& context)
+    {
+        return detail::ReadOptional(DefaultConverter{}, node, out, context);
+    }
+    static Value Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Value(nullptr); }
+};
+
+// An element of the wrong kind is reported and kept as a default element, so
+// the other elements keep their positions.
+template <class T, class Allocator>
+struct Codec<std::vector<T, Allocator>> {
+    static bool Read(const Node& node, std::vector<T, Allocator>& out, ReadContext& context)
+    {
+        if (!node.IsArray()) {
+            if (!node.IsNull()) {
+                context.ReportWrongType("array", node);
+            }
+            return false;
+        }
+        std::vector<T, Allocator> items;
+        items.reserve(node.Size());
+        node.ForEachElement([&](std::size_t index, const Node& element) {
+            auto step = context.Enter(index);
+            T item{};
+            Codec<T>::Read(element, item, context);
+            items.push_back(std::move(item));
+        });
+        out = std::move(items);
+        return true;
+    }
+    static Value Write(const std::vector<T, Allocator>& items)
+    {
+        Value array = Value::array();
+        auto& elements = array.get_ref<Value::array_t&>();
+        elements.reserve(items.size());
+        for (const auto& item : items) {
+            elements.push_back(Codec<T>::Write(item));
+        }
+        return array;
+    }
+};
+
+template <class K, class V, class Compare, class Allocator>
+struct Codec<std::map<K, V, Compare, Allocator>> : detail::MapCodec<std::map<K, V, Compare, Allocator>> {};
+
+template <class K, class V, class Hash, class Equal, class Allocator>
+struct Codec<std::unordered_map<K, V, Hash, Equal, Allocator>>
+    : detail::MapCodec<std::unordered_map<K, V, Hash, Equal, Allocator>> {};
+
+template <class K, class V>
+struct Codec<OrderedMap<K, V>> : detail::MapCodec<OrderedMap<K, V>> {};
+
+// A record reads the keys its mapping names and ignores the others; a missing
+// key leaves its member at the record's default.
+template <Record T>
+struct Codec<T> {
+    static_assert(detail::KeysAreUnique(Mapping<T>::Fields), "two fields of this record share a JSON key");
+
+    static bool Read(const Node& node, T& out, ReadContext& context)
+    {
+        if (!node.IsObject()) {
+            if (!node.IsNull()) {
+                context.ReportWrongType("object", node);
+            }
+            return false;
+        }
+        std::apply([&](const auto&... field) { (detail::ReadField(field, node, out, context), ...); },
+            Mapping<T>::Fields);
+        return true;
+    }
+
+    static Value Write(const T& value)
+    {
+        Value object = Value::object();
+        auto& members = object.get_ref<Value::object_t&>();
+        members.reserve(std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
+        std::apply([&](const auto&... field) { (detail::WriteField(field, value, members), ...); }, Mapping<T>::Fields);
+        return object;
+    }
+};
+
+} // namespace engine::json

@@ -1,0 +1,16 @@
+#include "engine/json/Mapper.h"
+
+namespace engine::json {
+
+namespace {
+
+constexpr int IndentWidth = 2;
+
+} // namespace
+
+std::string ToText(const Value& value, Indent indent)
+{
+    return value.dump(indent == Indent::Compact ? -1 : IndentWidth, ' ', false, Value::error_handler_t::replace);
+}
+
+} // namespace engine::json

@@ -1,0 +1,219 @@
+#include "engine/io/Settings.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Settings;
+
+class SettingsTest : public testing::Test {
+protected:
+    SettingsTest()
+        : Folder(fs::temp_directory_path() / ("settings-test-" + std::to_string(std::random_device{}())))
+        , _logSink(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+              if (level == engine::LogLevel::Error) {
+                  Errors.emplace_back(text);
+              }
+          }))
+    {
+        fs::create_directories(Folder);
+    }
+    ~SettingsTest() override
+    {
+        engine::Log::RemoveSink(_logSink);
+        fs::permissions(Folder, fs::perms::owner_all);
+        fs::remove_all(Folder);
+    }
+
+    fs::path File(const char* name = "prefs.json") const { return Folder / name; }
+
+    void Write(const fs::path& path, const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::vector<std::string> FolderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const fs::path Folder;
+    std::vector<std::string> Errors;
+
+private:
+    int _logSink;
+};
+
+TEST_F(SettingsTest, ValuesAndTheirTypesSurviveANewInstance)
+{
+    {
+        Settings settings(Folder);
+        settings.SetInt("level", 12);
+        settings.SetInt("min", std::numeric_limits<int>::min());
+        settings.SetFloat("volume", 0.1f);
+        settings.SetFloat("whole", 2.0f);
+        settings.SetFloat("max", std::numeric_limits<float>::max());
+        settings.SetString("uid", "u-1 \"quoted\" \xd0\xb6");
+        settings.SetString("empty", "");
+        settings.SetInt("replaced", 1);
+        settings.SetString("replaced", "now text");
+        ASSERT_TRUE(settings.Save());
+    }
+    Settings settings(Folder);
+    EXPECT_EQ(settings.GetInt("level"), 12);
+    EXPECT_EQ(settings.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(settings.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(settings.GetFloat("whole"), 2.0f);
+    EXPECT_EQ(settings.GetFloat("max"), std::numeric_limits<float>::max());
+    EXPECT_EQ(settings.GetString("uid"), "u-1 \"quoted\" \xd0\xb6");
+    EXPECT_TRUE(settings.HasKey("empty"));
+    EXPECT_EQ(settings.GetString("replaced"), "now text");
+
+    // A key of another type answers the default, as a missing key does.
+    EXPECT_EQ(settings.GetInt("whole", -1), -1);
+    EXPECT_EQ(settings.GetFloat("level", -1.0f), -1.0f);
+    EXPECT_EQ(settings.GetString("level", "none"), "none");
+    EXPECT_EQ(settings.GetInt("replaced", 7), 7);
+    EXPECT_FALSE(settings.HasKey("missing"));
+    EXPECT_EQ(settings.GetString("missing", "dflt"), "dflt");
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(SettingsTest, DeletionsLastOnlyOnceSaved)
+{
+    Settings settings(Folder);
+    settings.SetInt("a", 1);
+    settings.SetInt("b", 2);
+    ASSERT_TRUE(settings.Save());
+    settings.DeleteKey("a");
+    settings.DeleteKey("never-there");
+    EXPECT_FALSE(settings.HasKey("a"));
+    EXPECT_TRUE(Settings(Folder).HasKey("a"));
+    ASSERT_TRUE(settings.Save());
+    EXPECT_FALSE(Settings(Folder).HasKey("a"));
+    EXPECT_TRUE(Settings(Folder).HasKey("b"));
+
+    settings.DeleteAll();
+    ASSERT_TRUE(settings.Save());
+    EXPECT_FALSE(Settings(Folder).HasKey("b"));
+}
+
+TEST_F(SettingsTest, SaveLeavesOnlyThePrivateStoreFileBehind)
+{
+    Settings settings(Folder / "new" / "folder");
+    settings.SetInt("a", 1);
+    ASSERT_TRUE(settings.Save());
+    settings.SetInt("a", 2);
+    ASSERT_TRUE(settings.Save());
+    auto file = Folder / "new" / "folder" / "prefs.json";
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(Settings(file.parent_path()).GetInt("a"), 2);
+}
+
+TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndReportsFailure)
+{
+    Settings settings(Folder);
+    settings.SetString("keep", "old");
+    ASSERT_TRUE(settings.Save());
+    const auto before = Read(File());
+
+    // The temporary file cannot be created where a folder of that name stands.
+    fs::create_directory(File("prefs.json.tmp"));
+    settings.SetString("keep", "new");
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(Read(File()), before);
+    EXPECT_EQ(Errors.size(), 1u);
+    fs::remove(File("prefs.json.tmp"));
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ(Settings(Folder).GetString("keep"), "new");
+}
+
+TEST_F(SettingsTest, FailedRenameRemovesTheTemporaryFile)
+{
+    Settings settings(Folder);
+    // A folder with content where the store should be cannot be renamed over.
+    fs::create_directories(File() / "content");
+    settings.SetInt("a", 1);
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json"}));
+    EXPECT_EQ(Errors.size(), 1u);
+}
+
+TEST_F(SettingsTest, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root";
+    }
+    Settings settings(Folder);
+    settings.SetInt("a", 1);
+    ASSERT_TRUE(settings.Save());
+    const auto before = Read(File());
+    fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
+    settings.SetInt("a", 2);
+    EXPECT_FALSE(settings.Save());
+    fs::permissions(Folder, fs::perms::owner_all);
+    EXPECT_EQ(Read(File()), before);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json"}));
+}
+
+TEST_F(SettingsTest, UnusableFileIsKeptAsideAndTheStoreStartsEmpty)
+{
+    for (const std::string& content : std::vector<std::string>{"{\"a\": 1,", "[1, 2]", "\"text\"", "", std::string(600, '[')}) {
+        Write(File(), content);
+        Errors.clear();
+        Settings settings(Folder);
+        EXPECT_FALSE(settings.HasKey("a")) << content;
+        EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json.bad"})) << content;
+        EXPECT_EQ(Read(File("prefs.json.bad")), content);
+        ASSERT_EQ(Errors.size(), 1u) << content;
+        EXPECT_NE(Errors[0].find("prefs.json.bad"), std::string::npos) << Errors[0];
+
+        settings.SetInt("a", 1);
+        ASSERT_TRUE(settings.Save());
+        EXPECT_EQ(Read(File("prefs.json.bad")), content);
+        fs::remove(File("prefs.json.bad"));
+    }
+}
+
+TEST_F(SettingsTest, ValuesOfOtherKindsAreDroppedAndTheRestKept)
+{
+    Write(File(), R"({"a": 1, "list": [1], "flag": true, "big": 3000000000, "huge": 1e39, "b": "x", "n": null})");
+    Settings settings(Folder);
+    EXPECT_EQ(settings.GetInt("a"), 1);
+    EXPECT_EQ(settings.GetString("b"), "x");
+    for (const char* key : {"list", "flag", "big", "huge", "n"}) {
+        EXPECT_FALSE(settings.HasKey(key)) << key;
+    }
+    EXPECT_EQ(Errors.size(), 5u);
+    EXPECT_FALSE(fs::exists(File("prefs.json.bad")));
+}
+
+TEST_F(SettingsTest, ProcessInstanceUsesTheConfiguredFolder)
+{
+    Write(File(), R"({"k": 5})");
+    Settings::Configure(Folder);
+    EXPECT_EQ(Settings::Instance().FilePath(), File());
+    EXPECT_EQ(Settings::Instance().GetInt("k"), 5);
+}
+
+} // namespace

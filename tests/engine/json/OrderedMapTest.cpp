@@ -1,0 +1,77 @@
+#include "engine/json/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Map = engine::json::OrderedMap<std::string, int>;
+
+std::vector<std::string> Keys(const Map& map)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderAndAnExistingKeyKeepsItsPlace)
+{
+    Map map;
+    map["c"] = 1;
+    map["a"] = 2;
+    map.insert_or_assign("b", 3);
+    map.insert_or_assign("c", 4);
+    map["a"] += 10;
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(map.at("c"), 4);
+    EXPECT_EQ(map.at("a"), 12);
+    EXPECT_FALSE(map.try_emplace("b", 99).second);
+    EXPECT_EQ(map.at("b"), 3);
+    EXPECT_THROW(map.at("zz"), std::out_of_range);
+}
+
+TEST(OrderedMapTest, EraseRemovesOnlyThatKey)
+{
+    Map map{{"x", 1}, {"y", 2}, {"z", 3}};
+    EXPECT_EQ(map.erase("y"), 1u);
+    EXPECT_EQ(map.erase("y"), 0u);
+    EXPECT_FALSE(map.contains("y"));
+    EXPECT_EQ(map.find("y"), map.end());
+    map["y"] = 5;
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"x", "z", "y"}));
+    EXPECT_EQ(map.size(), 3u);
+}
+
+TEST(OrderedMapTest, CopiesAndMovesHaveTheirOwnIndex)
+{
+    Map original{{"a", 1}, {"b", 2}};
+    Map copy = original;
+    copy["a"] = 10;
+    copy.erase("b");
+    EXPECT_EQ(original.at("a"), 1);
+    EXPECT_EQ(original.at("b"), 2);
+    EXPECT_EQ(Keys(copy), (std::vector<std::string>{"a"}));
+
+    Map moved = std::move(original);
+    moved["c"] = 3;
+    EXPECT_EQ(moved.at("b"), 2);
+    EXPECT_EQ(Keys(moved), (std::vector<std::string>{"a", "b", "c"}));
+
+    copy = moved;
+    EXPECT_EQ(copy, moved);
+    copy["b"] = 0;
+    EXPECT_EQ(moved.at("b"), 2);
+    EXPECT_FALSE(copy == moved);
+}
+
+TEST(OrderedMapTest, EqualityDependsOnOrder)
+{
+    EXPECT_FALSE((Map{{"a", 1}, {"b", 2}} == Map{{"b", 2}, {"a", 1}}));
+    EXPECT_TRUE((Map{{"a", 1}, {"b", 2}} == Map{{"a", 1}, {"b", 2}}));
+}
+
+} // namespace
