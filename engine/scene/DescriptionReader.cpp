@@ -1,0 +1,119 @@
+#include "engine/scene/DescriptionReader.h"
+
+#include "engine/core/Log.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+std::optional<DescriptionReader::Json> DescriptionReader::ParseObject(std::string_view text) const
+{
+    Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::Write(LogLevel::Error, "[" + _source + "] is not a JSON object");
+        return std::nullopt;
+    }
+    return document;
+}
+
+const DescriptionReader::Json* DescriptionReader::Member(const Json& object, const char* key) const
+{
+    auto found = object.find(key);
+    return found != object.end() && !found->is_null() ? &*found : nullptr;
+}
+
+std::string DescriptionReader::String(const Json& object, const char* key, std::string fallback) const
+{
+    const Json* member = Member(object, key);
+    if (member == nullptr) {
+        return fallback;
+    }
+    if (!member->is_string()) {
+        WrongType(key, "text");
+        return fallback;
+    }
+    return member->get<std::string>();
+}
+
+float DescriptionReader::Number(const Json& object, const char* key, float fallback) const
+{
+    const Json* member = Member(object, key);
+    if (member == nullptr) {
+        return fallback;
+    }
+    if (!member->is_number()) {
+        WrongType(key, "a number");
+        return fallback;
+    }
+    double value = member->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        WrongType(key, "a finite number");
+        return fallback;
+    }
+    return static_cast<float>(value);
+}
+
+int DescriptionReader::Integer(const Json& object, const char* key, int fallback) const
+{
+    const Json* member = Member(object, key);
+    if (member == nullptr) {
+        return fallback;
+    }
+    if (!member->is_number_integer()) {
+        WrongType(key, "a whole number");
+        return fallback;
+    }
+    auto value = member->get<double>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        WrongType(key, "a whole number in range");
+        return fallback;
+    }
+    return static_cast<int>(value);
+}
+
+bool DescriptionReader::Flag(const Json& object, const char* key, bool fallback) const
+{
+    const Json* member = Member(object, key);
+    if (member == nullptr) {
+        return fallback;
+    }
+    if (!member->is_boolean()) {
+        WrongType(key, "true or false");
+        return fallback;
+    }
+    return member->get<bool>();
+}
+
+DescriptionReader::Json DescriptionReader::Objects(const Json& object, const char* key) const
+{
+    Json objects = Json::array();
+    const Json* member = Member(object, key);
+    if (member == nullptr) {
+        return objects;
+    }
+    if (!member->is_array()) {
+        WrongType(key, "a list");
+        return objects;
+    }
+    for (const Json& item : *member) {
+        if (item.is_object()) {
+            objects.push_back(item);
+        } else {
+            WrongType(key, "a list of objects");
+        }
+    }
+    return objects;
+}
+
+void DescriptionReader::Warn(const std::string& problem) const
+{
+    Log::Write(LogLevel::Warning, "[" + _source + "] " + problem);
+}
+
+void DescriptionReader::WrongType(const char* key, const char* expected) const
+{
+    Warn(std::string("\"") + key + "\" is not " + expected + "; the default is kept");
+}
+
+} // namespace engine

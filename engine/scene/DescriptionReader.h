@@ -1,0 +1,41 @@
+#pragma once
+// Tolerant reading of the small JSON descriptions of animations (animator
+// state machines, skeleton data). A missing member keeps its default; a member
+// of the wrong type, or a number that is not finite, keeps its default and is
+// logged with the description's name, never thrown.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DescriptionReader {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // `source` names the description in log lines.
+    explicit DescriptionReader(std::string source) : _source(std::move(source)) {}
+
+    // The parsed document when it is a JSON object; else logs and gives none.
+    std::optional<Json> ParseObject(std::string_view text) const;
+
+    std::string String(const Json& object, const char* key, std::string fallback = {}) const;
+    float Number(const Json& object, const char* key, float fallback = 0) const;
+    int Integer(const Json& object, const char* key, int fallback = 0) const;
+    bool Flag(const Json& object, const char* key, bool fallback = false) const;
+    // The member when it is an array (else an empty one), keeping only objects.
+    Json Objects(const Json& object, const char* key) const;
+
+    void Warn(const std::string& problem) const;
+
+private:
+    const Json* Member(const Json& object, const char* key) const;
+    void WrongType(const char* key, const char* expected) const;
+
+    std::string _source;
+};
+
+} // namespace engine

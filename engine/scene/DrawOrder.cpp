@@ -1,0 +1,62 @@
+#include "engine/scene/DrawOrder.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SortingGroup.h"
+
+#include <tuple>
+
+namespace engine {
+
+void DrawOrder::Walk(const Visitor& visit)
+{
+    int position = 0;
+    for (GameObject* root : SceneManager::RootObjects()) {
+        WalkFrom(*root, DrawOrder{}, position, visit);
+    }
+}
+
+void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const Visitor& visit)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    int here = position++;
+    const DrawOrder* inner = &groups;
+    DrawOrder grouped;
+    auto* group = object.GetComponent<SortingGroup>();
+    if (group != nullptr && group->IsActiveAndEnabled()) {
+        grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
+        inner = &grouped;
+    }
+    visit(object, *inner, here);
+    for (GameObject* child : object.Children()) {
+        WalkFrom(*child, *inner, position, visit);
+    }
+}
+
+DrawOrder DrawOrder::Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const
+{
+    DrawOrder next = *this;
+    next._levels.push_back({SortingLayer::ValueOf(sortingLayer), sortingOrder, object.GetTransform().Position().z, position, &object});
+    return next;
+}
+
+bool DrawOrder::IsBefore(const DrawOrder& other) const
+{
+    std::size_t shared = std::min(_levels.size(), other._levels.size());
+    for (std::size_t i = 0; i < shared; ++i) {
+        const Level& mine = _levels[i];
+        const Level& theirs = other._levels[i];
+        auto sortKey = [](const Level& level) { return std::tuple(level.LayerValue, level.Order, -level.Depth); };
+        if (sortKey(mine) != sortKey(theirs)) {
+            return sortKey(mine) < sortKey(theirs);
+        }
+        if (mine.Owner != theirs.Owner) {
+            return mine.Position < theirs.Position;
+        }
+    }
+    return _levels.size() < other._levels.size();
+}
+
+} // namespace engine

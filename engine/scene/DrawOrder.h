@@ -1,0 +1,44 @@
+#pragma once
+// The order things are drawn in, back to front: by sorting layer, then sorting
+// order, then depth (a larger z is farther away and drawn first), then place in
+// the hierarchy (an ancestor before its descendants, earlier siblings first).
+// The renderers of a sorting group sort as one unit at the group's place, and
+// among themselves inside it.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class DrawOrder {
+public:
+    // Visits every object active in the hierarchy of the live scenes, in
+    // hierarchy order, with the order prefix of the sorting groups around it and
+    // its position in the walk.
+    using Visitor = std::function<void(GameObject& object, const DrawOrder& groups, int position)>;
+    static void Walk(const Visitor& visit);
+
+    // The key of something drawn on an object met in the walk.
+    DrawOrder Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const;
+
+    // True when this is drawn before (below) the other.
+    bool IsBefore(const DrawOrder& other) const;
+
+private:
+    struct Level {
+        int LayerValue;
+        int Order;
+        float Depth;
+        int Position;
+        const GameObject* Owner;
+    };
+
+    static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const Visitor& visit);
+
+    std::vector<Level> _levels;
+};
+
+} // namespace engine

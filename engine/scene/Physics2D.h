@@ -1,0 +1,20 @@
+#pragma once
+// Point queries over the 2D colliders of the live scenes.
+
+#include "engine/core/Vector.h"
+
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+
+class Physics2D {
+public:
+    // Every enabled collider on an active object that contains the point, in
+    // draw order, back to front (see DrawOrder): a collider sorts with the
+    // sprite renderer on its object, or in the default layer at order 0 without one.
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
+};
+
+} // namespace engine

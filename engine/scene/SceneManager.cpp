@@ -1,0 +1,364 @@
+#include "engine/scene/SceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/DrawOrder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteRenderer.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* UntitledSceneName = "Untitled";
+
+struct SceneOperation {
+    bool Load = true;
+    std::string Name;
+    LoadSceneMode Mode = LoadSceneMode::Single;
+    AsyncOperation Operation;
+};
+
+struct Doomed {
+    Handle<GameObject> Object;
+    Handle<Component> Part;
+};
+
+} // namespace
+
+struct SceneManager::SceneState {
+    std::map<std::string, SceneBuilder, std::less<>> Builders;
+    std::vector<std::unique_ptr<Scene>> Scenes;
+    std::unique_ptr<Scene> Kept = std::make_unique<Scene>("DontDestroyOnLoad");
+    std::unique_ptr<Scene> Staging = std::make_unique<Scene>("Staging");
+    Scene* Active = nullptr;
+    std::vector<SceneOperation> Operations;
+    std::vector<Handle<Component>> StartQueue;
+    std::vector<Doomed> DestroyQueue;
+
+    SceneState()
+    {
+        Kept->_live = true;
+        AddUntitled();
+    }
+
+    void AddUntitled()
+    {
+        Scenes.push_back(std::make_unique<Scene>(UntitledSceneName));
+        Active = Scenes.back().get();
+        Active->_live = true;
+    }
+};
+
+namespace {
+
+void Reject(AsyncOperation& operation, const std::string& message)
+{
+    Log::Write(LogLevel::Error, message);
+    operation.Fail(std::make_exception_ptr(std::runtime_error(message)));
+}
+
+} // namespace
+
+SceneManager::SceneState& SceneManager::State()
+{
+    static SceneState state;
+    return state;
+}
+
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder)
+{
+    State().Builders[std::move(name)] = std::move(builder);
+}
+
+AsyncOperation SceneManager::LoadScene(std::string name, LoadSceneMode mode)
+{
+    AsyncOperation operation;
+    State().Operations.push_back({true, std::move(name), mode, operation});
+    return operation;
+}
+
+AsyncOperation SceneManager::UnloadScene(std::string name)
+{
+    AsyncOperation operation;
+    State().Operations.push_back({false, std::move(name), LoadSceneMode::Additive, operation});
+    return operation;
+}
+
+Scene& SceneManager::GetActiveScene()
+{
+    return *State().Active;
+}
+
+void SceneManager::SetActiveScene(Scene& scene)
+{
+    auto& scenes = State().Scenes;
+    bool loaded = std::any_of(scenes.begin(), scenes.end(), [&scene](const auto& held) { return held.get() == &scene; });
+    if (!loaded) {
+        Log::Write(LogLevel::Error, "Only a loaded scene can be made active: " + scene.Name());
+        return;
+    }
+    State().Active = &scene;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name)
+{
+    for (const auto& scene : State().Scenes) {
+        if (scene->Name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes()
+{
+    std::vector<Scene*> scenes;
+    for (const auto& scene : State().Scenes) {
+        scenes.push_back(scene.get());
+    }
+    return scenes;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object)
+{
+    GameObject* root = &object;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    Scene& kept = *State().Kept;
+    if (root->GetScene() != &kept) {
+        root->MoveTo(kept, nullptr);
+    }
+}
+
+std::vector<GameObject*> SceneManager::RootObjects()
+{
+    std::vector<GameObject*> roots;
+    auto add = [&roots](const Scene& scene) {
+        if (scene.IsLoaded()) {
+            auto sceneRoots = scene.GetRootGameObjects();
+            roots.insert(roots.end(), sceneRoots.begin(), sceneRoots.end());
+        }
+    };
+    for (const auto& scene : State().Scenes) {
+        add(*scene);
+    }
+    add(*State().Kept);
+    return roots;
+}
+
+std::vector<Renderable> SceneManager::CollectRenderables()
+{
+    struct Placed {
+        DrawOrder Order;
+        const SpriteRenderer* Renderer;
+    };
+    std::vector<Placed> placed;
+    DrawOrder::Walk([&placed](GameObject& object, const DrawOrder& groups, int position) {
+        for (const SpriteRenderer* renderer : object.GetComponents<SpriteRenderer>()) {
+            if (renderer->IsActiveAndEnabled() && renderer->GetSprite()) {
+                placed.push_back({groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), renderer});
+            }
+        }
+    });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Order.IsBefore(b.Order); });
+    std::vector<Renderable> renderables;
+    renderables.reserve(placed.size());
+    for (const Placed& item : placed) {
+        const SpriteRenderer& renderer = *item.Renderer;
+        renderables.push_back({renderer.GetSprite()->PicturePath, renderer.WorldRect(), renderer.WorldRotation(),
+            renderer.GetColor(), renderer.IsMirrored()});
+    }
+    return renderables;
+}
+
+void SceneManager::FixedUpdate()
+{
+    RunPendingStarts();
+    ForEachRunningComponent([](Component& component) { component.FixedUpdate(); });
+}
+
+void SceneManager::Update()
+{
+    RunSceneOperations();
+    RunPendingStarts();
+    ForEachRunningComponent([](Component& component) { component.Update(); });
+}
+
+void SceneManager::LateUpdate()
+{
+    ForEachRunningComponent([](Component& component) { component.LateUpdate(); });
+}
+
+void SceneManager::EndOfFrame()
+{
+    auto& queue = State().DestroyQueue;
+    // OnDestroy hooks may destroy more; those go in this frame too.
+    while (!queue.empty()) {
+        std::vector<Doomed> batch = std::move(queue);
+        queue.clear();
+        for (const Doomed& doomed : batch) {
+            if (GameObject* object = doomed.Object.Get()) {
+                object->DestroyNow();
+            } else if (Component* component = doomed.Part.Get()) {
+                component->DestroyNow();
+            }
+        }
+    }
+}
+
+void SceneManager::Reset()
+{
+    SceneState& state = State();
+    state.Operations.clear();
+    state.Builders.clear();
+    for (const auto& scene : state.Scenes) {
+        scene->DestroyAllRoots();
+    }
+    state.Kept->DestroyAllRoots();
+    state.Kept->_live = true;
+    state.Staging->DestroyAllRoots();
+    state.Scenes.clear();
+    state.AddUntitled();
+    state.StartQueue.clear();
+    state.DestroyQueue.clear();
+    state.Operations.clear();
+}
+
+Scene& SceneManager::StagingScene()
+{
+    return *State().Staging;
+}
+
+void SceneManager::QueueStart(Component& component)
+{
+    State().StartQueue.emplace_back(&component);
+}
+
+void SceneManager::QueueDestroy(GameObject& object)
+{
+    State().DestroyQueue.push_back({&object, {}});
+}
+
+void SceneManager::QueueDestroy(Component& component)
+{
+    State().DestroyQueue.push_back({{}, &component});
+}
+
+void SceneManager::RunSceneOperations()
+{
+    std::vector<SceneOperation> operations = std::move(State().Operations);
+    State().Operations.clear();
+    for (SceneOperation& operation : operations) {
+        if (operation.Load) {
+            RunLoad(operation.Name, operation.Mode, operation.Operation);
+        } else {
+            RunUnload(operation.Name, operation.Operation);
+        }
+    }
+}
+
+void SceneManager::RunLoad(const std::string& name, LoadSceneMode mode, AsyncOperation operation)
+{
+    SceneState& state = State();
+    auto builder = state.Builders.find(name);
+    if (builder == state.Builders.end()) {
+        Reject(operation, "Scene '" + name + "' is not registered");
+        return;
+    }
+    // The builder may register scenes while it runs; keep our own copy.
+    SceneBuilder build = builder->second;
+    std::vector<std::unique_ptr<Scene>> unloading;
+    if (mode == LoadSceneMode::Single) {
+        unloading = std::move(state.Scenes);
+        state.Scenes.clear();
+    }
+    state.Scenes.push_back(std::make_unique<Scene>(name));
+    Scene& scene = *state.Scenes.back();
+    if (mode == LoadSceneMode::Single) {
+        // Active before the old scenes go, so their OnDestroy hooks never see a freed scene.
+        state.Active = &scene;
+        for (const auto& old : unloading) {
+            old->DestroyAllRoots();
+        }
+        unloading.clear();
+    }
+    try {
+        build(scene);
+    } catch (...) {
+        scene.GoLive();
+        Reject(operation, "Scene '" + name + "' failed to build: " + DescribeException(std::current_exception()));
+        return;
+    }
+    scene.GoLive();
+    operation.Complete();
+}
+
+void SceneManager::RunUnload(const std::string& name, AsyncOperation operation)
+{
+    SceneState& state = State();
+    auto found = std::find_if(state.Scenes.begin(), state.Scenes.end(),
+        [&name](const auto& scene) { return scene->Name() == name; });
+    if (found == state.Scenes.end()) {
+        Reject(operation, "Scene '" + name + "' is not loaded");
+        return;
+    }
+    if (state.Scenes.size() == 1) {
+        Reject(operation, "Scene '" + name + "' is the only loaded scene and stays");
+        return;
+    }
+    std::unique_ptr<Scene> scene = std::move(*found);
+    state.Scenes.erase(found);
+    if (state.Active == scene.get()) {
+        state.Active = state.Scenes.front().get();
+    }
+    scene->DestroyAllRoots();
+    operation.Complete();
+}
+
+void SceneManager::RunPendingStarts()
+{
+    std::vector<Handle<Component>> queue = std::move(State().StartQueue);
+    State().StartQueue.clear();
+    for (const auto& handle : queue) {
+        if (Component* component = handle.Get()) {
+            component->RunStart();
+        }
+    }
+}
+
+template <typename Hook>
+void SceneManager::ForEachRunningComponent(Hook hook)
+{
+    std::vector<Handle<Component>> running;
+    auto collect = [&running](auto& self, const GameObject& object) -> void {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        for (const auto& component : object._components) {
+            if (component->_started && component->_enabledDelivered) {
+                running.emplace_back(component.get());
+            }
+        }
+        for (const auto& child : object._children) {
+            self(self, *child);
+        }
+    };
+    for (GameObject* root : RootObjects()) {
+        collect(collect, *root);
+    }
+    for (const auto& handle : running) {
+        Component* component = handle.Get();
+        if (component != nullptr && component->_enabledDelivered) {
+            hook(*component);
+        }
+    }
+}
+
+} // namespace engine

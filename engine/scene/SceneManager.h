@@ -1,0 +1,88 @@
+#pragma once
+// The loaded scenes and the per-frame work on their objects. Scenes are built
+// by builder functions registered by name; a load or unload asked for during a
+// frame happens at the start of the next update phase, never inside the asking
+// call. The application calls FixedUpdate, Update, LateUpdate and EndOfFrame
+// once per frame; destroys are carried out in EndOfFrame.
+
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Renderable.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    // Registering a name again replaces its builder.
+    static void RegisterScene(std::string name, SceneBuilder builder);
+    // Single unloads every loaded scene first (objects kept across loads stay)
+    // and makes the new scene active; Additive adds it beside the others. A name
+    // without a builder rejects.
+    static AsyncOperation LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Destroys the objects of the first loaded scene of that name. Unloading an
+    // unknown scene or the only loaded one rejects.
+    static AsyncOperation UnloadScene(std::string name);
+
+    // Where new root objects go.
+    static Scene& GetActiveScene();
+    static void SetActiveScene(Scene& scene);
+    static Scene* GetSceneByName(std::string_view name);
+    // In load order; the scene of kept objects is not among them.
+    static std::vector<Scene*> LoadedScenes();
+
+    // Keeps the object's root, with its subtree, across scene loads.
+    static void DontDestroyOnLoad(GameObject& object);
+
+    // The root objects of all live scenes in hierarchy order: loaded scenes in
+    // load order, then the objects kept across loads.
+    static std::vector<GameObject*> RootObjects();
+
+    // The sprites to draw this frame, back to front: enabled sprite renderers
+    // with a sprite on objects active in the hierarchy.
+    static std::vector<Renderable> CollectRenderables();
+
+    static void FixedUpdate();
+    static void Update();
+    static void LateUpdate();
+    static void EndOfFrame();
+
+    // Destroys every object and scene without waiting for a frame, forgets the
+    // registered builders and starts over with one empty active scene.
+    static void Reset();
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Object;
+    friend class Template;
+
+    struct SceneState;
+    static SceneState& State();
+
+    // Where templates are built before they are placed: never live.
+    static Scene& StagingScene();
+    static void QueueStart(Component& component);
+    static void QueueDestroy(GameObject& object);
+    static void QueueDestroy(Component& component);
+
+    static void RunSceneOperations();
+    static void RunPendingStarts();
+    static void RunLoad(const std::string& name, LoadSceneMode mode, AsyncOperation operation);
+    static void RunUnload(const std::string& name, AsyncOperation operation);
+    template <typename Hook>
+    static void ForEachRunningComponent(Hook hook);
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Where an object sits: position, rotation about z (degrees) and scale relative
+// to its parent, and the world values and point conversions derived from the
+// chain of parents. The hierarchy itself lives on GameObject. Derived transforms
+// (the UI's rect transform) replace this one through AddComponent.
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    // Product of the scales up the chain: exact without rotation, an approximation
+    // under a rotated parent with uneven scale.
+    Vector3 LossyScale() const;
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    // A point of world space in this transform's space. A collapsed transform (a
+    // zero scale) has no inverse; its origin is returned so values stay finite.
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+
+    // The parent's transform, or null for a root.
+    Transform* Parent() const;
+
+private:
+    friend class GameObject;
+
+    // x' = a x + c y + tx, y' = b x + d y + ty, z' = zScale z + tz.
+    struct Matrix {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, zScale = 1, tz = 0;
+
+        Matrix operator*(const Matrix& local) const;
+        Vector3 Apply(Vector3 point) const;
+        Vector3 ApplyInverse(Vector3 point) const;
+    };
+
+    Matrix LocalMatrix() const;
+    Matrix WorldMatrix() const;
+    void CopyLocalValues(const Transform& other);
+
+    Vector3 _localPosition;
+    float _localRotation = 0;
+    Vector3 _localScale{1, 1, 1};
+};
+
+} // namespace engine
