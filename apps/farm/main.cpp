@@ -1,5 +1,82 @@
-// The client's entry point.
-int main()
+// The client's entry point: reads the command line, starts the engine on a
+// window or headless, and runs the main loop.
+
+#include "CommandLine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/AppFolders.h"
+#include "engine/render/EngineHost.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+int Fail(const std::string& reason)
 {
+    std::cerr << "farm: " << reason << '\n';
+    return 2;
+}
+
+void RunLoop(engine::Application& application, const CommandLine& line)
+{
+    if (line.FixedStepMs) {
+        engine::Time::SetFixedDeltaTime(static_cast<float>(*line.FixedStepMs) / 1000.0f);
+        application.SetFixedStep(true);
+    }
+    if (line.Frames) {
+        application.RunFrames(*line.Frames);
+    } else if (line.Seconds) {
+        application.RunFor(*line.Seconds);
+    } else {
+        application.Run();
+    }
+}
+
+int Run(const CommandLine& line)
+{
+    int minimumLevel = static_cast<int>(line.LogLevel);
+    engine::Log::AddSink([minimumLevel](engine::LogLevel level, std::string_view text) {
+        if (static_cast<int>(level) >= minimumLevel) {
+            std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
+        }
+    });
+    auto folders = engine::AppFolders::Choose(line.DataDir);
+    engine::Application application;
+    engine::EngineHostOptions options;
+    options.Renderer = line.Headless ? engine::RendererKind::Headless : engine::RendererKind::Auto;
+    options.Audio = line.Headless ? engine::AudioKind::Null : engine::AudioKind::Auto;
+    options.PictureRoot = folders.ReadOnlyData();
+    engine::EngineHost host(application, options);
+    host.OnDraw.Add([](engine::Renderer& renderer) {
+        renderer.DrawText("Farm", engine::Vector2{renderer.Size().x / 2, renderer.Size().y / 2}, 48, engine::Color::White(),
+            engine::TextAlign::Center);
+    });
+    RunLoop(application, line);
+    if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
+        return Fail("could not write the screenshot " + *line.Screenshot);
+    }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        return Fail(error + "\n" + CommandLine::Usage());
+    }
+    if (line->Help) {
+        std::cout << CommandLine::Usage() << '\n';
+        return 0;
+    }
+    try {
+        return Run(*line);
+    } catch (const std::exception& exception) {
+        return Fail(exception.what());
+    }
 }

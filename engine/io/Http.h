@@ -1,0 +1,81 @@
+#pragma once
+// HTTP GET and POST for the game: many requests in flight at once, driven by
+// Poll() on the main thread, each finishing as a promise of its response. The
+// promise resolves for every outcome the network gives (HTTP errors, time-outs
+// and refused connections included) and rejects only for a bad call. A GET of a
+// "file://" URL or a plain path reads a local file instead.
+
+#include "engine/core/Promise.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Post };
+
+// How a transfer ended, as the engine's web requests report it.
+enum class HttpResult {
+    Success,             // a whole answer arrived, whatever its status
+    ConnectionError,     // no answer: refused, unresolved, timed out, aborted, cut off
+    ProtocolError,       // the answer's status is an HTTP error (400 and above)
+    DataProcessingError, // the answer arrived but could not be decoded
+};
+
+struct HttpRequest {
+    HttpMethod Method = HttpMethod::Get;
+    std::string Url;
+    std::vector<std::uint8_t> Body;
+    std::string ContentType;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    // Limit for the whole attempt, in seconds; 0 means none.
+    int TimeoutSeconds = 0;
+};
+
+struct HttpResponse {
+    HttpResult Result = HttpResult::ConnectionError;
+    long StatusCode = 0;
+    std::vector<std::uint8_t> Body;
+    std::string Error;
+
+    // What callers count as success: the transfer succeeded with status 200.
+    bool IsOk() const { return Result == HttpResult::Success && StatusCode == 200; }
+    std::string Text() const { return std::string(Body.begin(), Body.end()); }
+};
+
+class Http {
+public:
+    Http();
+    ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    // Starts the request. Rejects at once for an empty URL, a scheme other than
+    // http, https or file, a negative time-out or a POST of a local file.
+    Promise<HttpResponse> Send(HttpRequest request);
+    Promise<HttpResponse> Get(std::string url, int timeoutSeconds = 0,
+        std::vector<std::pair<std::string, std::string>> headers = {});
+    Promise<HttpResponse> Post(std::string url, std::vector<std::uint8_t> body, std::string contentType, int timeoutSeconds = 0,
+        std::vector<std::pair<std::string, std::string>> headers = {});
+
+    // Ends a request that Send returned and that has not finished: its promise
+    // resolves at once with a connection error "Request aborted". False when the
+    // request is unknown or already finished.
+    bool Abort(const Promise<HttpResponse>& request);
+
+    // Moves every transfer on without blocking and settles the finished ones.
+    void Poll();
+
+    // Requests started and not yet settled.
+    std::size_t PendingCount() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+} // namespace engine

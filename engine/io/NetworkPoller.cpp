@@ -1,0 +1,30 @@
+#include "engine/io/NetworkPoller.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+
+namespace engine {
+
+struct NetworkPoller::Loop {
+    boost::asio::io_context Context;
+    // Keeps poll() working while no socket has work queued.
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> KeepAlive =
+        boost::asio::make_work_guard(Context);
+};
+
+NetworkPoller::NetworkPoller() : _loop(std::make_unique<Loop>()) {}
+
+NetworkPoller::~NetworkPoller() = default;
+
+boost::asio::io_context& NetworkPoller::IoContext()
+{
+    return _loop->Context;
+}
+
+void NetworkPoller::Poll()
+{
+    _http.Poll();
+    _loop->Context.poll();
+}
+
+} // namespace engine

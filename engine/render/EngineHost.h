@@ -1,0 +1,61 @@
+#pragma once
+// Puts the engine's layers on one application's frame: input from the renderer,
+// network polling, the scene's update, late update and deferred destroys, and a
+// drawn frame. The executable and the integration tests make one; unit tests of
+// a single layer do not need it.
+
+#include "engine/core/Application.h"
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/io/NetworkPoller.h"
+#include "engine/render/Audio.h"
+#include "engine/render/InputEvent.h"
+#include "engine/render/Renderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct EngineHostOptions {
+    RendererKind Renderer = RendererKind::Auto;
+    AudioKind Audio = AudioKind::Auto;
+    int Width = 1280;
+    int Height = 720;
+    std::string Title = "Farm";
+    std::filesystem::path PictureRoot;
+    Color Background = Color::FromBytes(0x5a, 0x8f, 0x3c);
+};
+
+class EngineHost {
+public:
+    // Throws std::runtime_error when no renderer can start.
+    EngineHost(Application& application, const EngineHostOptions& options);
+    ~EngineHost();
+    EngineHost(const EngineHost&) = delete;
+    EngineHost& operator=(const EngineHost&) = delete;
+
+    Application& App() { return _application; }
+    Renderer& Screen() { return *_renderer; }
+    Audio& Sound() { return *_audio; }
+    NetworkPoller& Network() { return _network; }
+
+    // Every input event of the frame, in the input phase; a quit event also ends the loop.
+    Event<const InputEvent&> OnInput;
+    // Drawing of the frame, between clearing and presenting, in subscription order.
+    Event<Renderer&> OnDraw;
+
+private:
+    void PollInput();
+    void Draw();
+
+    Application& _application;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Audio> _audio;
+    NetworkPoller _network;
+    Color _background;
+    std::vector<Disposable> _hooks;
+};
+
+} // namespace engine

@@ -1,0 +1,350 @@
+#include "engine/io/Http.h"
+
+#include "engine/io/LoopbackServer.h"
+#include "engine/io/Reachability.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace http = boost::beast::http;
+using test::LoopbackServer;
+using test::tcp;
+using namespace std::chrono_literals;
+
+using ServerRequest = http::request<http::string_body>;
+
+ServerRequest ReadRequest(tcp::socket& socket)
+{
+    boost::beast::flat_buffer buffer;
+    ServerRequest request;
+    http::read(socket, buffer, request);
+    return request;
+}
+
+void Reply(tcp::socket& socket, unsigned status, const std::string& body,
+    const std::vector<std::pair<std::string, std::string>>& headers = {})
+{
+    http::response<http::string_body> response(static_cast<http::status>(status), 11);
+    response.keep_alive(false);
+    for (const auto& [name, value] : headers) {
+        response.set(name, value);
+    }
+    response.body() = body;
+    response.prepare_payload();
+    http::write(socket, response);
+}
+
+std::vector<std::uint8_t> BytesOf(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::string Gzip(const std::string& text)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+// A folder of its own under the system's temporary folder, removed afterwards.
+struct TemporaryFolder {
+    std::filesystem::path Path = std::filesystem::temp_directory_path()
+        / ("http-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TemporaryFolder() { std::filesystem::create_directories(Path); }
+    ~TemporaryFolder() { std::filesystem::remove_all(Path); }
+};
+
+class HttpTest : public ::testing::Test {
+protected:
+    engine::Http _http;
+
+    engine::HttpResponse Await(const engine::Promise<engine::HttpResponse>& pending, std::chrono::milliseconds limit = 10s)
+    {
+        EXPECT_TRUE(test::PollUntil([&] { _http.Poll(); }, [&] { return !pending.IsPending(); }, limit));
+        EXPECT_TRUE(pending.IsResolved());
+        return pending.IsResolved() ? pending.Result() : engine::HttpResponse{};
+    }
+
+    static std::string Url(const LoopbackServer& server, const std::string& path = "/")
+    {
+        return "http://127.0.0.1:" + std::to_string(server.Port()) + path;
+    }
+};
+
+TEST_F(HttpTest, GetDeliversStatusAndBodyFromPoll)
+{
+    LoopbackServer server([](tcp::socket& socket) {
+        ReadRequest(socket);
+        Reply(socket, 200, "hello farm");
+    });
+
+    auto pending = _http.Get(Url(server, "/data.txt"), 5);
+    EXPECT_TRUE(pending.IsPending()) << "completions come from Poll(), never from the call";
+    auto response = Await(pending);
+
+    EXPECT_EQ(response.Result, engine::HttpResult::Success);
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(response.Text(), "hello farm");
+    EXPECT_TRUE(response.IsOk());
+    EXPECT_EQ(_http.PendingCount(), 0u);
+}
+
+TEST_F(HttpTest, PostSendsBodyContentTypeAndHeadersAsGiven)
+{
+    std::mutex mutex;
+    ServerRequest seen;
+    LoopbackServer server([&](tcp::socket& socket) {
+        auto request = ReadRequest(socket);
+        {
+            std::lock_guard lock(mutex);
+            seen = request;
+        }
+        Reply(socket, 200, "ok");
+    });
+    // Binary, with a zero byte, and larger than the size at which curl would ask for "100 Continue".
+    std::string body("sig\0{\"a\":1}", 11);
+    body += std::string(4096, 'x');
+
+    auto start = std::chrono::steady_clock::now();
+    auto response = Await(_http.Post(Url(server, "/api.php?rnd=7"), BytesOf(body), "application/octet-stream", 5,
+        {{"X-Farm-Test", "yes"}}));
+
+    EXPECT_TRUE(response.IsOk());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms) << "no wait for a 100 Continue";
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(seen.method(), http::verb::post);
+    EXPECT_EQ(seen.target(), "/api.php?rnd=7");
+    EXPECT_EQ(seen[http::field::content_type], "application/octet-stream");
+    EXPECT_EQ(seen["X-Farm-Test"], "yes");
+    EXPECT_EQ(seen.body(), body);
+}
+
+struct StatusCase {
+    unsigned Status;
+    engine::HttpResult Result;
+    bool Ok;
+};
+
+void PrintTo(const StatusCase& statusCase, std::ostream* out)
+{
+    *out << "status " << statusCase.Status;
+}
+
+class HttpStatusTest : public HttpTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(HttpStatusTest, OnlyTransferSuccessWithStatus200IsOk)
+{
+    const auto& expected = GetParam();
+    LoopbackServer server([&](tcp::socket& socket) {
+        ReadRequest(socket);
+        Reply(socket, expected.Status, expected.Status == 204 ? "" : "answer body");
+    });
+
+    auto response = Await(_http.Get(Url(server), 5));
+
+    EXPECT_EQ(response.Result, expected.Result);
+    EXPECT_EQ(response.StatusCode, static_cast<long>(expected.Status));
+    EXPECT_EQ(response.IsOk(), expected.Ok);
+    if (expected.Status != 204) {
+        EXPECT_EQ(response.Text(), "answer body") << "error answers keep their body";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest,
+    ::testing::Values(StatusCase{200, engine::HttpResult::Success, true},
+        StatusCase{204, engine::HttpResult::Success, false}, StatusCase{404, engine::HttpResult::ProtocolError, false},
+        StatusCase{500, engine::HttpResult::ProtocolError, false}));
+
+TEST_F(HttpTest, ServerThatNeverAnswersTimesOutAsConnectionError)
+{
+    LoopbackServer server([](tcp::socket& socket) { test::ReadToEnd(socket); });
+
+    auto start = std::chrono::steady_clock::now();
+    auto response = Await(_http.Get(Url(server), 1));
+    auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(response.Result, engine::HttpResult::ConnectionError);
+    EXPECT_FALSE(response.IsOk());
+    EXPECT_FALSE(response.Error.empty());
+    EXPECT_GE(elapsed, 900ms);
+    EXPECT_LT(elapsed, 4s);
+}
+
+TEST_F(HttpTest, RefusedConnectionIsConnectionErrorAndLeavesNetworkReachable)
+{
+    engine::Reachability::ReportReached();
+
+    auto response = Await(_http.Post("http://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/api.php", BytesOf("x"),
+        "text/plain", 5));
+
+    EXPECT_EQ(response.Result, engine::HttpResult::ConnectionError);
+    EXPECT_EQ(response.StatusCode, 0);
+    EXPECT_FALSE(response.Error.empty());
+    EXPECT_TRUE(engine::Reachability::IsReachable()) << "one refusing server says nothing about the network";
+}
+
+TEST_F(HttpTest, AnsweringServerMarksNetworkReachable)
+{
+    LoopbackServer server([](tcp::socket& socket) {
+        ReadRequest(socket);
+        Reply(socket, 500, "");
+    });
+    engine::Reachability::ReportNetworkDown();
+    ASSERT_FALSE(engine::Reachability::IsReachable());
+
+    Await(_http.Get(Url(server), 5));
+
+    EXPECT_TRUE(engine::Reachability::IsReachable());
+}
+
+TEST_F(HttpTest, GzipAnswersAreDecodedAndBrokenOnesAreDataProcessingErrors)
+{
+    const std::string text = std::string(2000, 'a') + "farm";
+    LoopbackServer server([&](tcp::socket& socket) {
+        auto request = ReadRequest(socket);
+        std::string packed = Gzip(text);
+        if (request.target() == "/broken") {
+            packed.replace(10, 20, std::string(20, '\x7f'));
+        }
+        Reply(socket, 200, packed, {{"Content-Encoding", "gzip"}});
+    });
+
+    auto good = Await(_http.Get(Url(server, "/good"), 5));
+    auto broken = Await(_http.Get(Url(server, "/broken"), 5));
+
+    EXPECT_TRUE(good.IsOk());
+    EXPECT_EQ(good.Text(), text);
+    EXPECT_EQ(broken.Result, engine::HttpResult::DataProcessingError);
+    EXPECT_FALSE(broken.IsOk());
+}
+
+TEST_F(HttpTest, LocalFilesAreReadByPathOrFileUrl)
+{
+    TemporaryFolder folder;
+    auto file = folder.Path / "cat alog.hash";
+    std::ofstream(file) << "abc123";
+    std::string encoded = (folder.Path / "cat%20alog.hash").string();
+
+    struct Case {
+        std::string Location;
+        bool Ok;
+    };
+    for (const auto& [location, ok] : std::vector<Case>{{file.string(), true}, {"file://" + encoded, true},
+             {"file://localhost" + encoded, true}, {(folder.Path / "missing.hash").string(), false},
+             {folder.Path.string(), false}}) {
+        auto response = Await(_http.Get(location));
+        EXPECT_EQ(response.IsOk(), ok) << location;
+        EXPECT_EQ(response.Text(), ok ? "abc123" : "") << location;
+        EXPECT_EQ(response.Result, ok ? engine::HttpResult::Success : engine::HttpResult::ConnectionError) << location;
+    }
+}
+
+TEST_F(HttpTest, AbortResolvesAtOnceAndOnlyOnce)
+{
+    LoopbackServer server([](tcp::socket& socket) { test::ReadToEnd(socket); });
+    auto pending = _http.Get(Url(server));
+    ASSERT_TRUE(test::PollUntil([&] { _http.Poll(); }, [&] { return server.Connections() == 1; }));
+
+    EXPECT_TRUE(_http.Abort(pending));
+
+    ASSERT_TRUE(pending.IsResolved());
+    EXPECT_EQ(pending.Result().Result, engine::HttpResult::ConnectionError);
+    EXPECT_EQ(pending.Result().Error, "Request aborted");
+    EXPECT_FALSE(_http.Abort(pending));
+    EXPECT_EQ(_http.PendingCount(), 0u);
+    _http.Poll();
+}
+
+TEST_F(HttpTest, ManyRequestsRunAtTheSameTime)
+{
+    constexpr int count = 8;
+    std::mutex mutex;
+    std::condition_variable allArrived;
+    int arrived = 0;
+    // No session answers before all requests have arrived, so serialised requests would time out.
+    LoopbackServer server([&](tcp::socket& socket) {
+        auto request = ReadRequest(socket);
+        {
+            std::unique_lock lock(mutex);
+            ++arrived;
+            allArrived.notify_all();
+            allArrived.wait_for(lock, 5s, [&] { return arrived == count; });
+        }
+        Reply(socket, 200, std::string(request.target()));
+    });
+
+    std::vector<engine::Promise<engine::HttpResponse>> pending;
+    for (int i = 0; i < count; ++i) {
+        pending.push_back(_http.Get(Url(server, "/file" + std::to_string(i)), 3));
+    }
+    auto all = engine::Promise<engine::HttpResponse>::All(pending);
+    ASSERT_TRUE(test::PollUntil([&] { _http.Poll(); }, [&] { return !all.IsPending(); }));
+
+    ASSERT_TRUE(all.IsResolved());
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(all.Result()[i].IsOk()) << i;
+        EXPECT_EQ(all.Result()[i].Text(), "/file" + std::to_string(i));
+    }
+}
+
+TEST_F(HttpTest, ContinuationsMayStartAndAbortRequests)
+{
+    LoopbackServer server([](tcp::socket& socket) {
+        auto request = ReadRequest(socket);
+        if (request.target() == "/slow") {
+            test::ReadToEnd(socket);
+            return;
+        }
+        Reply(socket, 200, std::string(request.target()));
+    });
+    auto slow = _http.Get(Url(server, "/slow"));
+    engine::Promise<engine::HttpResponse> second;
+
+    auto first = _http.Get(Url(server, "/first")).Then([&](const engine::HttpResponse&) {
+        _http.Abort(slow);
+        second = _http.Get(Url(server, "/second"));
+    });
+    ASSERT_TRUE(test::PollUntil([&] { _http.Poll(); }, [&] { return !first.IsPending(); }));
+    auto response = Await(second);
+
+    EXPECT_EQ(slow.Result().Error, "Request aborted");
+    EXPECT_EQ(response.Text(), "/second");
+}
+
+TEST_F(HttpTest, BadCallsRejectAtOnce)
+{
+    std::vector<engine::HttpRequest> badCalls = {
+        {engine::HttpMethod::Get, "", {}, {}, {}, 0},
+        {engine::HttpMethod::Get, "ftp://127.0.0.1/file", {}, {}, {}, 0},
+        {engine::HttpMethod::Get, "http://127.0.0.1:1/", {}, {}, {}, -1},
+        {engine::HttpMethod::Post, "/tmp/file.json", {}, {}, {}, 0},
+        {engine::HttpMethod::Get, "http://127.0.0.1:1/", {}, {}, {{"X-Name", "a\r\nInjected: 1"}}, 0},
+        {engine::HttpMethod::Post, "http://127.0.0.1:1/", {}, "text/plain\r\nInjected: 1", {}, 0},
+        {engine::HttpMethod::Get, "http://[::1/", {}, {}, {}, 0},
+        {engine::HttpMethod::Get, "http://127.0.0.1:1/a\r\nInjected: 1", {}, {}, {}, 0},
+    };
+    for (const auto& request : badCalls) {
+        auto pending = _http.Send(request);
+        EXPECT_TRUE(pending.IsRejected()) << request.Url;
+    }
+    EXPECT_EQ(_http.PendingCount(), 0u);
+}
+
+} // namespace
