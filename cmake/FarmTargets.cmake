@@ -25,5 +25,5 @@ function(farm_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "FARM_SOURCE_DIR=${PROJECT_SOURCE_DIR};FARM_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "FARM_SOURCE_DIR=${PROJECT_SOURCE_DIR}\\;FARM_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -1,0 +1,151 @@
+#include "tools/devserver/ApiCommands.h"
+
+#include "tools/devserver/PushProtocol.h"
+
+namespace devserver {
+
+namespace {
+
+// The push server id announced when the settings name none; player records
+// name it as the "db" of their channels.
+constexpr const char* DefaultPushServerId = "dev";
+
+Json FileEntry(const StaticFile& file, std::int64_t clientCrc)
+{
+    Json entry = Json::object();
+    if (clientCrc != static_cast<std::int64_t>(file.Crc)) {
+        entry["data"] = file.Data;
+    }
+    entry["crc32"] = file.Crc;
+    return entry;
+}
+
+Json FilesAnswer(Json files)
+{
+    return Json{{"files", std::move(files)}};
+}
+
+} // namespace
+
+ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses)
+    : _data(data)
+    , _players(players)
+    , _addresses(addresses)
+{
+    _commands = {
+        {"server", {false, [this](CommandCall& call) { return Server(call); }}},
+        {"info", {true, [this](CommandCall& call) { return Info(call); }}},
+        {"getfiles", {true, [this](CommandCall& call) { return GetFiles(call); }}},
+        {"flash", {true, [this](CommandCall& call) { return SaveSettings(call); }}},
+        {"online", {true, Acknowledge}},
+        {"sleep", {true, Acknowledge}},
+        {"fllogs", {true, Acknowledge}},
+        {"uname", {true, Acknowledge}},
+        {"showbankpos", {true, Acknowledge}},
+    };
+}
+
+const ApiCommands::Command* ApiCommands::Find(std::string_view action) const
+{
+    const auto found = _commands.find(action);
+    return found == _commands.end() ? nullptr : &found->second;
+}
+
+std::vector<Json> ApiCommands::Server(CommandCall&) const
+{
+    Json answer = _data.ServerSettings();
+    answer["server"] = _addresses.BaseUrl();
+    answer["crash_url"] = _addresses.BaseUrl();
+    answer["msrv"] = {{"servers", PushServers()},
+        {"cmd", {{"subscribe", PushProtocol::SubscribeWord}, {"unsubscribe", PushProtocol::UnsubscribeWord}}}};
+    answer["wss"] = WebSocketServer();
+    return {answer};
+}
+
+std::vector<Json> ApiCommands::Info(CommandCall& call)
+{
+    Player& player = *call.Caller;
+    const bool relogin = IntegerField(call.Request, "relogin").value_or(0) == 1;
+    if (!relogin || player.SessionKey == 0) {
+        _players.StartSession(player);
+        call.StartedSession = true;
+    }
+    Json users = Json::object();
+    users[player.Uid] = player.Record;
+    return {Json{{"users", std::move(users)}}};
+}
+
+std::vector<Json> ApiCommands::GetFiles(CommandCall& call) const
+{
+    const auto files = call.Request.find("files");
+    if (files == call.Request.end() || !files->is_array()) {
+        return {ErrorAnswer("getfiles needs a \"files\" list")};
+    }
+    const bool split = BoolField(call.Request, "split");
+    std::vector<Json> lines;
+    Json together = Json::object();
+    for (const auto& wanted : *files) {
+        const std::string name = TextField(wanted, "name");
+        const StaticFile* file = _data.FindFile(name);
+        if (file == nullptr) {
+            continue; // unknown files are left out: the client keeps what it has
+        }
+        Json entry = FileEntry(*file, IntegerField(wanted, "crc32").value_or(0));
+        if (split) {
+            Json one = Json::object();
+            one[name] = std::move(entry);
+            lines.push_back(FilesAnswer(std::move(one)));
+        } else {
+            together[name] = std::move(entry);
+        }
+    }
+    if (lines.empty()) {
+        lines.push_back(FilesAnswer(std::move(together)));
+    }
+    return lines;
+}
+
+std::vector<Json> ApiCommands::SaveSettings(CommandCall& call)
+{
+    const auto settings = call.Request.find("sett");
+    if (settings == call.Request.end() || !settings->is_object()) {
+        return {ErrorAnswer("flash needs a \"sett\" object")};
+    }
+    Json& stored = call.Caller->Record["flash"];
+    if (!stored.is_object()) {
+        stored = Json::object();
+    }
+    for (const auto& [key, value] : settings->items()) {
+        stored[key] = value;
+    }
+    _players.Save();
+    return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::Acknowledge(CommandCall&)
+{
+    return {Json::object()};
+}
+
+Json ApiCommands::PushServers() const
+{
+    Json servers = Json::object();
+    const Json endpoint = {{"host", ServerAddresses::Host}, {"port", _addresses.TcpPort}};
+    const auto msrv = _data.ServerSettings().find("msrv");
+    if (msrv != _data.ServerSettings().end() && msrv->contains("servers") && (*msrv)["servers"].is_object()) {
+        for (const auto& [id, ignored] : (*msrv)["servers"].items()) {
+            servers[id] = endpoint; // every announced push server is this one
+        }
+    }
+    if (servers.empty()) {
+        servers[DefaultPushServerId] = endpoint;
+    }
+    return servers;
+}
+
+Json ApiCommands::WebSocketServer() const
+{
+    return {{"host", ServerAddresses::Host}, {"port", _addresses.WsPort}, {"vhost", _data.WebSocketVhost()}};
+}
+
+} // namespace devserver

@@ -1,0 +1,53 @@
+#pragma once
+// The game commands of "api.php", by their "action". Adding a command is one
+// line in the table of the constructor and one member that answers it.
+
+#include "tools/devserver/JsonFields.h"
+#include "tools/devserver/PlayerStore.h"
+#include "tools/devserver/SampleData.h"
+#include "tools/devserver/ServerAddresses.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+struct CommandCall {
+    Player* Caller = nullptr; // set for every command that needs a player
+    const Json& Request;
+    bool StartedSession = false; // the command gave the player a new session key
+};
+
+class ApiCommands {
+public:
+    using Handler = std::function<std::vector<Json>(CommandCall&)>;
+
+    struct Command {
+        bool NeedsPlayer = true;
+        Handler Run;
+    };
+
+    ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses);
+
+    const Command* Find(std::string_view action) const;
+
+private:
+    std::vector<Json> Server(CommandCall& call) const;
+    std::vector<Json> Info(CommandCall& call);
+    std::vector<Json> GetFiles(CommandCall& call) const;
+    std::vector<Json> SaveSettings(CommandCall& call);
+    static std::vector<Json> Acknowledge(CommandCall& call);
+
+    Json PushServers() const;
+    Json WebSocketServer() const;
+
+    const SampleData& _data;
+    PlayerStore& _players;
+    const ServerAddresses& _addresses;
+    std::map<std::string, Command, std::less<>> _commands;
+};
+
+} // namespace devserver

@@ -1,0 +1,109 @@
+#include "tools/devserver/ApiHandler.h"
+
+#include <string>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* BatchAction = "requests";
+
+Json UnknownAction(const std::string& action)
+{
+    return Json{{"warn", "devserver has no command \"" + action + "\""}};
+}
+
+Json UnknownCaller()
+{
+    return ErrorAnswer("unknown uid or wrong auth_key");
+}
+
+// A wrong key is one the player does not hold and that no answer hands out.
+void MarkSession(Json& answer, const Player* player, bool startedSession, const Faults& faults)
+{
+    if (player != nullptr && player->SessionKey != 0) {
+        if (faults.WrongSessionKey) {
+            answer["ssk"] = player->SessionKey == 1 ? 2 : player->SessionKey - 1;
+        } else {
+            answer["ssk"] = player->SessionKey;
+            if (startedSession) {
+                answer["fstssk"] = player->SessionKey;
+            }
+        }
+    }
+    if (!faults.RequiredVersion.empty()) {
+        answer["fv"] = faults.RequiredVersion;
+    }
+}
+
+} // namespace
+
+ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands)
+    : _players(players)
+    , _commands(commands)
+{
+}
+
+std::vector<Json> ApiHandler::Handle(const Json& request, const Faults& faults)
+{
+    const std::string action = TextField(request, "action");
+    if (action == BatchAction) {
+        Player* player = Caller(request);
+        return player == nullptr ? std::vector<Json>{UnknownCaller()} : HandleBatch(*player, request, faults);
+    }
+    const ApiCommands::Command* command = _commands.Find(action);
+    if (command == nullptr) {
+        return {UnknownAction(action)};
+    }
+    Player* player = command->NeedsPlayer ? Caller(request) : nullptr;
+    if (command->NeedsPlayer && player == nullptr) {
+        return {UnknownCaller()};
+    }
+    bool startedSession = false;
+    return Run(*command, player, request, faults, startedSession);
+}
+
+std::vector<Json> ApiHandler::HandleBatch(Player& player, const Json& request, const Faults& faults)
+{
+    const auto requests = request.find(BatchAction);
+    if (requests == request.end() || !requests->is_array()) {
+        return {ErrorAnswer("a batch needs a \"requests\" list")};
+    }
+    Json responses = Json::array();
+    bool startedSession = false;
+    for (const auto& inner : *requests) {
+        const std::string action = TextField(inner, "action");
+        const ApiCommands::Command* command = inner.is_object() ? _commands.Find(action) : nullptr;
+        if (command == nullptr) {
+            Json unknown = UnknownAction(action);
+            MarkSession(unknown, &player, false, faults);
+            responses.push_back(std::move(unknown));
+            continue;
+        }
+        for (auto& answer : Run(*command, &player, inner, faults, startedSession)) {
+            responses.push_back(std::move(answer));
+        }
+    }
+    Json batch = {{"responses", std::move(responses)}};
+    MarkSession(batch, &player, startedSession, faults);
+    return {batch};
+}
+
+std::vector<Json> ApiHandler::Run(const ApiCommands::Command& command, Player* player, const Json& request,
+    const Faults& faults, bool& startedSession)
+{
+    CommandCall call{player, request};
+    std::vector<Json> answers = command.Run(call);
+    startedSession = startedSession || call.StartedSession;
+    for (auto& answer : answers) {
+        MarkSession(answer, player, call.StartedSession, faults);
+    }
+    return answers;
+}
+
+Player* ApiHandler::Caller(const Json& request)
+{
+    return _players.Authenticate(TextField(request, "uid"), TextField(request, "auth_key"));
+}
+
+} // namespace devserver

@@ -1,0 +1,32 @@
+#pragma once
+// "api.php": checks the caller's uid and auth key, runs one command or a
+// "requests" batch through the command table, and marks every answer with the
+// player's session key and the faults asked for.
+
+#include "tools/devserver/ApiCommands.h"
+#include "tools/devserver/Faults.h"
+#include "tools/devserver/JsonFields.h"
+#include "tools/devserver/PlayerStore.h"
+
+#include <vector>
+
+namespace devserver {
+
+class ApiHandler {
+public:
+    ApiHandler(PlayerStore& players, const ApiCommands& commands);
+
+    // The answer lines for one signed request.
+    std::vector<Json> Handle(const Json& request, const Faults& faults);
+
+private:
+    std::vector<Json> HandleBatch(Player& player, const Json& request, const Faults& faults);
+    std::vector<Json> Run(const ApiCommands::Command& command, Player* player, const Json& request,
+        const Faults& faults, bool& startedSession);
+    Player* Caller(const Json& request);
+
+    PlayerStore& _players;
+    const ApiCommands& _commands;
+};
+
+} // namespace devserver

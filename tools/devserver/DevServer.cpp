@@ -1,0 +1,74 @@
+#include "tools/devserver/DevServer.h"
+
+#include "tools/devserver/HttpSession.h"
+#include "tools/devserver/PushProtocol.h"
+#include "tools/devserver/TcpPushSession.h"
+#include "tools/devserver/WsPushSession.h"
+
+#include <csignal>
+
+namespace devserver {
+
+using boost::asio::ip::tcp;
+
+DevServer::DevServer(DevServerOptions options)
+    : _options(std::move(options))
+    , _signature(_options.Salt)
+    , _http(_io, [this](tcp::socket socket) {
+        std::make_shared<HttpSession>(std::move(socket), *_router, _faults)->Start();
+    })
+    , _tcp(_io, [this](tcp::socket socket) { std::make_shared<TcpPushSession>(std::move(socket), _hub)->Start(); })
+    , _ws(_io, [this](tcp::socket socket) {
+        const std::string path = "/" + _data.WebSocketVhost() + PushProtocol::WebSocketPath;
+        std::make_shared<WsPushSession>(std::move(socket), _hub, path)->Start();
+    })
+    , _signals(_io, SIGINT, SIGTERM)
+{
+}
+
+bool DevServer::Start(std::string& error)
+{
+    if (!_data.Load(_options.DataFolder, error)) {
+        return false;
+    }
+    _players = std::make_unique<PlayerStore>(_options.DataFolder / "players.json", _data.PlayerTemplate());
+    if (!_players->Load(error) || !Listen(error)) {
+        return false;
+    }
+    _commands = std::make_unique<ApiCommands>(_data, *_players, _addresses);
+    _api = std::make_unique<ApiHandler>(*_players, *_commands);
+    _login = std::make_unique<LoginHandler>(*_players, _data);
+    _logs = std::make_unique<LogUploads>(_options.DataFolder / "logs");
+    _router = std::make_unique<RequestRouter>(_signature, *_login, *_api, *_logs, _faults, _hub);
+    _http.Start();
+    _tcp.Start();
+    _ws.Start();
+    return true;
+}
+
+std::string DevServer::ListeningLine() const
+{
+    return "devserver listening http=" + std::to_string(_addresses.HttpPort) + " tcp="
+        + std::to_string(_addresses.TcpPort) + " ws=" + std::to_string(_addresses.WsPort);
+}
+
+void DevServer::Run()
+{
+    _signals.async_wait([this](const boost::system::error_code&, int) { _io.stop(); });
+    _io.run();
+}
+
+bool DevServer::Listen(std::string& error)
+{
+    try {
+        _addresses.HttpPort = _http.Listen(_options.HttpPort);
+        _addresses.TcpPort = _tcp.Listen(_options.TcpPort);
+        _addresses.WsPort = _ws.Listen(_options.WsPort);
+    } catch (const boost::system::system_error& failure) {
+        error = std::string("cannot listen: ") + failure.what();
+        return false;
+    }
+    return true;
+}
+
+} // namespace devserver

@@ -1,0 +1,101 @@
+#include "tools/devserver/LoginHandler.h"
+
+#include <chrono>
+
+namespace devserver {
+
+namespace {
+
+Json WrongCredentials()
+{
+    return ErrorAnswer("unknown uid or wrong auth key");
+}
+
+const Json& Info(const Player& player)
+{
+    static const Json none = Json::object();
+    const auto info = player.Record.find("info");
+    return info != player.Record.end() && info->is_object() ? *info : none;
+}
+
+std::int64_t Level(const Player& player)
+{
+    return IntegerField(Info(player), "level").value_or(1);
+}
+
+std::int64_t Now()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+LoginHandler::LoginHandler(PlayerStore& players, const SampleData& data)
+    : _players(players)
+    , _data(data)
+{
+}
+
+std::vector<Json> LoginHandler::RegisterGuest(const Json&)
+{
+    const Registration registration = _players.Register();
+    return {Json{{"uid", registration.NewPlayer->Uid}, {"auth_key", registration.AuthKey}}};
+}
+
+std::vector<Json> LoginHandler::Authorize(const Json& request)
+{
+    if (!request.contains("muid")) {
+        return LinkSocialAccount(request);
+    }
+    const std::string authKey = TextField(request, "mauth_key");
+    const Player* player = _players.Authenticate(TextField(request, "muid"), authKey);
+    if (player == nullptr) {
+        return {WrongCredentials()};
+    }
+    return {Json{{"user",
+        {{"uid", player->Uid}, {"nick", TextField(Info(*player), "fn")}, {"auth_key", authKey},
+            {"level", Level(*player)}}}}};
+}
+
+std::vector<Json> LoginHandler::GetProfile(const Json& request)
+{
+    const std::string authKey = TextField(request, "mauth_key");
+    const Player* player = _players.Authenticate(TextField(request, "muid"), authKey);
+    if (player == nullptr) {
+        return {WrongCredentials()};
+    }
+    return {Json{{"uid", player->Uid}, {"auth_key", authKey}}};
+}
+
+std::vector<Json> LoginHandler::GetModel(const Json& request) const
+{
+    const StaticFile* file = _data.FindFile(TextField(request, "file"));
+    if (file == nullptr) {
+        return {ErrorAnswer("no model file of that name")};
+    }
+    return {file->Data};
+}
+
+// No command hands out account codes yet, so no code names an account: the
+// answer without "uid" and "akey" is the one for a wrong code.
+std::vector<Json> LoginHandler::ExchangeAccountCode(const Json&)
+{
+    return {Json::object()};
+}
+
+// Any social login links to the account that asks: there is no network here
+// to ask whose token it is.
+std::vector<Json> LoginHandler::LinkSocialAccount(const Json& request)
+{
+    const std::string authKey = TextField(request, "auth_key");
+    const Player* player = _players.Authenticate(TextField(request, "uid"), authKey);
+    if (player == nullptr) {
+        return {WrongCredentials()};
+    }
+    const Json& info = Info(*player);
+    return {Json{{"uid", player->Uid}, {"akey", authKey}, {"level", Level(*player)}, {"rt", Now()},
+        {"exp", 0}, {"fn", TextField(info, "fn")}, {"avatar", TextField(info, "avatar")}}};
+}
+
+} // namespace devserver

@@ -1,0 +1,79 @@
+#include "tools/devserver/SampleData.h"
+
+#include "engine/io/Compression.h"
+#include "tools/devserver/PushProtocol.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace devserver {
+
+namespace {
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool ReadObject(const std::filesystem::path& path, Json& object, std::string& error)
+{
+    const auto bytes = ReadBytes(path);
+    auto parsed = bytes ? ParseObject(*bytes) : std::nullopt;
+    if (!parsed) {
+        error = "cannot read a JSON object from " + path.string();
+        return false;
+    }
+    object = std::move(*parsed);
+    return true;
+}
+
+} // namespace
+
+bool SampleData::Load(const std::filesystem::path& folder, std::string& error)
+{
+    return ReadObject(folder / "server.json", _serverSettings, error)
+        && ReadObject(folder / "player.json", _playerTemplate, error)
+        && LoadStaticFiles(folder / "static", error);
+}
+
+const StaticFile* SampleData::FindFile(std::string_view name) const
+{
+    const auto found = _files.find(name);
+    return found == _files.end() ? nullptr : &found->second;
+}
+
+std::string SampleData::WebSocketVhost() const
+{
+    const auto wss = _serverSettings.find("wss");
+    const std::string vhost = wss == _serverSettings.end() ? std::string() : TextField(*wss, "vhost");
+    return vhost.empty() ? PushProtocol::DefaultVhost : vhost;
+}
+
+bool SampleData::LoadStaticFiles(const std::filesystem::path& folder, std::string& error)
+{
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+            continue;
+        }
+        const auto bytes = ReadBytes(entry.path());
+        auto data = bytes ? ParseObject(*bytes) : std::nullopt;
+        if (!data) {
+            error = "cannot read a JSON object from " + entry.path().string();
+            return false;
+        }
+        _files[entry.path().filename().string()] = StaticFile{std::move(*data), engine::Crc32(*bytes)};
+    }
+    if (code) {
+        error = "cannot list " + folder.string() + ": " + code.message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace devserver

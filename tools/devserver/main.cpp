@@ -1,0 +1,88 @@
+// devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3]
+// The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
+// development default.
+
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/DevServerOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3]\n"
+    "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT\n";
+
+std::optional<std::uint16_t> ParsePort(std::string_view text)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > 65535) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std::string_view value)
+{
+    if (flag == "--data") {
+        options.DataFolder = std::string(value);
+        return !value.empty();
+    }
+    if (flag == "--salt") {
+        options.Salt = std::string(value);
+        return !value.empty();
+    }
+    std::uint16_t* port = flag == "--port" ? &options.HttpPort
+        : flag == "--tcp-port"             ? &options.TcpPort
+        : flag == "--ws-port"              ? &options.WsPort
+                                           : nullptr;
+    const auto parsed = ParsePort(value);
+    if (port == nullptr || !parsed) {
+        return false;
+    }
+    *port = *parsed;
+    return true;
+}
+
+std::optional<devserver::DevServerOptions> ParseOptions(int argc, char** argv)
+{
+    devserver::DevServerOptions options;
+    const char* salt = std::getenv(devserver::DevServerOptions::SaltVariable);
+    if (salt != nullptr && *salt != '\0') {
+        options.Salt = salt;
+    }
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc || !ApplyFlag(options, argv[i], argv[i + 1])) {
+            return std::nullopt;
+        }
+    }
+    if (options.DataFolder.empty()) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = ParseOptions(argc, argv);
+    if (!options) {
+        std::cerr << Usage;
+        return 2;
+    }
+    devserver::DevServer server(*options);
+    std::string error;
+    if (!server.Start(error)) {
+        std::cerr << "devserver: " << error << '\n';
+        return 1;
+    }
+    std::cout << server.ListeningLine() << std::endl;
+    server.Run();
+    return 0;
+}
