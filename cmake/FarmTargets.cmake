@@ -24,6 +24,8 @@ function(farm_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "FARM_SOURCE_DIR=${PROJECT_SOURCE_DIR}\\;FARM_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # Tests find the sample data and the built programs through these.
+  target_compile_definitions(${name} PRIVATE
+    FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

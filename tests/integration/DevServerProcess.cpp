@@ -21,15 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::filesystem::path FromEnvironment(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        throw std::runtime_error(std::string(name) + " is not set; run the tests through ctest");
-    }
-    return value;
-}
-
 std::filesystem::path MakeTemporaryFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "devserver-XXXXXX").string();
@@ -79,15 +70,9 @@ bool CanConnect(std::uint16_t port)
     return connected;
 }
 
-// The build folder; without FARM_BINARY_DIR, the folder above the one that
-// holds this test program (build/tests/integration_tests).
 std::filesystem::path BinaryFolder()
 {
-    const char* value = std::getenv("FARM_BINARY_DIR");
-    if (value != nullptr && *value != '\0') {
-        return value;
-    }
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return FARM_BINARY_DIR;
 }
 
 } // namespace
@@ -95,7 +80,7 @@ std::filesystem::path BinaryFolder()
 DevServerProcess::DevServerProcess()
     : _dataFolder(MakeTemporaryFolder())
 {
-    std::filesystem::copy(FromEnvironment("FARM_SOURCE_DIR") / "data" / "sample", _dataFolder,
+    std::filesystem::copy(std::filesystem::path(FARM_SOURCE_DIR) / "data" / "sample", _dataFolder,
         std::filesystem::copy_options::recursive);
 }
 

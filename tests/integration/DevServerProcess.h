@@ -2,8 +2,8 @@
 // Runs the built development server for a test: a data folder of its own (a
 // copy of data/sample, kept until the object goes), free loopback ports, and
 // a start that returns once the server accepts connections. The binary is
-// $FARM_BINARY_DIR/tools/devserver/devserver (the build folder above this test
-// program when the variable is unset), the sample $FARM_SOURCE_DIR/data/sample.
+// tools/devserver/devserver in the build folder, the sample data/sample of the
+// source tree.
 
 #include <sys/types.h>
 

@@ -86,11 +86,7 @@ TEST_F(AppFoldersTest, NoHomeAndNoVariablesIsAClearError)
 
 TEST_F(AppFoldersTest, ReadOnlyDataDefaultsToTheRepositoryDataFolder)
 {
-    const char* source = std::getenv("FARM_SOURCE_DIR");
-    if (source == nullptr) {
-        GTEST_SKIP() << "FARM_SOURCE_DIR is set when run through ctest";
-    }
-    EXPECT_EQ(AppFolders::RepositoryData(), fs::path(source) / "data");
+    EXPECT_EQ(AppFolders::RepositoryData(), fs::path(FARM_SOURCE_DIR) / "data");
 }
 
 } // namespace
