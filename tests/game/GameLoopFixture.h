@@ -1,0 +1,76 @@
+#pragma once
+// A fresh main loop, scene and game object for each test, with frames stepped by
+// hand, and a record of what the engine log received.
+
+#include "Game.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class LogRecord {
+public:
+    LogRecord()
+        : _sink(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+            _lines.emplace_back(level, std::string(text));
+        }))
+    {
+    }
+    ~LogRecord() { engine::Log::RemoveSink(_sink); }
+    LogRecord(const LogRecord&) = delete;
+    LogRecord& operator=(const LogRecord&) = delete;
+
+    const std::vector<std::pair<engine::LogLevel, std::string>>& Lines() const { return _lines; }
+    std::vector<std::string> Texts(engine::LogLevel level) const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [lineLevel, text] : _lines) {
+            if (lineLevel == level) {
+                texts.push_back(text);
+            }
+        }
+        return texts;
+    }
+
+private:
+    int _sink;
+    std::vector<std::pair<engine::LogLevel, std::string>> _lines;
+};
+
+class GameLoopFixture : public ::testing::Test {
+protected:
+    static constexpr float FRAME = 0.02f;
+
+    GameLoopFixture()
+    {
+        engine::Time::Reset();
+        engine::SceneManager::Reset();
+        engine::Screen::SetSize(0, 0);
+        _sceneHook = _application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
+        _endHook = _application.AddHook(engine::FramePhase::EndOfFrame, [] { engine::SceneManager::EndOfFrame(); });
+    }
+
+    ~GameLoopFixture() override { engine::SceneManager::Reset(); }
+
+    void Frame(float delta = FRAME) { _application.Step(delta); }
+    void Frames(int count, float delta = FRAME)
+    {
+        for (int i = 0; i < count; ++i) {
+            Frame(delta);
+        }
+    }
+
+    engine::Application _application;
+
+private:
+    engine::Disposable _sceneHook;
+    engine::Disposable _endHook;
+};

@@ -1,0 +1,87 @@
+#include "Utils/Utils.h"
+
+#include "game/GameLoopFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Counts = std::map<std::string, int>;
+
+class UtilsFilesTest : public ::testing::Test {
+protected:
+    UtilsFilesTest()
+    {
+        _folder = std::filesystem::temp_directory_path() / ("utils-files-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(_folder / "data");
+        Utils::SetDataFolder(_folder / "data");
+    }
+    ~UtilsFilesTest() override { std::filesystem::remove_all(_folder); }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(UtilsFilesTest, SavedObjectsReadBackAndReplaceOlderFiles)
+{
+    std::map<std::string, std::int64_t> numbers{{"items.json", 4294967296}, {"drops.json", -1}};
+    LogRecord log;
+    EXPECT_FALSE(Utils::IsFileExists("files_crc.dat"));
+    Utils::SaveFile("files_crc.dat", numbers);
+    EXPECT_TRUE(Utils::IsFileExists("files_crc.dat"));
+    EXPECT_EQ(Utils::ReadFile<decltype(numbers)>("files_crc.dat"), numbers);
+
+    Utils::SaveFile("files_crc.dat", std::map<std::string, std::int64_t>{{"a", 1}});
+    EXPECT_EQ(Utils::ReadFile<decltype(numbers)>("files_crc.dat").size(), 1u);
+
+    Utils::SaveFile("items.json", std::string("{\"line\":1}"));
+    EXPECT_EQ(Utils::ReadFile<std::string>("items.json"), "{\"line\":1}");
+
+    auto path = (_folder / "data" / "files_crc.dat").string();
+    auto infos = log.Texts(engine::LogLevel::Info);
+    EXPECT_EQ(infos.front(), "Save file " + path);
+    EXPECT_EQ(infos[1], "Read file " + path);
+}
+
+TEST_F(UtilsFilesTest, AMissingFileGivesTheDefaultAndAWarning)
+{
+    LogRecord log;
+    EXPECT_TRUE(Utils::ReadFile<Counts>("none.dat").empty());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"[ReadFile] none.dat not found"});
+}
+
+TEST_F(UtilsFilesTest, AFileThatCannotBeReadBackIsAnErrorForTheCaller)
+{
+    std::ofstream(_folder / "data" / "broken.dat") << "{\"a\":";
+    EXPECT_THROW(Utils::ReadFile<Counts>("broken.dat"), std::runtime_error);
+    std::ofstream(_folder / "data" / "list.dat") << "[1,2]";
+    EXPECT_THROW(Utils::ReadFile<Counts>("list.dat"), std::runtime_error);
+}
+
+TEST_F(UtilsFilesTest, NamesWithAFolderPartAreRefused)
+{
+    const std::vector<std::string> names{"", ".", "..", "../outside.dat", "sub/file.dat", "sub\\file.dat", "/tmp/x.dat",
+        std::string("a\0b", 3)};
+    for (const auto& name : names) {
+        EXPECT_THROW(Utils::SaveFile(name, 1), std::invalid_argument) << name;
+        EXPECT_THROW(Utils::ReadFile<int>(name), std::invalid_argument) << name;
+        EXPECT_THROW(Utils::IsFileExists(name), std::invalid_argument) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(_folder / "outside.dat"));
+}
+
+TEST_F(UtilsFilesTest, AFileThatCannotBeWrittenIsReported)
+{
+    Utils::SetDataFolder(_folder / "missing");
+    EXPECT_THROW(Utils::SaveFile("a.dat", 1), std::filesystem::filesystem_error);
+}
+
+} // namespace
