@@ -212,6 +212,16 @@ public:
     // Two upper-case letters for the engine's system-language number; "EN" outside 0 to 39.
     static std::string To2LetterISOCode(int systemLanguage);
 
+    // --- Texts (Utils.Text.cpp)
+
+    // Rounded to that many decimals, half to even, with '.' as the point, no
+    // grouping and no trailing zeros. Throws std::out_of_range for digits outside 0 to 15.
+    static std::string ToString(float number, int digits);
+    // A word starts at an upper-case letter after anything but one: "myXMLFile"
+    // gives "my" and "XMLFile"; the empty text gives one empty word.
+    static std::vector<std::string> SplitCamelCase(std::string_view text);
+    static std::string SplitAndJoinCamelCase(std::string_view text, char separator = ' ');
+
     // --- Lists, maps and sequences
 
     template <typename T>
