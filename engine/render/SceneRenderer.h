@@ -1,0 +1,40 @@
+#pragma once
+// Draws one frame of what a player sees: the sprites of the live scenes, back
+// to front, through the main camera, then the UI canvases in sorting order.
+// While it lives, UI texts are measured with the renderer's font, so layouts
+// size texts as they are drawn.
+//
+// The renderer draws pictures whole, so a sprite only partly inside a UI mask
+// is drawn unclipped (one wholly outside is left out); plain colour boxes are
+// clipped exactly. The grey material is shown as a darkened tint.
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Renderer;
+struct Renderable;
+struct UiDrawItem;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(Renderer& renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears, draws the scene and the UI, and finishes the frame.
+    void DrawFrame(Color clear = Color::Black());
+    // Without a main camera there is no scene to see and nothing is drawn.
+    void DrawScene();
+    void DrawUi();
+
+private:
+    void DrawSprite(const Renderable& sprite);
+    void DrawImage(const UiDrawItem& item);
+    void DrawText(const UiDrawItem& item);
+
+    Renderer& _renderer;
+};
+
+} // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+std::vector<Handle<Canvas>>& EnabledCanvases()
+{
+    static std::vector<Handle<Canvas>> canvases;
+    return canvases;
+}
+
+// The object's place in the hierarchy as a path of indices, so that comparing
+// two paths compares hierarchy order.
+std::vector<int> HierarchyPath(const GameObject& object)
+{
+    std::vector<int> path;
+    const GameObject* node = &object;
+    for (; node->Parent() != nullptr; node = node->Parent()) {
+        path.push_back(node->GetSiblingIndex());
+    }
+    std::vector<GameObject*> roots = SceneManager::RootObjects();
+    auto root = std::find(roots.begin(), roots.end(), node);
+    path.push_back(static_cast<int>(root - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+Canvas* EnclosingCanvas(const Canvas& canvas)
+{
+    GameObject* parent = canvas.GetGameObject().Parent();
+    return parent != nullptr ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+} // namespace
+
+bool Canvas::IsRootCanvas() const
+{
+    return EnclosingCanvas(*this) == nullptr;
+}
+
+Canvas& Canvas::RootCanvas()
+{
+    Canvas* root = this;
+    while (Canvas* outer = EnclosingCanvas(*root)) {
+        root = outer;
+    }
+    return *root;
+}
+
+const Canvas& Canvas::RootCanvas() const
+{
+    const Canvas* root = this;
+    while (const Canvas* outer = EnclosingCanvas(*root)) {
+        root = outer;
+    }
+    return *root;
+}
+
+bool Canvas::IsSortingUnit() const
+{
+    return _overrideSorting || IsRootCanvas();
+}
+
+float Canvas::ScaleFactor() const
+{
+    const Canvas& root = RootCanvas();
+    const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+    if (root._renderMode != RenderMode::ScreenSpaceOverlay || scaler == nullptr || !scaler->IsActiveAndEnabled()) {
+        return 1;
+    }
+    return scaler->ComputeScaleFactor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+}
+
+RectTransform& Canvas::GetRectTransform() const
+{
+    return RectTransform::Ensure(GetGameObject());
+}
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    _worldCamera = camera;
+}
+
+Camera* Canvas::EventCamera() const
+{
+    const Canvas& root = RootCanvas();
+    if (root._renderMode == RenderMode::ScreenSpaceOverlay) {
+        return nullptr;
+    }
+    Camera* camera = root.WorldCamera();
+    return camera != nullptr ? camera : Camera::Main();
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 worldPoint) const
+{
+    const Camera* camera = EventCamera();
+    return camera != nullptr ? camera->WorldToScreenPoint(worldPoint).XY() : worldPoint.XY();
+}
+
+Vector3 Canvas::ScreenToWorldPoint(Vector2 screenPoint) const
+{
+    const Camera* camera = EventCamera();
+    if (camera == nullptr) {
+        return Vector3(screenPoint);
+    }
+    Vector3 world = camera->ScreenToWorldPoint(Vector3(screenPoint));
+    return {world.x, world.y, GetTransform().Position().z};
+}
+
+void Canvas::ForceUpdateCanvases()
+{
+    auto& canvases = EnabledCanvases();
+    std::erase_if(canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
+    for (const Handle<Canvas>& canvas : std::vector<Handle<Canvas>>(canvases)) {
+        if (Canvas* alive = canvas.Get()) {
+            alive->FitScreen();
+        }
+    }
+    LayoutGroup::NoticeChildChanges();
+    LayoutRebuilder::RebuildMarked();
+}
+
+std::vector<Canvas*> Canvas::SortedCanvases()
+{
+    struct Entry {
+        std::tuple<bool, int, int> Key;
+        std::vector<int> Path;
+        Canvas* Unit;
+    };
+    std::vector<Entry> entries;
+    for (const Handle<Canvas>& handle : EnabledCanvases()) {
+        Canvas* canvas = handle.Get();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->IsSortingUnit()) {
+            continue;
+        }
+        bool overlay = canvas->RootCanvas()._renderMode == RenderMode::ScreenSpaceOverlay;
+        int layer = overlay ? 0 : SortingLayer::ValueOf(canvas->_sortingLayerName);
+        entries.push_back({{overlay, layer, canvas->_sortingOrder}, HierarchyPath(canvas->GetGameObject()), canvas});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.Key, a.Path) < std::tie(b.Key, b.Path);
+    });
+    std::vector<Canvas*> sorted;
+    sorted.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        sorted.push_back(entry.Unit);
+    }
+    return sorted;
+}
+
+void Canvas::Awake()
+{
+    GetRectTransform();
+}
+
+void Canvas::OnEnable()
+{
+    EnabledCanvases().emplace_back(this);
+    FitScreen();
+}
+
+void Canvas::OnDisable()
+{
+    std::erase(EnabledCanvases(), Handle<Canvas>(this));
+}
+
+void Canvas::FitScreen()
+{
+    if (_renderMode != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) {
+        return;
+    }
+    Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    float scale = ScaleFactor();
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(screen / scale);
+    Transform* parent = rect.Parent();
+    Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3{1, 1, 1};
+    rect.SetLocalScale({parentScale.x != 0 ? scale / parentScale.x : scale, parentScale.y != 0 ? scale / parentScale.y : scale, 1});
+    rect.SetPosition({screen.x / 2, screen.y / 2, 0});
+}
+
+} // namespace engine

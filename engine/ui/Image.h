@@ -1,0 +1,45 @@
+#pragma once
+// Draws a sprite (or a plain colour without one) over its rectangle, tinted by
+// its colour; with preserve-aspect the sprite keeps its proportions inside the
+// rectangle, placed by the pivot. The grey material gives the disabled look.
+// It asks the layout for the sprite's size.
+
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UiMaterial.h"
+
+#include <optional>
+
+namespace engine {
+
+class Image : public Graphic, public ILayoutElement {
+public:
+    const std::optional<engine::Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::optional<engine::Sprite> sprite);
+    bool PreserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    UiMaterial Material() const { return _material; }
+    void SetMaterial(UiMaterial material) { _material = material; }
+
+    // Makes the rectangle the sprite's size in pixels; nothing without a sprite.
+    void SetNativeSize();
+
+    engine::Rect DrawnLocalRect() const override;
+    bool FillDrawItem(UiDrawItem& item) const override;
+
+    float MinWidth() const override { return 0; }
+    float PreferredWidth() const override;
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return 0; }
+    float PreferredHeight() const override;
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return 0; }
+
+private:
+    std::optional<engine::Sprite> _sprite;
+    bool _preserveAspect = false;
+    UiMaterial _material = UiMaterial::Normal;
+};
+
+} // namespace engine
