@@ -7,7 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/AppFolders.h"
+#include "engine/io/Settings.h"
 #include "engine/render/EngineHost.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "Utils/Amf/FlashUidGetter.h"
+#include "Utils/Utils.h"
 
 #include <exception>
 #include <iostream>
@@ -43,18 +49,24 @@ int Run(const CommandLine& line)
             std::cerr << '[' << engine::ToString(level) << "] " << text << '\n';
         }
     });
+    GameConsts::SetServerEntryPoint(line.Server);
     auto folders = engine::AppFolders::Choose(line.DataDir);
+    engine::Settings::Configure(folders.Persistent());
+    Utils::SetDataFolder(folders.Persistent());
+    FlashUidGetter::SetAppsDataFolder(folders.Persistent());
     engine::Application application;
     engine::EngineHostOptions options;
     options.Renderer = line.Headless ? engine::RendererKind::Headless : engine::RendererKind::Auto;
     options.Audio = line.Headless ? engine::AudioKind::Null : engine::AudioKind::Auto;
     options.PictureRoot = folders.ReadOnlyData();
     engine::EngineHost host(application, options);
+    Game::Create();
     host.OnDraw.Add([](engine::Renderer& renderer) {
         renderer.DrawText("Farm", engine::Vector2{renderer.Size().x / 2, renderer.Size().y / 2}, 48, engine::Color::White(),
             engine::TextAlign::Center);
     });
     RunLoop(application, line);
+    engine::Settings::Instance().Save();
     if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
         return Fail("could not write the screenshot " + *line.Screenshot);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/EngineHost.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 
 #include <stdexcept>
 
@@ -15,6 +16,7 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
     if (!_renderer) {
         throw std::runtime_error("no renderer could start");
     }
+    _sceneRenderer = std::make_unique<SceneRenderer>(*_renderer);
     if (!options.PictureRoot.empty()) {
         _renderer->SetPictureRoot(options.PictureRoot);
     }
@@ -39,13 +41,41 @@ void EngineHost::PollInput()
         if (event->Type == InputEventType::Quit) {
             _application.Quit();
         }
+        DispatchToUi(*event);
         OnInput.Invoke(*event);
+    }
+}
+
+void EngineHost::DispatchToUi(const InputEvent& event)
+{
+    auto* eventSystem = EventSystem::Current();
+    if (eventSystem == nullptr) {
+        return;
+    }
+    // The renderer counts y downwards from the top, the UI upwards from the bottom.
+    Vector2 point{event.Position.x, _renderer->Size().y - event.Position.y};
+    int pointer = static_cast<int>(event.FingerId);
+    switch (event.Type) {
+    case InputEventType::MouseDown: eventSystem->PointerDown(point); break;
+    case InputEventType::MouseMove: eventSystem->PointerMove(point); break;
+    case InputEventType::MouseUp: eventSystem->PointerUp(point); break;
+    case InputEventType::TouchDown: eventSystem->PointerDown(point, pointer); break;
+    case InputEventType::TouchMove: eventSystem->PointerMove(point, pointer); break;
+    case InputEventType::TouchUp: eventSystem->PointerUp(point, pointer); break;
+    case InputEventType::KeyDown:
+        if (event.IsBack) {
+            eventSystem->PressBack();
+        }
+        break;
+    default: break;
     }
 }
 
 void EngineHost::Draw()
 {
     _renderer->BeginFrame(_background);
+    _sceneRenderer->DrawScene();
+    _sceneRenderer->DrawUi();
     OnDraw.Invoke(*_renderer);
     _renderer->EndFrame();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Puts the engine's layers on one application's frame: input from the renderer,
-// network polling, the scene's update, late update and deferred destroys, and a
-// drawn frame. The executable and the integration tests make one; unit tests of
+// Puts the engine's layers on one application's frame: input from the renderer
+// (handed to the UI's event system too), network polling, the scene's update,
+// late update and deferred destroys, and a drawn frame of the scene and the UI. The executable and the integration tests make one; unit tests of
 // a single layer do not need it.
 
 #include "engine/core/Application.h"
@@ -11,6 +11,7 @@
 #include "engine/render/Audio.h"
 #include "engine/render/InputEvent.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,16 +44,18 @@ public:
 
     // Every input event of the frame, in the input phase; a quit event also ends the loop.
     Event<const InputEvent&> OnInput;
-    // Drawing of the frame, between clearing and presenting, in subscription order.
+    // Drawing over the scene and the UI, before presenting, in subscription order.
     Event<Renderer&> OnDraw;
 
 private:
     void PollInput();
+    void DispatchToUi(const InputEvent& event);
     void Draw();
 
     Application& _application;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Audio> _audio;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
     NetworkPoller _network;
     Color _background;
     std::vector<Disposable> _hooks;
