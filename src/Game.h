@@ -5,15 +5,24 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Reactive.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+
+class GameNetwork;
+class Locker;
+class ServerDataUpdater;
+class SocialNetwork;
+class UserData;
 
 class Game : public engine::Component {
 public:
@@ -34,6 +43,8 @@ public:
     static inline float TabletScale = 1.0f;
     static inline float PCScale = 1.0f;
     static inline bool IsNativeQuit = false;
+    // Frame rate kept while a map loads.
+    static inline int LOAD_MAP_TARGET_FPS = 10;
 
     static inline engine::Event<> ApplicationQuit;
     static inline engine::Event<> OnStartSoftLoad;
@@ -46,6 +57,18 @@ public:
     // True from Init until the application quits.
     static inline bool Alive = false;
     static inline bool IsMainSceneLoaded = false;
+
+    // The application's version, sent with every command as "ver".
+    static inline std::string AppVersion = "1.0.0";
+    // False while the game (re)loads, true once loading is complete.
+    static inline engine::ReactiveProperty<bool> IsLoaded{false};
+    // The signed-in player; null until the player's data has loaded.
+    static inline std::shared_ptr<UserData> User;
+    static inline std::shared_ptr<GameNetwork> Network;
+    static inline std::shared_ptr<SocialNetwork> Social;
+    static inline std::shared_ptr<::ServerDataUpdater> ServerDataUpdater;
+    // The HUD's input locker; null while there is no HUD.
+    static inline ::Locker* Locker = nullptr;
 
     // Made by Create; public only for the scene's AddComponent.
     Game() = default;

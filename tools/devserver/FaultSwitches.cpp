@@ -8,8 +8,8 @@ namespace devserver {
 namespace {
 
 constexpr int MaxDelayMs = 60'000;
-constexpr std::array<std::string_view, 7> KnownKeys = {
-    "delayMs", "drop", "status", "malformed", "wrongSessionKey", "requiredVersion", "sticky"};
+constexpr std::array<std::string_view, 8> KnownKeys = {
+    "delayMs", "drop", "status", "malformed", "sequenceError", "wrongSessionKey", "requiredVersion", "sticky"};
 
 bool CheckKeys(const Json& request, std::string& error)
 {
@@ -42,7 +42,7 @@ bool CheckRanges(const Json& request, std::string& error)
         error = "requiredVersion must be text";
         return false;
     }
-    for (const auto key : {"drop", "malformed", "wrongSessionKey", "sticky"}) {
+    for (const auto key : {"drop", "malformed", "sequenceError", "wrongSessionKey", "sticky"}) {
         if (request.contains(key) && !request[key].is_boolean()) {
             error = std::string(key) + " must be true or false";
             return false;
@@ -63,6 +63,7 @@ bool FaultSwitches::Set(const Json& request, std::string& error)
     faults.Drop = BoolField(request, "drop");
     faults.Status = static_cast<unsigned>(IntegerField(request, "status").value_or(0));
     faults.Malformed = BoolField(request, "malformed");
+    faults.SequenceError = BoolField(request, "sequenceError");
     faults.WrongSessionKey = BoolField(request, "wrongSessionKey");
     faults.RequiredVersion = TextField(request, "requiredVersion");
     _faults = faults;

@@ -10,6 +10,7 @@ struct Faults {
     bool Drop = false;           // close the connection without an answer
     unsigned Status = 0;         // answer with this HTTP status instead
     bool Malformed = false;      // answer with a line that is not valid JSON
+    bool SequenceError = false;  // refuse the request as out of sequence ("Err seq"), running nothing
     bool WrongSessionKey = false; // answers carry a session key other than the player's
     std::string RequiredVersion; // answers name this as the lowest accepted app version
 };

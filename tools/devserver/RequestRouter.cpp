@@ -134,6 +134,9 @@ HttpReply RequestRouter::Game(const RequestTarget& target, bool isPost, std::str
     if (!isPost) {
         return JsonReply(405, ErrorAnswer("request files take POST"));
     }
+    if (faults.SequenceError) {
+        return {200, ErrorAnswer("Err seq").dump() + "\n"};
+    }
     const std::vector<Json> lines = Answer(route->second, route->first, body, faults);
     return {200, faults.Malformed ? std::string(MalformedLine) + "\n" : JsonLines(lines)};
 }

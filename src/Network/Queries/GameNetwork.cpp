@@ -1,0 +1,12 @@
+#include "Network/Queries/GameNetwork.h"
+
+#include "engine/io/Reachability.h"
+
+void GameNetwork::Init(engine::Http& http)
+{
+    if (QueryManager == nullptr) {
+        QueryManager = std::make_unique<::QueryManager>(http);
+    }
+}
+
+bool GameNetwork::NetworkReachable() { return engine::Reachability::IsReachable(); }

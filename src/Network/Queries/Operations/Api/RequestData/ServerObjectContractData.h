@@ -1,0 +1,22 @@
+#pragma once
+// A contract of a production slot: the object, the slot and the contract id.
+
+#include "Network/Queries/Operations/Api/RequestData/ServerObjectRequestData.h"
+
+#include <cstdint>
+
+namespace RequestData {
+
+struct ServerObjectContractData : ServerObjectRequestData {
+    std::int32_t SlotId = 0;
+    std::int32_t ContractId = 0;
+};
+
+} // namespace RequestData
+
+template <>
+struct engine::json::Mapping<RequestData::ServerObjectContractData> {
+    using R = RequestData::ServerObjectContractData;
+    static constexpr auto Fields = std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields,
+        std::make_tuple(Field("sid", &R::SlotId), Field("cid", &R::ContractId)));
+};

@@ -1,0 +1,24 @@
+#pragma once
+// A contract of the dynamic catalogue in a production slot; its id is a text.
+
+#include "Network/Queries/Nullable.h"
+#include "Network/Queries/Operations/Api/RequestData/ServerObjectRequestData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace RequestData {
+
+struct ServerObjectDynamicContractData : ServerObjectRequestData {
+    std::int32_t SlotId = 0;
+    Nullable<std::string> ContractId;
+};
+
+} // namespace RequestData
+
+template <>
+struct engine::json::Mapping<RequestData::ServerObjectDynamicContractData> {
+    using R = RequestData::ServerObjectDynamicContractData;
+    static constexpr auto Fields = std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields,
+        std::make_tuple(Field("sid", &R::SlotId), Field("cid", &R::ContractId)));
+};

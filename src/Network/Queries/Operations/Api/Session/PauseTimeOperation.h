@@ -1,0 +1,28 @@
+#pragma once
+// When the application went to the background ("sleep"), sent once it is back.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct PauseTimeRequest : BaseApiRequest {
+    PauseTimeRequest() : BaseApiRequest("sleep") {}
+    engine::json::Value Write() const override;
+
+    std::int64_t start_sleep = 0;
+};
+
+template <>
+struct engine::json::Mapping<PauseTimeRequest> {
+    using R = PauseTimeRequest;
+    static constexpr auto Fields =
+        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("start_sleep", &R::start_sleep)); });
+};
+
+class PauseTimeOperation : public BaseApiOperation<PauseTimeRequest> {
+public:
+    using Request = PauseTimeRequest;
+
+    explicit PauseTimeOperation(std::int64_t pauseTime);
+};

@@ -1,0 +1,248 @@
+#pragma once
+// All traffic with the game server: turns operations into signed POSTs, sends
+// them strictly one at a time in arrival order, batches the commands handed over
+// during a frame into one "requests" call, numbers the requests, retries failed
+// attempts, reports a slow connection, opens the window that fits each failure,
+// holds the input lock while a caller waits for its answer, and uploads log texts.
+// Main thread only.
+
+#include "Network/Queries/ILogUploader.h"
+#include "Network/Queries/IQueryErrorScreens.h"
+#include "Network/Queries/Operations/IOperation.h"
+#include "Network/Queries/Operations/QueryErrorType.h"
+
+#include "Utils/Utils.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Reactive.h"
+#include "engine/io/Http.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class BaseApiResponse;
+
+class QueryManager : public ILogUploader {
+public:
+    // One POST waiting in the HTTP queue.
+    struct RequestBundle {
+        // Builds a fresh HTTP request for one attempt (a new "rnd" each time).
+        std::function<engine::HttpRequest()> RequestCreator;
+        // Attempts made so far.
+        std::int32_t Attemp = 0;
+        // Receives the finished HTTP request; rejected when the bundle is dropped.
+        engine::Promise<engine::HttpResponse> Callback;
+    };
+
+    using QueryParameters = std::vector<std::pair<std::string, std::string>>;
+
+    static constexpr std::string_view TAG = "[QueryManager] ";
+    static constexpr std::string_view REQUEST_LOCK_KEY = "REQUEST_LOCK_KEY";
+    static constexpr std::string_view GAME_LOGIC_KEY = "gameLogicError";
+    static constexpr std::string_view SECOND_COPY_KEY = "second_game_copy";
+    static constexpr std::string_view ERROR_SEQUENCE = "Err seq";
+    // Answer lines longer than this are not copied into the log.
+    static constexpr std::size_t MAX_LOGGED_RESPONSE = 8095;
+    static constexpr std::string_view TOO_LONG_RESPONSE = "[Too Long Response String]";
+
+    // Transfers go through `http`, which must outlive the manager.
+    explicit QueryManager(engine::Http& http);
+    ~QueryManager() override;
+    QueryManager(const QueryManager&) = delete;
+    QueryManager& operator=(const QueryManager&) = delete;
+
+    // The server base URL, ending in "/".
+    std::string Server;
+    // Seconds before a retry.
+    float BetweenAttemptsTimeout = 0.5f;
+    // HTTP time-out of each attempt, seconds.
+    std::int32_t DefaultRequestTimeout = 5;
+    // Retries allowed after a failed attempt.
+    std::int32_t Attempts = 0;
+    // Seconds after which an unfinished attempt marks the connection as bad.
+    std::int32_t BadInternetTimeout = 5;
+    // Adds "uid" to every query.
+    bool ShowUidInGet = false;
+    // False after a game-logic or second-copy error, or after Invalidate: nothing is sent.
+    bool IsValid = true;
+    // Raised once for every command handed over.
+    engine::Event<const std::shared_ptr<IOperation>&> OnAddOperation;
+    // False while an attempt runs longer than BadInternetTimeout.
+    engine::ReactiveProperty<bool> IsGoodInternet{true};
+    // What failures open; without it failures are only logged.
+    std::shared_ptr<IQueryErrorScreens> ErrorScreens;
+
+    // --- Commands
+
+    // Rides in the next frame's batch; resolved once the batch's answer has been
+    // applied, rejected when the batch is dropped by ResetManager.
+    engine::Promise<void> MultiRequest(std::shared_ptr<IOperation> operation);
+    // The same; the farm-editor build queues nothing and resolves at once.
+    engine::Promise<void> MultiRequestNotFarmEditor(std::shared_ptr<IOperation> operation);
+    // Sent alone after the pending batch; resolved with the first answer record
+    // (null when the answer had none). Rejected with "Can't send" while the queue
+    // is locked. Throws, before anything is locked or queued, for a call that
+    // cannot be sent (no server, no operation, no request record).
+    template <class TOperation>
+    engine::Promise<std::shared_ptr<typename TOperation::ResponseType>> RequestPromise(
+        std::shared_ptr<TOperation> operation, bool needLock);
+    // The same, resolved with every answer record.
+    template <class TOperation>
+    engine::Promise<typename TOperation::ResponseList> RequestWithMultiResponse(
+        std::shared_ptr<TOperation> operation, bool needLock);
+    // Sends the pending batch now, even while another batch is on its way.
+    void ForceSendMultiRequest();
+    // Sends the pending batch when allowed.
+    void CheckMultiQuery();
+
+    // --- Control of the queue (reloads)
+
+    void LockNewRequestsQueue();
+    void UnlockNewRequestsQueue();
+    // Resolved once every numbered request sent so far has been answered (or dropped).
+    engine::Promise<void> WaitForLastAnswers();
+    void Invalidate();
+    // Keeps only the POST at the head of the queue and rejects the others; valid,
+    // open and numbering from 1 again.
+    void ResetManager();
+    std::uint32_t GetSequence();
+
+    // --- Lower layers
+
+    // Writes, signs and queues one operation; resolved after its answer lines were
+    // handled, rejected when the POST is dropped. Throws for a call that cannot be sent.
+    engine::Promise<void> Request(std::shared_ptr<IOperation> operation);
+    engine::Promise<engine::HttpResponse> SendRequest(std::function<engine::HttpRequest()> requestCreator);
+    // Sends the head of the HTTP queue.
+    void Process();
+    // Server + file + "?" + the pairs, each value escaped.
+    std::string GetRequest(std::string_view requestFile, QueryParameters parameters = {}) const;
+    // The failure road: logs, then the preloader's error, the fallback server or a window.
+    void OnError(QueryErrorType errorType, const std::optional<std::string>& message, bool needLogError);
+
+    // To "gamelog.php", gzip-compressed, unsigned and alone; nothing for an empty text.
+    void SendLog(const std::string& logText, const std::optional<std::string>& name) override;
+    // To "crash_log.php", the same way.
+    void SendCrashLog(const std::string& logText, const std::optional<std::string>& name) override;
+    // The gzip stream of the text's bytes.
+    static std::string Zip(std::string_view text);
+
+private:
+    struct BatchEntry {
+        std::shared_ptr<IOperation> Operation;
+        engine::Promise<void> Promise;
+    };
+
+    void CheckMultiQuery(bool force);
+    void OnBatchAnswered(const std::vector<BatchEntry>& batch, const std::shared_ptr<BaseApiResponse>& answer);
+    void OnBatchDropped(const std::vector<BatchEntry>& batch, const std::exception_ptr& error);
+    // The three bad calls of Request, thrown in that order.
+    void CheckServer() const;
+    static void CheckOperation(const IOperation* operation);
+    static void CheckRequestObject(const IOperation& operation);
+    static std::exception_ptr CantSend();
+
+    template <class TOperation, class TResult, class Deliver>
+    engine::Promise<TResult> SendAlone(std::shared_ptr<TOperation> operation, bool needLock, Deliver deliver);
+    void LockRequest(bool needLock);
+    void OnAloneAnswered(bool needLock);
+    void OnAloneDropped(bool needLock);
+    bool IsLastSequenceGot() const;
+    void ResolveWaitForLastAnswer();
+
+    void StartAttempt(RequestBundle& bundle);
+    void OnAttemptDone(const engine::HttpResponse& response);
+    void RetryLater();
+    void HandleAnswer(IOperation& operation, const std::string& text);
+    std::shared_ptr<BaseResponse> ParseLine(const IOperation& operation, const std::string& line) const;
+    void CheckAnswer(const IOperation& operation, const BaseResponse& response);
+
+    void ShowErrorWhileLoading(QueryErrorType errorType, const std::optional<std::string>& message, bool wasLocked);
+    void OpenErrorWindow(QueryErrorType errorType, bool wasLocked);
+    bool ShouldTakeFallbackServer() const;
+    void Upload(std::string_view requestFile, const std::string& logText, const std::optional<std::string>& name);
+
+    // Runs `action` only while this manager exists.
+    std::function<void()> WhileAlive(std::function<void()> action);
+
+    engine::Http& _http;
+    std::deque<RequestBundle> _requestsQueue;
+    bool _inProcess = false;
+    std::uint32_t _sequence = 1;
+    // Numbered requests sent and neither answered nor dropped; counting them,
+    // rather than comparing sequence numbers, keeps a reset's renumbering from
+    // being undone by an answer still under way.
+    std::uint32_t _unansweredRequests = 0;
+    bool _canAddNewRequestToQueue = true;
+    bool _isWaitingForLastAnswer = false;
+    std::optional<engine::Promise<void>> _waitForLastAnswerPromise;
+    std::vector<BatchEntry> _queueMulti;
+    bool _isMultiRequestProcessing = false;
+    bool _wasServerChanged = false;
+    // The attempt in flight, 0 for none: the bad-connection timer of an earlier
+    // attempt changes nothing.
+    std::uint64_t _currentAttempt = 0;
+    std::uint64_t _attemptCount = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+template <class TOperation>
+engine::Promise<std::shared_ptr<typename TOperation::ResponseType>> QueryManager::RequestPromise(
+    std::shared_ptr<TOperation> operation, bool needLock)
+{
+    using Record = std::shared_ptr<typename TOperation::ResponseType>;
+    return SendAlone<TOperation, Record>(std::move(operation), needLock,
+        [](const typename TOperation::ResponseList& records) { return records.empty() ? Record() : records.front(); });
+}
+
+template <class TOperation>
+engine::Promise<typename TOperation::ResponseList> QueryManager::RequestWithMultiResponse(
+    std::shared_ptr<TOperation> operation, bool needLock)
+{
+    using List = typename TOperation::ResponseList;
+    return SendAlone<TOperation, List>(std::move(operation), needLock, [](const List& records) { return records; });
+}
+
+template <class TOperation, class TResult, class Deliver>
+engine::Promise<TResult> QueryManager::SendAlone(std::shared_ptr<TOperation> operation, bool needLock, Deliver deliver)
+{
+    if (!_canAddNewRequestToQueue) {
+        return engine::Promise<TResult>::Rejected(CantSend());
+    }
+    CheckServer();
+    CheckOperation(operation.get());
+    CheckRequestObject(*operation);
+    CheckMultiQuery(true);
+    LockRequest(needLock);
+    engine::Promise<TResult> result;
+    std::weak_ptr<bool> alive = _alive;
+    operation->Success.Add([this, alive, result, needLock, deliver](const typename TOperation::ResponseList& records) mutable {
+        if (alive.lock()) {
+            OnAloneAnswered(needLock);
+        }
+        result.Resolve(deliver(records));
+        // After the caller's continuations, so that a reload waiting for the last
+        // answers goes on only once they have been applied.
+        if (alive.lock()) {
+            ResolveWaitForLastAnswer();
+        }
+    });
+    Request(operation).Catch([this, alive, result, needLock](const std::exception_ptr& error) mutable {
+        if (alive.lock()) {
+            OnAloneDropped(needLock);
+        }
+        Utils::RejectOnce(result, error);
+    });
+    return result;
+}

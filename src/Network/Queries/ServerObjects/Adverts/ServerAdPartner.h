@@ -1,0 +1,27 @@
+#pragma once
+// One advert partner of an advert point.
+
+#include "Network/Queries/ServerObjects/Adverts/ServerAdReward.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+
+struct ServerAdPartner {
+    // The partner's own point id.
+    int PointId = 0;
+    std::string Name;
+    bool Available = false;
+    std::optional<ServerAdReward> Reward;
+};
+
+template <>
+struct engine::json::Mapping<ServerAdPartner> {
+    using T = ServerAdPartner;
+    static constexpr auto Fields = std::make_tuple(
+        Field("id", &T::PointId),
+        Field("partner", &T::Name),
+        Field("available", &T::Available),
+        Field("reward", &T::Reward));
+};

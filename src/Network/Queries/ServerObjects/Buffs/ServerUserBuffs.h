@@ -1,0 +1,24 @@
+#pragma once
+// The player's buffs ("buff"): those in store and those running.
+
+#include "Static/Items/ItemCountTime.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerUserBuffs {
+    // Buff item ids held in store.
+    std::optional<std::vector<int>> Store;
+    // Running buffs with their times.
+    std::optional<std::vector<ItemCountTime>> Active;
+};
+
+template <>
+struct engine::json::Mapping<ServerUserBuffs> {
+    using T = ServerUserBuffs;
+    static constexpr auto Fields = std::make_tuple(
+        Field("store", &T::Store),
+        Field("active", &T::Active));
+};

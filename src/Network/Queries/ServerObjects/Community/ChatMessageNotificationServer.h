@@ -1,0 +1,29 @@
+#pragma once
+// A notification of the community chat.
+
+#include "Network/Queries/ServerObjects/Community/ChatMessageServer.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ChatMessageNotificationServer : ChatMessageServer {
+    // Its arguments.
+    std::optional<std::vector<std::string>> Data;
+    // Uids of the friends concerned.
+    std::optional<std::vector<std::string>> Friends;
+    // Item concerned.
+    std::optional<int> Item;
+};
+
+template <>
+struct engine::json::Mapping<ChatMessageNotificationServer> {
+    using T = ChatMessageNotificationServer;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ChatMessageServer>::Fields,
+        std::make_tuple(
+            Field("d", &T::Data),
+            Field("f", &T::Friends),
+            Field("i", &T::Item)));
+};

@@ -1,0 +1,38 @@
+#pragma once
+// An item request of a community member.
+
+#include "Network/Queries/ServerObjects/Community/ChatMessageServer.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+
+struct ChatMessageRequestServer : ChatMessageServer {
+    // Start time.
+    std::optional<int> stm;
+    // End time.
+    std::optional<int> etm;
+    // Item id asked for.
+    std::optional<int> item;
+    // Count asked for.
+    std::optional<int> cnt;
+    // Time the request was taken.
+    std::optional<int> end;
+    // The contributions: entries joined by "|", each of parts joined by ":",
+    // the second part the count contributed.
+    std::string data;
+};
+
+template <>
+struct engine::json::Mapping<ChatMessageRequestServer> {
+    using T = ChatMessageRequestServer;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ChatMessageServer>::Fields,
+        std::make_tuple(
+            Field("stm", &T::stm),
+            Field("etm", &T::etm),
+            Field("item", &T::item),
+            Field("cnt", &T::cnt),
+            Field("end", &T::end),
+            Field("data", &T::data)));
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The player's own community membership ("cmmnt" of the player record).
+
+#include "Network/Queries/ServerObjects/Channels/ServerChannel.h"
+#include "Network/Queries/ServerObjects/Community/ChatMessageInviteServer.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerUserCommunity {
+    // The community the player belongs to.
+    std::string Id;
+    // Membership time stamp.
+    std::optional<std::int64_t> Time;
+    // Race time stamp.
+    std::optional<std::int64_t> RacingTime;
+    // Invitations to the player.
+    std::optional<std::vector<ChatMessageInviteServer>> Invites;
+    // Push channel of the membership.
+    std::optional<ServerChannel> Channel;
+};
+
+template <>
+struct engine::json::Mapping<ServerUserCommunity> {
+    using T = ServerUserCommunity;
+    static constexpr auto Fields = std::make_tuple(
+        Field("id", &T::Id),
+        Field("tm", &T::Time),
+        Field("rtm", &T::RacingTime),
+        Field("invites", &T::Invites),
+        Field("channels", &T::Channel));
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The estate's level and experience ("estate").
+
+#include "Network/Queries/ServerObjects/Estate/ServerEstateReward.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerEstate {
+    std::optional<int> Level;
+    // Experience needed for the next level.
+    std::optional<int> NeedExp;
+    // Item id of the estate's money.
+    std::optional<int> MoneyItemId;
+    // Item id of the estate's experience.
+    std::optional<int> ExpItemId;
+    // Experience the current level needed.
+    std::optional<int> LastNeedExp;
+    // Regions the player has looked at.
+    std::optional<std::vector<int>> ViewedRegions;
+    std::optional<ServerEstateReward> LevelUpReward;
+};
+
+template <>
+struct engine::json::Mapping<ServerEstate> {
+    using T = ServerEstate;
+    static constexpr auto Fields = std::make_tuple(
+        Field("level", &T::Level),
+        Field("need_exp", &T::NeedExp),
+        Field("money_it", &T::MoneyItemId),
+        Field("exp_it", &T::ExpItemId),
+        Field("last_need_exp", &T::LastNeedExp),
+        Field("view_reg", &T::ViewedRegions),
+        Field("levelup_reward", &T::LevelUpReward));
+};

@@ -1,0 +1,41 @@
+#pragma once
+// A threshold of the treasury pass and its reward.
+
+#include "Static/Entities/EntityCount.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerEstateBattlePassThreshold {
+    // Count needed to reach the threshold.
+    int Count = 0;
+    std::optional<std::vector<EntityCount>> EntityReward;
+    std::optional<std::vector<ItemCount>> ItemsReward;
+    // Reward items not shown in advance.
+    std::optional<std::vector<ItemCount>> HiddenItemsReward;
+    std::string RewardIcon;
+    // Replaces the reward's own name.
+    std::string OverrideName;
+    // Replaces the reward's own description.
+    std::string OverrideDesc;
+    // Taking the reward leads to the farm.
+    bool GoToFarm = false;
+};
+
+template <>
+struct engine::json::Mapping<ServerEstateBattlePassThreshold> {
+    using T = ServerEstateBattlePassThreshold;
+    static constexpr auto Fields = std::make_tuple(
+        Field("cnt", &T::Count),
+        Field("entities", &T::EntityReward),
+        Field("items", &T::ItemsReward),
+        Field("h_items", &T::HiddenItemsReward),
+        Field("icon", &T::RewardIcon),
+        Field("name", &T::OverrideName),
+        Field("desc", &T::OverrideDesc),
+        Field("go_to_farm", &T::GoToFarm));
+};

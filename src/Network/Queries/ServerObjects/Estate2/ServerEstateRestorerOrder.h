@@ -1,0 +1,44 @@
+#pragma once
+// One order of the restorer: what a restoration takes and gives, and its lock.
+
+#include "Static/Entities/EntityCount.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerEstateRestorerOrder {
+    // Items the restoration takes.
+    std::optional<std::vector<ItemCount>> InItems;
+    // Items it gives.
+    std::optional<std::vector<ItemCount>> OutItems;
+    // Entities it gives.
+    std::optional<std::vector<EntityCount>> OutEntities;
+    // Items needed to unlock it.
+    std::optional<std::vector<ItemCount>> NeedItems;
+    // Completion value.
+    std::optional<int> End;
+    // Shown while locked.
+    std::string LockIcon;
+    // Shown while locked.
+    std::string LockDesc;
+    // Shown while locked.
+    std::string LockPicture;
+};
+
+template <>
+struct engine::json::Mapping<ServerEstateRestorerOrder> {
+    using T = ServerEstateRestorerOrder;
+    static constexpr auto Fields = std::make_tuple(
+        Field("in_items", &T::InItems),
+        Field("out_items", &T::OutItems),
+        Field("out_entity", &T::OutEntities),
+        Field("need_items", &T::NeedItems),
+        Field("end", &T::End),
+        Field("lock_icon", &T::LockIcon),
+        Field("lock_desc", &T::LockDesc),
+        Field("lock_picture", &T::LockPicture));
+};

@@ -1,0 +1,60 @@
+#pragma once
+// Data shared by many players that an answer carries beside them ("global").
+
+#include "Network/Queries/ServerObjects/Community/ServerCommunity.h"
+#include "Network/Queries/ServerObjects/Global/ServerJackpot.h"
+#include "Network/Queries/ServerObjects/Newspaper/ServerNewspaper.h"
+#include "Network/Queries/ServerObjects/PvP/ServerPvpOffer.h"
+#include "Network/Queries/ServerObjects/Racing/ServerRaces.h"
+#include "Network/Queries/ServerObjects/Rating/ServerRating.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+
+struct ServerGlobalData {
+    // Communities found by a search or listed, by id. Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<std::string, engine::json::Value>> CommunitiesBySearch;
+    // A community in full; its "tasks" also feed the race.
+    std::optional<ServerCommunity> Community;
+    std::optional<ServerRaces> Races;
+    // The PvP contest room.
+    std::optional<ServerPvpOffer> PvPLocalOffer;
+    // The airship fair room. Kept as sent until its record is built.
+    engine::json::Value AirshipOfferGlobal;
+    // Carried, not read by the client.
+    std::optional<engine::json::OrderedMap<std::string, ServerUser>> Users;
+    std::optional<ServerJackpot> Jeckpot;
+    std::optional<ServerNewspaper> Newspaper;
+    // Read from the answer of the rating command.
+    std::optional<ServerRating> Ratings;
+    // Kept as sent until its record is built.
+    engine::json::Value Submarine;
+    // Kept as sent until its record is built.
+    engine::json::Value Forest;
+    // The party event; carried. Kept as sent until its record is built.
+    engine::json::Value ServerParty;
+    // Room data raised unchanged to the listeners of the room update.
+    std::optional<engine::json::OrderedMap<int, engine::json::Value>> SaRoom;
+};
+
+template <>
+struct engine::json::Mapping<ServerGlobalData> {
+    using T = ServerGlobalData;
+    static constexpr auto Fields = std::make_tuple(
+        Field("cmmntlist", &T::CommunitiesBySearch),
+        Field("cmmnt", &T::Community),
+        Field("reces", &T::Races),
+        Field("fair", &T::PvPLocalOffer),
+        Field("fair2", &T::AirshipOfferGlobal).OmitDefault(),
+        Field("users", &T::Users),
+        Field("lttrjp", &T::Jeckpot),
+        Field("newspaper", &T::Newspaper),
+        Field("ratings", &T::Ratings),
+        Field("submarine", &T::Submarine).OmitDefault(),
+        Field("forest", &T::Forest).OmitDefault(),
+        Field("story_action", &T::ServerParty).OmitDefault(),
+        Field("sa_room", &T::SaRoom));
+};

@@ -1,0 +1,37 @@
+#pragma once
+// One slot of the grill bar.
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerGrillBarSlot {
+    std::string Icon;
+    // Items the slot consumes.
+    std::optional<std::vector<ItemCount>> InItems;
+    // Items the slot produces.
+    std::optional<std::vector<ItemCount>> OutItems;
+    // Time at which the cooldown ends; absent: no cooldown.
+    std::optional<std::int64_t> Cooldown;
+    // Price to end the cooldown at once.
+    std::optional<std::vector<ItemCount>> SpeedUpPrice;
+
+    // Ends the cooldown now, after a paid speed-up.
+    void ResetCD();
+};
+
+template <>
+struct engine::json::Mapping<ServerGrillBarSlot> {
+    using T = ServerGrillBarSlot;
+    static constexpr auto Fields = std::make_tuple(
+        Field("icon", &T::Icon),
+        Field("in_items", &T::InItems),
+        Field("out_items", &T::OutItems),
+        Field("tm", &T::Cooldown),
+        Field("speedup", &T::SpeedUpPrice));
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Alarm times of the player's maps ("alarms").
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+
+struct ServerAlarms {
+    // Area id -> alarm time of that map.
+    std::optional<engine::json::OrderedMap<int, std::int64_t>> mapAlarmsLongs;
+};
+
+template <>
+struct engine::json::Mapping<ServerAlarms> {
+    using T = ServerAlarms;
+    static constexpr auto Fields = std::make_tuple(
+        Field("maps", &T::mapAlarmsLongs));
+};

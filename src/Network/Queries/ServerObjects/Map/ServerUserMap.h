@@ -1,0 +1,57 @@
+#pragma once
+// One map of the player ("maps", keyed by area id): its object rows and the
+// state of what lies on it. Written like ServerUserMapObject, defaults left out.
+
+#include "Network/Queries/ServerObjects/Map/ServerBeagleOnIsland.h"
+#include "Network/Queries/ServerObjects/Map/ServerUserDecorReward.h"
+#include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerUserMap {
+    // Object rows: id (negative: removed), entity id, x, y, rotation;
+    // a row may stop after any of them.
+    std::optional<std::vector<std::vector<int>>> Map;
+    // Object data by map object id.
+    std::optional<engine::json::OrderedMap<int, ServerUserMapObject>> ObjectsData;
+    // Decor rewards by decor key.
+    std::optional<engine::json::OrderedMap<std::string, ServerUserDecorReward>> DecorData;
+    std::optional<ServerBeagleOnIsland> Beagle;
+    // Kept as sent until its record is built.
+    engine::json::Value Balloon;
+    // Progress of the energy contracts. Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::Value>> EnergyServerData;
+    // Item statistics of the map.
+    std::optional<engine::json::OrderedMap<int, int>> Items;
+    // Position of the player's character.
+    std::optional<std::vector<int>> PersPosition;
+    // Quest progress on the map. Kept as sent until its record is built.
+    engine::json::Value QuestsProgress;
+    // Regions the player has already looked at.
+    std::optional<std::vector<int>> ViewedReg;
+    // Named key values of the map.
+    std::optional<engine::json::OrderedMap<std::string, std::string>> Keys;
+
+    bool operator==(const ServerUserMap&) const = default;
+};
+
+template <>
+struct engine::json::Mapping<ServerUserMap> {
+    using T = ServerUserMap;
+    static constexpr auto Fields = std::make_tuple(
+        Field("map", &T::Map).OmitDefault(),
+        Field("objects", &T::ObjectsData).OmitDefault(),
+        Field("decor_reward", &T::DecorData).OmitDefault(),
+        Field("beagle", &T::Beagle).OmitDefault(),
+        Field("balloon", &T::Balloon).OmitDefault(),
+        Field("energy_slots", &T::EnergyServerData).OmitDefault(),
+        Field("it_cnt", &T::Items).OmitDefault(),
+        Field("pers", &T::PersPosition).OmitDefault(),
+        Field("quests", &T::QuestsProgress).OmitDefault(),
+        Field("view_reg", &T::ViewedReg).OmitDefault(),
+        Field("key", &T::Keys).OmitDefault());
+};

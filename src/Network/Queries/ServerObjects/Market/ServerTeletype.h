@@ -1,0 +1,23 @@
+#pragma once
+// The teletype of trade adverts ("tt").
+
+#include "Network/Queries/ServerObjects/Market/ServerTeletypeItem.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerTeletype {
+    // Time of the next refresh.
+    std::optional<int> RefreshTime;
+    std::optional<std::vector<ServerTeletypeItem>> Ads;
+};
+
+template <>
+struct engine::json::Mapping<ServerTeletype> {
+    using T = ServerTeletype;
+    static constexpr auto Fields = std::make_tuple(
+        Field("tm", &T::RefreshTime),
+        Field("ads", &T::Ads));
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The roadside market ("rsshop").
+
+#include "Network/Queries/ServerObjects/Market/ServerUserMarketSlot.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+
+struct ServerUserMarket {
+    // Number of market slots, numbered from 1.
+    std::optional<int> SlotsCount;
+    // Slots by slot number.
+    std::optional<engine::json::OrderedMap<int, ServerUserMarketSlot>> Slots;
+    // Time of the next free advert placement.
+    std::optional<int> FreeAdTime;
+    // Advert placements available.
+    std::optional<int> AdsAvailable;
+    // Error code of a purchase from another player's market.
+    std::optional<int> Error;
+    // Slot of that error.
+    std::optional<int> ErrorSlot;
+};
+
+template <>
+struct engine::json::Mapping<ServerUserMarket> {
+    using T = ServerUserMarket;
+    static constexpr auto Fields = std::make_tuple(
+        Field("slots", &T::SlotsCount),
+        Field("data", &T::Slots),
+        Field("ad", &T::FreeAdTime),
+        Field("adb", &T::AdsAvailable),
+        Field("error", &T::Error),
+        Field("error_slot", &T::ErrorSlot));
+};

@@ -1,0 +1,50 @@
+#pragma once
+// A piggy bank with thresholds and tasks (an entry of "action").
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+
+struct ServerOfferPiggyBank {
+    // A kind of action and what one such action adds.
+    struct ServerOfferPiggyBankTask {
+        int Type = 0;
+        int Count = 0;
+    };
+
+    // Bank position that opens the piggy bank.
+    std::optional<int> Pos;
+    // Catalogue item that the piggy bank collects.
+    std::optional<int> Item;
+    std::optional<int> Sale;
+    // Translation key of the sale label.
+    std::optional<std::string> SaleKey;
+    // Threshold number -> count needed.
+    std::optional<engine::json::OrderedMap<int, std::optional<int>>> Thresholds;
+    // Tasks by number.
+    std::optional<engine::json::OrderedMap<int, ServerOfferPiggyBankTask>> Tasks;
+    // Tutorial of the offer.
+    std::optional<std::string> Tutor;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferPiggyBank::ServerOfferPiggyBankTask> {
+    using T = ServerOfferPiggyBank::ServerOfferPiggyBankTask;
+    static constexpr auto Fields = std::make_tuple(
+        Field("type", &T::Type),
+        Field("cnt", &T::Count));
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferPiggyBank> {
+    using T = ServerOfferPiggyBank;
+    static constexpr auto Fields = std::make_tuple(
+        Field("pos", &T::Pos),
+        Field("item", &T::Item),
+        Field("sale", &T::Sale),
+        Field("sale_key", &T::SaleKey),
+        Field("th", &T::Thresholds),
+        Field("tsk", &T::Tasks),
+        Field("tutor", &T::Tutor));
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A character order ("gordr", keyed by order id).
+
+#include "Network/Queries/ServerObjects/Adverts/ServerAdReward.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerPersOrder {
+    // The character's source id.
+    std::optional<int> Source;
+    std::optional<std::vector<ItemCount>> NeedItems;
+    std::optional<std::vector<ItemCount>> Reward;
+    // Time at which the order is ready.
+    std::optional<int> Time;
+    std::optional<int> AdvertId;
+    std::optional<ServerAdReward> AdvertReward;
+};
+
+template <>
+struct engine::json::Mapping<ServerPersOrder> {
+    using T = ServerPersOrder;
+    static constexpr auto Fields = std::make_tuple(
+        Field("src", &T::Source),
+        Field("it", &T::NeedItems),
+        Field("rit", &T::Reward),
+        Field("tm", &T::Time),
+        Field("advert_id", &T::AdvertId),
+        Field("advert_reward", &T::AdvertReward));
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The train ("tordr"): its wagons of boxes and their rewards.
+
+#include "Network/Queries/ServerObjects/Orders/ServerTrainOrder.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct ServerTrainOrders {
+    // Wagon id -> (box id -> box order).
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerTrainOrder>>> Groups;
+    // Reward of each wagon, in wagon order.
+    std::optional<std::vector<std::vector<ItemCount>>> RewardForGroup;
+    // Reward of the train chest.
+    std::optional<std::vector<ItemCount>> RewardBox;
+    // Skin reward per wagon id.
+    std::optional<engine::json::OrderedMap<int, std::vector<ItemCount>>> SkinRewardForGroup;
+    std::optional<std::int64_t> TimeStart;
+    std::optional<std::int64_t> TimeEnd;
+    // A buff has been used on the train.
+    std::optional<bool> Buff;
+};
+
+template <>
+struct engine::json::Mapping<ServerTrainOrders> {
+    using T = ServerTrainOrders;
+    static constexpr auto Fields = std::make_tuple(
+        Field("rail", &T::Groups),
+        Field("rwrd", &T::RewardForGroup),
+        Field("reward_box", &T::RewardBox),
+        Field("skin_reward", &T::SkinRewardForGroup),
+        Field("tm", &T::TimeStart),
+        Field("etm", &T::TimeEnd),
+        Field("buff", &T::Buff));
+};

@@ -1,0 +1,26 @@
+#pragma once
+// One order of the PvP contest room.
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerPvpOrder {
+    // Catalogue item of the order.
+    int Item = 0;
+    // Score per delivery.
+    std::optional<int> Score;
+    std::optional<std::vector<ItemCount>> Prize;
+};
+
+template <>
+struct engine::json::Mapping<ServerPvpOrder> {
+    using T = ServerPvpOrder;
+    static constexpr auto Fields = std::make_tuple(
+        Field("o", &T::Item),
+        Field("s", &T::Score),
+        Field("rits", &T::Prize));
+};

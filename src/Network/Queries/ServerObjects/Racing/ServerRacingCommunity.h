@@ -1,0 +1,43 @@
+#pragma once
+// A community competing in the race.
+
+#include "Network/Queries/ServerObjects/Racing/ServerRaceTask.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerRacingCommunity {
+    std::string Id;
+    std::optional<int> Score;
+    // Number of the community in the race.
+    std::optional<int> Num;
+    std::string Name;
+    // Emblem in its text form.
+    std::string Img;
+    // Uids of the racers.
+    std::optional<std::vector<std::string>> Users;
+    // Uids of the active racers.
+    std::optional<std::vector<std::string>> ActiveUsers;
+    // Racing animals of the racers.
+    std::optional<std::vector<std::vector<std::string>>> AnimalData;
+    // Tasks by number.
+    std::optional<engine::json::OrderedMap<int, ServerRaceTask>> Tasks;
+};
+
+template <>
+struct engine::json::Mapping<ServerRacingCommunity> {
+    using T = ServerRacingCommunity;
+    static constexpr auto Fields = std::make_tuple(
+        Field("id", &T::Id),
+        Field("res", &T::Score),
+        Field("num", &T::Num),
+        Field("nm", &T::Name),
+        Field("img", &T::Img),
+        Field("ru", &T::Users),
+        Field("au", &T::ActiveUsers),
+        Field("ra", &T::AnimalData),
+        Field("data", &T::Tasks));
+};

@@ -1,0 +1,24 @@
+#pragma once
+// One line of a catalogue answer: some of the catalogue files, each a fresh
+// copy to cache or a note that the cached copy is current.
+
+#include "Network/Queries/BaseApiResponse.h"
+#include "Network/Queries/ServerObjects/StaticData/StaticDataFiles.h"
+
+#include "engine/json/Mapper.h"
+
+#include <string_view>
+
+struct StaticDataResponse : BaseApiResponse {
+    // Caches or loads every catalogue file of the line, in member order, then
+    // runs the base version. Throws Crc32LoadFileException for an unusable cached copy.
+    void OnParsed(std::string_view line, float parseTime) override;
+
+    StaticDataFiles Files;
+};
+
+template <>
+struct engine::json::Mapping<StaticDataResponse> {
+    static constexpr auto Fields = std::tuple_cat(
+        Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &StaticDataResponse::Files)));
+};

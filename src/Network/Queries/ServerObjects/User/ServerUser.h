@@ -1,0 +1,303 @@
+#pragma once
+// One player as the server sends it: the changed players of an answer ("users",
+// uid -> record) and the other players named inside community, rating, market
+// and wish records. The record is a delta: every section is absent unless the
+// server sent it, and an absent section leaves that part of the model alone.
+// Sections meant for the signed-in player only are the updater's to skip for
+// others.
+
+#include "Network/Queries/ServerObjects/Achievements/ServerUserAchievement.h"
+#include "Network/Queries/ServerObjects/Adverts/ServerAd.h"
+#include "Network/Queries/ServerObjects/AnimalCollectors/ServerBees.h"
+#include "Network/Queries/ServerObjects/AnimalCollectors/ServerHedgehogs.h"
+#include "Network/Queries/ServerObjects/AnimalCollectors/ServerSquirrels.h"
+#include "Network/Queries/ServerObjects/Buffs/ServerUserBuffs.h"
+#include "Network/Queries/ServerObjects/Channels/ServerChannel.h"
+#include "Network/Queries/ServerObjects/Community/ChatMessageNoticeServer.h"
+#include "Network/Queries/ServerObjects/Community/ServerUserCommunity.h"
+#include "Network/Queries/ServerObjects/Estate/ServerEstate.h"
+#include "Network/Queries/ServerObjects/Estate2/ServerEstate2Data.h"
+#include "Network/Queries/ServerObjects/Expedition/ServerExpedition.h"
+#include "Network/Queries/ServerObjects/FriendRewards/ServerFriendRewards.h"
+#include "Network/Queries/ServerObjects/GrillBar/ServerGrillBar.h"
+#include "Network/Queries/ServerObjects/Lottery/ServerLottery.h"
+#include "Network/Queries/ServerObjects/Map/ServerAlarms.h"
+#include "Network/Queries/ServerObjects/Map/ServerEntityStars.h"
+#include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
+#include "Network/Queries/ServerObjects/Map/ServerStorageBookmark.h"
+#include "Network/Queries/ServerObjects/Map/ServerStoryAreaData.h"
+#include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
+#include "Network/Queries/ServerObjects/Map/ServerWishDecor.h"
+#include "Network/Queries/ServerObjects/Marathon/ServerMarathon.h"
+#include "Network/Queries/ServerObjects/Marathon/ServerMarathon2.h"
+#include "Network/Queries/ServerObjects/Market/ServerTeletype.h"
+#include "Network/Queries/ServerObjects/Market/ServerUserMarket.h"
+#include "Network/Queries/ServerObjects/Notifications/ServerUserNotifications.h"
+#include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
+#include "Network/Queries/ServerObjects/Orders/ServerDelivery.h"
+#include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
+#include "Network/Queries/ServerObjects/Orders/ServerTrainOrders.h"
+#include "Network/Queries/ServerObjects/PvP/ServerPvpLocalOffer.h"
+#include "Network/Queries/ServerObjects/Quests/ServerQuest.h"
+#include "Network/Queries/ServerObjects/RaceAnimals/ServerUserAnimal.h"
+#include "Network/Queries/ServerObjects/Rating/ServerRatingData.h"
+#include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
+#include "Network/Queries/ServerObjects/Stats/ServerUserStats.h"
+#include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
+#include "Network/Queries/ServerObjects/Wishes/ServerUserWishes.h"
+#include "Static/Bank/BankItem.h"
+#include "Utils/BoolConverter.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerUser {
+    // The account-linking code and its expiry time.
+    struct MobileCodeData {
+        std::string Key;
+        // Absent: the expiry stays as it was.
+        std::optional<std::int64_t> Ttl;
+    };
+
+    // Carried, not read by the client.
+    std::optional<bool> CrashLog;
+    std::optional<ServerUserInfo> Info;
+    // The bank positions, turned into bank items by the bank model.
+    engine::json::Value Bank;
+    // Mobile store positions by position key.
+    std::optional<engine::json::OrderedMap<std::string, BankItem>> BankPos;
+    // Real-money positions by position key.
+    std::optional<engine::json::OrderedMap<std::string, engine::json::Value>> RealBankPos;
+    // Item id -> count on the home farm.
+    std::optional<engine::json::OrderedMap<int, int>> Items;
+    // Area id -> (item id -> count) for the story areas.
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, int>>> AreaItems;
+    // By area id.
+    std::optional<engine::json::OrderedMap<int, ServerUserMap>> Maps;
+    // Bought map expansions.
+    std::optional<std::vector<int>> Expansions;
+    // The whole shop, replacing the player's. Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::Value>> Shop;
+    // Changed shop entries, merged into the shop. Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::Value>> UpgradeShop;
+    std::optional<ServerCarOrders> CarOrders;
+    std::optional<ServerTrainOrders> TrainOrders;
+    // The player's push channels by channel key.
+    std::optional<engine::json::OrderedMap<std::string, ServerChannel>> Channels;
+    std::optional<ServerUserMarket> Market;
+    // Id -> count of objects put away in the map store.
+    std::optional<engine::json::OrderedMap<int, int>> Store;
+    std::optional<ServerTeletype> Teletype;
+    std::optional<ServerDelivery> Delivery;
+    // Advert points by id.
+    std::optional<engine::json::OrderedMap<int, ServerAd>> Ads;
+    std::optional<ServerMarathon> Marathon;
+    std::optional<ServerMarathon2> Marathon2;
+    // Stars earned per entity id.
+    std::optional<engine::json::OrderedMap<int, ServerEntityStars>> EntityStars;
+    // Speed-up houses by map object id on the home map.
+    std::optional<engine::json::OrderedMap<int, ServerSpeedUpEntityData>> SpeedUpEntityData;
+    // Character orders by id.
+    std::optional<engine::json::OrderedMap<int, ServerPersOrder>> PersOrders;
+    std::optional<ServerUserBuffs> Buffs;
+    std::optional<engine::json::OrderedMap<int, ServerUserAchievement>> Achievements;
+    // By uid: above 0 adds the neighbour, below 1 removes it.
+    std::optional<engine::json::OrderedMap<std::string, int>> Neighbours;
+    // By uid, as the neighbours.
+    std::optional<engine::json::OrderedMap<std::string, int>> Subscribers;
+    std::optional<ServerFriendRewards> FriendRewards;
+    std::optional<ServerUserCommunity> Community;
+    std::optional<std::vector<ChatMessageNoticeServer>> Notices;
+    // Racing animals by id.
+    std::optional<engine::json::OrderedMap<int, ServerUserAnimal>> Animals;
+    // Stored settings and progress flags, key -> any value.
+    std::optional<engine::json::OrderedMap<std::string, engine::json::Value>> Settings;
+    // Signed-in player only.
+    std::optional<bool> Tester;
+    // Signed-in player only.
+    std::optional<int> SubmarineTestLevel;
+    // Signed-in player only.
+    std::optional<int> AdvertisingLevel;
+    std::optional<ServerBees> Bees;
+    std::optional<ServerHedgehogs> Hedgehogs;
+    std::optional<ServerSquirrels> Squirrels;
+    // The dog houses, in the squirrels' shape.
+    std::optional<ServerSquirrels> Dogs;
+    std::optional<ServerPvpLocalOffer> PvPOffer;
+    // The player's airship fair. Kept as sent until its record is built.
+    engine::json::Value AirshipOffer;
+    std::optional<std::vector<ServerSchedule>> PvPTimes;
+    std::optional<std::vector<ServerSchedule>> AirshipTimes;
+    std::optional<ServerLottery> Lottery;
+    std::optional<engine::json::OrderedMap<int, ServerQuest>> Quests;
+    // Drop box id -> available.
+    std::optional<engine::json::OrderedMap<int, bool>> Dropbox;
+    // The player's own place per rating page; read from the
+    // rating command's answer.
+    std::optional<engine::json::OrderedMap<int, ServerRatingData>> Rating;
+    std::optional<engine::json::OrderedMap<int, ServerUserNotifications::ServerUserNotifGrp>> NotificationsGroup;
+    std::optional<engine::json::OrderedMap<int, ServerUserNotifications::ServerUserNotif>> Notifications;
+    std::optional<ServerUserNotifications::ServerUserNotifTm> NotificationsTime;
+    // Chapter id -> (area id -> island). Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, engine::json::Value>>> StoryAreas;
+    std::optional<engine::json::OrderedMap<int, ServerStoryAreaData>> StoryAreaData;
+    // Kept as sent until its record is built.
+    std::optional<std::vector<engine::json::Value>> StoryTimes;
+    // Story decor per area. Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::Value>> StoryDecors;
+    std::optional<ServerExpedition> Expedition;
+    // Academy node id -> current upgrade level.
+    std::optional<engine::json::OrderedMap<int, int>> Academy;
+    // The offers, each parsed by its type string.
+    engine::json::Value Offers;
+    // The story event offers, in the same form.
+    engine::json::Value StoryOffers;
+    // Client actions the server asks for; an entry names one under "action".
+    std::optional<std::vector<engine::json::OrderedMap<std::string, std::string>>> Actions;
+    // Museum collections.
+    engine::json::Value Colls;
+    std::optional<std::vector<int>> AvailableCollections;
+    // Settings per advert partner; signed-in player only.
+    std::optional<engine::json::OrderedMap<std::string, engine::json::OrderedMap<std::string, std::string>>> AdvertisingPartners;
+    // Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, std::vector<engine::json::Value>>>> BankPacks;
+    std::optional<ServerUserWishes> Wishes;
+    // Estate (helicopter) orders. Kept as sent until its record is built.
+    engine::json::Value EstateOrders;
+    std::optional<ServerEstate> Estate;
+    engine::json::Value Gifts;
+    // Skins by key. Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<std::string, engine::json::Value>> Skins;
+    // Contracts defined for this player at run time.
+    engine::json::Value DynamicContracts;
+    // Items defined for this player at run time.
+    engine::json::Value DynamicItems;
+    // Storage tabs by id.
+    std::optional<engine::json::OrderedMap<int, ServerStorageBookmark>> StorageBookmarks;
+    // Area id -> (map object id -> tree).
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerWishDecor>>> WishTrees;
+    // Signed-in player only.
+    std::optional<ServerAlarms> Alarms;
+    // Item id -> count in the sawmill store.
+    std::optional<engine::json::OrderedMap<int, int>> SawmillItems;
+    // The account-linking code: a credential, never logged.
+    std::optional<MobileCodeData> MobileCode;
+    std::optional<ServerEstate2Data> ServerEstate2;
+    std::optional<ServerGrillBar> GrillBar;
+    // Kept as sent until its record is built.
+    engine::json::Value GroupsOffers;
+    // Kept as sent until its record is built.
+    std::optional<engine::json::OrderedMap<int, engine::json::Value>> ActionsByRules;
+    // Item ids offered by the cheat windows.
+    std::optional<std::vector<int>> CheatItems;
+    // Signed-in player only.
+    std::optional<std::vector<std::string>> SettingsSnGroupLinks;
+    std::optional<ServerUserStats> Stats;
+    // Signed-in player only. Kept as sent until its record is built.
+    engine::json::Value TapjoySettings;
+    // Signed-in player only. Kept as sent until its record is built.
+    engine::json::Value IronSourceSegment;
+};
+
+template <>
+struct engine::json::Mapping<ServerUser::MobileCodeData> {
+    using T = ServerUser::MobileCodeData;
+    static constexpr auto Fields = std::make_tuple(
+        Field("key", &T::Key),
+        Field("ttl", &T::Ttl));
+};
+
+template <>
+struct engine::json::Mapping<ServerUser> {
+    using T = ServerUser;
+    static constexpr auto Fields = std::make_tuple(
+        Field("crash_log", &T::CrashLog),
+        Field("info", &T::Info),
+        Field("bank", &T::Bank).OmitDefault(),
+        Field("bank_pos", &T::BankPos),
+        Field("real_bank_pos", &T::RealBankPos),
+        Field("items", &T::Items),
+        Field("story_items", &T::AreaItems),
+        Field("maps", &T::Maps),
+        Field("expns", &T::Expansions),
+        Field("shop", &T::Shop),
+        Field("upgrade_shop", &T::UpgradeShop),
+        Field("cordr2", &T::CarOrders),
+        Field("tordr", &T::TrainOrders),
+        Field("channels", &T::Channels),
+        Field("rsshop", &T::Market),
+        Field("store", &T::Store),
+        Field("tt", &T::Teletype),
+        Field("scar", &T::Delivery),
+        Field("adverts", &T::Ads),
+        Field("mrthn", &T::Marathon),
+        Field("mrthn2", &T::Marathon2),
+        Field("objst", &T::EntityStars),
+        Field("suh", &T::SpeedUpEntityData),
+        Field("gordr", &T::PersOrders),
+        Field("buff", &T::Buffs),
+        Field("achvs", &T::Achievements),
+        Field("nghbrs", &T::Neighbours),
+        Field("snghbrs", &T::Subscribers),
+        Field("frwrd", &T::FriendRewards),
+        Field("cmmnt", &T::Community),
+        Field("cntc", &T::Notices),
+        Field("ranim", &T::Animals),
+        Field("flash", &T::Settings),
+        Field("tester", &T::Tester).With(BoolConverter{}),
+        Field("submarine_level", &T::SubmarineTestLevel),
+        Field("adv_level", &T::AdvertisingLevel),
+        Field("bee", &T::Bees),
+        Field("hedgehogs", &T::Hedgehogs),
+        Field("squirrels", &T::Squirrels),
+        Field("dogs", &T::Dogs),
+        Field("fair", &T::PvPOffer),
+        Field("fair2", &T::AirshipOffer).OmitDefault(),
+        Field("fair_times", &T::PvPTimes),
+        Field("fair2_times", &T::AirshipTimes),
+        Field("lttr", &T::Lottery),
+        Field("quests2", &T::Quests),
+        Field("dbox", &T::Dropbox),
+        Field("rating", &T::Rating),
+        Field("notif_grp", &T::NotificationsGroup),
+        Field("notif", &T::Notifications),
+        Field("notif_tm", &T::NotificationsTime),
+        Field("story_areas", &T::StoryAreas),
+        Field("story_data", &T::StoryAreaData),
+        Field("story_times", &T::StoryTimes),
+        Field("story_decor", &T::StoryDecors),
+        Field("expdtn", &T::Expedition),
+        Field("academy", &T::Academy),
+        Field("action", &T::Offers).OmitDefault(),
+        Field("story_actions", &T::StoryOffers).OmitDefault(),
+        Field("actions", &T::Actions),
+        Field("colls", &T::Colls).OmitDefault(),
+        Field("available_colls", &T::AvailableCollections),
+        Field("adv_partners", &T::AdvertisingPartners),
+        Field("bank_packs", &T::BankPacks),
+        Field("wish", &T::Wishes),
+        Field("estate_orders", &T::EstateOrders).OmitDefault(),
+        Field("estate", &T::Estate),
+        Field("gifts", &T::Gifts).OmitDefault(),
+        Field("skins", &T::Skins),
+        Field("dyn_contr", &T::DynamicContracts).OmitDefault(),
+        Field("dyn_items", &T::DynamicItems).OmitDefault(),
+        Field("item_storage_bms", &T::StorageBookmarks),
+        Field("wish_tree", &T::WishTrees),
+        Field("alarms", &T::Alarms),
+        Field("sawmillitems", &T::SawmillItems),
+        Field("pkey", &T::MobileCode),
+        Field("estate2", &T::ServerEstate2),
+        Field("grillbar", &T::GrillBar),
+        Field("offer_group", &T::GroupsOffers).OmitDefault(),
+        Field("action_by_rules", &T::ActionsByRules),
+        Field("cheat_items", &T::CheatItems),
+        Field("sett_sn_group_links", &T::SettingsSnGroupLinks),
+        Field("stats", &T::Stats),
+        Field("tapjoy", &T::TapjoySettings).OmitDefault(),
+        Field("iron_source", &T::IronSourceSegment).OmitDefault());
+};

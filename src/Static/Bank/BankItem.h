@@ -1,0 +1,32 @@
+#pragma once
+// One store product of the bank as the server names it: its price tier and
+// store code. The position key and whether it is a real-money position come
+// from where the server lists it, not from the record itself.
+
+#include "engine/json/Mapper.h"
+
+#include <string>
+#include <utility>
+
+struct BankItem {
+    void SetId(std::string id, bool isReal)
+    {
+        this->id = std::move(id);
+        IsReal = isReal;
+    }
+
+    int Tier = 0;
+    std::string WstoreCode;
+    bool IsSubscription = false;
+    std::string id;
+    bool IsReal = false;
+};
+
+template <>
+struct engine::json::Mapping<BankItem> {
+    using T = BankItem;
+    static constexpr auto Fields = std::make_tuple(
+        Field("tier", &T::Tier),
+        Field("code", &T::WstoreCode),
+        Field("s", &T::IsSubscription));
+};
