@@ -97,7 +97,7 @@ bool PushFrameReader::CompleteLengthLine()
     const std::string_view text(reinterpret_cast<const char*>(_received.data()), _received.size());
     const auto length = ParseLength(text);
     _received.clear();
-    if (!length || *length < 0) {
+    if (!length || *length < 0 || *length > MaxFrameBytes) {
         return false;
     }
     _packageLength = *length == 0 ? -1 : *length;

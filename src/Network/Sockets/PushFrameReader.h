@@ -13,11 +13,14 @@ class PushFrameReader {
 public:
     // A length line longer than this cannot hold a 32-bit number, however padded.
     static constexpr std::size_t MaxLengthLineBytes = 32;
+    // Pushes are small JSON texts; a larger length means the stream is out of
+    // step, and waiting for it would buffer without bound.
+    static constexpr std::int32_t MaxFrameBytes = 16 * 1024 * 1024;
 
     struct Result {
         // The bodies completed by this read, in order.
         std::vector<std::vector<std::uint8_t>> Frames;
-        // A length line was not a positive 32-bit decimal number (or 0): the
+        // A length line was not a decimal number from 0 to MaxFrameBytes: the
         // stream cannot be trusted past it, so the rest of the read is dropped
         // and the reader starts over.
         bool BadLength = false;

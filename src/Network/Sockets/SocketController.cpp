@@ -77,15 +77,28 @@ bool SocketController::IsConnected()
     return _isConnected;
 }
 
-engine::Promise<void> SocketController::Send(const std::string& text)
+engine::Promise<void> SocketController::Send(const std::string& text) { return Send(text, 1); }
+
+engine::Promise<void> SocketController::Send(const std::string& text, int attempt)
 {
     if (IsConnected()) {
-        return Write(text);
+        return Write(text, attempt);
     }
     auto alive = Guard().Token();
-    return Connect().Then([this, alive, text] {
-        return alive.expired() ? engine::Promise<void>::Resolved() : Write(text);
+    return Connect().Then([this, alive, text, attempt] {
+        return alive.expired() ? engine::Promise<void>::Resolved() : Write(text, attempt);
     });
+}
+
+engine::Promise<void> SocketController::SendAgain(const std::string& text, int attempt)
+{
+    if (attempt >= MAX_SEND_ATTEMPTS) {
+        LogLine(engine::LogLevel::Warning, std::string(TAG) + " Not sent after " + std::to_string(attempt) +
+                                               " attempts: " + text);
+        return engine::Promise<void>::Rejected(
+            std::make_exception_ptr(std::runtime_error("push channel: the text could not be written")));
+    }
+    return Send(text, attempt + 1);
 }
 
 bool SocketController::IsConnectedToChannel(const std::string& channelName, const std::string& channelPool) const
@@ -138,7 +151,13 @@ void SocketController::Subscribe(const std::vector<std::string>& channelNames, c
 void SocketController::Unsubscribe(const std::string& channelName, const std::string& pool)
 {
     const Channel channel{channelName, pool};
-    if (!IsListed(channel) || !IsConnected()) {
+    if (!IsListed(channel)) {
+        return;
+    }
+    if (!IsConnected()) {
+        // Nothing to tell a server that is not there, but the next reconnect
+        // must not subscribe the channel again.
+        Remove(channel);
         return;
     }
     Send(COMMAND_UNSUBSCRIBE + " " + channelName + "\r\n").Then(Guard().Wrap([this, channel] { Remove(channel); }));
@@ -321,25 +340,25 @@ void SocketController::CloseClient()
     client->Close();
 }
 
-engine::Promise<void> SocketController::Write(const std::string& text)
+engine::Promise<void> SocketController::Write(const std::string& text, int attempt)
 {
     LogLine(engine::LogLevel::Info, std::string(TAG) + " Trying send: " + text);
     if (!_socketConnection || !_socketConnection->IsConnected()) {
         auto alive = Guard().Token();
         SafeReconnect(DISCONNECT_CAN_WRITE, RECONNECT_DELAY_SECONDS);
-        return alive.expired() ? engine::Promise<void>::Resolved() : Send(text);
+        return alive.expired() ? engine::Promise<void>::Resolved() : SendAgain(text, attempt);
     }
     LogLine(engine::LogLevel::Info, std::string(TAG) + " >> " + text);
     const engine::TcpSocket* client = _socketConnection.get();
     auto alive = Guard().Token();
     return _socketConnection->Write(text).Then([] {},
-        [this, alive, client, text](const std::exception_ptr& error) {
-            return alive.expired() ? engine::Promise<void>::Resolved() : OnWriteFailed(client, text, error);
+        [this, alive, client, text, attempt](const std::exception_ptr& error) {
+            return alive.expired() ? engine::Promise<void>::Resolved() : OnWriteFailed(client, text, attempt, error);
         });
 }
 
 engine::Promise<void> SocketController::OnWriteFailed(
-    const engine::TcpSocket* client, const std::string& text, const std::exception_ptr& error)
+    const engine::TcpSocket* client, const std::string& text, int attempt, const std::exception_ptr& error)
 {
     if (client != _socketConnection.get()) {
         LogLine(engine::LogLevel::Info, std::string(TAG) + " Not sent, the link was closed: " + text);
@@ -348,7 +367,7 @@ engine::Promise<void> SocketController::OnWriteFailed(
     LogLine(engine::LogLevel::Warning, std::string(TAG) + " Socket exception: " + engine::DescribeException(error));
     auto alive = Guard().Token();
     SafeDisconnect(DISCONNECT_SEND_SOCKET);
-    return alive.expired() ? engine::Promise<void>::Resolved() : Send(text);
+    return alive.expired() ? engine::Promise<void>::Resolved() : SendAgain(text, attempt);
 }
 
 void SocketController::SendSubscribeLine(const std::string& channelName)

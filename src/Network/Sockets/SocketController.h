@@ -46,6 +46,9 @@ public:
     static constexpr std::int32_t DEFAULT_PING_INTERVAL = 60;
     // A connection attempt that has not succeeded by then has failed.
     static constexpr std::chrono::seconds CONNECT_TIMEOUT{30};
+    // Writes of one text before its promise is rejected: a link that keeps
+    // failing must not loop for ever.
+    static constexpr int MAX_SEND_ATTEMPTS = 3;
 
     SocketController(engine::NetworkPoller& poller, UserSocketSettings settings);
     ~SocketController() override;
@@ -54,7 +57,8 @@ public:
     engine::Promise<void> Connect();
     // Checks the link now; the answer is also kept as the last known state.
     bool IsConnected();
-    // Resolves once the text has been written (over a new connection when needed).
+    // Resolves once the text has been written (over a new connection when
+    // needed); rejects after MAX_SEND_ATTEMPTS failed writes.
     engine::Promise<void> Send(const std::string& text);
 
     bool IsConnectedToChannel(const std::string& channelName, const std::string& channelPool) const override;
@@ -85,8 +89,10 @@ private:
     void Reconnect(int delaySeconds);
     void ConnectAndResubscribe();
     void CloseClient();
-    engine::Promise<void> Write(const std::string& text);
-    engine::Promise<void> OnWriteFailed(const engine::TcpSocket* client, const std::string& text,
+    engine::Promise<void> Send(const std::string& text, int attempt);
+    engine::Promise<void> Write(const std::string& text, int attempt);
+    engine::Promise<void> SendAgain(const std::string& text, int attempt);
+    engine::Promise<void> OnWriteFailed(const engine::TcpSocket* client, const std::string& text, int attempt,
         const std::exception_ptr& error);
     void SendSubscribeLine(const std::string& channelName);
     bool IsListed(const Channel& channel) const;

@@ -218,17 +218,34 @@ void SocketPool::OnClosed(int id, std::uint16_t closeCode)
         LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket with ID " + std::to_string(id) + " in pool "
                 + _poolName + " normal closed.");
         Forget(id);
+        ReplaceServerClosed(id, wasServing);
         return;
     }
     Forget(id);
     if (!IsErrorSocket(id)) {
         LogLine(engine::LogLevel::Warning, head + ". CloseCode = " + std::to_string(closeCode));
+        ReplaceServerClosed(id, wasServing);
         return;
     }
     LogLine(engine::LogLevel::Warning,
         head + " after error. URL = " + url + ", CloseCode = " + std::to_string(closeCode));
     LogLine(engine::LogLevel::Error, std::string(TAG) + " WebSocket closed after error.");
     _errorSockets.erase(std::find(_errorSockets.begin(), _errorSockets.end(), id));
+    ScheduleReplacement(id, wasServing);
+}
+
+// The pool closes only sockets it no longer serves with, so a serving socket
+// that closed was closed by the server: without a replacement pushes would
+// stop silently while channels remain.
+void SocketPool::ReplaceServerClosed(int id, bool wasServing)
+{
+    if (wasServing && !_channels.empty()) {
+        ScheduleReplacement(id, wasServing);
+    }
+}
+
+void SocketPool::ScheduleReplacement(int id, bool wasServing)
+{
     LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket set reconnect after 5 seconds.");
     engine::Waits::Seconds(RECONNECT_DELAY_SECONDS).Then(_guard.Wrap([this, id, wasServing] {
         ReconnectAfterError(id, wasServing);

@@ -55,6 +55,8 @@ private:
     void OnMessageReceived(int id, const std::string& message);
     void OnError(int id, const std::string& message);
     void OnClosed(int id, std::uint16_t closeCode);
+    void ReplaceServerClosed(int id, bool wasServing);
+    void ScheduleReplacement(int id, bool wasServing);
     void ReconnectAfterError(int id, bool wasServing);
     std::string UrlOf(int id) const;
     bool IsErrorSocket(int id) const;

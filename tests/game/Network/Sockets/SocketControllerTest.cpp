@@ -140,23 +140,32 @@ TEST_F(SocketControllerTest, FramesAreRaisedWholeAndInOrderHoweverTheyArrive)
 
 TEST_F(SocketControllerTest, UnsubscribeSendsOnlyForAListedChannelOnALiveLink)
 {
-    auto& controller = MakeSubscribed({"a", "b"});
+    auto& controller = MakeSubscribed({"a", "b", "c"});
 
     controller.Unsubscribe("a", "pool");
     controller.Unsubscribe("zzz", "pool");
     controller.Unsubscribe("b", "other");
     ASSERT_TRUE(Until([&] { return !controller.IsConnectedToChannel("a", "pool"); }));
     Run(1.0f);
-    EXPECT_EQ(Server.LastReceived(), SubscribeLines({"a", "b"}) + "unsubscribe a\r\n");
+    EXPECT_EQ(Server.LastReceived(), SubscribeLines({"a", "b", "c"}) + "unsubscribe a\r\n");
 
+    // While down, a channel left is forgotten, so the reconnect does not join it again.
     Server.DropConnection();
     ASSERT_TRUE(UntilDisconnect("!IsConnected"));
     controller.Unsubscribe("b", "pool");
-    EXPECT_TRUE(controller.IsConnectedToChannel("b", "pool"));
+    EXPECT_FALSE(controller.IsConnectedToChannel("b", "pool"));
+    Run(5.5f);
+    EXPECT_TRUE(UntilSubscribedOnConnection(2, {"c"}));
+}
 
-    // While down, a disconnect keeps the channels and says nothing.
+TEST_F(SocketControllerTest, DisconnectWhileDownKeepsTheChannelsAndSaysNothing)
+{
+    auto& controller = MakeSubscribed({"c"});
+    Server.DropConnection();
+    ASSERT_TRUE(UntilDisconnect("!IsConnected"));
+
     controller.Disconnect();
-    EXPECT_TRUE(controller.IsConnectedToChannel("b", "pool"));
+    EXPECT_TRUE(controller.IsConnectedToChannel("c", "pool"));
     EXPECT_EQ(Events->Disconnects, std::vector<std::string>{"!IsConnected"});
 }
 

@@ -178,16 +178,28 @@ TEST_F(WebSocketControllerTest, FailedConnectionIsReplacedFiveSecondsAfterItClos
     EXPECT_TRUE(controller.IsConnectedToChannel("a", "main"));
 }
 
-TEST_F(WebSocketControllerTest, CloseWithoutAnErrorIsNotReplaced)
+TEST_F(WebSocketControllerTest, ServerCloseWhileChannelsRemainIsReplacedAfterFiveSeconds)
 {
-    Make().Subscribe("a", "main");
-    ASSERT_TRUE(UntilOpen(0));
-    Run(0.5f);
+    for (const std::uint16_t code : {1000, 1001, 4000}) {
+        SCOPED_TRACE(code);
+        const int first = Server.Connections();
+        auto& controller = Make();
+        controller.Subscribe("a", "main");
+        ASSERT_TRUE(UntilOpen(first));
+        Run(0.5f);
 
-    Server.Close(0, 1001);
-    ASSERT_TRUE(Until([&] { return Contains(Log.Texts(engine::LogLevel::Warning), "closed. CloseCode = 1001"); }));
-    Run(10.0f);
-    EXPECT_EQ(Server.Connections(), 1);
+        Server.Close(first, code);
+        Run(4.0f);
+        EXPECT_EQ(Server.Connections(), first + 1);
+        Run(1.5f);
+        ASSERT_TRUE(UntilOpen(first + 1));
+        Server.Send(first + 1, "back");
+        ASSERT_TRUE(Until([&] { return !Messages.empty(); }));
+        EXPECT_EQ(Messages, std::vector<std::string>{"back"});
+        Messages.clear();
+        controller.Disconnect();
+        Run(0.5f);
+    }
 }
 
 TEST_F(WebSocketControllerTest, DisconnectClosesEveryPool)
