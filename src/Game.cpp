@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Localization/GameLocalization.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Application.h"
@@ -37,6 +38,14 @@ std::optional<std::thread::id> Game::MainThread()
 {
     std::thread::id thread = _mainThread.load();
     return thread == std::thread::id() ? std::nullopt : std::optional(thread);
+}
+
+std::string Game::Localize(std::optional<std::string_view> key, const std::vector<std::string>& parameters)
+{
+    if (!Localization) {
+        return std::string(key.value_or(""));
+    }
+    return Localization->Localize(key, parameters);
 }
 
 void Game::ExecuteOnMainThread(std::function<void()> action)

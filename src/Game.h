@@ -16,8 +16,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+class GameLocalization;
 class GameNetwork;
 class Locker;
 class ServerDataUpdater;
@@ -67,6 +70,11 @@ public:
     static inline std::shared_ptr<GameNetwork> Network;
     static inline std::shared_ptr<SocialNetwork> Social;
     static inline std::shared_ptr<::ServerDataUpdater> ServerDataUpdater;
+    // The texts of the current language; null until the loading chain makes them.
+    static inline std::shared_ptr<GameLocalization> Localization;
+
+    // The key's text with its parameters, or the key itself while there are no texts.
+    static std::string Localize(std::optional<std::string_view> key, const std::vector<std::string>& parameters = {});
     // The HUD's input locker; null while there is no HUD.
     static inline ::Locker* Locker = nullptr;
 

@@ -169,7 +169,8 @@ void WriteField(const F& field, const T& value, Value::object_t& object)
 }
 
 // Text keys, or integer keys parsed from the text; a key that is not a number
-// in range is reported and its entry skipped.
+// in range is reported and its entry skipped, and so is an entry whose value
+// cannot be read (a default in its place would pass for a value sent).
 template <class MapType>
 struct MapCodec {
     using Key = typename MapType::key_type;
@@ -193,7 +194,9 @@ struct MapCodec {
                 return;
             }
             Mapped item{};
-            Codec<Mapped>::Read(member, item, context);
+            if (!Codec<Mapped>::Read(member, item, context)) {
+                return;
+            }
             entries.insert_or_assign(std::move(*key), std::move(item));
         });
         out = std::move(entries);

@@ -1,6 +1,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Http.h"
 
 #include <cerrno>
 #include <fstream>
@@ -74,4 +75,12 @@ std::optional<std::string> Utils::ReadDataFile(std::string_view name)
         throw std::runtime_error("[ReadFile] " + std::string(name) + " can't be read");
     }
     return text;
+}
+
+engine::Promise<std::optional<std::string>> Utils::GetFileWWW(engine::Http& http, std::string url)
+{
+    using Text = std::optional<std::string>;
+    return http.Get(std::move(url)).Then(
+        [](const engine::HttpResponse& response) { return response.IsOk() ? Text(response.Text()) : Text(); },
+        [](const std::exception_ptr&) { return Text(); });
 }

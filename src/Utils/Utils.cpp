@@ -1,5 +1,7 @@
 #include "Utils/Utils.h"
 
+#include "Game.h"
+
 #include "engine/core/Log.h"
 #include "engine/io/Crypt.h"
 
@@ -11,6 +13,9 @@
 #include <stdexcept>
 
 namespace {
+
+// The last version text CheckValidVersion accepted.
+std::optional<std::string> validedVersion;
 
 constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -225,6 +230,24 @@ int Utils::CompareVersions(std::string_view left, std::string_view right)
         }
     }
     return 0;
+}
+
+bool Utils::CheckValidVersion(std::string_view version)
+{
+    if (validedVersion == version) {
+        return true;
+    }
+    bool older = false;
+    try {
+        older = CompareVersions(Game::AppVersion, version) < 0;
+    } catch (const std::exception&) {
+        older = ConvertVersion(Game::AppVersion) < ConvertVersion(version);
+    }
+    if (older) {
+        return false;
+    }
+    validedVersion = std::string(version);
+    return true;
 }
 
 std::int64_t Utils::ConvertToTimeStamp(DateTime dateTime)

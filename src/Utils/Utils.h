@@ -32,6 +32,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Http;
+}
+
 class Utils {
 public:
     Utils() = delete;
@@ -109,6 +113,11 @@ public:
     // Negative, zero or positive as `left` is older than, equal to or newer than
     // `right`, part by part; missing parts count as 0. Throws as GetIntVersion.
     static int CompareVersions(std::string_view left, std::string_view right);
+    // False when the running app (Game::AppVersion) is older than the version,
+    // compared part by part ("2.10" is newer than "1.9.5"); a version text that
+    // cannot be read that way is compared as ConvertVersion reads it. The last
+    // accepted text is remembered.
+    static bool CheckValidVersion(std::string_view version);
 
     // --- Time
 
@@ -155,6 +164,8 @@ public:
         return std::move(*object);
     }
     static bool IsFileExists(std::string_view name);
+    // The text at the URL or local path; no text when the download fails. Never rejected.
+    static engine::Promise<std::optional<std::string>> GetFileWWW(engine::Http& http, std::string url);
 
     // --- Records
 
@@ -211,6 +222,15 @@ public:
 
     // Two upper-case letters for the engine's system-language number; "EN" outside 0 to 39.
     static std::string To2LetterISOCode(int systemLanguage);
+    // The key's text (Game::Localize): the key itself while no texts are loaded.
+    static std::string Localize(std::optional<std::string_view> key, const std::vector<std::string>& parameters = {});
+    static bool HasLocalize(std::string_view key);
+    // The current map's text-rewriting rule, when it has one: set by the map for
+    // its lifetime; a rule that gives no text leaves the text as it is.
+    static inline std::function<std::optional<std::string>(const std::string&)> MapTextRewriter;
+    static std::string RegexString(const std::string& text);
+    // The key rewritten for the current map, localised, and the text rewritten again.
+    static std::string LocalizeByRegex(const std::string& key);
 
     // --- Texts (Utils.Text.cpp)
 

@@ -134,6 +134,16 @@ TEST(MapperReadTest, WrongElementsAreReportedAndKeptAsDefaultsSoPositionsHold)
         (Problems{{"items[1]", "expected object, got string"}, {"items[2].id", "expected number, got string"}}));
 }
 
+TEST(MapperReadTest, MapEntriesThatCannotBeReadAreSkippedNotDefaulted)
+{
+    Problems problems;
+    auto farm = ReadFarm(R"({"counters":{"a":1,"b":"x","c":null,"d":3},"slots":{"1":{"id":1},"2":7}})", problems);
+    EXPECT_EQ(farm.Counters, (std::map<std::string, int>{{"a", 1}, {"d", 3}}));
+    ASSERT_EQ(farm.Slots.size(), 1u);
+    EXPECT_EQ(farm.Slots.begin()->first, 1);
+    EXPECT_EQ(problems.size(), 3u);
+}
+
 TEST(MapperReadTest, PathsNameNestedArraysAndMapEntries)
 {
     Problems problems;

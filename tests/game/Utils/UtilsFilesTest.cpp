@@ -2,12 +2,15 @@
 
 #include "game/GameLoopFixture.h"
 
+#include "engine/io/Http.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -82,6 +85,33 @@ TEST_F(UtilsFilesTest, AFileThatCannotBeWrittenIsReported)
 {
     Utils::SetDataFolder(_folder / "missing");
     EXPECT_THROW(Utils::SaveFile("a.dat", 1), std::filesystem::filesystem_error);
+}
+
+} // namespace
+
+namespace {
+
+std::optional<std::string> Download(engine::Http& http, const std::string& url)
+{
+    auto download = Utils::GetFileWWW(http, url);
+    for (int polls = 0; polls < 1000 && download.IsPending(); ++polls) {
+        http.Poll();
+    }
+    EXPECT_TRUE(download.IsResolved()) << url;
+    std::optional<std::string> text;
+    download.Then([&](const std::optional<std::string>& value) { text = value; });
+    return text;
+}
+
+TEST_F(UtilsFilesTest, GetFileWwwGivesTheTextOrNoTextButNeverFails)
+{
+    const auto path = _folder / "catalog.hash";
+    std::ofstream(path) << "abc123";
+    engine::Http http;
+
+    EXPECT_EQ(Download(http, path.string()), "abc123");
+    EXPECT_EQ(Download(http, (_folder / "absent.hash").string()), std::nullopt);
+    EXPECT_EQ(Download(http, "ftp://example.invalid/catalog.hash"), std::nullopt);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Game.h"
 #include "Utils/Utils.h"
 
 #include "game/GameLoopFixture.h"
@@ -150,6 +151,24 @@ TEST(UtilsVersionTest, ConvertVersionTakesMajorMinorPatchAndLogsWhatItCannotRead
     EXPECT_EQ(errors[0], "[Utlis] Version Error Is Null");
     EXPECT_EQ(errors[1].rfind("[Utlis] Version Error Format: ", 0), 0u) << errors[1];
     EXPECT_EQ(errors[2].rfind("[Utlis] Version Error Format: ", 0), 0u) << errors[2];
+}
+
+TEST(UtilsVersionTest, CheckValidVersionRefusesOnlyVersionsNewerThanTheAppAndRemembersTheLastAccepted)
+{
+    const std::string appVersion = Game::AppVersion;
+    Game::AppVersion = "2.10.0";
+    struct Case {
+        const char* Required;
+        bool Valid;
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             {"1.9.5", true}, {"2.10", true}, {"2.9.9", true}, {"2.10.1", false}, {"2.11", false}, {"10.0", false}}) {
+        EXPECT_EQ(Utils::CheckValidVersion(c.Required), c.Valid) << c.Required;
+    }
+    Game::AppVersion = "0.1";
+    EXPECT_TRUE(Utils::CheckValidVersion("2.9.9"));
+    EXPECT_FALSE(Utils::CheckValidVersion("1.9.5"));
+    Game::AppVersion = appVersion;
 }
 
 TEST(UtilsTimeTest, ConvertsBetweenDatesAndWholeSecondsFromTheEpoch)
