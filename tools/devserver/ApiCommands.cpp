@@ -1,5 +1,6 @@
 #include "tools/devserver/ApiCommands.h"
 
+#include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/PushProtocol.h"
 
 namespace devserver {
@@ -56,6 +57,9 @@ std::vector<Json> ApiCommands::Server(CommandCall&) const
     Json answer = _data.ServerSettings();
     answer["server"] = _addresses.BaseUrl();
     answer["crash_url"] = _addresses.BaseUrl();
+    if (TextField(answer, "addressables").empty()) {
+        answer["addressables"] = _addresses.BaseUrl() + std::string(ContentFiles::FolderName);
+    }
     answer["msrv"] = {{"servers", PushServers()},
         {"cmd", {{"subscribe", PushProtocol::SubscribeWord}, {"unsubscribe", PushProtocol::UnsubscribeWord}}}};
     answer["wss"] = WebSocketServer();

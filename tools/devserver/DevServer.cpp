@@ -39,7 +39,8 @@ bool DevServer::Start(std::string& error)
     _api = std::make_unique<ApiHandler>(*_players, *_commands);
     _login = std::make_unique<LoginHandler>(*_players, _data);
     _logs = std::make_unique<LogUploads>(_options.DataFolder / "logs");
-    _router = std::make_unique<RequestRouter>(_signature, *_login, *_api, *_logs, _faults, _hub);
+    _content = std::make_unique<ContentFiles>(_options.DataFolder / ContentFiles::FolderName);
+    _router = std::make_unique<RequestRouter>(_signature, *_login, *_api, *_logs, _faults, _hub, *_content);
     _http.Start();
     _tcp.Start();
     _ws.Start();

@@ -52,6 +52,7 @@ private:
     std::unique_ptr<ApiHandler> _api;
     std::unique_ptr<LoginHandler> _login;
     std::unique_ptr<LogUploads> _logs;
+    std::unique_ptr<ContentFiles> _content;
     std::unique_ptr<RequestRouter> _router;
     Listener _http;
     Listener _tcp;

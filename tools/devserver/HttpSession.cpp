@@ -77,6 +77,10 @@ void HttpSession::Dispatch()
                 : HttpReply{403, "{\"error\":\"control endpoints answer loopback only\"}\n"});
         return;
     }
+    if (ContentFiles::Serves(target)) {
+        Reply(_router.Content(target, request.method() == http::verb::get));
+        return;
+    }
     const Faults faults = _faults.Take();
     if (faults.DelayMs <= 0) {
         Answer(target, faults);

@@ -51,11 +51,20 @@ const Json* Member(const Json& object, std::string_view key)
 
 std::optional<Json> ParseObject(std::string_view text)
 {
+    auto value = ParseDocument(text);
+    if (!value || !value->is_object()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Json> ParseDocument(std::string_view text)
+{
     if (NestsTooDeep(text)) {
         return std::nullopt;
     }
     Json value = Json::parse(text, nullptr, false);
-    if (!value.is_object()) {
+    if (!value.is_object() && !value.is_array()) {
         return std::nullopt;
     }
     return value;

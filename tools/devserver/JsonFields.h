@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 // An object, or nothing for invalid JSON, a non-object or too deep nesting.
 std::optional<Json> ParseObject(std::string_view text);
+// The same, also taking an array (catalogue files such as "searchcar.json").
+std::optional<Json> ParseDocument(std::string_view text);
 
 std::string TextField(const Json& object, std::string_view key);
 std::optional<std::int64_t> IntegerField(const Json& object, std::string_view key);

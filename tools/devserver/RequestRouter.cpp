@@ -76,10 +76,11 @@ std::vector<Json> Finish(
 } // namespace
 
 RequestRouter::RequestRouter(const SignatureCheck& signature, LoginHandler& login, ApiHandler& api,
-    LogUploads& logs, FaultSwitches& faults, PushHub& hub)
+    LogUploads& logs, FaultSwitches& faults, PushHub& hub, const ContentFiles& content)
     : _signature(signature)
     , _faults(faults)
     , _hub(hub)
+    , _content(content)
 {
     const auto signedBy = [](auto handle) {
         return Route{true, true, [handle](const Json& request, std::string_view, const Faults&) { return handle(request); }};

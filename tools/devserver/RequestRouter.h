@@ -4,6 +4,7 @@
 // Paths under "/devserver/" are the unsigned control endpoints for tests.
 
 #include "tools/devserver/ApiHandler.h"
+#include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
 #include "tools/devserver/LogUploads.h"
@@ -23,12 +24,14 @@ namespace devserver {
 class RequestRouter {
 public:
     RequestRouter(const SignatureCheck& signature, LoginHandler& login, ApiHandler& api, LogUploads& logs,
-        FaultSwitches& faults, PushHub& hub);
+        FaultSwitches& faults, PushHub& hub, const ContentFiles& content);
 
     static bool IsControl(const RequestTarget& target);
 
     HttpReply Control(const RequestTarget& target, bool isPost, std::string_view body);
     HttpReply Game(const RequestTarget& target, bool isPost, std::string_view body, const Faults& faults);
+    // Content files are not spoiled by the fault switches.
+    HttpReply Content(const RequestTarget& target, bool isGet) const { return _content.Answer(target, isGet); }
 
 private:
     struct Route {
@@ -44,6 +47,7 @@ private:
     const SignatureCheck& _signature;
     FaultSwitches& _faults;
     PushHub& _hub;
+    const ContentFiles& _content;
     std::map<std::string, Route, std::less<>> _routes;
 };
 

@@ -62,9 +62,9 @@ bool SampleData::LoadStaticFiles(const std::filesystem::path& folder, std::strin
             continue;
         }
         const auto bytes = ReadBytes(entry.path());
-        auto data = bytes ? ParseObject(*bytes) : std::nullopt;
+        auto data = bytes ? ParseDocument(*bytes) : std::nullopt;
         if (!data) {
-            error = "cannot read a JSON object from " + entry.path().string();
+            error = "cannot read a JSON object or array from " + entry.path().string();
             return false;
         }
         _files[entry.path().filename().string()] = StaticFile{std::move(*data), engine::Crc32(*bytes)};

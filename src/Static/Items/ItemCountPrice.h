@@ -5,7 +5,22 @@
 
 #include "engine/json/Mapper.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 struct ItemCountPrice : ItemCount {
+    ItemCountPrice() = default;
+    ItemCountPrice(const std::shared_ptr<Item>& item, int count, int price, std::string replaceIconPath = {})
+        : ItemCount(item, count, std::move(replaceIconPath)), Price(price)
+    {
+    }
+    // The other count's item, count and icon.
+    ItemCountPrice(const ItemCount& itemCount, int price) : ItemCount(itemCount.Clone()), Price(price) {}
+
+    // A plain count of the same item with the price as its count.
+    ItemCount ItemAndPriceCount() const { return ItemCount(ItemId, Price, ReplaceIconPath); }
+
     int Price = 0;
 
     bool operator==(const ItemCountPrice&) const = default;
@@ -15,4 +30,10 @@ template <>
 struct engine::json::Mapping<ItemCountPrice> {
     static constexpr auto Fields = std::tuple_cat(Mapping<ItemCount>::Fields,
         std::make_tuple(Field("rcnt", &ItemCountPrice::Price)));
+};
+
+template <>
+struct MergeMembers<ItemCountPrice> {
+    static constexpr auto Members = std::tuple_cat(MergeMembers<ItemCount>::Members,
+        std::make_tuple(ParamDecorator("Price", &ItemCountPrice::Price, MergeType::REWRITE)));
 };

@@ -6,8 +6,12 @@
 #include "engine/json/Mapper.h"
 
 #include <cstdint>
+#include <memory>
 
 struct ItemCountTime : ItemCount {
+    ItemCountTime() = default;
+    ItemCountTime(const std::shared_ptr<Item>& item, int count, std::int64_t time) : ItemCount(item, count), Time(time) {}
+
     std::int64_t Time = 0;
 
     bool operator==(const ItemCountTime&) const = default;
@@ -17,4 +21,10 @@ template <>
 struct engine::json::Mapping<ItemCountTime> {
     static constexpr auto Fields = std::tuple_cat(Mapping<ItemCount>::Fields,
         std::make_tuple(Field("tm", &ItemCountTime::Time).OmitDefault()));
+};
+
+template <>
+struct MergeMembers<ItemCountTime> {
+    static constexpr auto Members = std::tuple_cat(MergeMembers<ItemCount>::Members,
+        std::make_tuple(ParamDecorator("Time", &ItemCountTime::Time, MergeType::REWRITE)));
 };

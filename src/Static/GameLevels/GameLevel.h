@@ -1,0 +1,103 @@
+#pragma once
+// One player level of "levels.json": its experience, the coins' exchange
+// factor, the drop given on reaching it, and the prices of speeding up car and
+// train orders at this level.
+
+#include "Static/Items/ItemCount.h"
+#include "Static/StaticCollectionItem.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Drop;
+
+class GameLevel : public StaticCollectionItem {
+public:
+    struct CarOrderData {
+        int deltm = 0;
+        std::vector<ItemCount> delItems;
+        int deltmTimeLimit = 0;
+        int delItemCountTimeLimit = 0;
+    };
+
+    struct TrainOrderData {
+        std::vector<ItemCount> delItems;
+        int deltm = 0;
+    };
+
+    // The level's drop; none for an unknown id.
+    std::shared_ptr<Drop> GetDrop() const;
+
+    // None for a level without car-order data (or, for the prices, an empty price list).
+    std::optional<int> CarOrderForceTime() const;
+    std::optional<ItemCount> CarOrderForce() const;
+    std::optional<int> CarOrderForceTimeOrderLimit() const;
+    std::optional<int> CarOrderForceOrderLimit() const;
+    // None for a level without train-order data (or an empty price list).
+    std::optional<int> TrainOrderForceTime() const;
+    std::optional<ItemCount> TrainOrderForde() const;
+
+    int Exp = 0;
+    // A shortfall of N coins costs ceil(N / factor) at this level.
+    float Money1BankKoef = 0;
+    int dropId = 0;
+
+private:
+    friend struct engine::json::Mapping<GameLevel>;
+    friend struct MergeMembers<GameLevel>;
+
+    std::optional<CarOrderData> _carOrderData;
+    std::optional<TrainOrderData> _trainOrderData;
+};
+
+template <>
+struct engine::json::Mapping<GameLevel::CarOrderData> {
+    using T = GameLevel::CarOrderData;
+    static constexpr auto Fields = std::make_tuple(Field("deltm", &T::deltm), Field("in_it", &T::delItems),
+        Field("time_order_pause", &T::deltmTimeLimit), Field("time_order_speedup_m2", &T::delItemCountTimeLimit));
+};
+
+template <>
+struct engine::json::Mapping<GameLevel::TrainOrderData> {
+    using T = GameLevel::TrainOrderData;
+    static constexpr auto Fields = std::make_tuple(Field("in_it", &T::delItems), Field("idle_tm", &T::deltm));
+};
+
+template <>
+struct engine::json::Mapping<GameLevel> {
+    using T = GameLevel;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
+        std::make_tuple(Field("exp", &T::Exp), Field("k", &T::Money1BankKoef), Field("carorderdata", &T::_carOrderData),
+            Field("drop1", &T::dropId), Field("trainorderdata", &T::_trainOrderData)));
+};
+
+template <>
+struct MergeMembers<GameLevel::CarOrderData> {
+    using T = GameLevel::CarOrderData;
+    static constexpr std::string_view Name = "CarOrderData";
+    static constexpr auto Members = std::make_tuple(ParamDecorator("deltm", &T::deltm, MergeType::REWRITE),
+        ParamDecorator("delItems", &T::delItems, MergeType::REWRITE),
+        ParamDecorator("deltmTimeLimit", &T::deltmTimeLimit, MergeType::REWRITE),
+        ParamDecorator("delItemCountTimeLimit", &T::delItemCountTimeLimit, MergeType::REWRITE));
+};
+
+template <>
+struct MergeMembers<GameLevel::TrainOrderData> {
+    using T = GameLevel::TrainOrderData;
+    static constexpr std::string_view Name = "TrainOrderData";
+    static constexpr auto Members = std::make_tuple(ParamDecorator("delItems", &T::delItems, MergeType::REWRITE),
+        ParamDecorator("deltm", &T::deltm, MergeType::REWRITE));
+};
+
+template <>
+struct MergeMembers<GameLevel> {
+    using T = GameLevel;
+    static constexpr std::string_view Name = "GameLevel";
+    static constexpr auto Members = std::tuple_cat(MergeMembers<StaticCollectionItem>::Members,
+        std::make_tuple(ParamDecorator("Exp", &T::Exp, MergeType::REWRITE),
+            ParamDecorator("Money1BankKoef", &T::Money1BankKoef, MergeType::REWRITE),
+            ParamDecorator("carOrderData", &T::_carOrderData, MergeType::UPDATE),
+            ParamDecorator("dropId", &T::dropId, MergeType::REWRITE),
+            ParamDecorator("trainOrderData", &T::_trainOrderData, MergeType::UPDATE)));
+};

@@ -1,0 +1,117 @@
+#include "Static/Items/Item.h"
+
+#include "Game.h"
+#include "Localization/GameLocalization.h"
+#include "Static/Areas/Areas.h"
+#include "Static/Items/Items.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+namespace {
+
+constexpr std::string_view IconFolder = "img/icons/";
+
+// No map scene exists yet to say which area is on screen, so it is the farm.
+int CurrentAreaId()
+{
+    return Areas::FARM;
+}
+
+const UserItems* PlayerItems()
+{
+    return Game::User ? Game::User->Items.get() : nullptr;
+}
+
+} // namespace
+
+std::string Item::ToString() const
+{
+    return "Item " + ModelId + " [" + std::to_string(Id) + "]";
+}
+
+std::string Item::Icon() const
+{
+    if (CollectionId < 1) {
+        return std::string(IconFolder) + (ReplaceIcon.empty() ? ModelId : ReplaceIcon);
+    }
+    if (IsZooAttractionCollection) {
+        return "img/zoo/za_collbox";
+    }
+    return "img/museum/coll_" + std::to_string(CollectionId) + "/items/" + ModelId;
+}
+
+std::string Item::GetDescription(bool) const
+{
+    std::string key = "item_desc_" + std::to_string(Id);
+    if (!Game::Localization || !Game::Localization->ContainsKey(key)) {
+        return {};
+    }
+    return Game::Localize(key, {std::to_string(Value)});
+}
+
+bool Item::IsPandaCookie() const
+{
+    return ModelId == PandaCookie1 || ModelId == PandaCookie2 || ModelId == PandaCookie3 || ModelId == PandaCookie4;
+}
+
+float Item::MaxSellMoney() const
+{
+    const auto* settings = Game::Static ? Game::Static->Settings.get() : nullptr;
+    float factor = settings ? settings->ITEM_MAX_PRICE_KOEF : 0.0f;
+    return factor * static_cast<float>(DefaultSellMoney);
+}
+
+std::shared_ptr<Item> Item::TapJoyConvertToItem() const
+{
+    if (_tapjoyItemId == 0) {
+        return nullptr;
+    }
+    if (auto cached = _tapJoyItem.lock()) {
+        return cached;
+    }
+    auto found = Game::Static && Game::Static->Items ? Game::Static->Items->Get(_tapjoyItemId) : nullptr;
+    _tapJoyItem = found;
+    return found;
+}
+
+std::string Item::Name() const
+{
+    return Game::Localize("item_" + std::to_string(Id));
+}
+
+int Item::UserAreaAmount() const
+{
+    return UserAmount(CurrentAreaId(), false);
+}
+
+int Item::UserAmount(int areaId, bool withDrop) const
+{
+    const auto* items = PlayerItems();
+    return items ? items->GetCount(Id, withDrop, areaId) : 0;
+}
+
+ItemCount Item::UserItemCount() const
+{
+    return ItemCount(Id, UserAmount(Areas::FARM, false));
+}
+
+std::shared_ptr<engine::ReactiveProperty<int>> Item::UserReactive() const
+{
+    auto* items = Game::User ? Game::User->Items.get() : nullptr;
+    return items ? items->GetReactiveProperty(*this) : nullptr;
+}
+
+int Item::UserAmountFromAreaAndMain(int areaId, bool withDrop) const
+{
+    if (areaId == Areas::TEST || areaId == Areas::FARM) {
+        return UserAmount(areaId, withDrop);
+    }
+    return UserAmount(Areas::FARM, false) + UserAmount(areaId, withDrop);
+}
+
+int Item::UserAmountFromAreaAndMain() const
+{
+    return UserAmountFromAreaAndMain(CurrentAreaId(), false);
+}

@@ -1,0 +1,129 @@
+#include "Static/Items/ItemBuff.h"
+
+#include "Game.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int FieldBuff = 6;
+constexpr int ProductionBuff = 7;
+constexpr int FishBuff = 8;
+constexpr int MineBuff = 10;
+constexpr int FreeSearchCarBuff = 11;
+
+constexpr std::array<std::pair<std::string_view, int>, 13> BuffKinds{{
+    {"carordermoney1", 1},
+    {"carorderexp", 2},
+    {"bufftrain", 3},
+    {"buffbush", 4},
+    {"bufftree", 5},
+    {"bufffield", 6},
+    {"buffproduction", 7},
+    {"bufffish", 8},
+    {"buffsearchcarpause", 9},
+    {"buffmine", 10},
+    {"searchcarfree", 11},
+    {"bufftrainorders", 12},
+    {"buffenergy", 13},
+}};
+
+constexpr std::string_view DescriptionKey = "buff_type_desc_";
+constexpr std::int64_t SecondsInHour = 3600;
+constexpr std::int64_t SecondsInMinute = 60;
+
+} // namespace
+
+int ItemBuff::BuffType() const
+{
+    for (const auto& [name, kind] : BuffKinds) {
+        if (name == buff_type) {
+            return kind;
+        }
+    }
+    return 0;
+}
+
+void ItemBuff::StaticInitialization()
+{
+    int kind = BuffType();
+    if (kind == FieldBuff) {
+        BuffTarget = BuffTargetType::ForItems;
+    } else if (kind == ProductionBuff || kind == FishBuff) {
+        BuffTarget = BuffTargetType::ForEntities;
+    } else {
+        BuffTarget = BuffTargetType::NoTarget;
+    }
+}
+
+std::string ItemBuff::Icon() const
+{
+    std::string icon = "img/icons/booster_icon_" + std::to_string(BuffType());
+    return BuffSubType.empty() ? icon : icon + "_" + BuffSubType;
+}
+
+std::string ItemBuff::GetDescription(bool) const
+{
+    switch (BuffTarget) {
+    case BuffTargetType::ForEntities: return GetEntitiesDescription();
+    case BuffTargetType::ForItems: return GetItemsDescription();
+    case BuffTargetType::NoTarget: break;
+    }
+    return GetCommonDescription();
+}
+
+std::string ItemBuff::GetCommonDescription() const
+{
+    int kind = BuffType();
+    std::string key = std::string(DescriptionKey) + std::to_string(kind);
+    if (kind == FreeSearchCarBuff) {
+        return Game::Localize(key, {std::to_string(BuffTime / SecondsInHour)});
+    }
+    if (kind != MineBuff && !BuffSubType.empty()) {
+        key += "_" + BuffSubType;
+    }
+    std::int64_t time = kind == MineBuff ? BuffTime / SecondsInMinute : BuffTime / SecondsInHour;
+    return Game::Localize(key, {std::to_string(Value), std::to_string(time)});
+}
+
+// An item's and an entity's name are the texts of "item_{id}" and "entity_{id}".
+std::string ItemBuff::GetItemsDescription() const
+{
+    std::vector<std::string> names;
+    for (int id : Items) {
+        names.push_back(Game::Localize("item_" + std::to_string(id)));
+    }
+    return DescriptionOfNames(names);
+}
+
+std::string ItemBuff::GetEntitiesDescription() const
+{
+    if (BuffType() == FishBuff) {
+        return GetCommonDescription();
+    }
+    std::vector<std::string> names;
+    for (int id : Entities) {
+        names.push_back(Game::Localize("entity_" + std::to_string(id)));
+    }
+    return DescriptionOfNames(names);
+}
+
+// One, two or three names have keys of their own; any other number falls back
+// to the common description.
+std::string ItemBuff::DescriptionOfNames(const std::vector<std::string>& names) const
+{
+    std::string key = std::string(DescriptionKey) + std::to_string(BuffType());
+    if (names.size() == 1) {
+        key += "_1";
+    } else if (names.size() == 2) {
+        key += "_2";
+    } else if (names.size() != 3) {
+        return GetCommonDescription();
+    }
+    std::vector<std::string> parameters = names;
+    parameters.push_back(std::to_string(Value));
+    parameters.push_back(std::to_string(BuffTime / SecondsInHour));
+    return Game::Localize(key, parameters);
+}

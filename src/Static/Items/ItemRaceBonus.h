@@ -1,0 +1,22 @@
+#pragma once
+// A racing bonus item.
+
+#include "Static/Items/Item.h"
+
+class ItemRaceBonus : public Item {
+public:
+    int Bonus = 0;
+};
+
+template <>
+struct engine::json::Mapping<ItemRaceBonus> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<Item>::Fields, std::make_tuple(Field("bonus", &ItemRaceBonus::Bonus)));
+};
+
+template <>
+struct MergeMembers<ItemRaceBonus> {
+    static constexpr std::string_view Name = "ItemRaceBonus";
+    static constexpr auto Members = std::tuple_cat(
+        MergeMembers<Item>::Members, std::make_tuple(ParamDecorator("Bonus", &ItemRaceBonus::Bonus, MergeType::REWRITE)));
+};

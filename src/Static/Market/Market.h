@@ -1,0 +1,44 @@
+#pragma once
+// The market stall's settings ("rsshop.json"): prices in items and slot numbers.
+
+#include "Static/Items/ItemCount.h"
+#include "Utils/MergeUtil/MergeMembers.h"
+
+#include "engine/json/Mapper.h"
+
+struct Market {
+    ItemCount PriceClean;
+    ItemCount AdPrice;
+    ItemCount AddSlotPrice;
+    int StartSlotsCount = 0;
+    int IncPrice = 0;
+    int AdCooldown = 0;
+    int AdLife = 0;
+};
+
+template <>
+struct engine::json::Mapping<Market> {
+    using T = Market;
+    static constexpr auto Fields = std::make_tuple(
+        Field("priceclean", &T::PriceClean),
+        Field("adprice", &T::AdPrice),
+        Field("price", &T::AddSlotPrice),
+        Field("startslots", &T::StartSlotsCount),
+        Field("incprice", &T::IncPrice),
+        Field("adcooldown", &T::AdCooldown),
+        Field("adlife", &T::AdLife));
+};
+
+template <>
+struct MergeMembers<Market> {
+    using T = Market;
+    static constexpr std::string_view Name = "Market";
+    static constexpr auto Members = std::make_tuple(
+        ParamDecorator("PriceClean", &T::PriceClean, MergeType::REWRITE),
+        ParamDecorator("AdPrice", &T::AdPrice, MergeType::REWRITE),
+        ParamDecorator("AddSlotPrice", &T::AddSlotPrice, MergeType::REWRITE),
+        ParamDecorator("StartSlotsCount", &T::StartSlotsCount, MergeType::REWRITE),
+        ParamDecorator("IncPrice", &T::IncPrice, MergeType::REWRITE),
+        ParamDecorator("AdCooldown", &T::AdCooldown, MergeType::REWRITE),
+        ParamDecorator("AdLife", &T::AdLife, MergeType::REWRITE));
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The crash texts not to report, by id.
+
+#include "Static/CrashRuleData.h"
+
+#include "engine/json/Mapper.h"
+#include "engine/json/OrderedMap.h"
+
+#include <optional>
+
+struct SkipCrashData {
+    std::optional<engine::json::OrderedMap<int, CrashRuleData>> Data;
+};
+
+template <>
+struct engine::json::Mapping<SkipCrashData> {
+    static constexpr auto Fields = std::make_tuple(Field("data", &SkipCrashData::Data));
+};
