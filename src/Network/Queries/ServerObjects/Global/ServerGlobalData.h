@@ -1,9 +1,13 @@
 #pragma once
 // Data shared by many players that an answer carries beside them ("global").
 
+#include "Network/Queries/ServerObjects/Airship/ServerUserAirshipOffer.h"
 #include "Network/Queries/ServerObjects/Community/ServerCommunity.h"
 #include "Network/Queries/ServerObjects/Global/ServerJackpot.h"
+#include "Network/Queries/ServerObjects/MiniGames/ServerForest.h"
+#include "Network/Queries/ServerObjects/MiniGames/ServerSubmarine.h"
 #include "Network/Queries/ServerObjects/Newspaper/ServerNewspaper.h"
+#include "Network/Queries/ServerObjects/Party/ServerParty.h"
 #include "Network/Queries/ServerObjects/PvP/ServerPvpOffer.h"
 #include "Network/Queries/ServerObjects/Racing/ServerRaces.h"
 #include "Network/Queries/ServerObjects/Rating/ServerRating.h"
@@ -22,20 +26,18 @@ struct ServerGlobalData {
     std::optional<ServerRaces> Races;
     // The PvP contest room.
     std::optional<ServerPvpOffer> PvPLocalOffer;
-    // The airship fair room. Kept as sent until its record is built.
-    engine::json::Value AirshipOfferGlobal;
+    // The airship fair room.
+    std::optional<ServerUserAirshipOffer> AirshipOfferGlobal;
     // Carried, not read by the client.
     std::optional<engine::json::OrderedMap<std::string, ServerUser>> Users;
     std::optional<ServerJackpot> Jeckpot;
     std::optional<ServerNewspaper> Newspaper;
     // Read from the answer of the rating command.
     std::optional<ServerRating> Ratings;
-    // Kept as sent until its record is built.
-    engine::json::Value Submarine;
-    // Kept as sent until its record is built.
-    engine::json::Value Forest;
-    // The party event; carried. Kept as sent until its record is built.
-    engine::json::Value ServerParty;
+    std::optional<ServerSubmarine> Submarine;
+    std::optional<ServerForest> Forest;
+    // The party event; carried.
+    std::optional<::ServerParty> ServerParty;
     // Room data raised unchanged to the listeners of the room update.
     std::optional<engine::json::OrderedMap<int, engine::json::Value>> SaRoom;
 };
@@ -48,13 +50,13 @@ struct engine::json::Mapping<ServerGlobalData> {
         Field("cmmnt", &T::Community),
         Field("reces", &T::Races),
         Field("fair", &T::PvPLocalOffer),
-        Field("fair2", &T::AirshipOfferGlobal).OmitDefault(),
+        Field("fair2", &T::AirshipOfferGlobal),
         Field("users", &T::Users),
         Field("lttrjp", &T::Jeckpot),
         Field("newspaper", &T::Newspaper),
         Field("ratings", &T::Ratings),
-        Field("submarine", &T::Submarine).OmitDefault(),
-        Field("forest", &T::Forest).OmitDefault(),
-        Field("story_action", &T::ServerParty).OmitDefault(),
+        Field("submarine", &T::Submarine),
+        Field("forest", &T::Forest),
+        Field("story_action", &T::ServerParty),
         Field("sa_room", &T::SaRoom));
 };

@@ -2,6 +2,7 @@
 // A money box that fills as the player plays (an entry of "action").
 
 #include "Network/Queries/ServerObjects/Offers/MoneyBoxType.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
 #include "Network/Queries/ServerObjects/Offers/TriggerType.h"
 #include "Utils/TolerantStringEnumConverter.h"
 
@@ -11,7 +12,7 @@
 #include <optional>
 #include <string>
 
-struct ServerOfferMoneyBox {
+struct ServerOfferMoneyBox : ServerOffer {
     // Limits of the box's content.
     struct CountData {
         std::optional<float> MinCount;
@@ -68,17 +69,18 @@ struct engine::json::Mapping<ServerOfferMoneyBox::Task> {
 template <>
 struct engine::json::Mapping<ServerOfferMoneyBox> {
     using T = ServerOfferMoneyBox;
-    static constexpr auto Fields = std::make_tuple(
-        Field("s", &T::NeedShow),
-        Field("pos", &T::BankPosition),
-        Field("item", &T::Item),
-        Field("th", &T::Thresholds),
-        Field("tsk", &T::Tasks),
-        Field("reset_time", &T::ResetTime),
-        Field("win_type", &T::BoxType).With(TolerantStringEnumConverter{}),
-        Field("show_main", &T::ShowInMainPanel),
-        Field("show_islands", &T::ShowInStoryPanel),
-        Field("sale", &T::Sale),
-        Field("sale_key", &T::SaleKey),
-        Field("reinit", &T::Reinit));
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(
+            Field("s", &T::NeedShow),
+            Field("pos", &T::BankPosition),
+            Field("item", &T::Item),
+            Field("th", &T::Thresholds),
+            Field("tsk", &T::Tasks),
+            Field("reset_time", &T::ResetTime),
+            Field("win_type", &T::BoxType).With(TolerantStringEnumConverter{}),
+            Field("show_main", &T::ShowInMainPanel),
+            Field("show_islands", &T::ShowInStoryPanel),
+            Field("sale", &T::Sale),
+            Field("sale_key", &T::SaleKey),
+            Field("reinit", &T::Reinit)));
 };

@@ -1,12 +1,14 @@
 #pragma once
 // A piggy bank with thresholds and tasks (an entry of "action").
 
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+
 #include "engine/json/Mapper.h"
 
 #include <optional>
 #include <string>
 
-struct ServerOfferPiggyBank {
+struct ServerOfferPiggyBank : ServerOffer {
     // A kind of action and what one such action adds.
     struct ServerOfferPiggyBankTask {
         int Type = 0;
@@ -39,12 +41,13 @@ struct engine::json::Mapping<ServerOfferPiggyBank::ServerOfferPiggyBankTask> {
 template <>
 struct engine::json::Mapping<ServerOfferPiggyBank> {
     using T = ServerOfferPiggyBank;
-    static constexpr auto Fields = std::make_tuple(
-        Field("pos", &T::Pos),
-        Field("item", &T::Item),
-        Field("sale", &T::Sale),
-        Field("sale_key", &T::SaleKey),
-        Field("th", &T::Thresholds),
-        Field("tsk", &T::Tasks),
-        Field("tutor", &T::Tutor));
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(
+            Field("pos", &T::Pos),
+            Field("item", &T::Item),
+            Field("sale", &T::Sale),
+            Field("sale_key", &T::SaleKey),
+            Field("th", &T::Thresholds),
+            Field("tsk", &T::Tasks),
+            Field("tutor", &T::Tutor)));
 };

@@ -7,7 +7,9 @@
 // others.
 
 #include "Network/Queries/ServerObjects/Achievements/ServerUserAchievement.h"
+#include "Network/Queries/ServerObjects/ActionsByRules/ServerActionByRules.h"
 #include "Network/Queries/ServerObjects/Adverts/ServerAd.h"
+#include "Network/Queries/ServerObjects/Airship/ServerUserAirshipOffer.h"
 #include "Network/Queries/ServerObjects/AnimalCollectors/ServerBees.h"
 #include "Network/Queries/ServerObjects/AnimalCollectors/ServerHedgehogs.h"
 #include "Network/Queries/ServerObjects/AnimalCollectors/ServerSquirrels.h"
@@ -17,6 +19,7 @@
 #include "Network/Queries/ServerObjects/Community/ServerUserCommunity.h"
 #include "Network/Queries/ServerObjects/Estate/ServerEstate.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstate2Data.h"
+#include "Network/Queries/ServerObjects/EstateOrders/ServerEstateOrders.h"
 #include "Network/Queries/ServerObjects/Expedition/ServerExpedition.h"
 #include "Network/Queries/ServerObjects/FriendRewards/ServerFriendRewards.h"
 #include "Network/Queries/ServerObjects/GrillBar/ServerGrillBar.h"
@@ -43,6 +46,8 @@
 #include "Network/Queries/ServerObjects/Rating/ServerRatingData.h"
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
 #include "Network/Queries/ServerObjects/Stats/ServerUserStats.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryTime.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Network/Queries/ServerObjects/Wishes/ServerUserWishes.h"
 #include "Static/Bank/BankItem.h"
@@ -128,8 +133,8 @@ struct ServerUser {
     // The dog houses, in the squirrels' shape.
     std::optional<ServerSquirrels> Dogs;
     std::optional<ServerPvpLocalOffer> PvPOffer;
-    // The player's airship fair. Kept as sent until its record is built.
-    engine::json::Value AirshipOffer;
+    // The player's airship fair.
+    std::optional<ServerUserAirshipOffer> AirshipOffer;
     std::optional<std::vector<ServerSchedule>> PvPTimes;
     std::optional<std::vector<ServerSchedule>> AirshipTimes;
     std::optional<ServerLottery> Lottery;
@@ -142,11 +147,10 @@ struct ServerUser {
     std::optional<engine::json::OrderedMap<int, ServerUserNotifications::ServerUserNotifGrp>> NotificationsGroup;
     std::optional<engine::json::OrderedMap<int, ServerUserNotifications::ServerUserNotif>> Notifications;
     std::optional<ServerUserNotifications::ServerUserNotifTm> NotificationsTime;
-    // Chapter id -> (area id -> island). Kept as sent until its record is built.
-    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, engine::json::Value>>> StoryAreas;
+    // Chapter id -> (area id -> island).
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerStoryIsland>>> StoryAreas;
     std::optional<engine::json::OrderedMap<int, ServerStoryAreaData>> StoryAreaData;
-    // Kept as sent until its record is built.
-    std::optional<std::vector<engine::json::Value>> StoryTimes;
+    std::optional<std::vector<ServerStoryTime>> StoryTimes;
     // Story decor per area. Kept as sent until its record is built.
     std::optional<engine::json::OrderedMap<int, engine::json::Value>> StoryDecors;
     std::optional<ServerExpedition> Expedition;
@@ -166,8 +170,8 @@ struct ServerUser {
     // Kept as sent until its record is built.
     std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, std::vector<engine::json::Value>>>> BankPacks;
     std::optional<ServerUserWishes> Wishes;
-    // Estate (helicopter) orders. Kept as sent until its record is built.
-    engine::json::Value EstateOrders;
+    // Estate (helicopter) orders.
+    std::optional<ServerEstateOrders> EstateOrders;
     std::optional<ServerEstate> Estate;
     engine::json::Value Gifts;
     // Skins by key. Kept as sent until its record is built.
@@ -190,8 +194,7 @@ struct ServerUser {
     std::optional<ServerGrillBar> GrillBar;
     // Kept as sent until its record is built.
     engine::json::Value GroupsOffers;
-    // Kept as sent until its record is built.
-    std::optional<engine::json::OrderedMap<int, engine::json::Value>> ActionsByRules;
+    std::optional<engine::json::OrderedMap<int, ServerActionByRules>> ActionsByRules;
     // Item ids offered by the cheat windows.
     std::optional<std::vector<int>> CheatItems;
     // Signed-in player only.
@@ -256,7 +259,7 @@ struct engine::json::Mapping<ServerUser> {
         Field("squirrels", &T::Squirrels),
         Field("dogs", &T::Dogs),
         Field("fair", &T::PvPOffer),
-        Field("fair2", &T::AirshipOffer).OmitDefault(),
+        Field("fair2", &T::AirshipOffer),
         Field("fair_times", &T::PvPTimes),
         Field("fair2_times", &T::AirshipTimes),
         Field("lttr", &T::Lottery),
@@ -280,7 +283,7 @@ struct engine::json::Mapping<ServerUser> {
         Field("adv_partners", &T::AdvertisingPartners),
         Field("bank_packs", &T::BankPacks),
         Field("wish", &T::Wishes),
-        Field("estate_orders", &T::EstateOrders).OmitDefault(),
+        Field("estate_orders", &T::EstateOrders),
         Field("estate", &T::Estate),
         Field("gifts", &T::Gifts).OmitDefault(),
         Field("skins", &T::Skins),

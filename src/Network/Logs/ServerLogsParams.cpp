@@ -1,0 +1,217 @@
+#include "Network/Logs/ServerLogsParams.h"
+
+#include "Network/Logs/IServerLogsClip.h"
+#include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* POS = "pos";
+
+std::string Joined(const std::vector<int>& ids)
+{
+    std::string text;
+    for (int id : ids) {
+        if (!text.empty()) {
+            text += ':';
+        }
+        text += std::to_string(id);
+    }
+    return text;
+}
+
+std::string ItemText(const ItemCount& item) { return std::to_string(item.ItemId) + ":" + std::to_string(item.Count); }
+
+std::string ItemsText(const std::optional<std::vector<ItemCount>>& items)
+{
+    return items ? ServerLogsParams::ItemCountsVectorToString(*items) : std::string();
+}
+
+} // namespace
+
+std::string ServerLogsParams::ToString() const
+{
+    if (Params.empty()) {
+        return "Empty";
+    }
+    std::string text;
+    for (const auto& [key, value] : Params) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += key + " : " + ValueText(value);
+    }
+    return text;
+}
+
+std::string ServerLogsParams::ValueText(const engine::json::Value& value)
+{
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+ServerLogsParams ServerLogsParams::OfWindow(const IServerLogsClip* window) { return OfClip("win", window); }
+
+ServerLogsParams ServerLogsParams::OfPanel(const IServerLogsClip* panel) { return OfClip("panel", panel); }
+
+ServerLogsParams ServerLogsParams::OfClip(const char* key, const IServerLogsClip* clip)
+{
+    ServerLogsParams params;
+    if (clip != nullptr) {
+        params.Params[key] = clip->ClassName();
+    }
+    params.AddAreaId();
+    return params;
+}
+
+ServerLogsParams ServerLogsParams::OfData(const engine::json::Value& data)
+{
+    ServerLogsParams params;
+    params.Params["data"] = ValueText(data);
+    return params;
+}
+
+ServerLogsParams& ServerLogsParams::AddAreaId()
+{
+    std::optional<int> areaId = LoadedAreaId ? LoadedAreaId() : std::nullopt;
+    if (areaId) {
+        Params["area"] = *areaId;
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddBankItems(const std::vector<int>& bankItemIds)
+{
+    if (!bankItemIds.empty()) {
+        Params[POS] = Joined(bankItemIds);
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddBankTab(int tab)
+{
+    Params["tab"] = tab;
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::RemoveBankPoses()
+{
+    Params.erase(POS);
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddCustomParam(const std::string& key, engine::json::Value value)
+{
+    Params[key] = std::move(value);
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddCustomParams(const std::optional<Map>& params)
+{
+    if (params) {
+        for (const auto& [key, value] : *params) {
+            Params[key] = value;
+        }
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddUpgrade(const std::optional<std::string>& upgrade)
+{
+    if (upgrade) {
+        Params["val"] = "upgr_" + *upgrade;
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddQuest(int questId)
+{
+    Params["qst"] = questId;
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddFor(const std::string& modelId)
+{
+    Params["for"] = modelId;
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddNeedLevelRef(const std::optional<std::string>& referral)
+{
+    if (referral) {
+        Params["ref"] = *referral;
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddNeedBuyRef(const std::optional<std::string>& referral)
+{
+    return AddNeedLevelRef(referral);
+}
+
+ServerLogsParams& ServerLogsParams::AddUserPersOrder(const ServerPersOrder& order)
+{
+    Params["need"] = ItemsText(order.NeedItems);
+    Params["reward"] = ItemsText(order.Reward);
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddReward(const std::optional<std::vector<ItemCount>>& items)
+{
+    if (items) {
+        Params["reward"] = ItemCountsVectorToString(*items);
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddBankRef(bool byUser)
+{
+    if (byUser) {
+        Params["user"] = 1;
+    }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddByUser(bool byUser) { return AddBankRef(byUser); }
+
+ServerLogsParams::Map ServerLogsParams::OfNeedItem(const ItemCount& itemCount)
+{
+    return {{"need", ItemText(itemCount)}};
+}
+
+ServerLogsParams::Map ServerLogsParams::OfNeedItems(const std::vector<ItemCount>& items)
+{
+    return {{"need", ItemCountsVectorToString(items)}};
+}
+
+ServerLogsParams::Map ServerLogsParams::OfFor(const std::string& modelId) { return {{"for", modelId}}; }
+
+std::optional<ServerLogsParams::Map> ServerLogsParams::OfTarget(const IServerLogsClip* clip)
+{
+    if (clip == nullptr) {
+        return std::nullopt;
+    }
+    Map map{{"target", clip->ClassName()}};
+    std::optional<ServerLogsParams> own = clip->LogParams();
+    if (own) {
+        auto found = own->Params.find("obj");
+        if (found != own->Params.end()) {
+            map["obj"] = found->second;
+        }
+    }
+    return map;
+}
+
+ServerLogsParams::Map ServerLogsParams::OfUser(bool byUser) { return {{"user", byUser ? 1 : 0}}; }
+
+std::string ServerLogsParams::ItemCountsVectorToString(const std::vector<ItemCount>& items)
+{
+    std::string text;
+    for (const ItemCount& item : items) {
+        if (!text.empty()) {
+            text += '|';
+        }
+        text += ItemText(item);
+    }
+    return text;
+}

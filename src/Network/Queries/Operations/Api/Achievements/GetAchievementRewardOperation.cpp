@@ -1,0 +1,15 @@
+#include "Network/Queries/Operations/Api/Achievements/GetAchievementRewardOperation.h"
+
+#include <memory>
+
+engine::json::Value GetAchievementRewardRequest::Write() const { return engine::json::ToJson(*this); }
+
+GetAchievementRewardOperation::GetAchievementRewardOperation(std::int32_t rankId, std::int32_t achievementId,
+    const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->RankId = rankId;
+    request->AchievementId = achievementId;
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

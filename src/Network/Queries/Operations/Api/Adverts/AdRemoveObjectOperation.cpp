@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Adverts/AdRemoveObjectOperation.h"
+
+#include <memory>
+
+engine::json::Value AdRemoveObjectRequest::Write() const { return engine::json::ToJson(*this); }
+
+AdRemoveObjectOperation::AdRemoveObjectOperation(std::int32_t objId, std::int32_t areaId, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->ObjectId = objId;
+    request->AreaId = areaId;
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

@@ -1,0 +1,28 @@
+#include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
+
+#include <memory>
+#include <utility>
+
+ShowAdRequest::ShowAdRequest() : BaseApiRequest("adprtntr"), StartTime(GetStartAdvTime ? GetStartAdvTime() : 0) {}
+
+engine::json::Value ShowAdRequest::Write() const { return engine::json::ToJson(*this); }
+
+ShowAdOperation::ShowAdOperation(std::int32_t pointId, std::optional<Request::DataMap> extraData,
+    std::optional<BaseApiRequest::AdvertParamsMap> advertParams)
+{
+    auto request = std::make_shared<Request>();
+    request->PointId = pointId;
+    request->Data = std::move(extraData);
+    request->AdvertParams = std::move(advertParams);
+    SetRequestObject(request);
+}
+
+ShowAdOperation::ShowAdOperation(
+    std::int32_t pointId, std::string action, std::optional<BaseApiRequest::AdvertParamsMap> advertParams)
+{
+    auto request = std::make_shared<Request>();
+    request->PointId = pointId;
+    request->Act = std::move(action);
+    request->AdvertParams = std::move(advertParams);
+    SetRequestObject(request);
+}

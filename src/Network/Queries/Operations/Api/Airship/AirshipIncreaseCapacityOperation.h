@@ -1,0 +1,29 @@
+#pragma once
+// Enlarges the airship by the airship model's add-slot step.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct AirshipIncreaseCapacityRequest : BaseApiRequest {
+    AirshipIncreaseCapacityRequest() : BaseApiRequest("fair2addcpct") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t K = 0;
+};
+
+template <>
+struct engine::json::Mapping<AirshipIncreaseCapacityRequest> {
+    using R = AirshipIncreaseCapacityRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("k", &R::K).OmitDefault());
+    });
+};
+
+class AirshipIncreaseCapacityOperation : public BaseApiOperation<AirshipIncreaseCapacityRequest> {
+public:
+    using Request = AirshipIncreaseCapacityRequest;
+
+    explicit AirshipIncreaseCapacityOperation(std::int32_t k);
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Sends goods with the airship.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+#include "Static/Items/ItemCount.h"
+
+#include <optional>
+#include <vector>
+
+struct AirshipSendRequest : BaseApiRequest {
+    AirshipSendRequest() : BaseApiRequest("fair2goodssend") {}
+    engine::json::Value Write() const override;
+
+    std::optional<std::vector<ItemCount>> Goods;
+};
+
+template <>
+struct engine::json::Mapping<AirshipSendRequest> {
+    using R = AirshipSendRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("goods", &R::Goods));
+    });
+};
+
+class AirshipSendOperation : public BaseApiOperation<AirshipSendRequest> {
+public:
+    using Request = AirshipSendRequest;
+
+    explicit AirshipSendOperation(std::vector<ItemCount> items);
+};

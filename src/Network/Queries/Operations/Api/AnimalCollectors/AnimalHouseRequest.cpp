@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/AnimalCollectors/AnimalHouseRequest.h"
+
+engine::json::Value AnimalHouseRequest::Write() const { return engine::json::ToJson(*this); }

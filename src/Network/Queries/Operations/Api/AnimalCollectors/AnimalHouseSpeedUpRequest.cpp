@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/AnimalCollectors/AnimalHouseSpeedUpRequest.h"
+
+engine::json::Value AnimalHouseSpeedUpRequest::Write() const { return engine::json::ToJson(*this); }

@@ -1,0 +1,13 @@
+#include "Network/Queries/Operations/Api/Buffs/BuffReplaceOperation.h"
+
+#include <memory>
+
+engine::json::Value BuffReplaceRequest::Write() const { return engine::json::ToJson(*this); }
+
+BuffReplaceOperation::BuffReplaceOperation(std::int32_t buffId, std::int32_t index)
+{
+    auto request = std::make_shared<Request>();
+    request->BuffId = buffId;
+    request->Place = index + 1;
+    SetRequestObject(request);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Searches communities by text and language prefix.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Nullable.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <string>
+
+struct CommunitiesListRequest : BaseApiRequest {
+    CommunitiesListRequest() : BaseApiRequest("cmmntlist") {}
+    engine::json::Value Write() const override;
+
+    Nullable<std::string> Search;
+    Nullable<std::string> Lang;
+};
+
+template <>
+struct engine::json::Mapping<CommunitiesListRequest> {
+    using R = CommunitiesListRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("str", &R::Search), Field("lang", &R::Lang));
+    });
+};
+
+class CommunitiesListOperation : public BaseApiOperation<CommunitiesListRequest> {
+public:
+    using Request = CommunitiesListRequest;
+
+    CommunitiesListOperation(std::string str, std::string langPrefix);
+};

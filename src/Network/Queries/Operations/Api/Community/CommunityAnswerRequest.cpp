@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Community/CommunityAnswerRequest.h"
+
+engine::json::Value CommunityAnswerRequest::Write() const { return engine::json::ToJson(*this); }

@@ -1,0 +1,13 @@
+#include "Network/Queries/Operations/Api/Community/CommunityGetRequestItemOperation.h"
+
+#include <algorithm>
+#include <memory>
+
+engine::json::Value CommunityGetRequestItemRequest::Write() const { return engine::json::ToJson(*this); }
+
+CommunityGetRequestItemOperation::CommunityGetRequestItemOperation(std::int32_t requestID)
+{
+    auto request = std::make_shared<Request>();
+    request->RequestId = std::max(requestID, 0);
+    SetRequestObject(request);
+}

@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Community/CommunityIdRequest.h"
+
+engine::json::Value CommunityIdRequest::Write() const { return engine::json::ToJson(*this); }

@@ -1,0 +1,22 @@
+#pragma once
+// A command that names a community by its id (null when unset).
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Nullable.h"
+
+#include <string>
+
+struct CommunityIdRequest : BaseApiRequest {
+    using BaseApiRequest::BaseApiRequest;
+    engine::json::Value Write() const override;
+
+    Nullable<std::string> CommunityId;
+};
+
+template <>
+struct engine::json::Mapping<CommunityIdRequest> {
+    using R = CommunityIdRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::CommunityId));
+    });
+};

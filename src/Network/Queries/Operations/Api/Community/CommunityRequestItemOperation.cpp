@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Community/CommunityRequestItemOperation.h"
+
+#include <memory>
+
+engine::json::Value CommunityRequestItemRequest::Write() const { return engine::json::ToJson(*this); }
+
+CommunityRequestItemOperation::CommunityRequestItemOperation(std::int32_t item_id, std::int32_t item_cnt, bool byTicket)
+{
+    auto request = std::make_shared<Request>();
+    request->ItemId = item_id;
+    request->ItemCount = item_cnt;
+    request->Token = byTicket ? 1 : 0;
+    SetRequestObject(request);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Changes a community's settings.
+
+#include "Network/Queries/Nullable.h"
+#include "Network/Queries/Operations/Api/Community/CommunityData.h"
+#include "Network/Queries/Operations/Api/Community/CommunitySettingsRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <string>
+
+struct CommunityUpdateRequest : CommunitySettingsRequest {
+    CommunityUpdateRequest() : CommunitySettingsRequest("cmmntupd") {}
+    engine::json::Value Write() const override;
+
+    Nullable<std::string> CommunityId;
+};
+
+template <>
+struct engine::json::Mapping<CommunityUpdateRequest> {
+    using R = CommunityUpdateRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::tuple_cat(std::make_tuple(Field("id", &R::CommunityId)), CommunitySettingsFields);
+    });
+};
+
+class CommunityUpdateOperation : public BaseApiOperation<CommunityUpdateRequest> {
+public:
+    using Request = CommunityUpdateRequest;
+
+    explicit CommunityUpdateOperation(const CommunityData& community);
+};

@@ -1,0 +1,16 @@
+#include "Network/Queries/Operations/Api/Contracts/ContractStartOperation.h"
+
+#include <memory>
+
+engine::json::Value ContractStartRequest::Write() const { return engine::json::ToJson(*this); }
+
+ContractStartOperation::ContractStartOperation(std::int32_t mapId, std::int32_t slotId, std::int32_t contractId,
+    std::int32_t objectId)
+{
+    auto request = std::make_shared<Request>();
+    request->AreaId = mapId;
+    request->Object.object_id = objectId;
+    request->Object.SlotId = slotId;
+    request->Object.ContractId = contractId;
+    SetRequestObject(request);
+}

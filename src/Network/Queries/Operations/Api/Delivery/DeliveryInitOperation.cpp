@@ -1,0 +1,13 @@
+#include "Network/Queries/Operations/Api/Delivery/DeliveryInitOperation.h"
+
+#include <memory>
+
+engine::json::Value DeliveryInitRequest::Write() const { return engine::json::ToJson(*this); }
+
+DeliveryInitOperation::DeliveryInitOperation(std::int32_t id, bool isSale)
+{
+    auto request = std::make_shared<Request>();
+    request->ProductId = id;
+    request->Offer = isSale ? 1 : 0;
+    SetRequestObject(request);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Stores the interactive state of an object of the second estate.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/Api/Estate/EstateSetStateRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+class Estate2SetInteractiveStateOperation : public BaseApiOperation<EstateSetStateRequest> {
+public:
+    using Request = EstateSetStateRequest;
+
+    Estate2SetInteractiveStateOperation(std::int32_t objectId, std::int32_t state, std::int32_t areaId);
+};

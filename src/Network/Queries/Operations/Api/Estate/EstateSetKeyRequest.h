@@ -1,0 +1,25 @@
+#pragma once
+// A key and value stored for an estate; both estates send this shape.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Nullable.h"
+
+#include <string>
+#include <utility>
+
+struct EstateSetKeyRequest : BaseApiRequest {
+    EstateSetKeyRequest() = default;
+    explicit EstateSetKeyRequest(std::string action) : BaseApiRequest(std::move(action)) {}
+    engine::json::Value Write() const override;
+
+    Nullable<std::string> Key;
+    Nullable<std::string> Value;
+};
+
+template <>
+struct engine::json::Mapping<EstateSetKeyRequest> {
+    using R = EstateSetKeyRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("key", &R::Key), Field("value", &R::Value));
+    });
+};

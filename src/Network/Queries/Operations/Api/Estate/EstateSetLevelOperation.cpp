@@ -1,0 +1,17 @@
+#include "Network/Queries/Operations/Api/Estate/EstateSetLevelOperation.h"
+
+#include <memory>
+
+engine::json::Value EstateSetLevelRequest::Write() const { return engine::json::ToJson(*this); }
+
+EstateSetLevelOperation::EstateSetLevelOperation(std::int32_t objectId, std::int32_t objectLevel, std::int32_t areaId,
+    std::optional<std::int32_t> taskId, std::optional<std::int32_t> questId)
+{
+    auto request = std::make_shared<Request>();
+    request->ObjectLevel = objectLevel;
+    request->ObjectId = objectId;
+    request->AreaId = areaId;
+    request->TaskId = taskId;
+    request->QuestId = questId;
+    SetRequestObject(request);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The interactive state of an estate object; both estates send this shape.
+
+#include "Network/Queries/BaseApiRequest.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+struct EstateSetStateRequest : BaseApiRequest {
+    EstateSetStateRequest() = default;
+    explicit EstateSetStateRequest(std::string action) : BaseApiRequest(std::move(action)) {}
+    engine::json::Value Write() const override;
+
+    std::int32_t ObjectId = 0;
+    std::int32_t State = 0;
+    std::int32_t AreaId = 0;
+};
+
+template <>
+struct engine::json::Mapping<EstateSetStateRequest> {
+    using R = EstateSetStateRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("object_id", &R::ObjectId), Field("state", &R::State),
+            Field("area_id", &R::AreaId));
+    });
+};

@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Estate/EstateUnlockLevelRequest.h"
+
+engine::json::Value EstateUnlockLevelRequest::Write() const { return engine::json::ToJson(*this); }

@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Friends/FriendIdRequest.h"
+
+engine::json::Value FriendIdRequest::Write() const { return engine::json::ToJson(*this); }

@@ -1,0 +1,30 @@
+#pragma once
+// Takes a gift waiting for the player, named by its type.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <optional>
+#include <string>
+
+struct GiftGetRequest : BaseApiRequest {
+    GiftGetRequest() : BaseApiRequest("gift") {}
+    engine::json::Value Write() const override;
+
+    std::optional<std::string> Type;
+};
+
+template <>
+struct engine::json::Mapping<GiftGetRequest> {
+    using R = GiftGetRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("type", &R::Type));
+    });
+};
+
+class GiftGetOperation : public BaseApiOperation<GiftGetRequest> {
+public:
+    using Request = GiftGetRequest;
+
+    explicit GiftGetOperation(std::optional<std::string> giftType);
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Converts offer-wall currency into game items; the answer lists the items
+// given.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/BaseApiResponse.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct TapjoyConvertRequest : BaseApiRequest {
+    TapjoyConvertRequest() : BaseApiRequest("tapjoy") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t ItemId = 0;
+};
+
+template <>
+struct engine::json::Mapping<TapjoyConvertRequest> {
+    using R = TapjoyConvertRequest;
+    static constexpr auto Fields =
+        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("item", &R::ItemId)); });
+};
+
+struct TapjoyConvertResponse : BaseApiResponse {
+    std::optional<std::vector<ItemCount>> Reward;
+};
+
+template <>
+struct engine::json::Mapping<TapjoyConvertResponse> {
+    using R = TapjoyConvertResponse;
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("reward", &R::Reward)));
+};
+
+class TapjoyConvertOperation : public BaseApiOperation<TapjoyConvertRequest, TapjoyConvertResponse> {
+public:
+    using Request = TapjoyConvertRequest;
+    using Response = TapjoyConvertResponse;
+
+    explicit TapjoyConvertOperation(std::int32_t itemId);
+};

@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Map/DecorGetRewardOperation.h"
+
+#include <memory>
+
+engine::json::Value DecorGetRewardRequest::Write() const { return engine::json::ToJson(*this); }
+
+DecorGetRewardOperation::DecorGetRewardOperation(std::int32_t ID, std::int32_t mapId, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->ObjectId = ID;
+    request->AreaId = mapId;
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Map/GetMapDataOperation.h"
+
+#include <memory>
+#include <utility>
+
+engine::json::Value GetMapDataRequest::Write() const { return engine::json::ToJson(*this); }
+
+GetMapDataOperation::GetMapDataOperation(std::int32_t mapId, std::optional<std::string> friend_uid)
+{
+    auto request = std::make_shared<Request>();
+    request->AreaId = mapId;
+    request->FriendUid = std::move(friend_uid);
+    SetRequestObject(request);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Buys a map expansion.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct MapExpansionBuyRequest : BaseApiRequest {
+    MapExpansionBuyRequest() : BaseApiRequest("expansion") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t ExpansionId = 0;
+    // 1 when paid with the expansion ticket item.
+    std::int32_t Ticket = 0;
+};
+
+template <>
+struct engine::json::Mapping<MapExpansionBuyRequest> {
+    using R = MapExpansionBuyRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::ExpansionId), Field("ticket", &R::Ticket).OmitDefault());
+    });
+};
+
+class MapExpansionBuyOperation : public BaseApiOperation<MapExpansionBuyRequest> {
+public:
+    using Request = MapExpansionBuyRequest;
+
+    MapExpansionBuyOperation(std::int32_t expansionId, bool ticket);
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Moves or rotates an object.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/Api/RequestData/ServerObjectAddRequestData.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct MapObjectMoveRequest : BaseApiRequest {
+    MapObjectMoveRequest() : BaseApiRequest("objmove") {}
+    engine::json::Value Write() const override;
+
+    RequestData::ServerObjectAddRequestData Object;
+    std::int32_t AreaId = 0;
+};
+
+template <>
+struct engine::json::Mapping<MapObjectMoveRequest> {
+    using R = MapObjectMoveRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId));
+    });
+};
+
+class MapObjectMoveOperation : public BaseApiOperation<MapObjectMoveRequest> {
+public:
+    using Request = MapObjectMoveRequest;
+
+    MapObjectMoveOperation(std::int32_t mapId, std::int32_t objectId, std::int32_t x, std::int32_t y, bool rotate);
+};

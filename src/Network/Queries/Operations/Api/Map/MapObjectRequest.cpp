@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Map/MapObjectRequest.h"
+
+engine::json::Value MapObjectRequest::Write() const { return engine::json::ToJson(*this); }

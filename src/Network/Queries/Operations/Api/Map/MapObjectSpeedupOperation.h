@@ -1,0 +1,34 @@
+#pragma once
+// Finishes the construction of an object at once.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct MapObjectSpeedupRequest : BaseApiRequest {
+    MapObjectSpeedupRequest() : BaseApiRequest("objbuild") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t AreaId = 0;
+    std::int32_t ObjectId = 0;
+    // Crystals paid.
+    std::int32_t Money2 = 0;
+    bool Free = false;
+};
+
+template <>
+struct engine::json::Mapping<MapObjectSpeedupRequest> {
+    using R = MapObjectSpeedupRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("c", &R::Money2),
+            Field("free", &R::Free).OmitDefault());
+    });
+};
+
+class MapObjectSpeedupOperation : public BaseApiOperation<MapObjectSpeedupRequest> {
+public:
+    using Request = MapObjectSpeedupRequest;
+
+    MapObjectSpeedupOperation(std::int32_t map_id, std::int32_t object_id, std::int32_t money2Count, bool freeForce);
+};

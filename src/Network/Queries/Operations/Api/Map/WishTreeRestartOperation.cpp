@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Map/WishTreeRestartOperation.h"
+
+#include <memory>
+
+engine::json::Value WishTreeRestartRequest::Write() const { return engine::json::ToJson(*this); }
+
+WishTreeRestartOperation::WishTreeRestartOperation(std::int32_t areaId, std::int32_t id, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->AreaId = areaId;
+    request->ObjectId = id;
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

@@ -1,0 +1,13 @@
+#include "Network/Queries/Operations/Api/Marathon/Marathon2GetChestRewardOperation.h"
+
+#include <memory>
+
+engine::json::Value Marathon2GetChestRewardRequest::Write() const { return engine::json::ToJson(*this); }
+
+Marathon2GetChestRewardOperation::Marathon2GetChestRewardOperation(std::int32_t group, std::int32_t day)
+{
+    auto request = std::make_shared<Request>();
+    request->Group = group;
+    request->Day = day;
+    SetRequestObject(request);
+}

@@ -1,0 +1,18 @@
+#include "Network/Queries/Operations/Api/Market/MarketSellItemsOperation.h"
+
+#include <memory>
+
+engine::json::Value MarketSellItemsRequest::Write() const { return engine::json::ToJson(*this); }
+
+MarketSellItemsOperation::MarketSellItemsOperation(std::int32_t slotId, const ItemCountPrice& itemCountPrice,
+    bool needAd, bool fromStorageUpgradeWindow)
+{
+    auto request = std::make_shared<Request>();
+    request->SlotId = slotId;
+    request->ItemId = itemCountPrice.ItemId;
+    request->Count = itemCountPrice.Count;
+    request->Price = itemCountPrice.Price;
+    request->Advertise = needAd ? 1 : 0;
+    request->NeedPlace = fromStorageUpgradeWindow ? 1 : 0;
+    SetRequestObject(request);
+}

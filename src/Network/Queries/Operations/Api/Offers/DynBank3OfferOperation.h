@@ -1,0 +1,32 @@
+#pragma once
+// Chooses the items of a three-item bank offer (the same command as OfferSetOperation).
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct DynBank3OfferRequest : BaseApiRequest {
+    DynBank3OfferRequest() : BaseApiRequest("actionset") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t OfferId = 0;
+    std::optional<std::vector<std::int32_t>> Selected;
+};
+
+template <>
+struct engine::json::Mapping<DynBank3OfferRequest> {
+    using R = DynBank3OfferRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("selected", &R::Selected));
+    });
+};
+
+class DynBank3OfferOperation : public BaseApiOperation<DynBank3OfferRequest> {
+public:
+    using Request = DynBank3OfferRequest;
+
+    DynBank3OfferOperation(std::int32_t offerId, std::vector<std::int32_t> selecedItems);
+};

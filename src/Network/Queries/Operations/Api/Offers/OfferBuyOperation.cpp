@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Offers/OfferBuyOperation.h"
+
+#include <memory>
+
+engine::json::Value OfferBuyRequest::Write() const { return engine::json::ToJson(*this); }
+
+OfferBuyOperation::OfferBuyOperation(std::int32_t offerId, std::optional<std::int32_t> p)
+{
+    auto request = std::make_shared<Request>();
+    request->OfferId = offerId;
+    request->Position = p;
+    request->Buy = 1;
+    SetRequestObject(request);
+}

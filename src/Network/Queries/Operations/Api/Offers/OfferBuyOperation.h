@@ -1,0 +1,33 @@
+#pragma once
+// Buys an offer (or a free pass threshold) for its price; "buy" is always 1.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+#include <optional>
+
+struct OfferBuyRequest : BaseApiRequest {
+    OfferBuyRequest() : BaseApiRequest("actionrwrs") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t OfferId = 0;
+    std::optional<std::int32_t> Position;
+    std::optional<std::int32_t> Buy;
+};
+
+template <>
+struct engine::json::Mapping<OfferBuyRequest> {
+    using R = OfferBuyRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("p", &R::Position),
+            Field("buy", &R::Buy));
+    });
+};
+
+class OfferBuyOperation : public BaseApiOperation<OfferBuyRequest> {
+public:
+    using Request = OfferBuyRequest;
+
+    explicit OfferBuyOperation(std::int32_t offerId, std::optional<std::int32_t> p = std::nullopt);
+};

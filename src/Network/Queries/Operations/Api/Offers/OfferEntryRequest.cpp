@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Offers/OfferEntryRequest.h"
+
+engine::json::Value OfferEntryRequest::Write() const { return engine::json::ToJson(*this); }

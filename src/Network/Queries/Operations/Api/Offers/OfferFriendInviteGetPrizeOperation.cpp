@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Offers/OfferFriendInviteGetPrizeOperation.h"
+
+#include <memory>
+#include <utility>
+
+engine::json::Value OfferFriendInviteGetPrizeRequest::Write() const { return engine::json::ToJson(*this); }
+
+OfferFriendInviteGetPrizeOperation::OfferFriendInviteGetPrizeOperation(std::int32_t offerId, std::string fuid)
+{
+    auto request = std::make_shared<Request>();
+    request->OfferId = offerId;
+    request->FriendUid = std::move(fuid);
+    SetRequestObject(request);
+}

@@ -1,0 +1,38 @@
+#include "Network/Queries/Operations/Api/Offers/OfferGetPrizeOperation.h"
+
+#include <utility>
+
+engine::json::Value OfferGetPrizeRequest::Write() const { return engine::json::ToJson(*this); }
+
+OfferGetPrizeOperation::OfferGetPrizeOperation(std::int32_t offerId, std::optional<std::int32_t> p,
+    const AdOptions* adOptions, bool forTicket, std::optional<std::int32_t> endOffer,
+    std::optional<std::int32_t> showPos, std::optional<std::int32_t> priority)
+{
+    auto request = std::make_shared<Request>();
+    request->UpdateByAdOptions(adOptions);
+    request->OfferId = offerId;
+    request->Position = p;
+    if (forTicket) {
+        request->Ticket = 1;
+    }
+    request->Close = endOffer;
+    request->ShowPosition = showPos;
+    request->Priority = priority;
+    SetRequestObject(request);
+}
+
+std::shared_ptr<OfferGetPrizeOperation> OfferGetPrizeOperation::ForBeagle(
+    std::int32_t beagleOfferId, bool isForMoney, std::optional<std::int32_t> advertId, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->UpdateByAdOptions(adOptions);
+    request->OfferId = beagleOfferId;
+    request->OpenForItem = isForMoney;
+    request->adp_id = advertId;
+    return std::shared_ptr<OfferGetPrizeOperation>(new OfferGetPrizeOperation(std::move(request)));
+}
+
+OfferGetPrizeOperation::OfferGetPrizeOperation(std::shared_ptr<Request> request)
+{
+    SetRequestObject(std::move(request));
+}

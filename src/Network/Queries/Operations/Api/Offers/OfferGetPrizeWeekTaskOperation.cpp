@@ -1,0 +1,18 @@
+#include "Network/Queries/Operations/Api/Offers/OfferGetPrizeWeekTaskOperation.h"
+
+#include <algorithm>
+#include <memory>
+
+engine::json::Value OfferGetPrizeWeekTaskRequest::Write() const { return engine::json::ToJson(*this); }
+
+OfferGetPrizeWeekTaskOperation::OfferGetPrizeWeekTaskOperation(std::int32_t offerId, std::int32_t week,
+    std::int32_t day, bool isEnd, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->UpdateByAdOptions(adOptions);
+    request->OfferId = offerId;
+    request->Week = std::max(week, 0);
+    request->TaskNumber = std::max(day, 0);
+    request->Close = isEnd ? 1 : 0;
+    SetRequestObject(request);
+}

@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Offers/OfferSGStepOperation.h"
+
+#include <memory>
+#include <utility>
+
+engine::json::Value OfferSGStepRequest::Write() const { return engine::json::ToJson(*this); }
+
+OfferSGStepOperation::OfferSGStepOperation(std::int32_t offerId, std::optional<std::string> link)
+{
+    auto request = std::make_shared<Request>();
+    request->OfferId = offerId;
+    request->Link = std::move(link);
+    SetRequestObject(request);
+}

@@ -1,0 +1,26 @@
+#include "Network/Queries/Operations/Api/Offers/OfferSetOperation.h"
+
+engine::json::Value OfferSetRequest::Write() const { return engine::json::ToJson(*this); }
+
+OfferSetOperation::OfferSetOperation(
+    std::int32_t offerId, std::int32_t positionId, std::int32_t objectId, bool isDelete)
+{
+    auto request = std::make_shared<Request>();
+    request->OfferId = offerId;
+    request->PositionId = positionId;
+    request->ObjectId = objectId;
+    request->Delete = isDelete;
+    SetRequestObject(request);
+}
+
+std::shared_ptr<OfferSetOperation> OfferSetOperation::OfferSetSelectedOperation(
+    std::int32_t offerId, std::int32_t positionId, std::int32_t objectId)
+{
+    return std::make_shared<OfferSetOperation>(offerId, positionId, objectId, false);
+}
+
+std::shared_ptr<OfferSetOperation> OfferSetOperation::OfferSetDeletedOperation(
+    std::int32_t offerId, std::int32_t positionId, std::int32_t objectId)
+{
+    return std::make_shared<OfferSetOperation>(offerId, positionId, objectId, true);
+}

@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Orders/CarOrderRewardOperation.h"
+
+#include <memory>
+
+engine::json::Value CarOrderRewardRequest::Write() const { return engine::json::ToJson(*this); }
+
+CarOrderRewardOperation::CarOrderRewardOperation(std::int32_t carX, std::int32_t carY, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->X = carX;
+    request->Y = carY;
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

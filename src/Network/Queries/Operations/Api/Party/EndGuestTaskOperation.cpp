@@ -1,0 +1,14 @@
+#include "Network/Queries/Operations/Api/Party/EndGuestTaskOperation.h"
+
+#include <memory>
+
+engine::json::Value EndGuestTaskRequest::Write() const { return engine::json::ToJson(*this); }
+
+EndGuestTaskOperation::EndGuestTaskOperation(std::int32_t offerId, std::int32_t guestTaskId, std::int32_t subTaskId)
+{
+    auto request = std::make_shared<Request>();
+    request->OfferId = offerId;
+    request->TaskId = guestTaskId;
+    request->SubTaskId = subTaskId;
+    SetRequestObject(request);
+}

@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Party/PartyForestChestRequest.h"
+
+engine::json::Value PartyForestChestRequest::Write() const { return engine::json::ToJson(*this); }

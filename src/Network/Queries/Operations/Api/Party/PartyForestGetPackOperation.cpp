@@ -1,0 +1,15 @@
+#include "Network/Queries/Operations/Api/Party/PartyForestGetPackOperation.h"
+
+#include <memory>
+
+engine::json::Value PartyForestGetPackRequest::Write() const { return engine::json::ToJson(*this); }
+
+PartyForestGetPackOperation::PartyForestGetPackOperation(std::int32_t partyId, std::int32_t pack,
+    const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->UpdateByAdOptions(adOptions);
+    request->PartyId = partyId;
+    request->Pack = pack;
+    SetRequestObject(request);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Uses a tool on a party forest cell.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct PartyForestUseBoostRequest : BaseApiRequest {
+    PartyForestUseBoostRequest() : BaseApiRequest("party_forest_map_clean") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t PartyId = 0;
+    std::int32_t Column = 0;
+    std::int32_t Row = 0;
+    std::int32_t Tool = 0;
+};
+
+template <>
+struct engine::json::Mapping<PartyForestUseBoostRequest> {
+    using R = PartyForestUseBoostRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("c", &R::Column).OmitDefault(),
+            Field("r", &R::Row).OmitDefault(), Field("tool", &R::Tool).OmitDefault());
+    });
+};
+
+class PartyForestUseBoostOperation : public BaseApiOperation<PartyForestUseBoostRequest> {
+public:
+    using Request = PartyForestUseBoostRequest;
+
+    PartyForestUseBoostOperation(std::int32_t partyId, std::int32_t column, std::int32_t row, std::int32_t itemId);
+};

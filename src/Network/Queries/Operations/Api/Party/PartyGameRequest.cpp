@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/Api/Party/PartyGameRequest.h"
+
+engine::json::Value PartyGameRequest::Write() const { return engine::json::ToJson(*this); }

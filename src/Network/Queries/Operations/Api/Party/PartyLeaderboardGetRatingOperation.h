@@ -1,0 +1,30 @@
+#pragma once
+// Asks for a party leaderboard.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct PartyLeaderboardGetRatingRequest : BaseApiRequest {
+    PartyLeaderboardGetRatingRequest() : BaseApiRequest("story_action_rating") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t OfferId = 0;
+    std::int32_t RatingType = 0;
+};
+
+template <>
+struct engine::json::Mapping<PartyLeaderboardGetRatingRequest> {
+    using R = PartyLeaderboardGetRatingRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId), Field("type", &R::RatingType));
+    });
+};
+
+class PartyLeaderboardGetRatingOperation : public BaseApiOperation<PartyLeaderboardGetRatingRequest> {
+public:
+    using Request = PartyLeaderboardGetRatingRequest;
+
+    PartyLeaderboardGetRatingOperation(std::int32_t id, std::int32_t ratingType);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A party command that names the party offer ("aid", always sent).
+
+#include "Network/Queries/BaseApiRequest.h"
+
+#include <cstdint>
+
+struct PartyOfferRequest : BaseApiRequest {
+    using BaseApiRequest::BaseApiRequest;
+    engine::json::Value Write() const override;
+
+    std::int32_t OfferId = 0;
+};
+
+template <>
+struct engine::json::Mapping<PartyOfferRequest> {
+    using R = PartyOfferRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId));
+    });
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Clears the contest store after the prize, the way the caller chose.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct PvpClearStoreRequest : BaseApiRequest {
+    PvpClearStoreRequest() : BaseApiRequest("fairclrstore") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t PvpType = 0;
+    std::int32_t ClearType = 0;
+};
+
+template <>
+struct engine::json::Mapping<PvpClearStoreRequest> {
+    using R = PvpClearStoreRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault(),
+            Field("clear_type", &R::ClearType).OmitDefault());
+    });
+};
+
+class PvpClearStoreOperation : public BaseApiOperation<PvpClearStoreRequest> {
+public:
+    using Request = PvpClearStoreRequest;
+
+    PvpClearStoreOperation(std::int32_t pvpType, std::int32_t clearType);
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Buys a racing animal.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct AnimalInitRequest : BaseApiRequest {
+    AnimalInitRequest() : BaseApiRequest("raceaniminit") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t AnimalId = 0;
+};
+
+template <>
+struct engine::json::Mapping<AnimalInitRequest> {
+    using R = AnimalInitRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AnimalId));
+    });
+};
+
+class AnimalInitOperation : public BaseApiOperation<AnimalInitRequest> {
+public:
+    using Request = AnimalInitRequest;
+
+    explicit AnimalInitOperation(std::int32_t id);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Takes the race reward.
+
+#include "Network/Queries/Operations/Api/Racing/RacingRewardRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <optional>
+#include <string>
+
+class RacingGetRewardOperation : public BaseApiOperation<RacingRewardRequest> {
+public:
+    using Request = RacingRewardRequest;
+
+    explicit RacingGetRewardOperation(std::optional<std::string> skip = std::nullopt,
+        std::optional<std::string> its = std::nullopt);
+};

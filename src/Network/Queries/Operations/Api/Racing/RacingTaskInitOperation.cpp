@@ -1,0 +1,18 @@
+#include "Network/Queries/Operations/Api/Racing/RacingTaskInitOperation.h"
+
+#include <memory>
+#include <string>
+
+engine::json::Value RacingTaskInitRequest::Write() const { return engine::json::ToJson(*this); }
+
+RacingTaskInitOperation::RacingTaskInitOperation(const RacingTaskData& task)
+{
+    auto request = std::make_shared<Request>();
+    request->TaskId = task.Id;
+    if (task.IsFlowerTask()) {
+        request->UniqueId = task.UniqueId;
+    }
+    request->Type = task.TaskType;
+    request->Items = task.ItemId ? std::to_string(*task.ItemId) + ":" + std::to_string(task.Count) : std::string();
+    SetRequestObject(request);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Ends an energy contract; for a watched advert when advert options are given.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+struct StoryEnergyEndContractRequest : BaseApiRequest {
+    StoryEnergyEndContractRequest() : BaseApiRequest("story_energy_end_contract") {}
+    engine::json::Value Write() const override;
+
+    std::int32_t AreaId = 0;
+    std::int32_t SlotId = 0;
+};
+
+template <>
+struct engine::json::Mapping<StoryEnergyEndContractRequest> {
+    using R = StoryEnergyEndContractRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId));
+    });
+};
+
+class StoryEnergyEndContract : public BaseApiOperation<StoryEnergyEndContractRequest> {
+public:
+    using Request = StoryEnergyEndContractRequest;
+
+    StoryEnergyEndContract(std::int32_t areaId, std::int32_t slotId, const AdOptions* adOptions);
+};

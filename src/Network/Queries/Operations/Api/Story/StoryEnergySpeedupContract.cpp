@@ -1,0 +1,17 @@
+#include "Network/Queries/Operations/Api/Story/StoryEnergySpeedupContract.h"
+
+#include <memory>
+#include <utility>
+
+engine::json::Value StoryEnergySpeedupContractRequest::Write() const { return engine::json::ToJson(*this); }
+
+StoryEnergySpeedupContract::StoryEnergySpeedupContract(std::int32_t areaId, std::int32_t slotId, std::int32_t adPointId,
+    std::optional<BaseApiRequest::AdvertParamsMap> advertParams)
+{
+    auto request = std::make_shared<Request>();
+    request->AreaId = areaId;
+    request->SlotId = slotId;
+    request->AdvertPointId = adPointId;
+    request->AdvertParams = std::move(advertParams);
+    SetRequestObject(request);
+}

@@ -1,0 +1,19 @@
+#include "Network/Queries/Operations/Api/Story/StoryObjectFireworkOperation.h"
+
+#include <memory>
+
+engine::json::Value StoryObjectFireworkRequest::Write() const { return engine::json::ToJson(*this); }
+
+StoryObjectFireworkOperation::StoryObjectFireworkOperation(std::int32_t areaId,
+    const StoryBombObject::Energies& objects, std::int32_t playerX, std::int32_t playerY, std::int32_t bombId,
+    const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->AreaId = areaId;
+    request->X = playerX;
+    request->Y = playerY;
+    request->BombId = bombId;
+    request->Objects = StoryBombObject::FromEnergies(objects);
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Completes a task of a story quest.
+
+#include "Network/Queries/BaseApiRequest.h"
+#include "Network/Queries/Operations/Api/RequestData/AreaTaskEndRequest.h"
+#include "Network/Queries/Operations/BaseApiOperation.h"
+
+#include <cstdint>
+
+class StoryTaskEndOperation : public BaseApiOperation<RequestData::AreaTaskEndRequest> {
+public:
+    using Request = RequestData::AreaTaskEndRequest;
+
+    StoryTaskEndOperation(std::int32_t areaId, std::int32_t questId, std::int32_t taskId);
+};

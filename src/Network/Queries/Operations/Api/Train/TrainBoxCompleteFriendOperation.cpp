@@ -1,0 +1,15 @@
+#include "Network/Queries/Operations/Api/Train/TrainBoxCompleteFriendOperation.h"
+
+#include <memory>
+#include <utility>
+
+engine::json::Value TrainBoxCompleteFriendRequest::Write() const { return engine::json::ToJson(*this); }
+
+TrainBoxCompleteFriendOperation::TrainBoxCompleteFriendOperation(std::int32_t id, std::string friendId, bool byTicket)
+{
+    auto request = std::make_shared<Request>();
+    request->BoxId = id;
+    request->FriendUid = std::move(friendId);
+    request->Ticket = byTicket ? 1 : 0;
+    SetRequestObject(request);
+}

@@ -1,0 +1,13 @@
+#include "Network/Queries/Operations/Api/Train/TrainOrderSpeedUpOperation.h"
+
+#include <memory>
+
+engine::json::Value TrainOrderSpeedUpRequest::Write() const { return engine::json::ToJson(*this); }
+
+TrainOrderSpeedUpOperation::TrainOrderSpeedUpOperation(std::int32_t money2, const AdOptions* adOptions)
+{
+    auto request = std::make_shared<Request>();
+    request->Money2 = money2;
+    request->UpdateByAdOptions(adOptions);
+    SetRequestObject(request);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A zoo animal or animal type; id 0 is not sent.
+
+#include "Network/Queries/BaseApiRequest.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+struct ZooAnimalRequest : BaseApiRequest {
+    ZooAnimalRequest() = default;
+    explicit ZooAnimalRequest(std::string action) : BaseApiRequest(std::move(action)) {}
+    engine::json::Value Write() const override;
+
+    std::int32_t Id = 0;
+};
+
+template <>
+struct engine::json::Mapping<ZooAnimalRequest> {
+    using R = ZooAnimalRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::Id).OmitDefault());
+    });
+};

@@ -1,0 +1,27 @@
+#pragma once
+// One order of the airship fair: the item it asks for and what it pays.
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerUserAirshipOrder {
+    // Item id ordered.
+    int ItemId = 0;
+    // Score of the order.
+    int Score = 0;
+    // Prize items.
+    std::optional<std::vector<ItemCount>> Pize;
+};
+
+template <>
+struct engine::json::Mapping<ServerUserAirshipOrder> {
+    using T = ServerUserAirshipOrder;
+    static constexpr auto Fields = std::make_tuple(
+        Field("o", &T::ItemId),
+        Field("s", &T::Score),
+        Field("rits", &T::Pize));
+};

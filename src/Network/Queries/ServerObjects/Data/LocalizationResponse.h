@@ -1,0 +1,19 @@
+#pragma once
+// A data answer carrying translations: localisation key -> text.
+
+#include "Network/Queries/ServerObjects/Data/DataResponse.h"
+
+#include "engine/json/Mapper.h"
+#include "engine/json/OrderedMap.h"
+
+#include <string>
+
+struct LocalizationResponse : DataResponse {
+    engine::json::OrderedMap<std::string, std::string> All;
+};
+
+template <>
+struct engine::json::Mapping<LocalizationResponse> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<DataResponse>::Fields, std::make_tuple(Field("lang", &LocalizationResponse::All)));
+};

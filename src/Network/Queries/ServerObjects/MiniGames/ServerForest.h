@@ -1,0 +1,17 @@
+#pragma once
+// The forest field's event ("forest" of the global section).
+
+#include "Network/Queries/ServerObjects/MiniGames/ServerMiniGame.h"
+
+#include "engine/json/Mapper.h"
+
+#include <string_view>
+
+struct ServerForest : ServerMiniGame {
+    std::string_view DataType() const override { return "forest"; }
+};
+
+template <>
+struct engine::json::Mapping<ServerForest> {
+    static constexpr auto Fields = Mapping<ServerMiniGame>::Fields;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// One cell of the forest field.
+
+#include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameForestFieldCellReward.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+
+struct ServerMiniGameForestFieldCell {
+    // Hit points left.
+    std::optional<int> Hp;
+    // Cell kind.
+    std::optional<int> Type;
+    std::optional<ServerMiniGameForestFieldCellReward> Reward;
+};
+
+template <>
+struct engine::json::Mapping<ServerMiniGameForestFieldCell> {
+    using T = ServerMiniGameForestFieldCell;
+    static constexpr auto Fields = std::make_tuple(
+        Field("hp", &T::Hp),
+        Field("type", &T::Type),
+        Field("reward", &T::Reward));
+};

@@ -1,0 +1,33 @@
+#pragma once
+// One bank position of an offer's "data" map: its labels, icons and what the
+// pack holds.
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerOfferBankItem {
+    std::string Pos;
+    std::string Sale;
+    std::string Buy;
+    // Icon names by index.
+    std::optional<engine::json::OrderedMap<int, std::string>> Icons;
+    std::optional<std::vector<ItemCount>> Items;
+    std::optional<std::vector<ItemCount>> RewardItems;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferBankItem> {
+    using T = ServerOfferBankItem;
+    static constexpr auto Fields = std::make_tuple(
+        Field("pos", &T::Pos),
+        Field("sale", &T::Sale),
+        Field("buy", &T::Buy),
+        Field("icons", &T::Icons),
+        Field("its", &T::Items),
+        Field("rits", &T::RewardItems));
+};

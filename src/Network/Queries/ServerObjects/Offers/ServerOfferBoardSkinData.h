@@ -1,0 +1,31 @@
+#pragma once
+// The skin of an order-board skin offer and its labels.
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerOfferBoardSkinData {
+    std::optional<int> BankPos;
+    std::optional<ItemCount> MainItem;
+    std::optional<std::vector<ItemCount>> Items;
+    // Sale label at the top.
+    std::string SaleTop;
+    // Translation key of the sale label at the bottom.
+    std::string SaleKeyBottom;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferBoardSkinData> {
+    using T = ServerOfferBoardSkinData;
+    static constexpr auto Fields = std::make_tuple(
+        Field("pos", &T::BankPos),
+        Field("main_it", &T::MainItem),
+        Field("its", &T::Items),
+        Field("sale", &T::SaleTop),
+        Field("sale_key", &T::SaleKeyBottom));
+};

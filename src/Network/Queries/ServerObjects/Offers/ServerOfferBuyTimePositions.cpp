@@ -1,0 +1,18 @@
+#include "Network/Queries/ServerObjects/Offers/ServerOfferBuyTimePositions.h"
+
+#include <cstddef>
+
+bool ServerOfferBuyTimePositions::SlotsConverter::Read(
+    const engine::json::Node& node, Slots& out, engine::json::ReadContext& context) const
+{
+    if (!engine::json::Codec<Slots>::Read(node, out, context)) {
+        return false;
+    }
+    for (auto& [slotId, candidates] : out) {
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            candidates[i].Id = slotId;
+            candidates[i].Priority = static_cast<int>(i);
+        }
+    }
+    return true;
+}

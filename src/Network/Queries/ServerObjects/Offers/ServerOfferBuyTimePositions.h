@@ -1,0 +1,32 @@
+#pragma once
+// An offer of slots of timed positions: each slot lists its candidate
+// positions in priority order.
+
+#include "Network/Queries/ServerObjects/Offers/OfferBuyTimePositionData.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerOfferBuyTimePositions : ServerOffer {
+    using Slots = engine::json::OrderedMap<int, std::vector<OfferBuyTimePositionData>>;
+
+    // Reads the slots, then gives every candidate its slot id and its index in
+    // the slot's list: the server's "id" and "prio" are not to be trusted.
+    struct SlotsConverter {
+        bool Read(const engine::json::Node& node, Slots& out, engine::json::ReadContext& context) const;
+        engine::json::Value Write(const Slots& slots) const { return engine::json::Codec<Slots>::Write(slots); }
+    };
+
+    // Slot id -> candidates.
+    std::optional<Slots> Data;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferBuyTimePositions> {
+    using T = ServerOfferBuyTimePositions;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(Field("data", &T::Data).With(T::SlotsConverter{})));
+};

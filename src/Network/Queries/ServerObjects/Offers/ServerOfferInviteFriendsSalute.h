@@ -1,0 +1,25 @@
+#pragma once
+// The greeting when an invited friend has joined, with its reward.
+
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+#include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerOfferInviteFriendsSalute : ServerOffer {
+    std::optional<std::vector<ItemCount>> Reward;
+    std::optional<ServerUserInfo> Friend;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferInviteFriendsSalute> {
+    using T = ServerOfferInviteFriendsSalute;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(
+            Field("rits", &T::Reward),
+            Field("friend", &T::Friend)));
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A few-bank-positions offer with purchase limits and the panels it shows in.
+// Its show flag "s" is the base record's NeedShow.
+
+#include "Network/Queries/ServerObjects/Offers/ServerOfferOfFewBankItems.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+
+struct ServerOfferOfDemolitionItems : ServerOfferOfFewBankItems {
+    // Index -> purchases allowed.
+    std::optional<ByIndex<int>> BuyLimit;
+    std::optional<bool> ShowInMainPanel;
+    std::optional<bool> ShowInStoryPanel;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferOfDemolitionItems> {
+    using T = ServerOfferOfDemolitionItems;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOfferOfFewBankItems>::Fields,
+        std::make_tuple(
+            Field("buy_limit", &T::BuyLimit),
+            Field("show_main", &T::ShowInMainPanel),
+            Field("show_islands", &T::ShowInStoryPanel)));
+};

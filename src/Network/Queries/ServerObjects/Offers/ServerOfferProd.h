@@ -1,0 +1,35 @@
+#pragma once
+// A production offer: a building's output bought through the bank.
+
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerOfferProd : ServerOffer {
+    std::optional<int> Pos;
+    // The position's entity: the first entry, its item id taken as an entity id.
+    std::optional<std::vector<ItemCount>> PosEntity;
+    // What is to be produced.
+    std::optional<ItemCount> Items;
+    std::optional<std::vector<ItemCount>> RewardItems;
+    // Entity id of the building.
+    std::optional<int> EntityId;
+    std::optional<int> Progress;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferProd> {
+    using T = ServerOfferProd;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(
+            Field("pos", &T::Pos),
+            Field("pos_entity", &T::PosEntity),
+            Field("its", &T::Items),
+            Field("rits", &T::RewardItems),
+            Field("eid", &T::EntityId),
+            Field("prg", &T::Progress)));
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A reward handed out as an offer (also on the player's return).
+
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <vector>
+
+struct ServerOfferReward : ServerOffer {
+    std::optional<std::vector<ItemCount>> Rits;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferReward> {
+    using T = ServerOfferReward;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(Field("rits", &T::Rits)));
+};

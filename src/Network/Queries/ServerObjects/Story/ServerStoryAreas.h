@@ -1,0 +1,18 @@
+#pragma once
+// The story islands under their own key, as a record of their own.
+
+#include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+
+struct ServerStoryAreas {
+    // Chapter id -> (area id -> island).
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerStoryIsland>>> areas;
+};
+
+template <>
+struct engine::json::Mapping<ServerStoryAreas> {
+    static constexpr auto Fields = std::make_tuple(Field("story_areas", &ServerStoryAreas::areas));
+};

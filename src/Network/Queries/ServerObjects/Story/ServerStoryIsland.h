@@ -1,0 +1,31 @@
+#pragma once
+// One island of the player's "story_areas" (chapter id -> area id -> island).
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+#include <string>
+
+struct ServerStoryIsland {
+    std::optional<int> Id;
+    // The island is closed.
+    std::optional<bool> IsDisabled;
+    // Item id of the island's reward.
+    std::optional<int> Reward;
+    std::optional<int> SpeedupHouse;
+    std::string Icon;
+    // Translation key of the title.
+    std::string Title;
+};
+
+template <>
+struct engine::json::Mapping<ServerStoryIsland> {
+    using T = ServerStoryIsland;
+    static constexpr auto Fields = std::make_tuple(
+        Field("id", &T::Id),
+        Field("disable", &T::IsDisabled),
+        Field("island_reward", &T::Reward),
+        Field("speedup_house", &T::SpeedupHouse),
+        Field("icon", &T::Icon),
+        Field("title", &T::Title));
+};

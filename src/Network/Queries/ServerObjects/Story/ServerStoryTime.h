@@ -1,0 +1,41 @@
+#pragma once
+// The time window of one story area. It is also a command's answer, so the
+// envelope's keys may stand beside its own.
+
+#include "Network/Queries/ServerObjects/Data/DataResponse.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct ServerStoryTime : DataResponse {
+    int AreaId = 0;
+    std::optional<std::int64_t> StartTime;
+    std::optional<std::int64_t> EndTime;
+    // From this time the area is announced.
+    std::optional<std::int64_t> ComingSoonTime;
+    // Entity that opens the area.
+    std::optional<int> EntityId;
+    // Player level needed.
+    std::optional<int> InitLevel;
+    // Story kind.
+    std::string Type;
+    std::string SubType;
+};
+
+template <>
+struct engine::json::Mapping<ServerStoryTime> {
+    using T = ServerStoryTime;
+    static constexpr auto Fields = std::tuple_cat(Mapping<DataResponse>::Fields,
+        std::make_tuple(
+            Field("id", &T::AreaId),
+            Field("stm", &T::StartTime),
+            Field("etm", &T::EndTime),
+            Field("timer", &T::ComingSoonTime),
+            Field("entity", &T::EntityId),
+            Field("init_level", &T::InitLevel),
+            Field("type", &T::Type),
+            Field("sub_type", &T::SubType)));
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The flower event: numbered weeks of numbered days.
+
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+#include "Network/Queries/ServerObjects/StoryOffers/ServerOfferFlowersWeek.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+
+struct ServerOfferFlowers : ServerOffer {
+    // Weeks by number.
+    std::optional<engine::json::OrderedMap<int, ServerOfferFlowersWeek>> Weeks;
+    std::optional<int> Step;
+};
+
+template <>
+struct engine::json::Mapping<ServerOfferFlowers> {
+    using T = ServerOfferFlowers;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(
+            Field("week", &T::Weeks),
+            Field("stp", &T::Step)));
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The sixth meta event: numbered tasks and a final reward.
+
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+#include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferMeta6Task.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/json/Mapper.h"
+
+#include <optional>
+
+struct ServerStoryOfferMeta6 : ServerOffer {
+    // Tasks by number.
+    std::optional<engine::json::OrderedMap<int, ServerStoryOfferMeta6Task>> Tasks;
+    std::optional<ItemCount> Reward;
+};
+
+template <>
+struct engine::json::Mapping<ServerStoryOfferMeta6> {
+    using T = ServerStoryOfferMeta6;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(
+            Field("task", &T::Tasks),
+            Field("reward", &T::Reward)));
+};

@@ -1,0 +1,48 @@
+#include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferMeta6Task.h"
+
+using DataItem = ServerStoryOfferMeta6Task::TaskData::DataItem;
+
+namespace {
+
+template <class Count>
+std::optional<std::vector<std::optional<Count>>> Convert(
+    const std::optional<std::vector<DataItem>>& entries, std::optional<Count> (DataItem::*convert)() const)
+{
+    if (!entries) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<Count>> counts;
+    counts.reserve(entries->size());
+    for (const auto& entry : *entries) {
+        counts.push_back((entry.*convert)());
+    }
+    return counts;
+}
+
+} // namespace
+
+std::optional<ItemCount> DataItem::ToItemCount() const
+{
+    if (!ItemId || !Count) {
+        return std::nullopt;
+    }
+    return ItemCount(*ItemId, *Count);
+}
+
+std::optional<EntityCount> DataItem::ToEntityCount() const
+{
+    if (!ItemId || !Count) {
+        return std::nullopt;
+    }
+    return EntityCount{*ItemId, *Count, {}};
+}
+
+std::optional<std::vector<std::optional<ItemCount>>> ServerStoryOfferMeta6Task::TaskData::Items() const
+{
+    return Convert(items, &DataItem::ToItemCount);
+}
+
+std::optional<std::vector<std::optional<EntityCount>>> ServerStoryOfferMeta6Task::TaskData::Entities() const
+{
+    return Convert(entities, &DataItem::ToEntityCount);
+}
