@@ -28,6 +28,7 @@ int NullAudio::Play(const std::string& path, int channel, float volume, bool loo
         return -1;
     }
     _looping[channel] = loop;
+    _volumes[channel] = ClampVolume(volume);
     Add({path, channel, ClampVolume(volume), loop, false, 0});
     return channel;
 }
@@ -42,6 +43,18 @@ void NullAudio::Stop(int channel)
 void NullAudio::StopAll()
 {
     std::fill(_looping.begin(), _looping.end(), false);
+}
+
+void NullAudio::SetVolume(int channel, float volume)
+{
+    if (IsChannel(channel)) {
+        _volumes[channel] = ClampVolume(volume);
+    }
+}
+
+float NullAudio::Volume(int channel) const
+{
+    return IsChannel(channel) ? _volumes[channel] : 0.0F;
 }
 
 bool NullAudio::IsPlaying(int channel) const

@@ -38,6 +38,12 @@ public:
     int Play(const std::string& path, int channel, float volume, bool loop) override;
     void Stop(int channel) override;
     void StopAll() override { Mix_HaltChannel(-1); }
+    void SetVolume(int channel, float volume) override
+    {
+        if (IsChannel(channel)) {
+            Mix_Volume(channel, MixVolume(volume));
+        }
+    }
     bool IsPlaying(int channel) const override { return IsChannel(channel) && Mix_Playing(channel) != 0; }
 
     bool PlayMusic(const std::string& path, float volume, bool loop) override;

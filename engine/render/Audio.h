@@ -43,6 +43,9 @@ public:
     virtual int Play(const std::string& path, int channel, float volume, bool loop) = 0;
     virtual void Stop(int channel) = 0;
     virtual void StopAll() = 0;
+    // Changes the volume of the channel for what plays on it now; a channel out
+    // of range is ignored.
+    virtual void SetVolume(int channel, float volume) = 0;
     virtual bool IsPlaying(int channel) const = 0;
 
     // One track at a time; playing another replaces it.
@@ -79,6 +82,9 @@ public:
     int Play(const std::string& path, int channel, float volume, bool loop) override;
     void Stop(int channel) override;
     void StopAll() override;
+    void SetVolume(int channel, float volume) override;
+    // The channel's volume as last played or set; 0 for a channel out of range.
+    float Volume(int channel) const;
     bool IsPlaying(int channel) const override;
 
     bool PlayMusic(const std::string& path, float volume, bool loop) override;
@@ -99,6 +105,7 @@ private:
 
     std::vector<Played> _record;
     std::vector<bool> _looping = std::vector<bool>(ChannelCount, false);
+    std::vector<float> _volumes = std::vector<float>(ChannelCount, 1.0F);
     float _musicVolume = 1;
     bool _musicPlaying = false;
     bool _paused = false;

@@ -78,13 +78,14 @@ engine::Promise<void> AnimatorAnimationController::Play(const std::string& anima
     if (Disposed()) {
         return engine::Promise<void>::Rejected();
     }
+    // Asking again for the state that plays joins its play: the promise settles when the play does.
+    if (_currentPlayingAnimation == animation && _currentPlayAnimationPromise) {
+        return *_currentPlayAnimationPromise;
+    }
     if (_currentPlayAnimationPromise) {
         Utils::RejectOnce(*_currentPlayAnimationPromise);
     }
     StopWatch();
-    if (_currentPlayingAnimation == animation && _currentPlayAnimationPromise) {
-        return *_currentPlayAnimationPromise;
-    }
     _currentPlayingAnimation = animation;
     if (!_animator) {
         _currentPlayingAnimation.reset();

@@ -30,8 +30,9 @@ public:
     bool HasBone(std::string_view bone) override;
 
     // A looping play resolves at once. A play that does not loop resolves when
-    // its state has played to the end or another state took over; a new play
-    // rejects the one still pending.
+    // its state has played to the end or another state took over; a play of
+    // another state rejects the one still pending, a play of the same state
+    // gets the pending play's promise.
     engine::Promise<void> Play(const std::string& animation, bool loop = false) override;
     void GoToTime(float) override {}
     void StopOnTime(float = 0) override {}

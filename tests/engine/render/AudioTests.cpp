@@ -126,6 +126,22 @@ TEST_F(AudioTest, NullBackendChannelsHoldOnlyLoopingClips)
     EXPECT_EQ(log.CountContaining("bad.wav"), 2);
 }
 
+TEST_F(AudioTest, NullBackendChannelVolumeFollowsPlayAndSet)
+{
+    NullAudio audio;
+    ASSERT_EQ(audio.Play("wind.wav", 2, 0.3F, true), 2);
+    EXPECT_FLOAT_EQ(audio.Volume(2), 0.3F);
+    audio.SetVolume(2, 0.8F);
+    EXPECT_FLOAT_EQ(audio.Volume(2), 0.8F);
+    audio.SetVolume(2, 4.0F);
+    EXPECT_FLOAT_EQ(audio.Volume(2), 1.0F);
+    audio.SetVolume(2, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(audio.Volume(2), 0.0F);
+    EXPECT_FLOAT_EQ(audio.Volume(3), 1.0F) << "other channels keep theirs";
+    audio.SetVolume(Audio::ChannelCount, 0.5F);
+    EXPECT_FLOAT_EQ(audio.Volume(Audio::ChannelCount), 0.0F);
+}
+
 TEST_F(AudioTest, NullBackendMusicVolumeAndPause)
 {
     NullAudio audio;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,16 +77,22 @@ TEST_F(AnimatorAnimationControllerTest, PlayOfAnotherStateRejectsThePendingPlay)
     EXPECT_TRUE(second.IsResolved());
 }
 
-TEST_F(AnimatorAnimationControllerTest, PlayOfTheStateStillPlayingRejectsAndReturnsItsPromise)
+TEST_F(AnimatorAnimationControllerTest, PlayOfTheStateStillPlayingJoinsThatPlay)
 {
+    Entered.clear();
     auto first = Controller->Play("open");
+    Advance(0.2f);
     auto again = Controller->Play("open");
     EXPECT_EQ(again.Id(), first.Id());
-    EXPECT_TRUE(again.IsRejected());
-    Advance(0.6f);
-    EXPECT_EQ(Machine->CurrentStateName(), "idle");
-    EXPECT_EQ(Controller->CurrentPlayingAnimation(), "open");
-    EXPECT_EQ(Controller->Play("open").Id(), first.Id());
+    EXPECT_TRUE(again.IsPending()) << "the pending play is not given up";
+    EXPECT_EQ(Entered, (std::vector<std::string>{"open"})) << "the state is not restarted";
+    Advance(0.35f);
+    EXPECT_TRUE(again.IsResolved()) << "the play is still watched and ends";
+    EXPECT_FALSE(Controller->CurrentPlayingAnimation().has_value());
+
+    auto later = Controller->Play("open");
+    EXPECT_NE(later.Id(), first.Id()) << "once ended, the state plays anew";
+    EXPECT_EQ(std::count(Entered.begin(), Entered.end(), "open"), 2);
 }
 
 TEST_F(AnimatorAnimationControllerTest, UnknownStateResolvesOnTheNextFrame)
