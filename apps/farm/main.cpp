@@ -1,5 +1,6 @@
 // The client's entry point: reads the command line, starts the engine on a
-// window or headless, and runs the main loop.
+// window or headless, loads the start-up scene (whose start-up object makes
+// the game) and runs the main loop.
 
 #include "CommandLine.h"
 
@@ -9,14 +10,22 @@
 #include "engine/io/AppFolders.h"
 #include "engine/io/Settings.h"
 #include "engine/render/EngineHost.h"
+#include "engine/scene/SceneManager.h"
 
 #include "BuildSettings/GameConsts.h"
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
+#include "GameScenes.h"
+#include "GameServices.h"
+#include "PreloaderAtlasController.h"
+#include "PreloaderPictures.h"
 #include "Utils/Amf/FlashUidGetter.h"
 #include "Utils/Utils.h"
 
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -60,12 +69,18 @@ int Run(const CommandLine& line)
     options.Audio = line.Headless ? engine::AudioKind::Null : engine::AudioKind::Auto;
     options.PictureRoot = folders.ReadOnlyData();
     engine::EngineHost host(application, options);
-    Game::Create();
-    host.OnDraw.Add([](engine::Renderer& renderer) {
-        renderer.DrawText("Farm", engine::Vector2{renderer.Size().x / 2, renderer.Size().y / 2}, 48, engine::Color::White(),
-            engine::TextAlign::Center);
-    });
+    Game::AudioOutput = &host.Sound();
+    AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url); });
+    PreloaderAtlasController::SetPersistentFolder(folders.Persistent());
+    PreloaderAtlasController::SetPictures(std::make_shared<PreloaderPictures>());
+    // The start-up object of the first scene makes the game, which loads
+    // against the server given by --server.
+    GameScenes::Register(std::make_shared<GameServices>(host.Network(), folders.Persistent()));
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
     RunLoop(application, line);
+    if (Game* game = Game::Instance()) {
+        game->OnApplicationQuit();
+    }
     engine::Settings::Instance().Save();
     if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
         return Fail("could not write the screenshot " + *line.Screenshot);

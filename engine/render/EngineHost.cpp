@@ -1,5 +1,6 @@
 #include "engine/render/EngineHost.h"
 
+#include "engine/render/ApplicationEvents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -20,6 +21,9 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
     if (!options.PictureRoot.empty()) {
         _renderer->SetPictureRoot(options.PictureRoot);
     }
+    _renderer->ApplySettings(RenderSettings::Current());
+    _settingsSubscription = RenderSettings::Changed.Subscribe(
+        [this](const RenderSettings& settings) { _renderer->ApplySettings(settings); });
     _hooks.push_back(_application.AddHook(FramePhase::Input, [this] { PollInput(); }));
     _hooks.push_back(_application.AddHook(FramePhase::Network, [this] { _network.Poll(); }));
     _hooks.push_back(_application.AddHook(FramePhase::Update, [] { SceneManager::Update(); }));
@@ -30,6 +34,7 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
 
 EngineHost::~EngineHost()
 {
+    _settingsSubscription.Dispose();
     for (auto& hook : _hooks) {
         hook.Dispose();
     }
@@ -43,6 +48,19 @@ void EngineHost::PollInput()
         }
         DispatchToUi(*event);
         OnInput.Invoke(*event);
+        RaiseApplicationEvent(*event);
+    }
+}
+
+void EngineHost::RaiseApplicationEvent(const InputEvent& event)
+{
+    switch (event.Type) {
+    case InputEventType::FocusGained: ApplicationEvents::Focus.Invoke(true); break;
+    case InputEventType::FocusLost: ApplicationEvents::Focus.Invoke(false); break;
+    case InputEventType::Paused: ApplicationEvents::Pause.Invoke(true); break;
+    case InputEventType::Resumed: ApplicationEvents::Pause.Invoke(false); break;
+    case InputEventType::LowMemory: ApplicationEvents::LowMemory.Invoke(); break;
+    default: break;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Puts the engine's layers on one application's frame: input from the renderer
-// (handed to the UI's event system too), network polling, the scene's update,
-// late update and deferred destroys, and a drawn frame of the scene and the UI. The executable and the integration tests make one; unit tests of
-// a single layer do not need it.
+// (handed to the UI's event system too, and focus, background and memory events
+// to ApplicationEvents), network polling, the scene's update, late update and
+// deferred destroys, and a drawn frame of the scene and the UI; the render
+// settings reach the renderer as they change. The executable and the
+// integration tests make one; unit tests of a single layer do not need it.
 
 #include "engine/core/Application.h"
 #include "engine/core/Color.h"
@@ -50,6 +52,8 @@ public:
 private:
     void PollInput();
     void DispatchToUi(const InputEvent& event);
+    // Focus, background and memory events also go to ApplicationEvents.
+    void RaiseApplicationEvent(const InputEvent& event);
     void Draw();
 
     Application& _application;
@@ -59,6 +63,7 @@ private:
     NetworkPoller _network;
     Color _background;
     std::vector<Disposable> _hooks;
+    Disposable _settingsSubscription;
 };
 
 } // namespace engine

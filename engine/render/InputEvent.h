@@ -20,6 +20,14 @@ enum class InputEventType {
     KeyUp,
     WindowResized,
     Quit,
+    // The window gained or lost the input focus.
+    FocusGained,
+    FocusLost,
+    // The application went to the background (minimised on a desktop) or came back.
+    Paused,
+    Resumed,
+    // The system asks the application to free memory.
+    LowMemory,
 };
 
 struct InputEvent {

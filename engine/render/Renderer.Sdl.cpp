@@ -1,7 +1,8 @@
 // The window backend: an SDL window with an accelerated renderer (software when
-// the machine has none), vsync off, and the platform's input turned into
-// InputEvents. Frames are drawn into a target texture and copied to the window,
-// so a finished frame can still be saved after it was presented.
+// the machine has none), vsync off until the render settings turn it on, and
+// the platform's input turned into InputEvents. Frames are drawn into a target
+// texture and copied to the window, so a finished frame can still be saved
+// after it was presented.
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -43,6 +44,18 @@ public:
         int height = 0;
         SDL_GetWindowSizeInPixels(_window, &width, &height);
         return {static_cast<float>(width), static_cast<float>(height)};
+    }
+
+    void ApplySettings(const RenderSettings& settings) override
+    {
+        if (SDL_RenderSetVSync(Sdl(), settings.VSyncCount > 0 ? 1 : 0) != 0) {
+            Log::Write(LogLevel::Warning, std::string("Renderer: vertical sync not changed: ") + SDL_GetError());
+        }
+        if (settings.SleepTimeout == RenderSettings::NeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
     }
 
 protected:
@@ -156,12 +169,19 @@ std::optional<InputEvent> MouseEvent(const SDL_Event& event)
 
 std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& window)
 {
-    if (window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
-        return std::nullopt;
+    switch (window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        auto input = EventOf(InputEventType::WindowResized);
+        input.WindowSize = {static_cast<float>(window.data1), static_cast<float>(window.data2)};
+        return input;
     }
-    auto input = EventOf(InputEventType::WindowResized);
-    input.WindowSize = {static_cast<float>(window.data1), static_cast<float>(window.data2)};
-    return input;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return EventOf(InputEventType::FocusGained);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return EventOf(InputEventType::FocusLost);
+    // A desktop window has no background of its own: minimising stands for it.
+    case SDL_WINDOWEVENT_MINIMIZED: return EventOf(InputEventType::Paused);
+    case SDL_WINDOWEVENT_RESTORED: return EventOf(InputEventType::Resumed);
+    default: return std::nullopt;
+    }
 }
 
 // SDL also reports each touch as a mouse event; the touch event alone is kept so
@@ -192,6 +212,9 @@ std::optional<InputEvent> Translate(const SDL_Event& event, Vector2 output)
     case SDL_KEYUP: return Key(event.key, InputEventType::KeyUp);
     case SDL_QUIT: return EventOf(InputEventType::Quit);
     case SDL_WINDOWEVENT: return WindowEvent(event.window);
+    case SDL_APP_WILLENTERBACKGROUND: return EventOf(InputEventType::Paused);
+    case SDL_APP_DIDENTERFOREGROUND: return EventOf(InputEventType::Resumed);
+    case SDL_APP_LOWMEMORY: return EventOf(InputEventType::LowMemory);
     default: return MouseEvent(event);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 #include "engine/render/InputEvent.h"
+#include "engine/render/RenderSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     virtual std::optional<InputEvent> PollEvent() = 0;
     // Queues an event as if it came from the platform (tests and scripted runs).
     virtual void PushEvent(const InputEvent& event) = 0;
+
+    // Vertical sync and the screen's sleep; an off-screen backend has neither.
+    virtual void ApplySettings(const RenderSettings&) {}
 };
 
 // Returns null, after logging why, when the asked backend cannot start.

@@ -3,6 +3,10 @@
 // escaping and encodings, version texts, time conversions, small files, the
 // device's language code, and generic operations on lists and maps.
 
+#include "IsoEngine/TileBase.h"
+#include "Utils/MethodAction.h"
+
+#include "engine/core/Color.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/core/Routine.h"
@@ -11,6 +15,7 @@
 #include "engine/core/Tween.h"
 #include "engine/json/Mapper.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <sstream>
@@ -35,6 +41,19 @@
 namespace engine {
 class Http;
 }
+
+// Used by the scene and UI operations.
+namespace engine {
+class Animator;
+class Button;
+class CanvasGroup;
+class RectTransform;
+class ScrollRect;
+} // namespace engine
+class FloatingText;
+class IsoObject;
+struct ItemCount;
+struct SubjectCount;
 
 class Utils {
 public:
@@ -217,6 +236,18 @@ public:
         engine::json::ReadContext context;
         engine::json::Codec<T>::Read(engine::json::Node(json), target, context);
     }
+
+    // --- Item and subject counts (Utils.Counts.cpp)
+
+    // Adds each count into the list: into the first entry of the same item
+    // (ItemCount::IsSameItem), else as a clone at the end. No counts add nothing.
+    static void MergeWith(std::vector<ItemCount>& list, const std::optional<std::vector<ItemCount>>& counts);
+    static void MergeWith(std::vector<ItemCount>& list, const ItemCount& count);
+    // The same keyed by the subject: the same item id and entity id.
+    static void MergeWith(std::vector<SubjectCount>& list, const std::vector<SubjectCount>& counts);
+    static void MergeWith(std::vector<SubjectCount>& list, const SubjectCount& count);
+    // Position by position the same item and count; false without a second list.
+    static bool IsEqualContent(const std::vector<ItemCount>& list, const std::optional<std::vector<ItemCount>>& other);
 
     // --- Language
 
@@ -429,8 +460,128 @@ public:
         return object == nullptr;
     }
 
+    // --- Scene and UI (Utils.Scene.cpp; main thread only; the timed ones need
+    // a current engine::Application)
+
+    // The registered routine host; null without one.
+    static engine::RoutineRunner* MainContainer() { return _mb; }
+
+    static constexpr float MIN_DROP_LAY_TIME = 0.1f;
+    static constexpr float MAX_DROP_LAY_TIME = 0.2f;
+
+    // Floating texts made from the HUD's template; none without a HUD. A text
+    // of none shows the localised "second_tap_to_continue".
+    static FloatingText* ShowFloatingText(engine::Transform& transform, std::optional<std::string> text);
+    static FloatingText* ShowFloatingText(
+        engine::Transform& transform, std::optional<std::string> text, engine::Vector3 worldPosition);
+    // Under the HUD's top layer, at the transform's world position + offset.
+    static FloatingText* ShowFloatingFromPosText(
+        engine::Transform& transform, std::optional<std::string> text, engine::Vector3 offset);
+    // Under the HUD's top layer, at the transform's local position + offset.
+    static FloatingText* ShowFloatingFromPosLocalText(
+        engine::Transform& transform, std::optional<std::string> text, engine::Vector3 offset);
+
+    // The normal look when `value`, else the grey one; nothing for no object.
+    static void SetEnabled(engine::GameObject* object, bool value, bool alpha = true);
+    // Every UI image of the object and its active descendants loses its grey material.
+    static void SetEnabled(engine::GameObject* object);
+    // Every UI image of the object and its active descendants gets the grey
+    // material of the base templates: the alpha one when asked, else the one
+    // the settings record picks.
+    static void SetDisabled(engine::GameObject* object, bool alpha = true);
+    // The interactable flag, and the look without alpha.
+    static void SetEnabled(engine::Button& button, bool enabled);
+
+    // The first click floats `text` over the button (when `needText`) and opens
+    // a one-second window of real time; a click inside it runs the callback.
+    static void SetOnDoubleClick(engine::Button& button, std::function<void()> callback,
+        std::optional<std::string> text = std::nullopt, bool needText = true, bool needRemoveListeners = true);
+    // Runs `second` when the previous call named the same action less than
+    // `invokeDeltaTime` seconds of real time ago, else `first` (when given).
+    static void InvokeOnDouble(
+        const MethodAction& second, std::function<void()> first = nullptr, float invokeDeltaTime = 2.0f);
+
+    // Fades the object in (activating it first) or out (deactivating it after)
+    // through its canvas group, made when missing unless `createCanvas` is false
+    // (then nothing changes). Resolved at once when the object's own active flag
+    // is already `active`; never rejected.
+    static engine::Promise<void> FadeAndDisable(
+        engine::GameObject& object, bool active, float duration = 0.5f, bool createCanvas = true);
+    template <typename T>
+        requires std::is_base_of_v<engine::Component, T>
+    static engine::Promise<void> FadeAndDisable(T& component, bool active, float duration = 0.5f, bool createCanvas = true)
+    {
+        return FadeAndDisable(component.GetGameObject(), active, duration, createCanvas);
+    }
+    // The fade of the element's canvas group (made when missing), from
+    // `startAlpha` when given.
+    static engine::Tween DOFade(
+        engine::RectTransform& rect, float endAlpha, float duration, std::optional<float> startAlpha = std::nullopt);
+    static void SetAlpha(engine::RectTransform& rect, float alpha);
+    static void SetAlpha(engine::GameObject& object, float alpha);
+    // Endless pulses between `min` and `max`, `time` seconds each way; the
+    // caller kills the sequence.
+    static engine::Sequence StartScaleAnimation(
+        engine::Transform& transform, float min = 0.9f, float max = 1.0f, float time = 0.5f);
+    static engine::Sequence StartFadeAnimation(
+        engine::CanvasGroup& group, float min = 0.5f, float max = 1.0f, float time = 0.5f);
+    // The flight of a reward from `from` to `to` (local points), with a first
+    // hop when `needUp` and random timings when `needRandTime`.
+    static engine::Sequence DropTransform(engine::Transform& item, engine::Vector3 from, engine::Vector3 to,
+        bool needUp = true, bool needRandTime = true, std::function<void()> onComplete = nullptr);
+    static engine::Vector3 Bezier2(engine::Vector3 start, engine::Vector3 control, engine::Vector3 end, float t);
+    // Plays the state and resolves once the animator has left it; resolved at
+    // once when the animator has no parameter of that name.
+    static engine::Promise<void> PlayAnimation(engine::Animator& animator, const std::string& name);
+
+    static void ForceRebuildLayoutOnNextFrame(engine::RectTransform& rect);
+    // Scrolls so that the item's centre is at the viewport's centre.
+    static void CenterToItem(engine::RectTransform& item, engine::ScrollRect& scrollView);
+    // The world position of the rectangle's centre.
+    static engine::Vector3 GetWidgetWorldPoint(const engine::RectTransform& rect);
+    static engine::Vector3 GetWorldPointInWidget(const engine::RectTransform& rect, engine::Vector3 worldPoint);
+    static engine::Vector2 WithoutY2(engine::Vector3 vector) { return {vector.x, vector.z}; }
+    // An opaque colour from 0xRRGGBB.
+    static engine::Color GetColorFromRGB(int rgb);
+
+    // Detaches and destroys every child.
+    static void RemoveAllChilds(engine::GameObject& object);
+    static void RemoveAllChilds(engine::Transform& transform);
+    // Name to object for the object and its descendants whose names begin
+    // with `prefix` (all for an empty one), added to `map`. Throws
+    // std::invalid_argument when two of them share a name.
+    static std::map<std::string, engine::GameObject*> GetAllObjectsInTransform(engine::GameObject& object,
+        std::string_view prefix = "_", std::map<std::string, engine::GameObject*> map = {});
+    // The first T in the object or its children, inactive ones included, on an
+    // object of that name; null when there is none.
+    template <typename T>
+    static T* GetChildComponentByName(const engine::GameObject& object, std::string_view name)
+    {
+        for (T* component : object.GetComponentsInChildren<T>(true)) {
+            if (component->GetGameObject().Name() == name) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
+    // Tiles' names, kept once read until ClearTilesCache.
+    static const std::string& Name(const Tile& tile);
+    static bool IsTilesEquals(const Tile& first, const Tile& second);
+    static void ClearTilesCache() { cachedNames.clear(); }
+
+    // Sounds placed at a map object, through the positional sound pool.
+    static void PlaySound(const IsoObject& mapObject, const std::string& soundClass);
+    // Plays until `loopPromise` settles.
+    static void PlaySoundLoop(const IsoObject& mapObject, const std::string& soundClass, engine::Promise<void> loopPromise);
+
 private:
     static inline engine::RoutineRunner* _mb = nullptr;
+    static inline std::map<Tile, std::string> cachedNames;
+    static inline std::optional<MethodAction> _lastDoubleAction;
+    static inline double _lastDoubleActionTime = 0;
+
+    // Uniform in [from, to).
+    static float RandomRange(float from, float to);
     static inline std::optional<std::filesystem::path> _dataFolder;
 
     static std::filesystem::path DataFile(std::string_view name);

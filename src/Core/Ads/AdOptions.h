@@ -22,6 +22,10 @@ public:
     // What the advert network reported ("currencyCode", "precision", "value").
     std::optional<Params> AdvertParams;
 
+    // The record of a view of the point that began at the advertising
+    // controller's StartAdvTime (0 without a controller).
+    static AdOptions Of(int adpId, std::optional<Params> advertParams);
+
     // "Adp_id = 1, Stm = 2, Tp = 1, AdvertParams = {...}"; the parameters as JSON text, empty when absent.
     std::string ToString() const;
 };

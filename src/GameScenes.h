@@ -1,0 +1,21 @@
+#pragma once
+// The client's two scenes. "Start" holds the start-up object, which makes the
+// game; "Main" is the scene the loading chain loads, with the window and panel
+// hosts the game picks up. Both carry the main canvas with the UI's event
+// system and the shared templates, from which the preloader is made.
+
+#include <memory>
+#include <string_view>
+
+class GameServices;
+
+class GameScenes {
+public:
+    GameScenes() = delete;
+
+    static constexpr std::string_view START = "Start";
+    static constexpr std::string_view MAIN = "Main";
+
+    // The game of "Start" is made with `services`.
+    static void Register(std::shared_ptr<GameServices> services);
+};

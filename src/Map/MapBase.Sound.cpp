@@ -1,0 +1,33 @@
+// What a map sets for the sound: its camera's normal zoom, its music and its atmosphere.
+
+#include "Map/MapBase.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "User/Map/UserMap.h"
+#include "Static/Areas/Area.h"
+#include "Utils/DeviceTypeChecker.h"
+
+float MapBase::DefaultZoom() const
+{
+    return DeviceTypeChecker::GetDeviceType() == DeviceTypeChecker::DeviceType::Tablet ? 4.0f : 3.0f;
+}
+
+void MapBase::SetDefaultMusic()
+{
+    SoundManager* sound = Game::Sound.Get();
+    if (sound == nullptr) {
+        return;
+    }
+    sound->StopAllPlayingSounds();
+    sound->StopAllLoopedSounds();
+    sound->SetMusicVolume(SoundManager::MaxVolume, SoundManager::FadeDuration);
+    sound->PlayMusic(UserMap().Area().Music());
+}
+
+void MapBase::SetDefaultAtmosphere()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlayAtmosphere(UserMap().Area().Atmosphere());
+    }
+}

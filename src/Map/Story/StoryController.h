@@ -1,0 +1,23 @@
+#pragma once
+// Loads the data of story locations. The story subsystem is not built yet: a
+// location has no data to load, and editor location data cannot be read.
+
+#include "engine/core/Promise.h"
+
+#include <functional>
+#include <string>
+
+class UserMap;
+class UserStoryLocation;
+
+class StoryController {
+public:
+    using Progress = std::function<void(float fraction)>;
+
+    virtual ~StoryController() = default;
+
+    // Loads the location's data, reporting progress from 0 to 1.
+    virtual engine::Promise<void> LoadLocationData(UserStoryLocation& location, Progress onProgress = nullptr);
+    // Makes or updates a player map from the editor's location data (JSON text).
+    virtual engine::Promise<UserMap*> EditorLoad(const std::string& jsonData);
+};

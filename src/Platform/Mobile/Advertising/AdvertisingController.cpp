@@ -1,0 +1,17 @@
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
+
+#include "Game.h"
+#include "User/Ad/UserAdPoint.h"
+#include "User/Ad/UserAds.h"
+#include "User/Ad/UserPartnersPoint.h"
+#include "User/UserData.h"
+
+bool AdvertisingController::IsRewardAvailable(int point, bool needLog) const
+{
+    if (!Game::User || !Game::User->Ads || !UserAds::IsRewardAdAvailable(point, needLog)) {
+        return false;
+    }
+    auto adPoint = Game::User->Ads->GetUserAdPoint(point);
+    auto partner = adPoint ? adPoint->GetAvailableRewardPartner() : nullptr;
+    return partner != nullptr && partner->IsRewardAvailable();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The advert controller: which advert partners serve which advert points. This
+// build has no advert partners, so the table stays empty.
+
+#include "Platform/Mobile/Advertising/AbstractMobileAdvertising.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class AdvertisingController {
+public:
+    virtual ~AdvertisingController() = default;
+
+    // A rewarded advert can be shown for the advert point now: a player is
+    // loaded, the player's point allows a reward (saying why not when
+    // `needLog`) and one of its partners has a rewarded advert loaded.
+    bool IsRewardAvailable(int point, bool needLog = true) const;
+
+    // The game time at which the current advert view started.
+    std::int64_t StartAdvTime = 0;
+    // The advert networks by the partner names the server uses.
+    std::map<std::string, std::shared_ptr<AbstractMobileAdvertising>> Partners;
+};

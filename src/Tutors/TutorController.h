@@ -1,0 +1,19 @@
+#pragma once
+// Decides which tutorial runs. The tutorials are not built yet, so none ever
+// starts and there are none to close.
+
+#include "engine/core/Promise.h"
+
+class TutorController {
+public:
+    virtual ~TutorController() = default;
+
+    // Checks which tutorial should start.
+    virtual void Check() {}
+    // Starts the helicopter tutorial when the player is due for it.
+    virtual void CheckHelicopterTutor() {}
+    // The same check as Check, after a load.
+    virtual void OnGameLoad() { Check(); }
+    // Closes the running tutorials; resolved when they are gone.
+    virtual engine::Promise<void> Dispose() { return engine::Promise<void>::Resolved(); }
+};

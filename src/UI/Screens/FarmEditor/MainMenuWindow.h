@@ -1,0 +1,14 @@
+#pragma once
+// The farm editor's main menu, opened alone.
+
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+
+#include <memory>
+
+class MainMenuWindow : public AbstractWindow {
+public:
+    // Opens it on the window controller (when there is one), closing the others.
+    static std::shared_ptr<MainMenuWindow> Of();
+
+    std::string ClassName() const override { return "MainMenuWindow"; }
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A short-lived text over the UI: it moves by an offset while it fades out,
+// then destroys its object.
+
+#include "engine/core/Tween.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+class FloatingText : public engine::Component {
+public:
+    // Set on the template: the label, the group faded instead of the label
+    // (optional) and the offset the text moves by.
+    engine::Handle<engine::Text> text;
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+    engine::Vector3 moveTargetVector;
+    // Seconds of both the move and the fade.
+    float TWEEN_DURATION = 2;
+
+    std::string Text() const;
+    // No text (or an empty one) shows the localised "second_tap_to_continue".
+    void SetText(std::optional<std::string> value);
+    void SetDuration(float value) { TWEEN_DURATION = value; }
+    // Restarts the move and the fade.
+    void ResetMoving();
+
+protected:
+    void Start() override { ResetMoving(); }
+    void Update() override;
+
+private:
+    engine::Tween _hideTween;
+    engine::Tween _moveTween;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The player's friends. The social subsystem is not built yet: there is no list
+// to load and no visit channel to leave.
+
+#include "engine/core/Promise.h"
+
+class UserData;
+
+class UserFriends {
+public:
+    virtual ~UserFriends() = default;
+
+    // Loads the friends list.
+    virtual engine::Promise<void> Load(bool) { return engine::Promise<void>::Resolved(); }
+    // Asks the server for another player's info; resolved when it has arrived.
+    virtual engine::Promise<void> LoadFriendInfo(const UserData&) { return engine::Promise<void>::Resolved(); }
+    // Leaves the friend channels subscribed for visits.
+    virtual void UnsubscribeFriendsInfo() {}
+};

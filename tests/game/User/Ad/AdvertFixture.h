@@ -1,0 +1,86 @@
+#pragma once
+// Test helper: a started game (so there is an advertising controller), a
+// signed-in player at a chosen level with the advert model, and builders of
+// advert points, their partners and the advert networks behind them.
+
+#include "game/GameStartFixture.h"
+
+#include "Core/GameTime.h"
+#include "Platform/Mobile/Advertising/AbstractMobileAdvertising.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/Settings.h"
+#include "User/Ad/UserAdPoint.h"
+#include "User/Ad/UserAds.h"
+#include "User/Ad/UserPartnersPoint.h"
+#include "User/UserData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace test {
+
+class AdvertFixture : public GameStartFixture {
+protected:
+    // Adverts open at level 5; the player is at level 7.
+    AdvertFixture()
+    {
+        StartGame();
+        GameTime::SetDeviceClock([] { return std::int64_t{1'700'000'000}; });
+        GameTime::SetDirty();
+        Settings settings;
+        settings.LEVEL_NEED_CINEMA = 5;
+        UseSettings(settings);
+        Game::User = std::make_shared<UserData>();
+        Game::User->Ads = std::make_shared<UserAds>();
+        SetLevel(7);
+    }
+
+    static void SetLevel(int id)
+    {
+        Game::User->Level = std::make_shared<GameLevel>();
+        Game::User->Level->Id = id;
+    }
+
+    static UserAds& Ads() { return *Game::User->Ads; }
+    static AdvertisingController& Controller() { return *Game::AdvertisingController(); }
+
+    static UserAdPoint& AddPoint(int id, const std::string& type = "reward")
+    {
+        auto point = std::make_shared<UserAdPoint>();
+        point->Id = id;
+        point->AdvertType = type;
+        Ads().All[id] = point;
+        return *point;
+    }
+
+    // A partner the server allows.
+    static UserPartnersPoint& AddPartner(UserAdPoint& point, const std::string& name)
+    {
+        auto partner = std::make_shared<UserPartnersPoint>();
+        partner->PartnerName = name;
+        partner->ServAvailable = true;
+        point.Partners.push_back(partner);
+        return *partner;
+    }
+
+    // A started network with a rewarded advert loaded.
+    static AbstractMobileAdvertising& AddNetwork(const std::string& name)
+    {
+        auto network = std::make_shared<AbstractMobileAdvertising>();
+        network->Inited = true;
+        network->IsRewardLoadedReactive.SetValue(true);
+        Controller().Partners[name] = network;
+        return *network;
+    }
+
+    // A reward point served by one ready partner of that name.
+    static UserPartnersPoint& ReadyPoint(int id, const std::string& name = "ironsource")
+    {
+        AddNetwork(name);
+        return AddPartner(AddPoint(id), name);
+    }
+};
+
+} // namespace test
