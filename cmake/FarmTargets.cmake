@@ -24,8 +24,37 @@ function(farm_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  # Test files instantiate the record templates of every case they check: at -O2
+  # they take most of the build, and their speed does not matter. Line tables
+  # are enough for a failure's backtrace.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(FARM_TEST_SHARDS GREATER 0)
+    farm_test_shards(${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# A slow build (the sanitizers) starts each process in seconds: there the tests
+# of an executable run in a few processes, each taking its share of them.
+function(farm_test_shards name)
+  math(EXPR last "${FARM_TEST_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}.shard${index} COMMAND ${name})
+    set_tests_properties(${name}.shard${index} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# Parses the given headers once for the target. With them precompiled, g++ 12
+# reports its known false out-of-bounds copies inside std::string
+# concatenation at -O2 (fixed in 13), so those warnings are off there.
+function(farm_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  endif()
 endfunction()
