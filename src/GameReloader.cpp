@@ -53,14 +53,21 @@ void LogLocks(std::string_view action, std::string_view key, std::size_t count)
     Write(std::string(action) + " " + std::string(key) + " " + std::to_string(count));
 }
 
-// What a reload started with: the objects present when it was called.
+// What a reload started with: the objects present when it was called. The
+// network is only watched: the request manager holds the promise of the last
+// answers, whose chain holds this scene, so a strong hold would keep both alive
+// for good when those answers never come.
 struct ReloadScene {
     std::shared_ptr<UserData> User = Game::User;
-    std::shared_ptr<GameNetwork> Network = Game::Network;
+    std::weak_ptr<GameNetwork> Network = Game::Network;
     engine::Handle<MapLoaderView> LoaderView = Game::MapLoaderView();
     engine::Handle<Locker> InputLocker = Game::Locker;
 
-    QueryManager* Manager() const { return Network != nullptr ? Network->QueryManager.get() : nullptr; }
+    QueryManager* Manager() const
+    {
+        const std::shared_ptr<GameNetwork> network = Network.lock();
+        return network != nullptr ? network->QueryManager.get() : nullptr;
+    }
 
     engine::Promise<void> ShowLoader() const
     {

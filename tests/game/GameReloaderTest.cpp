@@ -59,7 +59,7 @@ protected:
     GameReloader* Reloader = nullptr;
 };
 
-TEST_F(GameReloaderTest, DISABLED_AnAbsenceLongerThanTheLimitReloadsAndALongOneOtherwiseSendsTheOnlineMark)
+TEST_F(GameReloaderTest, AnAbsenceLongerThanTheLimitReloadsAndALongOneOtherwiseSendsTheOnlineMark)
 {
     enum class Outcome { None, Soft, Hard };
     struct Case {
@@ -255,7 +255,7 @@ TEST_F(GameReloadTest, TheHardReloadDropsTheGameInOrderAndLoadsAnewBehindTheLoad
     EventController::RemoveListener(onDelete);
 }
 
-TEST_F(GameReloadTest, DISABLED_AnUnforcedReloadWaitsForTheAnswersUnderWayBeforeItStopsTheRequests)
+TEST_F(GameReloadTest, AnUnforcedReloadWaitsForTheAnswersUnderWayBeforeItStopsTheRequests)
 {
     Loaded();
     // A fresh request manager with one answer under way; nothing polls the
