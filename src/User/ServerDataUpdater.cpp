@@ -3,17 +3,25 @@
 #include "Game.h"
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
+#include "UI/ServerWindowsController.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Log.h"
+
 void ServerDataUpdater::Update(const BaseApiResponse& response)
 {
-    if (Game::User == nullptr || Game::Network == nullptr || Game::Network->QueryManager == nullptr
-        || !Game::Network->QueryManager->IsValid) {
+    if (!CanApply()) {
         return;
     }
     Game* game = Game::Instance();
     if (NeedsNewerVersion(response)) {
+        engine::Log::Write(engine::LogLevel::Info, "[Game] app version = " + Game::AppVersion);
+        engine::Log::Write(engine::LogLevel::Info, "[Game] server version = " + response.Version);
         if (game != nullptr) {
             game->OnVersionError();
         }
@@ -26,12 +34,17 @@ void ServerDataUpdater::Update(const BaseApiResponse& response)
         return;
     }
     Updated.Invoke(response);
-    if (response.DebugConsole) {
-        Game::SetIsDebugConsole(*response.DebugConsole);
+    for (Step step : Steps) {
+        if (!(this->*step)(response)) {
+            return;
+        }
     }
-    if (response.EnergyLogger) {
-        Game::SetIsEnergyLogger(*response.EnergyLogger);
-    }
+}
+
+bool ServerDataUpdater::CanApply()
+{
+    return Game::User != nullptr && Game::Network != nullptr && Game::Network->QueryManager != nullptr
+        && Game::Network->QueryManager->IsValid;
 }
 
 bool ServerDataUpdater::NeedsNewerVersion(const BaseApiResponse& response)
@@ -43,4 +56,84 @@ bool ServerDataUpdater::IsSecondCopy(const BaseApiResponse& response)
 {
     return response.Ssk && !response.Fstssk && Game::IsLoaded.Value() && Game::SessionKey
         && *Game::SessionKey != *response.Ssk;
+}
+
+bool ServerDataUpdater::ApplyUsers(const BaseApiResponse& response)
+{
+    if (response.Users == nullptr) {
+        return true;
+    }
+    const std::string current = Game::User->Uid();
+    auto own = response.Users->find(current);
+    if (own != response.Users->end()) {
+        RaiseUser(current, own->second);
+    }
+    for (const auto& [uid, record] : *response.Users) {
+        if (uid != current) {
+            RaiseUser(uid, record);
+        }
+    }
+    return true;
+}
+
+void ServerDataUpdater::RaiseUser(const std::string& uid, const ServerUser& record)
+{
+    if (record.Info && !record.Info->Uid.empty()) {
+        UpdatedUser.Invoke(record);
+        return;
+    }
+    // Each player finds its record by the uid of "info", which the key gives when missing.
+    ServerUser filled = record;
+    if (!filled.Info) {
+        filled.Info.emplace();
+    }
+    filled.Info->Uid = uid;
+    UpdatedUser.Invoke(filled);
+}
+
+bool ServerDataUpdater::ApplyGlobal(const BaseApiResponse& response)
+{
+    Game::User->UpdateGlobal(response.Global.get());
+    Game::User->UpdateSupport(response.Support ? &*response.Support : nullptr);
+    return true;
+}
+
+bool ServerDataUpdater::ApplyDrops(const BaseApiResponse& response)
+{
+    Game::User->OnDrop(response.Drop ? &*response.Drop : nullptr);
+    return true;
+}
+
+bool ServerDataUpdater::ApplySwitches(const BaseApiResponse& response)
+{
+    if (response.DebugConsole) {
+        Game::NeedDebugConsole = *response.DebugConsole;
+    }
+    if (response.EnergyLogger) {
+        Game::SetIsEnergyLogger(*response.EnergyLogger);
+    }
+    if (response.GDPR && Game::Static != nullptr && Game::Static->Settings != nullptr) {
+        Game::Static->Settings->NEED_GDPR_FROM_SERVER = *response.GDPR;
+    }
+    if (response.Tester) {
+        Game::User->SetTester(*response.Tester);
+    }
+    if (Game::IsLoaded.Value()) {
+        Game::SetIsDebugConsole(Game::User->IsTester());
+    }
+    return true;
+}
+
+bool ServerDataUpdater::ApplyWindows(const BaseApiResponse& response)
+{
+    if (Game::ServerWindowsController == nullptr) {
+        return true;
+    }
+    if (response.Windows) {
+        Game::ServerWindowsController->Update(*response.Windows);
+    }
+    if (response.WindowsOnIdle) {
+        Game::ServerWindowsController->UpdateOnIdle(*response.WindowsOnIdle);
+    }
+    return true;
 }

@@ -1,8 +1,22 @@
 #include "User/UserData.h"
 
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
 #include "Game.h"
+#include "GameLogger.h"
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Map/MapBase.h"
+#include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Session/OnlineOperation.h"
+#include "Network/Queries/ServerObjects/Drop/ServerDrop.h"
+#include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
+#include "Network/Queries/ServerObjects/Support/ServerSupport.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/GameLevels/GameLevels.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
+#include "User/AllUsers.h"
 #include "User/Ad/UserAds.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Chat/UserChat.h"
@@ -10,17 +24,65 @@
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
+#include "User/MobileCode/UserMobileCode.h"
 #include "User/Rating/UsersRating.h"
+#include "User/ServerDataUpdater.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/Story/UserStories.h"
 #include "User/Support/UserSupport.h"
+#include "User/UserItems.h"
+#include "User/UserRecordSections.h"
+#include "User/UserSettings.h"
 #include "Utils/Utils.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <charconv>
 
 namespace {
 
 constexpr float ONLINE_PERIOD = 60.0f;
+constexpr int FIRST_LEVEL = 1;
+constexpr std::string_view DROP_BEFORE_LOAD
+    = "Trying to add drop before the game is loaded. This is unsupported. Doing this may cause desynchronization.";
+
+std::shared_ptr<GameLevel> LevelById(int id)
+{
+    return Game::Static != nullptr && Game::Static->GameLevels != nullptr ? Game::Static->GameLevels->Get(id) : nullptr;
+}
+
+void SetWhenPresent(bool& field, const std::optional<bool>& value)
+{
+    if (value) {
+        field = *value;
+    }
+}
+
+void ReplaceWhenSent(std::string& field, const std::string& value)
+{
+    if (!value.empty()) {
+        field = value;
+    }
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 } // namespace
+
+UserData::UserData() : _isCurrentModel(true)
+{
+    RegisterData = std::make_shared<UserRegisterData>(this);
+    RegisterData->InitCurrent();
+}
+
+UserData::UserData(std::string uid) { RegisterData = std::make_shared<UserRegisterData>(this, std::move(uid)); }
+
+UserData::~UserData()
+{
+    _updatedUserSubscription.Dispose();
+    _reloadListener.Dispose();
+}
 
 std::string UserData::Uid() const
 {
@@ -29,19 +91,247 @@ std::string UserData::Uid() const
 
 bool UserData::IsCurrent() const { return Game::User != nullptr && Uid() == Game::User->Uid(); }
 
-void UserData::Init(engine::NetworkPoller& poller)
+bool UserData::IsFake() const
 {
-    Friends = std::make_shared<UserFriends>();
-    Ads = std::make_shared<UserAds>();
-    Rating = std::make_shared<UsersRating>();
-    GlobalRacing = std::make_shared<UserGlobalRacing>();
-    UserGifts = std::make_shared<::UserGifts>();
-    Buffs = std::make_shared<UserBuffs>();
-    Support = std::make_shared<UserSupport>();
-    Chat = std::make_shared<UserChat>();
-    Sockets = std::make_shared<UserSockets>(poller);
-    Maps = std::make_shared<UserMaps>(Uid());
+    const std::string uid = Uid();
+    long long number = 0;
+    const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), number);
+    return error == std::errc() && end == uid.data() + uid.size() && number < 0;
+}
+
+std::string UserData::FirstName() const { return IsFakeFriend() ? Game::Localize("neighbor_fn") : _firstName; }
+
+std::string UserData::Name() const
+{
+    std::string first = FirstName();
+    return first.empty() ? LastName : first;
+}
+
+std::string UserData::FullName() const
+{
+    std::string first = FirstName();
+    return LastName.empty() ? first : first + " " + LastName;
+}
+
+bool UserData::IsDefaultName() const { return _firstName.empty() || _firstName == std::string(DEFAULT_NAME_PREFIX) + Uid(); }
+
+std::shared_ptr<GameLevel> UserData::NextLevel() const { return Level != nullptr ? LevelById(Level->Id + 1) : nullptr; }
+
+bool UserData::CanVisit() const
+{
+    if (MapBase* map = Game::Map(); map != nullptr && map->UserMap().OwnerUid() == Uid()) {
+        return false;
+    }
+    const ::Settings* settings = Game::Settings();
+    return !IsFake() || (settings != nullptr && settings->CAN_VISIT_FAKE);
+}
+
+void UserData::Init(engine::NetworkPoller& poller) { InitWith(&poller); }
+
+void UserData::Init() { InitWith(nullptr); }
+
+void UserData::InitWith(engine::NetworkPoller* poller)
+{
+    if (!_isCurrentModel) {
+        Level = LevelById(FIRST_LEVEL);
+    }
     UserStories = std::make_shared<::UserStories>();
+    if (_isCurrentModel) {
+        InitCurrentOnly(poller);
+    }
+    // The map switches reach a player's maps before any "maps" section made them.
+    Maps = std::make_shared<UserMaps>(Uid());
+    _isDisposed = false;
+    Listen();
+}
+
+void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
+{
+    if (poller != nullptr) {
+        Sockets = std::make_shared<UserSockets>(*poller);
+    }
+    Items = std::make_shared<UserItems>(*this);
+    Ads = std::make_shared<UserAds>();
+    Buffs = std::make_shared<UserBuffs>();
+    Friends = std::make_shared<UserFriends>();
+    Settings = std::make_shared<UserSettings>();
+    Support = std::make_shared<UserSupport>();
+    GlobalRacing = std::make_shared<UserGlobalRacing>();
+    Rating = std::make_shared<UsersRating>();
+    UserGifts = std::make_shared<::UserGifts>();
+    MobileCode = std::make_shared<UserMobileCode>();
+    Chat = std::make_shared<UserChat>();
+}
+
+void UserData::Listen()
+{
+    if (Game::ServerDataUpdater != nullptr) {
+        _updatedUserSubscription.Dispose();
+        _updatedUserSubscription =
+            Game::ServerDataUpdater->UpdatedUser.Subscribe([this](const ServerUser& record) { Update(record); });
+    }
+    if (EventController::Instance() == nullptr) {
+        return;
+    }
+    EventController::AddListenerOnce(ReloadListener([this](const GameEvents::DeleteDataOnGameReload&) { Free(true); }));
+    _reloadListener = engine::Disposable([this] {
+        if (EventController::Instance() != nullptr) {
+            EventController::RemoveListener(ReloadListener([](const GameEvents::DeleteDataOnGameReload&) {}));
+        }
+    });
+}
+
+EventController::EventDelegate<GameEvents::DeleteDataOnGameReload> UserData::ReloadListener(
+    std::function<void(const GameEvents::DeleteDataOnGameReload&)> callback) const
+{
+    return {this, std::move(callback)};
+}
+
+void UserData::Update(const ServerUser& record)
+{
+    if (!record.Info || record.Info->Uid != Uid()) {
+        return;
+    }
+    const ServerUserInfo& info = *record.Info;
+    ApplyIdentity(info);
+    UserRecordSections::Apply(*this, record);
+    ApplyLaterSwitches(info);
+    if (IsCurrent()) {
+        ApplyCurrentOnly(record);
+    }
+    Updated.Invoke();
+}
+
+void UserData::ApplyIdentity(const ServerUserInfo& info)
+{
+    const ::Settings* settings = Game::Settings();
+    if (settings != nullptr && settings->NEED_LOG_NAME && IsCurrent()) {
+        engine::Log::Write(engine::LogLevel::Debug,
+            "Got data for user " + Quoted(info.Uid) + " " + Quoted(info.FirstName) + " " + Quoted(info.LastName));
+    }
+    ApplyLevel(info);
+    WasRegisterFromServer = info.Register;
+    if (info.NeedSendDLMLogs) {
+        IsNeedSendDLMLogs = *info.NeedSendDLMLogs > 0;
+    }
+    ReplaceWhenSent(_firstName, info.FirstName);
+    ReplaceWhenSent(LastName, info.LastName);
+    ReplaceWhenSent(AvatarURL, info.AvatarURL);
+    LastWasOnline = info.LastWasOnline.value_or(LastWasOnline);
+    Group = info.Group.value_or(Group);
+    ReplaceWhenSent(PvpPrefix, info.PvpPrefix);
+    _workers = info.Workers.value_or(_workers);
+    ApplyInfoSwitches(info);
+}
+
+void UserData::ApplyLevel(const ServerUserInfo& info)
+{
+    if (!info.Level || !(_needOnceChangeLevelFromServer || Level == nullptr || !IsCurrent())) {
+        return;
+    }
+    Level = LevelById(*info.Level);
+    _needOnceChangeLevelFromServer = false;
+}
+
+void UserData::ApplyInfoSwitches(const ServerUserInfo& info)
+{
+    SetWhenPresent(NeedMeta1, info.NeedMeta1);
+    SetWhenPresent(NeedShowArrowsLeftOffers, info.NeedShowArrowsLeftOffers);
+    SetWhenPresent(IsEstate2Enabled, info.IsEstate2Enabled);
+    SetWhenPresent(FakeHelicopter, info.FakeHelicopter);
+    SetWhenPresent(NewPersPanels, info.NewPersPanels);
+    SetWhenPresent(IsTestAd, info.IsTestAd);
+    if (info.TimeScale) {
+        engine::Time::SetTimeScale(*info.TimeScale);
+    }
+}
+
+// The linking code ("pkey") comes after every section built so far.
+void UserData::ApplyLaterSwitches(const ServerUserInfo& info)
+{
+    SetWhenPresent(Meta2Enabled, info.Meta2Enabled);
+    SetWhenPresent(NeedLogItemsChanged, info.NeedLogItemsChanged);
+    if (info.NeedLogs.value_or(false) && Game::GameLogger != nullptr) {
+        Game::GameLogger->SendLastLogs();
+    }
+    SetWhenPresent(FirebaseEnabled, info.FirebaseEnabled);
+    SetWhenPresent(NoContentLogEnabled, info.NoContentLogEnabled);
+    SetWhenPresent(NoLocalizeLogEnabled, info.NoLocalizeLogEnabled);
+    SetWhenPresent(EnergyLogsNextFrame, info.EnergyLogNextFrame);
+    SetWhenPresent(IslandOptimization, info.IslandOptimization);
+    if (info.FastLoad.value_or(false)) {
+        AssetsManager::SetFAST_LOAD(true);
+    }
+}
+
+void UserData::ApplyCurrentOnly(const ServerUser& record)
+{
+    if (record.Tester) {
+        SetTester(*record.Tester);
+    }
+    if (record.AdvertisingLevel && Ads != nullptr) {
+        Ads->AdvertisingLevel = *record.AdvertisingLevel;
+    }
+    SetWhenPresent(IsInterstitialDisabled, record.Info->StopInterstitial);
+}
+
+void UserData::UpdateGlobal(const ServerGlobalData* global)
+{
+    if (global == nullptr) {
+        return;
+    }
+    OnGlobalSaRoomUpdate.Invoke(global->SaRoom.value_or(SaRoom{}));
+    GlobalUpdated.Invoke();
+}
+
+void UserData::UpdateSupport(const ServerSupport* support)
+{
+    if (support != nullptr && Support != nullptr) {
+        Support->Update(*support);
+    }
+}
+
+void UserData::OnDrop(const std::vector<ServerDrop>* drops)
+{
+    if (drops == nullptr) {
+        return;
+    }
+    if (!Game::IsLoaded.Value()) {
+        // The last answers of a reload may still carry drops; the new load counts them anyway.
+        if (!Game::WaitingForLastUpdates) {
+            engine::Log::Write(engine::LogLevel::Error, DROP_BEFORE_LOAD);
+        }
+        return;
+    }
+    if (Items == nullptr) {
+        return;
+    }
+    for (const ServerDrop& drop : *drops) {
+        if (drop.Items && (!drop.OnlyForShow || drop.NeedAddToUserItems)) {
+            Items->AddItems(*drop.Items);
+        }
+    }
+}
+
+void UserData::OnLevelUp()
+{
+    std::shared_ptr<GameLevel> next = NextLevel();
+    if (next == nullptr) {
+        return;
+    }
+    std::shared_ptr<GameLevel> previous = Level;
+    Level = next;
+    ServerLogs::OnLevelUp(Level->Id);
+    LevelUpEvent.Invoke(previous, Level);
+}
+
+void UserData::SetTester(bool value)
+{
+    if (value == _isTester) {
+        return;
+    }
+    _isTester = value;
+    engine::Log::Write(engine::LogLevel::Info, std::string("TESTER = ") + (value ? "True" : "False"));
 }
 
 void UserData::OnLoad()
@@ -50,7 +340,11 @@ void UserData::OnLoad()
     _onlineTimer.Add(Utils::ForEachTime(ONLINE_PERIOD, [this] { SendOnline(true); }));
 }
 
-void UserData::OnUndload() { _onlineTimer.Clear(); }
+void UserData::OnUndload()
+{
+    _onlineTimer.Clear();
+    _needOnceChangeLevelFromServer = true;
+}
 
 bool UserData::IsOnlineAvailable(bool checkActive) const
 {
@@ -67,6 +361,36 @@ void UserData::SendOnline(bool checkActive)
     }
     // A reset of the request manager drops the mark with its batch; the next beat sends another.
     Game::Network->QueryManager->MultiRequest(std::make_shared<OnlineOperation>()).Catch([](const std::exception_ptr&) {});
+}
+
+void UserData::Free(bool forceCurrent)
+{
+    const bool current = IsCurrent();
+    if (_isDisposed || (current && !forceCurrent)) {
+        return;
+    }
+    const bool cached = Game::AllUsers != nullptr && Game::AllUsers->GetByUid(Uid()) != nullptr;
+    if (cached && !(current && forceCurrent)) {
+        return;
+    }
+    // Leaving the cache may drop the last owner of this player.
+    std::shared_ptr<UserData> keepAlive = weak_from_this().lock();
+    if (Game::AllUsers != nullptr) {
+        Game::AllUsers->Remove(this);
+    }
+    _isDisposed = true;
+    ReleaseSubModels();
+    _updatedUserSubscription.Dispose();
+}
+
+void UserData::ReleaseSubModels()
+{
+    Maps.reset();
+    if (Sockets != nullptr) {
+        Sockets->Dispose();
+        Sockets.reset();
+    }
+    _onlineTimer.Clear();
 }
 
 void UserData::Dispose()

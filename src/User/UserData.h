@@ -1,14 +1,25 @@
 #pragma once
-// The root of a player's state. For now it holds the registration record the
-// request envelope and the log uploads read, and the server's switches of the
-// behaviour log.
+// The root of one player's state: identity, level, profile texts, the switches
+// the server sets, and the sub-models. One instance is the current player
+// (Game::User); others are players the server sent, held by AllUsers. Every
+// answer reaches a player through the dispatcher's UpdatedUser event, and each
+// player applies only its own record.
 
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
 #include "User/UserRegisterData.h"
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Event.h"
+#include "engine/json/OrderedMap.h"
+#include "engine/json/Value.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class NetworkPoller;
@@ -23,62 +34,182 @@ class UserGifts;
 class UserGlobalRacing;
 class UserItems;
 class UserMaps;
+class UserMobileCode;
 class UserSettings;
 class UserSockets;
 class UserStories;
 class UserSupport;
 class UsersRating;
+struct ServerDrop;
+struct ServerGlobalData;
+struct ServerSupport;
+struct ServerUser;
+struct ServerUserInfo;
 
-class UserData {
+class UserData : public std::enable_shared_from_this<UserData> {
 public:
+    using LevelUpDelegate = engine::Event<const std::shared_ptr<GameLevel>&, const std::shared_ptr<GameLevel>&>;
+    using SaRoom = engine::json::OrderedMap<int, engine::json::Value>;
+
+    static constexpr std::string_view FAKE_FRIEND_UID = "fake";
+    static constexpr std::string_view DEFAULT_NAME_PREFIX = "Player";
+
+    // Set from the start-up answer: the advert layer logs before a rewarded advert.
+    static inline bool NeedSendShowAdvert = false;
+
+    // The current player: its stored login is read at once.
+    UserData();
+    // Another player; nothing is read from the device.
+    explicit UserData(std::string uid);
+    ~UserData();
+    UserData(const UserData&) = delete;
+    UserData& operator=(const UserData&) = delete;
+
     std::shared_ptr<UserRegisterData> RegisterData;
-    // The inventory; null for a player whose items are not known.
-    std::shared_ptr<UserItems> Items;
-    // The player's switches and choices; null until the player's data has loaded.
-    std::shared_ptr<UserSettings> Settings;
-    // The player's current level; null until the player's data has loaded.
+    std::string LastName;
+    std::string AvatarURL;
+    // None for the current player until the server sends it; level 1 for others from Init.
     std::shared_ptr<GameLevel> Level;
-    // The server registered the player in this run.
+    // Server time of the player's last visit ("rt").
+    std::int64_t LastWasOnline = 0;
+    // The contest the player takes part in.
+    std::string PvpPrefix = "fair";
+    // The test group the server assigned ("grp").
+    std::int32_t Group = 0;
+
+    // Switches the server sets.
     bool WasRegisterFromServer = false;
-    // Missing content and missing translations go to the behaviour log.
+    bool NeedMeta1 = false;
+    bool Meta2Enabled = false;
+    bool NeedLogItemsChanged = false;
+    bool EnergyLogsNextFrame = false;
+    bool FirebaseEnabled = true;
     bool NoContentLogEnabled = false;
     bool NoLocalizeLogEnabled = false;
+    bool IslandOptimization = false;
+    bool IsEstate2Enabled = false;
+    bool FakeHelicopter = false;
+    bool NewPersPanels = true;
+    bool IsTestAd = false;
+    bool NeedShowArrowsLeftOffers = false;
+    bool IsInterstitialDisabled = false;
+    bool IsNeedSendDLMLogs = false;
+    // Set by the soft reload.
+    bool IsSoftLoading = false;
+    // Crash reports go out only while set.
+    bool CrashLog = true;
 
-    // The sub-models that the start-up, the reloads and the heartbeat reach; null
-    // until Init made them.
-    std::shared_ptr<UserFriends> Friends;
-    std::shared_ptr<UserAds> Ads;
-    std::shared_ptr<UsersRating> Rating;
-    std::shared_ptr<UserGlobalRacing> GlobalRacing;
-    std::shared_ptr<::UserGifts> UserGifts;
-    std::shared_ptr<UserBuffs> Buffs;
-    std::shared_ptr<UserSupport> Support;
-    std::shared_ptr<UserChat> Chat;
-    std::shared_ptr<UserSockets> Sockets;
-    std::shared_ptr<UserMaps> Maps;
+    // Raised at the end of every applied record and by InvokeUpdateUser.
+    engine::Event<> Updated;
+    // Raised at the end of every applied "global" section.
+    engine::Event<> GlobalUpdated;
+    // Previous level, new level.
+    LevelUpDelegate LevelUpEvent;
+    engine::Event<const SaRoom&> OnGlobalSaRoomUpdate;
+
+    // Sub-models; null until Init made them, and null for good where this kind of
+    // player has none (readers test for presence).
     std::shared_ptr<::UserStories> UserStories;
+    std::shared_ptr<UserSockets> Sockets;
+    std::shared_ptr<UserItems> Items;
+    std::shared_ptr<UserAds> Ads;
+    std::shared_ptr<UserBuffs> Buffs;
+    std::shared_ptr<UserFriends> Friends;
+    std::shared_ptr<UserSettings> Settings;
+    std::shared_ptr<UserSupport> Support;
+    std::shared_ptr<UserGlobalRacing> GlobalRacing;
+    std::shared_ptr<UsersRating> Rating;
+    std::shared_ptr<::UserGifts> UserGifts;
+    std::shared_ptr<UserMobileCode> MobileCode;
+    std::shared_ptr<UserChat> Chat;
+    std::shared_ptr<UserMaps> Maps;
 
-    // The player's uid; empty without a registration record or uid.
+    // --- Identity and profile
+
+    // Empty without a registration record or uid.
     std::string Uid() const;
-    // The player is the signed-in one.
+    // The uid equals the signed-in player's.
     bool IsCurrent() const;
+    // A generated player of ratings and lists: the uid is a negative whole number.
+    bool IsFake() const;
+    // The built-in neighbour first in the friends list.
+    bool IsFakeFriend() const { return Uid() == FAKE_FRIEND_UID; }
+    std::string FirstName() const;
+    void SetFirstName(std::string firstName) { _firstName = std::move(firstName); }
+    // The first name, else the last name.
+    std::string Name() const;
+    std::string FullName() const;
+    // No first name, or the server's made-up "Player" + uid.
+    bool IsDefaultName() const;
+    // None past the last level (or without a level or catalogue).
+    std::shared_ptr<GameLevel> NextLevel() const;
+    bool Workers() const { return _workers > 0; }
+    bool IsPVPAvailable() const { return PvpPrefix == "fair"; }
+    bool IsAirshipAvailable() const { return PvpPrefix == "fair2"; }
+    bool IsTester() const { return _isTester; }
+    bool IsDisposed() const { return _isDisposed; }
+    // False while the loaded map is this player's own; a fake player only when the settings allow it.
+    bool CanVisit() const;
 
-    // Makes the sub-models; the push channels run on `poller`, which must outlive them.
+    // --- Operations
+
+    // Makes the sub-models in their fixed order and starts listening to the
+    // dispatcher; the push channels run on `poller`, which must outlive them.
     void Init(engine::NetworkPoller& poller);
+    // The same for another player, who has no push channels.
+    void Init();
+    // Applies the player's record when it is this player's (the uid test comes first).
+    void Update(const ServerUser& record);
+    // The current player's part of the answer's "global" section; none changes nothing.
+    void UpdateGlobal(const ServerGlobalData* global);
+    // The answer's "support" section; none changes nothing.
+    void UpdateSupport(const ServerSupport* support);
+    // Adds the items of the answer's drops in order; refused before the game has loaded.
+    void OnDrop(const std::vector<ServerDrop>* drops);
+    // The experience reached the level's amount; at the last level nothing happens.
+    void OnLevelUp();
+    void SetTester(bool value);
+    void InvokeUpdateUser() { Updated.Invoke(); }
+
     // (Re)starts the heartbeat: every 60 seconds the online mark, while the app
     // is in the foreground.
     void OnLoad();
-    // Stops the heartbeat.
+    // Stops the heartbeat; the next load takes the level from the server again.
     void OnUndload();
     // The online mark may go out: no session failure, the game loaded, and with
     // `checkActive` the app in the foreground.
     bool IsOnlineAvailable(bool checkActive) const;
     // Queues the online mark in the next batch when it may go out.
     void SendOnline(bool checkActive);
-    // Stops the heartbeat and closes the push channels.
+    // Releases the sub-models once. The current player only with `forceCurrent`;
+    // a cached player only after it has left the cache, unless forced as current.
+    void Free(bool forceCurrent);
+    // At game end: stops the heartbeat and closes what runs.
     void Dispose();
 
 private:
+    void InitWith(engine::NetworkPoller* poller);
+    void InitCurrentOnly(engine::NetworkPoller* poller);
+    void Listen();
+    EventController::EventDelegate<GameEvents::DeleteDataOnGameReload> ReloadListener(
+        std::function<void(const GameEvents::DeleteDataOnGameReload&)> callback) const;
+    void ApplyLevel(const ServerUserInfo& info);
+    void ApplyIdentity(const ServerUserInfo& info);
+    void ApplyInfoSwitches(const ServerUserInfo& info);
+    void ApplyLaterSwitches(const ServerUserInfo& info);
+    void ApplyCurrentOnly(const ServerUser& record);
+    void ReleaseSubModels();
+
+    // Made by the current player's constructor: Init gives it the current player's sub-models.
+    const bool _isCurrentModel = false;
+    std::string _firstName;
+    std::int32_t _workers = 0;
+    bool _isTester = false;
+    bool _isDisposed = false;
+    // The current player takes its level from the server once per load.
+    bool _needOnceChangeLevelFromServer = true;
     // Ends with the player, so no beat reaches a dropped player.
     engine::CompositeDisposable _onlineTimer;
+    engine::Disposable _updatedUserSubscription;
+    engine::Disposable _reloadListener;
 };

@@ -1,14 +1,47 @@
 #include "User/UserItems.h"
 
+#include "Game.h"
+#include "Map/MapBase.h"
 #include "Static/Areas/Areas.h"
+#include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "User/UserData.h"
+
+#include <numeric>
+
+namespace {
+
+std::shared_ptr<Item> CatalogueItem(int itemId)
+{
+    return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(itemId) : nullptr;
+}
+
+int MainCount(const UserItems& items, const std::shared_ptr<Item>& item)
+{
+    return item != nullptr ? items.Get(item->Id, Areas::FARM) : 0;
+}
+
+std::shared_ptr<Item> KnownItem(std::shared_ptr<Item> (Items::*known)() const)
+{
+    return Game::Static != nullptr && Game::Static->Items != nullptr ? (*Game::Static->Items.*known)() : nullptr;
+}
+
+int ShownAreaId()
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr ? map->Id() : Areas::FARM;
+}
+
+} // namespace
 
 int UserItems::SmartGetArea(const Item& item, int areaId)
 {
     return item.IsStoryItem() ? areaId : Areas::FARM;
 }
 
-int UserItems::GetCount(int itemId, bool, int areaId) const
+int UserItems::Get(int itemId, int areaId) const
 {
     auto area = _items.find(areaId);
     if (area == _items.end()) {
@@ -18,13 +51,104 @@ int UserItems::GetCount(int itemId, bool, int areaId) const
     return count == area->second.end() || !count->second ? 0 : count->second->Value();
 }
 
+void UserItems::Set(const Item& item, int areaId, int value)
+{
+    // Story energy belongs to the story energy model, not to the counts.
+    if (item.IsStoryEnergy()) {
+        return;
+    }
+    value = ApplyLevelUp(item, value);
+    Store(areaId, item.Id, value);
+    Updated.Invoke();
+    UpdateItem.Invoke(ItemCount(item.Id, value));
+}
+
+int UserItems::GetCount(int itemId, bool real, int areaId) const
+{
+    return Get(itemId, areaId) + (real ? GetDropedCount(itemId) : 0);
+}
+
+int UserItems::GetDropedCount(int itemId) const
+{
+    auto count = _dropedItems.find(itemId);
+    return count != _dropedItems.end() ? count->second : 0;
+}
+
+int UserItems::GetCountFromAreaAndMain(int itemId, bool real, int areaId) const
+{
+    int count = GetCount(itemId, real, Areas::FARM);
+    if (areaId != Areas::TEST && areaId != Areas::FARM) {
+        count += GetCount(itemId, real, areaId);
+    }
+    return count;
+}
+
+bool UserItems::HaveItems(const Item* item, int count, int withArea, bool real) const
+{
+    return item != nullptr && GetCountFromAreaAndMain(item->Id, real, withArea) >= count;
+}
+
+bool UserItems::HaveItems(const ItemCount& itemCount, int withArea, bool real) const
+{
+    return HaveItems(itemCount.GetItem().get(), itemCount.Count, withArea, real);
+}
+
+UserItems::AreaItems& UserItems::GetAreaItems(int areaId) { return _items[areaId]; }
+
 std::shared_ptr<UserItems::Count> UserItems::GetReactiveProperty(const Item& item)
 {
-    auto& slot = Slot(SmartGetArea(item, Areas::FARM), item.Id);
+    auto& slot = GetAreaItems(SmartGetArea(item, ShownAreaId()))[item.Id];
     if (!slot) {
         slot = std::make_shared<Count>(0);
     }
     return slot;
+}
+
+int UserItems::Money1() const { return MainCount(*this, KnownItem(&Items::Money1)); }
+
+int UserItems::Money2() const { return MainCount(*this, KnownItem(&Items::Money2)); }
+
+int UserItems::Exp() const { return MainCount(*this, KnownItem(&Items::Exp)); }
+
+void UserItems::AddItems(const Item& item, int count, int areaId)
+{
+    int area = SmartGetArea(item, areaId);
+    Set(item, area, count + Get(item.Id, area));
+}
+
+void UserItems::AddItems(const std::vector<ItemCount>& items, int areaId)
+{
+    for (const ItemCount& itemCount : items) {
+        if (auto item = CatalogueItem(itemCount.ItemId)) {
+            AddItems(*item, itemCount.Count, areaId);
+        }
+    }
+}
+
+void UserItems::AddItems(const std::vector<ItemCount>& items) { AddItems(items, ShownAreaId()); }
+
+void UserItems::RemoveItems(const Item& item, int count, int areaId)
+{
+    int area = SmartGetArea(item, areaId);
+    Set(item, area, Get(item.Id, area) - count);
+}
+
+void UserItems::RemoveItems(const std::vector<ItemCount>& items, int areaId)
+{
+    for (const ItemCount& itemCount : items) {
+        if (auto item = CatalogueItem(itemCount.ItemId)) {
+            RemoveItems(*item, itemCount.Count, areaId);
+        }
+    }
+}
+
+bool UserItems::Update(const ServerCounts* data, int areaId)
+{
+    if (data == nullptr) {
+        return false;
+    }
+    SetAll(*data, areaId);
+    return true;
 }
 
 bool UserItems::Update(const std::map<int, int>* data, int areaId)
@@ -32,18 +156,99 @@ bool UserItems::Update(const std::map<int, int>* data, int areaId)
     if (data == nullptr) {
         return false;
     }
-    for (const auto& [itemId, value] : *data) {
-        auto& slot = Slot(areaId, itemId);
-        if (slot) {
-            slot->SetValue(value);
-        } else {
-            slot = std::make_shared<Count>(value);
-        }
-    }
+    SetAll(*data, areaId);
     return true;
 }
 
-std::shared_ptr<UserItems::Count>& UserItems::Slot(int areaId, int itemId)
+void UserItems::UpdateAreaItems(const ServerAreaCounts* data)
 {
-    return _items[areaId][itemId];
+    if (data == nullptr) {
+        return;
+    }
+    for (const auto& [areaId, counts] : *data) {
+        if (counts.empty()) {
+            ClearArea(areaId);
+        } else {
+            Update(&counts, areaId);
+        }
+    }
+}
+
+void UserItems::ClearArea(int areaId) { _items.erase(areaId); }
+
+void UserItems::Clear()
+{
+    for (auto& [areaId, counts] : _items) {
+        for (auto& [itemId, count] : counts) {
+            if (count) {
+                count->SetValue(0);
+            }
+        }
+    }
+}
+
+void UserItems::OnDropStart(const ItemCount& itemCount, int areaId)
+{
+    auto item = itemCount.GetItem();
+    if (item == nullptr) {
+        return;
+    }
+    _dropedItems[item->Id] += itemCount.Count;
+    RemoveItems(*item, itemCount.Count, areaId);
+    OnDropStartEvent.Invoke(itemCount);
+}
+
+void UserItems::OnDropFinish(const ItemCount& itemCount, int areaId)
+{
+    auto item = itemCount.GetItem();
+    if (item == nullptr) {
+        return;
+    }
+    _dropedItems[item->Id] -= itemCount.Count;
+    AddItems(*item, itemCount.Count, areaId);
+    OnDropFinishEvent.Invoke(itemCount);
+    auto inFlight = std::accumulate(
+        _dropedItems.begin(), _dropedItems.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
+    if (inFlight == 0) {
+        OnAllDropFinishEvent.Invoke();
+    }
+}
+
+UserData* UserItems::Owner() const { return _user != nullptr ? _user : Game::User.get(); }
+
+int UserItems::ApplyLevelUp(const Item& item, int value)
+{
+    UserData* owner = Owner();
+    auto exp = KnownItem(&Items::Exp);
+    if (owner == nullptr || owner->Level == nullptr || exp == nullptr || item.Id != exp->Id
+        || value < owner->Level->Exp) {
+        return value;
+    }
+    // At the last level there is no next one: the experience stays whole.
+    if (owner->NextLevel() == nullptr) {
+        return value;
+    }
+    int levelExp = owner->Level->Exp;
+    owner->OnLevelUp();
+    return value - levelExp;
+}
+
+void UserItems::Store(int areaId, int itemId, int value)
+{
+    auto& slot = GetAreaItems(areaId)[itemId];
+    if (slot) {
+        slot->SetValue(value);
+    } else {
+        slot = std::make_shared<Count>(value);
+    }
+}
+
+template <class Counts>
+void UserItems::SetAll(const Counts& data, int areaId)
+{
+    for (const auto& [itemId, value] : data) {
+        if (auto item = CatalogueItem(itemId)) {
+            Set(*item, areaId, value);
+        }
+    }
 }

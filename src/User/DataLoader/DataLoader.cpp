@@ -138,8 +138,6 @@ engine::Promise<void> DataLoader::CreateBase()
     Game::Static = std::make_shared<StaticData>();
     Debug("StaticData");
     Game::User = std::make_shared<UserData>();
-    Game::User->RegisterData = std::make_shared<UserRegisterData>();
-    Game::User->RegisterData->InitCurrent();
     Debug("UserData");
     Game::Localization = std::make_shared<GameLocalization>(GameLocalizationServices::Instance());
     Debug("GameLocalization");

@@ -72,6 +72,9 @@ protected:
         }
         const auto warnings = log.Texts(engine::LogLevel::Warning);
         if (!warnings.empty() && warnings.front() == "!!!WRONG MOBILE VERSION!!!") {
+            EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+                (std::vector<std::string>{"[Game] app version = 1.0.9", "[Game] server version = " + item.Fv}))
+                << item.Name;
             return Outcome::VersionError;
         }
         EXPECT_EQ(warnings, std::vector<std::string>{"!!!WRONG SESSION KEY!!!"});
@@ -92,6 +95,10 @@ TEST_F(ServerDataUpdaterTest, AnAnswerStopsForANewerVersionOrASecondCopyAndIsApp
         {"a newer minor with fewer parts", "1.1", std::nullopt, std::nullopt, true, std::nullopt, Outcome::VersionError},
         {"an older major with larger parts", "0.99.99", std::nullopt, std::nullopt, true, std::nullopt, Outcome::Applied},
         {"a newer version while loading", "2.0", std::nullopt, std::nullopt, false, std::nullopt, Outcome::VersionError},
+        {"an older version with a part that is not a number", "1.0.x", std::nullopt, std::nullopt, true, std::nullopt,
+            Outcome::Applied},
+        {"a newer version with a part that is not a number", "2.x", std::nullopt, std::nullopt, true, std::nullopt,
+            Outcome::VersionError},
         {"the stored session key", "", 5, std::nullopt, true, 5, Outcome::Applied},
         {"another session key", "", 6, std::nullopt, true, 5, Outcome::SecondCopy},
         {"another session key while loading", "", 6, std::nullopt, false, 5, Outcome::Applied},

@@ -1,0 +1,114 @@
+// Applying player answers: the full record of a farm with 1,000 map objects and
+// 200 held items, as at load, and the small delta of one command's answer.
+
+#include "Events/EventController.h"
+#include "Game.h"
+#include "Network/Queries/BaseApiResponse.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/ServerObjects/StaticData/StaticDataResponse.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/StaticData.h"
+#include "User/ServerDataUpdater.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "User/UserRecordSections.h"
+#include "User/UserRegisterData.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/io/Http.h"
+#include "engine/json/Mapper.h"
+#include "engine/scene/SceneManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int ITEMS = 200;
+constexpr int MAP_OBJECTS = 1000;
+
+std::string Catalogue()
+{
+    std::string items;
+    for (int id = 1; id <= ITEMS; ++id) {
+        items += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"id":)" + std::to_string(id)
+            + R"(,"#id":"Item)" + std::to_string(id) + "\"}";
+    }
+    return R"({"files":{"items.json":{"data":{"items":{)" + items + "}}}}}";
+}
+
+std::string FullAnswer()
+{
+    std::string items;
+    for (int id = 1; id <= ITEMS; ++id) {
+        items += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + "\":" + std::to_string(id * 3);
+    }
+    std::string objects;
+    for (int id = 1; id <= MAP_OBJECTS; ++id) {
+        objects += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"c":2,"s":1,"l":)"
+            + std::to_string(id % 5 + 1) + R"(,"t":1700000000,"slot":[]})";
+    }
+    return R"({"users":{"me":{"info":{"uid":"me","level":12,"fn":"Ann"},"items":{)" + items
+        + R"(},"maps":{"1":{"objects":{)" + objects + "}}}}}}";
+}
+
+std::string DeltaAnswer() { return R"({"users":{"me":{"items":{"4":17,"1":250}}}})"; }
+
+// A signed-in player whose record sections reach the inventory, with the game,
+// its event bus and a valid request manager, as while the game runs.
+class Player {
+public:
+    Player()
+    {
+        engine::SceneManager::Reset();
+        Game::Create();
+        EventController::Create();
+        Game::Static = std::make_shared<StaticData>();
+        Game::Static->LoadWithCrc(engine::json::FromText<StaticDataResponse>(Catalogue()).value());
+        Game::User = std::make_shared<UserData>();
+        Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "me");
+        Game::User->Items = std::make_shared<UserItems>(*Game::User);
+        Game::Network = std::make_shared<GameNetwork>();
+        Game::Network->Init(_http);
+        Game::IsLoaded.SetValue(true);
+        _sections = _updater.UpdatedUser.Subscribe([](const ServerUser& record) {
+            if (record.Info->Uid == Game::User->Uid()) {
+                UserRecordSections::Apply(*Game::User, record);
+            }
+        });
+    }
+
+    ~Player() { _sections.Dispose(); }
+
+    ServerDataUpdater& Updater() { return _updater; }
+
+private:
+    engine::Http _http;
+    ServerDataUpdater _updater;
+    engine::Disposable _sections;
+};
+
+void Apply(benchmark::State& state, const std::string& text)
+{
+    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
+    static engine::Application application;
+    benchmark::DoNotOptimize(quiet);
+    Player player;
+    const auto answer = engine::json::FromText<BaseApiResponse>(text).value();
+    for (auto _ : state) {
+        player.Updater().Update(answer);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void ApplyFullAnswer(benchmark::State& state) { Apply(state, FullAnswer()); }
+
+void ApplyDeltaAnswer(benchmark::State& state) { Apply(state, DeltaAnswer()); }
+
+} // namespace
+
+BENCHMARK(ApplyFullAnswer);
+BENCHMARK(ApplyDeltaAnswer);

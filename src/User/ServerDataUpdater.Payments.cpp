@@ -1,0 +1,69 @@
+#include "User/ServerDataUpdater.h"
+
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
+#include "Game.h"
+#include "Network/Queries/BaseApiResponse.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+bool ServerDataUpdater::ApplyPayment(const BaseApiResponse& response)
+{
+    if (!response.Payment && !response.PaymentEntity && !response.PaymentEntityCount) {
+        return true;
+    }
+    // Entities are placed on the map, not counted: only the items go to the inventory.
+    if (response.Payment && Game::User->Items != nullptr) {
+        Game::User->Items->AddItems(*response.Payment);
+    }
+    WaitToUnlockPayment().Done([this] { ShowPaymentReward(); });
+    return true;
+}
+
+bool ServerDataUpdater::ApplyPaymentPositions(const BaseApiResponse& response)
+{
+    if (response.PaymentPositions && EventController::Instance() != nullptr) {
+        for (std::int32_t positionId : *response.PaymentPositions) {
+            EventController::TriggerEvent(UserEvents::OnPositionBuyEnd(positionId));
+        }
+    }
+    return true;
+}
+
+void ServerDataUpdater::ShowPaymentReward()
+{
+    auto shown = PaymentPromise;
+    PaymentPromise = engine::Promise<void>();
+    shown.Resolve();
+}
+
+engine::Promise<void> ServerDataUpdater::WaitToUnlockPayment() const
+{
+    return _lockPaymentPromise ? *_lockPaymentPromise : engine::Promise<void>::Resolved();
+}
+
+void ServerDataUpdater::LockPaymentPromise()
+{
+    UnlockPaymentPromise();
+    _lockPaymentPromise = engine::Promise<void>();
+}
+
+void ServerDataUpdater::UnlockPaymentPromise()
+{
+    if (_lockPaymentPromise && _lockPaymentPromise->IsPending()) {
+        _lockPaymentPromise->Resolve();
+    }
+    _lockPaymentPromise.reset();
+}
+
+void ServerDataUpdater::LockPaymentByPromise(engine::Promise<void> promise)
+{
+    LockPaymentPromise();
+    auto lock = *_lockPaymentPromise;
+    // A purchase that fails leaves the lock to UnlockPaymentPromise.
+    promise.Then([lock]() mutable {
+        if (lock.IsPending()) {
+            lock.Resolve();
+        }
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// State of one application run that is never sent: a full load makes it anew,
+// a soft load keeps it.
+
+#include <memory>
+
+class UserQuestAbstract;
+
+class SessionData {
+public:
+    // The quest the quest screens last showed; the quest list opens on it when
+    // no other quest is asked for. None at first.
+    std::shared_ptr<UserQuestAbstract> LastFocusQuest;
+};

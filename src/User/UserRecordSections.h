@@ -1,0 +1,26 @@
+#pragma once
+// The sections of a player record, applied to the player's models in a fixed
+// order, one entry per section: a model added later takes its place in the
+// list without moving the others. A section whose model the player lacks is
+// passed over; an absent section reaches its model as none.
+
+#include <array>
+
+class UserData;
+struct ServerUser;
+
+class UserRecordSections {
+public:
+    // Applies every section of the record to `user` in order.
+    static void Apply(UserData& user, const ServerUser& record);
+
+private:
+    using Section = void (*)(UserData&, const ServerUser&);
+
+    // "items" (the farm), then "story_items" (the other areas).
+    static void ApplyItems(UserData& user, const ServerUser& record);
+    // "pkey": the account-linking code.
+    static void ApplyMobileCode(UserData& user, const ServerUser& record);
+
+    static constexpr std::array<Section, 2> Order{&UserRecordSections::ApplyItems, &UserRecordSections::ApplyMobileCode};
+};

@@ -1,0 +1,310 @@
+// The player root: identity and names, the level taken from the server once per
+// load, the uid test that keeps each player to its own record, level-ups, and
+// freeing a player exactly once.
+
+#include "game/GameLoopFixture.h"
+
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "Game.h"
+#include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/GameLevels/GameLevels.h"
+#include "Static/StaticData.h"
+#include "User/AllUsers.h"
+#include "User/ServerDataUpdater.h"
+#include "User/UserData.h"
+#include "User/MobileCode/UserMobileCode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+ServerUser Record(const std::string& uid)
+{
+    ServerUser record;
+    record.Info = ServerUserInfo{};
+    record.Info->Uid = uid;
+    return record;
+}
+
+ServerUser LevelRecord(const std::string& uid, int level)
+{
+    ServerUser record = Record(uid);
+    record.Info->Level = level;
+    return record;
+}
+
+class UserDataTest : public GameLoopFixture {
+protected:
+    UserDataTest()
+    {
+        Game::Create();
+        EventController::Create();
+        Game::Static = std::make_shared<StaticData>();
+        Game::Static->GameLevels = std::make_shared<GameLevels>();
+        for (int id : {1, 2, 3}) {
+            auto level = std::make_shared<GameLevel>();
+            level->SetId(id);
+            Game::Static->GameLevels->All->insert_or_assign(id, level);
+        }
+        Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
+        Game::AllUsers = std::make_shared<AllUsers>();
+    }
+
+    ~UserDataTest() override
+    {
+        Game::AllUsers.reset();
+        Game::User.reset();
+        Game::ServerDataUpdater.reset();
+        Game::Static.reset();
+    }
+
+    // The signed-in player, initialised and cached as the loading chain does it.
+    std::shared_ptr<UserData> Current(const std::string& uid)
+    {
+        auto user = std::make_shared<UserData>();
+        user->RegisterData->Uid = uid;
+        Game::User = user;
+        user->Init();
+        Game::AllUsers->Init(user);
+        return user;
+    }
+
+    static int LevelId(const UserData& user) { return user.Level != nullptr ? user.Level->Id : 0; }
+};
+
+struct UidCase {
+    std::string Uid;
+    bool Fake;
+};
+
+TEST_F(UserDataTest, OnlyANegativeWholeNumberIsAFakePlayer)
+{
+    const std::vector<UidCase> cases = {
+        {"fake", false}, {"abc", false}, {"17", false}, {"-5", true}, {"-", false}, {"-3x", false}, {"", false}};
+    for (const UidCase& item : cases) {
+        EXPECT_EQ(UserData(item.Uid).IsFake(), item.Fake) << item.Uid;
+    }
+    EXPECT_TRUE(UserData("fake").IsFakeFriend());
+}
+
+struct NameCase {
+    std::string First;
+    std::string Last;
+    std::string Name;
+    std::string FullName;
+    bool Default;
+};
+
+TEST_F(UserDataTest, NamesFallBackFromFirstToLastAndTheServersMadeUpNameCountsAsDefault)
+{
+    const std::vector<NameCase> cases = {
+        {"", "", "", "", true},
+        {"Ann", "", "Ann", "Ann", false},
+        {"", "Lee", "Lee", " Lee", true},
+        {"Ann", "Lee", "Ann", "Ann Lee", false},
+        {"Player77", "", "Player77", "Player77", true},
+        {"Player", "", "Player", "Player", false},
+    };
+    for (const NameCase& item : cases) {
+        UserData user("77");
+        user.SetFirstName(item.First);
+        user.LastName = item.Last;
+        EXPECT_EQ(user.Name(), item.Name) << item.First << "|" << item.Last;
+        EXPECT_EQ(user.FullName(), item.FullName) << item.First << "|" << item.Last;
+        EXPECT_EQ(user.IsDefaultName(), item.Default) << item.First << "|" << item.Last;
+    }
+}
+
+TEST_F(UserDataTest, ARecordReachesOnlyThePlayerOfItsUid)
+{
+    auto me = Current("1");
+    auto other = Game::AllUsers->CreateUser(std::string("2"), true);
+    ServerUser record = Record("2");
+    record.Info->FirstName = "Bob";
+    int meUpdated = 0;
+    int otherUpdated = 0;
+    engine::Disposable a = me->Updated.Subscribe([&] { ++meUpdated; });
+    engine::Disposable b = other->Updated.Subscribe([&] { ++otherUpdated; });
+
+    Game::ServerDataUpdater->UpdatedUser.Invoke(record);
+
+    EXPECT_EQ(other->FirstName(), "Bob");
+    EXPECT_EQ(me->FirstName(), "");
+    EXPECT_EQ(otherUpdated, 1);
+    EXPECT_EQ(meUpdated, 0);
+    a.Dispose();
+    b.Dispose();
+}
+
+TEST_F(UserDataTest, EmptyProfileTextsKeepTheOldOnes)
+{
+    auto other = Game::AllUsers->CreateUser(std::string("2"), true);
+    ServerUser first = Record("2");
+    first.Info->FirstName = "Bob";
+    first.Info->LastName = "Ray";
+    first.Info->AvatarURL = "a.jpg";
+    first.Info->PvpPrefix = "fair2";
+    other->Update(first);
+
+    other->Update(Record("2"));
+
+    EXPECT_EQ(other->FullName(), "Bob Ray");
+    EXPECT_EQ(other->AvatarURL, "a.jpg");
+    EXPECT_TRUE(other->IsAirshipAvailable());
+}
+
+TEST_F(UserDataTest, TheCurrentPlayerTakesItsLevelFromTheServerOncePerLoadOthersAlways)
+{
+    auto me = Current("1");
+    auto other = Game::AllUsers->CreateUser(std::string("2"), true);
+    EXPECT_EQ(LevelId(*me), 0);
+    EXPECT_EQ(LevelId(*other), 1);
+
+    me->Update(LevelRecord("1", 2));
+    me->Update(LevelRecord("1", 3));
+    other->Update(LevelRecord("2", 3));
+    other->Update(LevelRecord("2", 2));
+    EXPECT_EQ(LevelId(*me), 2);
+    EXPECT_EQ(LevelId(*other), 2);
+
+    me->OnUndload();
+    me->Update(LevelRecord("1", 3));
+    EXPECT_EQ(LevelId(*me), 3);
+}
+
+TEST_F(UserDataTest, ALevelUpMovesOneLevelAndAnnouncesBothAtTheLastLevelNothingHappens)
+{
+    auto me = Current("1");
+    me->Update(LevelRecord("1", 2));
+    std::vector<std::pair<int, int>> announced;
+    engine::Disposable sub = me->LevelUpEvent.Subscribe(
+        [&](const std::shared_ptr<GameLevel>& previous, const std::shared_ptr<GameLevel>& next) {
+            announced.emplace_back(previous->Id, next->Id);
+        });
+
+    me->OnLevelUp();
+    me->OnLevelUp();
+
+    EXPECT_EQ(LevelId(*me), 3);
+    EXPECT_EQ(me->NextLevel(), nullptr);
+    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{2, 3}}));
+    sub.Dispose();
+}
+
+TEST_F(UserDataTest, SetTesterLogsOnlyAChange)
+{
+    auto me = Current("1");
+    LogRecord log;
+    me->SetTester(false);
+    me->SetTester(true);
+    me->SetTester(true);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info), std::vector<std::string>{"TESTER = True"});
+
+    ServerUser record = Record("1");
+    record.Tester = false;
+    me->Update(record);
+    EXPECT_FALSE(me->IsTester());
+}
+
+TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
+{
+    auto me = Current("1");
+    auto other = Game::AllUsers->CreateUser(std::string("2"), true);
+    EXPECT_NE(me->Items, nullptr);
+    EXPECT_NE(me->MobileCode, nullptr);
+    EXPECT_NE(me->UserStories, nullptr);
+    EXPECT_EQ(other->Items, nullptr);
+    EXPECT_EQ(other->MobileCode, nullptr);
+    EXPECT_NE(other->UserStories, nullptr);
+}
+
+TEST_F(UserDataTest, TheCurrentPlayerIsFreedOnlyWhenForcedEvenWhileCached)
+{
+    auto me = Current("1");
+    me->Free(false);
+    EXPECT_FALSE(me->IsDisposed());
+    EXPECT_TRUE(Game::AllUsers->Contains("1"));
+
+    me->Free(true);
+    EXPECT_TRUE(me->IsDisposed());
+    EXPECT_EQ(me->Maps, nullptr);
+    EXPECT_FALSE(Game::AllUsers->Contains("1"));
+}
+
+TEST_F(UserDataTest, ACachedPlayerIsFreedOnlyAfterLeavingTheCacheAndThenHearsNoMoreRecords)
+{
+    Current("1");
+    auto other = Game::AllUsers->CreateUser(std::string("2"), true);
+    other->Free(true);
+    EXPECT_FALSE(other->IsDisposed());
+
+    Game::AllUsers->Remove(other.get());
+    other->Free(true);
+    other->Free(true);
+    EXPECT_TRUE(other->IsDisposed());
+
+    int updated = 0;
+    engine::Disposable sub = other->Updated.Subscribe([&] { ++updated; });
+    Game::ServerDataUpdater->UpdatedUser.Invoke(Record("2"));
+    EXPECT_EQ(updated, 0);
+    sub.Dispose();
+}
+
+TEST_F(UserDataTest, TheReloadFreesTheCurrentPlayer)
+{
+    auto me = Current("1");
+    EventController::TriggerEvent(GameEvents::DeleteDataOnGameReload());
+    EXPECT_TRUE(me->IsDisposed());
+    EXPECT_FALSE(Game::AllUsers->Contains("1"));
+}
+
+TEST_F(UserDataTest, AGlobalSectionAnnouncesItsRoomsThenTheUpdateAndNoneChangesNothing)
+{
+    auto me = Current("1");
+    std::vector<std::string> heard;
+    engine::Disposable rooms = me->OnGlobalSaRoomUpdate.Subscribe(
+        [&](const UserData::SaRoom& room) { heard.push_back("rooms " + std::to_string(room.size())); });
+    engine::Disposable global = me->GlobalUpdated.Subscribe([&] { heard.emplace_back("global"); });
+    ServerGlobalData data;
+    data.SaRoom = UserData::SaRoom{{4, engine::json::Value(1)}};
+
+    me->UpdateGlobal(nullptr);
+    me->UpdateGlobal(&data);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"rooms 1", "global"}));
+    rooms.Dispose();
+    global.Dispose();
+}
+
+TEST_F(UserDataTest, TheLinkingCodeOfTheRecordReachesTheCurrentPlayer)
+{
+    auto me = Current("1");
+    ServerUser record = Record("1");
+    record.MobileCode = ServerUser::MobileCodeData{"ABC123", std::nullopt};
+    me->Update(record);
+    EXPECT_EQ(me->MobileCode->Code, "ABC123");
+}
+
+TEST_F(UserDataTest, AnUninitialisedPlayerTakesItsIdentityButHasNoSectionModels)
+{
+    auto me = std::make_shared<UserData>();
+    me->RegisterData->Uid = "1";
+    Game::User = me;
+    ServerUser record = LevelRecord("1", 2);
+    record.Info->FirstName = "Ann";
+    record.MobileCode = ServerUser::MobileCodeData{"ABC123", std::nullopt};
+
+    me->Update(record);
+
+    EXPECT_EQ(me->FirstName(), "Ann");
+    EXPECT_EQ(LevelId(*me), 2);
+    EXPECT_EQ(me->MobileCode, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The player's login on the device: what is read at start, the login by code,
+// a new login clearing the consent, and device ids reported once per change.
+
+#include "game/Network/Queries/QueryManagerFixture.h"
+#include "game/SceneUiFixture.h"
+
+#include "Game.h"
+#include "Platform/Adapter/SocialNetwork.h"
+#include "User/UserRegisterData.h"
+
+#include "engine/io/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::Settings& Store() { return engine::Settings::Instance(); }
+
+class UserRegisterDataTest : public ::testing::Test {
+protected:
+    UserRegisterDataTest()
+    {
+        engine::Settings::Configure(_folder.Path());
+        Game::Social = std::make_shared<SocialNetwork>();
+    }
+    ~UserRegisterDataTest() override { Game::Social.reset(); }
+
+    ScratchFolder _folder;
+};
+
+struct LoginCase {
+    std::string Name;
+    std::string Network;
+    std::optional<std::string> CodeUid;
+    std::optional<std::string> CodeAuthKey;
+    std::string ExpectedUid;
+    std::string ExpectedAuthKey;
+};
+
+TEST_F(UserRegisterDataTest, TheStoredLoginIsReadAndACompleteCodeLoginReplacesIt)
+{
+    const std::vector<LoginCase> cases = {
+        {"ordinary network ignores the code login", "gpg", "c1", "ck1", "u1", "k1"},
+        {"code login with both keys", "mscode", "c1", "ck1", "c1", "ck1"},
+        {"code login without its auth key", "mscode", "c1", std::nullopt, "u1", "k1"},
+        {"code login without its uid", "mscode", std::nullopt, "ck1", "u1", "k1"},
+    };
+    for (const LoginCase& item : cases) {
+        Store().DeleteAll();
+        Store().SetString(UserRegisterData::UID_KEY, "u1");
+        Store().SetString(UserRegisterData::AUTH_KEY_KEY, "k1");
+        if (item.CodeUid) {
+            Store().SetString(UserRegisterData::CodeUidKey, *item.CodeUid);
+        }
+        if (item.CodeAuthKey) {
+            Store().SetString(UserRegisterData::CodeAuthKey, *item.CodeAuthKey);
+        }
+        Game::Social->Network = item.Network;
+        UserRegisterData data;
+        data.InitCurrent();
+        EXPECT_EQ(data.Uid.value_or(""), item.ExpectedUid) << item.Name;
+        EXPECT_EQ(data.AuthKey.value_or(""), item.ExpectedAuthKey) << item.Name;
+        EXPECT_EQ(UserRegisterData::UidReactive.Value(), item.ExpectedUid) << item.Name;
+    }
+}
+
+TEST_F(UserRegisterDataTest, AFirstStartHasNoLogin)
+{
+    UserRegisterData data;
+    data.InitCurrent();
+    EXPECT_FALSE(data.Uid);
+    EXPECT_FALSE(data.AuthKey);
+}
+
+TEST_F(UserRegisterDataTest, ANewLoginIsStoredAndAlwaysAsksForConsentAgain)
+{
+    UserRegisterData data;
+    data.Register("u1", "k1");
+    UserRegisterData::SetIsGDPRConfirmed(true);
+
+    data.Register("u1", "k1");
+
+    EXPECT_FALSE(UserRegisterData::IsGDPRConfirmed());
+    EXPECT_EQ(Store().GetString(UserRegisterData::UID_KEY), "u1");
+    EXPECT_EQ(Store().GetString(UserRegisterData::AUTH_KEY_KEY), "k1");
+    EXPECT_EQ(UserRegisterData::UidReactive.Value(), "u1");
+}
+
+TEST_F(UserRegisterDataTest, OtherPlayersRecordsNeverTouchTheStore)
+{
+    Store().SetString(UserRegisterData::UID_KEY, "u1");
+    UserRegisterData other(nullptr, std::string("77"));
+    EXPECT_EQ(other.Uid, "77");
+    EXPECT_EQ(UserRegisterData::UidReactive.Value(), "77");
+    EXPECT_EQ(Store().GetString(UserRegisterData::UID_KEY), "u1");
+}
+
+TEST_F(UserRegisterDataTest, TheCodeLoginIsStoredAndRemovedAsAPair)
+{
+    UserRegisterData::SaveCodeUser("c1", "ck1");
+    EXPECT_EQ(Store().GetString(UserRegisterData::CodeUidKey), "c1");
+    EXPECT_EQ(Store().GetString(UserRegisterData::CodeAuthKey), "ck1");
+    UserRegisterData::RemoveCodeUser();
+    EXPECT_FALSE(Store().HasKey(UserRegisterData::CodeUidKey));
+    EXPECT_FALSE(Store().HasKey(UserRegisterData::CodeAuthKey));
+}
+
+class DeviceIdsTest : public QueryManagerFixture {};
+
+TEST_F(DeviceIdsTest, AnIdSetTwiceToTheSameValueIsReportedOnce)
+{
+    _server.SetDefault({200, R"({"responses":[{},{}]})"});
+    UserRegisterData& data = *Game::User->RegisterData;
+    data.SetAdvertisingId("ad-1");
+    data.SetAdvertisingId("ad-1");
+    data.SetAppsFlyerId("af-1");
+
+    ASSERT_TRUE(RunUntil([&] { return _server.Count() == 1; }));
+    Settle();
+
+    ASSERT_EQ(_server.Count(), 1U);
+    const engine::json::Value sent = SentJson(_server.Requests()[0]);
+    std::vector<engine::json::Value> names;
+    std::vector<engine::json::Value> logs;
+    for (const engine::json::Value& request : sent["requests"]) {
+        (request["action"] == "uname" ? names : logs).push_back(request);
+    }
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_EQ(names[0]["advert_id"], "ad-1");
+    EXPECT_FALSE(names[0].contains("fn"));
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()["action"], "fllogs");
+    EXPECT_EQ(logs.back()["act"], "af");
+    EXPECT_EQ(logs.back()["data"]["uid"], "af-1");
+}
+
+} // namespace
