@@ -20,6 +20,7 @@
 #include "User/Ad/UserAds.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Chat/UserChat.h"
+#include "User/DynamicStatic.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
@@ -135,6 +136,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     if (!_isCurrentModel) {
         Level = LevelById(FIRST_LEVEL);
     }
+    DynamicStatic = std::make_shared<::DynamicStatic>();
     UserStories = std::make_shared<::UserStories>();
     if (_isCurrentModel) {
         InitCurrentOnly(poller);

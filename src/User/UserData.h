@@ -29,6 +29,7 @@ class GameLevel;
 class UserAds;
 class UserBuffs;
 class UserChat;
+class DynamicStatic;
 class UserFriends;
 class UserGifts;
 class UserGlobalRacing;
@@ -109,6 +110,7 @@ public:
 
     // Sub-models; null until Init made them, and null for good where this kind of
     // player has none (readers test for presence).
+    std::shared_ptr<::DynamicStatic> DynamicStatic;
     std::shared_ptr<::UserStories> UserStories;
     std::shared_ptr<UserSockets> Sockets;
     std::shared_ptr<UserItems> Items;

@@ -2,6 +2,7 @@
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Areas/Areas.h"
+#include "User/DynamicStatic.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -26,5 +27,12 @@ void UserRecordSections::ApplyMobileCode(UserData& user, const ServerUser& recor
 {
     if (user.MobileCode != nullptr) {
         user.MobileCode->Update(record.MobileCode);
+    }
+}
+
+void UserRecordSections::ApplyDynamicStatic(UserData& user, const ServerUser& record)
+{
+    if (user.DynamicStatic != nullptr) {
+        user.DynamicStatic->Update(record.DynamicContracts, record.DynamicItems);
     }
 }

@@ -19,8 +19,11 @@ private:
 
     // "items" (the farm), then "story_items" (the other areas).
     static void ApplyItems(UserData& user, const ServerUser& record);
+    // "dyn_contr" and "dyn_items": the player's own contracts.
+    static void ApplyDynamicStatic(UserData& user, const ServerUser& record);
     // "pkey": the account-linking code.
     static void ApplyMobileCode(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 2> Order{&UserRecordSections::ApplyItems, &UserRecordSections::ApplyMobileCode};
+    static constexpr std::array<Section, 3> Order{
+        &UserRecordSections::ApplyItems, &UserRecordSections::ApplyDynamicStatic, &UserRecordSections::ApplyMobileCode};
 };
