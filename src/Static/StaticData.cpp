@@ -85,6 +85,17 @@ void StaticData::ApplyAreas(const StaticDataFiles& files)
     ApplyCollection(Areas, files.AreasJson, "Areas parsed");
 }
 
+// Initialised once merged: buildings find their contracts, worker houses and
+// academy items through the catalogues applied before.
+void StaticData::ApplyEntities(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.EntityJson)) {
+        MergeInto(Entities, std::make_shared<::Entities>(EntitiesServerData::Read(*data)));
+        Entities->AfterMerge();
+        Parsed("Entities parsed");
+    }
+}
+
 void StaticData::ApplyLevels(const StaticDataFiles& files)
 {
     ApplyCollection(GameLevels, files.LevelsJson, "GameLevels parsed");
@@ -110,6 +121,11 @@ void StaticData::ApplyCarOrderSources(const StaticDataFiles& files)
     ApplyCollection(CarOrderSources, files.CarOrderSourceJson, "CarOrderSources parsed");
 }
 
+void StaticData::ApplyPersOrders(const StaticDataFiles& files)
+{
+    ApplyCollection(PersOrders, files.PersOrderJson, "PersOrders parsed");
+}
+
 void StaticData::ApplyMarket(const StaticDataFiles& files)
 {
     ApplyRecord(Market, files.MarketJson, "Market parsed");
@@ -121,6 +137,135 @@ void StaticData::ApplyDelivery(const StaticDataFiles& files)
         MergeInto(Delivery, std::make_shared<::Delivery>(*data));
         Parsed("Delivery parsed");
     }
+}
+
+void StaticData::ApplyTeletype(const StaticDataFiles& files)
+{
+    ApplyRecord(Teletype, files.TeletypeJson, "Teletype parsed");
+}
+
+void StaticData::ApplyBeeHive(const StaticDataFiles& files)
+{
+    ApplyRecord(BeeData, files.BeeHiveJson, "BeeHiveData parsed");
+}
+
+void StaticData::ApplyHedgehogs(const StaticDataFiles& files)
+{
+    ApplyRecord(HedgehogsData, files.HedgeHogJson, "HedgehogsData parsed");
+}
+
+void StaticData::ApplySquirrels(const StaticDataFiles& files)
+{
+    ApplyRecord(SquirrelsData, files.SquirrelsJson, "SquirrelsData parsed");
+}
+
+void StaticData::ApplyDogs(const StaticDataFiles& files)
+{
+    ApplyRecord(DogsData, files.DogsJson, "DogsData parsed");
+}
+
+void StaticData::ApplyExpedition(const StaticDataFiles& files)
+{
+    ApplyRecord(Expedition, files.ExpeditionJson, "Expedition parsed");
+}
+
+void StaticData::ApplyLottery(const StaticDataFiles& files)
+{
+    ApplyRecord(LotteryData, files.LotteryJson, "LotteryData parsed");
+}
+
+// Its prices are built after the merge, from the merged amounts.
+void StaticData::ApplyPvpOfferFair(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.PvpOfferFairJson)) {
+        MergeInto(PVPOffer, std::make_shared<PVPOfferFair>(CatalogueReader::Read<PVPOfferFair>(*data, "PVPOfferFair")));
+        PVPOffer->init();
+        Parsed("OfferFair parsed");
+    }
+}
+
+void StaticData::ApplyAirshipOfferFair(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.AirshipOfferFairJson)) {
+        MergeInto(AirshipOffer, std::make_shared<AirshipOfferFair>(*data));
+        Parsed("AirshipOfferFair parsed");
+    }
+}
+
+void StaticData::ApplyAcademyTree(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.AcademyTreeJson)) {
+        MergeInto(AcademyTreeData, std::make_shared<::AcademyTreeData>(data));
+        AcademyTreeData->AfterMerge();
+        Parsed("AcademyTreeData parsed");
+    }
+}
+
+// The museum is made by the first of its two files; either may come alone.
+void StaticData::ApplyCollectionBookmarks(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.CollectionBookmarkJson)) {
+        auto& museum = MuseumData ? *MuseumData : *(MuseumData = std::make_shared<::MuseumData>());
+        museum.SetCollectionBookmarks(
+            MergeUtil::Merge(museum.CollectionBookmarks(), std::make_shared<::CollectionBookmarks>(data)));
+        Parsed("CollectionBookmarks parsed");
+    }
+}
+
+void StaticData::ApplyCollections(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.CollectionsJson)) {
+        auto& museum = MuseumData ? *MuseumData : *(MuseumData = std::make_shared<::MuseumData>());
+        museum.SetCollections(MergeUtil::Merge(museum.Collections(), std::make_shared<::Collections>(data)));
+        Parsed("Collections parsed");
+    }
+}
+
+void StaticData::ApplyBankGmrCurrency(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.BankGmrCurrencyJson)) {
+        MergeInto(BankGMRCurrency, std::make_shared<::BankGMRCurrency>(::BankGMRCurrency::Read(*data)));
+        Parsed("BankGMRCurrency parsed");
+    }
+}
+
+// A merge keeps the contracts held, with the results they derived from their
+// old drops, so the merged catalogue derives them again.
+void StaticData::ApplyContracts(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.ContractsJson)) {
+        bool held = Contracts != nullptr;
+        MergeInto(Contracts, std::make_shared<::Contracts>(data));
+        if (held) {
+            Contracts->AfterMerge();
+        }
+        Parsed("Contracts parsed");
+    }
+}
+
+void StaticData::ApplyExpansions(const StaticDataFiles& files)
+{
+    ApplyCollection(Expansions, files.ExpansionsJson, "Expansions parsed");
+}
+
+void StaticData::ApplyFarmerPass(const StaticDataFiles& files)
+{
+    ApplyCollection(FarmerPass, files.FarmerPassJson, "FarmerPass parsed");
+}
+
+void StaticData::ApplyAdvertGuests(const StaticDataFiles& files)
+{
+    ApplyCollection(AdvertGuests, files.AdvertGuestsJson, "AdvertGuestsJson parsed");
+}
+
+void StaticData::ApplyEstateFlights(const StaticDataFiles& files)
+{
+    ApplyRecord(EstateFlights, files.EstateFlightsJson, "EstateFlightsJson parsed");
+}
+
+void StaticData::ApplyEstateTaskSlots(const StaticDataFiles& files)
+{
+    ApplyCollection(EstateTaskSlots, files.EstateTaskSlotsJson, "EstateTaskSlotsJson parsed");
 }
 
 // The list of texts is announced at once, for the logger to add to its own.

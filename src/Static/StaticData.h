@@ -5,15 +5,33 @@
 // keep their identity across a soft load. A catalogue whose file never
 // arrived stays null.
 
+#include "Static/AcademyTreeData/AcademyTreeData.h"
+#include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
+#include "Static/AnimalCollectors/BeeData.h"
 #include "Static/Areas/Areas.h"
 #include "Static/CarOrders/CarOrderSources.h"
 #include "Static/Communities/CommunitiesData.h"
+#include "Static/Contracts/Contracts.h"
 #include "Static/Delivery/Delivery.h"
 #include "Static/Drops/Drops.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Estate/EstateFlights.h"
+#include "Static/Estate/EstateTaskSlotsCollection.h"
+#include "Static/Expansions/Expansions.h"
+#include "Static/Expedition/Expedition.h"
+#include "Static/FarmerPass/FarmerPass.h"
+#include "Static/GMRCurrency/BankGMRCurrency.h"
 #include "Static/GameLevels/GameLevels.h"
+#include "Static/GuestOrders/AdvertGuestsCollection.h"
 #include "Static/Items/Items.h"
+#include "Static/Lottery/LotteryData.h"
 #include "Static/Market/Market.h"
+#include "Static/Museum/MuseumData.h"
+#include "Static/Offers/AirshipOfferFair.h"
+#include "Static/Offers/PVPOfferFair.h"
+#include "Static/PersOrders/PersOrders.h"
 #include "Static/Settings.h"
+#include "Static/Teletype/Teletype.h"
 
 #include "engine/core/Promise.h"
 
@@ -34,16 +52,37 @@ public:
     engine::Promise<void> LoadWithCrc(const StaticDataResponse& response);
 
     std::shared_ptr<::Items> Items;
+    std::shared_ptr<::Entities> Entities;
     std::shared_ptr<::GameLevels> GameLevels;
     std::shared_ptr<::Areas> Areas;
     std::shared_ptr<::Drops> Drops;
+    std::shared_ptr<::Contracts> Contracts;
+    std::shared_ptr<::Expansions> Expansions;
     std::shared_ptr<::Settings> Settings;
     std::shared_ptr<::CarOrderSources> CarOrderSources;
     std::shared_ptr<::Market> Market;
     std::shared_ptr<::Delivery> Delivery;
+    std::shared_ptr<::Teletype> Teletype;
+    std::shared_ptr<::PersOrders> PersOrders;
     std::shared_ptr<::CommunitiesData> CommunitiesData;
+    std::shared_ptr<::BeeData> BeeData;
+    std::shared_ptr<AnimalCollectorsStaticData> HedgehogsData;
+    std::shared_ptr<AnimalCollectorsStaticData> SquirrelsData;
+    std::shared_ptr<AnimalCollectorsStaticData> DogsData;
+    std::shared_ptr<PVPOfferFair> PVPOffer;
+    std::shared_ptr<AirshipOfferFair> AirshipOffer;
+    std::shared_ptr<::LotteryData> LotteryData;
+    std::shared_ptr<::AcademyTreeData> AcademyTreeData;
+    std::shared_ptr<::Expedition> Expedition;
+    std::shared_ptr<::FarmerPass> FarmerPass;
+    std::shared_ptr<::MuseumData> MuseumData;
+    // Only on the web portal whose prices are in roubles.
+    std::shared_ptr<::BankGMRCurrency> BankGMRCurrency;
     // The crash texts the logger does not report.
     std::optional<std::vector<std::string>> CrashSkipSettings;
+    std::shared_ptr<AdvertGuestsCollection> AdvertGuests;
+    std::shared_ptr<::EstateFlights> EstateFlights;
+    std::shared_ptr<EstateTaskSlotsCollection> EstateTaskSlots;
 
 private:
     using Row = void (StaticData::*)(const StaticDataFiles&);
@@ -51,18 +90,47 @@ private:
     void ApplyItems(const StaticDataFiles& files);
     void ApplyDrops(const StaticDataFiles& files);
     void ApplyAreas(const StaticDataFiles& files);
+    void ApplyEntities(const StaticDataFiles& files);
     void ApplyLevels(const StaticDataFiles& files);
     void ApplyCommunities(const StaticDataFiles& files);
     void ApplySettings(const StaticDataFiles& files);
     void ApplyCarOrderSources(const StaticDataFiles& files);
+    void ApplyPersOrders(const StaticDataFiles& files);
     void ApplyMarket(const StaticDataFiles& files);
     void ApplyDelivery(const StaticDataFiles& files);
+    void ApplyTeletype(const StaticDataFiles& files);
+    void ApplyBeeHive(const StaticDataFiles& files);
+    void ApplyHedgehogs(const StaticDataFiles& files);
+    void ApplySquirrels(const StaticDataFiles& files);
+    void ApplyDogs(const StaticDataFiles& files);
+    void ApplyExpedition(const StaticDataFiles& files);
+    void ApplyLottery(const StaticDataFiles& files);
+    void ApplyPvpOfferFair(const StaticDataFiles& files);
+    void ApplyAirshipOfferFair(const StaticDataFiles& files);
+    void ApplyAcademyTree(const StaticDataFiles& files);
+    void ApplyCollectionBookmarks(const StaticDataFiles& files);
+    void ApplyCollections(const StaticDataFiles& files);
+    void ApplyBankGmrCurrency(const StaticDataFiles& files);
     void ApplyCrashSettings(const StaticDataFiles& files);
+    void ApplyContracts(const StaticDataFiles& files);
+    void ApplyExpansions(const StaticDataFiles& files);
+    void ApplyFarmerPass(const StaticDataFiles& files);
+    void ApplyAdvertGuests(const StaticDataFiles& files);
+    void ApplyEstateFlights(const StaticDataFiles& files);
+    void ApplyEstateTaskSlots(const StaticDataFiles& files);
 
     // In the order the files must be applied: items and drops before the
     // catalogues that look them up while they are built.
-    static constexpr std::array<Row, 10> Rows{&StaticData::ApplyItems, &StaticData::ApplyDrops,
-        &StaticData::ApplyAreas, &StaticData::ApplyLevels, &StaticData::ApplyCommunities, &StaticData::ApplySettings,
-        &StaticData::ApplyCarOrderSources, &StaticData::ApplyMarket, &StaticData::ApplyDelivery,
-        &StaticData::ApplyCrashSettings};
+    static constexpr std::array Rows{&StaticData::ApplyItems, &StaticData::ApplyDrops,
+        &StaticData::ApplyContracts, &StaticData::ApplyAreas, &StaticData::ApplyEntities, &StaticData::ApplyLevels,
+        &StaticData::ApplyExpansions,
+        &StaticData::ApplyCommunities, &StaticData::ApplySettings,
+        &StaticData::ApplyCarOrderSources, &StaticData::ApplyPersOrders, &StaticData::ApplyMarket,
+        &StaticData::ApplyDelivery, &StaticData::ApplyTeletype, &StaticData::ApplyBeeHive, &StaticData::ApplyHedgehogs,
+        &StaticData::ApplySquirrels, &StaticData::ApplyDogs, &StaticData::ApplyExpedition, &StaticData::ApplyLottery,
+        &StaticData::ApplyPvpOfferFair, &StaticData::ApplyAirshipOfferFair, &StaticData::ApplyAcademyTree,
+        &StaticData::ApplyCollectionBookmarks,
+        &StaticData::ApplyCollections, &StaticData::ApplyFarmerPass, &StaticData::ApplyBankGmrCurrency,
+        &StaticData::ApplyCrashSettings, &StaticData::ApplyAdvertGuests, &StaticData::ApplyEstateFlights,
+        &StaticData::ApplyEstateTaskSlots};
 };

@@ -12,3 +12,8 @@ UserMap::UserMap(std::string ownerUid, std::shared_ptr<const ::Area> area)
         throw std::invalid_argument("[UserMap] A map needs its area");
     }
 }
+
+std::string UserMap::GetAssetPath(const std::string& modelName) const
+{
+    return modelName.empty() ? std::string() : "Entities/" + modelName;
+}

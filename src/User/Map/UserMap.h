@@ -15,6 +15,9 @@ public:
 
     const std::string& OwnerUid() const { return _ownerUid; }
     const ::Area& Area() const { return *_area; }
+    // Where a model's asset lies for this map: empty for no model name, else
+    // "Entities/" and the name (island and holiday variants come with their maps).
+    virtual std::string GetAssetPath(const std::string& modelName) const;
     // The content catalogue of the map's location ("catalog_{id}.json"); none
     // while the map has no location data.
     std::optional<std::string> CatalogFile;

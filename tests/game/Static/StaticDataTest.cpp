@@ -50,9 +50,14 @@ TEST_F(StaticDataTest, LoadsTheWholeSampleCatalogueInItsOrder)
 
     EXPECT_TRUE(loaded.IsResolved());
     EXPECT_EQ(DebugLines(log),
-        (std::vector<std::string>{"Items parsed", "Drops parsed", "Areas parsed", "GameLevels parsed",
-            "CommunitiesData parsed", "Settings parsed", "CarOrderSources parsed", "Market parsed", "Delivery parsed",
-            "CrashSettings parsed"}));
+        (std::vector<std::string>{"Items parsed", "Drops parsed", "Contracts parsed", "Areas parsed",
+            "Entities parsed", "GameLevels parsed", "Expansions parsed", "CommunitiesData parsed", "Settings parsed",
+            "CarOrderSources parsed", "PersOrders parsed", "Market parsed", "Delivery parsed", "Teletype parsed",
+            "BeeHiveData parsed", "HedgehogsData parsed", "SquirrelsData parsed", "DogsData parsed",
+            "Expedition parsed", "LotteryData parsed", "OfferFair parsed", "AirshipOfferFair parsed",
+            "AcademyTreeData parsed", "CollectionBookmarks parsed", "Collections parsed", "FarmerPass parsed",
+            "BankGMRCurrency parsed", "CrashSettings parsed", "AdvertGuestsJson parsed", "EstateFlightsJson parsed",
+            "EstateTaskSlotsJson parsed"}));
     ASSERT_TRUE(root.Items && root.Drops && root.Areas && root.GameLevels && root.CommunitiesData && root.Settings
         && root.CarOrderSources && root.Market && root.Delivery);
     EXPECT_EQ(root.Items->Money1()->Id, 1);

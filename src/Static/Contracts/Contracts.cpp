@@ -1,0 +1,117 @@
+#include "Static/Contracts/Contracts.h"
+
+#include "Static/Entities/EntityCote.h"
+#include "Static/Entities/EntityProduction.h"
+#include "Static/Items/Item.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool Yields(const FarmContract& contract, const Item& item)
+{
+    auto result = contract.Result();
+    return result && result->ItemId == item.Id;
+}
+
+bool TakesIn(const FarmContract& contract, const Item& item)
+{
+    return std::any_of(contract.InItems.begin(), contract.InItems.end(),
+        [&](const ItemCount& in) { return in.ItemId == item.Id; });
+}
+
+} // namespace
+
+Contracts::Contracts(std::shared_ptr<Map> all) : StaticCollection<FarmContract>(std::move(all))
+{
+    InitializeAll();
+}
+
+Contracts::Contracts(const engine::json::Value* tree) : StaticCollection<FarmContract>(tree)
+{
+    InitializeAll();
+}
+
+void Contracts::AfterMerge()
+{
+    InitializeAll();
+}
+
+std::shared_ptr<FarmContract> Contracts::GetFirstByResultItem(const Item* item, const Checker& additionalChecker) const
+{
+    if (item == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [id, contract] : *All) {
+        if (contract && Yields(*contract, *item) && (!additionalChecker || additionalChecker(*contract))) {
+            return contract;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<FarmContract>> Contracts::GetAllByResultItem(const Item* item) const
+{
+    std::vector<std::shared_ptr<FarmContract>> found;
+    if (item == nullptr) {
+        return found;
+    }
+    for (const auto& [id, contract] : *All) {
+        if (contract && Yields(*contract, *item)) {
+            found.push_back(contract);
+        }
+    }
+    return found;
+}
+
+std::shared_ptr<FarmContract> Contracts::GetFirstByInItem(const Item* item) const
+{
+    if (item == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [id, contract] : *All) {
+        if (contract && TakesIn(*contract, *item)) {
+            return contract;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<FarmContract>>> Contracts::GetCoteContractsByInItem(const Item* item) const
+{
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<FarmContract>> found;
+    for (const auto& [id, contract] : *All) {
+        if (contract && TakesIn(*contract, *item)
+            && std::dynamic_pointer_cast<EntityCote>(contract->ProductionEntity()) != nullptr) {
+            found.push_back(contract);
+        }
+    }
+    return found;
+}
+
+std::shared_ptr<FarmContract> Contracts::GetFirstByProductionBaseEntity(const Entity* entity) const
+{
+    if (entity == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [id, contract] : *All) {
+        auto building = contract ? contract->ProductionEntity() : nullptr;
+        if (building && building.get() == entity) {
+            return contract;
+        }
+    }
+    return nullptr;
+}
+
+void Contracts::InitializeAll()
+{
+    for (const auto& [id, contract] : *All) {
+        if (contract) {
+            contract->StaticInitialization();
+        }
+    }
+}

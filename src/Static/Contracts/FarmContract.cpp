@@ -1,0 +1,79 @@
+#include "Static/Contracts/FarmContract.h"
+
+#include "Game.h"
+#include "Static/Drops/Drop.h"
+#include "Static/Drops/Drops.h"
+#include "Static/StaticData.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<Drop> DropOf(int id)
+{
+    if (id == 0 || !Game::Static || !Game::Static->Drops) {
+        return nullptr;
+    }
+    return Game::Static->Drops->Get(id);
+}
+
+// The drop's first item that is not a currency or experience, else its crystals.
+ItemCount MainItemOf(const Drop& drop)
+{
+    auto items = drop.GetItems(false, true);
+    return items.empty() ? drop.GetMoney2ItemCount() : items.front();
+}
+
+} // namespace
+
+void FarmContract::StaticInitialization()
+{
+    _exp = 0;
+    SetResult(std::nullopt);
+    SetShowResult(std::nullopt);
+    SetStartResult(std::nullopt);
+    auto main = DropOf(_dropMainId);
+    if (main) {
+        _exp = main->GetExp();
+        SetResult(MainItemOf(*main));
+    }
+    if (auto start = DropOf(_dropStartId)) {
+        _exp = start->GetExp();
+        SetStartResult(MainItemOf(*start));
+    }
+    if (auto shown = DropOf(_dropMainShowId)) {
+        SetShowResult(MainItemOf(*shown));
+    }
+    if (!main && !InItems.empty()) {
+        SetResult(InItems.front());
+    }
+    if (!ShowResult()) {
+        SetShowResult(Result());
+    }
+}
+
+std::string FarmContract::Name() const
+{
+    return _contrDescKey.empty() ? Contract::Name() : Game::Localize(_contrDescKey);
+}
+
+std::vector<std::shared_ptr<EntityProduction>> FarmContract::ProductionEntities() const
+{
+    std::vector<std::shared_ptr<EntityProduction>> entities;
+    entities.reserve(_productionEntities.size());
+    for (const auto& entity : _productionEntities) {
+        if (auto alive = entity.lock()) {
+            entities.push_back(std::move(alive));
+        }
+    }
+    return entities;
+}
+
+void FarmContract::AddProductionEntity(const std::shared_ptr<EntityProduction>& entity)
+{
+    auto listed = std::find_if(_productionEntities.begin(), _productionEntities.end(),
+        [&](const std::weak_ptr<EntityProduction>& known) { return known.lock() == entity; });
+    if (entity && listed == _productionEntities.end()) {
+        _productionEntities.push_back(entity);
+    }
+}

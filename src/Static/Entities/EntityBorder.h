@@ -1,0 +1,25 @@
+#pragma once
+// A border piece, placed one after another.
+
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityType.h"
+
+#include <string_view>
+
+class EntityBorder : public Entity {
+public:
+    static constexpr std::string_view TYPE = EntityType::BORDER;
+
+    bool RepeatPlace() const override { return true; }
+};
+
+template <>
+struct engine::json::Mapping<EntityBorder> {
+    static constexpr auto Fields = Mapping<Entity>::Fields;
+};
+
+template <>
+struct MergeMembers<EntityBorder> {
+    static constexpr std::string_view Name = "EntityBorder";
+    static constexpr auto Members = MergeMembers<Entity>::Members;
+};

@@ -1,0 +1,31 @@
+#include "Static/Entities/EntityCount.h"
+
+#include "Game.h"
+#include "Static/Entities/Entities.h"
+#include "Static/StaticData.h"
+
+EntityCount::EntityCount(const std::shared_ptr<::Entity>& entity, int count, std::string replaceIconPath)
+    : Count(count), ReplaceIconPath(std::move(replaceIconPath))
+{
+    SetEntity(entity);
+}
+
+std::shared_ptr<Entity> EntityCount::Entity() const
+{
+    if (!Game::Static || !Game::Static->Entities) {
+        return nullptr;
+    }
+    return Game::Static->Entities->Get(EntityId);
+}
+
+void EntityCount::SetEntity(const std::shared_ptr<::Entity>& entity)
+{
+    EntityId = entity ? entity->Id : 0;
+}
+
+std::string EntityCount::ToString() const
+{
+    auto entity = Entity();
+    return "EntityCount " + (entity ? entity->ModelId : std::string()) + "(" + std::to_string(EntityId) + ")-"
+        + std::to_string(Count);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A field, planted one after another.
+
+#include "Static/Entities/EntityProduction.h"
+
+#include <string_view>
+
+class EntityField : public EntityProduction {
+public:
+    static constexpr std::string_view TYPE = EntityType::FIELD;
+
+    bool RepeatPlace() const override { return true; }
+};
+
+template <>
+struct engine::json::Mapping<EntityField> {
+    static constexpr auto Fields = Mapping<EntityProduction>::Fields;
+};
+
+template <>
+struct MergeMembers<EntityField> {
+    static constexpr std::string_view Name = "EntityField";
+    static constexpr auto Members = MergeMembers<EntityProduction>::Members;
+};

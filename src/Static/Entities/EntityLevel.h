@@ -1,0 +1,86 @@
+#pragma once
+// One level of an entity: what building or upgrading to it costs and takes,
+// the removal price, the production slots with the prices of extra ones, and
+// the upgrade bonus. The owning entity sets Id and the back reference.
+
+#include "Static/Entities/EntitySlotPrice.h"
+#include "Static/Items/ItemCount.h"
+#include "Utils/BoolConverter.h"
+
+#include "engine/json/Mapper.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class Drop;
+class Entity;
+class Item;
+
+class EntityLevel {
+public:
+    // None once the entity has left the catalogue.
+    std::shared_ptr<::Entity> Entity() const { return _entity.lock(); }
+    void SetEntity(std::weak_ptr<::Entity> entity) { _entity = std::move(entity); }
+
+    // incprice when it is 1 or more, else tm.
+    int SlotPriceIncrement() const { return incprice >= 1 ? incprice : tm; }
+    // The removal drop; none when unset or unknown.
+    std::shared_ptr<::Drop> Drop() const;
+    // None without slot prices or without one of that id.
+    const EntitySlotPrice* GetSlotPriceById(int id) const;
+    bool HasUpgradeBonusItem() const { return UpgradeBonusItem != 0; }
+    std::shared_ptr<Item> GetUpgradeBonusItem() const;
+
+    int Id = 0;
+    std::optional<std::vector<ItemCount>> BuildItems;
+    int BuildTime = 0;
+    std::optional<std::vector<ItemCount>> RemoveItems;
+    std::optional<int> RemoveEnergy;
+    int MaxSlots = 0;
+    // Extra capacity while a skin is applied.
+    int SkinSlotsBonus = 0;
+    int incprice = 0;
+    int tm = 0;
+    // The player level this level needs.
+    int UserLevel = 0;
+    std::optional<ItemCount> BuildSpeedUpPrice;
+    bool FreeBuildSpeedUp = false;
+    // Below 1: no advert speeds the build up.
+    int BuildSpeedUpAdvId = 0;
+    // Seconds one advert takes off the build.
+    std::int64_t BuildSpeedUpAdvTime = 0;
+    std::optional<std::vector<EntitySlotPrice>> SlotPrices;
+    std::optional<int> rmdrop;
+    std::optional<int> animals;
+    // 0: no bonus item.
+    int UpgradeBonusItem = 0;
+
+private:
+    std::weak_ptr<::Entity> _entity;
+};
+
+template <>
+struct engine::json::Mapping<EntityLevel> {
+    using T = EntityLevel;
+    static constexpr auto Fields = std::make_tuple(
+        Field("it_bld", &T::BuildItems),
+        Field("bldtm", &T::BuildTime),
+        Field("it_rm", &T::RemoveItems),
+        Field("rm_energy", &T::RemoveEnergy),
+        Field("slots", &T::MaxSlots),
+        Field("skin_slots", &T::SkinSlotsBonus),
+        Field("incprice", &T::incprice),
+        Field("tm", &T::tm),
+        Field("sulvl", &T::UserLevel),
+        Field("it_force", &T::BuildSpeedUpPrice),
+        Field("free_force", &T::FreeBuildSpeedUp).With(BoolConverter{}),
+        Field("advert_id", &T::BuildSpeedUpAdvId),
+        Field("advert_time", &T::BuildSpeedUpAdvTime),
+        Field("slotprice", &T::SlotPrices),
+        Field("rmdrop1", &T::rmdrop),
+        Field("animals", &T::animals),
+        Field("watering_can", &T::UpgradeBonusItem));
+};

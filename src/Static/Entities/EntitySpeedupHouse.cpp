@@ -1,0 +1,14 @@
+#include "Static/Entities/EntitySpeedupHouse.h"
+
+#include "Game.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+
+std::shared_ptr<Item> EntitySpeedupHouse::SpeedupItem() const
+{
+    if (!Game::Static || !Game::Static->Items) {
+        return nullptr;
+    }
+    const auto& items = *Game::Static->Items;
+    return SpeedupItemId < 1 ? items.TicketCrop() : items.Get(SpeedupItemId);
+}

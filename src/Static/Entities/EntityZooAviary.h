@@ -1,0 +1,30 @@
+#pragma once
+// An aviary of the zoo, holding the animals of one zoo type.
+
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityType.h"
+
+#include <optional>
+#include <string_view>
+
+class EntityZooAviary : public Entity {
+public:
+    static constexpr std::string_view TYPE = EntityType::ZOO_AVIARY;
+
+    void UpdateByEntity(const Entity& other) override;
+
+    std::optional<int> ZooType;
+};
+
+template <>
+struct engine::json::Mapping<EntityZooAviary> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<Entity>::Fields, std::make_tuple(Field("zoo_type", &EntityZooAviary::ZooType)));
+};
+
+template <>
+struct MergeMembers<EntityZooAviary> {
+    static constexpr std::string_view Name = "EntityZooAviary";
+    static constexpr auto Members = std::tuple_cat(MergeMembers<Entity>::Members,
+        std::make_tuple(ParamDecorator("ZooType", &EntityZooAviary::ZooType, MergeType::REWRITE)));
+};

@@ -1,0 +1,23 @@
+#pragma once
+// One character who places orders ("guestorders.json"): an id and a code.
+
+#include "Static/StaticCollectionItemCode.h"
+
+#include <string>
+
+class PersOrder : public StaticCollectionItemCode {
+public:
+    // The localised "guest_order_{id}".
+    std::string Name() const;
+};
+
+template <>
+struct engine::json::Mapping<PersOrder> {
+    static constexpr auto Fields = Mapping<StaticCollectionItemCode>::Fields;
+};
+
+template <>
+struct MergeMembers<PersOrder> {
+    static constexpr std::string_view Name = "PersOrder";
+    static constexpr auto Members = MergeMembers<StaticCollectionItemCode>::Members;
+};
