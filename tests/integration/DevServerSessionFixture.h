@@ -59,6 +59,9 @@ protected:
     {
         Game::Network.reset();
         Game::User.reset();
+        // Cached players must go before the process ends: the statics they reach on
+        // release are gone by then.
+        Game::AllUsers.reset();
         Game::Social.reset();
         Game::SessionKey.reset();
         Utils::setMainContainer(nullptr);

@@ -61,6 +61,9 @@ protected:
         Game::ServerDataUpdater.reset();
         Game::Network.reset();
         Game::User.reset();
+        // Cached players must go before the process ends: the statics they reach on
+        // release are gone by then.
+        Game::AllUsers.reset();
         UserSockets::PingInterval = UserSockets::DEFAULT_PING_INTERVAL;
     }
 

@@ -128,6 +128,9 @@ protected:
         Game::Network.reset();
         Game::ServerDataUpdater.reset();
         Game::User.reset();
+        // Cached players must go before the process ends: the statics they reach on
+        // release are gone by then.
+        Game::AllUsers.reset();
         Game::Social.reset();
         Game::IsLoaded.SetValue(false);
         Game::SessionKey.reset();

@@ -71,6 +71,9 @@ protected:
         engine::SceneManager::Reset();
         Game::GameLogger.reset();
         Game::User.reset();
+        // Cached players must go before the process ends: the statics they reach on
+        // release are gone by then.
+        Game::AllUsers.reset();
         Game::Network.reset();
         Game::Social.reset();
         Game::Static.reset();
