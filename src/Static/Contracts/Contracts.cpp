@@ -1,5 +1,9 @@
 #include "Static/Contracts/Contracts.h"
 
+#include "Game.h"
+#include "User/DynamicStatic.h"
+#include "User/UserData.h"
+
 #include "Static/Entities/EntityCote.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
@@ -38,13 +42,36 @@ void Contracts::AfterMerge()
     InitializeAll();
 }
 
+std::vector<std::shared_ptr<FarmContract>> Contracts::AllWithDynamic() const
+{
+    std::vector<std::shared_ptr<FarmContract>> all;
+    for (const auto& [id, contract] : *All) {
+        if (contract) {
+            all.push_back(contract);
+        }
+    }
+    if (Game::User != nullptr && Game::User->DynamicStatic != nullptr) {
+        for (const auto& [id, contract] : Game::User->DynamicStatic->GetDynamicContracts()) {
+            all.push_back(contract);
+        }
+    }
+    return all;
+}
+
+std::shared_ptr<DynamicContract> Contracts::GetById(const std::string& id) const
+{
+    return Game::User != nullptr && Game::User->DynamicStatic != nullptr
+        ? Game::User->DynamicStatic->GetContractById(id)
+        : nullptr;
+}
+
 std::shared_ptr<FarmContract> Contracts::GetFirstByResultItem(const Item* item, const Checker& additionalChecker) const
 {
     if (item == nullptr) {
         return nullptr;
     }
-    for (const auto& [id, contract] : *All) {
-        if (contract && Yields(*contract, *item) && (!additionalChecker || additionalChecker(*contract))) {
+    for (const auto& contract : AllWithDynamic()) {
+        if (Yields(*contract, *item) && (!additionalChecker || additionalChecker(*contract))) {
             return contract;
         }
     }
@@ -57,8 +84,8 @@ std::vector<std::shared_ptr<FarmContract>> Contracts::GetAllByResultItem(const I
     if (item == nullptr) {
         return found;
     }
-    for (const auto& [id, contract] : *All) {
-        if (contract && Yields(*contract, *item)) {
+    for (const auto& contract : AllWithDynamic()) {
+        if (Yields(*contract, *item)) {
             found.push_back(contract);
         }
     }
@@ -70,8 +97,8 @@ std::shared_ptr<FarmContract> Contracts::GetFirstByInItem(const Item* item) cons
     if (item == nullptr) {
         return nullptr;
     }
-    for (const auto& [id, contract] : *All) {
-        if (contract && TakesIn(*contract, *item)) {
+    for (const auto& contract : AllWithDynamic()) {
+        if (TakesIn(*contract, *item)) {
             return contract;
         }
     }
@@ -98,8 +125,8 @@ std::shared_ptr<FarmContract> Contracts::GetFirstByProductionBaseEntity(const En
     if (entity == nullptr) {
         return nullptr;
     }
-    for (const auto& [id, contract] : *All) {
-        auto building = contract ? contract->ProductionEntity() : nullptr;
+    for (const auto& contract : AllWithDynamic()) {
+        auto building = contract->ProductionEntity();
         if (building && building.get() == entity) {
             return contract;
         }

@@ -7,7 +7,9 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityType.h"
 #include "Static/StaticData.h"
+#include "User/DynamicStatic.h"
 #include "User/Map/UserMap.h"
+#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include <algorithm>
@@ -255,12 +257,34 @@ std::shared_ptr<Entity> Entity::GetEntityForPutToStorage() const
 std::vector<std::shared_ptr<Contract>> Entity::GetContracts() const
 {
     std::vector<std::shared_ptr<Contract>> contracts;
-    if (!Game::Static || !Game::Static->Contracts) {
+    if (Game::Static && Game::Static->Contracts) {
+        for (const auto& [id, contract] : *Game::Static->Contracts->All) {
+            auto building = contract->ProductionEntity();
+            if (building && building->Id == Id) {
+                contracts.push_back(contract);
+            }
+        }
+    }
+    for (auto& contract : GetDynamicContractsAsDynamic()) {
+        contracts.push_back(std::move(contract));
+    }
+    return contracts;
+}
+
+std::vector<std::shared_ptr<Contract>> Entity::GetDynamicContracts() const
+{
+    auto dynamic = GetDynamicContractsAsDynamic();
+    return {dynamic.begin(), dynamic.end()};
+}
+
+std::vector<std::shared_ptr<DynamicContract>> Entity::GetDynamicContractsAsDynamic() const
+{
+    std::vector<std::shared_ptr<DynamicContract>> contracts;
+    if (Game::User == nullptr || Game::User->DynamicStatic == nullptr) {
         return contracts;
     }
-    for (const auto& [id, contract] : *Game::Static->Contracts->All) {
-        auto building = contract->ProductionEntity();
-        if (building && building->Id == Id) {
+    for (const auto& [id, contract] : Game::User->DynamicStatic->GetDynamicContracts()) {
+        if (contract->EntityId == Id) {
             contracts.push_back(contract);
         }
     }

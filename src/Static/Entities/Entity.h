@@ -23,6 +23,7 @@
 #include <vector>
 
 class Contract;
+class DynamicContract;
 class Item;
 class EntityAchieve;
 class EntityBorder;
@@ -107,8 +108,11 @@ public:
     std::shared_ptr<EntityLevel> GetLevelById(int id) const;
     // What goes into the storage in place of this entity: the "change2" entity, else this one.
     std::shared_ptr<Entity> GetEntityForPutToStorage() const;
-    // The catalogue's contracts whose building is this entity (by id), in catalogue order.
+    // The catalogue's contracts whose building is this entity (by id), in catalogue
+    // order, then the current player's dynamic contracts of this entity.
     std::vector<std::shared_ptr<Contract>> GetContracts() const;
+    std::vector<std::shared_ptr<Contract>> GetDynamicContracts() const;
+    std::vector<std::shared_ptr<DynamicContract>> GetDynamicContractsAsDynamic() const;
 
     // One fake entity shared by every caller, its size reset to (1, 1) on each call.
     static std::shared_ptr<Entity> GetFake();

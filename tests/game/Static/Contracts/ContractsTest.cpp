@@ -6,6 +6,8 @@
 #include "Static/Entities/Entities.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Items.h"
+#include "User/DynamicStatic.h"
+#include "User/UserData.h"
 
 #include "engine/json/Mapper.h"
 
@@ -157,6 +159,27 @@ TEST_F(ContractsTest, LookupsGoInCatalogueOrder)
     EXPECT_EQ(contracts.GetById(7)->Id, 7);
     EXPECT_EQ(contracts.GetById(0), nullptr);
     EXPECT_EQ(contracts.GetById(-1), nullptr);
+}
+
+TEST_F(ContractsTest, TheCurrentPlayersDynamicContractsFollowTheCatalogueInEveryLookup)
+{
+    Load(R"({"5": {"id": 5, "dropmain": 2, "in_it": [{"id": 11, "cnt": 1}]}})");
+    const auto& contracts = *Game::Static->Contracts;
+    EXPECT_EQ(contracts.GetById("d1"), nullptr) << "no player";
+    PlayerAtLevel(1);
+    Game::User->DynamicStatic = std::make_shared<DynamicStatic>();
+    Game::User->DynamicStatic->Update(engine::json::Value::parse(R"({
+        "d1": {"eid": 300, "in_it": [{"id": 30, "cnt": 1}], "dropmain_res": [{"id": 20, "cnt": 1}]},
+        "d2": {"eid": 300, "in_it": [{"id": 11, "cnt": 1}], "dropmain_res": [{"id": 10, "cnt": 1}]}})"),
+        nullptr);
+
+    EXPECT_EQ(contracts.AllWithDynamic().size(), 3U);
+    EXPECT_EQ(contracts.GetFirstByResultItem(ItemOf(10))->Id, 5) << "the catalogue comes first";
+    EXPECT_EQ(contracts.GetFirstByResultItem(ItemOf(20)), contracts.GetById("d1"));
+    EXPECT_EQ(contracts.GetAllByResultItem(ItemOf(10)).size(), 2U);
+    EXPECT_EQ(contracts.GetFirstByInItem(ItemOf(30)), contracts.GetById("d1"));
+    EXPECT_EQ(contracts.GetById("d2")->StringId, "d2");
+    EXPECT_EQ(contracts.GetById("D2"), nullptr);
 }
 
 TEST_F(ContractsTest, TheIconIsTheSecondIconElseTheIconElseTheShownResultItems)
@@ -317,6 +340,23 @@ TEST_F(ContractsTest, ADynamicContractsBuildingIsItsProductionEntity)
     EXPECT_EQ(contract.ProductionEntity(), nullptr) << "a silo runs no contracts";
     contract.EntityId = 999999;
     EXPECT_EQ(contract.ProductionEntity(), nullptr);
+}
+
+TEST_F(ContractsTest, ABuildingListsTheCataloguesContractsThenThePlayersDynamicOnes)
+{
+    Game::Static->LoadWithCrc(*test::SamplePart());
+    const auto& mill = *Game::Static->Entities->Get(300);
+    const auto catalogue = mill.GetContracts();
+    PlayerAtLevel(1);
+    Game::User->DynamicStatic = std::make_shared<DynamicStatic>();
+    Game::User->DynamicStatic->Update(
+        engine::json::Value::parse(R"({"d1": {"eid": 300}, "d2": {"eid": 310}})"), nullptr);
+
+    const auto all = mill.GetContracts();
+    ASSERT_EQ(all.size(), catalogue.size() + 1);
+    EXPECT_EQ(all.back(), Game::User->DynamicStatic->GetContractById("d1"));
+    EXPECT_EQ(mill.GetDynamicContracts().size(), 1U);
+    EXPECT_EQ(mill.GetDynamicContractsAsDynamic().front()->StringId, "d1");
 }
 
 } // namespace
