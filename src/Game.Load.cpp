@@ -106,11 +106,14 @@ void Game::StartLoad(bool needChangeSsk, bool needSplash)
             return self ? self->MakeDataLoader(needChangeSsk, false) : engine::Promise<void>::Resolved();
         })
         .Then([] { return Utils::NextFrame(FRAMES_BEFORE_COMPLETION); })
-        .Done([self] {
-            if (Game* game = self.Get()) {
-                game->OnLoadComplete();
-            }
-        });
+        .Done(
+            [self] {
+                if (Game* game = self.Get()) {
+                    game->OnLoadComplete();
+                }
+            },
+            // The loader has logged the failed step; nothing may complete on missing data.
+            [](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> Game::InitializePreloader(bool needSplash)

@@ -53,6 +53,7 @@ class UserMap;
 class WatchDogController;
 class WindowsController;
 class GameNetwork;
+class SessionData;
 class HUD;
 class Locker;
 class ServerDataUpdater;
@@ -113,6 +114,8 @@ public:
     static inline std::shared_ptr<GameLocalization> Localization;
     // The game catalogue; a full load replaces it, a soft load merges into it.
     static inline std::shared_ptr<StaticData> Static;
+    // This run's unsent state; every full load makes it anew.
+    static inline std::shared_ptr<SessionData> Session;
     // The sound manager on the game's root object; null until the loading chain adds it.
     static inline engine::Handle<::SoundManager> Sound;
     // The host's sound output; null (everything silent) until the host sets it.

@@ -399,7 +399,8 @@ engine::Promise<void> GameReloader::SoftReloadAfterDisable()
             return game != nullptr ? game->StartSoftLoad() : engine::Promise<void>::Resolved();
         })
         .Then([scene] { return scene->HideLoader(); })
-        .Then([scene] { scene->ReleaseLocker(); });
+        // A failed soft load leaves its error on screen, which must take input.
+        .Finally([scene] { scene->ReleaseLocker(); });
 }
 
 void GameReloader::ClearUsersData()

@@ -268,6 +268,10 @@ void PreloaderScreen::ShowTip(int chain)
 void PreloaderScreen::ShowError(
     std::string_view description, std::string_view buttonText, std::function<void()> onClick)
 {
+    // The error waits for the player's tap: nothing may cover it.
+    if (splashScreen) {
+        splashScreen->GetGameObject().SetActive(false);
+    }
     ShowTips = false;
     SetText(text, std::string(description));
     if (btnReload) {

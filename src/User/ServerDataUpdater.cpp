@@ -8,10 +8,20 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/ServerWindowsController.h"
+#include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
+
+namespace {
+
+UserSockets* CurrentSockets()
+{
+    return Game::User != nullptr ? Game::User->Sockets.get() : nullptr;
+}
+
+} // namespace
 
 void ServerDataUpdater::Update(const BaseApiResponse& response)
 {
@@ -33,11 +43,19 @@ void ServerDataUpdater::Update(const BaseApiResponse& response)
         }
         return;
     }
+    // Channels named while the answer is applied are subscribed together at its end.
+    if (UserSockets* sockets = CurrentSockets()) {
+        sockets->StartDelaySubscribing();
+    }
     Updated.Invoke(response);
     for (Step step : Steps) {
         if (!(this->*step)(response)) {
-            return;
+            break;
         }
+    }
+    // Asked again: a forced change of account may have replaced the player.
+    if (UserSockets* sockets = CurrentSockets()) {
+        sockets->StopDelaySubscribing();
     }
 }
 

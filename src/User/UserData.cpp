@@ -31,6 +31,7 @@
 #include "User/Sockets/UserSockets.h"
 #include "User/Story/UserStories.h"
 #include "User/Support/UserSupport.h"
+#include "User/UserActions.h"
 #include "User/UserItems.h"
 #include "User/UserRecordSections.h"
 #include "User/UserSettings.h"
@@ -160,6 +161,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Support = std::make_shared<UserSupport>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
     Rating = std::make_shared<UsersRating>();
+    Actions = std::make_shared<UserActions>();
     UserGifts = std::make_shared<::UserGifts>();
     MobileCode = std::make_shared<UserMobileCode>();
     Chat = std::make_shared<UserChat>();
@@ -275,6 +277,9 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
         Ads->AdvertisingLevel = *record.AdvertisingLevel;
     }
     SetWhenPresent(IsInterstitialDisabled, record.Info->StopInterstitial);
+    if (Settings != nullptr) {
+        Settings->UpdateSnLinks(record.SettingsSnGroupLinks);
+    }
 }
 
 void UserData::UpdateGlobal(const ServerGlobalData* global)

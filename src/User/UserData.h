@@ -11,6 +11,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Promise.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/Value.h"
 
@@ -26,8 +27,10 @@ class NetworkPoller;
 }
 
 class GameLevel;
+class UserActions;
 class UserAds;
 class UserBuffs;
+class UserChannels;
 class UserChat;
 class DynamicStatic;
 class UserFriends;
@@ -113,6 +116,8 @@ public:
     std::shared_ptr<::DynamicStatic> DynamicStatic;
     std::shared_ptr<::UserStories> UserStories;
     std::shared_ptr<UserSockets> Sockets;
+    // Made by the first record with a "channels" section, for any player.
+    std::shared_ptr<UserChannels> Channels;
     std::shared_ptr<UserItems> Items;
     std::shared_ptr<UserAds> Ads;
     std::shared_ptr<UserBuffs> Buffs;
@@ -125,6 +130,8 @@ public:
     std::shared_ptr<UserMobileCode> MobileCode;
     std::shared_ptr<UserChat> Chat;
     std::shared_ptr<UserMaps> Maps;
+    // The current player only.
+    std::shared_ptr<UserActions> Actions;
 
     // --- Identity and profile
 
@@ -183,6 +190,29 @@ public:
     bool IsOnlineAvailable(bool checkActive) const;
     // Queues the online mark in the next batch when it may go out.
     void SendOnline(bool checkActive);
+
+    // --- Commands about the player itself (UserData.Account.cpp)
+
+    // Queues "uname" with the names, the avatar, the language and the time zone.
+    void SaveUserNameAndAvatar();
+    // Sends "uname" with the avatar alone, input locked; resolved once its
+    // answer has been applied.
+    engine::Promise<void> SaveUserAvatarRequest();
+    // Sends "uname" with the names, the avatar, the language and the time zone,
+    // input locked; the answer is applied only when asked.
+    engine::Promise<void> SaveUserNameAndAvatarRequest(bool needUpdateFromResponse);
+    // The text is, letter for letter, the current language's delete-confirmation
+    // word in lower case.
+    static bool ValidateConfirmString(const std::string& text);
+    // With a valid confirmation, asks the server to delete the account, other
+    // commands held back meanwhile; on success forgets the stored logins and
+    // reloads with a new session, otherwise everything stays as it was.
+    void RemoveProfile(const std::string& confirmString);
+    // Another player's market stall, asked for with input locked and applied,
+    // then its push channel subscribed; resolved at once for the current player.
+    engine::Promise<void> LoadMarket();
+    // Unsubscribes another player's market channel.
+    void UnloadMarket();
     // Releases the sub-models once. The current player only with `forceCurrent`;
     // a cached player only after it has left the cache, unless forced as current.
     void Free(bool forceCurrent);

@@ -4,13 +4,24 @@
 #include "Static/Areas/Areas.h"
 #include "User/DynamicStatic.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Sockets/UserChannels.h"
+#include "User/Sockets/UserSockets.h"
+#include "User/UserActions.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "User/UserSettings.h"
 
 void UserRecordSections::Apply(UserData& user, const ServerUser& record)
 {
     for (Section section : Order) {
         section(user, record);
+    }
+}
+
+void UserRecordSections::ApplySettings(UserData& user, const ServerUser& record)
+{
+    if (user.Settings != nullptr) {
+        user.Settings->Update(record.Settings ? &*record.Settings : nullptr);
     }
 }
 
@@ -21,6 +32,13 @@ void UserRecordSections::ApplyItems(UserData& user, const ServerUser& record)
     }
     user.Items->Update(record.Items ? &*record.Items : nullptr, Areas::FARM);
     user.Items->UpdateAreaItems(record.AreaItems ? &*record.AreaItems : nullptr);
+}
+
+void UserRecordSections::ApplyActions(UserData& user, const ServerUser& record)
+{
+    if (user.Actions != nullptr) {
+        user.Actions->Update(record.Actions ? &*record.Actions : nullptr);
+    }
 }
 
 void UserRecordSections::ApplyMobileCode(UserData& user, const ServerUser& record)
@@ -34,5 +52,19 @@ void UserRecordSections::ApplyDynamicStatic(UserData& user, const ServerUser& re
 {
     if (user.DynamicStatic != nullptr) {
         user.DynamicStatic->Update(record.DynamicContracts, record.DynamicItems);
+    }
+}
+
+void UserRecordSections::ApplyChannels(UserData& user, const ServerUser& record)
+{
+    if (!record.Channels) {
+        return;
+    }
+    if (user.Channels == nullptr) {
+        user.Channels = std::make_shared<UserChannels>(user);
+    }
+    user.Channels->Update(record.Channels);
+    if (user.IsCurrent() && user.Sockets != nullptr) {
+        user.Sockets->Subscribe(user.Channels->All);
     }
 }

@@ -17,13 +17,21 @@ public:
 private:
     using Section = void (*)(UserData&, const ServerUser&);
 
+    // "flash": the player's settings.
+    static void ApplySettings(UserData& user, const ServerUser& record);
     // "items" (the farm), then "story_items" (the other areas).
     static void ApplyItems(UserData& user, const ServerUser& record);
+    // "actions": what the server asks the client to do.
+    static void ApplyActions(UserData& user, const ServerUser& record);
     // "dyn_contr" and "dyn_items": the player's own contracts.
     static void ApplyDynamicStatic(UserData& user, const ServerUser& record);
     // "pkey": the account-linking code.
     static void ApplyMobileCode(UserData& user, const ServerUser& record);
+    // "channels": the push channels, whose model the section makes when missing;
+    // the current player subscribes them all.
+    static void ApplyChannels(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 3> Order{
-        &UserRecordSections::ApplyItems, &UserRecordSections::ApplyDynamicStatic, &UserRecordSections::ApplyMobileCode};
+    static constexpr std::array<Section, 6> Order{&UserRecordSections::ApplySettings, &UserRecordSections::ApplyItems,
+        &UserRecordSections::ApplyActions, &UserRecordSections::ApplyDynamicStatic, &UserRecordSections::ApplyMobileCode,
+        &UserRecordSections::ApplyChannels};
 };

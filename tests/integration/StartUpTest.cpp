@@ -4,119 +4,33 @@
 // player and the texts, and the completion fades the preloader. A hard reload
 // then loads again with the stored login.
 
-#include "integration/DevServerProcess.h"
+// The catalogue's settings record is named unqualified inside engine::json, so
+// it must be declared before the device store of the same name.
+#include "Static/Settings.h"
 
-#include "game/GameLoopFixture.h"
+#include "integration/GameStartFixture.h"
 
-#include "Core/AssetsManager/AssetsManager.h"
-#include "Core/GameTime.h"
+#include "BuildSettings/GameConsts.h"
 #include "Game.h"
-#include "GameLogger.h"
 #include "GameReloader.h"
 #include "GameScenes.h"
-#include "GameServices.h"
 #include "Localization/GameLocalization.h"
-#include "Network/Queries/Files/FileLoader.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
-#include "BuildSettings/GameConsts.h"
-#include "PreloaderScreen.h"
-#include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
-#include "Utils/Amf/FlashUidGetter.h"
-#include "Utils/Utils.h"
 
-#include "engine/io/AppFolders.h"
-#include "engine/io/NetworkPoller.h"
 #include "engine/io/Settings.h"
-#include "engine/json/Parser.h"
-
-#include "support/RunUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
 namespace {
 
-class StartUpTest : public GameLoopFixture {
+class StartUpTest : public GameStartFixture {
 protected:
-    StartUpTest()
-        : _folder(std::filesystem::temp_directory_path() / ("start-up-" + std::to_string(std::random_device{}())))
-        , _folders(_folder, _folder / "cache", engine::AppFolders::RepositoryData())
-    {
-        _server.Start();
-        std::filesystem::create_directories(_folder);
-        engine::Settings::Configure(_folder);
-        Utils::SetDataFolder(_folder);
-        FlashUidGetter::SetAppsDataFolder(_folder);
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-        AssetsManager::Configure(_folders, [this](const std::string& url) { return _poller.HttpClient().Get(url); });
-        _pollHook = _application.AddHook(engine::FramePhase::Network, [this] { _poller.Poll(); });
-        GameScenes::Register(std::make_shared<GameServices>(_poller, _folder));
-    }
-
-    ~StartUpTest() override
-    {
-        if (Game::GameLogger != nullptr) {
-            Game::GameLogger->StopLogging();
-            Game::GameLogger->RemoveListeners();
-        }
-        engine::SceneManager::Reset();
-        Game::GameLogger.reset();
-        Game::User.reset();
-        // Cached players must go before the process ends: the statics they reach on
-        // release are gone by then.
-        Game::AllUsers.reset();
-        Game::Network.reset();
-        Game::Social.reset();
-        Game::Static.reset();
-        Game::Localization.reset();
-        Game::SessionKey.reset();
-        Game::IsMainSceneLoaded = false;
-        Game::IsLoaded.SetValue(false);
-        GameConsts::SetServerEntryPoint(std::nullopt);
-        GameTime::Reset();
-        Utils::setMainContainer(nullptr);
-        FileLoader::Free();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        return test::RunUntil(done, [this] { Frame(); }, std::chrono::seconds(20));
-    }
-
-    // Loaded, and the completion chain has faded the preloader out.
-    bool FullyLoaded() const
-    {
-        PreloaderScreen* preloader = Game::Preloader();
-        return Game::IsLoaded.Value() && preloader != nullptr && !preloader->GetGameObject().ActiveSelf();
-    }
-
-    int RegisteredPlayers() const
-    {
-        std::ifstream file(_server.DataFolder() / "players.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto saved = engine::json::Parse(text.str());
-        return saved && saved->contains("players") ? static_cast<int>((*saved)["players"].size()) : -1;
-    }
-
-    DevServerProcess _server;
-    std::filesystem::path _folder;
-    engine::AppFolders _folders;
-    engine::NetworkPoller _poller;
-
-private:
-    engine::Disposable _pollHook;
+    StartUpTest() : GameStartFixture("start-up") {}
 };
 
 TEST_F(StartUpTest, TheGameStartsAgainstTheServerAndAReloadKeepsTheStoredLogin)

@@ -28,10 +28,12 @@ Json FilesAnswer(Json files)
 
 } // namespace
 
-ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses)
+ApiCommands::ApiCommands(
+    const SampleData& data, PlayerStore& players, const ServerAddresses& addresses, const ServerOverrides& overrides)
     : _data(data)
     , _players(players)
     , _addresses(addresses)
+    , _overrides(overrides)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -63,6 +65,7 @@ std::vector<Json> ApiCommands::Server(CommandCall&) const
     answer["msrv"] = {{"servers", PushServers()},
         {"cmd", {{"subscribe", PushProtocol::SubscribeWord}, {"unsubscribe", PushProtocol::UnsubscribeWord}}}};
     answer["wss"] = WebSocketServer();
+    _overrides.ApplyTo(answer);
     return {answer};
 }
 

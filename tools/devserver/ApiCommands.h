@@ -6,6 +6,7 @@
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
+#include "tools/devserver/ServerOverrides.h"
 
 #include <functional>
 #include <map>
@@ -30,7 +31,8 @@ public:
         Handler Run;
     };
 
-    ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses);
+    ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
+        const ServerOverrides& overrides);
 
     const Command* Find(std::string_view action) const;
 
@@ -47,6 +49,7 @@ private:
     const SampleData& _data;
     PlayerStore& _players;
     const ServerAddresses& _addresses;
+    const ServerOverrides& _overrides;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -15,7 +15,7 @@ DevServer::DevServer(DevServerOptions options)
     : _options(std::move(options))
     , _signature(_options.Salt)
     , _http(_io, [this](tcp::socket socket) {
-        std::make_shared<HttpSession>(std::move(socket), *_router, _faults)->Start();
+        std::make_shared<HttpSession>(std::move(socket), *_router)->Start();
     })
     , _tcp(_io, [this](tcp::socket socket) { std::make_shared<TcpPushSession>(std::move(socket), _hub)->Start(); })
     , _ws(_io, [this](tcp::socket socket) {
@@ -35,12 +35,17 @@ bool DevServer::Start(std::string& error)
     if (!_players->Load(error) || !Listen(error)) {
         return false;
     }
-    _commands = std::make_unique<ApiCommands>(_data, *_players, _addresses);
+    _welcome = std::make_unique<WelcomePush>(*_players, _options.WelcomePush);
+    _hub.SetOnSubscribed(
+        [this](std::string_view channel, PushSubscriber& subscriber) { _welcome->OnSubscribed(channel, subscriber); });
+    _control = std::make_unique<ControlEndpoints>(ControlTargets{_faults, _hub, _overrides, _requests, *_welcome});
+    _commands = std::make_unique<ApiCommands>(_data, *_players, _addresses, _overrides);
     _api = std::make_unique<ApiHandler>(*_players, *_commands);
     _login = std::make_unique<LoginHandler>(*_players, _data);
     _logs = std::make_unique<LogUploads>(_options.DataFolder / "logs");
     _content = std::make_unique<ContentFiles>(_options.DataFolder / ContentFiles::FolderName);
-    _router = std::make_unique<RequestRouter>(_signature, *_login, *_api, *_logs, _faults, _hub, *_content);
+    _router = std::make_unique<RequestRouter>(
+        _signature, GameHandlers{*_login, *_api, *_logs}, _faults, _requests, *_control, *_content);
     _http.Start();
     _tcp.Start();
     _ws.Start();

@@ -5,6 +5,7 @@
 
 #include "tools/devserver/ApiCommands.h"
 #include "tools/devserver/ApiHandler.h"
+#include "tools/devserver/ControlEndpoints.h"
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/Listener.h"
@@ -12,10 +13,13 @@
 #include "tools/devserver/LoginHandler.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/PushHub.h"
+#include "tools/devserver/RequestLog.h"
 #include "tools/devserver/RequestRouter.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
+#include "tools/devserver/ServerOverrides.h"
 #include "tools/devserver/SignatureCheck.h"
+#include "tools/devserver/WelcomePush.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -45,9 +49,13 @@ private:
     SampleData _data;
     std::unique_ptr<PlayerStore> _players;
     FaultSwitches _faults;
+    ServerOverrides _overrides;
+    RequestLog _requests;
     PushHub _hub;
     ServerAddresses _addresses;
     SignatureCheck _signature;
+    std::unique_ptr<WelcomePush> _welcome;
+    std::unique_ptr<ControlEndpoints> _control;
     std::unique_ptr<ApiCommands> _commands;
     std::unique_ptr<ApiHandler> _api;
     std::unique_ptr<LoginHandler> _login;

@@ -16,6 +16,7 @@ struct DevServerOptions {
     std::uint16_t WsPort = 0;
     std::filesystem::path DataFolder;
     std::string Salt = DefaultSalt;
+    bool WelcomePush = false; // greet players' push channels (WelcomePush)
 };
 
 } // namespace devserver

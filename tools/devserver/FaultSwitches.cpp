@@ -1,5 +1,6 @@
 #include "tools/devserver/FaultSwitches.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -8,8 +9,8 @@ namespace devserver {
 namespace {
 
 constexpr int MaxDelayMs = 60'000;
-constexpr std::array<std::string_view, 8> KnownKeys = {
-    "delayMs", "drop", "status", "malformed", "sequenceError", "wrongSessionKey", "requiredVersion", "sticky"};
+constexpr std::array<std::string_view, 9> KnownKeys = {"delayMs", "drop", "status", "malformed", "sequenceError",
+    "wrongSessionKey", "requiredVersion", "sticky", "command"};
 
 bool CheckKeys(const Json& request, std::string& error)
 {
@@ -42,6 +43,10 @@ bool CheckRanges(const Json& request, std::string& error)
         error = "requiredVersion must be text";
         return false;
     }
+    if (request.contains("command") && TextField(request, "command").empty()) {
+        error = "command must be a command name";
+        return false;
+    }
     for (const auto key : {"drop", "malformed", "sequenceError", "wrongSessionKey", "sticky"}) {
         if (request.contains(key) && !request[key].is_boolean()) {
             error = std::string(key) + " must be true or false";
@@ -68,14 +73,19 @@ bool FaultSwitches::Set(const Json& request, std::string& error)
     faults.RequiredVersion = TextField(request, "requiredVersion");
     _faults = faults;
     _sticky = BoolField(request, "sticky");
+    _command = TextField(request, "command");
     return true;
 }
 
-Faults FaultSwitches::Take()
+Faults FaultSwitches::Take(const std::vector<std::string>& commands)
 {
+    if (!_command.empty() && std::find(commands.begin(), commands.end(), _command) == commands.end()) {
+        return Faults();
+    }
     Faults faults = _faults;
     if (!_sticky) {
         _faults = Faults();
+        _command.clear();
     }
     return faults;
 }

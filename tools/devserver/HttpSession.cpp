@@ -28,11 +28,10 @@ bool IsMalformed(const beast::error_code& error)
 
 } // namespace
 
-HttpSession::HttpSession(tcp::socket socket, RequestRouter& router, FaultSwitches& faults)
+HttpSession::HttpSession(tcp::socket socket, RequestRouter& router)
     : _stream(std::move(socket))
     , _delay(_stream.get_executor())
     , _router(router)
-    , _faults(faults)
 {
 }
 
@@ -81,7 +80,7 @@ void HttpSession::Dispatch()
         Reply(_router.Content(target, request.method() == http::verb::get));
         return;
     }
-    const Faults faults = _faults.Take();
+    const Faults faults = _router.TakeFaults(target, request.body());
     if (faults.DelayMs <= 0) {
         Answer(target, faults);
         return;
@@ -96,12 +95,13 @@ void HttpSession::Dispatch()
 
 void HttpSession::Answer(const RequestTarget& target, const Faults& faults)
 {
-    if (faults.Drop) {
+    const auto& request = _parser->get();
+    auto reply = _router.Game(target, request.method() == http::verb::post, request.body(), faults);
+    if (!reply) {
         Close();
         return;
     }
-    const auto& request = _parser->get();
-    Reply(_router.Game(target, request.method() == http::verb::post, request.body(), faults));
+    Reply(std::move(*reply));
 }
 
 void HttpSession::Reply(HttpReply reply)

@@ -2,7 +2,6 @@
 // One HTTP connection: reads requests one after another (keep-alive), applies
 // the delay and drop faults, and writes the router's replies.
 
-#include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
 #include "tools/devserver/RequestRouter.h"
 
@@ -19,7 +18,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
 
-    HttpSession(boost::asio::ip::tcp::socket socket, RequestRouter& router, FaultSwitches& faults);
+    HttpSession(boost::asio::ip::tcp::socket socket, RequestRouter& router);
 
     void Start();
 
@@ -39,7 +38,6 @@ private:
     boost::beast::http::response<boost::beast::http::string_body> _response;
     boost::asio::steady_timer _delay;
     RequestRouter& _router;
-    FaultSwitches& _faults;
     bool _keepAlive = false;
 };
 

@@ -135,6 +135,22 @@ std::int32_t PlayerStore::StartSession(Player& player)
     return player.SessionKey;
 }
 
+bool PlayerStore::IsPlayerChannel(std::string_view channel) const
+{
+    for (const auto& [uid, player] : _players) {
+        const auto channels = player.Record.find("channels");
+        if (channels == player.Record.end() || !channels->is_object()) {
+            continue;
+        }
+        for (const auto& [key, named] : channels->items()) {
+            if (TextField(named, "name") == channel) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void PlayerStore::Save() const
 {
     Json players = Json::array();

@@ -22,8 +22,13 @@ void PushHub::Subscribe(std::string_view channel, const std::shared_ptr<PushSubs
         found = _channels.emplace(std::string(channel), Subscribers()).first;
     }
     Subscribers& subscribers = found->second;
+    const bool wasSubscribed = std::any_of(
+        subscribers.begin(), subscribers.end(), [&](const auto& entry) { return entry.lock() == subscriber; });
     std::erase_if(subscribers, [&](const auto& entry) { return IsGoneOr(entry, subscriber.get()); });
     subscribers.push_back(subscriber);
+    if (!wasSubscribed && _onSubscribed) {
+        _onSubscribed(channel, *subscriber);
+    }
 }
 
 void PushHub::Unsubscribe(std::string_view channel, const PushSubscriber* subscriber)

@@ -5,6 +5,7 @@
 #include "tools/devserver/PushSubscriber.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,11 @@ namespace devserver {
 
 class PushHub {
 public:
+    using Subscribed = std::function<void(std::string_view channel, PushSubscriber& subscriber)>;
+
+    // Told of every new subscription, after it is made.
+    void SetOnSubscribed(Subscribed onSubscribed) { _onSubscribed = std::move(onSubscribed); }
+
     // Subscribing twice to one channel keeps one subscription.
     void Subscribe(std::string_view channel, const std::shared_ptr<PushSubscriber>& subscriber);
     void Unsubscribe(std::string_view channel, const PushSubscriber* subscriber);
@@ -27,6 +33,7 @@ private:
     using Subscribers = std::vector<std::weak_ptr<PushSubscriber>>;
 
     std::map<std::string, Subscribers, std::less<>> _channels;
+    Subscribed _onSubscribed;
 };
 
 } // namespace devserver

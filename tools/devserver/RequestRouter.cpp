@@ -9,7 +9,6 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* ControlPrefix = "/devserver/";
 // Cut short like a connection lost halfway through an answer.
 constexpr const char* MalformedLine = "{\"responses\":[{\"users\":{\"";
 
@@ -75,23 +74,25 @@ std::vector<Json> Finish(
 
 } // namespace
 
-RequestRouter::RequestRouter(const SignatureCheck& signature, LoginHandler& login, ApiHandler& api,
-    LogUploads& logs, FaultSwitches& faults, PushHub& hub, const ContentFiles& content)
+RequestRouter::RequestRouter(const SignatureCheck& signature, GameHandlers handlers, FaultSwitches& faults,
+    RequestLog& requests, ControlEndpoints& control, const ContentFiles& content)
     : _signature(signature)
     , _faults(faults)
-    , _hub(hub)
+    , _requests(requests)
+    , _control(control)
     , _content(content)
 {
     const auto signedBy = [](auto handle) {
         return Route{true, true, [handle](const Json& request, std::string_view, const Faults&) { return handle(request); }};
     };
-    const auto upload = [&logs](std::string kind) {
+    const auto upload = [&logs = handlers.Logs](std::string kind) {
         return Route{false, true, [&logs, kind](const Json&, std::string_view body, const Faults&) {
             return logs.Store(kind, body);
         }};
     };
+    LoginHandler& login = handlers.Login;
     _routes = {
-        {"api.php", {true, true, [&api](const Json& request, std::string_view, const Faults& faults) {
+        {"api.php", {true, true, [&api = handlers.Api](const Json& request, std::string_view, const Faults& faults) {
             return api.Handle(request, faults);
         }}},
         {"reg_guest.php", signedBy([&login](const Json& request) { return login.RegisterGuest(request); })},
@@ -108,24 +109,30 @@ RequestRouter::RequestRouter(const SignatureCheck& signature, LoginHandler& logi
 
 bool RequestRouter::IsControl(const RequestTarget& target)
 {
-    return target.Path.starts_with(ControlPrefix);
+    return target.Path.starts_with(ControlEndpoints::Prefix);
 }
 
 HttpReply RequestRouter::Control(const RequestTarget& target, bool isPost, std::string_view body)
 {
-    const std::string_view name = std::string_view(target.Path).substr(std::string_view(ControlPrefix).size());
-    if (name != "push" && name != "fault") {
-        return JsonReply(404, ErrorAnswer("no such control endpoint"));
-    }
-    if (!isPost) {
-        return JsonReply(405, ErrorAnswer("control endpoints take POST"));
-    }
-    return name == "push" ? Push(body) : SetFaults(body);
+    return _control.Answer(std::string_view(target.Path).substr(ControlEndpoints::Prefix.size()), isPost, body);
 }
 
-HttpReply RequestRouter::Game(const RequestTarget& target, bool isPost, std::string_view body, const Faults& faults)
+Faults RequestRouter::TakeFaults(const RequestTarget& target, std::string_view body)
 {
-    if (faults.Status != 0) {
+    const auto route = _routes.find(target.File());
+    Json refusal;
+    const auto request = route == _routes.end() ? std::nullopt : Read(route->second, body, refusal);
+    return _faults.Take(request ? RequestLog::Commands(*request) : std::vector<std::string>());
+}
+
+std::optional<HttpReply> RequestRouter::Game(
+    const RequestTarget& target, bool isPost, std::string_view body, const Faults& faults)
+{
+    if (faults.Drop || faults.Status != 0) {
+        NoteUnanswered(target, body, faults);
+        if (faults.Drop) {
+            return std::nullopt;
+        }
         return TextReply(faults.Status, "devserver: status " + std::to_string(faults.Status) + " as asked");
     }
     const auto route = _routes.find(target.File());
@@ -135,28 +142,43 @@ HttpReply RequestRouter::Game(const RequestTarget& target, bool isPost, std::str
     if (!isPost) {
         return JsonReply(405, ErrorAnswer("request files take POST"));
     }
+    Json refusal;
+    const auto request = Read(route->second, body, refusal);
+    std::vector<Json> lines;
     if (faults.SequenceError) {
-        return {200, ErrorAnswer("Err seq").dump() + "\n"};
+        lines = {ErrorAnswer("Err seq")};
+    } else if (!request) {
+        lines = Finish(route->first, Json::object(), {refusal}, true, faults);
+    } else {
+        lines = Answer(route->second, route->first, *request, body, faults);
     }
-    const std::vector<Json> lines = Answer(route->second, route->first, body, faults);
-    return {200, faults.Malformed ? std::string(MalformedLine) + "\n" : JsonLines(lines)};
+    _requests.Add(route->first, request.value_or(Json::object()), lines);
+    if (faults.SequenceError) {
+        return HttpReply{200, lines.front().dump() + "\n"};
+    }
+    return HttpReply{200, faults.Malformed ? std::string(MalformedLine) + "\n" : JsonLines(lines)};
+}
+
+std::optional<Json> RequestRouter::Read(const Route& route, std::string_view body, Json& refusal) const
+{
+    if (!route.Signed) {
+        return Json::object();
+    }
+    const auto json = _signature.Verify(body);
+    if (!json) {
+        refusal = ErrorAnswer("bad signature");
+        return std::nullopt;
+    }
+    auto parsed = ParseObject(*json);
+    if (!parsed) {
+        refusal = ErrorAnswer("the request is not a JSON object");
+    }
+    return parsed;
 }
 
 std::vector<Json> RequestRouter::Answer(
-    const Route& route, std::string_view file, std::string_view body, const Faults& faults)
+    const Route& route, std::string_view file, const Json& request, std::string_view body, const Faults& faults)
 {
-    Json request = Json::object();
-    if (route.Signed) {
-        const auto json = _signature.Verify(body);
-        if (!json) {
-            return Finish(file, request, {ErrorAnswer("bad signature")}, true, faults);
-        }
-        auto parsed = ParseObject(*json);
-        if (!parsed) {
-            return Finish(file, request, {ErrorAnswer("the request is not a JSON object")}, true, faults);
-        }
-        request = std::move(*parsed);
-    }
     try {
         return Finish(file, request, route.Handle(request, body, faults), route.Stamped, faults);
     } catch (const std::exception& exception) {
@@ -165,26 +187,15 @@ std::vector<Json> RequestRouter::Answer(
     }
 }
 
-HttpReply RequestRouter::Push(std::string_view body)
+void RequestRouter::NoteUnanswered(const RequestTarget& target, std::string_view body, const Faults& faults)
 {
-    const auto request = ParseObject(body);
-    const std::string channel = request ? TextField(*request, "channel") : std::string();
-    if (channel.empty() || !request->contains("payload")) {
-        return JsonReply(400, ErrorAnswer("push needs \"channel\" and \"payload\""));
+    const auto route = _routes.find(target.File());
+    if (route == _routes.end()) {
+        return;
     }
-    const Json& payload = (*request)["payload"];
-    const std::string message = payload.is_string() ? payload.get<std::string>() : Dump(payload);
-    return JsonReply(200, Json{{"delivered", _hub.Publish(channel, message)}});
-}
-
-HttpReply RequestRouter::SetFaults(std::string_view body)
-{
-    const auto request = ParseObject(body);
-    std::string error = "faults must be a JSON object";
-    if (!request || !_faults.Set(*request, error)) {
-        return JsonReply(400, ErrorAnswer(error));
-    }
-    return JsonReply(200, Json{{"ok", true}});
+    Json refusal;
+    const auto request = Read(route->second, body, refusal);
+    _requests.AddUnanswered(route->first, request.value_or(Json::object()), faults.Drop ? "drop" : "status");
 }
 
 } // namespace devserver

@@ -1,4 +1,4 @@
-// devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3]
+// devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]
 // The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
 // development default.
 
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3]\n"
+    "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]\n"
     "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT\n";
 
 std::optional<std::uint16_t> ParsePort(std::string_view text)
@@ -32,6 +32,10 @@ bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std:
     if (flag == "--data") {
         options.DataFolder = std::string(value);
         return !value.empty();
+    }
+    if (flag == "--welcome-push") {
+        options.WelcomePush = value == "on";
+        return value == "on" || value == "off";
     }
     if (flag == "--salt") {
         options.Salt = std::string(value);

@@ -1,8 +1,11 @@
 #pragma once
-// The social-network or store adapter in use. For now it holds the adapter's
-// code that every game command sends as "sn" ("gmr", "apple", "gpg", ...);
-// this build has no adapter of its own, so the layer is ready at once and
-// there is nothing to free.
+// The social-network or store adapter in use. It holds the adapter's code that
+// every game command sends as "sn" ("gmr", "apple", "gpg", ...), the login the
+// hosting page hands over and the player's profile there. This build has no
+// adapter of its own: the layer is ready at once, hands over no login and has
+// no profile to give.
+
+#include "engine/json/Value.h"
 
 #include <functional>
 #include <optional>
@@ -14,12 +17,32 @@ public:
     // The code the holder of the mobile app starts with.
     static constexpr std::string_view MOBILE_NETWORK = "and_ru";
 
+    struct Profile {
+        std::string FirstName;
+        std::string LastName;
+        std::string AvatarUrl;
+    };
+    using ProfileAnswer = std::function<void(const Profile&)>;
+    using ProfileFailure = std::function<void()>;
+
     virtual ~SocialNetwork() = default;
 
     std::optional<std::string> Network;
+    // The network's interface language, once the adapter knows it.
+    std::optional<std::string> Locale;
+    // The login the hosting page hands over ("multi_uid", "multi_auth_key");
+    // empty without one.
+    std::string VtroUid;
+    std::string VtroAuthKey;
 
-    // Starts the adapter for the locale; `onReady` runs once it is ready.
-    virtual void Init(const std::string&, std::function<void()> onReady) { onReady(); }
+    // Starts the adapter for the locale with the hosting page's variables
+    // (none off the web); `onReady` runs once it is ready.
+    virtual void Init(const std::string&, const std::optional<engine::json::Value>&, std::function<void()> onReady)
+    {
+        onReady();
+    }
+    // Asks the network for the player's profile: one of the two callbacks runs.
+    virtual void GetProfile(ProfileAnswer, ProfileFailure onFailure) { onFailure(); }
     // Frees the adapter and forgets it.
     virtual void Free() {}
 };

@@ -2,41 +2,31 @@
 
 #include "BuildSettings/GameConsts.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "GameServices.h"
 #include "Localization/GameLocalization.h"
 #include "Localization/GameLocalizationServices.h"
-#include "Map/MapLoader.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Login/RegisterOperation.h"
 #include "Network/Queries/Operations/Api/Session/BackendServerStep.h"
-#include "Network/Queries/Operations/Api/StaticData/GetFileOperation.h"
-#include "Network/Queries/Operations/Api/StaticData/StaticDataOperation.h"
-#include "Network/Queries/Operations/Api/User/UserInfoOperation.h"
 #include "Network/Queries/QueryManager.h"
-#include "Network/Queries/ServerObjects/StaticData/StaticDataFiles.h"
 #include "Platform/Adapter/SocialNetwork.h"
-#include "Platform/Mobile/PlatformMobile.h"
 #include "Static/StaticData.h"
 #include "UI/QueryErrorScreens.h"
-#include "User/AllUsers.h"
-#include "User/Map/UserMaps.h"
-#include "User/ServerDataUpdater.h"
+#include "User/SessionData.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
 #include "User/UserRegisterData.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Waits.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/NetworkPoller.h"
-#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -44,12 +34,6 @@ namespace {
 constexpr const char* MAIN_SCENE = "Main";
 // Real seconds between two attempts to load the main scene.
 constexpr float SCENE_RETRY_DELAY = 1.0f;
-
-void Debug(const std::string& text) { engine::Log::Write(engine::LogLevel::Debug, text); }
-
-QueryManager& Manager() { return *Game::Network->QueryManager; }
-
-std::string NetworkCode() { return Game::Social != nullptr ? Game::Social->Network.value_or("") : std::string(); }
 
 BackendServerStep::Targets ServerTargets(const GameServices& services)
 {
@@ -71,11 +55,27 @@ BackendServerStep::Targets ServerTargets(const GameServices& services)
     return targets;
 }
 
+void LogFailure(const std::exception_ptr& error)
+{
+    std::string text = "[DataLoader] The load stopped";
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& exception) {
+            text += std::string(": ") + exception.what();
+        } catch (...) {
+        }
+    }
+    engine::Log::Write(engine::LogLevel::Error, text);
+}
+
 } // namespace
 
-DataLoader::DataLoader(GameServices& services, bool needChangeSsk, MainSceneLoaded onMainSceneLoaded)
+DataLoader::DataLoader(GameServices& services, bool needChangeSsk, MainSceneLoaded onMainSceneLoaded,
+    std::optional<engine::json::Value> iframeVars)
     : _services(services)
     , _needChangeSsk(needChangeSsk)
+    , _iframeVars(std::move(iframeVars))
     , _onMainSceneLoaded(std::move(onMainSceneLoaded))
 {
 }
@@ -128,8 +128,7 @@ engine::Promise<void> DataLoader::CreateBase()
         Game::Social = std::make_shared<SocialNetwork>();
         Game::Social->Network = std::string(SocialNetwork::MOBILE_NETWORK);
     }
-    engine::Promise<void> socialReady;
-    Game::Social->Init(GameLocalization::Locale, [socialReady]() mutable { Utils::ResolveOnce(socialReady); });
+    engine::Promise<void> socialReady = InitSocialNetwork();
     Debug("Social");
     if (Game::Network == nullptr) {
         Game::Network = std::make_shared<GameNetwork>();
@@ -139,8 +138,12 @@ engine::Promise<void> DataLoader::CreateBase()
     Debug("StaticData");
     Game::User = std::make_shared<UserData>();
     Debug("UserData");
+    Game::Session = std::make_shared<SessionData>();
+    Debug("SessionData");
     Game::Localization = std::make_shared<GameLocalization>(GameLocalizationServices::Instance());
     Debug("GameLocalization");
+    AddSoundManager();
+    Debug("SoundManager");
     Game::Network->Init(_services.Poller().HttpClient());
     Manager().Server = GameConsts::ServerEntryPoint();
     if (Manager().ErrorScreens == nullptr) {
@@ -150,11 +153,28 @@ engine::Promise<void> DataLoader::CreateBase()
     return socialReady;
 }
 
+engine::Promise<void> DataLoader::InitSocialNetwork()
+{
+    engine::Promise<void> ready;
+    Game::Social->Init(GameLocalization::Locale, _iframeVars, [ready]() mutable { Utils::ResolveOnce(ready); });
+    return ready;
+}
+
+void DataLoader::AddSoundManager()
+{
+    Game* game = Game::Instance();
+    if (game != nullptr && !Game::Sound) {
+        game->GetGameObject().AddComponent<SoundManager>();
+    }
+}
+
 void DataLoader::InitLocale()
 {
     std::optional<std::string> stored = UserRegisterData::GetLocale();
     std::string candidate;
-    if (stored) {
+    if (Game::Social != nullptr && Game::Social->Locale) {
+        candidate = *Game::Social->Locale;
+    } else if (stored) {
         candidate = *stored;
     } else {
         candidate = Utils::To2LetterISOCode(static_cast<int>(engine::DeviceInfo::Language()));
@@ -207,6 +227,7 @@ void DataLoader::ShowUid()
 
 engine::Promise<void> DataLoader::GetBackendServer()
 {
+    Slog("getBackendServer");
     return BackendServerStep::GetBackendServer(Manager(), ServerTargets(_services));
 }
 
@@ -215,115 +236,15 @@ engine::Promise<void> DataLoader::CheckSSK()
     return Game::IsSskError() ? engine::Promise<void>::Rejected(nullptr) : engine::Promise<void>::Resolved();
 }
 
-engine::Promise<void> DataLoader::LoadMainScene(float start, float end)
-{
-    if (Game::IsMainSceneLoaded) {
-        CallMainSceneLoaded();
-        return engine::Promise<void>::Resolved();
-    }
-    engine::Promise<void> done;
-    LoadMainSceneAttempt(done, start, end);
-    return done;
-}
 
-void DataLoader::LoadMainSceneAttempt(engine::Promise<void> done, float start, float end)
+engine::Promise<void> DataLoader::Finish(engine::Promise<void> chain)
 {
-    engine::AsyncOperation operation = engine::SceneManager::LoadScene(MAIN_SCENE);
-    operation.Completion().Then(
-        [self = shared_from_this(), done, start, end, operation]() mutable {
-            self->SetProgress(static_cast<int>(start + (end - start) * operation.Progress()));
-            Debug("Succeeded");
-            self->CallMainSceneLoaded();
-            done.Resolve();
-        },
-        [self = shared_from_this(), done, start, end](const std::exception_ptr& error) {
-            engine::Log::Write(engine::LogLevel::Error,
-                std::string("Failed to load scene ") + MAIN_SCENE + " (status: Failed)");
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& exception) {
-                Debug(std::string("Exception: ") + exception.what());
-            } catch (...) {
-            }
-            engine::Waits::UnscaledSeconds(SCENE_RETRY_DELAY).Done([self, done, start, end] {
-                Debug(std::string("Try again load scene: ") + MAIN_SCENE);
-                self->LoadMainSceneAttempt(done, start, end);
-            });
-        });
-}
-
-engine::Promise<void> DataLoader::LoadStaticWithCRC()
-{
-    auto operation = std::make_shared<StaticDataOperation>(StaticDataFiles::Files(NetworkCode()));
-    return Manager().RequestWithMultiResponse(operation, true).Then([](const StaticDataOperation::ResponseList& lines) {
-        engine::Log::Write(engine::LogLevel::Info, "CRC static data loaded");
-        try {
-            for (const auto& line : lines) {
-                Game::Static->LoadWithCrc(*line);
-            }
-        } catch (...) {
-            // Already logged by the catalogue; the chain ends here.
-            return engine::Promise<void>::Rejected(nullptr);
-        }
-        engine::Log::Write(engine::LogLevel::Info, "CRC Static data parsed");
-        return engine::Promise<void>::Resolved();
+    return chain.Catch([](const std::exception_ptr& error) {
+        LogFailure(error);
+        return engine::Promise<void>::Rejected(error);
     });
 }
 
-engine::Promise<void> DataLoader::GetUserInfo(std::optional<std::string> advertisingId)
-{
-    auto operation = std::make_shared<UserInfoOperation>(_needChangeSsk, std::move(advertisingId));
-    return Manager()
-        .RequestPromise(operation, true)
-        .Then([](const std::shared_ptr<BaseApiResponse>& answer) {
-            return engine::Waits::NextFrame().Then([answer] { return answer; });
-        })
-        .Then([self = shared_from_this()](const std::shared_ptr<BaseApiResponse>& answer) {
-            UserData& user = *Game::User;
-            if (!Game::AllUsers->Contains(user.Uid())) {
-                user.Init(self->_services.Poller());
-                Game::AllUsers->Init(Game::User);
-            }
-            if (answer != nullptr) {
-                Game::ServerDataUpdater->Update(*answer);
-            }
-            self->ShowUid();
-        });
-}
+QueryManager& DataLoader::Manager() { return *Game::Network->QueryManager; }
 
-engine::Promise<void> DataLoader::LoadLocalization()
-{
-    auto operation = std::make_shared<GetFileOperation<engine::json::Value>>(
-        GameLocalization::MainFileName(GameLocalization::Locale));
-    return Manager().RequestPromise(operation, true).Then(
-        [](const std::shared_ptr<GetFileOperation<engine::json::Value>::Response>& answer) {
-            const engine::json::Value* file = answer != nullptr ? answer->File() : nullptr;
-            if (file == nullptr || !Game::Localization->LoadFile(engine::json::ToText(*file))) {
-                GameLogger::error("[DataLoader] The localisation file did not load");
-            }
-        },
-        [](const std::exception_ptr&) { GameLogger::error("[DataLoader] The localisation file did not load"); });
-}
-
-engine::Promise<void> DataLoader::InitMobilePlatform()
-{
-    if (Game::Mobile == nullptr) {
-        Game::Mobile = std::make_shared<PlatformMobile>();
-    }
-    Debug("[DataLoaderMobile] Purchases");
-    Game::Mobile->Purchases->StartInitialize();
-    return engine::Promise<void>::Resolved();
-}
-
-engine::Promise<void> DataLoader::LoadMap()
-{
-    UserMap* farm = Game::User->Maps != nullptr ? Game::User->Maps->Farm() : nullptr;
-    if (farm == nullptr || Game::MapLoader == nullptr) {
-        engine::Log::Write(engine::LogLevel::Warning, "[DataLoader] No home map to load");
-        return engine::Promise<void>::Resolved();
-    }
-    const int start = _progress;
-    return Game::MapLoader->Load(MapKind::MapHome, *farm, [self = shared_from_this(), start](float fraction) {
-        self->SetProgress(start + static_cast<int>(std::floor(static_cast<float>(100 - start) * fraction)));
-    });
-}
+void DataLoader::Debug(const std::string& text) { engine::Log::Write(engine::LogLevel::Debug, text); }

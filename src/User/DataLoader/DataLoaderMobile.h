@@ -1,9 +1,9 @@
 #pragma once
-// The loading chain of the mobile build: registration on the first run, the
-// start-up answer, the main scene, the catalogue, the player's state, the texts,
-// the platform services and the home map, with the progress the preloader
-// shows. The content catalogues, the friends list and the step logs to the
-// server join the chain with their subsystems.
+// The loading chain of the mobile build: registration on the first run (with
+// the older edition's login carried over), the start-up answer, the content
+// library, the main scene, the data phase (sequential, or in two groups at
+// once with the stored "FastLoad"), the platform services and the home map,
+// with the progress the preloader shows. Also the soft load after a pause.
 
 #include "User/DataLoader/DataLoader.h"
 
@@ -14,11 +14,11 @@ class DataLoaderMobile : public DataLoader {
 public:
     using DataLoader::DataLoader;
 
-    // Resolved when the chain has ended; a failed step ends it early, logged as
-    // an error, and the promise resolves all the same.
+    // Resolved when the chain has ended; a failed step ends it early, logged
+    // as an error, and the promise is rejected.
     engine::Promise<void> Load(PreloaderScreen* preloader) override;
     // Refreshes the catalogue and the player's state after a pause, keeping the
-    // objects, the scene and the map.
+    // objects, the scene and the map; a friend's map shown is loaded again.
     engine::Promise<void> SoftLoad(PreloaderScreen* preloader) override;
 
 private:
@@ -26,14 +26,22 @@ private:
         std::optional<std::string> Uid;
         std::optional<std::string> AuthKey;
     };
+    // The map of another player the soft load found on screen.
+    struct ShownFriendMap {
+        std::string OwnerUid;
+        int AreaId = 0;
+    };
 
     // The older edition's login; none when it has none or it cannot be read.
     static engine::Promise<OldLogin> GetLocalUserData();
-    // The sequential or (with the stored "FastLoad") the parallel form.
-    engine::Promise<void> LoadData();
-    engine::Promise<void> LoadOld();
-    engine::Promise<void> LoadFast();
-    // Writes "LoadTime: " and the seconds the data phase took.
-    engine::Promise<void> TimedLoadData();
-    static engine::Promise<void> Finish(engine::Promise<void> chain);
+    // Deletes the older edition's login file.
+    static void RemoveFlashData();
+    // The data phase in the form "FastLoad" chooses, with its "LoadTime: " line.
+    engine::Promise<void> TimedLoadData(const std::optional<std::string>& advertisingId);
+    engine::Promise<void> LoadOld(const std::optional<std::string>& advertisingId);
+    engine::Promise<void> LoadFast(const std::optional<std::string>& advertisingId);
+    engine::Promise<void> LoadDataFast();
+    engine::Promise<void> LoadStaticAndUserFast(const std::optional<std::string>& advertisingId);
+    static std::optional<ShownFriendMap> FindShownFriendMap();
+    static engine::Promise<void> LoadShownFriendMap(const std::optional<ShownFriendMap>& shown);
 };

@@ -10,6 +10,8 @@ class UserFriends {
 public:
     virtual ~UserFriends() = default;
 
+    // The start-up's friends step.
+    virtual engine::Promise<void> InitFriends() { return engine::Promise<void>::Resolved(); }
     // Loads the friends list.
     virtual engine::Promise<void> Load(bool) { return engine::Promise<void>::Resolved(); }
     // Asks the server for another player's info; resolved when it has arrived.

@@ -116,6 +116,42 @@ TEST_F(UserSocketsTest, AnswerWithoutCommandWordsKeepsTheOnesInUse)
     EXPECT_EQ(AbstractSocketController::COMMAND_UNSUBSCRIBE, "unsubscribe");
 }
 
+TEST_F(UserSocketsTest, StartUpAnswerIsReadOnceUntilDisposeAndThenReplacesTheServers)
+{
+    UserSockets::Init(TwoServers(), Wss, 1);
+    auto moved = TwoServers();
+    moved.Servers["dev"] = {"10.9.9.9", 99};
+    moved.Cmd["subscribe"] = "join";
+    UserSockets::Init(moved, Wss, 2);
+    EXPECT_EQ(UserSockets::SocketType(), SocketTypes::Redis);
+    EXPECT_EQ(AbstractSocketController::COMMAND_SUBSCRIBE, "sub");
+    EXPECT_EQ(Sockets->CreateSocket("dev").ToString(), "dev | 10.0.0.1:1234");
+
+    // A full reload, and the server has moved under the same id.
+    Sockets->Dispose();
+    UserSockets::Init(moved, Wss, 1);
+    EXPECT_EQ(AbstractSocketController::COMMAND_SUBSCRIBE, "join");
+    EXPECT_EQ(Sockets->CreateSocket("dev").ToString(), "dev | 10.9.9.9:99");
+    ASSERT_NE(UserSockets::GetSettingsById("chat"), nullptr);
+    EXPECT_EQ(UserSockets::GetSettingsById("wss"), nullptr);
+}
+
+TEST_F(UserSocketsTest, TheWebSocketKindCarriesEveryChannelOnWss)
+{
+    struct Case {
+        std::int32_t Type;
+        std::string Db;
+        std::string ServerId;
+    };
+    const std::vector<Case> cases{
+        {1, "dev", "dev"}, {1, "", ""}, {0, "chat", "chat"}, {2, "dev", "wss"}, {2, "", "wss"}};
+    for (const auto& [type, db, serverId] : cases) {
+        Sockets->Dispose();
+        UserSockets::Init(TwoServers(), Wss, type);
+        EXPECT_EQ(UserSockets::GetServerId({"a", db, "main"}), serverId) << type << " " << db;
+    }
+}
+
 TEST_F(UserSocketsTest, DisconnectCausesAreNumberedForTheLog)
 {
     const std::vector<std::pair<std::string, std::int32_t>> causes{{"!IsConnected", 1}, {"On waitingForPong", 2},

@@ -1,0 +1,114 @@
+#pragma once
+// The client started as the executable starts it, against a development
+// server of its own: a device folder per test, the content system fetching
+// through the test's poller, and the start-up scene registered. The game's
+// class-wide state is put back after each test.
+
+#include "integration/DevServerProcess.h"
+
+#include "game/GameLoopFixture.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Core/GameTime.h"
+#include "Game.h"
+#include "GameLogger.h"
+#include "GameScenes.h"
+#include "GameServices.h"
+#include "Localization/GameLocalization.h"
+#include "Network/Queries/Files/FileLoader.h"
+#include "PreloaderScreen.h"
+#include "User/UserData.h"
+#include "Utils/Amf/FlashUidGetter.h"
+#include "Utils/Utils.h"
+
+#include "engine/io/AppFolders.h"
+#include "engine/io/NetworkPoller.h"
+#include "engine/io/Settings.h"
+#include "engine/json/Parser.h"
+
+#include "support/RunUntil.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+
+class GameStartFixture : public GameLoopFixture {
+protected:
+    explicit GameStartFixture(const std::string& name)
+        : _folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}())))
+        , _folders(_folder, _folder / "cache", engine::AppFolders::RepositoryData())
+    {
+        _server.Start();
+        std::filesystem::create_directories(_folder);
+        engine::Settings::Configure(_folder);
+        Utils::SetDataFolder(_folder);
+        FlashUidGetter::SetAppsDataFolder(_folder);
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+        AssetsManager::Configure(_folders, [this](const std::string& url) { return _poller.HttpClient().Get(url); });
+        _pollHook = _application.AddHook(engine::FramePhase::Network, [this] { _poller.Poll(); });
+        GameScenes::Register(std::make_shared<GameServices>(_poller, _folder));
+    }
+
+    ~GameStartFixture() override
+    {
+        if (Game::GameLogger != nullptr) {
+            Game::GameLogger->StopLogging();
+            Game::GameLogger->RemoveListeners();
+        }
+        engine::SceneManager::Reset();
+        Game::GameLogger.reset();
+        Game::User.reset();
+        // Cached players must go before the process ends: the statics they reach on
+        // release are gone by then.
+        Game::AllUsers.reset();
+        Game::Network.reset();
+        Game::Social.reset();
+        Game::Static.reset();
+        Game::Localization.reset();
+        Game::SessionKey.reset();
+        Game::IsMainSceneLoaded = false;
+        Game::IsLoaded.SetValue(false);
+        GameConsts::SetServerEntryPoint(std::nullopt);
+        GameTime::Reset();
+        // The stored choice is read once per run; the next test's device starts without it.
+        AssetsManager::SetFAST_LOAD(false);
+        Utils::setMainContainer(nullptr);
+        FileLoader::Free();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        return test::RunUntil(done, [this] { Frame(); }, std::chrono::seconds(20));
+    }
+
+    // Loaded, and the completion chain has faded the preloader out.
+    static bool FullyLoaded()
+    {
+        PreloaderScreen* preloader = Game::Preloader();
+        return Game::IsLoaded.Value() && preloader != nullptr && !preloader->GetGameObject().ActiveSelf();
+    }
+
+    int RegisteredPlayers() const
+    {
+        std::ifstream file(_server.DataFolder() / "players.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto saved = engine::json::Parse(text.str());
+        return saved && saved->contains("players") ? static_cast<int>((*saved)["players"].size()) : -1;
+    }
+
+    DevServerProcess _server;
+    std::filesystem::path _folder;
+    engine::AppFolders _folders;
+    engine::NetworkPoller _poller;
+
+private:
+    engine::Disposable _pollHook;
+};

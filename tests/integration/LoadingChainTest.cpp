@@ -1,0 +1,385 @@
+// The loading chain against the development server, read from the server's
+// log of the requests it received: the first start with its registration, a
+// later start that sends the stored CRCs, the fast form the server switches
+// on, a move to another server, a session-key error on record, a dropped
+// request taken up again by the preloader's reload button, and the soft load.
+
+#include "integration/GameStartFixture.h"
+
+#include "Game.h"
+#include "GameReloader.h"
+#include "GameScenes.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
+#include "PreloaderScreen.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "User/UserData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Handle.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiDriver.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+// The chain's requests as the server's log names them.
+constexpr std::string_view REGISTER = "reg_guest.php";
+constexpr std::string_view SERVER = "server";
+constexpr std::string_view CATALOGUE = "getfiles:catalogue";
+constexpr std::string_view INFO = "info";
+constexpr std::string_view TEXTS = "getfiles:texts";
+
+const std::vector<std::string> FULL_CHAIN = {std::string(SERVER), std::string(CATALOGUE), std::string(INFO),
+    std::string(TEXTS)};
+
+// One control call, answered before the game sees another frame.
+Json Control(const DevServerProcess& server, std::string_view endpoint, const Json& body)
+{
+    const std::string text = body.dump();
+    const std::string request = "POST /devserver/" + std::string(endpoint) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        + "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " + std::to_string(text.size())
+        + "\r\n\r\n" + text;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.HttpPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+        && ::send(socket, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t got = 0; (got = ::recv(socket, buffer, sizeof(buffer), 0)) > 0;) {
+            reply.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(socket);
+    const auto bodyStart = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 200") || bodyStart == std::string::npos) {
+        throw std::runtime_error("the control call " + std::string(endpoint) + " failed: " + reply);
+    }
+    return Json::parse(reply.substr(bodyStart + 4));
+}
+
+Json Requests(const DevServerProcess& server, bool clear = false)
+{
+    return Control(server, "requests", Json{{"clear", clear}})["requests"];
+}
+
+bool AsksFor(const Json& entry, std::string_view prefix)
+{
+    for (const auto& file : entry.value("files", Json::array())) {
+        if (file["name"].get<std::string>().starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "reg_guest.php", a command, or a "getfiles" told apart by what it asks for.
+std::string Step(const Json& entry)
+{
+    const auto file = entry["file"].get<std::string>();
+    if (file != "api.php") {
+        return file;
+    }
+    std::string step;
+    for (const auto& command : entry["commands"]) {
+        step += (step.empty() ? "" : "+") + command.get<std::string>();
+    }
+    if (step == "getfiles") {
+        return AsksFor(entry, "items.json") ? std::string(CATALOGUE)
+            : AsksFor(entry, "lang_main_") ? std::string(TEXTS)
+                                           : step;
+    }
+    return step;
+}
+
+// The chain's steps among the answered requests, in the order received.
+std::vector<std::string> ChainSteps(const Json& requests)
+{
+    static const std::vector<std::string_view> chain = {REGISTER, SERVER, CATALOGUE, INFO, TEXTS};
+    std::vector<std::string> steps;
+    for (const auto& entry : requests) {
+        const std::string step = Step(entry);
+        if (!entry.contains("fault") && std::find(chain.begin(), chain.end(), step) != chain.end()) {
+            steps.push_back(step);
+        }
+    }
+    return steps;
+}
+
+const Json* Find(const Json& requests, std::string_view step)
+{
+    for (const auto& entry : requests) {
+        if (Step(entry) == step && !entry.contains("fault")) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// Every value the preloader's bar showed, in percent, whichever preloader is current.
+class PreloaderValues {
+public:
+    void Watch()
+    {
+        PreloaderScreen* preloader = Game::Preloader();
+        if (preloader == _watched.Get() || preloader == nullptr || !preloader->ProgressBar) {
+            return;
+        }
+        _watched = preloader;
+        _subscription.Dispose();
+        _subscription = preloader->ProgressBar->OnValueChanged().Subscribe(
+            [this](float value) { Values.push_back(static_cast<int>(std::lround(value * 100.0f))); });
+    }
+
+    bool Showed(int percent) const { return std::find(Values.begin(), Values.end(), percent) != Values.end(); }
+    void Clear() { Values.clear(); }
+
+    std::vector<int> Values;
+
+private:
+    // A handle, so that a new preloader made where a gone one was is not taken for it.
+    engine::Handle<PreloaderScreen> _watched;
+    engine::Disposable _subscription;
+};
+
+class LoadingChainTest : public GameStartFixture {
+protected:
+    LoadingChainTest() : GameStartFixture("loading-chain")
+    {
+        _watchHook = _application.AddHook(engine::FramePhase::EndOfFrame, [this] { Preloader.Watch(); });
+    }
+
+    ~LoadingChainTest() override { _watchHook.Dispose(); }
+
+    void Start()
+    {
+        engine::SceneManager::LoadScene(std::string(GameScenes::START));
+        ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
+    }
+
+    // A new start of the application on this device, with its log of requests empty.
+    void Restart()
+    {
+        Requests(_server, true);
+        Preloader.Clear();
+        bool reloaded = false;
+        GameReloader::Reload(true, true).Then([&] { reloaded = true; });
+        ASSERT_TRUE(RunUntil([&] { return reloaded && FullyLoaded(); }));
+    }
+
+    // Real time for answers that are not expected to come.
+    void RunFor(std::chrono::milliseconds span)
+    {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    static int WelcomePushes(const LogRecord& log)
+    {
+        const auto lines = log.Texts(engine::LogLevel::Info);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("[OnDataReceive]") && line.find("push channel ch:") != std::string::npos;
+        }));
+    }
+
+    static bool Logged(const LogRecord& log, engine::LogLevel level, std::string_view text)
+    {
+        const auto lines = log.Texts(level);
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+
+    PreloaderValues Preloader;
+
+private:
+    engine::Disposable _watchHook;
+};
+
+TEST_F(LoadingChainTest, FirstStartRegistersAGuestThenLoadsInOrder)
+{
+    Control(_server, "welcome", {{"enabled", true}});
+    LogRecord log;
+    Start();
+
+    const Json requests = Requests(_server);
+    std::vector<std::string> expected = {std::string(REGISTER)};
+    expected.insert(expected.end(), FULL_CHAIN.begin(), FULL_CHAIN.end());
+    EXPECT_EQ(ChainSteps(requests), expected);
+    const Json* catalogue = Find(requests, CATALOGUE);
+    ASSERT_NE(catalogue, nullptr);
+    for (const auto& file : (*catalogue)["files"]) {
+        EXPECT_EQ(file["crc32"], 0) << file["name"] << ": nothing is cached yet";
+        EXPECT_TRUE(file["data"].get<bool>()) << file["name"];
+    }
+
+    ASSERT_NE(Game::User, nullptr);
+    EXPECT_EQ(engine::Settings::Instance().GetString("uid"), Game::User->Uid());
+    EXPECT_FALSE(engine::Settings::Instance().GetString("auth_key").empty());
+    EXPECT_EQ(RegisteredPlayers(), 1);
+
+    // The sequential form, each value shown once it is reached.
+    for (const int percent : {1, 5, 40, 42, 44, 50, 100}) {
+        EXPECT_TRUE(Preloader.Showed(percent)) << percent;
+    }
+    EXPECT_TRUE(std::is_sorted(Preloader.Values.begin(), Preloader.Values.end()));
+    EXPECT_EQ(Game::Preloader()->Progress(), 100);
+
+    // The player's own channels are greeted by one push each, applied as answers.
+    EXPECT_TRUE(RunUntil([&] { return WelcomePushes(log) > 0; }));
+}
+
+TEST_F(LoadingChainTest, ALaterStartReusesTheLoginAndSendsTheStoredCrcs)
+{
+    Control(_server, "welcome", {{"enabled", true}});
+    LogRecord firstStart;
+    Start();
+    const std::string uid = Game::User->Uid();
+    ASSERT_TRUE(RunUntil([&] { return WelcomePushes(firstStart) > 0; }));
+    Control(_server, "welcome", {{"enabled", false}});
+    LogRecord log;
+    Restart();
+
+    const Json requests = Requests(_server);
+    EXPECT_EQ(ChainSteps(requests), FULL_CHAIN);
+    EXPECT_EQ(Game::User->Uid(), uid);
+    EXPECT_EQ(RegisteredPlayers(), 1);
+    for (const auto step : {CATALOGUE, TEXTS}) {
+        const Json* files = Find(requests, step);
+        ASSERT_NE(files, nullptr) << step;
+        for (const auto& file : (*files)["files"]) {
+            EXPECT_NE(file["crc32"], 0) << file["name"] << ": the cached copy's number goes out";
+            EXPECT_FALSE(file["data"].get<bool>()) << file["name"] << ": the cached copy is current";
+        }
+    }
+    RunFor(1s);
+    EXPECT_EQ(WelcomePushes(log), 0) << "the greeting was switched off";
+}
+
+TEST_F(LoadingChainTest, TheServersFastLoadSwitchIsStoredAndKeptOnLaterStarts)
+{
+    Control(_server, "server", {{"fast_load_2", true}, {"parse_server_resp_tm", 0}});
+    Start();
+    EXPECT_EQ(engine::Settings::Instance().GetInt("FastLoad", 0), 1);
+    EXPECT_FALSE(Preloader.Showed(40)) << "the form is chosen after the server's answer, on this start already";
+
+    // The switch no longer comes, yet the stored choice holds.
+    Control(_server, "server", Json::object());
+    Restart();
+    EXPECT_EQ(engine::Settings::Instance().GetInt("FastLoad", 0), 1);
+    for (const int percent : {40, 42, 44}) {
+        EXPECT_FALSE(Preloader.Showed(percent)) << percent << " belongs to the sequential form";
+    }
+    EXPECT_TRUE(Preloader.Showed(100));
+    const std::vector<std::string> steps = ChainSteps(Requests(_server));
+    const auto at = [&](std::string_view step) { return std::find(steps.begin(), steps.end(), step) - steps.begin(); };
+    ASSERT_EQ(steps.size(), FULL_CHAIN.size());
+    EXPECT_EQ(steps.front(), SERVER);
+    EXPECT_LT(at(CATALOGUE), at(INFO)) << "the player comes after the catalogue in either form";
+}
+
+TEST_F(LoadingChainTest, AServerAnswerNamingAnotherServerMovesTheChainThere)
+{
+    Start();
+    DevServerProcess other;
+    // The other server knows the player registered here.
+    std::filesystem::copy_file(_server.DataFolder() / "players.json", other.DataFolder() / "players.json");
+    other.Start();
+    Control(_server, "server", {{"server", other.BaseUrl()}});
+    Requests(other, true);
+    Restart();
+
+    EXPECT_EQ(ChainSteps(Requests(_server)), std::vector<std::string>{std::string(SERVER)});
+    EXPECT_EQ(ChainSteps(Requests(other)), FULL_CHAIN);
+    EXPECT_EQ(Game::Network->QueryManager->Server, other.BaseUrl());
+    EXPECT_TRUE(Game::IsLoaded.Value());
+}
+
+TEST_F(LoadingChainTest, ASessionKeyErrorOnRecordEndsTheNextChainBeforeItsData)
+{
+    Start();
+    // A second copy of the game shows through the key of an answer in the loaded game.
+    Control(_server, "fault", {{"wrongSessionKey", true}, {"sticky", true}});
+    Game::User->SendOnline(false);
+    ASSERT_TRUE(RunUntil([] { return Game::IsSskError(); }));
+    Control(_server, "fault", Json::object());
+    Requests(_server, true);
+
+    LogRecord log;
+    GameReloader::Reload(true, true).Done();
+    ASSERT_TRUE(RunUntil([&] { return !ChainSteps(Requests(_server)).empty(); }));
+    RunFor(2s);
+
+    EXPECT_EQ(ChainSteps(Requests(_server)), std::vector<std::string>{std::string(SERVER)});
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    EXPECT_FALSE(Logged(log, engine::LogLevel::Debug, "OnLoadComplete")) << "nothing completes on missing data";
+}
+
+TEST_F(LoadingChainTest, ADroppedRequestWaitsForTheReloadButtonAndIsSentAgain)
+{
+    // The button is pressed where a player's finger would land.
+    engine::Screen::SetSize(1280, 720);
+    Control(_server, "fault", {{"drop", true}, {"sticky", true}, {"command", "info"}});
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    const auto reloadShown = [] {
+        PreloaderScreen* preloader = Game::Preloader();
+        return preloader != nullptr && preloader->btnReload && preloader->btnReload->GetGameObject().ActiveSelf();
+    };
+    ASSERT_TRUE(RunUntil(reloadShown));
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    const Json dropped = Requests(_server);
+    ASSERT_FALSE(dropped.empty());
+    EXPECT_EQ(Step(dropped.back()), INFO);
+    EXPECT_EQ(dropped.back().value("fault", ""), "drop");
+
+    Control(_server, "fault", Json::object());
+    Requests(_server, true);
+    ASSERT_TRUE(engine::UiDriver::Click(Game::Preloader()->GetGameObject(), "btnReload"));
+    ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
+    EXPECT_EQ(ChainSteps(Requests(_server)), (std::vector<std::string>{std::string(INFO), std::string(TEXTS)}));
+}
+
+TEST_F(LoadingChainTest, TheSoftLoadRefreshesCatalogueAndPlayerOnly)
+{
+    Start();
+    const std::string uid = Game::User->Uid();
+    Requests(_server, true);
+    Preloader.Clear();
+    LogRecord log;
+
+    bool done = false;
+    GameReloader::SoftReloadAfterDisable().Then([&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done && Game::IsLoaded.Value(); }));
+
+    EXPECT_EQ(ChainSteps(Requests(_server)), FULL_CHAIN);
+    EXPECT_EQ(Game::User->Uid(), uid);
+    EXPECT_FALSE(Logged(log, engine::LogLevel::Debug, "Succeeded")) << "the main scene is not loaded again";
+    EXPECT_EQ(Game::Preloader()->Progress(), 100);
+}
+
+} // namespace

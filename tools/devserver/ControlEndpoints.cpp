@@ -1,0 +1,95 @@
+#include "tools/devserver/ControlEndpoints.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace devserver {
+
+namespace {
+
+HttpReply JsonReply(unsigned status, const Json& body)
+{
+    return {status, Dump(body) + "\n"};
+}
+
+HttpReply Refused(const std::string& error)
+{
+    return JsonReply(400, ErrorAnswer(error));
+}
+
+HttpReply Done()
+{
+    return JsonReply(200, Json{{"ok", true}});
+}
+
+using Endpoint = HttpReply (ControlEndpoints::*)(const Json&);
+
+} // namespace
+
+HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
+{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 5> endpoints{{
+        {"push", &ControlEndpoints::Push},
+        {"fault", &ControlEndpoints::SetFaults},
+        {"server", &ControlEndpoints::SetOverrides},
+        {"requests", &ControlEndpoints::ListRequests},
+        {"welcome", &ControlEndpoints::SetWelcome},
+    }};
+    for (const auto& [endpointName, endpoint] : endpoints) {
+        if (endpointName != name) {
+            continue;
+        }
+        if (!isPost) {
+            return JsonReply(405, ErrorAnswer("control endpoints take POST"));
+        }
+        const auto request = ParseObject(body);
+        return request ? (this->*endpoint)(*request) : Refused("the body must be a JSON object");
+    }
+    return JsonReply(404, ErrorAnswer("no such control endpoint"));
+}
+
+HttpReply ControlEndpoints::Push(const Json& request)
+{
+    const std::string channel = TextField(request, "channel");
+    if (channel.empty() || !request.contains("payload")) {
+        return Refused("push needs \"channel\" and \"payload\"");
+    }
+    const Json& payload = request["payload"];
+    const std::string message = payload.is_string() ? payload.get<std::string>() : Dump(payload);
+    return JsonReply(200, Json{{"delivered", _targets.Hub.Publish(channel, message)}});
+}
+
+HttpReply ControlEndpoints::SetFaults(const Json& request)
+{
+    std::string error;
+    return _targets.Faults.Set(request, error) ? Done() : Refused(error);
+}
+
+HttpReply ControlEndpoints::SetOverrides(const Json& request)
+{
+    std::string error;
+    return _targets.Overrides.Set(request, error) ? Done() : Refused(error);
+}
+
+HttpReply ControlEndpoints::ListRequests(const Json& request)
+{
+    const auto clear = request.find("clear");
+    const bool onlyClear = request.size() == 1 && clear != request.end() && clear->is_boolean();
+    if (!request.empty() && !onlyClear) {
+        return Refused("requests takes {} or {\"clear\": true or false}");
+    }
+    HttpReply reply = JsonReply(200, Json{{"requests", _targets.Requests.Entries()}});
+    if (onlyClear && clear->get<bool>()) {
+        _targets.Requests.Clear();
+    }
+    return reply;
+}
+
+HttpReply ControlEndpoints::SetWelcome(const Json& request)
+{
+    std::string error;
+    return _targets.Welcome.Set(request, error) ? Done() : Refused(error);
+}
+
+} // namespace devserver

@@ -1,0 +1,45 @@
+#pragma once
+// The unsigned control endpoints tests use, "/devserver/<name>", POST with a
+// JSON object: "push" (push to a channel), "fault" (spoil game requests),
+// "server" (put keys over the "server" answer), "requests" (the game requests
+// received so far, cleared when asked) and "welcome" (the greeting push on or
+// off).
+
+#include "tools/devserver/FaultSwitches.h"
+#include "tools/devserver/HttpReply.h"
+#include "tools/devserver/PushHub.h"
+#include "tools/devserver/RequestLog.h"
+#include "tools/devserver/ServerOverrides.h"
+#include "tools/devserver/WelcomePush.h"
+
+#include <string_view>
+
+namespace devserver {
+
+struct ControlTargets {
+    FaultSwitches& Faults;
+    PushHub& Hub;
+    ServerOverrides& Overrides;
+    RequestLog& Requests;
+    WelcomePush& Welcome;
+};
+
+class ControlEndpoints {
+public:
+    static constexpr std::string_view Prefix = "/devserver/";
+
+    explicit ControlEndpoints(ControlTargets targets) : _targets(targets) {}
+
+    HttpReply Answer(std::string_view name, bool isPost, std::string_view body);
+
+private:
+    HttpReply Push(const Json& request);
+    HttpReply SetFaults(const Json& request);
+    HttpReply SetOverrides(const Json& request);
+    HttpReply ListRequests(const Json& request);
+    HttpReply SetWelcome(const Json& request);
+
+    ControlTargets _targets;
+};
+
+} // namespace devserver
