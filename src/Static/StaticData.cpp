@@ -96,6 +96,16 @@ void StaticData::ApplyEntities(const StaticDataFiles& files)
     }
 }
 
+// The tabs are grouped anew from the merged bookmarks.
+void StaticData::ApplyShopBookmarks(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.ShopBookmarksJson)) {
+        MergeInto(ShopBookmarks, std::make_shared<::ShopBookmarks>(data));
+        ShopBookmarks->AfterMerge();
+        Parsed("ShopBookmarks parsed");
+    }
+}
+
 void StaticData::ApplyLevels(const StaticDataFiles& files)
 {
     ApplyCollection(GameLevels, files.LevelsJson, "GameLevels parsed");

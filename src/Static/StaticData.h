@@ -31,6 +31,7 @@
 #include "Static/Offers/PVPOfferFair.h"
 #include "Static/PersOrders/PersOrders.h"
 #include "Static/Settings.h"
+#include "Static/Shop/ShopBookmarks.h"
 #include "Static/Teletype/Teletype.h"
 
 #include "engine/core/Promise.h"
@@ -53,6 +54,7 @@ public:
 
     std::shared_ptr<::Items> Items;
     std::shared_ptr<::Entities> Entities;
+    std::shared_ptr<::ShopBookmarks> ShopBookmarks;
     std::shared_ptr<::GameLevels> GameLevels;
     std::shared_ptr<::Areas> Areas;
     std::shared_ptr<::Drops> Drops;
@@ -91,6 +93,7 @@ private:
     void ApplyDrops(const StaticDataFiles& files);
     void ApplyAreas(const StaticDataFiles& files);
     void ApplyEntities(const StaticDataFiles& files);
+    void ApplyShopBookmarks(const StaticDataFiles& files);
     void ApplyLevels(const StaticDataFiles& files);
     void ApplyCommunities(const StaticDataFiles& files);
     void ApplySettings(const StaticDataFiles& files);
@@ -122,7 +125,8 @@ private:
     // In the order the files must be applied: items and drops before the
     // catalogues that look them up while they are built.
     static constexpr std::array Rows{&StaticData::ApplyItems, &StaticData::ApplyDrops,
-        &StaticData::ApplyContracts, &StaticData::ApplyAreas, &StaticData::ApplyEntities, &StaticData::ApplyLevels,
+        &StaticData::ApplyContracts, &StaticData::ApplyAreas, &StaticData::ApplyEntities,
+        &StaticData::ApplyShopBookmarks, &StaticData::ApplyLevels,
         &StaticData::ApplyExpansions,
         &StaticData::ApplyCommunities, &StaticData::ApplySettings,
         &StaticData::ApplyCarOrderSources, &StaticData::ApplyPersOrders, &StaticData::ApplyMarket,

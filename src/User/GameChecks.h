@@ -1,7 +1,132 @@
 #pragma once
-// The resource and feature checks of player actions; making it does nothing else.
+// The questions windows, map objects and models ask before they let the player
+// act: is a feature open at the player's level, does the player hold enough
+// items or money, may this shop entry be bought. A refusal opens the window
+// that explains it where the caller asks for one. Holds no state: every answer
+// comes from the current player (Game::User), the game settings and the catalogue.
+
+#include "User/GameChecksWindows.h"
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/core/Promise.h"
+
+#include <memory>
+#include <vector>
+
+class Entity;
+class Item;
+class ShopItem;
+class UserData;
 
 class GameChecks {
 public:
+    using NeedLevel = GameChecksWindows::NeedLevel;
+
+    // What ShopCheckLimit and ShopCheckIncrease answer.
+    struct ShopLimit {
+        bool Limited = false;
+        int Count = 0;
+        int Max = 0;
+        bool operator==(const ShopLimit&) const = default;
+    };
+    struct ShopIncrease {
+        bool Exists = false;
+        int Level = 0;
+        int Max = 0;
+        bool operator==(const ShopIncrease&) const = default;
+    };
+
+    explicit GameChecks(std::shared_ptr<GameChecksWindows> windows = std::make_shared<GameChecksWindows>());
     virtual ~GameChecks() = default;
+
+    // --- Features that a level opens; refused with the flag set, the feature's need-level window opens
+
+    bool IsTeletypeAvailable(bool needWindow = true) const;
+    bool IsDeliveryAvailable(bool needWindow = true) const;
+    bool IsMarketAvailable(bool needWindow = true) const;
+    // Racing explains itself with the community window.
+    bool IsRacingAvailable(bool needWindow = true) const;
+    bool IsCommunityAvailable(bool needWindow = true) const;
+    bool IsTrainAvailable(bool needWindow = true) const;
+    bool IsMineAvailable(bool needWindow = true) const;
+    bool IsCareerAvailable(bool needWindow = true) const;
+    bool IsFishStorageAvailable(bool needWindow = true) const;
+    bool IsStoryIslandsAvailable(bool showWindow = true) const;
+    bool IsFarmerPassAvailable() const;
+    bool IsBuffsAvailable() const;
+    bool IsExpansionsAvailableByLevel() const;
+    bool IsTutorChangePositionAvailableByLevel() const;
+    bool CanGetFriendZooReward() const;
+    // A player of the airship contest is refused with the airship window instead.
+    bool IsAirshipAvailable(bool needWindow = true) const;
+
+    // --- Estates. A threshold of 0 or less means the estate is not configured yet ("soon").
+
+    // Never for a player of the second estate, and then without a window. The area does not matter.
+    bool IsEstateAvailable(bool showWindow = true, int areaId = 0) const;
+    // Only for a player of the second estate.
+    bool IsEstate2Available(bool showWindow = true) const;
+    // Also needs the estate postman tutorial finished.
+    bool GoToEstate2Available(bool showWindow = true) const;
+    // Also needs the estate postman tutorial begun.
+    bool IsEstate2HelicopterAvailable(bool showWindow = true) const;
+    // Once the estate is open, whether its helicopter tutorial has begun, without a window.
+    bool IsHelicopterBaseAvailable(bool showWindow = true) const;
+    // False for the built-in neighbour.
+    bool IsEstateAvailableFriend(const UserData& userData) const;
+
+    bool IsDynamiteAvailable() const;
+    bool IsIslandAnimalAvailable(int id) const;
+    bool IsNeedShowAnimalSkins() const;
+
+    // --- Items and money
+
+    // Each entry needs `count` times its count, held on the farm plus `areaId`'s
+    // own (items in flight count with `real`). The first shortage answers false;
+    // with `needOpenBank` it opens the bank when the price is coins alone or
+    // crystals alone. An item the catalogue lacks is logged and never enough.
+    bool EnoughItems(const std::vector<ItemCount>& needItems, int count = 1, int areaId = 0, bool needOpenBank = true,
+        bool real = false) const;
+    // True for none.
+    bool EnoughItems(const ItemCount* needItem, int count = 1, int areaId = 0, bool needOpenBank = true,
+        bool real = false) const;
+    bool EnoughItems(const Item& item, int count, int areaId = 0, bool needOpenBank = true, bool real = false) const;
+    // Resolved at once when nothing lacks; otherwise the missing-resources window
+    // offers the rest, and the promise resolves when the player buys it there
+    // or rejects, without an exception, when the player cancels.
+    engine::Promise<void> EnoughItemsWithBuy(const std::vector<ItemCount>& needItems, bool closeAllOthers = true,
+        bool real = false, bool needCloseWindow = true) const;
+    // Coins on the farm, coins in flight not counted; the bank opens when short.
+    bool EnoughMoney1(int count) const;
+    // Crystals on the farm, crystals in flight counted.
+    bool EnoughMoney2(int count, bool needOpenBank = true) const;
+    // True for an empty list.
+    static bool IsOnlyMoney1(const std::vector<ItemCount>& needItems);
+    static bool IsOnlyMoney2(const std::vector<ItemCount>& needItems);
+    // The entries that take items away (a count below 0), in order.
+    static std::vector<ItemCount> GetSellItems(const std::vector<ItemCount>& reward);
+
+    // --- Shop
+
+    // The player's level reaches the entity's first level and a limited entity
+    // has fewer copies on the maps than allowed. False for none.
+    bool AvailableToBuy(const Entity* e) const;
+    // True for none and for entries that do not sell an entity.
+    bool AvailableToBuy(const ShopItem* item) const;
+    // Available, and the price of `count` pieces is held; the bank opens when short.
+    bool CanBuy(const ShopItem* item, int count = 1) const;
+    // An entity allowed 999 times is not limited: (false, 0, 0), as for none.
+    ShopLimit ShopCheckLimit(const Entity* e) const;
+    // The next level that allows more copies, and how many it allows.
+    ShopIncrease ShopCheckIncrease(const Entity* e) const;
+
+private:
+    bool ByLevel(int threshold, bool needWindow, NeedLevel window) const;
+    void Refuse(bool showWindow, NeedLevel window) const;
+    bool EnoughEntry(const ItemCount& entry, const std::vector<ItemCount>& needItems, int count, int areaId,
+        bool needOpenBank, bool real) const;
+    void OpenBankFor(const std::vector<ItemCount>& needItems) const;
+
+    std::shared_ptr<GameChecksWindows> _windows;
 };

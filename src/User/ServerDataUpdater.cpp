@@ -119,6 +119,7 @@ bool ServerDataUpdater::ApplyGlobal(const BaseApiResponse& response)
 bool ServerDataUpdater::ApplyDrops(const BaseApiResponse& response)
 {
     Game::User->OnDrop(response.Drop ? &*response.Drop : nullptr);
+    Game::User->OnSawmillDrop(response.DropSawmil ? &*response.DropSawmil : nullptr);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "User/UserData.h"
 
+#include "BuildSettings/GameConsts.h"
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
 #include "Game.h"
@@ -13,6 +14,8 @@
 #include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
 #include "Network/Queries/ServerObjects/Support/ServerSupport.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Platform/Mobile/PlatformMobile.h"
+#include "Static/Bank/UserBank.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -26,19 +29,25 @@
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Newspaper/UserNewspaper.h"
 #include "User/Rating/UsersRating.h"
 #include "User/ServerDataUpdater.h"
+#include "User/Shop/UserShop.h"
 #include "User/Sockets/UserSockets.h"
+#include "User/Stats/UserStats.h"
 #include "User/Story/UserStories.h"
 #include "User/Support/UserSupport.h"
 #include "User/UserActions.h"
 #include "User/UserItems.h"
 #include "User/UserRecordSections.h"
+#include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
+#include "User/UserStorageBookmarks.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/NetworkPoller.h"
 
 #include <charconv>
 
@@ -158,13 +167,19 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Buffs = std::make_shared<UserBuffs>();
     Friends = std::make_shared<UserFriends>();
     Settings = std::make_shared<UserSettings>();
-    Support = std::make_shared<UserSupport>();
+    Support = std::make_shared<UserSupport>(poller != nullptr ? UserSupport::Over(poller->HttpClient()) : nullptr);
+    Newspaper = std::make_shared<UserNewspaper>();
+    Stats = std::make_shared<UserStats>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
     Rating = std::make_shared<UsersRating>();
     Actions = std::make_shared<UserActions>();
     UserGifts = std::make_shared<::UserGifts>();
     MobileCode = std::make_shared<UserMobileCode>();
     Chat = std::make_shared<UserChat>();
+    Bank = std::make_shared<UserBank>();
+    Shop = std::make_shared<UserShop>();
+    StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
+    UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
 }
 
 void UserData::Listen()
@@ -197,13 +212,42 @@ void UserData::Update(const ServerUser& record)
         return;
     }
     const ServerUserInfo& info = *record.Info;
+    ApplyShop(record);
     ApplyIdentity(info);
     UserRecordSections::Apply(*this, record);
     ApplyLaterSwitches(info);
     if (IsCurrent()) {
         ApplyCurrentOnly(record);
     }
+    ApplyStoreProducts(record);
     Updated.Invoke();
+}
+
+void UserData::ApplyShop(const ServerUser& record)
+{
+    if (Shop != nullptr) {
+        Shop->Update(record.Shop ? &*record.Shop : nullptr);
+        Shop->UpdatePartially(record.UpgradeShop ? &*record.UpgradeShop : nullptr);
+    }
+}
+
+void UserData::ApplyStoreProducts(const ServerUser& record)
+{
+    bool changed = false;
+    const std::optional<std::string>& prefix = record.Info->InAppPrefix;
+    if (prefix && Game::Consts != nullptr && *prefix != Game::Consts->IAP_Prefix) {
+        Game::Consts->IAP_Prefix = *prefix;
+        changed = true;
+    }
+    if (Bank != nullptr) {
+        // Both always run: each registers its own positions.
+        const bool newPositions = Bank->UpdateMobilePositionsToInit(record.BankPos ? &*record.BankPos : nullptr);
+        const bool realPositions = Bank->UpdateRealPos(record.RealBankPos ? &*record.RealBankPos : nullptr);
+        changed = changed || newPositions || realPositions;
+    }
+    if (changed && Game::Mobile != nullptr && Game::Mobile->Purchases != nullptr) {
+        Game::Mobile->Purchases->RefreshProducts().Done();
+    }
 }
 
 void UserData::ApplyIdentity(const ServerUserInfo& info)
@@ -287,6 +331,9 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
     if (global == nullptr) {
         return;
     }
+    if (Newspaper != nullptr) {
+        Newspaper->Update(global->Newspaper ? &*global->Newspaper : nullptr);
+    }
     OnGlobalSaRoomUpdate.Invoke(global->SaRoom.value_or(SaRoom{}));
     GlobalUpdated.Invoke();
 }
@@ -318,6 +365,14 @@ void UserData::OnDrop(const std::vector<ServerDrop>* drops)
             Items->AddItems(*drop.Items);
         }
     }
+}
+
+void UserData::OnSawmillDrop(const std::vector<ItemCount>* items)
+{
+    if (items == nullptr || !Game::IsLoaded.Value() || Items == nullptr || UserSawmillStorage == nullptr) {
+        return;
+    }
+    UserSawmillStorage->OnSawmillNewDrop();
 }
 
 void UserData::OnLevelUp()
@@ -397,6 +452,9 @@ void UserData::ReleaseSubModels()
         Sockets->Dispose();
         Sockets.reset();
     }
+    if (Support != nullptr) {
+        Support->Dispose();
+    }
     _onlineTimer.Clear();
 }
 
@@ -405,5 +463,8 @@ void UserData::Dispose()
     _onlineTimer.Clear();
     if (Sockets != nullptr) {
         Sockets->Dispose();
+    }
+    if (Support != nullptr) {
+        Support->Dispose();
     }
 }

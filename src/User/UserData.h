@@ -29,6 +29,7 @@ class NetworkPoller;
 class GameLevel;
 class UserActions;
 class UserAds;
+class UserBank;
 class UserBuffs;
 class UserChannels;
 class UserChat;
@@ -39,11 +40,17 @@ class UserGlobalRacing;
 class UserItems;
 class UserMaps;
 class UserMobileCode;
+class UserNewspaper;
+class UserSawmillStorage;
 class UserSettings;
+class UserShop;
 class UserSockets;
+class UserStats;
+class UserStorageBookmarks;
 class UserStories;
 class UserSupport;
 class UsersRating;
+struct ItemCount;
 struct ServerDrop;
 struct ServerGlobalData;
 struct ServerSupport;
@@ -124,6 +131,8 @@ public:
     std::shared_ptr<UserFriends> Friends;
     std::shared_ptr<UserSettings> Settings;
     std::shared_ptr<UserSupport> Support;
+    std::shared_ptr<UserNewspaper> Newspaper;
+    std::shared_ptr<UserStats> Stats;
     std::shared_ptr<UserGlobalRacing> GlobalRacing;
     std::shared_ptr<UsersRating> Rating;
     std::shared_ptr<::UserGifts> UserGifts;
@@ -132,6 +141,12 @@ public:
     std::shared_ptr<UserMaps> Maps;
     // The current player only.
     std::shared_ptr<UserActions> Actions;
+    // The current player only.
+    std::shared_ptr<UserBank> Bank;
+    // The current player only.
+    std::shared_ptr<UserShop> Shop;
+    std::shared_ptr<::UserStorageBookmarks> StorageBookmarks;
+    std::shared_ptr<::UserSawmillStorage> UserSawmillStorage;
 
     // --- Identity and profile
 
@@ -175,6 +190,8 @@ public:
     void UpdateSupport(const ServerSupport* support);
     // Adds the items of the answer's drops in order; refused before the game has loaded.
     void OnDrop(const std::vector<ServerDrop>* drops);
+    // The answer's sawmill drops arm the sawmill window; nothing is added to the inventory.
+    void OnSawmillDrop(const std::vector<ItemCount>* items);
     // The experience reached the level's amount; at the last level nothing happens.
     void OnLevelUp();
     void SetTester(bool value);
@@ -230,6 +247,10 @@ private:
     void ApplyInfoSwitches(const ServerUserInfo& info);
     void ApplyLaterSwitches(const ServerUserInfo& info);
     void ApplyCurrentOnly(const ServerUser& record);
+    // The shop's offers come first in a record.
+    void ApplyShop(const ServerUser& record);
+    // A new build prefix or new store positions make the store register its products anew.
+    void ApplyStoreProducts(const ServerUser& record);
     void ReleaseSubModels();
 
     // Made by the current player's constructor: Init gives it the current player's sub-models.

@@ -83,6 +83,20 @@ int UserItems::GetCountFromAreaAndMain(int itemId, bool real, int areaId) const
     return count;
 }
 
+std::vector<ItemCount> UserItems::GetNeedItems(const std::vector<ItemCount>& price, bool real) const
+{
+    std::vector<ItemCount> need;
+    for (const ItemCount& entry : price) {
+        const std::shared_ptr<Item> item = entry.GetItem();
+        const int areaId = item != nullptr ? SmartGetArea(*item, Areas::FARM) : Areas::FARM;
+        const int missing = entry.Count - GetCount(entry.ItemId, real, areaId);
+        if (missing >= 1) {
+            need.emplace_back(entry.ItemId, missing);
+        }
+    }
+    return need;
+}
+
 bool UserItems::HaveItems(const Item* item, int count, int withArea, bool real) const
 {
     return item != nullptr && GetCountFromAreaAndMain(item->Id, real, withArea) >= count;

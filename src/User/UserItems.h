@@ -49,6 +49,9 @@ public:
     int GetCountFromAreaAndMain(int itemId, bool real, int areaId) const;
     // False for no item.
     bool HaveItems(const Item* item, int count, int withArea, bool real) const;
+    // The part of a price the player lacks: per entry, what its area on the
+    // current map holds less than asked, kept when at least 1.
+    std::vector<ItemCount> GetNeedItems(const std::vector<ItemCount>& price, bool real) const;
     bool HaveItems(const ItemCount& itemCount, int withArea, bool real) const;
 
     // The area's counts, created empty when missing.

@@ -19,19 +19,31 @@ private:
 
     // "flash": the player's settings.
     static void ApplySettings(UserData& user, const ServerUser& record);
+    // "bank": the bank positions. One that does not read is logged and leaves the
+    // positions as they were; the rest of the record still applies.
+    static void ApplyBank(UserData& user, const ServerUser& record);
     // "items" (the farm), then "story_items" (the other areas).
     static void ApplyItems(UserData& user, const ServerUser& record);
     // "actions": what the server asks the client to do.
     static void ApplyActions(UserData& user, const ServerUser& record);
     // "dyn_contr" and "dyn_items": the player's own contracts.
     static void ApplyDynamicStatic(UserData& user, const ServerUser& record);
+    // "item_storage_bms": the storage tabs.
+    static void ApplyStorageBookmarks(UserData& user, const ServerUser& record);
+    // "sawmillitems": the sawmill's store.
+    static void ApplySawmillItems(UserData& user, const ServerUser& record);
     // "pkey": the account-linking code.
     static void ApplyMobileCode(UserData& user, const ServerUser& record);
+    // "stats": the payment figures.
+    static void ApplyStats(UserData& user, const ServerUser& record);
     // "channels": the push channels, whose model the section makes when missing;
     // the current player subscribes them all.
     static void ApplyChannels(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 6> Order{&UserRecordSections::ApplySettings, &UserRecordSections::ApplyItems,
-        &UserRecordSections::ApplyActions, &UserRecordSections::ApplyDynamicStatic, &UserRecordSections::ApplyMobileCode,
+    static constexpr std::array<Section, 10> Order{&UserRecordSections::ApplySettings, &UserRecordSections::ApplyBank,
+        &UserRecordSections::ApplyItems,
+        &UserRecordSections::ApplyActions, &UserRecordSections::ApplyDynamicStatic,
+        &UserRecordSections::ApplyStorageBookmarks, &UserRecordSections::ApplySawmillItems,
+        &UserRecordSections::ApplyMobileCode, &UserRecordSections::ApplyStats,
         &UserRecordSections::ApplyChannels};
 };

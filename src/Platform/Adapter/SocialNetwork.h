@@ -21,6 +21,8 @@ public:
         std::string FirstName;
         std::string LastName;
         std::string AvatarUrl;
+        // The player's currency code there ("USD", "EUR"), when the network tells it.
+        std::optional<std::string> Currency{};
     };
     using ProfileAnswer = std::function<void(const Profile&)>;
     using ProfileFailure = std::function<void()>;
@@ -43,6 +45,8 @@ public:
     }
     // Asks the network for the player's profile: one of the two callbacks runs.
     virtual void GetProfile(ProfileAnswer, ProfileFailure onFailure) { onFailure(); }
+    // The profile the adapter last received; none before one arrived.
+    virtual std::optional<Profile> GetProfileCached() const { return std::nullopt; }
     // Frees the adapter and forgets it.
     virtual void Free() {}
 };

@@ -1,7 +1,8 @@
 #pragma once
 // One store product of the bank as the server names it: its price tier and
 // store code. The position key and whether it is a real-money position come
-// from where the server lists it, not from the record itself.
+// from where the server lists it, not from the record itself. The product id
+// of a store position carries the build's in-app prefix at the time it is asked for.
 
 #include "engine/json/Mapper.h"
 
@@ -14,6 +15,8 @@ struct BankItem {
         this->id = std::move(id);
         IsReal = isReal;
     }
+    // The key alone for a real-money product, else the build's prefix and the key.
+    std::string Id() const;
 
     int Tier = 0;
     std::string WstoreCode;

@@ -1,16 +1,68 @@
 #pragma once
-// The player's support desk. No support address is known yet, so the desk is
-// never available and nothing is polled.
+// The player's support desk: the desk's addresses and keys from the server,
+// and a poll of the desk that tells whether an answer to the player's request
+// waits, so that the HUD and the settings window can mark the support button.
+// The secret key goes to the desk only; it is never logged.
+
+#include "Events/Event.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
+#include "engine/io/Http.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 struct ServerSupport;
 
-class UserSupport {
+class UserSupport : public std::enable_shared_from_this<UserSupport> {
 public:
-    virtual ~UserSupport() = default;
+    using Fetch = std::function<engine::Promise<engine::HttpResponse>(const std::string& url)>;
 
-    virtual bool IsSupportAvailable() const { return false; }
-    // The desk's settings from an answer.
-    virtual void Update(const ServerSupport&) {}
-    // Starts polling the support answer.
-    virtual void StartSupportAnswerRequest() {}
+    // On the event bus after every poll answer that said whether an answer waits.
+    class SupportResponseUpdate : public Event {};
+
+    // Polls go through `fetch`; without one every poll fails.
+    explicit UserSupport(Fetch fetch = nullptr);
+    ~UserSupport();
+    UserSupport(const UserSupport&) = delete;
+    UserSupport& operator=(const UserSupport&) = delete;
+
+    // GET requests on `http`, which must outlive the desk.
+    static Fetch Over(engine::Http& http);
+
+    // Every text the section lacks becomes empty, a missing pause 0.
+    void Update(const ServerSupport& support);
+    bool IsSupportAvailable() const { return !SupportUrl.empty(); }
+    // Before the support tutorial was shown, a player from the settings'
+    // SUPPORT_TUTOR_LEVEL on sees the mark even without an answer.
+    bool HasSupportResponse() const;
+    void SetHasSupportResponse(bool value) { _hasSupportResponse = value; }
+
+    // One poll now, then one every pause seconds while the game runs; a pause
+    // below 1 polls once. Nothing without an answer address.
+    void StartSupportAnswerRequest();
+    void StopSupportAnswerRequest() { Dispose(); }
+    // Stops the timer; a poll in flight is dropped and its answer not read.
+    void Dispose();
+
+    std::string SupportUrl;
+    std::string ProjectId;
+    std::string SecretKey;
+
+private:
+    void Poll();
+    void OnPollDone(const engine::HttpResponse& response);
+    void OnPollFailed();
+    void ReadAnswer(const std::string& text);
+
+    Fetch _fetch;
+    std::string _answerUrl;
+    std::int32_t _checkDelay = 0;
+    engine::Disposable _requestTimer;
+    // Polls started before the last Dispose carry an older number and are ignored.
+    std::uint64_t _pollLife = 0;
+    bool _hasSupportResponse = false;
 };

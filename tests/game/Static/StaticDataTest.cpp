@@ -51,7 +51,8 @@ TEST_F(StaticDataTest, LoadsTheWholeSampleCatalogueInItsOrder)
     EXPECT_TRUE(loaded.IsResolved());
     EXPECT_EQ(DebugLines(log),
         (std::vector<std::string>{"Items parsed", "Drops parsed", "Contracts parsed", "Areas parsed",
-            "Entities parsed", "GameLevels parsed", "Expansions parsed", "CommunitiesData parsed", "Settings parsed",
+            "Entities parsed", "ShopBookmarks parsed", "GameLevels parsed", "Expansions parsed",
+            "CommunitiesData parsed", "Settings parsed",
             "CarOrderSources parsed", "PersOrders parsed", "Market parsed", "Delivery parsed", "Teletype parsed",
             "BeeHiveData parsed", "HedgehogsData parsed", "SquirrelsData parsed", "DogsData parsed",
             "Expedition parsed", "LotteryData parsed", "OfferFair parsed", "AirshipOfferFair parsed",
@@ -59,7 +60,7 @@ TEST_F(StaticDataTest, LoadsTheWholeSampleCatalogueInItsOrder)
             "BankGMRCurrency parsed", "CrashSettings parsed", "AdvertGuestsJson parsed", "EstateFlightsJson parsed",
             "EstateTaskSlotsJson parsed"}));
     ASSERT_TRUE(root.Items && root.Drops && root.Areas && root.GameLevels && root.CommunitiesData && root.Settings
-        && root.CarOrderSources && root.Market && root.Delivery);
+        && root.CarOrderSources && root.Market && root.Delivery && root.ShopBookmarks);
     EXPECT_EQ(root.Items->Money1()->Id, 1);
     EXPECT_NE(std::dynamic_pointer_cast<ItemBuff>(root.Items->Get(100)), nullptr);
     EXPECT_EQ(root.Drops->Get(3)->GetExp(), 15);

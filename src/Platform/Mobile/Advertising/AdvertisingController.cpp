@@ -6,6 +6,10 @@
 #include "User/Ad/UserPartnersPoint.h"
 #include "User/UserData.h"
 
+#include "engine/core/Log.h"
+
+#include <string>
+
 bool AdvertisingController::IsRewardAvailable(int point, bool needLog) const
 {
     if (!Game::User || !Game::User->Ads || !UserAds::IsRewardAdAvailable(point, needLog)) {
@@ -14,4 +18,11 @@ bool AdvertisingController::IsRewardAvailable(int point, bool needLog) const
     auto adPoint = Game::User->Ads->GetUserAdPoint(point);
     auto partner = adPoint ? adPoint->GetAvailableRewardPartner() : nullptr;
     return partner != nullptr && partner->IsRewardAvailable();
+}
+
+engine::Promise<AdOptions> AdvertisingController::ShowAdPromise(int advertId)
+{
+    engine::Log::Write(engine::LogLevel::Warning, "[AdvertisingController] No advert network to show point "
+        + std::to_string(advertId));
+    return engine::Promise<AdOptions>::Rejected();
 }

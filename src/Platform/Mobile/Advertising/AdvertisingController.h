@@ -1,8 +1,11 @@
 #pragma once
 // The advert controller: which advert partners serve which advert points. This
-// build has no advert partners, so the table stays empty.
+// build has no advert partners, so the table stays empty and no advert shows.
 
+#include "Core/Ads/AdOptions.h"
 #include "Platform/Mobile/Advertising/AbstractMobileAdvertising.h"
+
+#include "engine/core/Promise.h"
 
 #include <cstdint>
 #include <map>
@@ -17,6 +20,10 @@ public:
     // loaded, the player's point allows a reward (saying why not when
     // `needLog`) and one of its partners has a rewarded advert loaded.
     bool IsRewardAvailable(int point, bool needLog = true) const;
+    // Shows the rewarded advert of the point: resolved with the view's record
+    // when it completes, rejected without an exception when it closes early or
+    // cannot show. Without an advert network nothing can show.
+    virtual engine::Promise<AdOptions> ShowAdPromise(int advertId);
 
     // The game time at which the current advert view started.
     std::int64_t StartAdvTime = 0;

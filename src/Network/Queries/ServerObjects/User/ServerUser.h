@@ -45,6 +45,7 @@
 #include "Network/Queries/ServerObjects/RaceAnimals/ServerUserAnimal.h"
 #include "Network/Queries/ServerObjects/Rating/ServerRatingData.h"
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
+#include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Network/Queries/ServerObjects/Stats/ServerUserStats.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryTime.h"
@@ -85,10 +86,10 @@ struct ServerUser {
     std::optional<engine::json::OrderedMap<int, ServerUserMap>> Maps;
     // Bought map expansions.
     std::optional<std::vector<int>> Expansions;
-    // The whole shop, replacing the player's. Kept as sent until its record is built.
-    std::optional<engine::json::OrderedMap<int, engine::json::Value>> Shop;
-    // Changed shop entries, merged into the shop. Kept as sent until its record is built.
-    std::optional<engine::json::OrderedMap<int, engine::json::Value>> UpgradeShop;
+    // The whole shop, replacing the player's.
+    std::optional<engine::json::OrderedMap<int, ServerShopItem>> Shop;
+    // Changed shop entries, merged into the shop.
+    std::optional<engine::json::OrderedMap<int, ServerShopItem>> UpgradeShop;
     std::optional<ServerCarOrders> CarOrders;
     std::optional<ServerTrainOrders> TrainOrders;
     // The player's push channels by channel key.

@@ -1,0 +1,135 @@
+#include "Static/Bank/UserBankItem.h"
+
+#include "Game.h"
+#include "Localization/GameLocalization.h"
+#include "Platform/Adapter/SocialNetwork.h"
+#include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/IStoreProduct.h"
+#include "Static/Bank/UserBank.h"
+#include "Static/Drops/Drops.h"
+#include "Static/Entities/Entities.h"
+#include "Static/GMRCurrency/BankGMRCurrency.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "Utils/TextFormatting.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view ROUBLE_NETWORK = "gmr";
+// Prices on this network are whole amounts.
+constexpr std::string_view WHOLE_PRICE_NETWORK = "rb";
+constexpr std::string_view DEFAULT_CURRENCY = "USD";
+
+std::optional<std::string> Network()
+{
+    return Game::Social != nullptr ? Game::Social->Network : std::nullopt;
+}
+
+std::optional<std::string> ProfileCurrency()
+{
+    if (Game::Social == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<SocialNetwork::Profile> profile = Game::Social->GetProfileCached();
+    return profile ? profile->Currency : std::nullopt;
+}
+
+// A rouble price in the player's dollars or euros; none keeps roubles.
+std::optional<double> Exchanged(float roubles)
+{
+    const std::optional<std::string> currency = ProfileCurrency();
+    if (!currency || Game::Static == nullptr || Game::Static->BankGMRCurrency == nullptr) {
+        return std::nullopt;
+    }
+    if (*currency == "USD") {
+        return Game::Static->BankGMRCurrency->GetUSDForRUB(roubles);
+    }
+    if (*currency == "EUR") {
+        return Game::Static->BankGMRCurrency->GetEURForRUB(roubles);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::shared_ptr<Item> UserBankItem::BuyItem() const
+{
+    if (buyItemId < 1 || Game::Static == nullptr || Game::Static->Items == nullptr) {
+        return nullptr;
+    }
+    return Game::Static->Items->Get(buyItemId);
+}
+
+std::shared_ptr<Drop> UserBankItem::BuyDrop() const
+{
+    if (dropId < 1 || Game::Static == nullptr || Game::Static->Drops == nullptr) {
+        return nullptr;
+    }
+    return Game::Static->Drops->Get(dropId);
+}
+
+std::shared_ptr<Entity> UserBankItem::Entity() const
+{
+    if (EntityId < 1 || Game::Static == nullptr || Game::Static->Entities == nullptr) {
+        return nullptr;
+    }
+    return Game::Static->Entities->Get(EntityId);
+}
+
+std::string UserBankItem::Prefix() const
+{
+    return prefix.empty() ? UserBank::IapPrefix() : prefix;
+}
+
+std::string UserBankItem::Position() const
+{
+    return UniversalPosition.empty() ? std::to_string(Id) : UniversalPosition;
+}
+
+std::shared_ptr<IStoreProduct> UserBankItem::Product() const
+{
+    if (Game::Mobile == nullptr || Game::Mobile->Purchases == nullptr) {
+        return nullptr;
+    }
+    return Game::Mobile->Purchases->GetProduct(ProductId());
+}
+
+std::string UserBankItem::Name() const
+{
+    return Localized("bank_");
+}
+
+std::string UserBankItem::Description() const
+{
+    return Localized("bank_desc_");
+}
+
+std::string UserBankItem::Localized(std::string_view keyPrefix) const
+{
+    const std::string translated = std::string(keyPrefix) + TranslKey;
+    if (!TranslKey.empty() && Game::Localization != nullptr && Game::Localization->ContainsKey(translated)) {
+        return Game::Localize(translated);
+    }
+    return Game::Localize(std::string(keyPrefix) + std::to_string(Id));
+}
+
+float UserBankItem::SnMoney() const
+{
+    if (Network() != ROUBLE_NETWORK) {
+        return _snMoney;
+    }
+    const std::optional<double> exchanged = Exchanged(_snMoney);
+    return exchanged ? static_cast<float>(*exchanged) : _snMoney;
+}
+
+std::string UserBankItem::Label() const
+{
+    if (std::shared_ptr<IStoreProduct> product = Product()) {
+        return product->Price();
+    }
+    const std::string currency = ProfileCurrency().value_or(std::string(DEFAULT_CURRENCY));
+    const bool needFract = Network() != WHOLE_PRICE_NETWORK;
+    return TextFormatting::GetCurrencyText(SnMoney(), currency, 1.0f, needFract, true);
+}

@@ -1,0 +1,68 @@
+#include "User/GameChecksWindows.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace {
+
+void LogWindow(std::string_view window)
+{
+    engine::Log::Write(engine::LogLevel::Info, "[GameChecks] would open " + std::string(window));
+}
+
+} // namespace
+
+void GameChecksWindows::OpenNeedLevel(NeedLevel feature)
+{
+    LogWindow("the need-level window of " + std::string(Name(feature)));
+}
+
+void GameChecksWindows::OpenAirshipNotAvailable() { LogWindow("the airship-not-available window"); }
+
+void GameChecksWindows::OpenBank(BankPage page)
+{
+    LogWindow(page == BankPage::Money ? "the bank on the coins page" : "the bank on the crystals page");
+}
+
+void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> /*onBuy*/,
+    std::function<void()> onCancel, bool /*closeAllOthers*/, bool /*needCloseWindow*/)
+{
+    LogWindow("the missing-resources window for " + std::to_string(missing.size()) + " items");
+    onCancel();
+}
+
+std::string_view GameChecksWindows::Name(NeedLevel feature)
+{
+    switch (feature) {
+    case NeedLevel::Teletype:
+        return "teletype";
+    case NeedLevel::Delivery:
+        return "delivery";
+    case NeedLevel::Market:
+        return "market";
+    case NeedLevel::Community:
+        return "community";
+    case NeedLevel::Train:
+        return "train";
+    case NeedLevel::Mine:
+        return "mine";
+    case NeedLevel::Career:
+        return "career";
+    case NeedLevel::FishStorage:
+        return "fish storage";
+    case NeedLevel::StoryIslands:
+        return "story islands";
+    case NeedLevel::AirShip:
+        return "airship";
+    case NeedLevel::EstateSoon:
+        return "estate soon";
+    case NeedLevel::Estate:
+        return "estate";
+    case NeedLevel::Estate2:
+        return "second estate";
+    case NeedLevel::HelicopterBase:
+        return "helicopter base";
+    }
+    return "unknown";
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The windows that explain why a check refused the player: the need-level
+// window of a feature, the airship-not-available window, the bank and the
+// missing-resources window. Those windows are not built yet, so this form only
+// logs the window it would open, and the missing resources count as not bought;
+// tests record the calls by overriding.
+
+#include "Static/Items/ItemCount.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class GameChecksWindows {
+public:
+    // The features whose need-level window a check opens.
+    enum class NeedLevel {
+        Teletype,
+        Delivery,
+        Market,
+        Community,
+        Train,
+        Mine,
+        Career,
+        FishStorage,
+        StoryIslands,
+        AirShip,
+        EstateSoon,
+        Estate,
+        Estate2,
+        HelicopterBase,
+    };
+    enum class BankPage { Money, Crystal };
+
+    virtual ~GameChecksWindows() = default;
+
+    virtual void OpenNeedLevel(NeedLevel feature);
+    // For a player of the airship contest, about the player's airship.
+    virtual void OpenAirshipNotAvailable();
+    virtual void OpenBank(BankPage page);
+    // Offers the missing entries for sale; exactly one of the actions runs, once.
+    virtual void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,
+        std::function<void()> onCancel, bool closeAllOthers, bool needCloseWindow);
+
+    static std::string_view Name(NeedLevel feature);
+};
