@@ -16,4 +16,13 @@ public:
 
         const ::UserMap* UserMap;
     };
+
+    // A silo, shed or fish storage ran out of room and its upgrade window opens;
+    // carries the storage building's catalogue entity id.
+    class UserMapStorageFull : public Event {
+    public:
+        explicit UserMapStorageFull(int entityId) : EntityId(entityId) {}
+
+        int EntityId;
+    };
 };

@@ -126,6 +126,26 @@ void StaticData::ApplySettings(const StaticDataFiles& files)
     }
 }
 
+// The levels are tied to their properties anew after the merge.
+void StaticData::ApplyRaceAnimals(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.RaceAnimalsJson)) {
+        MergeInto(AnimalsData, std::make_shared<::AnimalsData>(data));
+        AnimalsData->AfterMerge();
+        Parsed("AnimalsData parsed");
+    }
+}
+
+void StaticData::ApplyRacingLeagues(const StaticDataFiles& files)
+{
+    ApplyCollection(RacingData, files.RacingLeagueJson, "RacingData parsed");
+}
+
+void StaticData::ApplySportTypes(const StaticDataFiles& files)
+{
+    ApplyCollection(SportTypes, files.SportTypesJson, "SportTypes parsed");
+}
+
 void StaticData::ApplyCarOrderSources(const StaticDataFiles& files)
 {
     ApplyCollection(CarOrderSources, files.CarOrderSourceJson, "CarOrderSources parsed");
@@ -152,6 +172,22 @@ void StaticData::ApplyDelivery(const StaticDataFiles& files)
 void StaticData::ApplyTeletype(const StaticDataFiles& files)
 {
     ApplyRecord(Teletype, files.TeletypeJson, "Teletype parsed");
+}
+
+// The groups find their prize buildings as they are built, so they come after the entities.
+void StaticData::ApplyAchievementGroups(const StaticDataFiles& files)
+{
+    ApplyCollection(AchievementGroups, files.AchievementGroupsJson, "AchievementGroups parsed");
+}
+
+// The ranks are tied to their achievements anew after the merge.
+void StaticData::ApplyAchievements(const StaticDataFiles& files)
+{
+    if (const auto* data = DataOf(files.AchievementJson)) {
+        MergeInto(Achievements, std::make_shared<::Achievements>(data));
+        Achievements->AfterMerge();
+        Parsed("Achievements parsed");
+    }
 }
 
 void StaticData::ApplyBeeHive(const StaticDataFiles& files)
@@ -200,6 +236,16 @@ void StaticData::ApplyAirshipOfferFair(const StaticDataFiles& files)
         MergeInto(AirshipOffer, std::make_shared<AirshipOfferFair>(*data));
         Parsed("AirshipOfferFair parsed");
     }
+}
+
+void StaticData::ApplyZooAnimalTypes(const StaticDataFiles& files)
+{
+    ApplyCollection(ZooTypes, files.ZooAnimalTypeJson, "ZooAnimalTypes parsed");
+}
+
+void StaticData::ApplyZooAnimals(const StaticDataFiles& files)
+{
+    ApplyCollection(ZooData, files.ZooAnimalsJson, "ZooAnimalData parsed");
 }
 
 void StaticData::ApplyAcademyTree(const StaticDataFiles& files)

@@ -6,6 +6,8 @@
 // arrived stays null.
 
 #include "Static/AcademyTreeData/AcademyTreeData.h"
+#include "Static/Achievements/AchievementGroups.h"
+#include "Static/Achievements/Achievements.h"
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/AnimalCollectors/BeeData.h"
 #include "Static/Areas/Areas.h"
@@ -30,9 +32,14 @@
 #include "Static/Offers/AirshipOfferFair.h"
 #include "Static/Offers/PVPOfferFair.h"
 #include "Static/PersOrders/PersOrders.h"
+#include "Static/Racing/AnimalsData.h"
+#include "Static/Racing/RacingData.h"
+#include "Static/Racing/SportTypes.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopBookmarks.h"
 #include "Static/Teletype/Teletype.h"
+#include "Static/Zoo/ZooAnimalTypes.h"
+#include "Static/Zoo/ZooAnimalsData.h"
 
 #include "engine/core/Promise.h"
 
@@ -66,7 +73,12 @@ public:
     std::shared_ptr<::Delivery> Delivery;
     std::shared_ptr<::Teletype> Teletype;
     std::shared_ptr<::PersOrders> PersOrders;
+    std::shared_ptr<::AchievementGroups> AchievementGroups;
+    std::shared_ptr<::Achievements> Achievements;
     std::shared_ptr<::CommunitiesData> CommunitiesData;
+    std::shared_ptr<::AnimalsData> AnimalsData;
+    std::shared_ptr<::SportTypes> SportTypes;
+    std::shared_ptr<::RacingData> RacingData;
     std::shared_ptr<::BeeData> BeeData;
     std::shared_ptr<AnimalCollectorsStaticData> HedgehogsData;
     std::shared_ptr<AnimalCollectorsStaticData> SquirrelsData;
@@ -74,6 +86,8 @@ public:
     std::shared_ptr<PVPOfferFair> PVPOffer;
     std::shared_ptr<AirshipOfferFair> AirshipOffer;
     std::shared_ptr<::LotteryData> LotteryData;
+    std::shared_ptr<ZooAnimalTypes> ZooTypes;
+    std::shared_ptr<ZooAnimalsData> ZooData;
     std::shared_ptr<::AcademyTreeData> AcademyTreeData;
     std::shared_ptr<::Expedition> Expedition;
     std::shared_ptr<::FarmerPass> FarmerPass;
@@ -97,11 +111,16 @@ private:
     void ApplyLevels(const StaticDataFiles& files);
     void ApplyCommunities(const StaticDataFiles& files);
     void ApplySettings(const StaticDataFiles& files);
+    void ApplyRaceAnimals(const StaticDataFiles& files);
+    void ApplyRacingLeagues(const StaticDataFiles& files);
+    void ApplySportTypes(const StaticDataFiles& files);
     void ApplyCarOrderSources(const StaticDataFiles& files);
     void ApplyPersOrders(const StaticDataFiles& files);
     void ApplyMarket(const StaticDataFiles& files);
     void ApplyDelivery(const StaticDataFiles& files);
     void ApplyTeletype(const StaticDataFiles& files);
+    void ApplyAchievementGroups(const StaticDataFiles& files);
+    void ApplyAchievements(const StaticDataFiles& files);
     void ApplyBeeHive(const StaticDataFiles& files);
     void ApplyHedgehogs(const StaticDataFiles& files);
     void ApplySquirrels(const StaticDataFiles& files);
@@ -110,6 +129,8 @@ private:
     void ApplyLottery(const StaticDataFiles& files);
     void ApplyPvpOfferFair(const StaticDataFiles& files);
     void ApplyAirshipOfferFair(const StaticDataFiles& files);
+    void ApplyZooAnimalTypes(const StaticDataFiles& files);
+    void ApplyZooAnimals(const StaticDataFiles& files);
     void ApplyAcademyTree(const StaticDataFiles& files);
     void ApplyCollectionBookmarks(const StaticDataFiles& files);
     void ApplyCollections(const StaticDataFiles& files);
@@ -129,10 +150,14 @@ private:
         &StaticData::ApplyShopBookmarks, &StaticData::ApplyLevels,
         &StaticData::ApplyExpansions,
         &StaticData::ApplyCommunities, &StaticData::ApplySettings,
+        &StaticData::ApplyRaceAnimals, &StaticData::ApplyRacingLeagues, &StaticData::ApplySportTypes,
         &StaticData::ApplyCarOrderSources, &StaticData::ApplyPersOrders, &StaticData::ApplyMarket,
-        &StaticData::ApplyDelivery, &StaticData::ApplyTeletype, &StaticData::ApplyBeeHive, &StaticData::ApplyHedgehogs,
+        &StaticData::ApplyDelivery, &StaticData::ApplyTeletype,
+        &StaticData::ApplyAchievementGroups, &StaticData::ApplyAchievements, &StaticData::ApplyBeeHive,
+        &StaticData::ApplyHedgehogs,
         &StaticData::ApplySquirrels, &StaticData::ApplyDogs, &StaticData::ApplyExpedition, &StaticData::ApplyLottery,
-        &StaticData::ApplyPvpOfferFair, &StaticData::ApplyAirshipOfferFair, &StaticData::ApplyAcademyTree,
+        &StaticData::ApplyPvpOfferFair, &StaticData::ApplyAirshipOfferFair,
+        &StaticData::ApplyZooAnimalTypes, &StaticData::ApplyZooAnimals, &StaticData::ApplyAcademyTree,
         &StaticData::ApplyCollectionBookmarks,
         &StaticData::ApplyCollections, &StaticData::ApplyFarmerPass, &StaticData::ApplyBankGmrCurrency,
         &StaticData::ApplyCrashSettings, &StaticData::ApplyAdvertGuests, &StaticData::ApplyEstateFlights,

@@ -20,17 +20,26 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
+#include "User/ActionsByRules/UserActionsByRules.h"
 #include "User/Ad/UserAds.h"
+#include "User/AnimalCollectors/UserAnimalCollector.h"
+#include "User/AnimalCollectors/UserBees.h"
+#include "User/AnimalCollectors/UserHedgehogs.h"
+#include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Chat/UserChat.h"
 #include "User/DynamicStatic.h"
+#include "User/Estate/UserEstate.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Newspaper/UserNewspaper.h"
+#include "User/Notifications/UserMapAlarms.h"
+#include "User/Notifications/UserNotifications.h"
 #include "User/Rating/UsersRating.h"
+#include "User/Rewards/UserLottery.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Shop/UserShop.h"
 #include "User/Sockets/UserSockets.h"
@@ -146,6 +155,11 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     if (!_isCurrentModel) {
         Level = LevelById(FIRST_LEVEL);
     }
+    UserEstate = std::make_shared<::UserEstate>(*this);
+    Bees = std::make_shared<UserBees>(*this);
+    Hedgehogs = std::make_shared<UserHedgehogs>(*this);
+    Squirrels = std::make_shared<UserSquirrels>(*this);
+    Dogs = std::make_shared<UserAnimalCollector>(*this);
     DynamicStatic = std::make_shared<::DynamicStatic>();
     UserStories = std::make_shared<::UserStories>();
     if (_isCurrentModel) {
@@ -171,7 +185,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Newspaper = std::make_shared<UserNewspaper>();
     Stats = std::make_shared<UserStats>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
+    Lottery = std::make_shared<UserLottery>();
     Rating = std::make_shared<UsersRating>();
+    Notifications = std::make_shared<UserNotifications>();
     Actions = std::make_shared<UserActions>();
     UserGifts = std::make_shared<::UserGifts>();
     MobileCode = std::make_shared<UserMobileCode>();
@@ -179,7 +195,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Bank = std::make_shared<UserBank>();
     Shop = std::make_shared<UserShop>();
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
+    UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
+    ActionsByRules = std::make_shared<UserActionsByRules>();
 }
 
 void UserData::Listen()
@@ -320,6 +338,9 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     if (record.AdvertisingLevel && Ads != nullptr) {
         Ads->AdvertisingLevel = *record.AdvertisingLevel;
     }
+    if (UserMapAlarms != nullptr) {
+        UserMapAlarms->Update(record.Alarms ? &*record.Alarms : nullptr);
+    }
     SetWhenPresent(IsInterstitialDisabled, record.Info->StopInterstitial);
     if (Settings != nullptr) {
         Settings->UpdateSnLinks(record.SettingsSnGroupLinks);
@@ -330,6 +351,9 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
 {
     if (global == nullptr) {
         return;
+    }
+    if (Lottery != nullptr) {
+        Lottery->UpdateGlobal(global->Jeckpot ? &*global->Jeckpot : nullptr);
     }
     if (Newspaper != nullptr) {
         Newspaper->Update(global->Newspaper ? &*global->Newspaper : nullptr);
@@ -466,5 +490,8 @@ void UserData::Dispose()
     }
     if (Support != nullptr) {
         Support->Dispose();
+    }
+    if (ActionsByRules != nullptr) {
+        ActionsByRules->Dispose();
     }
 }

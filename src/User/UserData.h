@@ -28,23 +28,32 @@ class NetworkPoller;
 
 class GameLevel;
 class UserActions;
+class UserActionsByRules;
 class UserAds;
+class UserAnimalCollector;
 class UserBank;
+class UserBees;
 class UserBuffs;
 class UserChannels;
 class UserChat;
+class UserEstate;
 class DynamicStatic;
 class UserFriends;
 class UserGifts;
 class UserGlobalRacing;
+class UserHedgehogs;
 class UserItems;
+class UserLottery;
+class UserMapAlarms;
 class UserMaps;
 class UserMobileCode;
 class UserNewspaper;
+class UserNotifications;
 class UserSawmillStorage;
 class UserSettings;
 class UserShop;
 class UserSockets;
+class UserSquirrels;
 class UserStats;
 class UserStorageBookmarks;
 class UserStories;
@@ -120,6 +129,11 @@ public:
 
     // Sub-models; null until Init made them, and null for good where this kind of
     // player has none (readers test for presence).
+    std::shared_ptr<::UserEstate> UserEstate;
+    std::shared_ptr<UserBees> Bees;
+    std::shared_ptr<UserHedgehogs> Hedgehogs;
+    std::shared_ptr<UserSquirrels> Squirrels;
+    std::shared_ptr<UserAnimalCollector> Dogs;
     std::shared_ptr<::DynamicStatic> DynamicStatic;
     std::shared_ptr<::UserStories> UserStories;
     std::shared_ptr<UserSockets> Sockets;
@@ -134,7 +148,11 @@ public:
     std::shared_ptr<UserNewspaper> Newspaper;
     std::shared_ptr<UserStats> Stats;
     std::shared_ptr<UserGlobalRacing> GlobalRacing;
+    // The current player only.
+    std::shared_ptr<UserLottery> Lottery;
     std::shared_ptr<UsersRating> Rating;
+    // The current player only.
+    std::shared_ptr<UserNotifications> Notifications;
     std::shared_ptr<::UserGifts> UserGifts;
     std::shared_ptr<UserMobileCode> MobileCode;
     std::shared_ptr<UserChat> Chat;
@@ -146,7 +164,11 @@ public:
     // The current player only.
     std::shared_ptr<UserShop> Shop;
     std::shared_ptr<::UserStorageBookmarks> StorageBookmarks;
+    // The current player only.
+    std::shared_ptr<::UserMapAlarms> UserMapAlarms;
     std::shared_ptr<::UserSawmillStorage> UserSawmillStorage;
+    // The current player only.
+    std::shared_ptr<UserActionsByRules> ActionsByRules;
 
     // --- Identity and profile
 

@@ -2,9 +2,17 @@
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Bank/UserBank.h"
+#include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
+#include "User/AnimalCollectors/UserAnimalCollector.h"
+#include "User/AnimalCollectors/UserBees.h"
+#include "User/AnimalCollectors/UserHedgehogs.h"
+#include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/DynamicStatic.h"
+#include "User/Estate/UserEstate.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Notifications/UserNotifications.h"
+#include "User/Rewards/UserLottery.h"
 #include "User/Sockets/UserChannels.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/Stats/UserStats.h"
@@ -52,10 +60,49 @@ void UserRecordSections::ApplyItems(UserData& user, const ServerUser& record)
     user.Items->UpdateAreaItems(record.AreaItems ? &*record.AreaItems : nullptr);
 }
 
+void UserRecordSections::ApplyAnimalCollectors(UserData& user, const ServerUser& record)
+{
+    if (user.Bees != nullptr) {
+        user.Bees->Update(record.Bees ? &*record.Bees : nullptr);
+    }
+    if (user.Hedgehogs != nullptr) {
+        user.Hedgehogs->Update(record.Hedgehogs ? &*record.Hedgehogs : nullptr);
+    }
+    if (user.Squirrels != nullptr) {
+        user.Squirrels->Update(record.Squirrels ? &*record.Squirrels : nullptr);
+    }
+    if (user.Dogs != nullptr) {
+        user.Dogs->Update(record.Dogs ? &*record.Dogs : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyLottery(UserData& user, const ServerUser& record)
+{
+    if (user.Lottery != nullptr) {
+        user.Lottery->Update(record.Lottery ? &*record.Lottery : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyNotifications(UserData& user, const ServerUser& record)
+{
+    if (user.Notifications != nullptr) {
+        user.Notifications->Update(record.Notifications ? &*record.Notifications : nullptr,
+            record.NotificationsGroup ? &*record.NotificationsGroup : nullptr,
+            record.NotificationsTime ? &*record.NotificationsTime : nullptr);
+    }
+}
+
 void UserRecordSections::ApplyActions(UserData& user, const ServerUser& record)
 {
     if (user.Actions != nullptr) {
         user.Actions->Update(record.Actions ? &*record.Actions : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyEstate(UserData& user, const ServerUser& record)
+{
+    if (user.UserEstate != nullptr) {
+        user.UserEstate->Update(record.Estate ? &*record.Estate : nullptr);
     }
 }
 
@@ -84,6 +131,13 @@ void UserRecordSections::ApplySawmillItems(UserData& user, const ServerUser& rec
 {
     if (user.UserSawmillStorage != nullptr) {
         user.UserSawmillStorage->Update(record.SawmillItems ? &*record.SawmillItems : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyActionsByRules(UserData& user, const ServerUser& record)
+{
+    if (user.ActionsByRules != nullptr) {
+        user.ActionsByRules->Update(record.ActionsByRules ? &*record.ActionsByRules : nullptr);
     }
 }
 

@@ -24,8 +24,16 @@ private:
     static void ApplyBank(UserData& user, const ServerUser& record);
     // "items" (the farm), then "story_items" (the other areas).
     static void ApplyItems(UserData& user, const ServerUser& record);
+    // "bee", "hedgehogs", "squirrels", then "dogs": the animal collectors.
+    static void ApplyAnimalCollectors(UserData& user, const ServerUser& record);
+    // "lttr": the lottery card.
+    static void ApplyLottery(UserData& user, const ServerUser& record);
+    // "notif", "notif_grp" and "notif_tm": the notification settings.
+    static void ApplyNotifications(UserData& user, const ServerUser& record);
     // "actions": what the server asks the client to do.
     static void ApplyActions(UserData& user, const ServerUser& record);
+    // "estate": the estate's level goal and level-up reward.
+    static void ApplyEstate(UserData& user, const ServerUser& record);
     // "dyn_contr" and "dyn_items": the player's own contracts.
     static void ApplyDynamicStatic(UserData& user, const ServerUser& record);
     // "item_storage_bms": the storage tabs.
@@ -35,15 +43,20 @@ private:
     // "pkey": the account-linking code.
     static void ApplyMobileCode(UserData& user, const ServerUser& record);
     // "stats": the payment figures.
+    // "action_by_rules": the actions the client runs by the server's rules.
+    static void ApplyActionsByRules(UserData& user, const ServerUser& record);
     static void ApplyStats(UserData& user, const ServerUser& record);
     // "channels": the push channels, whose model the section makes when missing;
     // the current player subscribes them all.
     static void ApplyChannels(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 10> Order{&UserRecordSections::ApplySettings, &UserRecordSections::ApplyBank,
-        &UserRecordSections::ApplyItems,
-        &UserRecordSections::ApplyActions, &UserRecordSections::ApplyDynamicStatic,
+    static constexpr std::array<Section, 15> Order{&UserRecordSections::ApplySettings, &UserRecordSections::ApplyBank,
+        &UserRecordSections::ApplyItems, &UserRecordSections::ApplyAnimalCollectors,
+        &UserRecordSections::ApplyLottery,
+        &UserRecordSections::ApplyNotifications, &UserRecordSections::ApplyActions, &UserRecordSections::ApplyEstate,
+        &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks, &UserRecordSections::ApplySawmillItems,
-        &UserRecordSections::ApplyMobileCode, &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyMobileCode, &UserRecordSections::ApplyActionsByRules,
+        &UserRecordSections::ApplyStats,
         &UserRecordSections::ApplyChannels};
 };

@@ -2,6 +2,8 @@
 // One map of a player on the model side: the player who owns it and the
 // catalogue area it shows. Its objects and components come with the map model.
 
+#include "User/Rewards/UserDecorRewards.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ public:
     // The content catalogue of the map's location ("catalog_{id}.json"); none
     // while the map has no location data.
     std::optional<std::string> CatalogFile;
+    // The rewards of the map's decorations, filled from the map record's "decor_reward".
+    UserDecorRewards DecorRewards;
 
 private:
     std::string _ownerUid;

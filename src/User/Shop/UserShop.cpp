@@ -13,14 +13,9 @@
 
 namespace {
 
-bool IsItemRecord(const ServerShopItem& record)
-{
-    return record.ItemId != 0;
-}
-
 std::shared_ptr<ShopItem> MakeOffer(const ServerShopItem& record)
 {
-    if (IsItemRecord(record)) {
+    if (record.IsShopItemItem()) {
         return std::make_shared<ShopItemItem>();
     }
     return std::make_shared<ShopItemEntity>();
@@ -85,7 +80,7 @@ bool UserShop::Parse(const Section* section)
 void UserShop::UpdateShopItem(int id, const ServerShopItem& record)
 {
     std::shared_ptr<::ShopItem> offer = Get(id);
-    if (offer == nullptr || (IsItemRecord(record) && std::dynamic_pointer_cast<ShopItemEntity>(offer) != nullptr)) {
+    if (offer == nullptr || (record.IsShopItemItem() && std::dynamic_pointer_cast<ShopItemEntity>(offer) != nullptr)) {
         offer = MakeOffer(record);
         All->insert_or_assign(id, offer);
     }

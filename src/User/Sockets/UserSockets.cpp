@@ -27,11 +27,6 @@ struct ServerPools {
     std::vector<std::pair<std::string, std::vector<std::string>>> Pools;
 };
 
-void LogLine(engine::LogLevel level, const std::string& text)
-{
-    engine::Log::Write(level, text);
-}
-
 // A missing word keeps the one in use, so a short answer cannot leave the lines without a command.
 void CopyCommand(const engine::json::OrderedMap<std::string, std::string>& commands, const std::string& key,
     std::string& word)
@@ -238,14 +233,14 @@ void UserSockets::OnDataBytesReceive(const std::vector<std::uint8_t>& bytes)
 
 void UserSockets::OnDataStringReceive(const std::string& text)
 {
-    LogLine(engine::LogLevel::Info, "[OnDataReceive] " + CredentialMask::Mask(text));
+    engine::Log::Write(engine::LogLevel::Info, "[OnDataReceive] " + CredentialMask::Mask(text));
     if (text.empty() || text.front() != '{') {
         return;
     }
     engine::json::Problems problems;
     const auto response = engine::json::FromText<BaseApiResponse>(text, &problems);
     if (!response) {
-        LogLine(engine::LogLevel::Error, "[OnDataReceive] The pushed answer cannot be read: "
+        engine::Log::Write(engine::LogLevel::Error, "[OnDataReceive] The pushed answer cannot be read: "
                 + (problems.empty() ? std::string("no details") : problems.front().ToString()));
         return;
     }
@@ -257,7 +252,7 @@ void UserSockets::OnDataStringReceive(const std::string& text)
 void UserSockets::OnConnect(AbstractSocketController&)
 {
     if (_isActive) {
-        LogLine(engine::LogLevel::Info, "[OnConnect]");
+        engine::Log::Write(engine::LogLevel::Info, "[OnConnect]");
         ServerLogs::SocketConnect();
     }
 }
@@ -265,7 +260,7 @@ void UserSockets::OnConnect(AbstractSocketController&)
 void UserSockets::OnDisconnect(AbstractSocketController&, const std::string& message)
 {
     if (_isActive) {
-        LogLine(engine::LogLevel::Info, "[OnDisconnect] " + message);
+        engine::Log::Write(engine::LogLevel::Info, "[OnDisconnect] " + message);
         ServerLogs::SocketDisconnect(DisconnectType(message));
     }
 }
@@ -312,7 +307,7 @@ AbstractSocketController* UserSockets::GetOrCreateSocket(const std::string& serv
         return socket;
     }
     if (GetSettingsById(serverId) == nullptr) {
-        LogLine(engine::LogLevel::Error, UNKNOWN_SERVER + serverId);
+        engine::Log::Write(engine::LogLevel::Error, UNKNOWN_SERVER + serverId);
         return nullptr;
     }
     return &CreateSocket(serverId);

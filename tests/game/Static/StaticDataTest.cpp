@@ -52,15 +52,23 @@ TEST_F(StaticDataTest, LoadsTheWholeSampleCatalogueInItsOrder)
     EXPECT_EQ(DebugLines(log),
         (std::vector<std::string>{"Items parsed", "Drops parsed", "Contracts parsed", "Areas parsed",
             "Entities parsed", "ShopBookmarks parsed", "GameLevels parsed", "Expansions parsed",
-            "CommunitiesData parsed", "Settings parsed",
+            "CommunitiesData parsed", "Settings parsed", "AnimalsData parsed", "RacingData parsed",
+            "SportTypes parsed",
             "CarOrderSources parsed", "PersOrders parsed", "Market parsed", "Delivery parsed", "Teletype parsed",
-            "BeeHiveData parsed", "HedgehogsData parsed", "SquirrelsData parsed", "DogsData parsed",
+            "AchievementGroups parsed", "Achievements parsed", "BeeHiveData parsed", "HedgehogsData parsed",
+            "SquirrelsData parsed", "DogsData parsed",
             "Expedition parsed", "LotteryData parsed", "OfferFair parsed", "AirshipOfferFair parsed",
-            "AcademyTreeData parsed", "CollectionBookmarks parsed", "Collections parsed", "FarmerPass parsed",
+            "ZooAnimalTypes parsed", "ZooAnimalData parsed", "AcademyTreeData parsed", "CollectionBookmarks parsed",
+            "Collections parsed", "FarmerPass parsed",
             "BankGMRCurrency parsed", "CrashSettings parsed", "AdvertGuestsJson parsed", "EstateFlightsJson parsed",
             "EstateTaskSlotsJson parsed"}));
     ASSERT_TRUE(root.Items && root.Drops && root.Areas && root.GameLevels && root.CommunitiesData && root.Settings
         && root.CarOrderSources && root.Market && root.Delivery && root.ShopBookmarks);
+    ASSERT_TRUE(root.AnimalsData && root.RacingData && root.SportTypes && root.AchievementGroups && root.Achievements
+        && root.ZooTypes && root.ZooData);
+    EXPECT_EQ(root.AchievementGroups->Get(1)->Entity, root.Entities->Get(400)) << "the groups come after the entities";
+    EXPECT_EQ(root.AnimalsData->Get(1)->GetPropertyById(1)->GetLevelById(2)->Level, 2);
+    EXPECT_EQ(root.ZooData->Get(2)->ZooType(), root.ZooTypes->Get(1));
     EXPECT_EQ(root.Items->Money1()->Id, 1);
     EXPECT_NE(std::dynamic_pointer_cast<ItemBuff>(root.Items->Get(100)), nullptr);
     EXPECT_EQ(root.Drops->Get(3)->GetExp(), 15);

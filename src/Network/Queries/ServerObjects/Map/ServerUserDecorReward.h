@@ -1,5 +1,5 @@
 #pragma once
-// A decor reward of a map ("decor_reward", keyed by decor key).
+// A decor reward of a map ("decor_reward", keyed by the map object id as text).
 
 #include "Network/Queries/ServerObjects/Adverts/ServerAdReward.h"
 #include "Static/Items/ItemCount.h"

@@ -18,8 +18,8 @@ struct ServerUserMap {
     std::optional<std::vector<std::vector<int>>> Map;
     // Object data by map object id.
     std::optional<engine::json::OrderedMap<int, ServerUserMapObject>> ObjectsData;
-    // Decor rewards by decor key.
-    std::optional<engine::json::OrderedMap<std::string, ServerUserDecorReward>> DecorData;
+    // Decor rewards by map object id as text; a null record removes that reward.
+    std::optional<engine::json::OrderedMap<std::string, std::optional<ServerUserDecorReward>>> DecorData;
     std::optional<ServerBeagleOnIsland> Beagle;
     // Kept as sent until its record is built.
     engine::json::Value Balloon;

@@ -33,6 +33,9 @@ struct ServerShopItem {
     int AdvertId = 0;
     // Not 0: bought for real money at that bank position.
     int BankItemId = 0;
+
+    // An item on sale; otherwise the record sells a map entity.
+    bool IsShopItemItem() const { return ItemId != 0; }
 };
 
 template <>

@@ -195,7 +195,8 @@ struct ServerUser {
     std::optional<ServerGrillBar> GrillBar;
     // Kept as sent until its record is built.
     engine::json::Value GroupsOffers;
-    std::optional<engine::json::OrderedMap<int, ServerActionByRules>> ActionsByRules;
+    // A null set tells the client to forget that action.
+    std::optional<engine::json::OrderedMap<int, std::optional<ServerActionByRules>>> ActionsByRules;
     // Item ids offered by the cheat windows.
     std::optional<std::vector<int>> CheatItems;
     // Signed-in player only.

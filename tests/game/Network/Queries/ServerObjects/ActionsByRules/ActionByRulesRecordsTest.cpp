@@ -13,7 +13,8 @@ TEST(ActionByRulesRecordsTest, TheRulesOfARealAnswerKeepTheirOrderAndValues)
 {
     auto user = ReadClean<ServerUser>(Fixture("player.json"));
 
-    const auto& action = user.ActionsByRules->at(1);
+    ASSERT_TRUE(user.ActionsByRules->at(1).has_value());
+    const auto& action = *user.ActionsByRules->at(1);
     EXPECT_EQ(action.Id, 1);
     EXPECT_EQ(action.RerunTime, 86400);
     ASSERT_EQ(action.Rules->size(), 3u);

@@ -1,0 +1,17 @@
+#pragma once
+// One racing sport ("race_types.json"); its code names the animals' animations.
+
+#include "Static/StaticCollectionItemCode.h"
+
+class SportType : public StaticCollectionItemCode {};
+
+template <>
+struct engine::json::Mapping<SportType> {
+    static constexpr auto Fields = Mapping<StaticCollectionItemCode>::Fields;
+};
+
+template <>
+struct MergeMembers<SportType> {
+    static constexpr std::string_view Name = "SportType";
+    static constexpr auto Members = MergeMembers<StaticCollectionItemCode>::Members;
+};

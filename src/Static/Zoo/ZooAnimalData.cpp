@@ -1,0 +1,34 @@
+#include "Static/Zoo/ZooAnimalData.h"
+
+#include "Game.h"
+#include "Static/StaticData.h"
+#include "Static/Zoo/ZooAnimalTypes.h"
+
+bool ZooAnimalData::isChild() const
+{
+    return Gender != DAD && Gender != MOTHER;
+}
+
+std::shared_ptr<ZooAnimalType> ZooAnimalData::ZooType() const
+{
+    return Game::Static && Game::Static->ZooTypes ? Game::Static->ZooTypes->Get(aType) : nullptr;
+}
+
+std::string ZooAnimalData::getBackPath() const
+{
+    return std::string(ANIMALS_BACK_PATH) + std::to_string(aType);
+}
+
+std::string ZooAnimalData::getImagePath(bool isLock) const
+{
+    auto path = std::string(ANIMALS_IMAGE_PATH) + std::to_string(Id);
+    if (isLock) {
+        path += SHADOW_FLAG;
+    }
+    return path;
+}
+
+std::string ZooAnimalData::Name() const
+{
+    return Game::Localize("island_animal_" + std::to_string(Id));
+}

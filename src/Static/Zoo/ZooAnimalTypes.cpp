@@ -1,0 +1,12 @@
+#include "Static/Zoo/ZooAnimalTypes.h"
+
+std::vector<std::shared_ptr<ZooAnimalType>> ZooAnimalTypes::getAllAnimalsByBookmarkId(int bookmarkId) const
+{
+    std::vector<std::shared_ptr<ZooAnimalType>> types;
+    for (const auto& [id, type] : *All) {
+        if (type && type->BookmarkId == bookmarkId) {
+            types.push_back(type);
+        }
+    }
+    return types;
+}

@@ -1,0 +1,1 @@
+#include "User/ActionsByRules/Rules/UserABREnergySpendRule.h"

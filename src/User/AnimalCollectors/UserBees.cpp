@@ -1,0 +1,32 @@
+#include "User/AnimalCollectors/UserBees.h"
+
+#include "Game.h"
+#include "Network/Queries/Operations/Api/AnimalCollectors/BeeBuyOperation.h"
+#include "Network/Queries/Operations/Api/AnimalCollectors/BeeCollectOperation.h"
+#include "Network/Queries/Operations/Api/AnimalCollectors/BeeSpeedUpOperation.h"
+#include "Static/StaticData.h"
+#include "User/UserData.h"
+
+void UserBees::Update(const ServerBees* record) { Apply(record, record != nullptr ? record->Bee : std::nullopt); }
+
+std::optional<ItemCount> UserBees::PriceOf(int animal, int stars) const
+{
+    if (Game::Static == nullptr || Game::Static->BeeData == nullptr) {
+        return std::nullopt;
+    }
+    return Game::Static->BeeData->GetPrice(animal, stars);
+}
+
+std::shared_ptr<IOperation> UserBees::MakeCollect(int mapId) const
+{
+    return std::make_shared<BeeCollectOperation>(mapId);
+}
+
+std::shared_ptr<IOperation> UserBees::MakeBuy(int mapId) const { return std::make_shared<BeeBuyOperation>(mapId); }
+
+std::shared_ptr<UserAnimalCollectorBase::SpeedUpOperation> UserBees::MakeSpeedUp(int mapId, int money2) const
+{
+    return std::make_shared<BeeSpeedUpOperation>(mapId, money2);
+}
+
+UserAnimalCollectorBase* UserBees::SameKindOf(const UserData& user) const { return user.Bees.get(); }

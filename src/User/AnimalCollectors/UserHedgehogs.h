@@ -1,0 +1,24 @@
+#pragma once
+// The hedgehogs of the hedgehog house: they gather mushrooms. The animal count is read from "hedgehogs".
+
+#include "Network/Queries/ServerObjects/AnimalCollectors/ServerHedgehogs.h"
+#include "User/AnimalCollectors/UserAnimalCollectorBase.h"
+
+class UserHedgehogs : public UserAnimalCollectorBase {
+public:
+    using UserAnimalCollectorBase::UserAnimalCollectorBase;
+
+    // The player's "hedgehogs" section; none changes nothing.
+    void Update(const ServerHedgehogs* record);
+    // The product one contract takes.
+    std::int32_t MaxHiveValue() { return MaxValue(); }
+    std::int32_t GetCurrentHiveValue() const { return CurrentValue(); }
+
+protected:
+    std::string_view HouseModelId() const override { return "HedgehogsHouse"; }
+    std::optional<ItemCount> PriceOf(int animal, int stars) const override;
+    std::shared_ptr<IOperation> MakeCollect(int mapId) const override;
+    std::shared_ptr<IOperation> MakeBuy(int mapId) const override;
+    std::shared_ptr<SpeedUpOperation> MakeSpeedUp(int mapId, int money2) const override;
+    UserAnimalCollectorBase* SameKindOf(const UserData& user) const override;
+};
