@@ -234,6 +234,7 @@ void UserData::Update(const ServerUser& record)
     ApplyIdentity(info);
     UserRecordSections::Apply(*this, record);
     ApplyLaterSwitches(info);
+    UserRecordSections::ApplyChannels(*this, record);
     if (IsCurrent()) {
         ApplyCurrentOnly(record);
     }

@@ -13,6 +13,9 @@ class UserRecordSections {
 public:
     // Applies every section of the record to `user` in order.
     static void Apply(UserData& user, const ServerUser& record);
+    // "channels", which comes after the info block's switches: the push channels,
+    // whose model the section makes when missing; the current player subscribes them all.
+    static void ApplyChannels(UserData& user, const ServerUser& record);
 
 private:
     using Section = void (*)(UserData&, const ServerUser&);
@@ -42,21 +45,25 @@ private:
     static void ApplySawmillItems(UserData& user, const ServerUser& record);
     // "pkey": the account-linking code.
     static void ApplyMobileCode(UserData& user, const ServerUser& record);
-    // "stats": the payment figures.
     // "action_by_rules": the actions the client runs by the server's rules.
     static void ApplyActionsByRules(UserData& user, const ServerUser& record);
+    // "stats": the payment figures.
     static void ApplyStats(UserData& user, const ServerUser& record);
-    // "channels": the push channels, whose model the section makes when missing;
-    // the current player subscribes them all.
-    static void ApplyChannels(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 15> Order{&UserRecordSections::ApplySettings, &UserRecordSections::ApplyBank,
-        &UserRecordSections::ApplyItems, &UserRecordSections::ApplyAnimalCollectors,
+    static constexpr std::array<Section, 14> Order{
+        &UserRecordSections::ApplySettings,
+        &UserRecordSections::ApplyBank,
+        &UserRecordSections::ApplyItems,
+        &UserRecordSections::ApplyAnimalCollectors,
         &UserRecordSections::ApplyLottery,
-        &UserRecordSections::ApplyNotifications, &UserRecordSections::ApplyActions, &UserRecordSections::ApplyEstate,
+        &UserRecordSections::ApplyNotifications,
+        &UserRecordSections::ApplyActions,
+        &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplyDynamicStatic,
-        &UserRecordSections::ApplyStorageBookmarks, &UserRecordSections::ApplySawmillItems,
-        &UserRecordSections::ApplyMobileCode, &UserRecordSections::ApplyActionsByRules,
+        &UserRecordSections::ApplyStorageBookmarks,
+        &UserRecordSections::ApplySawmillItems,
+        &UserRecordSections::ApplyMobileCode,
+        &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyStats,
-        &UserRecordSections::ApplyChannels};
+    };
 };
