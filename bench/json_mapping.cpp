@@ -2,6 +2,7 @@
 // parsing alone and parsing plus mapping, to see what the mapper adds.
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -24,10 +24,9 @@ function(farm_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
-  # Test files instantiate the record templates of every case they check: at -O2
-  # they take most of the build, and their speed does not matter. Line tables
-  # are enough for a failure's backtrace.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
+  # The speed of test files does not matter, their build time does: they are
+  # not optimised. Line tables are enough for a failure's backtrace.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> $<$<CONFIG:Sanitize>:-O0>)
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -3,6 +3,7 @@
 // and read back, without problems, to the same text.
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <cstddef>
 #include <cstdint>

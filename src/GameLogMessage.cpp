@@ -1,5 +1,7 @@
 #include "GameLogMessage.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <charconv>
 #include <ctime>
 
@@ -63,3 +65,12 @@ std::string_view GameLogMessage::LevelTag(LogType level)
     }
     return "";
 }
+
+template <>
+struct engine::json::Mapping<GameLogMessage> {
+    static constexpr auto Fields = std::make_tuple(Field("Type", &GameLogMessage::Type),
+        Field("t", &GameLogMessage::Time), Field("m", &GameLogMessage::Message),
+        Field("s", &GameLogMessage::Stacktrace));
+};
+
+template struct engine::json::RecordCodec<GameLogMessage>;

@@ -34,9 +34,4 @@ public:
     static std::string_view LevelTag(LogType level);
 };
 
-template <>
-struct engine::json::Mapping<GameLogMessage> {
-    static constexpr auto Fields = std::make_tuple(Field("Type", &GameLogMessage::Type),
-        Field("t", &GameLogMessage::Time), Field("m", &GameLogMessage::Message),
-        Field("s", &GameLogMessage::Stacktrace));
-};
+ENGINE_JSON_RECORD(GameLogMessage);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <tuple>
 #include <utility>

@@ -115,59 +115,6 @@ Value WriteMember(const C& converter, const M& value)
     }
 }
 
-template <class T>
-const T& DefaultRecord()
-{
-    static const T record{};
-    return record;
-}
-
-template <class Fields>
-consteval bool KeysAreUnique(const Fields& fields)
-{
-    return std::apply(
-        [](const auto&... field) {
-            std::array<std::string_view, sizeof...(field)> keys{field.Key...};
-            for (std::size_t i = 0; i < keys.size(); ++i) {
-                for (std::size_t j = i + 1; j < keys.size(); ++j) {
-                    if (keys[i] == keys[j]) {
-                        return false;
-                    }
-                }
-            }
-            return true;
-        },
-        fields);
-}
-
-template <class T, class F>
-void ReadField(const F& field, const Node& object, T& out, ReadContext& context)
-{
-    auto member = object.Find(field.Key);
-    if (!member) {
-        return;
-    }
-    auto step = context.Enter(field.Key);
-    ReadMember(field.Converter, *member, out.*field.Pointer, context);
-}
-
-template <class T, class F>
-void WriteField(const F& field, const T& value, Value::object_t& object)
-{
-    const auto& member = value.*field.Pointer;
-    if constexpr (Optional<std::remove_cvref_t<decltype(member)>>) {
-        if (!member.has_value()) {
-            return;
-        }
-    }
-    if constexpr (F::OmitsDefault) {
-        if (member == DefaultRecord<T>().*field.Pointer) {
-            return;
-        }
-    }
-    AppendMember(object, std::string(field.Key), WriteMember(field.Converter, member));
-}
-
 // Text keys, or integer keys parsed from the text; a key that is not a number
 // in range is reported and its entry skipped, and so is an entry whose value
 // cannot be read (a default in its place would pass for a value sent).
@@ -380,32 +327,22 @@ template <class K, class V>
 struct Codec<OrderedMap<K, V>> : detail::MapCodec<OrderedMap<K, V>> {};
 
 // A record reads the keys its mapping names and ignores the others; a missing
-// key leaves its member at the record's default.
-template <Record T>
-struct Codec<T> {
-    static_assert(detail::KeysAreUnique(Mapping<T>::Fields), "two fields of this record share a JSON key");
-
-    static bool Read(const Node& node, T& out, ReadContext& context)
-    {
-        if (!node.IsObject()) {
-            if (!node.IsNull()) {
-                context.ReportWrongType("object", node);
-            }
-            return false;
-        }
-        std::apply([&](const auto&... field) { (detail::ReadField(field, node, out, context), ...); },
-            Mapping<T>::Fields);
-        return true;
-    }
-
-    static Value Write(const T& value)
-    {
-        Value object = Value::object();
-        auto& members = object.get_ref<Value::object_t&>();
-        members.reserve(std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
-        std::apply([&](const auto&... field) { (detail::WriteField(field, value, members), ...); }, Mapping<T>::Fields);
-        return object;
-    }
+// key leaves its member at the record's default. Both functions are defined in
+// RecordCodec.h and compiled once, in the record's own source file, so that
+// including a record's header costs no template work.
+template <class T>
+struct RecordCodec {
+    static bool Read(const Node& node, T& out, ReadContext& context);
+    static Value Write(const T& value);
 };
 
+template <Record T>
+struct Codec<T> : RecordCodec<T> {};
+
 } // namespace engine::json
+
+// Declares T a record whose codec is compiled in its own source file (see Mapping.h).
+#define ENGINE_JSON_RECORD(T)                               \
+    template <>                                             \
+    inline constexpr bool engine::json::IsRecord<T> = true; \
+    extern template struct engine::json::RecordCodec<T>

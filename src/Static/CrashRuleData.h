@@ -9,7 +9,4 @@ struct CrashRuleData {
     std::string Rule;
 };
 
-template <>
-struct engine::json::Mapping<CrashRuleData> {
-    static constexpr auto Fields = std::make_tuple(Field("rule", &CrashRuleData::Rule));
-};
+ENGINE_JSON_RECORD(CrashRuleData);

@@ -11,7 +11,4 @@ struct CrashSettingsData {
     std::optional<SkipCrashData> Skip;
 };
 
-template <>
-struct engine::json::Mapping<CrashSettingsData> {
-    static constexpr auto Fields = std::make_tuple(Field("skip", &CrashSettingsData::Skip));
-};
+ENGINE_JSON_RECORD(CrashSettingsData);

@@ -12,7 +12,4 @@ struct SkipCrashData {
     std::optional<engine::json::OrderedMap<int, CrashRuleData>> Data;
 };
 
-template <>
-struct engine::json::Mapping<SkipCrashData> {
-    static constexpr auto Fields = std::make_tuple(Field("data", &SkipCrashData::Data));
-};
+ENGINE_JSON_RECORD(SkipCrashData);

@@ -18,6 +18,7 @@ template <>
 struct engine::json::Mapping<StaticCollectionItem> {
     static constexpr auto Fields = std::make_tuple(Field("id", &StaticCollectionItem::Id));
 };
+ENGINE_JSON_RECORD(StaticCollectionItem);
 
 template <>
 struct MergeMembers<StaticCollectionItem> {

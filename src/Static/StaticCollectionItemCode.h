@@ -16,6 +16,7 @@ struct engine::json::Mapping<StaticCollectionItemCode> {
     static constexpr auto Fields = std::tuple_cat(
         Mapping<StaticCollectionItem>::Fields, std::make_tuple(Field("#id", &StaticCollectionItemCode::ModelId)));
 };
+ENGINE_JSON_RECORD(StaticCollectionItemCode);
 
 template <>
 struct MergeMembers<StaticCollectionItemCode> {

@@ -26,6 +26,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/io/Http.h"
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include "support/RunUntil.h"
 

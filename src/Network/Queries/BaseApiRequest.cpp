@@ -1,5 +1,7 @@
 #include "Network/Queries/BaseApiRequest.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/Ads/AdOptions.h"
 #include "Core/GameTime.h"
 #include "Game.h"
@@ -84,3 +86,5 @@ void BaseApiRequest::UpdateByAdOptions(const AdOptions* adOptions)
     tp = adOptions->Tp;
     AdvertParams = adOptions->AdvertParams;
 }
+
+template struct engine::json::RecordCodec<BaseApiRequest>;

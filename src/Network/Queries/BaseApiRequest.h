@@ -83,3 +83,4 @@ struct engine::json::Mapping<BaseApiRequest> {
         Field("stm", &R::stm).OmitDefault(),
         Field("adp_params", &R::AdvertParams));
 };
+ENGINE_JSON_RECORD(BaseApiRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/BaseApiResponse.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 
@@ -80,3 +82,12 @@ std::optional<std::vector<ItemCount>> BaseApiResponse::GetOnlyShowDrop(bool chec
         },
         Always);
 }
+
+template <>
+struct engine::json::Mapping<BaseApiResponse::ForceChangeUidData> {
+    using R = BaseApiResponse::ForceChangeUidData;
+    static constexpr auto Fields = std::make_tuple(Field("uid", &R::uid), Field("auth_key", &R::auth_key));
+};
+
+template struct engine::json::RecordCodec<BaseApiResponse::ForceChangeUidData>;
+template struct engine::json::RecordCodec<BaseApiResponse>;

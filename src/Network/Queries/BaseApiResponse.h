@@ -92,11 +92,7 @@ public:
     std::optional<std::vector<std::int32_t>> PaymentPositions;
 };
 
-template <>
-struct engine::json::Mapping<BaseApiResponse::ForceChangeUidData> {
-    using R = BaseApiResponse::ForceChangeUidData;
-    static constexpr auto Fields = std::make_tuple(Field("uid", &R::uid), Field("auth_key", &R::auth_key));
-};
+ENGINE_JSON_RECORD(BaseApiResponse::ForceChangeUidData);
 
 template <>
 struct engine::json::Mapping<BaseApiResponse> {
@@ -125,3 +121,4 @@ struct engine::json::Mapping<BaseApiResponse> {
             Field("payment_entities", &R::PaymentEntityCount),
             Field("payment_pos", &R::PaymentPositions)));
 };
+ENGINE_JSON_RECORD(BaseApiResponse);

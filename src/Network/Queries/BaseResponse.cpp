@@ -1,5 +1,7 @@
 #include "Network/Queries/BaseResponse.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/GameTime.h"
 #include "Game.h"
 
@@ -11,3 +13,5 @@ void BaseResponse::OnParsed(std::string_view, float parseTime)
         Game::SessionKey = *Fstssk;
     }
 }
+
+template struct engine::json::RecordCodec<BaseResponse>;

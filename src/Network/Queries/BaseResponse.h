@@ -49,3 +49,4 @@ struct engine::json::Mapping<BaseResponse> {
         Field("ssk", &R::Ssk),
         Field("fstssk", &R::Fstssk));
 };
+ENGINE_JSON_RECORD(BaseResponse);

@@ -1,5 +1,7 @@
 #include "Static/AcademyTreeData/AcademyTreeDataLevel.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Static/AcademyTreeData/AcademyTreeDataNode.h"
 #include "Static/Items/Item.h"
 
@@ -111,3 +113,13 @@ void AcademyTreeDataLevel::AddRewardBonuses(const AcademyTreeDataNode& node)
         Bonuses.push_back(std::move(bonus));
     }
 }
+
+template <>
+struct engine::json::Mapping<AcademyTreeDataLevel> {
+    using T = AcademyTreeDataLevel;
+    static constexpr auto Fields = std::make_tuple(Field("its", &T::NeedItems), Field("speed", &T::speed),
+        Field("exp", &T::exp), Field("corder_exp", &T::corder_exp), Field("corder_m1", &T::corder_m1),
+        Field("object_doubling_level", &T::object_doubling_level), Field("cnt", &T::cnt), Field("reward", &T::reward));
+};
+
+template struct engine::json::RecordCodec<AcademyTreeDataLevel>;

@@ -49,13 +49,7 @@ private:
     void AddRewardBonuses(const AcademyTreeDataNode& node);
 };
 
-template <>
-struct engine::json::Mapping<AcademyTreeDataLevel> {
-    using T = AcademyTreeDataLevel;
-    static constexpr auto Fields = std::make_tuple(Field("its", &T::NeedItems), Field("speed", &T::speed),
-        Field("exp", &T::exp), Field("corder_exp", &T::corder_exp), Field("corder_m1", &T::corder_m1),
-        Field("object_doubling_level", &T::object_doubling_level), Field("cnt", &T::cnt), Field("reward", &T::reward));
-};
+ENGINE_JSON_RECORD(AcademyTreeDataLevel);
 
 template <>
 struct MergeMembers<AcademyTreeDataLevel> {

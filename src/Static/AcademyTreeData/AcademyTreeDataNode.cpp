@@ -1,5 +1,7 @@
 #include "Static/AcademyTreeData/AcademyTreeDataNode.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/AcademyTreeData/AcademyTreeData.h"
 #include "Static/Entities/Entities.h"
@@ -187,3 +189,14 @@ void AcademyTreeDataNode::AddNextItem(const std::shared_ptr<AcademyTreeDataNode>
         NextItems.push_back(child);
     }
 }
+
+template <>
+struct engine::json::Mapping<AcademyTreeDataNode> {
+    using T = AcademyTreeDataNode;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
+        std::make_tuple(Field("x", &T::X), Field("y", &T::Y), Field("l", &T::MaxUpgradeLevel), Field("type", &T::Type),
+            Field("item", &T::ItemId), Field("entity", &T::EntitiesIds), Field("levels", &T::Levels),
+            Field("parent", &T::parentsData)));
+};
+
+template struct engine::json::RecordCodec<AcademyTreeDataNode>;

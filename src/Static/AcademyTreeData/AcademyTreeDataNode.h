@@ -70,14 +70,7 @@ private:
     std::optional<engine::json::OrderedMap<int, int>> parentsData;
 };
 
-template <>
-struct engine::json::Mapping<AcademyTreeDataNode> {
-    using T = AcademyTreeDataNode;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("x", &T::X), Field("y", &T::Y), Field("l", &T::MaxUpgradeLevel), Field("type", &T::Type),
-            Field("item", &T::ItemId), Field("entity", &T::EntitiesIds), Field("levels", &T::Levels),
-            Field("parent", &T::parentsData)));
-};
+ENGINE_JSON_RECORD(AcademyTreeDataNode);
 
 template <>
 struct MergeMembers<AcademyTreeDataNode> {

@@ -30,13 +30,7 @@ public:
     int AdvertId = 0;
 };
 
-template <>
-struct engine::json::Mapping<Achievement> {
-    using T = Achievement;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("point", &T::Ranks), Field("type", &T::Type), Field("grp", &T::group),
-            Field("advert_id", &T::AdvertId)));
-};
+ENGINE_JSON_RECORD(Achievement);
 
 template <>
 struct MergeMembers<Achievement> {

@@ -1,5 +1,7 @@
 #include "Static/Achievements/AchievementGroup.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Achievements/Achievements.h"
 #include "Static/Entities/Entities.h"
@@ -51,3 +53,12 @@ std::vector<std::shared_ptr<::Achievement>> AchievementGroup::All() const
     }
     return achievements;
 }
+
+template <>
+struct engine::json::Mapping<AchievementGroup> {
+    using T = AchievementGroup;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
+        std::make_tuple(Field("point", &T::Ranks), Field("entity", &T::entityId)));
+};
+
+template struct engine::json::RecordCodec<AchievementGroup>;

@@ -36,12 +36,7 @@ private:
     const AchievementGroupRank* HighestRank() const;
 };
 
-template <>
-struct engine::json::Mapping<AchievementGroup> {
-    using T = AchievementGroup;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("point", &T::Ranks), Field("entity", &T::entityId)));
-};
+ENGINE_JSON_RECORD(AchievementGroup);
 
 // The ranks merge entry by entry, so a newer file's ranks reach the groups
 // that others already hold.

@@ -11,10 +11,7 @@ struct AchievementGroupRank {
     int Id = 0;
 };
 
-template <>
-struct engine::json::Mapping<AchievementGroupRank> {
-    static constexpr auto Fields = std::make_tuple(Field("cnt", &AchievementGroupRank::Count));
-};
+ENGINE_JSON_RECORD(AchievementGroupRank);
 
 template <>
 struct MergeMembers<AchievementGroupRank> {

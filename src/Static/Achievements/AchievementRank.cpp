@@ -1,5 +1,7 @@
 #include "Static/Achievements/AchievementRank.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Achievements/Achievement.h"
 #include "Static/Drops/Drops.h"
@@ -27,3 +29,13 @@ std::string AchievementRank::Description() const
     return Game::Localize("achiev_desc_" + std::to_string(achievementId),
         {std::to_string(Value), TextFormatting::GetCharNumericTime(Time)});
 }
+
+template <>
+struct engine::json::Mapping<AchievementRank> {
+    using T = AchievementRank;
+    static constexpr auto Fields = std::make_tuple(Field("cnt", &T::Value), Field("tm", &T::Time),
+        Field("rwrd", &T::rewardDrop), Field("advert", &T::Advert), Field("gpcode", &T::GooglePlayCode),
+        Field("gpk", &T::GooglePlayKoef));
+};
+
+template struct engine::json::RecordCodec<AchievementRank>;

@@ -38,13 +38,7 @@ private:
     std::weak_ptr<::Achievement> _achievement;
 };
 
-template <>
-struct engine::json::Mapping<AchievementRank> {
-    using T = AchievementRank;
-    static constexpr auto Fields = std::make_tuple(Field("cnt", &T::Value), Field("tm", &T::Time),
-        Field("rwrd", &T::rewardDrop), Field("advert", &T::Advert), Field("gpcode", &T::GooglePlayCode),
-        Field("gpk", &T::GooglePlayKoef));
-};
+ENGINE_JSON_RECORD(AchievementRank);
 
 template <>
 struct MergeMembers<AchievementRank> {

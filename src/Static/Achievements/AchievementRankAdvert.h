@@ -19,9 +19,4 @@ struct AchievementRankAdvert {
     std::vector<std::string> TranslArgs;
 };
 
-template <>
-struct engine::json::Mapping<AchievementRankAdvert> {
-    using T = AchievementRankAdvert;
-    static constexpr auto Fields = std::make_tuple(
-        Field("rwrd", &T::rewardDrop), Field("transl_key", &T::TranslKey), Field("transl_args", &T::TranslArgs));
-};
+ENGINE_JSON_RECORD(AchievementRankAdvert);

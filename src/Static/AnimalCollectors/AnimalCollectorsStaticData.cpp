@@ -1,5 +1,7 @@
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <cstddef>
 
 namespace {
@@ -26,3 +28,12 @@ std::optional<ItemCount> AnimalCollectorsStaticData::PriceOf(
     }
     return (*prices)[static_cast<std::size_t>(n - 1)];
 }
+
+template <>
+struct engine::json::Mapping<AnimalCollectorsStaticData> {
+    using T = AnimalCollectorsStaticData;
+    static constexpr auto Fields = std::make_tuple(
+        Field("price", &T::Prices), Field("speed", &T::HedgehogSpeed), Field("slot_cp", &T::SlotCap));
+};
+
+template struct engine::json::RecordCodec<AnimalCollectorsStaticData>;

@@ -23,12 +23,7 @@ struct AnimalCollectorsStaticData {
     int SlotCap = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalCollectorsStaticData> {
-    using T = AnimalCollectorsStaticData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("price", &T::Prices), Field("speed", &T::HedgehogSpeed), Field("slot_cp", &T::SlotCap));
-};
+ENGINE_JSON_RECORD(AnimalCollectorsStaticData);
 
 template <>
 struct MergeMembers<AnimalCollectorsStaticData> {

@@ -19,12 +19,7 @@ struct BeeData {
     int SlotCap = 0;
 };
 
-template <>
-struct engine::json::Mapping<BeeData> {
-    using T = BeeData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("beeprice", &T::BeePrices), Field("beespeed", &T::BeeSpeed), Field("slot_cp", &T::SlotCap));
-};
+ENGINE_JSON_RECORD(BeeData);
 
 template <>
 struct MergeMembers<BeeData> {

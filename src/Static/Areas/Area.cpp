@@ -1,5 +1,7 @@
 #include "Static/Areas/Area.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Settings.h"
@@ -62,3 +64,11 @@ std::string Area::Music() const
     }
     return HappyNewYear() ? "ny20_winter_music" : "background_music_loop";
 }
+
+template <>
+struct engine::json::Mapping<Area> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<StaticCollectionItem>::Fields, std::make_tuple(Field("type", &Area::Type)));
+};
+
+template struct engine::json::RecordCodec<Area>;

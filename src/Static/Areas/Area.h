@@ -35,11 +35,7 @@ private:
     bool IsFarmOrZoo() const { return IsFarm() || IsZoo(); }
 };
 
-template <>
-struct engine::json::Mapping<Area> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<StaticCollectionItem>::Fields, std::make_tuple(Field("type", &Area::Type)));
-};
+ENGINE_JSON_RECORD(Area);
 
 template <>
 struct MergeMembers<Area> {

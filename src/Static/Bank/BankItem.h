@@ -25,11 +25,4 @@ struct BankItem {
     bool IsReal = false;
 };
 
-template <>
-struct engine::json::Mapping<BankItem> {
-    using T = BankItem;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tier", &T::Tier),
-        Field("code", &T::WstoreCode),
-        Field("s", &T::IsSubscription));
-};
+ENGINE_JSON_RECORD(BankItem);

@@ -1,5 +1,7 @@
 #include "Static/Bank/UserBankItem.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "Platform/Adapter/SocialNetwork.h"
@@ -133,3 +135,31 @@ std::string UserBankItem::Label() const
     const bool needFract = Network() != WHOLE_PRICE_NETWORK;
     return TextFormatting::GetCurrencyText(SnMoney(), currency, 1.0f, needFract, true);
 }
+
+template <>
+struct engine::json::Mapping<UserBankItem> {
+    using T = UserBankItem;
+    static constexpr auto Fields = std::make_tuple(
+        Field("id", &T::Id),
+        Field("tier", &T::Tier),
+        Field("val", &T::Count),
+        Field("bonus_val", &T::Bonus),
+        Field("old_value", &T::WasCount),
+        Field("soc_val", &T::_snMoney),
+        Field("sale", &T::SalePrc),
+        Field("drop", &T::dropId),
+        Field("item", &T::buyItemId),
+        Field("its", &T::BuyItems),
+        Field("icon", &T::Icon),
+        Field("best", &T::Best),
+        Field("action", &T::OfferId),
+        Field("period", &T::Period),
+        Field("bonus_items", &T::BonusItems),
+        Field("entity", &T::EntityId),
+        Field("transl", &T::TranslKey),
+        Field("prefix", &T::prefix),
+        Field("uni_pos", &T::UniversalPosition),
+        Field("time", &T::Time));
+};
+
+template struct engine::json::RecordCodec<UserBankItem>;

@@ -12,10 +12,7 @@ public:
     std::string ImagePath() const { return "img/orders/car_order_" + std::to_string(Id); }
 };
 
-template <>
-struct engine::json::Mapping<CarOrderSource> {
-    static constexpr auto Fields = Mapping<StaticCollectionItem>::Fields;
-};
+ENGINE_JSON_RECORD(CarOrderSource);
 
 template <>
 struct MergeMembers<CarOrderSource> {

@@ -30,17 +30,7 @@ public:
     int chatRequestItemId = 0;
 };
 
-template <>
-struct engine::json::Mapping<CommunitiesData> {
-    using T = CommunitiesData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("langs", &T::Langs),
-        Field("max_users", &T::MaxUsers),
-        Field("init_price", &T::initPrice),
-        Field("init_price2", &T::initPrice2),
-        Field("request_adp_id", &T::ChatRequestAdpId),
-        Field("request_token", &T::chatRequestItemId));
-};
+ENGINE_JSON_RECORD(CommunitiesData);
 
 template <>
 struct MergeMembers<CommunitiesData> {

@@ -1,5 +1,7 @@
 #include "Static/Contracts/DynamicContract.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityProduction.h"
@@ -60,3 +62,14 @@ void DynamicContract::SetProductionEntity(const std::shared_ptr<EntityProduction
 {
     EntityId = entity ? entity->Id : 0;
 }
+
+template <>
+struct engine::json::Mapping<DynamicContract> {
+    using T = DynamicContract;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
+        FarmContractKeys<T>::Fields,
+        std::make_tuple(Field("eid", &T::EntityId), Field("tm", &T::Time), Field("dropmain_res", &T::_drop),
+            Field("usecnt", &T::UseCount), Field("used", &T::Used)));
+};
+
+template struct engine::json::RecordCodec<DynamicContract>;

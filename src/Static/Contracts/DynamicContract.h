@@ -47,11 +47,4 @@ private:
     std::vector<ItemCount> _drop;
 };
 
-template <>
-struct engine::json::Mapping<DynamicContract> {
-    using T = DynamicContract;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        FarmContractKeys<T>::Fields,
-        std::make_tuple(Field("eid", &T::EntityId), Field("tm", &T::Time), Field("dropmain_res", &T::_drop),
-            Field("usecnt", &T::UseCount), Field("used", &T::Used)));
-};
+ENGINE_JSON_RECORD(DynamicContract);

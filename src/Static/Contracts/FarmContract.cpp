@@ -1,5 +1,7 @@
 #include "Static/Contracts/FarmContract.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Drops/Drop.h"
 #include "Static/Drops/Drops.h"
@@ -77,3 +79,12 @@ void FarmContract::AddProductionEntity(const std::shared_ptr<EntityProduction>& 
         _productionEntities.push_back(entity);
     }
 }
+
+template <>
+struct engine::json::Mapping<FarmContract> {
+    using T = FarmContract;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
+        FarmContractKeys<T>::Fields, std::make_tuple(Field("time", &T::Time)));
+};
+
+template struct engine::json::RecordCodec<FarmContract>;

@@ -71,12 +71,7 @@ struct FarmContractKeys {
         engine::json::Field("contr_desc", &T::_contrDescKey));
 };
 
-template <>
-struct engine::json::Mapping<FarmContract> {
-    using T = FarmContract;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        FarmContractKeys<T>::Fields, std::make_tuple(Field("time", &T::Time)));
-};
+ENGINE_JSON_RECORD(FarmContract);
 
 template <>
 struct MergeMembers<FarmContract> {

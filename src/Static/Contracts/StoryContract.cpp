@@ -1,5 +1,7 @@
 #include "Static/Contracts/StoryContract.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -15,3 +17,13 @@ void StoryContract::OnDeserialized()
         SetShowResult(Result());
     }
 }
+
+template <>
+struct engine::json::Mapping<StoryContract> {
+    using T = StoryContract;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
+        std::make_tuple(Field("tm", &T::Time), Field("entity", &T::ProductionEntityId), Field("in_items", &T::InItems),
+            Field("out_items", &T::OutItems), Field("speedup", &T::_speedUp), Field("max_cnt", &T::MaxCount)));
+};
+
+template struct engine::json::RecordCodec<StoryContract>;

@@ -24,10 +24,4 @@ private:
     int _speedUp = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryContract> {
-    using T = StoryContract;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        std::make_tuple(Field("tm", &T::Time), Field("entity", &T::ProductionEntityId), Field("in_items", &T::InItems),
-            Field("out_items", &T::OutItems), Field("speedup", &T::_speedUp), Field("max_cnt", &T::MaxCount)));
-};
+ENGINE_JSON_RECORD(StoryContract);

@@ -14,12 +14,7 @@ struct DeliveryData {
     int Sale = 0;
 };
 
-template <>
-struct engine::json::Mapping<DeliveryData> {
-    using T = DeliveryData;
-    static constexpr auto Fields =
-        std::make_tuple(Field("day", &T::Days), Field("price", &T::Price), Field("sale", &T::Sale));
-};
+ENGINE_JSON_RECORD(DeliveryData);
 
 template <>
 struct MergeMembers<DeliveryData> {

@@ -9,12 +9,7 @@ struct DeliveryItem {
     DeliveryData SaleData;
 };
 
-template <>
-struct engine::json::Mapping<DeliveryItem> {
-    using T = DeliveryItem;
-    static constexpr auto Fields =
-        std::make_tuple(Field("id", &T::Id), Field("price", &T::CommonData), Field("dprice", &T::SaleData));
-};
+ENGINE_JSON_RECORD(DeliveryItem);
 
 template <>
 struct MergeMembers<DeliveryItem> {

@@ -1,5 +1,7 @@
 #include "Static/Drops/Drop.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -175,3 +177,10 @@ int Drop::CountOf(const std::shared_ptr<::Item>& item) const
     }
     return 0;
 }
+
+template <>
+struct engine::json::Mapping<Drop> {
+    static constexpr auto Fields = std::make_tuple(Field("it", &Drop::Items), Field("cnt", &Drop::Counts));
+};
+
+template struct engine::json::RecordCodec<Drop>;

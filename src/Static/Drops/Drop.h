@@ -57,10 +57,7 @@ private:
     std::vector<DropItem> _items;
 };
 
-template <>
-struct engine::json::Mapping<Drop> {
-    static constexpr auto Fields = std::make_tuple(Field("it", &Drop::Items), Field("cnt", &Drop::Counts));
-};
+ENGINE_JSON_RECORD(Drop);
 
 template <>
 struct MergeMembers<Drop> {

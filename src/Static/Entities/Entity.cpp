@@ -1,5 +1,7 @@
 #include "Static/Entities/Entity.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/BasePrefabs.h"
 #include "Game.h"
 #include "Map/MapBase.h"
@@ -364,3 +366,5 @@ Entity::EntityBuilder& Entity::EntityBuilder::SetAvailableTiles(const std::vecto
     _entity->availableTiles = tiles;
     return *this;
 }
+
+template struct engine::json::RecordCodec<Entity>;

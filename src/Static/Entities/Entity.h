@@ -205,6 +205,7 @@ struct engine::json::Mapping<Entity> {
             Field("price", &T::EntityPrices),
             Field("animal", &T::Animal)));
 };
+ENGINE_JSON_RECORD(Entity);
 
 template <>
 struct MergeMembers<Entity> {

@@ -11,10 +11,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::ACHIEVE;
 };
 
-template <>
-struct engine::json::Mapping<EntityAchieve> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntityAchieve);
 
 template <>
 struct MergeMembers<EntityAchieve> {

@@ -13,10 +13,7 @@ public:
     bool RepeatPlace() const override { return true; }
 };
 
-template <>
-struct engine::json::Mapping<EntityBorder> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntityBorder);
 
 template <>
 struct MergeMembers<EntityBorder> {

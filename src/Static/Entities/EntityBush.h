@@ -10,10 +10,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::BUSH;
 };
 
-template <>
-struct engine::json::Mapping<EntityBush> {
-    static constexpr auto Fields = Mapping<EntityTree>::Fields;
-};
+ENGINE_JSON_RECORD(EntityBush);
 
 template <>
 struct MergeMembers<EntityBush> {

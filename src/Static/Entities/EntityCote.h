@@ -10,10 +10,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::COTE;
 };
 
-template <>
-struct engine::json::Mapping<EntityCote> {
-    static constexpr auto Fields = Mapping<EntityProduction>::Fields;
-};
+ENGINE_JSON_RECORD(EntityCote);
 
 template <>
 struct MergeMembers<EntityCote> {

@@ -1,5 +1,7 @@
 #include "Static/Entities/EntityCount.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
@@ -29,3 +31,14 @@ std::string EntityCount::ToString() const
     return "EntityCount " + (entity ? entity->ModelId : std::string()) + "(" + std::to_string(EntityId) + ")-"
         + std::to_string(Count);
 }
+
+template <>
+struct engine::json::Mapping<EntityCount> {
+    using T = EntityCount;
+    static constexpr auto Fields = std::make_tuple(
+        Field("ent_id", &T::EntityId),
+        Field("cnt", &T::Count),
+        Field("icon", &T::ReplaceIconPath).OmitDefault());
+};
+
+template struct engine::json::RecordCodec<EntityCount>;

@@ -34,11 +34,4 @@ struct EntityCount {
     std::string ReplaceIconPath;
 };
 
-template <>
-struct engine::json::Mapping<EntityCount> {
-    using T = EntityCount;
-    static constexpr auto Fields = std::make_tuple(
-        Field("ent_id", &T::EntityId),
-        Field("cnt", &T::Count),
-        Field("icon", &T::ReplaceIconPath).OmitDefault());
-};
+ENGINE_JSON_RECORD(EntityCount);

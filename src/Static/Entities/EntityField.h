@@ -12,10 +12,7 @@ public:
     bool RepeatPlace() const override { return true; }
 };
 
-template <>
-struct engine::json::Mapping<EntityField> {
-    static constexpr auto Fields = Mapping<EntityProduction>::Fields;
-};
+ENGINE_JSON_RECORD(EntityField);
 
 template <>
 struct MergeMembers<EntityField> {

@@ -11,10 +11,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::ISLAND;
 };
 
-template <>
-struct engine::json::Mapping<EntityIsland> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntityIsland);
 
 template <>
 struct MergeMembers<EntityIsland> {

@@ -62,25 +62,4 @@ private:
     std::weak_ptr<::Entity> _entity;
 };
 
-template <>
-struct engine::json::Mapping<EntityLevel> {
-    using T = EntityLevel;
-    static constexpr auto Fields = std::make_tuple(
-        Field("it_bld", &T::BuildItems),
-        Field("bldtm", &T::BuildTime),
-        Field("it_rm", &T::RemoveItems),
-        Field("rm_energy", &T::RemoveEnergy),
-        Field("slots", &T::MaxSlots),
-        Field("skin_slots", &T::SkinSlotsBonus),
-        Field("incprice", &T::incprice),
-        Field("tm", &T::tm),
-        Field("sulvl", &T::UserLevel),
-        Field("it_force", &T::BuildSpeedUpPrice),
-        Field("free_force", &T::FreeBuildSpeedUp).With(BoolConverter{}),
-        Field("advert_id", &T::BuildSpeedUpAdvId),
-        Field("advert_time", &T::BuildSpeedUpAdvTime),
-        Field("slotprice", &T::SlotPrices),
-        Field("rmdrop1", &T::rmdrop),
-        Field("animals", &T::animals),
-        Field("watering_can", &T::UpgradeBonusItem));
-};
+ENGINE_JSON_RECORD(EntityLevel);

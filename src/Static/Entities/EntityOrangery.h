@@ -10,10 +10,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::ORANGERY;
 };
 
-template <>
-struct engine::json::Mapping<EntityOrangery> {
-    static constexpr auto Fields = Mapping<EntityProduction>::Fields;
-};
+ENGINE_JSON_RECORD(EntityOrangery);
 
 template <>
 struct MergeMembers<EntityOrangery> {

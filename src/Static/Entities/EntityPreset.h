@@ -11,10 +11,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::PRESET;
 };
 
-template <>
-struct engine::json::Mapping<EntityPreset> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntityPreset);
 
 template <>
 struct MergeMembers<EntityPreset> {

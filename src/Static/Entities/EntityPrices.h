@@ -11,8 +11,4 @@ struct EntityPrices {
     std::vector<int> ShopsIds;
 };
 
-template <>
-struct engine::json::Mapping<EntityPrices> {
-    using T = EntityPrices;
-    static constexpr auto Fields = std::make_tuple(Field("n", &T::MaxShopCount), Field("data", &T::ShopsIds));
-};
+ENGINE_JSON_RECORD(EntityPrices);

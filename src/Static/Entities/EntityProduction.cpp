@@ -1,5 +1,7 @@
 #include "Static/Entities/EntityProduction.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
@@ -199,3 +201,5 @@ bool EntityProduction::CanPlaceOnArea(const std::optional<AreaMap>& areas, int a
     }
     return areas->contains(areaId);
 }
+
+template struct engine::json::RecordCodec<EntityProduction>;

@@ -107,6 +107,7 @@ struct engine::json::Mapping<EntityProduction> {
             Field("workers", &T::_workers),
             Field("areas", &T::_enableOnArea)));
 };
+ENGINE_JSON_RECORD(EntityProduction);
 
 // "workers" takes part too, so a newer catalogue's workers reach the buildings held.
 template <>

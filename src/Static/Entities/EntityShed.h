@@ -11,10 +11,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::SHED;
 };
 
-template <>
-struct engine::json::Mapping<EntityShed> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntityShed);
 
 template <>
 struct MergeMembers<EntityShed> {

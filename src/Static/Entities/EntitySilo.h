@@ -11,10 +11,7 @@ public:
     static constexpr std::string_view TYPE = EntityType::SILO;
 };
 
-template <>
-struct engine::json::Mapping<EntitySilo> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntitySilo);
 
 template <>
 struct MergeMembers<EntitySilo> {

@@ -1,5 +1,7 @@
 #include "Static/Entities/EntitySlotPrice.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Static/Items/Item.h"
 
 std::optional<ItemCount> EntitySlotPrice::Price() const
@@ -15,3 +17,12 @@ std::optional<ItemCount> EntitySlotPrice::Price() const
     }
     return Prices.front();
 }
+
+template <>
+struct engine::json::Mapping<EntitySlotPrice> {
+    using T = EntitySlotPrice;
+    static constexpr auto Fields =
+        std::make_tuple(Field("id", &T::Id), Field("price", &T::Prices), Field("lvl", &T::NeedLevel));
+};
+
+template struct engine::json::RecordCodec<EntitySlotPrice>;

@@ -19,9 +19,4 @@ public:
     int NeedLevel = 0;
 };
 
-template <>
-struct engine::json::Mapping<EntitySlotPrice> {
-    using T = EntitySlotPrice;
-    static constexpr auto Fields =
-        std::make_tuple(Field("id", &T::Id), Field("price", &T::Prices), Field("lvl", &T::NeedLevel));
-};
+ENGINE_JSON_RECORD(EntitySlotPrice);

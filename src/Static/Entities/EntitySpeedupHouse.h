@@ -17,11 +17,7 @@ public:
     int SpeedupItemId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EntitySpeedupHouse> {
-    static constexpr auto Fields = std::tuple_cat(
-        Mapping<Entity>::Fields, std::make_tuple(Field("speedup_ticket", &EntitySpeedupHouse::SpeedupItemId)));
-};
+ENGINE_JSON_RECORD(EntitySpeedupHouse);
 
 template <>
 struct MergeMembers<EntitySpeedupHouse> {

@@ -1,5 +1,7 @@
 #include "Static/Entities/EntityStar.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -34,3 +36,12 @@ int EntityStar::Value() const
     }
     return 0;
 }
+
+template <>
+struct engine::json::Mapping<EntityStar> {
+    using T = EntityStar;
+    static constexpr auto Fields = std::make_tuple(Field("hours", &T::Time).OmitDefault(), Field("cnt", &T::Count),
+        Field("it", &T::ForceItem), Field("bonus", &T::Bonus));
+};
+
+template struct engine::json::RecordCodec<EntityStar>;

@@ -27,9 +27,4 @@ public:
     EntityStarBounus Bonus;
 };
 
-template <>
-struct engine::json::Mapping<EntityStar> {
-    using T = EntityStar;
-    static constexpr auto Fields = std::make_tuple(Field("hours", &T::Time).OmitDefault(), Field("cnt", &T::Count),
-        Field("it", &T::ForceItem), Field("bonus", &T::Bonus));
-};
+ENGINE_JSON_RECORD(EntityStar);

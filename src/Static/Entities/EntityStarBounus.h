@@ -11,9 +11,4 @@ struct EntityStarBounus {
     int EntityLevel = 0;
 };
 
-template <>
-struct engine::json::Mapping<EntityStarBounus> {
-    using T = EntityStarBounus;
-    static constexpr auto Fields = std::make_tuple(Field("money1", &T::Money1), Field("exp", &T::Exp),
-        Field("speed", &T::Speed), Field("entity_level", &T::EntityLevel));
-};
+ENGINE_JSON_RECORD(EntityStarBounus);

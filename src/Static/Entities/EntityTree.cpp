@@ -1,5 +1,7 @@
 #include "Static/Entities/EntityTree.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/StaticData.h"
@@ -20,3 +22,5 @@ void EntityTree::ParseContracts()
     }
     contracts.reset();
 }
+
+template struct engine::json::RecordCodec<EntityTree>;

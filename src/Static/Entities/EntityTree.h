@@ -21,6 +21,7 @@ template <>
 struct engine::json::Mapping<EntityTree> {
     static constexpr auto Fields = Mapping<EntityProduction>::Fields;
 };
+ENGINE_JSON_RECORD(EntityTree);
 
 template <>
 struct MergeMembers<EntityTree> {

@@ -13,10 +13,7 @@ public:
     bool RepeatPlace() const override { return true; }
 };
 
-template <>
-struct engine::json::Mapping<EntityTruffelGlade> {
-    static constexpr auto Fields = Mapping<Entity>::Fields;
-};
+ENGINE_JSON_RECORD(EntityTruffelGlade);
 
 template <>
 struct MergeMembers<EntityTruffelGlade> {

@@ -16,11 +16,7 @@ public:
     bool IgnoreBoxGfx = false;
 };
 
-template <>
-struct engine::json::Mapping<EntityWishDecor> {
-    static constexpr auto Fields = std::tuple_cat(Mapping<Entity>::Fields,
-        std::make_tuple(Field("no_box", &EntityWishDecor::IgnoreBoxGfx).With(BoolConverter{})));
-};
+ENGINE_JSON_RECORD(EntityWishDecor);
 
 template <>
 struct MergeMembers<EntityWishDecor> {

@@ -29,10 +29,7 @@ private:
     int _minLevelIndex = 1;
 };
 
-template <>
-struct engine::json::Mapping<EntityWorkerHouse> {
-    static constexpr auto Fields = Mapping<EntityProduction>::Fields;
-};
+ENGINE_JSON_RECORD(EntityWorkerHouse);
 
 template <>
 struct MergeMembers<EntityWorkerHouse> {

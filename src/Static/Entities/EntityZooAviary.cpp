@@ -1,5 +1,7 @@
 #include "Static/Entities/EntityZooAviary.h"
 
+#include "engine/json/RecordCodec.h"
+
 void EntityZooAviary::UpdateByEntity(const Entity& other)
 {
     Entity::UpdateByEntity(other);
@@ -7,3 +9,11 @@ void EntityZooAviary::UpdateByEntity(const Entity& other)
         ZooType = aviary->ZooType;
     }
 }
+
+template <>
+struct engine::json::Mapping<EntityZooAviary> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<Entity>::Fields, std::make_tuple(Field("zoo_type", &EntityZooAviary::ZooType)));
+};
+
+template struct engine::json::RecordCodec<EntityZooAviary>;

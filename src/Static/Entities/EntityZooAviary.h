@@ -16,11 +16,7 @@ public:
     std::optional<int> ZooType;
 };
 
-template <>
-struct engine::json::Mapping<EntityZooAviary> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<Entity>::Fields, std::make_tuple(Field("zoo_type", &EntityZooAviary::ZooType)));
-};
+ENGINE_JSON_RECORD(EntityZooAviary);
 
 template <>
 struct MergeMembers<EntityZooAviary> {

@@ -17,12 +17,7 @@ public:
     int NeedScore = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateFlights> {
-    using T = EstateFlights;
-    static constexpr auto Fields = std::make_tuple(
-        Field("count", &T::OrderCount), Field("free_tm", &T::OrdersTimeout), Field("score_need", &T::NeedScore));
-};
+ENGINE_JSON_RECORD(EstateFlights);
 
 template <>
 struct MergeMembers<EstateFlights> {

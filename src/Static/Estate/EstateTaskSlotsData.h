@@ -21,13 +21,7 @@ public:
     std::optional<int> AdvertId;
 };
 
-template <>
-struct engine::json::Mapping<EstateTaskSlotsData> {
-    using T = EstateTaskSlotsData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(
-            Field("pause", &T::PauseTime), Field("speed_up", &T::SpeedUpPrice), Field("advert_id", &T::AdvertId)));
-};
+ENGINE_JSON_RECORD(EstateTaskSlotsData);
 
 template <>
 struct MergeMembers<EstateTaskSlotsData> {

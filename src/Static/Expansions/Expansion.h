@@ -33,12 +33,7 @@ private:
     engine::json::OrderedMap<std::string, ItemCount> _tmpInItems;
 };
 
-template <>
-struct engine::json::Mapping<Expansion> {
-    using T = Expansion;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        std::make_tuple(Field("in_it", &T::_tmpInItems), Field("ticket", &T::Ticket)));
-};
+ENGINE_JSON_RECORD(Expansion);
 
 template <>
 struct MergeMembers<Expansion> {

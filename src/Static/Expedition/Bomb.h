@@ -15,12 +15,7 @@ struct Bomb {
     std::optional<int> Force;
 };
 
-template <>
-struct engine::json::Mapping<Bomb> {
-    using T = Bomb;
-    static constexpr auto Fields = std::make_tuple(Field("id", &T::Id), Field("advert_id", &T::AdvertId),
-        Field("radius", &T::Radius), Field("force", &T::Force));
-};
+ENGINE_JSON_RECORD(Bomb);
 
 template <>
 struct MergeMembers<Bomb> {

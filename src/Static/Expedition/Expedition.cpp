@@ -1,5 +1,7 @@
 #include "Static/Expedition/Expedition.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -17,3 +19,12 @@ std::optional<ItemCount> Expedition::GetSlotPrice(int id) const
     }
     return found->second;
 }
+
+template <>
+struct engine::json::Mapping<Expedition> {
+    using T = Expedition;
+    static constexpr auto Fields = std::make_tuple(Field("island_bomb", &T::BombId),
+        Field("island_bomb_force", &T::Force), Field("buy_slots", &T::SlotPrices), Field("bombs", &T::Bombs));
+};
+
+template struct engine::json::RecordCodec<Expedition>;

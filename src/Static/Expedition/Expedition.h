@@ -28,12 +28,7 @@ public:
     engine::json::OrderedMap<int, ::Bomb> Bombs;
 };
 
-template <>
-struct engine::json::Mapping<Expedition> {
-    using T = Expedition;
-    static constexpr auto Fields = std::make_tuple(Field("island_bomb", &T::BombId),
-        Field("island_bomb_force", &T::Force), Field("buy_slots", &T::SlotPrices), Field("bombs", &T::Bombs));
-};
+ENGINE_JSON_RECORD(Expedition);
 
 template <>
 struct MergeMembers<Expedition> {

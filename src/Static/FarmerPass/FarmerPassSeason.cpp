@@ -1,5 +1,7 @@
 #include "Static/FarmerPass/FarmerPassSeason.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Museum/Collections.h"
@@ -53,3 +55,13 @@ bool FarmerPassSeason::canPlay() const
 {
     return Game::User && _active && canPlayByLevel();
 }
+
+template <>
+struct engine::json::Mapping<FarmerPassSeason> {
+    using T = FarmerPassSeason;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
+        std::make_tuple(Field("action", &T::OfferId), Field("level", &T::Level), Field("active", &T::ActiveNum),
+            Field("coll", &T::Coll), Field("active_min_ver", &T::MinVer)));
+};
+
+template struct engine::json::RecordCodec<FarmerPassSeason>;

@@ -55,13 +55,7 @@ private:
     std::shared_ptr<Collection> _collection;
 };
 
-template <>
-struct engine::json::Mapping<FarmerPassSeason> {
-    using T = FarmerPassSeason;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("action", &T::OfferId), Field("level", &T::Level), Field("active", &T::ActiveNum),
-            Field("coll", &T::Coll), Field("active_min_ver", &T::MinVer)));
-};
+ENGINE_JSON_RECORD(FarmerPassSeason);
 
 template <>
 struct MergeMembers<FarmerPassSeason> {

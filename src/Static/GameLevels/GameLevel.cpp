@@ -1,5 +1,7 @@
 #include "Static/GameLevels/GameLevel.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Drops/Drops.h"
 #include "Static/StaticData.h"
@@ -47,3 +49,28 @@ std::optional<ItemCount> GameLevel::TrainOrderForde() const
 {
     return _trainOrderData ? First(_trainOrderData->delItems) : std::nullopt;
 }
+
+template <>
+struct engine::json::Mapping<GameLevel::CarOrderData> {
+    using T = GameLevel::CarOrderData;
+    static constexpr auto Fields = std::make_tuple(Field("deltm", &T::deltm), Field("in_it", &T::delItems),
+        Field("time_order_pause", &T::deltmTimeLimit), Field("time_order_speedup_m2", &T::delItemCountTimeLimit));
+};
+
+template <>
+struct engine::json::Mapping<GameLevel::TrainOrderData> {
+    using T = GameLevel::TrainOrderData;
+    static constexpr auto Fields = std::make_tuple(Field("in_it", &T::delItems), Field("idle_tm", &T::deltm));
+};
+
+template <>
+struct engine::json::Mapping<GameLevel> {
+    using T = GameLevel;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
+        std::make_tuple(Field("exp", &T::Exp), Field("k", &T::Money1BankKoef), Field("carorderdata", &T::_carOrderData),
+            Field("drop1", &T::dropId), Field("trainorderdata", &T::_trainOrderData)));
+};
+
+template struct engine::json::RecordCodec<GameLevel::CarOrderData>;
+template struct engine::json::RecordCodec<GameLevel::TrainOrderData>;
+template struct engine::json::RecordCodec<GameLevel>;

@@ -51,26 +51,11 @@ private:
     std::optional<TrainOrderData> _trainOrderData;
 };
 
-template <>
-struct engine::json::Mapping<GameLevel::CarOrderData> {
-    using T = GameLevel::CarOrderData;
-    static constexpr auto Fields = std::make_tuple(Field("deltm", &T::deltm), Field("in_it", &T::delItems),
-        Field("time_order_pause", &T::deltmTimeLimit), Field("time_order_speedup_m2", &T::delItemCountTimeLimit));
-};
+ENGINE_JSON_RECORD(GameLevel::CarOrderData);
 
-template <>
-struct engine::json::Mapping<GameLevel::TrainOrderData> {
-    using T = GameLevel::TrainOrderData;
-    static constexpr auto Fields = std::make_tuple(Field("in_it", &T::delItems), Field("idle_tm", &T::deltm));
-};
+ENGINE_JSON_RECORD(GameLevel::TrainOrderData);
 
-template <>
-struct engine::json::Mapping<GameLevel> {
-    using T = GameLevel;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        std::make_tuple(Field("exp", &T::Exp), Field("k", &T::Money1BankKoef), Field("carorderdata", &T::_carOrderData),
-            Field("drop1", &T::dropId), Field("trainorderdata", &T::_trainOrderData)));
-};
+ENGINE_JSON_RECORD(GameLevel);
 
 template <>
 struct MergeMembers<GameLevel::CarOrderData> {

@@ -1,5 +1,7 @@
 #include "Static/Items/Item.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "Static/Areas/Areas.h"
@@ -115,3 +117,5 @@ int Item::UserAmountFromAreaAndMain() const
 {
     return UserAmountFromAreaAndMain(CurrentAreaId(), false);
 }
+
+template struct engine::json::RecordCodec<Item>;

@@ -227,6 +227,7 @@ struct engine::json::Mapping<Item> {
             Field("entity_upgrade", &T::EntityUpgradeId),
             Field("icon", &T::ReplaceIcon)));
 };
+ENGINE_JSON_RECORD(Item);
 
 template <>
 struct MergeMembers<Item> {

@@ -1,5 +1,7 @@
 #include "Static/Items/ItemBuff.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 
 #include <array>
@@ -127,3 +129,18 @@ std::string ItemBuff::DescriptionOfNames(const std::vector<std::string>& names) 
     parameters.push_back(std::to_string(BuffTime / SecondsInHour));
     return Game::Localize(key, parameters);
 }
+
+template <>
+struct engine::json::Mapping<ItemBuff> {
+    using T = ItemBuff;
+    static constexpr auto Fields = std::tuple_cat(Mapping<Item>::Fields,
+        std::make_tuple(
+            Field("buff_type", &T::buff_type),
+            Field("buff_sub_type", &T::BuffSubType),
+            Field("tm", &T::BuffTime),
+            Field("rarity", &T::Rarity),
+            Field("item", &T::Items),
+            Field("entities", &T::Entities)));
+};
+
+template struct engine::json::RecordCodec<ItemBuff>;

@@ -39,18 +39,7 @@ private:
     std::string DescriptionOfNames(const std::vector<std::string>& names) const;
 };
 
-template <>
-struct engine::json::Mapping<ItemBuff> {
-    using T = ItemBuff;
-    static constexpr auto Fields = std::tuple_cat(Mapping<Item>::Fields,
-        std::make_tuple(
-            Field("buff_type", &T::buff_type),
-            Field("buff_sub_type", &T::BuffSubType),
-            Field("tm", &T::BuffTime),
-            Field("rarity", &T::Rarity),
-            Field("item", &T::Items),
-            Field("entities", &T::Entities)));
-};
+ENGINE_JSON_RECORD(ItemBuff);
 
 template <>
 struct MergeMembers<ItemBuff> {

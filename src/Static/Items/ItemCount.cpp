@@ -1,5 +1,7 @@
 #include "Static/Items/ItemCount.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -88,3 +90,5 @@ ItemCount::ItemCountDirect::ItemCountDirect(const ItemCount& itemCount)
     : ItemCountDirect(itemCount.GetItem(), itemCount.Count, itemCount.ReplaceIconPath)
 {
 }
+
+template struct engine::json::RecordCodec<ItemCount>;

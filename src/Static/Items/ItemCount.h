@@ -85,6 +85,7 @@ struct engine::json::Mapping<ItemCount> {
         Field("icon", &T::ReplaceIconPath).OmitDefault(),
         Field("prc", &T::BonusPercent));
 };
+ENGINE_JSON_RECORD(ItemCount);
 
 template <>
 struct MergeMembers<ItemCount> {

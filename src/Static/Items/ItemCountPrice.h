@@ -26,11 +26,7 @@ struct ItemCountPrice : ItemCount {
     bool operator==(const ItemCountPrice&) const = default;
 };
 
-template <>
-struct engine::json::Mapping<ItemCountPrice> {
-    static constexpr auto Fields = std::tuple_cat(Mapping<ItemCount>::Fields,
-        std::make_tuple(Field("rcnt", &ItemCountPrice::Price)));
-};
+ENGINE_JSON_RECORD(ItemCountPrice);
 
 template <>
 struct MergeMembers<ItemCountPrice> {

@@ -17,11 +17,7 @@ struct ItemCountTime : ItemCount {
     bool operator==(const ItemCountTime&) const = default;
 };
 
-template <>
-struct engine::json::Mapping<ItemCountTime> {
-    static constexpr auto Fields = std::tuple_cat(Mapping<ItemCount>::Fields,
-        std::make_tuple(Field("tm", &ItemCountTime::Time).OmitDefault()));
-};
+ENGINE_JSON_RECORD(ItemCountTime);
 
 template <>
 struct MergeMembers<ItemCountTime> {

@@ -1,5 +1,7 @@
 #include "Static/Items/ItemFCount.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -137,3 +139,11 @@ int ItemFCount::GetCeilCount(int n) const
 {
     return CeilTimes(FCount(), n);
 }
+
+template <>
+struct engine::json::Mapping<ItemFCount> {
+    static constexpr auto Fields = std::tuple_cat(Mapping<ItemCount>::Fields,
+        std::make_tuple(Field("fcnt", &ItemFCount::_fractionalCount)));
+};
+
+template struct engine::json::RecordCodec<ItemFCount>;

@@ -33,11 +33,7 @@ private:
     double _fractionalCount = 0;
 };
 
-template <>
-struct engine::json::Mapping<ItemFCount> {
-    static constexpr auto Fields = std::tuple_cat(Mapping<ItemCount>::Fields,
-        std::make_tuple(Field("fcnt", &ItemFCount::_fractionalCount)));
-};
+ENGINE_JSON_RECORD(ItemFCount);
 
 template <>
 struct MergeMembers<ItemFCount> {

@@ -8,11 +8,7 @@ public:
     int Bonus = 0;
 };
 
-template <>
-struct engine::json::Mapping<ItemRaceBonus> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<Item>::Fields, std::make_tuple(Field("bonus", &ItemRaceBonus::Bonus)));
-};
+ENGINE_JSON_RECORD(ItemRaceBonus);
 
 template <>
 struct MergeMembers<ItemRaceBonus> {

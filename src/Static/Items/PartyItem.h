@@ -10,11 +10,7 @@ struct PartyItem {
     int NeedStarsLock = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyItem> {
-    static constexpr auto Fields =
-        std::make_tuple(Field("star", &PartyItem::Stars), Field("need_star", &PartyItem::NeedStarsLock));
-};
+ENGINE_JSON_RECORD(PartyItem);
 
 template <>
 struct MergeMembers<PartyItem> {

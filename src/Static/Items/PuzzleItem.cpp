@@ -1,5 +1,7 @@
 #include "Static/Items/PuzzleItem.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <utility>
 
 PuzzleItem::PuzzleItem(std::string code, int needCount) : PuzzlesInPicture(needCount)
@@ -28,3 +30,11 @@ const ItemCount& PuzzleItem::NeedItemCount() const
     }
     return *_needItemCount;
 }
+
+template <>
+struct engine::json::Mapping<PuzzleItem> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<Item>::Fields, std::make_tuple(Field("need_cnt", &PuzzleItem::PuzzlesInPicture)));
+};
+
+template struct engine::json::RecordCodec<PuzzleItem>;

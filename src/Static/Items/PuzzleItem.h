@@ -30,11 +30,7 @@ private:
     mutable std::optional<ItemCount> _needItemCount;
 };
 
-template <>
-struct engine::json::Mapping<PuzzleItem> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<Item>::Fields, std::make_tuple(Field("need_cnt", &PuzzleItem::PuzzlesInPicture)));
-};
+ENGINE_JSON_RECORD(PuzzleItem);
 
 template <>
 struct MergeMembers<PuzzleItem> {

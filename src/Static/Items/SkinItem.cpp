@@ -1,5 +1,7 @@
 #include "Static/Items/SkinItem.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <cmath>
 
 std::vector<SkinBuff> SkinItem::GetBuffsByType(std::string_view type) const
@@ -70,3 +72,18 @@ int SkinItem::GetSkinValueDirect(int curValue) const
 {
     return static_cast<int>(static_cast<float>(curValue) + SkinDirrectValue());
 }
+
+template <>
+struct engine::json::Mapping<SkinItem> {
+    using T = SkinItem;
+    static constexpr auto Fields = std::tuple_cat(Mapping<Item>::Fields,
+        std::make_tuple(
+            Field("skin_type", &T::SkinType),
+            Field("entities", &T::EntityIds),
+            Field("tm", &T::Time),
+            Field("data", &T::Buffs),
+            Field("class_name", &T::ClassName),
+            Field("child_class_name", &T::ChildClassName)));
+};
+
+template struct engine::json::RecordCodec<SkinItem>;

@@ -46,18 +46,7 @@ public:
     std::string ChildClassName;
 };
 
-template <>
-struct engine::json::Mapping<SkinItem> {
-    using T = SkinItem;
-    static constexpr auto Fields = std::tuple_cat(Mapping<Item>::Fields,
-        std::make_tuple(
-            Field("skin_type", &T::SkinType),
-            Field("entities", &T::EntityIds),
-            Field("tm", &T::Time),
-            Field("data", &T::Buffs),
-            Field("class_name", &T::ClassName),
-            Field("child_class_name", &T::ChildClassName)));
-};
+ENGINE_JSON_RECORD(SkinItem);
 
 template <>
 struct MergeMembers<SkinItem> {

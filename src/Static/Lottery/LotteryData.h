@@ -15,12 +15,7 @@ struct LotteryData {
     std::optional<int> Jackpotspeed;
 };
 
-template <>
-struct engine::json::Mapping<LotteryData> {
-    using T = LotteryData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("ticket", &T::Ticket), Field("pause", &T::Pause), Field("jackpotspeed", &T::Jackpotspeed));
-};
+ENGINE_JSON_RECORD(LotteryData);
 
 template <>
 struct MergeMembers<LotteryData> {

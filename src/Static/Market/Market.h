@@ -16,18 +16,7 @@ struct Market {
     int AdLife = 0;
 };
 
-template <>
-struct engine::json::Mapping<Market> {
-    using T = Market;
-    static constexpr auto Fields = std::make_tuple(
-        Field("priceclean", &T::PriceClean),
-        Field("adprice", &T::AdPrice),
-        Field("price", &T::AddSlotPrice),
-        Field("startslots", &T::StartSlotsCount),
-        Field("incprice", &T::IncPrice),
-        Field("adcooldown", &T::AdCooldown),
-        Field("adlife", &T::AdLife));
-};
+ENGINE_JSON_RECORD(Market);
 
 template <>
 struct MergeMembers<Market> {

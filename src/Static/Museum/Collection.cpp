@@ -1,5 +1,7 @@
 #include "Static/Museum/Collection.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Drops/Drops.h"
 #include "Static/Items/Item.h"
@@ -107,3 +109,14 @@ std::shared_ptr<Drop> Collection::RewardDropRecord() const
     }
     return Game::Static->Drops->Get(RewardDropID());
 }
+
+template <>
+struct engine::json::Mapping<Collection> {
+    using T = Collection;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
+        std::make_tuple(Field("level", &T::Level), Field("grp", &T::Group), Field("rwrd_drop", &T::RewardDrop),
+            Field("time_rwrd_drop", &T::TimeRewardDrop), Field("rwrd_entity", &T::RewardEntity),
+            Field("time_rwrd", &T::TimeReward), Field("renewable", &T::renewable), Field("parts", &T::partsIds)));
+};
+
+template struct engine::json::RecordCodec<Collection>;

@@ -61,14 +61,7 @@ private:
     engine::json::OrderedMap<int, int> partsIds;
 };
 
-template <>
-struct engine::json::Mapping<Collection> {
-    using T = Collection;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("level", &T::Level), Field("grp", &T::Group), Field("rwrd_drop", &T::RewardDrop),
-            Field("time_rwrd_drop", &T::TimeRewardDrop), Field("rwrd_entity", &T::RewardEntity),
-            Field("time_rwrd", &T::TimeReward), Field("renewable", &T::renewable), Field("parts", &T::partsIds)));
-};
+ENGINE_JSON_RECORD(Collection);
 
 template <>
 struct MergeMembers<Collection> {

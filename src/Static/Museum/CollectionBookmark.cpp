@@ -1,5 +1,7 @@
 #include "Static/Museum/CollectionBookmark.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Museum/Collections.h"
 #include "Static/Museum/MuseumData.h"
@@ -19,3 +21,10 @@ std::vector<std::shared_ptr<Collection>> CollectionBookmark::RelatedCollections(
     }
     return related;
 }
+
+template <>
+struct engine::json::Mapping<CollectionBookmark> {
+    static constexpr auto Fields = Mapping<StaticCollectionItemCode>::Fields;
+};
+
+template struct engine::json::RecordCodec<CollectionBookmark>;

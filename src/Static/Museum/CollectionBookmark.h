@@ -14,10 +14,7 @@ public:
     std::vector<std::shared_ptr<Collection>> RelatedCollections() const;
 };
 
-template <>
-struct engine::json::Mapping<CollectionBookmark> {
-    static constexpr auto Fields = Mapping<StaticCollectionItemCode>::Fields;
-};
+ENGINE_JSON_RECORD(CollectionBookmark);
 
 template <>
 struct MergeMembers<CollectionBookmark> {

@@ -2,6 +2,8 @@
 
 #include "Static/CatalogueReader.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <cstdint>
 
 namespace {

@@ -9,14 +9,7 @@ public:
     void init() override;
 };
 
-template <>
-struct engine::json::Mapping<PVPOfferFair> {
-    using T = PVPOfferFair;
-    static constexpr auto Fields = std::make_tuple(Field("capacity", &T::CapacityDefault),
-        Field("buy_cnt", &T::CapacityBuyCount), Field("buy_money2", &T::BuyMoney2), Field("incprice", &T::IncPrice),
-        Field("delivery_tm", &T::AirshipDeliveryTime), Field("force_money2", &T::ForceMoney2),
-        Field("ad_tm", &T::AdvTimeForce));
-};
+ENGINE_JSON_RECORD(PVPOfferFair);
 
 template <>
 struct MergeMembers<PVPOfferFair> {

@@ -11,10 +11,7 @@ public:
     std::string Name() const;
 };
 
-template <>
-struct engine::json::Mapping<PersOrder> {
-    static constexpr auto Fields = Mapping<StaticCollectionItemCode>::Fields;
-};
+ENGINE_JSON_RECORD(PersOrder);
 
 template <>
 struct MergeMembers<PersOrder> {

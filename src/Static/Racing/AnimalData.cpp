@@ -1,5 +1,7 @@
 #include "Static/Racing/AnimalData.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Items/ItemRaceBonus.h"
 #include "Static/Items/Items.h"
@@ -122,3 +124,13 @@ std::vector<std::string> AnimalData::GetSkinNames(int sportType, const std::vect
     }
     return skins.empty() ? none : skins;
 }
+
+template <>
+struct engine::json::Mapping<AnimalData> {
+    using T = AnimalData;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
+        std::make_tuple(Field("upgrade", &T::Properties), Field("hidden", &T::hidden), Field("its", &T::Price),
+            Field("bonus", &T::Clothes)));
+};
+
+template struct engine::json::RecordCodec<AnimalData>;

@@ -48,13 +48,7 @@ private:
     const std::vector<int>* ClothesOf(int sportType) const;
 };
 
-template <>
-struct engine::json::Mapping<AnimalData> {
-    using T = AnimalData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("upgrade", &T::Properties), Field("hidden", &T::hidden), Field("its", &T::Price),
-            Field("bonus", &T::Clothes)));
-};
+ENGINE_JSON_RECORD(AnimalData);
 
 template <>
 struct MergeMembers<AnimalData> {

@@ -1,5 +1,7 @@
 #include "Static/Racing/AnimalLevel.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,3 +18,12 @@ int AnimalLevel::GetMoney2ForSpeedUp(std::int64_t timeLeft) const
     return static_cast<int>(std::clamp(static_cast<double>(price), static_cast<double>(std::numeric_limits<int>::min()),
         static_cast<double>(std::numeric_limits<int>::max())));
 }
+
+template <>
+struct engine::json::Mapping<AnimalLevel> {
+    using T = AnimalLevel;
+    static constexpr auto Fields = std::make_tuple(Field("val", &T::Value), Field("tm", &T::Time),
+        Field("its", &T::prices), Field("force_its", &T::ForcePrice));
+};
+
+template struct engine::json::RecordCodec<AnimalLevel>;

@@ -35,12 +35,7 @@ public:
     int Level = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalLevel> {
-    using T = AnimalLevel;
-    static constexpr auto Fields = std::make_tuple(Field("val", &T::Value), Field("tm", &T::Time),
-        Field("its", &T::prices), Field("force_its", &T::ForcePrice));
-};
+ENGINE_JSON_RECORD(AnimalLevel);
 
 template <>
 struct MergeMembers<AnimalLevel> {

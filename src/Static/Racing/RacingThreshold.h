@@ -12,10 +12,7 @@ struct RacingThreshold {
     int Lid = 0;
 };
 
-template <>
-struct engine::json::Mapping<RacingThreshold> {
-    static constexpr auto Fields = std::make_tuple(Field("cnt", &RacingThreshold::Count));
-};
+ENGINE_JSON_RECORD(RacingThreshold);
 
 template <>
 struct MergeMembers<RacingThreshold> {

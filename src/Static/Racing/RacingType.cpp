@@ -1,5 +1,7 @@
 #include "Static/Racing/RacingType.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 
 #include <cstddef>
@@ -30,3 +32,10 @@ std::string RacingType::Name() const
 {
     return Game::Localize("race_type_" + std::to_string(PropertyId));
 }
+
+template <>
+struct engine::json::Mapping<RacingType> {
+    static constexpr auto Fields = std::make_tuple(Field("levels", &RacingType::Levels));
+};
+
+template struct engine::json::RecordCodec<RacingType>;

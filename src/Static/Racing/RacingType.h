@@ -24,10 +24,7 @@ public:
     std::vector<AnimalLevel> Levels;
 };
 
-template <>
-struct engine::json::Mapping<RacingType> {
-    static constexpr auto Fields = std::make_tuple(Field("levels", &RacingType::Levels));
-};
+ENGINE_JSON_RECORD(RacingType);
 
 template <>
 struct MergeMembers<RacingType> {

@@ -5,10 +5,7 @@
 
 class SportType : public StaticCollectionItemCode {};
 
-template <>
-struct engine::json::Mapping<SportType> {
-    static constexpr auto Fields = Mapping<StaticCollectionItemCode>::Fields;
-};
+ENGINE_JSON_RECORD(SportType);
 
 template <>
 struct MergeMembers<SportType> {

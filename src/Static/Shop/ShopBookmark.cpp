@@ -1,5 +1,7 @@
 #include "Static/Shop/ShopBookmark.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Entities/Entity.h"
@@ -334,3 +336,21 @@ int ShopBookmark::CountCanBuild(const Entities& items, bool& canBuyAny) const
     }
     return count;
 }
+
+template <>
+struct engine::json::Mapping<ShopBookmark> {
+    using T = ShopBookmark;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
+        std::make_tuple(
+            Field("sort_key", &T::Sort),
+            Field("show2", &T::show),
+            Field("parent", &T::parent),
+            Field("shop_decor", &T::shop_decor),
+            Field("shop_store", &T::shop_store),
+            Field("decor", &T::decor),
+            Field("clothes", &T::clothes),
+            Field("hide_informer", &T::hideInformer).With(BoolConverter{}),
+            Field("client_bm", &T::ClientBookmark)));
+};
+
+template struct engine::json::RecordCodec<ShopBookmark>;

@@ -73,21 +73,7 @@ private:
     std::vector<std::weak_ptr<ShopBookmark>> _childBookmarks;
 };
 
-template <>
-struct engine::json::Mapping<ShopBookmark> {
-    using T = ShopBookmark;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        std::make_tuple(
-            Field("sort_key", &T::Sort),
-            Field("show2", &T::show),
-            Field("parent", &T::parent),
-            Field("shop_decor", &T::shop_decor),
-            Field("shop_store", &T::shop_store),
-            Field("decor", &T::decor),
-            Field("clothes", &T::clothes),
-            Field("hide_informer", &T::hideInformer).With(BoolConverter{}),
-            Field("client_bm", &T::ClientBookmark)));
-};
+ENGINE_JSON_RECORD(ShopBookmark);
 
 template <>
 struct MergeMembers<ShopBookmark> {

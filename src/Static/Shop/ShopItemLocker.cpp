@@ -1,5 +1,7 @@
 #include "Static/Shop/ShopItemLocker.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 
 std::optional<ItemCount> ShopItemLocker::Price() const
@@ -15,3 +17,11 @@ std::string ShopItemLocker::Description() const
 {
     return Game::Localize("locked_by_island", {Game::Localize("area_title_" + std::to_string(LockByIslandId))});
 }
+
+template <>
+struct engine::json::Mapping<ShopItemLocker> {
+    using T = ShopItemLocker;
+    static constexpr auto Fields = std::make_tuple(Field("island", &T::LockByIslandId), Field("cost", &T::Cost));
+};
+
+template struct engine::json::RecordCodec<ShopItemLocker>;

@@ -23,8 +23,4 @@ public:
     std::optional<std::vector<ItemCount>> Cost;
 };
 
-template <>
-struct engine::json::Mapping<ShopItemLocker> {
-    using T = ShopItemLocker;
-    static constexpr auto Fields = std::make_tuple(Field("island", &T::LockByIslandId), Field("cost", &T::Cost));
-};
+ENGINE_JSON_RECORD(ShopItemLocker);

@@ -21,12 +21,7 @@ struct SkinBuff {
     int ItemId = 0;
 };
 
-template <>
-struct engine::json::Mapping<SkinBuff> {
-    using T = SkinBuff;
-    static constexpr auto Fields = std::make_tuple(
-        Field("type", &T::Type), Field("prc", &T::Percent), Field("value", &T::Value), Field("item", &T::ItemId));
-};
+ENGINE_JSON_RECORD(SkinBuff);
 
 template <>
 struct MergeMembers<SkinBuff> {

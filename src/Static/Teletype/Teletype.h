@@ -11,11 +11,7 @@ struct Teletype {
     int RefreshTime = 0;
 };
 
-template <>
-struct engine::json::Mapping<Teletype> {
-    using T = Teletype;
-    static constexpr auto Fields = std::make_tuple(Field("ttprice", &T::RefreshPrice), Field("tttime", &T::RefreshTime));
-};
+ENGINE_JSON_RECORD(Teletype);
 
 template <>
 struct MergeMembers<Teletype> {

@@ -52,15 +52,7 @@ public:
     std::optional<int> NeedActionId;
 };
 
-template <>
-struct engine::json::Mapping<ZooAnimalData> {
-    using T = ZooAnimalData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("subtype", &T::Gender), Field("type", &T::aType), Field("src_area", &T::AreaId),
-            Field("prod_tm", &T::ChildInitTime), Field("need_anmls", &T::NeedAnmls),
-            Field("prod_it_in", &T::ChildInitPrice), Field("prod_it_force", &T::ChildInitForcePrice),
-            Field("need_act", &T::NeedActionId)));
-};
+ENGINE_JSON_RECORD(ZooAnimalData);
 
 template <>
 struct MergeMembers<ZooAnimalData> {

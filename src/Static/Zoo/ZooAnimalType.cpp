@@ -1,5 +1,7 @@
 #include "Static/Zoo/ZooAnimalType.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Zoo/ZooGetRewardOperation.h"
@@ -60,3 +62,14 @@ engine::Promise<void> ZooAnimalType::onGetReward(int animalId) const
             }
         });
 }
+
+template <>
+struct engine::json::Mapping<ZooAnimalType> {
+    using T = ZooAnimalType;
+    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
+        std::make_tuple(Field("entity", &T::AviaryEntityId), Field("rwrd", &T::Reward),
+            Field("day_rwrd", &T::DailyReward), Field("bm_id", &T::BookmarkId),
+            Field("unlock_items", &T::UnlockItems)));
+};
+
+template struct engine::json::RecordCodec<ZooAnimalType>;

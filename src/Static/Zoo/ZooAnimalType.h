@@ -34,14 +34,7 @@ public:
     std::vector<ItemCount> UnlockItems;
 };
 
-template <>
-struct engine::json::Mapping<ZooAnimalType> {
-    using T = ZooAnimalType;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItemCode>::Fields,
-        std::make_tuple(Field("entity", &T::AviaryEntityId), Field("rwrd", &T::Reward),
-            Field("day_rwrd", &T::DailyReward), Field("bm_id", &T::BookmarkId),
-            Field("unlock_items", &T::UnlockItems)));
-};
+ENGINE_JSON_RECORD(ZooAnimalType);
 
 template <>
 struct MergeMembers<ZooAnimalType> {

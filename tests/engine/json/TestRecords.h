@@ -2,6 +2,7 @@
 // Records shared by the mapper tests: one of every member kind the mapper handles.
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <cstdint>
 #include <map>

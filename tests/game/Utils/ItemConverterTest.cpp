@@ -4,6 +4,7 @@
 #include "Utils/ItemConverter.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

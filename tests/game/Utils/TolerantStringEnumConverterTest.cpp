@@ -1,6 +1,7 @@
 #include "Utils/TolerantStringEnumConverter.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

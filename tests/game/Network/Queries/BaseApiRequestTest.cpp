@@ -10,6 +10,7 @@
 #include "Network/Queries/Operations/MultiRequestOperation.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -16,12 +16,4 @@ struct ServerUserAchievement {
     std::optional<engine::json::OrderedMap<int, int>> RankStates;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserAchievement> {
-    using T = ServerUserAchievement;
-    static constexpr auto Fields = std::make_tuple(
-        Field("p", &T::Rank),
-        Field("v", &T::Value),
-        Field("tm", &T::Time),
-        Field("s", &T::RankStates));
-};
+ENGINE_JSON_RECORD(ServerUserAchievement);

@@ -18,12 +18,4 @@ struct ServerActionByRules : StaticCollectionItem {
     std::optional<int> RerunTime;
 };
 
-template <>
-struct engine::json::Mapping<ServerActionByRules> {
-    using T = ServerActionByRules;
-    static constexpr auto Fields = std::tuple_cat(Mapping<StaticCollectionItem>::Fields,
-        std::make_tuple(
-            Field("rules", &T::Rules),
-            Field("action", &T::Action),
-            Field("rerun", &T::RerunTime)));
-};
+ENGINE_JSON_RECORD(ServerActionByRules);

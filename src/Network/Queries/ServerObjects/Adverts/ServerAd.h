@@ -32,14 +32,4 @@ struct ServerAd {
     static constexpr std::string_view NATIVE_BANNER = "nbanner";
 };
 
-template <>
-struct engine::json::Mapping<ServerAd> {
-    using T = ServerAd;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::Time),
-        Field("ticket", &T::ticket),
-        Field("cnt", &T::Count),
-        Field("max", &T::Max),
-        Field("partners", &T::Partners),
-        Field("type", &T::AdvertType));
-};
+ENGINE_JSON_RECORD(ServerAd);

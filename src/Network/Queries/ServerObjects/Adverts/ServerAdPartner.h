@@ -16,12 +16,4 @@ struct ServerAdPartner {
     std::optional<ServerAdReward> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerAdPartner> {
-    using T = ServerAdPartner;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::PointId),
-        Field("partner", &T::Name),
-        Field("available", &T::Available),
-        Field("reward", &T::Reward));
-};
+ENGINE_JSON_RECORD(ServerAdPartner);

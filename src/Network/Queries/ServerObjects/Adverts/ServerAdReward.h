@@ -18,11 +18,4 @@ struct ServerAdReward {
     bool operator==(const ServerAdReward&) const = default;
 };
 
-template <>
-struct engine::json::Mapping<ServerAdReward> {
-    using T = ServerAdReward;
-    static constexpr auto Fields = std::make_tuple(
-        Field("items", &T::Items),
-        Field("transl_key", &T::TranslKey),
-        Field("transl_args", &T::TranslArgs));
-};
+ENGINE_JSON_RECORD(ServerAdReward);

@@ -33,24 +33,6 @@ struct ServerUserAirshipOffer {
     std::optional<engine::json::OrderedMap<int, ServerUserAirshipOrder>> Orders;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserAirshipOffer::ServerData> {
-    using T = ServerUserAirshipOffer::ServerData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("plrs", &T::MaxPlayersCount),
-        Field("users", &T::Players));
-};
+ENGINE_JSON_RECORD(ServerUserAirshipOffer::ServerData);
 
-template <>
-struct engine::json::Mapping<ServerUserAirshipOffer> {
-    using T = ServerUserAirshipOffer;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("c", &T::Capacity),
-        Field("nc", &T::NextCapacity),
-        Field("np", &T::PriceCapacity),
-        Field("tm", &T::EndTime),
-        Field("ch", &T::Channel),
-        Field("data", &T::Data),
-        Field("orders", &T::Orders));
-};
+ENGINE_JSON_RECORD(ServerUserAirshipOffer);

@@ -17,11 +17,4 @@ struct ServerUserAirshipOrder {
     std::optional<std::vector<ItemCount>> Pize;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserAirshipOrder> {
-    using T = ServerUserAirshipOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("o", &T::ItemId),
-        Field("s", &T::Score),
-        Field("rits", &T::Pize));
-};
+ENGINE_JSON_RECORD(ServerUserAirshipOrder);

@@ -43,25 +43,9 @@ struct ServerAnimalCollector {
     std::optional<std::vector<AnimalCollectorTree>> Trees;
 };
 
-template <>
-struct engine::json::Mapping<ServerAnimalCollector::AnimalCollectorSlot> {
-    using T = ServerAnimalCollector::AnimalCollectorSlot;
-    static constexpr auto Fields = std::make_tuple(
-        Field("h", &T::HiveValue),
-        Field("sp", &T::Speed),
-        Field("tm", &T::Time));
-};
+ENGINE_JSON_RECORD(ServerAnimalCollector::AnimalCollectorSlot);
 
-template <>
-struct engine::json::Mapping<ServerAnimalCollector::AnimalCollectorTree> {
-    using T = ServerAnimalCollector::AnimalCollectorTree;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("h", &T::TreeValue),
-        Field("tm", &T::Time),
-        Field("sp", &T::Speed),
-        Field("areaId", &T::AreaId));
-};
+ENGINE_JSON_RECORD(ServerAnimalCollector::AnimalCollectorTree);
 
 template <>
 struct engine::json::Mapping<ServerAnimalCollector> {
@@ -72,3 +56,4 @@ struct engine::json::Mapping<ServerAnimalCollector> {
         Field("slot", &T::Slot),
         Field("tree", &T::Trees));
 };
+ENGINE_JSON_RECORD(ServerAnimalCollector);

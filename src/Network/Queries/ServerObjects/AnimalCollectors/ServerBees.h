@@ -12,10 +12,4 @@ struct ServerBees : ServerAnimalCollector {
     std::optional<int> Bee;
 };
 
-template <>
-struct engine::json::Mapping<ServerBees> {
-    using T = ServerBees;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerAnimalCollector>::Fields,
-        std::make_tuple(
-            Field("bee", &T::Bee)));
-};
+ENGINE_JSON_RECORD(ServerBees);

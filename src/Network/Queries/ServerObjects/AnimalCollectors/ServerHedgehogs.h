@@ -12,10 +12,4 @@ struct ServerHedgehogs : ServerAnimalCollector {
     std::optional<int> Hedgehogs;
 };
 
-template <>
-struct engine::json::Mapping<ServerHedgehogs> {
-    using T = ServerHedgehogs;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerAnimalCollector>::Fields,
-        std::make_tuple(
-            Field("hedgehogs", &T::Hedgehogs)));
-};
+ENGINE_JSON_RECORD(ServerHedgehogs);

@@ -12,10 +12,4 @@ struct ServerSquirrels : ServerAnimalCollector {
     std::optional<int> Squirrels;
 };
 
-template <>
-struct engine::json::Mapping<ServerSquirrels> {
-    using T = ServerSquirrels;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerAnimalCollector>::Fields,
-        std::make_tuple(
-            Field("squirrels", &T::Squirrels)));
-};
+ENGINE_JSON_RECORD(ServerSquirrels);

@@ -15,10 +15,4 @@ struct ServerUserBuffs {
     std::optional<std::vector<ItemCountTime>> Active;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserBuffs> {
-    using T = ServerUserBuffs;
-    static constexpr auto Fields = std::make_tuple(
-        Field("store", &T::Store),
-        Field("active", &T::Active));
-};
+ENGINE_JSON_RECORD(ServerUserBuffs);

@@ -14,11 +14,4 @@ struct ServerChannel {
     std::string Pool;
 };
 
-template <>
-struct engine::json::Mapping<ServerChannel> {
-    using T = ServerChannel;
-    static constexpr auto Fields = std::make_tuple(
-        Field("name", &T::Name),
-        Field("db", &T::ServerId),
-        Field("pool", &T::Pool));
-};
+ENGINE_JSON_RECORD(ServerChannel);

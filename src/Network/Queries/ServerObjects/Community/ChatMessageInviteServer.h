@@ -13,11 +13,4 @@ struct ChatMessageInviteServer : ChatMessageServer {
     int InviteTTL = 0;
 };
 
-template <>
-struct engine::json::Mapping<ChatMessageInviteServer> {
-    using T = ChatMessageInviteServer;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ChatMessageServer>::Fields,
-        std::make_tuple(
-            Field("cid", &T::CommunityId),
-            Field("ttl", &T::InviteTTL)));
-};
+ENGINE_JSON_RECORD(ChatMessageInviteServer);

@@ -13,11 +13,4 @@ struct ChatMessageNoticeServer : ChatMessageServer {
     ServerUserRef User;
 };
 
-template <>
-struct engine::json::Mapping<ChatMessageNoticeServer> {
-    using T = ChatMessageNoticeServer;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ChatMessageServer>::Fields,
-        std::make_tuple(
-            Field("cmmnt", &T::cmmnt).OmitDefault(),
-            Field("user", &T::User)));
-};
+ENGINE_JSON_RECORD(ChatMessageNoticeServer);

@@ -18,12 +18,4 @@ struct ChatMessageNotificationServer : ChatMessageServer {
     std::optional<int> Item;
 };
 
-template <>
-struct engine::json::Mapping<ChatMessageNotificationServer> {
-    using T = ChatMessageNotificationServer;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ChatMessageServer>::Fields,
-        std::make_tuple(
-            Field("d", &T::Data),
-            Field("f", &T::Friends),
-            Field("i", &T::Item)));
-};
+ENGINE_JSON_RECORD(ChatMessageNotificationServer);

@@ -24,15 +24,4 @@ struct ChatMessageRequestServer : ChatMessageServer {
     std::string data;
 };
 
-template <>
-struct engine::json::Mapping<ChatMessageRequestServer> {
-    using T = ChatMessageRequestServer;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ChatMessageServer>::Fields,
-        std::make_tuple(
-            Field("stm", &T::stm),
-            Field("etm", &T::etm),
-            Field("item", &T::item),
-            Field("cnt", &T::cnt),
-            Field("end", &T::end),
-            Field("data", &T::data)));
-};
+ENGINE_JSON_RECORD(ChatMessageRequestServer);

@@ -36,3 +36,4 @@ struct engine::json::Mapping<ChatMessageServer> {
         Field("role", &T::Role1),
         Field("role2", &T::Role2));
 };
+ENGINE_JSON_RECORD(ChatMessageServer);

@@ -15,11 +15,4 @@ struct CommunityParticipantServerData {
     std::optional<int> RequestTTL;
 };
 
-template <>
-struct engine::json::Mapping<CommunityParticipantServerData> {
-    using T = CommunityParticipantServerData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("p", &T::Role),
-        Field("r", &T::Request),
-        Field("r_ttl", &T::RequestTTL));
-};
+ENGINE_JSON_RECORD(CommunityParticipantServerData);

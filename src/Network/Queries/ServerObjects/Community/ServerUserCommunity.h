@@ -24,13 +24,4 @@ struct ServerUserCommunity {
     std::optional<ServerChannel> Channel;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserCommunity> {
-    using T = ServerUserCommunity;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("tm", &T::Time),
-        Field("rtm", &T::RacingTime),
-        Field("invites", &T::Invites),
-        Field("channels", &T::Channel));
-};
+ENGINE_JSON_RECORD(ServerUserCommunity);

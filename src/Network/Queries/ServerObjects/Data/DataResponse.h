@@ -11,3 +11,4 @@ template <>
 struct engine::json::Mapping<DataResponse> {
     static constexpr auto Fields = Mapping<BaseApiResponse>::Fields;
 };
+ENGINE_JSON_RECORD(DataResponse);

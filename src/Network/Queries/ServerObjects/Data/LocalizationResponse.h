@@ -12,8 +12,4 @@ struct LocalizationResponse : DataResponse {
     engine::json::OrderedMap<std::string, std::string> All;
 };
 
-template <>
-struct engine::json::Mapping<LocalizationResponse> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<DataResponse>::Fields, std::make_tuple(Field("lang", &LocalizationResponse::All)));
-};
+ENGINE_JSON_RECORD(LocalizationResponse);

@@ -26,16 +26,4 @@ struct ServerDrop {
     bool NeedAddToUserItems = false;
 };
 
-template <>
-struct engine::json::Mapping<ServerDrop> {
-    using T = ServerDrop;
-    static constexpr auto Fields = std::make_tuple(
-        Field("x", &T::x),
-        Field("y", &T::y),
-        Field("obj_id", &T::obj_id),
-        Field("action", &T::Action),
-        Field("drop", &T::Items),
-        Field("entity", &T::Entities),
-        Field("show", &T::OnlyForShow),
-        Field("add", &T::NeedAddToUserItems));
-};
+ENGINE_JSON_RECORD(ServerDrop);

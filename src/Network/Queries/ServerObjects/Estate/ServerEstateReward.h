@@ -13,10 +13,4 @@ struct ServerEstateReward {
     std::optional<int> AdvertId;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstateReward> {
-    using T = ServerEstateReward;
-    static constexpr auto Fields = std::make_tuple(
-        Field("items", &T::Items),
-        Field("advert_id", &T::AdvertId));
-};
+ENGINE_JSON_RECORD(ServerEstateReward);

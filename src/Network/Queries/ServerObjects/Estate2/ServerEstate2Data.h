@@ -17,11 +17,4 @@ struct ServerEstate2Data {
     std::optional<ServerEstateRestorer> EstateRestorer;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstate2Data> {
-    using T = ServerEstate2Data;
-    static constexpr auto Fields = std::make_tuple(
-        Field("orders", &T::ServerEstate2Order),
-        Field("battlepass", &T::Battlepass).OmitDefault(),
-        Field("restorer", &T::EstateRestorer));
-};
+ENGINE_JSON_RECORD(ServerEstate2Data);

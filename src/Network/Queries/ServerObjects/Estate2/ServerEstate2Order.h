@@ -46,18 +46,4 @@ struct ServerEstate2Order {
     std::optional<ItemCount> GlobalSpeedUpPrice() const;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstate2Order> {
-    using T = ServerEstate2Order;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::NextPostmanTime),
-        Field("order_etm", &T::OrderTime),
-        Field("global_speed_up", &T::GloabalSpeedUpPrices),
-        Field("slots", &T::ServerEstate2Slots),
-        Field("advert_id", &T::AdvertPoint),
-        Field("reward", &T::Rewards),
-        Field("need_orders", &T::NeedOrders),
-        Field("number", &T::OrderNumber),
-        Field("end", &T::IsEnd),
-        Field("tutor", &T::IsTutor));
-};
+ENGINE_JSON_RECORD(ServerEstate2Order);

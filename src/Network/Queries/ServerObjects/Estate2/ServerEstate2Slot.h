@@ -15,10 +15,4 @@ struct ServerEstate2Slot {
     std::optional<std::vector<ItemCount>> outItems;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstate2Slot> {
-    using T = ServerEstate2Slot;
-    static constexpr auto Fields = std::make_tuple(
-        Field("in_items", &T::inItems),
-        Field("out_items", &T::outItems));
-};
+ENGINE_JSON_RECORD(ServerEstate2Slot);

@@ -26,16 +26,4 @@ struct ServerEstateBattlePassThreshold {
     bool GoToFarm = false;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstateBattlePassThreshold> {
-    using T = ServerEstateBattlePassThreshold;
-    static constexpr auto Fields = std::make_tuple(
-        Field("cnt", &T::Count),
-        Field("entities", &T::EntityReward),
-        Field("items", &T::ItemsReward),
-        Field("h_items", &T::HiddenItemsReward),
-        Field("icon", &T::RewardIcon),
-        Field("name", &T::OverrideName),
-        Field("desc", &T::OverrideDesc),
-        Field("go_to_farm", &T::GoToFarm));
-};
+ENGINE_JSON_RECORD(ServerEstateBattlePassThreshold);

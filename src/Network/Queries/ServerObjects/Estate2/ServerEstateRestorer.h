@@ -14,10 +14,4 @@ struct ServerEstateRestorer {
     std::optional<engine::json::OrderedMap<int, ServerEstateRestorerOrder>> Orders;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstateRestorer> {
-    using T = ServerEstateRestorer;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::Tm),
-        Field("orders", &T::Orders));
-};
+ENGINE_JSON_RECORD(ServerEstateRestorer);

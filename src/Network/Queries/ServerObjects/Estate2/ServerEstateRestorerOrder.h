@@ -29,16 +29,4 @@ struct ServerEstateRestorerOrder {
     std::string LockPicture;
 };
 
-template <>
-struct engine::json::Mapping<ServerEstateRestorerOrder> {
-    using T = ServerEstateRestorerOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("in_items", &T::InItems),
-        Field("out_items", &T::OutItems),
-        Field("out_entity", &T::OutEntities),
-        Field("need_items", &T::NeedItems),
-        Field("end", &T::End),
-        Field("lock_icon", &T::LockIcon),
-        Field("lock_desc", &T::LockDesc),
-        Field("lock_picture", &T::LockPicture));
-};
+ENGINE_JSON_RECORD(ServerEstateRestorerOrder);

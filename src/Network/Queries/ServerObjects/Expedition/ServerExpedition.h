@@ -20,15 +20,4 @@ struct ServerExpedition {
     int SlotsCount = -1;
 };
 
-template <>
-struct engine::json::Mapping<ServerExpedition> {
-    using T = ServerExpedition;
-    static constexpr auto Fields = std::make_tuple(
-        Field("a", &T::Animals),
-        Field("prd", &T::Production),
-        Field("prd_tm", &T::ProductionTime),
-        Field("at", &T::GotedRewardsIds),
-        Field("dr", &T::DailyRewards),
-        Field("unlock", &T::UnlockAviaries),
-        Field("slots", &T::SlotsCount));
-};
+ENGINE_JSON_RECORD(ServerExpedition);

@@ -17,11 +17,4 @@ struct ServerFriendRewards {
     std::optional<std::string> Error;
 };
 
-template <>
-struct engine::json::Mapping<ServerFriendRewards> {
-    using T = ServerFriendRewards;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::Time),
-        Field("rwrd", &T::Reward),
-        Field("error", &T::Error));
-};
+ENGINE_JSON_RECORD(ServerFriendRewards);

@@ -17,11 +17,4 @@ struct ServerGift {
     std::optional<engine::json::OrderedMap<std::string, ServerUserInfo>> User;
 };
 
-template <>
-struct engine::json::Mapping<ServerGift> {
-    using T = ServerGift;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("its", &T::Items),
-        Field("user", &T::User));
-};
+ENGINE_JSON_RECORD(ServerGift);

@@ -42,21 +42,4 @@ struct ServerGlobalData {
     std::optional<engine::json::OrderedMap<int, engine::json::Value>> SaRoom;
 };
 
-template <>
-struct engine::json::Mapping<ServerGlobalData> {
-    using T = ServerGlobalData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("cmmntlist", &T::CommunitiesBySearch),
-        Field("cmmnt", &T::Community),
-        Field("reces", &T::Races),
-        Field("fair", &T::PvPLocalOffer),
-        Field("fair2", &T::AirshipOfferGlobal),
-        Field("users", &T::Users),
-        Field("lttrjp", &T::Jeckpot),
-        Field("newspaper", &T::Newspaper),
-        Field("ratings", &T::Ratings),
-        Field("submarine", &T::Submarine),
-        Field("forest", &T::Forest),
-        Field("story_action", &T::ServerParty),
-        Field("sa_room", &T::SaRoom));
-};
+ENGINE_JSON_RECORD(ServerGlobalData);

@@ -24,16 +24,4 @@ struct ServerJackpot {
     std::string Ln;
 };
 
-template <>
-struct engine::json::Mapping<ServerJackpot> {
-    using T = ServerJackpot;
-    static constexpr auto Fields = std::make_tuple(
-        Field("uid", &T::Uid),
-        Field("level", &T::Level),
-        Field("tm", &T::JackpotTime),
-        Field("ntm", &T::Ntm),
-        Field("cnt", &T::Cnt),
-        Field("fn", &T::Fn),
-        Field("avatar", &T::Avatar),
-        Field("ln", &T::Ln));
-};
+ENGINE_JSON_RECORD(ServerJackpot);

@@ -11,9 +11,4 @@ struct ServerGrillBar {
     std::optional<ServerGrillBarOrders> Orders;
 };
 
-template <>
-struct engine::json::Mapping<ServerGrillBar> {
-    using T = ServerGrillBar;
-    static constexpr auto Fields = std::make_tuple(
-        Field("orders", &T::Orders));
-};
+ENGINE_JSON_RECORD(ServerGrillBar);

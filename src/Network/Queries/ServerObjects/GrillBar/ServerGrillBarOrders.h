@@ -12,9 +12,4 @@ struct ServerGrillBarOrders {
     std::optional<engine::json::OrderedMap<int, ServerGrillBarSlot>> Slots;
 };
 
-template <>
-struct engine::json::Mapping<ServerGrillBarOrders> {
-    using T = ServerGrillBarOrders;
-    static constexpr auto Fields = std::make_tuple(
-        Field("slots", &T::Slots));
-};
+ENGINE_JSON_RECORD(ServerGrillBarOrders);

@@ -25,13 +25,4 @@ struct ServerGrillBarSlot {
     void ResetCD();
 };
 
-template <>
-struct engine::json::Mapping<ServerGrillBarSlot> {
-    using T = ServerGrillBarSlot;
-    static constexpr auto Fields = std::make_tuple(
-        Field("icon", &T::Icon),
-        Field("in_items", &T::InItems),
-        Field("out_items", &T::OutItems),
-        Field("tm", &T::Cooldown),
-        Field("speedup", &T::SpeedUpPrice));
-};
+ENGINE_JSON_RECORD(ServerGrillBarSlot);

@@ -22,14 +22,4 @@ struct ServerLottery {
     std::optional<int> Fused;
 };
 
-template <>
-struct engine::json::Mapping<ServerLottery> {
-    using T = ServerLottery;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::JackpotTime),
-        Field("rit", &T::Rit),
-        Field("rcnt", &T::Rcnt),
-        Field("s", &T::S),
-        Field("it", &T::It),
-        Field("fused", &T::Fused));
-};
+ENGINE_JSON_RECORD(ServerLottery);

@@ -11,9 +11,4 @@ struct ServerAlarms {
     std::optional<engine::json::OrderedMap<int, std::int64_t>> mapAlarmsLongs;
 };
 
-template <>
-struct engine::json::Mapping<ServerAlarms> {
-    using T = ServerAlarms;
-    static constexpr auto Fields = std::make_tuple(
-        Field("maps", &T::mapAlarmsLongs));
-};
+ENGINE_JSON_RECORD(ServerAlarms);

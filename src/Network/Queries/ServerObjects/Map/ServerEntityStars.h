@@ -10,10 +10,4 @@ struct ServerEntityStars {
     std::optional<int> Stars;
 };
 
-template <>
-struct engine::json::Mapping<ServerEntityStars> {
-    using T = ServerEntityStars;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::Time),
-        Field("s", &T::Stars));
-};
+ENGINE_JSON_RECORD(ServerEntityStars);

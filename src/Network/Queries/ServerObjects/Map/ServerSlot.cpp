@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/Map/ServerSlot.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/GameTime.h"
 
 #include "engine/core/Log.h"
@@ -77,3 +79,15 @@ int ServerSlot::StaticId() const
     }
     return ContractId.CatalogueId;
 }
+
+template <>
+struct engine::json::Mapping<ServerSlot> {
+    using T = ServerSlot;
+    static constexpr auto Fields = std::make_tuple(
+        Field("cid", &T::ContractId).With(ServerSlot::ContractIdConverter{}),
+        Field("data", &T::DynamicContract).OmitDefault(),
+        Field("id", &T::Id),
+        Field("tm", &T::Time));
+};
+
+template struct engine::json::RecordCodec<ServerSlot>;

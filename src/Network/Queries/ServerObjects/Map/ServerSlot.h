@@ -40,12 +40,4 @@ struct ServerSlot {
     bool operator==(const ServerSlot&) const = default;
 };
 
-template <>
-struct engine::json::Mapping<ServerSlot> {
-    using T = ServerSlot;
-    static constexpr auto Fields = std::make_tuple(
-        Field("cid", &T::ContractId).With(ServerSlot::ContractIdConverter{}),
-        Field("data", &T::DynamicContract).OmitDefault(),
-        Field("id", &T::Id),
-        Field("tm", &T::Time));
-};
+ENGINE_JSON_RECORD(ServerSlot);

@@ -16,12 +16,4 @@ struct ServerSpeedUpEntityData {
     std::optional<int> TimeFull;
 };
 
-template <>
-struct engine::json::Mapping<ServerSpeedUpEntityData> {
-    using T = ServerSpeedUpEntityData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("s", &T::Tonnage),
-        Field("t", &T::Acceleration),
-        Field("r", &T::Repair),
-        Field("etm", &T::TimeFull));
-};
+ENGINE_JSON_RECORD(ServerSpeedUpEntityData);

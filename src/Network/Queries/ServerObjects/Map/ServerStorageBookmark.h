@@ -16,13 +16,4 @@ struct ServerStorageBookmark {
     std::optional<int> IsDefault;
 };
 
-template <>
-struct engine::json::Mapping<ServerStorageBookmark> {
-    using T = ServerStorageBookmark;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("#id", &T::Name),
-        Field("type", &T::Type),
-        Field("sort_order", &T::SortOrder),
-        Field("is_default", &T::IsDefault));
-};
+ENGINE_JSON_RECORD(ServerStorageBookmark);

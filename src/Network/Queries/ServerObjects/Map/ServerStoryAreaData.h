@@ -13,10 +13,4 @@ struct ServerStoryAreaData {
     std::int64_t EndTime = 0;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryAreaData> {
-    using T = ServerStoryAreaData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("s", &T::State),
-        Field("tm", &T::EndTime));
-};
+ENGINE_JSON_RECORD(ServerStoryAreaData);

@@ -25,14 +25,4 @@ struct ServerUserDecorReward {
     bool operator==(const ServerUserDecorReward&) const = default;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserDecorReward> {
-    using T = ServerUserDecorReward;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::Tm),
-        Field("max", &T::Max),
-        Field("rwrd", &T::Rwrd),
-        Field("cnt", &T::Cnt),
-        Field("advert_id", &T::AdvertId),
-        Field("advert_reward", &T::Advert));
-};
+ENGINE_JSON_RECORD(ServerUserDecorReward);

@@ -20,12 +20,4 @@ struct ServerWishDecor {
     std::string Selected;
 };
 
-template <>
-struct engine::json::Mapping<ServerWishDecor> {
-    using T = ServerWishDecor;
-    static constexpr auto Fields = std::make_tuple(
-        Field("etm", &T::EndTime),
-        Field("tm", &T::RestartTime),
-        Field("box", &T::Boxes),
-        Field("selected", &T::Selected));
-};
+ENGINE_JSON_RECORD(ServerWishDecor);

@@ -16,11 +16,4 @@ struct WishDecorBox {
     std::string Image;
 };
 
-template <>
-struct engine::json::Mapping<WishDecorBox> {
-    using T = WishDecorBox;
-    static constexpr auto Fields = std::make_tuple(
-        Field("it", &T::Items),
-        Field("ad", &T::AdvertId),
-        Field("img", &T::Image));
-};
+ENGINE_JSON_RECORD(WishDecorBox);

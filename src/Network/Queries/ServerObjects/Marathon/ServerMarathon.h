@@ -19,12 +19,4 @@ struct ServerMarathon {
     std::optional<std::vector<bool>> RewardReceived;
 };
 
-template <>
-struct engine::json::Mapping<ServerMarathon> {
-    using T = ServerMarathon;
-    static constexpr auto Fields = std::make_tuple(
-        Field("next_day", &T::NextDay),
-        Field("day", &T::Day),
-        Field("rwrd", &T::Reward),
-        Field("end", &T::RewardReceived));
-};
+ENGINE_JSON_RECORD(ServerMarathon);

@@ -21,13 +21,4 @@ struct ServerMarathon2 {
     std::optional<std::int64_t> TimeZone;
 };
 
-template <>
-struct engine::json::Mapping<ServerMarathon2> {
-    using T = ServerMarathon2;
-    static constexpr auto Fields = std::make_tuple(
-        Field("day", &T::Day),
-        Field("next_day", &T::NextDay),
-        Field("days_reward", &T::DaysReward),
-        Field("week_reward", &T::WeekReward),
-        Field("tz", &T::TimeZone));
-};
+ENGINE_JSON_RECORD(ServerMarathon2);

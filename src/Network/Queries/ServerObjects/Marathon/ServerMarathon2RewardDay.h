@@ -16,11 +16,4 @@ struct ServerMarathon2RewardDay {
     bool Ended = false;
 };
 
-template <>
-struct engine::json::Mapping<ServerMarathon2RewardDay> {
-    using T = ServerMarathon2RewardDay;
-    static constexpr auto Fields = std::make_tuple(
-        Field("items", &T::Items),
-        Field("entity", &T::Entities),
-        Field("end", &T::Ended));
-};
+ENGINE_JSON_RECORD(ServerMarathon2RewardDay);

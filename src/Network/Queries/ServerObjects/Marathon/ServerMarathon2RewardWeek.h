@@ -14,10 +14,4 @@ struct ServerMarathon2RewardWeek {
     std::optional<engine::json::OrderedMap<int, ServerMarathon2RewardDay>> DaysData;
 };
 
-template <>
-struct engine::json::Mapping<ServerMarathon2RewardWeek> {
-    using T = ServerMarathon2RewardWeek;
-    static constexpr auto Fields = std::make_tuple(
-        Field("sday", &T::StartDay),
-        Field("data", &T::DaysData));
-};
+ENGINE_JSON_RECORD(ServerMarathon2RewardWeek);

@@ -14,10 +14,4 @@ struct ServerTeletype {
     std::optional<std::vector<ServerTeletypeItem>> Ads;
 };
 
-template <>
-struct engine::json::Mapping<ServerTeletype> {
-    using T = ServerTeletype;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::RefreshTime),
-        Field("ads", &T::Ads));
-};
+ENGINE_JSON_RECORD(ServerTeletype);

@@ -15,10 +15,4 @@ struct ServerTeletypeItem {
     ServerUserRef User;
 };
 
-template <>
-struct engine::json::Mapping<ServerTeletypeItem> {
-    using T = ServerTeletypeItem;
-    static constexpr auto Fields = std::make_tuple(
-        Field("it", &T::SellItem),
-        Field("user", &T::User));
-};
+ENGINE_JSON_RECORD(ServerTeletypeItem);

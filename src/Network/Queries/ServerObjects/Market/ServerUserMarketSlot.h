@@ -17,11 +17,4 @@ struct ServerUserMarketSlot {
     ServerUserRef BoughtUser;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserMarketSlot> {
-    using T = ServerUserMarketSlot;
-    static constexpr auto Fields = std::make_tuple(
-        Field("it", &T::Item),
-        Field("ad", &T::AdTime),
-        Field("user", &T::BoughtUser));
-};
+ENGINE_JSON_RECORD(ServerUserMarketSlot);

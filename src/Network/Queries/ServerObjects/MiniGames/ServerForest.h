@@ -11,7 +11,4 @@ struct ServerForest : ServerMiniGame {
     std::string_view DataType() const override { return "forest"; }
 };
 
-template <>
-struct engine::json::Mapping<ServerForest> {
-    static constexpr auto Fields = Mapping<ServerMiniGame>::Fields;
-};
+ENGINE_JSON_RECORD(ServerForest);

@@ -38,3 +38,4 @@ struct engine::json::Mapping<ServerMiniGame> {
         Field("Data", &T::Data),
         Field("rating", &T::Rating));
 };
+ENGINE_JSON_RECORD(ServerMiniGame);

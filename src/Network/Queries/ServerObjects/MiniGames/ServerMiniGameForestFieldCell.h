@@ -15,11 +15,4 @@ struct ServerMiniGameForestFieldCell {
     std::optional<ServerMiniGameForestFieldCellReward> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameForestFieldCell> {
-    using T = ServerMiniGameForestFieldCell;
-    static constexpr auto Fields = std::make_tuple(
-        Field("hp", &T::Hp),
-        Field("type", &T::Type),
-        Field("reward", &T::Reward));
-};
+ENGINE_JSON_RECORD(ServerMiniGameForestFieldCell);

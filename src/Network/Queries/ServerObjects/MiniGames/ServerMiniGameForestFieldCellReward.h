@@ -15,11 +15,4 @@ struct ServerMiniGameForestFieldCellReward {
     std::optional<std::vector<ItemCount>> InItems;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameForestFieldCellReward> {
-    using T = ServerMiniGameForestFieldCellReward;
-    static constexpr auto Fields = std::make_tuple(
-        Field("type", &T::Type),
-        Field("out_items", &T::OutItems),
-        Field("in_items", &T::InItems));
-};
+ENGINE_JSON_RECORD(ServerMiniGameForestFieldCellReward);

@@ -51,3 +51,4 @@ struct engine::json::Mapping<ServerMiniGamePlayer> {
         Field("res_old", &T::ResOld),
         Field("prm_detail", &T::PrmDetail));
 };
+ENGINE_JSON_RECORD(ServerMiniGamePlayer);

@@ -7,7 +7,4 @@
 
 struct ServerMiniGameRating {};
 
-template <>
-struct engine::json::Mapping<ServerMiniGameRating> {
-    static constexpr auto Fields = std::make_tuple();
-};
+ENGINE_JSON_RECORD(ServerMiniGameRating);

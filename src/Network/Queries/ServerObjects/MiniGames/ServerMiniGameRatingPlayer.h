@@ -12,10 +12,4 @@ struct ServerMiniGameRatingPlayer {
     std::optional<int> Score;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameRatingPlayer> {
-    using T = ServerMiniGameRatingPlayer;
-    static constexpr auto Fields = std::make_tuple(
-        Field("user", &T::User),
-        Field("score", &T::Score));
-};
+ENGINE_JSON_RECORD(ServerMiniGameRatingPlayer);

@@ -11,10 +11,4 @@ struct ServerMiniGameRes {
     std::optional<std::int64_t> Time;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameRes> {
-    using T = ServerMiniGameRes;
-    static constexpr auto Fields = std::make_tuple(
-        Field("cnt", &T::Count),
-        Field("tm", &T::Time));
-};
+ENGINE_JSON_RECORD(ServerMiniGameRes);

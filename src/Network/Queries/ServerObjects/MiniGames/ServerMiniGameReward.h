@@ -15,11 +15,4 @@ struct ServerMiniGameReward {
     std::optional<int> EntityId;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameReward> {
-    using T = ServerMiniGameReward;
-    static constexpr auto Fields = std::make_tuple(
-        Field("items", &T::Items),
-        Field("n", &T::Place),
-        Field("eid", &T::EntityId));
-};
+ENGINE_JSON_RECORD(ServerMiniGameReward);

@@ -19,14 +19,4 @@ struct ServerMiniGameSubmarinePlayer : ServerMiniGamePlayer {
     std::optional<engine::json::OrderedMap<int, ServerMiniGameSubmarineSlot>> Slot;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameSubmarinePlayer> {
-    using T = ServerMiniGameSubmarinePlayer;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerMiniGamePlayer>::Fields,
-        std::make_tuple(
-            Field("next_map", &T::NextMap),
-            Field("free", &T::Free),
-            Field("free_cnt", &T::FreeCnt),
-            Field("upgrd", &T::Upgrades),
-            Field("slot", &T::Slot)));
-};
+ENGINE_JSON_RECORD(ServerMiniGameSubmarinePlayer);

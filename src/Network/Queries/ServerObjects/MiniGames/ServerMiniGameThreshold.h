@@ -18,12 +18,4 @@ struct ServerMiniGameThreshold {
     std::optional<int> End;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameThreshold> {
-    using T = ServerMiniGameThreshold;
-    static constexpr auto Fields = std::make_tuple(
-        Field("its", &T::Items),
-        Field("cnt", &T::Count),
-        Field("eid", &T::EntityId),
-        Field("end", &T::End));
-};
+ENGINE_JSON_RECORD(ServerMiniGameThreshold);

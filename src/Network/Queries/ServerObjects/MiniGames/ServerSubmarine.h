@@ -11,7 +11,4 @@ struct ServerSubmarine : ServerMiniGame {
     std::string_view DataType() const override { return "submarine"; }
 };
 
-template <>
-struct engine::json::Mapping<ServerSubmarine> {
-    static constexpr auto Fields = Mapping<ServerMiniGame>::Fields;
-};
+ENGINE_JSON_RECORD(ServerSubmarine);

@@ -13,12 +13,4 @@ struct NewspaperAuctionChannels {
     std::optional<int> pool;
 };
 
-template <>
-struct engine::json::Mapping<NewspaperAuctionChannels> {
-    using T = NewspaperAuctionChannels;
-    static constexpr auto Fields = std::make_tuple(
-        Field("name", &T::name),
-        Field("db", &T::db),
-        Field("db_json", &T::db_json),
-        Field("pool", &T::pool));
-};
+ENGINE_JSON_RECORD(NewspaperAuctionChannels);

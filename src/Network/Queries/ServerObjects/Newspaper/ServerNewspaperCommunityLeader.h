@@ -13,11 +13,4 @@ struct ServerNewspaperCommunityLeader {
     std::string Text;
 };
 
-template <>
-struct engine::json::Mapping<ServerNewspaperCommunityLeader> {
-    using T = ServerNewspaperCommunityLeader;
-    static constexpr auto Fields = std::make_tuple(
-        Field("cmmnt", &T::communityBySearch).OmitDefault(),
-        Field("score", &T::Score),
-        Field("text", &T::Text));
-};
+ENGINE_JSON_RECORD(ServerNewspaperCommunityLeader);

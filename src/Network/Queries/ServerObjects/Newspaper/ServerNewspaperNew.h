@@ -14,12 +14,4 @@ struct ServerNewspaperNew {
     std::string Img;
 };
 
-template <>
-struct engine::json::Mapping<ServerNewspaperNew> {
-    using T = ServerNewspaperNew;
-    static constexpr auto Fields = std::make_tuple(
-        Field("text", &T::Text),
-        Field("title", &T::Title),
-        Field("time", &T::Time),
-        Field("img", &T::Img));
-};
+ENGINE_JSON_RECORD(ServerNewspaperNew);

@@ -14,11 +14,4 @@ struct ServerNewspaperUserLeader {
     std::string Text;
 };
 
-template <>
-struct engine::json::Mapping<ServerNewspaperUserLeader> {
-    using T = ServerNewspaperUserLeader;
-    static constexpr auto Fields = std::make_tuple(
-        Field("user", &T::User),
-        Field("score", &T::Score),
-        Field("text", &T::Text));
-};
+ENGINE_JSON_RECORD(ServerNewspaperUserLeader);

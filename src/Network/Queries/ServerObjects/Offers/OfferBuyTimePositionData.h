@@ -54,26 +54,4 @@ struct OfferBuyTimePositionData {
     bool HasPers() const { return !Pers.empty(); }
 };
 
-template <>
-struct engine::json::Mapping<OfferBuyTimePositionData> {
-    using T = OfferBuyTimePositionData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("prio", &T::Priority),
-        Field("pos", &T::Pos),
-        Field("icon", &T::Icon),
-        Field("ad_point", &T::AdPoint),
-        Field("price", &T::Price),
-        Field("price_array", &T::PriceArray),
-        Field("time", &T::TimeEnd),
-        Field("item", &T::Item),
-        Field("items", &T::Items),
-        Field("buy_limit", &T::BuyLimit),
-        Field("max_limit", &T::MaxLimit),
-        Field("bonus", &T::Bonus),
-        Field("bonus_key", &T::BonusTranslationKey),
-        Field("type", &T::Type),
-        Field("pers", &T::Pers),
-        Field("background", &T::Background),
-        Field("color", &T::Color));
-};
+ENGINE_JSON_RECORD(OfferBuyTimePositionData);

@@ -12,11 +12,4 @@ struct ServerFreeOrders {
     std::optional<int> Free;
 };
 
-template <>
-struct engine::json::Mapping<ServerFreeOrders> {
-    using T = ServerFreeOrders;
-    static constexpr auto Fields = std::make_tuple(
-        Field("cnt", &T::Count),
-        Field("tm", &T::Time),
-        Field("free", &T::Free));
-};
+ENGINE_JSON_RECORD(ServerFreeOrders);

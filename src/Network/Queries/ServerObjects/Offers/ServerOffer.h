@@ -40,3 +40,4 @@ struct engine::json::Mapping<ServerOffer> {
         Field("transl", &T::TranslKey));
     static constexpr auto Fields = std::tuple_cat(FieldsButTime, std::make_tuple(Field("time", &T::Time)));
 };
+ENGINE_JSON_RECORD(ServerOffer);

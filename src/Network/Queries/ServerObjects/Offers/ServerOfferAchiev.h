@@ -27,16 +27,4 @@ struct ServerOfferAchiev : ServerOffer {
     std::optional<bool> NeedTutor;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferAchiev> {
-    using T = ServerOfferAchiev;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::FieldsButTime,
-        std::make_tuple(
-            Field("win_type", &T::WindowType),
-            Field("time", &T::Duration),
-            Field("stp", &T::Step),
-            Field("pos", &T::BankPos),
-            Field("rits", &T::Items),
-            Field("sale", &T::SaleText),
-            Field("tutor", &T::NeedTutor)));
-};
+ENGINE_JSON_RECORD(ServerOfferAchiev);

@@ -17,12 +17,4 @@ struct ServerOfferBPB : ServerOffer {
     std::optional<bool> Bought;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBPB> {
-    using T = ServerOfferBPB;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("icons", &T::Icons),
-            Field("rits", &T::RewardItems),
-            Field("s", &T::Bought)));
-};
+ENGINE_JSON_RECORD(ServerOfferBPB);

@@ -20,14 +20,4 @@ struct ServerOfferBankItem {
     std::optional<std::vector<ItemCount>> RewardItems;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBankItem> {
-    using T = ServerOfferBankItem;
-    static constexpr auto Fields = std::make_tuple(
-        Field("pos", &T::Pos),
-        Field("sale", &T::Sale),
-        Field("buy", &T::Buy),
-        Field("icons", &T::Icons),
-        Field("its", &T::Items),
-        Field("rits", &T::RewardItems));
-};
+ENGINE_JSON_RECORD(ServerOfferBankItem);

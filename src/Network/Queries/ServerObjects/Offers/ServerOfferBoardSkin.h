@@ -13,11 +13,4 @@ struct ServerOfferBoardSkin : ServerOffer {
     std::optional<bool> NeedShow;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBoardSkin> {
-    using T = ServerOfferBoardSkin;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("data", &T::Data),
-            Field("s", &T::NeedShow)));
-};
+ENGINE_JSON_RECORD(ServerOfferBoardSkin);

@@ -19,13 +19,4 @@ struct ServerOfferBoardSkinData {
     std::string SaleKeyBottom;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBoardSkinData> {
-    using T = ServerOfferBoardSkinData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("pos", &T::BankPos),
-        Field("main_it", &T::MainItem),
-        Field("its", &T::Items),
-        Field("sale", &T::SaleTop),
-        Field("sale_key", &T::SaleKeyBottom));
-};
+ENGINE_JSON_RECORD(ServerOfferBoardSkinData);

@@ -21,13 +21,4 @@ struct ServerOfferBomber {
     std::optional<std::vector<ItemCount>> Objects;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBomber> {
-    using T = ServerOfferBomber;
-    static constexpr auto Fields = std::make_tuple(
-        Field("sale", &T::Sale),
-        Field("its", &T::Price),
-        Field("ticket", &T::Ticket),
-        Field("rm_its", &T::Items),
-        Field("objs", &T::Objects));
-};
+ENGINE_JSON_RECORD(ServerOfferBomber);

@@ -18,12 +18,4 @@ struct ServerOfferBomber2 {
     std::optional<int> Step;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBomber2> {
-    using T = ServerOfferBomber2;
-    static constexpr auto Fields = std::make_tuple(
-        Field("eid", &T::Bomber),
-        Field("xy", &T::BomberPos),
-        Field("rits", &T::PrizeItems),
-        Field("stp", &T::Step));
-};
+ENGINE_JSON_RECORD(ServerOfferBomber2);

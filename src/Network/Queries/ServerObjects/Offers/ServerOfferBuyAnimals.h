@@ -18,12 +18,4 @@ struct ServerOfferBuyAnimals : ServerOffer {
     std::optional<int> CoteEntity;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBuyAnimals> {
-    using T = ServerOfferBuyAnimals;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("data", &T::Data),
-            Field("items", &T::ItemFood),
-            Field("entity", &T::CoteEntity)));
-};
+ENGINE_JSON_RECORD(ServerOfferBuyAnimals);

@@ -13,12 +13,4 @@ struct ServerOfferBuyAnimalsData {
     std::string BonusTranslationKey;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBuyAnimalsData> {
-    using T = ServerOfferBuyAnimalsData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("pos", &T::BankPosition),
-        Field("old_pos", &T::OldBankPosition),
-        Field("bonus", &T::Bonus),
-        Field("bonus_key", &T::BonusTranslationKey));
-};
+ENGINE_JSON_RECORD(ServerOfferBuyAnimalsData);

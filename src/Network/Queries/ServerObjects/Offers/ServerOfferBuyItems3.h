@@ -13,9 +13,4 @@ struct ServerOfferBuyItems3 : ServerOfferOfFewBankItems {
     std::optional<std::vector<std::string>> Panels;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBuyItems3> {
-    using T = ServerOfferBuyItems3;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOfferOfFewBankItems>::Fields,
-        std::make_tuple(Field("panels", &T::Panels)));
-};
+ENGINE_JSON_RECORD(ServerOfferBuyItems3);

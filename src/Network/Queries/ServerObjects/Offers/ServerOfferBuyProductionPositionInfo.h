@@ -11,10 +11,4 @@ struct ServerOfferBuyProductionPositionInfo {
     std::string Bonus;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBuyProductionPositionInfo> {
-    using T = ServerOfferBuyProductionPositionInfo;
-    static constexpr auto Fields = std::make_tuple(
-        Field("old_pos", &T::OldBankPosition),
-        Field("bonus", &T::Bonus));
-};
+ENGINE_JSON_RECORD(ServerOfferBuyProductionPositionInfo);

@@ -12,11 +12,4 @@ struct ServerOfferBuyProductionSlotsData {
     std::string Bonus;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBuyProductionSlotsData> {
-    using T = ServerOfferBuyProductionSlotsData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("p", &T::BankPosition),
-        Field("s", &T::Slots),
-        Field("bonus", &T::Bonus));
-};
+ENGINE_JSON_RECORD(ServerOfferBuyProductionSlotsData);

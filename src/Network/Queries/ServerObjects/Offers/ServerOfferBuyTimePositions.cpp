@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/Offers/ServerOfferBuyTimePositions.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <cstddef>
 
 bool ServerOfferBuyTimePositions::SlotsConverter::Read(
@@ -16,3 +18,12 @@ bool ServerOfferBuyTimePositions::SlotsConverter::Read(
     }
     return true;
 }
+
+template <>
+struct engine::json::Mapping<ServerOfferBuyTimePositions> {
+    using T = ServerOfferBuyTimePositions;
+    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
+        std::make_tuple(Field("data", &T::Data).With(T::SlotsConverter{})));
+};
+
+template struct engine::json::RecordCodec<ServerOfferBuyTimePositions>;

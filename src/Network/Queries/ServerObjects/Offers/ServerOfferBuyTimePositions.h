@@ -24,9 +24,4 @@ struct ServerOfferBuyTimePositions : ServerOffer {
     std::optional<Slots> Data;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferBuyTimePositions> {
-    using T = ServerOfferBuyTimePositions;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(Field("data", &T::Data).With(T::SlotsConverter{})));
-};
+ENGINE_JSON_RECORD(ServerOfferBuyTimePositions);

@@ -19,13 +19,4 @@ struct ServerOfferChapterDecor {
     std::optional<std::vector<int>> Areas;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferChapterDecor> {
-    using T = ServerOfferChapterDecor;
-    static constexpr auto Fields = std::make_tuple(
-        Field("sale", &T::Sale),
-        Field("its", &T::Price),
-        Field("chapter", &T::ChapterId),
-        Field("shop_list", &T::ShopIds),
-        Field("areas", &T::Areas));
-};
+ENGINE_JSON_RECORD(ServerOfferChapterDecor);

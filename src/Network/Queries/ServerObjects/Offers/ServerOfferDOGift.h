@@ -18,12 +18,4 @@ struct ServerOfferDOGift : ServerOffer {
     std::optional<bool> NeedShow;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferDOGift> {
-    using T = ServerOfferDOGift;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("data", &T::Data),
-            Field("gift", &T::Gift),
-            Field("s", &T::NeedShow)));
-};
+ENGINE_JSON_RECORD(ServerOfferDOGift);

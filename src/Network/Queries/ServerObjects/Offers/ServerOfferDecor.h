@@ -15,10 +15,4 @@ struct ServerOfferDecor {
     std::optional<engine::json::OrderedMap<int, ServerOfferDecorTender>> Data;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferDecor> {
-    using T = ServerOfferDecor;
-    static constexpr auto Fields = std::make_tuple(
-        Field("areas", &T::Areas),
-        Field("data", &T::Data));
-};
+ENGINE_JSON_RECORD(ServerOfferDecor);

@@ -19,13 +19,4 @@ struct ServerOfferDecorTender {
     std::optional<int> ShopItemId;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferDecorTender> {
-    using T = ServerOfferDecorTender;
-    static constexpr auto Fields = std::make_tuple(
-        Field("eid", &T::EntityId),
-        Field("cnt", &T::Count),
-        Field("its", &T::Price),
-        Field("pos", &T::BankItemId),
-        Field("shop", &T::ShopItemId));
-};
+ENGINE_JSON_RECORD(ServerOfferDecorTender);

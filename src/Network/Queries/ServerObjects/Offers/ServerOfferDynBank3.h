@@ -18,13 +18,4 @@ struct ServerOfferDynBank3 : ServerOffer {
     std::optional<std::vector<int>> Selected;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferDynBank3> {
-    using T = ServerOfferDynBank3;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("pos", &T::Pos),
-            Field("entity", &T::Reward),
-            Field("select", &T::Select),
-            Field("selected", &T::Selected)));
-};
+ENGINE_JSON_RECORD(ServerOfferDynBank3);

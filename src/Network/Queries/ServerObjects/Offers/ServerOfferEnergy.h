@@ -15,11 +15,4 @@ struct ServerOfferEnergy : ServerOffer {
     std::optional<int> IslandOnly;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferEnergy> {
-    using T = ServerOfferEnergy;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("data", &T::Data),
-            Field("island_only", &T::IslandOnly)));
-};
+ENGINE_JSON_RECORD(ServerOfferEnergy);

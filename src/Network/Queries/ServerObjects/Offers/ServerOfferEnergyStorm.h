@@ -14,12 +14,4 @@ struct ServerOfferEnergyStorm : ServerOffer {
     std::optional<bool> NeedShow;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferEnergyStorm> {
-    using T = ServerOfferEnergyStorm;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("en", &T::OldEnergy),
-            Field("prc", &T::Percent),
-            Field("s", &T::NeedShow)));
-};
+ENGINE_JSON_RECORD(ServerOfferEnergyStorm);

@@ -21,14 +21,4 @@ struct ServerOfferFarmPassStage {
     std::optional<int> Premium;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferFarmPassStage> {
-    using T = ServerOfferFarmPassStage;
-    static constexpr auto Fields = std::make_tuple(
-        Field("t", &T::needTokens),
-        Field("type", &T::Type),
-        Field("end", &T::End),
-        Field("rits", &T::Items),
-        Field("eid", &T::EntityId),
-        Field("prm", &T::Premium));
-};
+ENGINE_JSON_RECORD(ServerOfferFarmPassStage);

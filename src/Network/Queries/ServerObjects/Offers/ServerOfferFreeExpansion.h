@@ -17,14 +17,4 @@ struct ServerOfferFreeExpansion : ServerOffer {
     std::string BonusTranslationKey;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferFreeExpansion> {
-    using T = ServerOfferFreeExpansion;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("pos", &T::BankPosition),
-            Field("item", &T::BuyItemId),
-            Field("cnt", &T::BuyItemCount),
-            Field("bonus", &T::Bonus),
-            Field("bonus_key", &T::BonusTranslationKey)));
-};
+ENGINE_JSON_RECORD(ServerOfferFreeExpansion);

@@ -14,11 +14,4 @@ struct ServerOfferInterstitial : ServerOffer {
     std::optional<std::vector<ItemCount>> Rits;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferInterstitial> {
-    using T = ServerOfferInterstitial;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("pos", &T::Pos),
-            Field("rits", &T::Rits)));
-};
+ENGINE_JSON_RECORD(ServerOfferInterstitial);

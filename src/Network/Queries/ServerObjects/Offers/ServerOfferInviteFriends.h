@@ -22,14 +22,4 @@ struct ServerOfferInviteFriends : ServerOffer {
     std::vector<std::string> NewFriendsUids;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferInviteFriends> {
-    using T = ServerOfferInviteFriends;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("rits", &T::Reward),
-            Field("fits", &T::FriendReward),
-            Field("need", &T::Need),
-            Field("prg", &T::Progress),
-            Field("new_friends", &T::NewFriendsUids)));
-};
+ENGINE_JSON_RECORD(ServerOfferInviteFriends);

@@ -15,11 +15,4 @@ struct ServerOfferInviteFriendsSalute : ServerOffer {
     std::optional<ServerUserInfo> Friend;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferInviteFriendsSalute> {
-    using T = ServerOfferInviteFriendsSalute;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("rits", &T::Reward),
-            Field("friend", &T::Friend)));
-};
+ENGINE_JSON_RECORD(ServerOfferInviteFriendsSalute);

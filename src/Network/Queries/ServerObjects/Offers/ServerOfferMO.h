@@ -23,16 +23,4 @@ struct ServerOfferMO : ServerOffer {
     std::optional<std::int64_t> RewardTm;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferMO> {
-    using T = ServerOfferMO;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("pos", &T::Pos),
-            Field("icons", &T::Icons),
-            Field("rits", &T::RewardItems),
-            Field("sale", &T::Sale),
-            Field("sale_key", &T::SaleKey),
-            Field("s", &T::Bought),
-            Field("rtm", &T::RewardTm)));
-};
+ENGINE_JSON_RECORD(ServerOfferMO);

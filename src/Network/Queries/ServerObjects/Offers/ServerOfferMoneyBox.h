@@ -57,30 +57,8 @@ struct engine::json::Mapping<ServerOfferMoneyBox::CountData> {
         Field("cnt", &T::MaxCount),
         Field("dcost", &T::Dcost));
 };
+ENGINE_JSON_RECORD(ServerOfferMoneyBox::CountData);
 
-template <>
-struct engine::json::Mapping<ServerOfferMoneyBox::Task> {
-    using T = ServerOfferMoneyBox::Task;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOfferMoneyBox::CountData>::Fields,
-        std::make_tuple(
-            Field("type", &T::Type).With(TolerantStringEnumConverter{})));
-};
+ENGINE_JSON_RECORD(ServerOfferMoneyBox::Task);
 
-template <>
-struct engine::json::Mapping<ServerOfferMoneyBox> {
-    using T = ServerOfferMoneyBox;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("s", &T::NeedShow),
-            Field("pos", &T::BankPosition),
-            Field("item", &T::Item),
-            Field("th", &T::Thresholds),
-            Field("tsk", &T::Tasks),
-            Field("reset_time", &T::ResetTime),
-            Field("win_type", &T::BoxType).With(TolerantStringEnumConverter{}),
-            Field("show_main", &T::ShowInMainPanel),
-            Field("show_islands", &T::ShowInStoryPanel),
-            Field("sale", &T::Sale),
-            Field("sale_key", &T::SaleKey),
-            Field("reinit", &T::Reinit)));
-};
+ENGINE_JSON_RECORD(ServerOfferMoneyBox);

@@ -7,7 +7,4 @@
 
 struct ServerOfferNewEvent : ServerOffer {};
 
-template <>
-struct engine::json::Mapping<ServerOfferNewEvent> {
-    static constexpr auto Fields = Mapping<ServerOffer>::Fields;
-};
+ENGINE_JSON_RECORD(ServerOfferNewEvent);

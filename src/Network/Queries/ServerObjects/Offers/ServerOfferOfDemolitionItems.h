@@ -15,12 +15,4 @@ struct ServerOfferOfDemolitionItems : ServerOfferOfFewBankItems {
     std::optional<bool> ShowInStoryPanel;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferOfDemolitionItems> {
-    using T = ServerOfferOfDemolitionItems;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOfferOfFewBankItems>::Fields,
-        std::make_tuple(
-            Field("buy_limit", &T::BuyLimit),
-            Field("show_main", &T::ShowInMainPanel),
-            Field("show_islands", &T::ShowInStoryPanel)));
-};
+ENGINE_JSON_RECORD(ServerOfferOfDemolitionItems);

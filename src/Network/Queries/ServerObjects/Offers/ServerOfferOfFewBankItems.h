@@ -48,3 +48,4 @@ struct engine::json::Mapping<ServerOfferOfFewBankItems> {
             Field("s", &T::NeedShow),
             Field("title_key", &T::TitleKey)));
 };
+ENGINE_JSON_RECORD(ServerOfferOfFewBankItems);

@@ -15,11 +15,4 @@ struct ServerOfferOnlineBonus : ServerOffer {
     std::optional<std::int64_t> StartTime;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferOnlineBonus> {
-    using T = ServerOfferOnlineBonus;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("tasks", &T::Tasks),
-            Field("stm", &T::StartTime)));
-};
+ENGINE_JSON_RECORD(ServerOfferOnlineBonus);

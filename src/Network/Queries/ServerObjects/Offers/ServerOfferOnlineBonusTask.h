@@ -21,13 +21,4 @@ struct ServerOfferOnlineBonusTask {
     std::optional<ServerAdReward> AdvertReward;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferOnlineBonusTask> {
-    using T = ServerOfferOnlineBonusTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("s", &T::Status),
-        Field("tm", &T::NeedTime),
-        Field("advert_id", &T::AdvertId),
-        Field("rits", &T::Reward),
-        Field("advert_reward", &T::AdvertReward));
-};
+ENGINE_JSON_RECORD(ServerOfferOnlineBonusTask);

@@ -16,11 +16,4 @@ struct ServerOfferPass : ServerOffer {
     std::optional<engine::json::OrderedMap<int, ServerOfferPassThreshold>> Tresholds;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferPass> {
-    using T = ServerOfferPass;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("win_type", &T::WindowType),
-            Field("data", &T::Tresholds)));
-};
+ENGINE_JSON_RECORD(ServerOfferPass);

@@ -15,11 +15,4 @@ struct ServerOfferPassThreshold {
     int BankPos = 0;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferPassThreshold> {
-    using T = ServerOfferPassThreshold;
-    static constexpr auto Fields = std::make_tuple(
-        Field("reward", &T::Items),
-        Field("entities", &T::Entities),
-        Field("pos", &T::BankPos));
-};
+ENGINE_JSON_RECORD(ServerOfferPassThreshold);

@@ -30,24 +30,6 @@ struct ServerOfferPiggyBank : ServerOffer {
     std::optional<std::string> Tutor;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferPiggyBank::ServerOfferPiggyBankTask> {
-    using T = ServerOfferPiggyBank::ServerOfferPiggyBankTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("type", &T::Type),
-        Field("cnt", &T::Count));
-};
+ENGINE_JSON_RECORD(ServerOfferPiggyBank::ServerOfferPiggyBankTask);
 
-template <>
-struct engine::json::Mapping<ServerOfferPiggyBank> {
-    using T = ServerOfferPiggyBank;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("pos", &T::Pos),
-            Field("item", &T::Item),
-            Field("sale", &T::Sale),
-            Field("sale_key", &T::SaleKey),
-            Field("th", &T::Thresholds),
-            Field("tsk", &T::Tasks),
-            Field("tutor", &T::Tutor)));
-};
+ENGINE_JSON_RECORD(ServerOfferPiggyBank);

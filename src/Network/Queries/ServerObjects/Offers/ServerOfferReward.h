@@ -13,9 +13,4 @@ struct ServerOfferReward : ServerOffer {
     std::optional<std::vector<ItemCount>> Rits;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferReward> {
-    using T = ServerOfferReward;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(Field("rits", &T::Rits)));
-};
+ENGINE_JSON_RECORD(ServerOfferReward);

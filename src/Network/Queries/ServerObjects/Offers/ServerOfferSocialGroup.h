@@ -19,13 +19,4 @@ struct ServerOfferSocialGroup : ServerOffer {
     std::optional<int> Step;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferSocialGroup> {
-    using T = ServerOfferSocialGroup;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("rits", &T::Reward),
-            Field("icons", &T::Icons),
-            Field("links", &T::Links),
-            Field("stp", &T::Step)));
-};
+ENGINE_JSON_RECORD(ServerOfferSocialGroup);

@@ -19,15 +19,4 @@ struct ServerOfferStorageUpgrade : ServerOffer {
     std::string BonusTranslationKey;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferStorageUpgrade> {
-    using T = ServerOfferStorageUpgrade;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("s", &T::NeedShow),
-            Field("pos", &T::BankPosition),
-            Field("cnt", &T::UpgradeLevels),
-            Field("item", &T::StorageItem),
-            Field("bonus", &T::Bonus),
-            Field("bonus_key", &T::BonusTranslationKey)));
-};
+ENGINE_JSON_RECORD(ServerOfferStorageUpgrade);

@@ -23,15 +23,4 @@ struct ServerOfferTeletype : ServerOffer {
     std::optional<int> Position;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferTeletype> {
-    using T = ServerOfferTeletype;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("rits", &T::Rits),
-            Field("oits", &T::Oits),
-            Field("its", &T::Its),
-            Field("sale", &T::Sale),
-            Field("img", &T::Animal),
-            Field("pos", &T::Position)));
-};
+ENGINE_JSON_RECORD(ServerOfferTeletype);

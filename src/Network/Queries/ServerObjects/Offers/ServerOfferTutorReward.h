@@ -16,12 +16,4 @@ struct ServerOfferTutorReward : ServerOffer {
     int AdvertId = 0;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferTutorReward> {
-    using T = ServerOfferTutorReward;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("rits", &T::Reward),
-            Field("advert_rits", &T::AdvertReward),
-            Field("advert_id", &T::AdvertId)));
-};
+ENGINE_JSON_RECORD(ServerOfferTutorReward);

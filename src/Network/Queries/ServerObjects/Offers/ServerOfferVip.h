@@ -22,3 +22,4 @@ struct engine::json::Mapping<ServerOfferVip> {
         Field("pos", &T::Pos),
         Field("s", &T::Bought));
 };
+ENGINE_JSON_RECORD(ServerOfferVip);

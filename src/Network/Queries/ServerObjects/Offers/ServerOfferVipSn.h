@@ -15,11 +15,4 @@ struct ServerOfferVipSn : ServerOfferVip {
     std::optional<engine::json::OrderedMap<int, int>> Sale;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferVipSn> {
-    using T = ServerOfferVipSn;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOfferVip>::Fields,
-        std::make_tuple(
-            Field("sort", &T::Sort),
-            Field("sale", &T::Sale)));
-};
+ENGINE_JSON_RECORD(ServerOfferVipSn);

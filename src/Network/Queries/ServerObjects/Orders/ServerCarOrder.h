@@ -30,18 +30,4 @@ struct ServerCarOrder {
     std::optional<bool> Free;
 };
 
-template <>
-struct engine::json::Mapping<ServerCarOrder> {
-    using T = ServerCarOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("it", &T::NeedItems),
-        Field("rit", &T::PrizeItems),
-        Field("src", &T::Source),
-        Field("tm", &T::Time),
-        Field("type", &T::Type),
-        Field("etm", &T::TimeLimit),
-        Field("is_time", &T::IsLimitOrder),
-        Field("sort", &T::Sort),
-        Field("adp_id", &T::AdPoint),
-        Field("free", &T::Free));
-};
+ENGINE_JSON_RECORD(ServerCarOrder);

@@ -19,13 +19,4 @@ struct ServerCarOrders {
     std::optional<int> AdvertId;
 };
 
-template <>
-struct engine::json::Mapping<ServerCarOrders> {
-    using T = ServerCarOrders;
-    static constexpr auto Fields = std::make_tuple(
-        Field("orders", &T::CarOrders),
-        Field("reward", &T::Reward),
-        Field("extra_reward", &T::ExtraReward),
-        Field("bonus_reward", &T::BonusReward),
-        Field("advert_id", &T::AdvertId));
-};
+ENGINE_JSON_RECORD(ServerCarOrders);

@@ -22,14 +22,4 @@ struct ServerDelivery {
     std::optional<std::vector<ServerDeliveryItem>> DeliveredItems;
 };
 
-template <>
-struct engine::json::Mapping<ServerDelivery> {
-    using T = ServerDelivery;
-    static constexpr auto Fields = std::make_tuple(
-        Field("otm", &T::SaleTimeEnd),
-        Field("etm", &T::TimeEnd),
-        Field("tm", &T::TimeRest),
-        Field("it", &T::DeliveryItemId),
-        Field("cnt", &T::BoughtCount),
-        Field("its", &T::DeliveredItems));
-};
+ENGINE_JSON_RECORD(ServerDelivery);

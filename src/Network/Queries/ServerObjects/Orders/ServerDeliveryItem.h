@@ -12,10 +12,4 @@ struct ServerDeliveryItem {
     int Count = 0;
 };
 
-template <>
-struct engine::json::Mapping<ServerDeliveryItem> {
-    using T = ServerDeliveryItem;
-    static constexpr auto Fields = std::make_tuple(
-        Field("price", &T::Price),
-        Field("cnt", &T::Count));
-};
+ENGINE_JSON_RECORD(ServerDeliveryItem);

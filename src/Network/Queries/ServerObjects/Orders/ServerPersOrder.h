@@ -20,14 +20,4 @@ struct ServerPersOrder {
     std::optional<ServerAdReward> AdvertReward;
 };
 
-template <>
-struct engine::json::Mapping<ServerPersOrder> {
-    using T = ServerPersOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("src", &T::Source),
-        Field("it", &T::NeedItems),
-        Field("rit", &T::Reward),
-        Field("tm", &T::Time),
-        Field("advert_id", &T::AdvertId),
-        Field("advert_reward", &T::AdvertReward));
-};
+ENGINE_JSON_RECORD(ServerPersOrder);

@@ -16,11 +16,4 @@ struct ServerTrainOrder {
     std::optional<bool> Complete;
 };
 
-template <>
-struct engine::json::Mapping<ServerTrainOrder> {
-    using T = ServerTrainOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("it", &T::NeedItem),
-        Field("rwrd", &T::Reward),
-        Field("s", &T::Complete));
-};
+ENGINE_JSON_RECORD(ServerTrainOrder);

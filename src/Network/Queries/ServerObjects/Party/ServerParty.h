@@ -12,7 +12,4 @@ struct ServerParty {
     std::optional<engine::json::OrderedMap<int, ServerMiniGameSchedule>> Schedules;
 };
 
-template <>
-struct engine::json::Mapping<ServerParty> {
-    static constexpr auto Fields = std::make_tuple(Field("time", &ServerParty::Schedules));
-};
+ENGINE_JSON_RECORD(ServerParty);

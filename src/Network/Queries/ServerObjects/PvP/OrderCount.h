@@ -8,10 +8,4 @@ struct OrderCount {
     int Count = 0;
 };
 
-template <>
-struct engine::json::Mapping<OrderCount> {
-    using T = OrderCount;
-    static constexpr auto Fields = std::make_tuple(
-        Field("order_id", &T::OrderId),
-        Field("cnt", &T::Count));
-};
+ENGINE_JSON_RECORD(OrderCount);

@@ -14,11 +14,4 @@ struct ServerPvpLocalOffer {
     std::optional<int> EndTime;
 };
 
-template <>
-struct engine::json::Mapping<ServerPvpLocalOffer> {
-    using T = ServerPvpLocalOffer;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("c", &T::Capacity),
-        Field("tm", &T::EndTime));
-};
+ENGINE_JSON_RECORD(ServerPvpLocalOffer);

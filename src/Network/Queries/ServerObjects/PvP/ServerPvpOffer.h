@@ -21,13 +21,4 @@ struct ServerPvpOffer {
     std::optional<std::vector<ServerPvpPlayerOrder>> Players;
 };
 
-template <>
-struct engine::json::Mapping<ServerPvpOffer> {
-    using T = ServerPvpOffer;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("ch", &T::Channel),
-        Field("plrs", &T::PlayersCount),
-        Field("orders", &T::Orders),
-        Field("data", &T::Players));
-};
+ENGINE_JSON_RECORD(ServerPvpOffer);

@@ -16,11 +16,4 @@ struct ServerPvpOrder {
     std::optional<std::vector<ItemCount>> Prize;
 };
 
-template <>
-struct engine::json::Mapping<ServerPvpOrder> {
-    using T = ServerPvpOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("o", &T::Item),
-        Field("s", &T::Score),
-        Field("rits", &T::Prize));
-};
+ENGINE_JSON_RECORD(ServerPvpOrder);

@@ -21,14 +21,4 @@ struct ServerPvpPlayerOrder {
     int Id = 0;
 };
 
-template <>
-struct engine::json::Mapping<ServerPvpPlayerOrder> {
-    using T = ServerPvpPlayerOrder;
-    static constexpr auto Fields = std::make_tuple(
-        Field("scr", &T::Score),
-        Field("r", &T::GotPrize),
-        Field("gtm", &T::TimeEnd),
-        Field("g", &T::Orders),
-        Field("info", &T::Player),
-        Field("id", &T::Id));
-};
+ENGINE_JSON_RECORD(ServerPvpPlayerOrder);

@@ -17,12 +17,4 @@ struct ServerTask {
     std::optional<int> Progress;
 };
 
-template <>
-struct engine::json::Mapping<ServerTask> {
-    using T = ServerTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("type", &T::Type),
-        Field("need", &T::Need),
-        Field("data", &T::Data),
-        Field("prg", &T::Progress));
-};
+ENGINE_JSON_RECORD(ServerTask);

@@ -15,11 +15,4 @@ struct ServerUserAnimal {
     std::optional<int> Time;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserAnimal> {
-    using T = ServerUserAnimal;
-    static constexpr auto Fields = std::make_tuple(
-        Field("b", &T::Bought),
-        Field("type", &T::Types),
-        Field("rtm", &T::Time));
-};
+ENGINE_JSON_RECORD(ServerUserAnimal);

@@ -11,10 +11,4 @@ struct ServerUserAnimalPropery {
     std::optional<int> Level;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserAnimalPropery> {
-    using T = ServerUserAnimalPropery;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::Time),
-        Field("lvl", &T::Level));
-};
+ENGINE_JSON_RECORD(ServerUserAnimalPropery);

@@ -21,13 +21,4 @@ struct ServerCommunityActiveTasks {
     std::optional<engine::json::OrderedMap<std::string, std::vector<ServerRaceTask>>> Data;
 };
 
-template <>
-struct engine::json::Mapping<ServerCommunityActiveTasks> {
-    using T = ServerCommunityActiveTasks;
-    static constexpr auto Fields = std::make_tuple(
-        Field("lid", &T::LeagueId),
-        Field("lcalc", &T::IsCounted),
-        Field("buy", &T::AdditionalSlotCount),
-        Field("rwrd", &T::Rewards),
-        Field("data", &T::Data));
-};
+ENGINE_JSON_RECORD(ServerCommunityActiveTasks);

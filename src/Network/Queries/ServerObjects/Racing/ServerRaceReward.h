@@ -14,10 +14,4 @@ struct ServerRaceReward {
     std::optional<std::vector<ItemCount>> Items;
 };
 
-template <>
-struct engine::json::Mapping<ServerRaceReward> {
-    using T = ServerRaceReward;
-    static constexpr auto Fields = std::make_tuple(
-        Field("end", &T::End),
-        Field("its", &T::Items));
-};
+ENGINE_JSON_RECORD(ServerRaceReward);

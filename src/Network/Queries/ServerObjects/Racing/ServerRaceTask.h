@@ -32,22 +32,4 @@ struct ServerRaceTask {
     bool HasItem() const { return itemId.has_value(); }
 };
 
-template <>
-struct engine::json::Mapping<ServerRaceTask> {
-    using T = ServerRaceTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("num", &T::Id),
-        Field("rm", &T::Removed),
-        Field("prg", &T::Progress),
-        Field("time", &T::Time),
-        Field("end", &T::End),
-        Field("type", &T::Type),
-        Field("tm", &T::AvailableTime),
-        Field("it", &T::itemId),
-        Field("relay", &T::Relay),
-        Field("relay_tm", &T::RelayTime),
-        Field("id", &T::UniqueId),
-        Field("cnt", &T::Count),
-        Field("weight", &T::Weight),
-        Field("rwrd", &T::Award));
-};
+ENGINE_JSON_RECORD(ServerRaceTask);

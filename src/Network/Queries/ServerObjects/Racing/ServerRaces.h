@@ -21,13 +21,4 @@ struct ServerRaces {
     std::optional<int> TimeEnd;
 };
 
-template <>
-struct engine::json::Mapping<ServerRaces> {
-    using T = ServerRaces;
-    static constexpr auto Fields = std::make_tuple(
-        Field("time", &T::Schedules),
-        Field("channels", &T::Channel),
-        Field("cmmnt", &T::Communities),
-        Field("typeid", &T::Type),
-        Field("etm", &T::TimeEnd));
-};
+ENGINE_JSON_RECORD(ServerRaces);

@@ -15,10 +15,4 @@ struct ServerRacesRewards {
     std::optional<std::vector<ServerRaceReward>> ThresholdsReward;
 };
 
-template <>
-struct engine::json::Mapping<ServerRacesRewards> {
-    using T = ServerRacesRewards;
-    static constexpr auto Fields = std::make_tuple(
-        Field("r", &T::ResultReward),
-        Field("t", &T::ThresholdsReward));
-};
+ENGINE_JSON_RECORD(ServerRacesRewards);

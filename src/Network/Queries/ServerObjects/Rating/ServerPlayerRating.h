@@ -13,10 +13,4 @@ struct ServerPlayerRating {
     std::optional<ServerUser> User;
 };
 
-template <>
-struct engine::json::Mapping<ServerPlayerRating> {
-    using T = ServerPlayerRating;
-    static constexpr auto Fields = std::make_tuple(
-        Field("score", &T::Score),
-        Field("user", &T::User));
-};
+ENGINE_JSON_RECORD(ServerPlayerRating);

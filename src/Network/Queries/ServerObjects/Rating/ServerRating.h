@@ -19,12 +19,4 @@ struct ServerRating {
     std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerPlayerRating>>> List;
 };
 
-template <>
-struct engine::json::Mapping<ServerRating> {
-    using T = ServerRating;
-    static constexpr auto Fields = std::make_tuple(
-        Field("winners", &T::Winners),
-        Field("data", &T::Data),
-        Field("leaders", &T::Leaders),
-        Field("list", &T::List));
-};
+ENGINE_JSON_RECORD(ServerRating);

@@ -12,10 +12,4 @@ struct ServerRatingAllData {
     std::optional<int> Act;
 };
 
-template <>
-struct engine::json::Mapping<ServerRatingAllData> {
-    using T = ServerRatingAllData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("etm", &T::EndTime),
-        Field("act", &T::Act));
-};
+ENGINE_JSON_RECORD(ServerRatingAllData);

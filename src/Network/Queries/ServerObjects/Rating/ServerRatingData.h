@@ -14,12 +14,4 @@ struct ServerRatingData {
     std::optional<int> ScoreOld;
 };
 
-template <>
-struct engine::json::Mapping<ServerRatingData> {
-    using T = ServerRatingData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("rank", &T::Rank),
-        Field("score", &T::Score),
-        Field("rank_old", &T::RankOld),
-        Field("score_old", &T::ScoreOld));
-};
+ENGINE_JSON_RECORD(ServerRatingData);

@@ -15,13 +15,4 @@ struct ServerMiniGameSchedule : ServerSchedule {
     std::optional<int> InitLevel;
 };
 
-template <>
-struct engine::json::Mapping<ServerMiniGameSchedule> {
-    using T = ServerMiniGameSchedule;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerSchedule>::Fields,
-        std::make_tuple(
-            Field("game_type", &T::GameType),
-            Field("game", &T::Game),
-            Field("available", &T::Available),
-            Field("init_level", &T::InitLevel)));
-};
+ENGINE_JSON_RECORD(ServerMiniGameSchedule);

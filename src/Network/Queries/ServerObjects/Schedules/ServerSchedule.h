@@ -21,3 +21,4 @@ struct engine::json::Mapping<ServerSchedule> {
         Field("etime", &T::EndTime),
         Field("type", &T::Type));
 };
+ENGINE_JSON_RECORD(ServerSchedule);

@@ -13,7 +13,4 @@ struct CRC32File {
     bool operator==(const CRC32File&) const = default;
 };
 
-template <>
-struct engine::json::Mapping<CRC32File> {
-    static constexpr auto Fields = std::make_tuple(Field("name", &CRC32File::Name), Field("crc32", &CRC32File::CRC32));
-};
+ENGINE_JSON_RECORD(CRC32File);

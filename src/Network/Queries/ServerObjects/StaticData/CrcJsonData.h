@@ -9,6 +9,7 @@
 #include "Network/Queries/ServerObjects/StaticData/ILocalDataBridge.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include "Network/Queries/ServerObjects/StaticData/RequestedFiles.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/RecordCodec.h"
 #include "engine/json/OrderedMap.h"
 
 #include <optional>

@@ -14,8 +14,4 @@ struct GetFilesJSONResponse : BaseApiResponse {
     engine::json::OrderedMap<std::string, CrcJsonData<engine::json::Value>> Files;
 };
 
-template <>
-struct engine::json::Mapping<GetFilesJSONResponse> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &GetFilesJSONResponse::Files)));
-};
+ENGINE_JSON_RECORD(GetFilesJSONResponse);

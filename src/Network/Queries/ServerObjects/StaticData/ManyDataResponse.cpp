@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/StaticData/ManyDataResponse.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Network/Queries/Files/Crc32LoadFileException.h"
 #include "Network/Queries/Files/FileLoader.h"
 #include "Network/Queries/ServerObjects/StaticData/RequestedFiles.h"
@@ -57,3 +59,18 @@ void ManyDataResponse::OnParsed(std::string_view line, float parseTime)
     }
     BaseApiResponse::OnParsed(line, parseTime);
 }
+
+template <>
+struct engine::json::Mapping<ManyDataResponseFile> {
+    using R = ManyDataResponseFile;
+    static constexpr auto Fields = std::make_tuple(Field("data", &R::Data), Field("crc32", &R::Crc32));
+};
+
+template <>
+struct engine::json::Mapping<ManyDataResponse> {
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &ManyDataResponse::Files)));
+};
+
+template struct engine::json::RecordCodec<ManyDataResponseFile>;
+template struct engine::json::RecordCodec<ManyDataResponse>;

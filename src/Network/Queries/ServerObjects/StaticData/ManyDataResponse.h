@@ -20,11 +20,7 @@ struct ManyDataResponseFile {
     std::optional<std::int64_t> Crc32;
 };
 
-template <>
-struct engine::json::Mapping<ManyDataResponseFile> {
-    using R = ManyDataResponseFile;
-    static constexpr auto Fields = std::make_tuple(Field("data", &R::Data), Field("crc32", &R::Crc32));
-};
+ENGINE_JSON_RECORD(ManyDataResponseFile);
 
 struct ManyDataResponse : BaseApiResponse {
     engine::json::OrderedMap<std::string, ManyDataResponseFile> Files;
@@ -37,8 +33,4 @@ struct ManyDataResponse : BaseApiResponse {
     void OnParsed(std::string_view line, float parseTime) override;
 };
 
-template <>
-struct engine::json::Mapping<ManyDataResponse> {
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &ManyDataResponse::Files)));
-};
+ENGINE_JSON_RECORD(ManyDataResponse);

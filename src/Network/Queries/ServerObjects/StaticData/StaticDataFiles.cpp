@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/StaticData/StaticDataFiles.h"
 
+#include "engine/json/RecordCodec.h"
+
 namespace {
 
 constexpr std::string_view GmrNetwork = "gmr";
@@ -108,3 +110,59 @@ std::vector<std::pair<std::string_view, ILocalDataBridge*>> StaticDataFiles::Dat
     AddPresent(entries, N::ESTATE_TASK_SLOTS, EstateTaskSlotsJson);
     return entries;
 }
+
+template <>
+struct engine::json::Mapping<StaticDataFiles> {
+    using R = StaticDataFiles;
+    static constexpr auto Fields = std::make_tuple(
+        Field(StaticDataFileName::ITEMS, &R::ItemsJson),
+        Field(StaticDataFileName::DROPS, &R::DropsJson),
+        Field(StaticDataFileName::CONTRACTS, &R::ContractsJson),
+        Field(StaticDataFileName::AREAS, &R::AreasJson),
+        Field(StaticDataFileName::ENTITY, &R::EntityJson),
+        Field(StaticDataFileName::SHOP_BOOKMARKS, &R::ShopBookmarksJson),
+        Field(StaticDataFileName::LEVELS, &R::LevelsJson),
+        Field(StaticDataFileName::EXPANSIONS, &R::ExpansionsJson),
+        Field(StaticDataFileName::COMMUNITIES, &R::CommunitiesJson),
+        Field(StaticDataFileName::SETTINGS, &R::SettingsJson),
+        Field(StaticDataFileName::RACE_ANIMALS, &R::RaceAnimalsJson),
+        Field(StaticDataFileName::RACING_LEAGUES, &R::RacingLeagueJson),
+        Field(StaticDataFileName::SPORT_TYPES, &R::SportTypesJson),
+        Field(StaticDataFileName::CAR_ORDER_SOURCES, &R::CarOrderSourceJson),
+        Field(StaticDataFileName::PERS_ORDERS, &R::PersOrderJson),
+        Field(StaticDataFileName::MARKET, &R::MarketJson),
+        Field(StaticDataFileName::DELIVERY, &R::DeliveryJson),
+        Field(StaticDataFileName::TELETYPE, &R::TeletypeJson),
+        Field(StaticDataFileName::ACHIEVEMENT_GROUPS, &R::AchievementGroupsJson),
+        Field(StaticDataFileName::ACHIEVEMENTS, &R::AchievementJson),
+        Field(StaticDataFileName::BEE_HIVE, &R::BeeHiveJson),
+        Field(StaticDataFileName::HEDGEHOGS, &R::HedgeHogJson),
+        Field(StaticDataFileName::SQUIRRELS, &R::SquirrelsJson),
+        Field(StaticDataFileName::DOGS, &R::DogsJson),
+        Field(StaticDataFileName::EXPEDITION, &R::ExpeditionJson),
+        Field(StaticDataFileName::LOTTERY, &R::LotteryJson),
+        Field(StaticDataFileName::PVP_OFFER_FAIR, &R::PvpOfferFairJson),
+        Field(StaticDataFileName::AIRSHIP_OFFER_FAIR, &R::AirshipOfferFairJson),
+        Field(StaticDataFileName::ZOO_ANIMAL_TYPES, &R::ZooAnimalTypeJson),
+        Field(StaticDataFileName::ZOO_ANIMALS, &R::ZooAnimalsJson),
+        Field(StaticDataFileName::ACADEMY_TREE, &R::AcademyTreeJson),
+        Field(StaticDataFileName::COLLECTION_BOOKMARKS, &R::CollectionBookmarkJson),
+        Field(StaticDataFileName::COLLECTIONS, &R::CollectionsJson),
+        Field(StaticDataFileName::FARMER_PASS, &R::FarmerPassJson),
+        Field(StaticDataFileName::BANK_GMR_CURRENCY, &R::BankGmrCurrencyJson),
+        Field(StaticDataFileName::CRASH_SETTINGS, &R::CrashSettingsJson),
+        Field(StaticDataFileName::ADVERT_GUESTS, &R::AdvertGuestsJson),
+        Field(StaticDataFileName::ESTATE_FLIGHTS, &R::EstateFlightsJson),
+        Field(StaticDataFileName::ESTATE_TASK_SLOTS, &R::EstateTaskSlotsJson),
+        Field(StaticDataFileName::PARTY, &R::PartyJsonData),
+        Field(StaticDataFileName::PARTY_STORAGE_LEVELS, &R::PartyStorageJsonData),
+        Field(StaticDataFileName::PARTY_SUBMARINE_SETTINGS, &R::PartySubmarineSettingsJson),
+        Field(StaticDataFileName::PARTY_SUBMARINE, &R::PartySubmarineElementsJson),
+        Field(StaticDataFileName::PARTY_SUBMARINE_MAPS, &R::PartySubmarineMapsJson),
+        Field(StaticDataFileName::PARTY_SUBMARINE_PRESETS, &R::PartySubmarinePresetsJson),
+        Field(StaticDataFileName::PARTY_FOREST_TOOLS, &R::PartyForestToolsJson),
+        Field(StaticDataFileName::PARTY_FOREST_SETTINGS, &R::PartyForestSettingsJson),
+        Field(StaticDataFileName::PARTY_BEAUTY_SALOON, &R::PartyBeautySaloonJsonData));
+};
+
+template struct engine::json::RecordCodec<StaticDataFiles>;

@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/StaticData/StaticDataResponse.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <string>
 
 void StaticDataResponse::OnParsed(std::string_view line, float parseTime)
@@ -9,3 +11,11 @@ void StaticDataResponse::OnParsed(std::string_view line, float parseTime)
     }
     BaseApiResponse::OnParsed(line, parseTime);
 }
+
+template <>
+struct engine::json::Mapping<StaticDataResponse> {
+    static constexpr auto Fields = std::tuple_cat(
+        Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &StaticDataResponse::Files)));
+};
+
+template struct engine::json::RecordCodec<StaticDataResponse>;

@@ -17,8 +17,4 @@ struct StaticDataResponse : BaseApiResponse {
     StaticDataFiles Files;
 };
 
-template <>
-struct engine::json::Mapping<StaticDataResponse> {
-    static constexpr auto Fields = std::tuple_cat(
-        Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &StaticDataResponse::Files)));
-};
+ENGINE_JSON_RECORD(StaticDataResponse);

@@ -12,10 +12,4 @@ struct ServerUserStats {
     std::optional<int> PayCount;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserStats> {
-    using T = ServerUserStats;
-    static constexpr auto Fields = std::make_tuple(
-        Field("weight_usd", &T::WeightUSD),
-        Field("paycnt", &T::PayCount));
-};
+ENGINE_JSON_RECORD(ServerUserStats);

@@ -57,3 +57,4 @@ struct engine::json::Mapping<BaseLocationData> {
             Field("balloon_model_id", &T::BalloonModelId).OmitDefault(),
             Field("catalog", &T::Catalog).OmitDefault()));
 };
+ENGINE_JSON_RECORD(BaseLocationData);

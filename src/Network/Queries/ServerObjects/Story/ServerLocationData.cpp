@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <string>
 
 using engine::json::Value;
@@ -34,3 +36,16 @@ Value ServerLocationData::ItemGroupsConverter::Write(const ItemGroupMap& groups)
     }
     return object;
 }
+
+template <>
+struct engine::json::Mapping<ServerLocationData> {
+    using T = ServerLocationData;
+    static constexpr auto Fields = std::tuple_cat(Mapping<BaseLocationData>::Fields,
+        std::make_tuple(
+            Field("entity", &T::Entities).OmitDefault(),
+            Field("contracts", &T::Contracts).OmitDefault(),
+            Field("energy_contracts", &T::EnergyContracts),
+            Field("item_groups", &T::ItemGroups).With(T::ItemGroupsConverter{})));
+};
+
+template struct engine::json::RecordCodec<ServerLocationData>;

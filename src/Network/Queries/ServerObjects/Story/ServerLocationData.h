@@ -32,13 +32,4 @@ struct ServerLocationData : BaseLocationData {
     std::optional<ItemGroupMap> ItemGroups;
 };
 
-template <>
-struct engine::json::Mapping<ServerLocationData> {
-    using T = ServerLocationData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<BaseLocationData>::Fields,
-        std::make_tuple(
-            Field("entity", &T::Entities).OmitDefault(),
-            Field("contracts", &T::Contracts).OmitDefault(),
-            Field("energy_contracts", &T::EnergyContracts),
-            Field("item_groups", &T::ItemGroups).With(T::ItemGroupsConverter{})));
-};
+ENGINE_JSON_RECORD(ServerLocationData);

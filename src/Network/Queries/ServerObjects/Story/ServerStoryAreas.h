@@ -12,7 +12,4 @@ struct ServerStoryAreas {
     std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerStoryIsland>>> areas;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryAreas> {
-    static constexpr auto Fields = std::make_tuple(Field("story_areas", &ServerStoryAreas::areas));
-};
+ENGINE_JSON_RECORD(ServerStoryAreas);

@@ -18,14 +18,4 @@ struct ServerStoryIsland {
     std::string Title;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryIsland> {
-    using T = ServerStoryIsland;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::Id),
-        Field("disable", &T::IsDisabled),
-        Field("island_reward", &T::Reward),
-        Field("speedup_house", &T::SpeedupHouse),
-        Field("icon", &T::Icon),
-        Field("title", &T::Title));
-};
+ENGINE_JSON_RECORD(ServerStoryIsland);

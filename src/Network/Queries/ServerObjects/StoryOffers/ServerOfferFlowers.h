@@ -14,11 +14,4 @@ struct ServerOfferFlowers : ServerOffer {
     std::optional<int> Step;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferFlowers> {
-    using T = ServerOfferFlowers;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("week", &T::Weeks),
-            Field("stp", &T::Step)));
-};
+ENGINE_JSON_RECORD(ServerOfferFlowers);

@@ -23,15 +23,4 @@ struct ServerOfferFlowersDay {
     std::optional<int> End;
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferFlowersDay> {
-    using T = ServerOfferFlowersDay;
-    static constexpr auto Fields = std::make_tuple(
-        Field("rwrd", &T::Reward),
-        Field("data", &T::TaskData),
-        Field("advert_id", &T::AdvertId),
-        Field("cnt", &T::Count),
-        Field("type", &T::Type),
-        Field("prg", &T::Progress),
-        Field("end", &T::End));
-};
+ENGINE_JSON_RECORD(ServerOfferFlowersDay);

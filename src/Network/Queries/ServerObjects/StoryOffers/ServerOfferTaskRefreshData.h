@@ -24,11 +24,4 @@ struct ServerOfferTaskRefreshData {
     }
 };
 
-template <>
-struct engine::json::Mapping<ServerOfferTaskRefreshData> {
-    using T = ServerOfferTaskRefreshData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("advert_id", &T::RefreshAdvertId),
-        Field("id", &T::RefreshItem),
-        Field("cnt", &T::RefreshItemCount));
-};
+ENGINE_JSON_RECORD(ServerOfferTaskRefreshData);

@@ -15,11 +15,4 @@ struct ServerStoryOfferCircus : ServerOffer {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferCircus> {
-    using T = ServerStoryOfferCircus;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("task", &T::Tasks),
-            Field("reward", &T::Reward)));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferCircus);

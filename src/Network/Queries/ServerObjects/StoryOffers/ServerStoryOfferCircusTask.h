@@ -19,13 +19,4 @@ struct ServerStoryOfferCircusTask {
     std::optional<ItemCount> RewardItem;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferCircusTask> {
-    using T = ServerStoryOfferCircusTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("eid", &T::EntityId),
-        Field("in_items", &T::InItems),
-        Field("island", &T::Island),
-        Field("status", &T::Status),
-        Field("its", &T::RewardItem));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferCircusTask);

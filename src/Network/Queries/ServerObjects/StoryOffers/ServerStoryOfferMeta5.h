@@ -15,11 +15,4 @@ struct ServerStoryOfferMeta5 : ServerOffer {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferMeta5> {
-    using T = ServerStoryOfferMeta5;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("task", &T::Tasks),
-            Field("reward", &T::Reward)));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferMeta5);

@@ -15,11 +15,4 @@ struct ServerStoryOfferMeta6 : ServerOffer {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferMeta6> {
-    using T = ServerStoryOfferMeta6;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("task", &T::Tasks),
-            Field("reward", &T::Reward)));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferMeta6);

@@ -1,5 +1,7 @@
 #include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferMeta6Task.h"
 
+#include "engine/json/RecordCodec.h"
+
 using DataItem = ServerStoryOfferMeta6Task::TaskData::DataItem;
 
 namespace {
@@ -46,3 +48,35 @@ std::optional<std::vector<std::optional<EntityCount>>> ServerStoryOfferMeta6Task
 {
     return Convert(entities, &DataItem::ToEntityCount);
 }
+
+template <>
+struct engine::json::Mapping<ServerStoryOfferMeta6Task::TaskData::DataItem> {
+    using T = ServerStoryOfferMeta6Task::TaskData::DataItem;
+    static constexpr auto Fields = std::make_tuple(
+        Field("id", &T::ItemId),
+        Field("cnt", &T::Count));
+};
+
+template <>
+struct engine::json::Mapping<ServerStoryOfferMeta6Task::TaskData> {
+    using T = ServerStoryOfferMeta6Task::TaskData;
+    static constexpr auto Fields = std::make_tuple(
+        Field("its", &T::items),
+        Field("entity", &T::entities));
+};
+
+template <>
+struct engine::json::Mapping<ServerStoryOfferMeta6Task> {
+    using T = ServerStoryOfferMeta6Task;
+    static constexpr auto Fields = std::make_tuple(
+        Field("eid", &T::EntityId),
+        Field("in_items", &T::InItems),
+        Field("island", &T::Island),
+        Field("status", &T::Status),
+        Field("data", &T::Data),
+        Field("its", &T::Reward));
+};
+
+template struct engine::json::RecordCodec<ServerStoryOfferMeta6Task::TaskData::DataItem>;
+template struct engine::json::RecordCodec<ServerStoryOfferMeta6Task::TaskData>;
+template struct engine::json::RecordCodec<ServerStoryOfferMeta6Task>;

@@ -43,30 +43,8 @@ struct ServerStoryOfferMeta6Task {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferMeta6Task::TaskData::DataItem> {
-    using T = ServerStoryOfferMeta6Task::TaskData::DataItem;
-    static constexpr auto Fields = std::make_tuple(
-        Field("id", &T::ItemId),
-        Field("cnt", &T::Count));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferMeta6Task::TaskData::DataItem);
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferMeta6Task::TaskData> {
-    using T = ServerStoryOfferMeta6Task::TaskData;
-    static constexpr auto Fields = std::make_tuple(
-        Field("its", &T::items),
-        Field("entity", &T::entities));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferMeta6Task::TaskData);
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferMeta6Task> {
-    using T = ServerStoryOfferMeta6Task;
-    static constexpr auto Fields = std::make_tuple(
-        Field("eid", &T::EntityId),
-        Field("in_items", &T::InItems),
-        Field("island", &T::Island),
-        Field("status", &T::Status),
-        Field("data", &T::Data),
-        Field("its", &T::Reward));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferMeta6Task);

@@ -15,11 +15,4 @@ struct ServerStoryOfferTortoise : ServerOffer {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferTortoise> {
-    using T = ServerStoryOfferTortoise;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("task", &T::Tasks),
-            Field("reward", &T::Reward)));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferTortoise);

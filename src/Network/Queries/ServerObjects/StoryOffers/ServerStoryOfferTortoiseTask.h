@@ -16,12 +16,4 @@ struct ServerStoryOfferTortoiseTask {
     std::string Status;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferTortoiseTask> {
-    using T = ServerStoryOfferTortoiseTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("island", &T::Island),
-        Field("eid", &T::RewardEntityID),
-        Field("its", &T::RewardItem),
-        Field("status", &T::Status));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferTortoiseTask);

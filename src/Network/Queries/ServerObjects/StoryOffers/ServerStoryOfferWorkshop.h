@@ -13,9 +13,4 @@ struct ServerStoryOfferWorkshop : ServerOffer {
     std::optional<engine::json::OrderedMap<int, ServerStoryOfferWorkshopTask>> Tasks;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferWorkshop> {
-    using T = ServerStoryOfferWorkshop;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(Field("task", &T::Tasks)));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferWorkshop);

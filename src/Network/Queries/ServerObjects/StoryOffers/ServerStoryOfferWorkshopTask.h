@@ -16,12 +16,4 @@ struct ServerStoryOfferWorkshopTask {
     std::string Status;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferWorkshopTask> {
-    using T = ServerStoryOfferWorkshopTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("island", &T::Island),
-        Field("eid", &T::RewardEntityID),
-        Field("its", &T::RewardItem),
-        Field("status", &T::Status));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferWorkshopTask);

@@ -15,11 +15,4 @@ struct ServerStoryOfferZoo : ServerOffer {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferZoo> {
-    using T = ServerStoryOfferZoo;
-    static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("task", &T::Tasks),
-            Field("reward", &T::Reward)));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferZoo);

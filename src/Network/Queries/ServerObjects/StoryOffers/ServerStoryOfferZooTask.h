@@ -24,20 +24,6 @@ struct ServerStoryOfferZooTask {
     std::optional<ItemCount> Reward;
 };
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferZooTask::OfferData> {
-    using T = ServerStoryOfferZooTask::OfferData;
-    static constexpr auto Fields = std::make_tuple(Field("animal_type", &T::AnimalTypeId));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferZooTask::OfferData);
 
-template <>
-struct engine::json::Mapping<ServerStoryOfferZooTask> {
-    using T = ServerStoryOfferZooTask;
-    static constexpr auto Fields = std::make_tuple(
-        Field("eid", &T::EntityId),
-        Field("in_items", &T::InItems),
-        Field("island", &T::Island),
-        Field("data", &T::Data),
-        Field("status", &T::Status),
-        Field("its", &T::Reward));
-};
+ENGINE_JSON_RECORD(ServerStoryOfferZooTask);

@@ -19,13 +19,4 @@ struct ServerSupport {
     std::optional<int> CheckDelay;
 };
 
-template <>
-struct engine::json::Mapping<ServerSupport> {
-    using T = ServerSupport;
-    static constexpr auto Fields = std::make_tuple(
-        Field("url", &T::Url),
-        Field("pid", &T::ProjectId),
-        Field("skey", &T::SecretKey),
-        Field("url_new_answers", &T::AnswerUrl),
-        Field("pause_new_answers", &T::CheckDelay));
-};
+ENGINE_JSON_RECORD(ServerSupport);

@@ -26,13 +26,4 @@ struct ServerUserWish {
     UserWishType Type() const;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserWish> {
-    using T = ServerUserWish;
-    static constexpr auto Fields = std::make_tuple(
-        Field("area_id", &T::AreaId),
-        Field("obj_id", &T::ObjectId),
-        Field("slot_id", &T::SlotId),
-        Field("status", &T::Status),
-        Field("user", &T::User));
-};
+ENGINE_JSON_RECORD(ServerUserWish);

@@ -10,10 +10,4 @@ struct ServerUserWishAlarm {
     std::optional<int> EndTime;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserWishAlarm> {
-    using T = ServerUserWishAlarm;
-    static constexpr auto Fields = std::make_tuple(
-        Field("tm", &T::CreateTime),
-        Field("etm", &T::EndTime));
-};
+ENGINE_JSON_RECORD(ServerUserWishAlarm);

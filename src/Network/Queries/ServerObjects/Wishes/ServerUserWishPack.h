@@ -14,10 +14,4 @@ struct ServerUserWishPack {
     std::optional<int> Count;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserWishPack> {
-    using T = ServerUserWishPack;
-    static constexpr auto Fields = std::make_tuple(
-        Field("data", &T::Data),
-        Field("cnt", &T::Count));
-};
+ENGINE_JSON_RECORD(ServerUserWishPack);

@@ -20,11 +20,4 @@ struct ServerUserWishes {
     std::optional<engine::json::OrderedMap<UserWishType, ServerUserWishAlarm>> Alarms;
 };
 
-template <>
-struct engine::json::Mapping<ServerUserWishes> {
-    using T = ServerUserWishes;
-    static constexpr auto Fields = std::make_tuple(
-        Field("trees", &T::Trees),
-        Field("train", &T::Train),
-        Field("alarm", &T::Alarms).With(UserWishTypeMapConverter{}));
-};
+ENGINE_JSON_RECORD(ServerUserWishes);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Account/DeleteProfileOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "engine/io/DeviceInfo.h"
 
 #include <memory>
@@ -17,3 +19,22 @@ DeleteProfileOperation::DeleteProfileOperation(
     request->Model = engine::DeviceInfo::DeviceModel();
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<DeleteProfileRequest> {
+    using R = DeleteProfileRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("confirm", &R::Confirm), Field("lang", &R::Lang),
+            Field("advertising_id", &R::AdvertisingId), Field("model", &R::Model));
+    });
+};
+
+template <>
+struct engine::json::Mapping<DeleteProfileResponse> {
+    using R = DeleteProfileResponse;
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("success", &R::success)));
+};
+
+template struct engine::json::RecordCodec<DeleteProfileRequest>;
+template struct engine::json::RecordCodec<DeleteProfileResponse>;

@@ -20,25 +20,13 @@ struct DeleteProfileRequest : BaseApiRequest {
     std::optional<std::string> Model;
 };
 
-template <>
-struct engine::json::Mapping<DeleteProfileRequest> {
-    using R = DeleteProfileRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("confirm", &R::Confirm), Field("lang", &R::Lang),
-            Field("advertising_id", &R::AdvertisingId), Field("model", &R::Model));
-    });
-};
+ENGINE_JSON_RECORD(DeleteProfileRequest);
 
 struct DeleteProfileResponse : BaseApiResponse {
     bool success = false;
 };
 
-template <>
-struct engine::json::Mapping<DeleteProfileResponse> {
-    using R = DeleteProfileResponse;
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("success", &R::success)));
-};
+ENGINE_JSON_RECORD(DeleteProfileResponse);
 
 class DeleteProfileOperation : public BaseApiOperation<DeleteProfileRequest, DeleteProfileResponse> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Account/GetOKUserInfoOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "User/UserData.h"
 
@@ -18,3 +20,20 @@ GetOKUserInfoOperation::GetOKUserInfoOperation(std::string code)
     request->pkey = std::move(code);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GetOKUserInfoRequest> {
+    using R = GetOKUserInfoRequest;
+    static constexpr auto Fields =
+        std::make_tuple(Field("uid", &R::uid), Field("auth_key", &R::AuthKey), Field("pkey", &R::pkey));
+};
+
+template <>
+struct engine::json::Mapping<GetOKUserInfoResponse> {
+    using R = GetOKUserInfoResponse;
+    static constexpr auto Fields = std::tuple_cat(Mapping<BaseResponse>::Fields,
+        std::make_tuple(Field("uid", &R::uid), Field("akey", &R::akey), Field("sn", &R::sn)));
+};
+
+template struct engine::json::RecordCodec<GetOKUserInfoRequest>;
+template struct engine::json::RecordCodec<GetOKUserInfoResponse>;

@@ -21,12 +21,7 @@ struct GetOKUserInfoRequest : BaseRequest {
     std::optional<std::string> pkey;
 };
 
-template <>
-struct engine::json::Mapping<GetOKUserInfoRequest> {
-    using R = GetOKUserInfoRequest;
-    static constexpr auto Fields =
-        std::make_tuple(Field("uid", &R::uid), Field("auth_key", &R::AuthKey), Field("pkey", &R::pkey));
-};
+ENGINE_JSON_RECORD(GetOKUserInfoRequest);
 
 // The account the code belongs to; without "uid" or "akey" the code was wrong.
 struct GetOKUserInfoResponse : BaseResponse {
@@ -35,12 +30,7 @@ struct GetOKUserInfoResponse : BaseResponse {
     std::optional<std::string> sn;
 };
 
-template <>
-struct engine::json::Mapping<GetOKUserInfoResponse> {
-    using R = GetOKUserInfoResponse;
-    static constexpr auto Fields = std::tuple_cat(Mapping<BaseResponse>::Fields,
-        std::make_tuple(Field("uid", &R::uid), Field("akey", &R::akey), Field("sn", &R::sn)));
-};
+ENGINE_JSON_RECORD(GetOKUserInfoResponse);
 
 class GetOKUserInfoOperation : public Operation<GetOKUserInfoRequest, GetOKUserInfoResponse> {
 public:

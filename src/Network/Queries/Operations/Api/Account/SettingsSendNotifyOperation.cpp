@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Account/SettingsSendNotifyOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -13,3 +15,13 @@ SettingsSendNotifyOperation::SettingsSendNotifyOperation(std::string notif, cons
     request->NotifTime = timeBegin + ":" + timeEnd;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<SettingsSendNotifyRequest> {
+    using R = SettingsSendNotifyRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("notif", &R::Notif), Field("notif_tm", &R::NotifTime));
+    });
+};
+
+template struct engine::json::RecordCodec<SettingsSendNotifyRequest>;

@@ -15,13 +15,7 @@ struct SettingsSendNotifyRequest : BaseApiRequest {
     Nullable<std::string> NotifTime;
 };
 
-template <>
-struct engine::json::Mapping<SettingsSendNotifyRequest> {
-    using R = SettingsSendNotifyRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("notif", &R::Notif), Field("notif_tm", &R::NotifTime));
-    });
-};
+ENGINE_JSON_RECORD(SettingsSendNotifyRequest);
 
 class SettingsSendNotifyOperation : public BaseApiOperation<SettingsSendNotifyRequest> {
 public:

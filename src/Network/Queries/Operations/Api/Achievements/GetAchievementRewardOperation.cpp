@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Achievements/GetAchievementRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value GetAchievementRewardRequest::Write() const { return engine::json::ToJson(*this); }
@@ -13,3 +15,13 @@ GetAchievementRewardOperation::GetAchievementRewardOperation(std::int32_t rankId
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GetAchievementRewardRequest> {
+    using R = GetAchievementRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("p", &R::RankId), Field("id", &R::AchievementId));
+    });
+};
+
+template struct engine::json::RecordCodec<GetAchievementRewardRequest>;

@@ -15,13 +15,7 @@ struct GetAchievementRewardRequest : BaseApiRequest {
     std::int32_t AchievementId = 0;
 };
 
-template <>
-struct engine::json::Mapping<GetAchievementRewardRequest> {
-    using R = GetAchievementRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("p", &R::RankId), Field("id", &R::AchievementId));
-    });
-};
+ENGINE_JSON_RECORD(GetAchievementRewardRequest);
 
 class GetAchievementRewardOperation : public BaseApiOperation<GetAchievementRewardRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Adverts/AdFinishOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value AdFinishRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,13 @@ AdFinishOperation::AdFinishOperation(std::int32_t advertId)
     request->AdvertId = advertId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<AdFinishRequest> {
+    using R = AdFinishRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("advert_id", &R::AdvertId));
+    });
+};
+
+template struct engine::json::RecordCodec<AdFinishRequest>;

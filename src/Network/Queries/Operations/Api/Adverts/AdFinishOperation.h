@@ -13,13 +13,7 @@ struct AdFinishRequest : BaseApiRequest {
     std::int32_t AdvertId = 0;
 };
 
-template <>
-struct engine::json::Mapping<AdFinishRequest> {
-    using R = AdFinishRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("advert_id", &R::AdvertId));
-    });
-};
+ENGINE_JSON_RECORD(AdFinishRequest);
 
 class AdFinishOperation : public BaseApiOperation<AdFinishRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Adverts/AdRemoveObjectOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value AdRemoveObjectRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ AdRemoveObjectOperation::AdRemoveObjectOperation(std::int32_t objId, std::int32_
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<AdRemoveObjectRequest> {
+    using R = AdRemoveObjectRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::ObjectId), Field("areaid", &R::AreaId));
+    });
+};
+
+template struct engine::json::RecordCodec<AdRemoveObjectRequest>;

@@ -15,13 +15,7 @@ struct AdRemoveObjectRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<AdRemoveObjectRequest> {
-    using R = AdRemoveObjectRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::ObjectId), Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(AdRemoveObjectRequest);
 
 class AdRemoveObjectOperation : public BaseApiOperation<AdRemoveObjectRequest, ShowAdResponse> {
 public:

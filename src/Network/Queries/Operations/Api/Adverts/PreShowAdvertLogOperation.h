@@ -13,10 +13,7 @@
 // Its answer adds nothing to the common answer.
 struct PreShowAdvertLogResponse : BaseApiResponse {};
 
-template <>
-struct engine::json::Mapping<PreShowAdvertLogResponse> {
-    static constexpr auto Fields = Mapping<BaseApiResponse>::Fields;
-};
+ENGINE_JSON_RECORD(PreShowAdvertLogResponse);
 
 class PreShowAdvertLogOperation : public BaseApiOperation<RequestData::IdRequest, PreShowAdvertLogResponse> {
 public:

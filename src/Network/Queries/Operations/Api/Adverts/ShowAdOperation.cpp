@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -26,3 +28,22 @@ ShowAdOperation::ShowAdOperation(
     request->AdvertParams = std::move(advertParams);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ShowAdRequest> {
+    using R = ShowAdRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PointId), Field("stm", &R::StartTime), Field("act", &R::Act),
+            Field("data", &R::Data));
+    });
+};
+
+template <>
+struct engine::json::Mapping<ShowAdResponse> {
+    using R = ShowAdResponse;
+    static constexpr auto Fields =
+        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("ad", &R::Ad)));
+};
+
+template struct engine::json::RecordCodec<ShowAdRequest>;
+template struct engine::json::RecordCodec<ShowAdResponse>;

@@ -35,14 +35,7 @@ struct ShowAdRequest : BaseApiRequest {
     Nullable<DataMap> Data;
 };
 
-template <>
-struct engine::json::Mapping<ShowAdRequest> {
-    using R = ShowAdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PointId), Field("stm", &R::StartTime), Field("act", &R::Act),
-            Field("data", &R::Data));
-    });
-};
+ENGINE_JSON_RECORD(ShowAdRequest);
 
 // The answer to an advert report, cancel or removal: the common answer and the
 // advert record, kept as the JSON object the server sent.
@@ -50,12 +43,7 @@ struct ShowAdResponse : BaseApiResponse {
     std::optional<engine::json::Value> Ad;
 };
 
-template <>
-struct engine::json::Mapping<ShowAdResponse> {
-    using R = ShowAdResponse;
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("ad", &R::Ad)));
-};
+ENGINE_JSON_RECORD(ShowAdResponse);
 
 class ShowAdOperation : public BaseApiOperation<ShowAdRequest, ShowAdResponse> {
 public:

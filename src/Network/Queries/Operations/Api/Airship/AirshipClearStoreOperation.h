@@ -13,13 +13,7 @@ struct AirshipClearStoreRequest : BaseApiRequest {
     std::int32_t ClearType = 0;
 };
 
-template <>
-struct engine::json::Mapping<AirshipClearStoreRequest> {
-    using R = AirshipClearStoreRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("clear_type", &R::ClearType).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(AirshipClearStoreRequest);
 
 class AirshipClearStoreOperation : public BaseApiOperation<AirshipClearStoreRequest> {
 public:

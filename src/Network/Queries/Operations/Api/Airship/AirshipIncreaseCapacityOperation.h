@@ -13,13 +13,7 @@ struct AirshipIncreaseCapacityRequest : BaseApiRequest {
     std::int32_t K = 0;
 };
 
-template <>
-struct engine::json::Mapping<AirshipIncreaseCapacityRequest> {
-    using R = AirshipIncreaseCapacityRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("k", &R::K).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(AirshipIncreaseCapacityRequest);
 
 class AirshipIncreaseCapacityOperation : public BaseApiOperation<AirshipIncreaseCapacityRequest> {
 public:

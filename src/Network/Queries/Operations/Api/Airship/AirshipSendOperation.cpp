@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Airship/AirshipSendOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ AirshipSendOperation::AirshipSendOperation(std::vector<ItemCount> items)
     request->Goods = std::move(items);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<AirshipSendRequest> {
+    using R = AirshipSendRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("goods", &R::Goods));
+    });
+};
+
+template struct engine::json::RecordCodec<AirshipSendRequest>;

@@ -15,13 +15,7 @@ struct AirshipSendRequest : BaseApiRequest {
     std::optional<std::vector<ItemCount>> Goods;
 };
 
-template <>
-struct engine::json::Mapping<AirshipSendRequest> {
-    using R = AirshipSendRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("goods", &R::Goods));
-    });
-};
+ENGINE_JSON_RECORD(AirshipSendRequest);
 
 class AirshipSendOperation : public BaseApiOperation<AirshipSendRequest> {
 public:

@@ -16,14 +16,7 @@ struct AirshipSpeedUpRequest : BaseApiRequest {
     std::int32_t tp = 0;
 };
 
-template <>
-struct engine::json::Mapping<AirshipSpeedUpRequest> {
-    using R = AirshipSpeedUpRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("ticket", &R::Ticket).OmitDefault(), Field("c", &R::Money2).OmitDefault(),
-            Field("tp", &R::tp).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(AirshipSpeedUpRequest);
 
 class AirshipSpeedUpOperation : public BaseApiOperation<AirshipSpeedUpRequest> {
 public:

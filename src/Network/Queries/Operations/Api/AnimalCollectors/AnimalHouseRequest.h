@@ -15,10 +15,4 @@ struct AnimalHouseRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalHouseRequest> {
-    using R = AnimalHouseRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(AnimalHouseRequest);

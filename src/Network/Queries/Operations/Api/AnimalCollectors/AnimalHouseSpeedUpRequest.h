@@ -17,10 +17,4 @@ struct AnimalHouseSpeedUpRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalHouseSpeedUpRequest> {
-    using R = AnimalHouseSpeedUpRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("c", &R::Money2));
-    });
-};
+ENGINE_JSON_RECORD(AnimalHouseSpeedUpRequest);

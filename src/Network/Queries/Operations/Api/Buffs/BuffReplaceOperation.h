@@ -15,13 +15,7 @@ struct BuffReplaceRequest : BaseApiRequest {
     std::int32_t Place = 0;
 };
 
-template <>
-struct engine::json::Mapping<BuffReplaceRequest> {
-    using R = BuffReplaceRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::BuffId), Field("n", &R::Place));
-    });
-};
+ENGINE_JSON_RECORD(BuffReplaceRequest);
 
 class BuffReplaceOperation : public BaseApiOperation<BuffReplaceRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Chat/ChatPinMessageOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -14,3 +16,13 @@ ChatPinMessageOperation::ChatPinMessageOperation(RequestData::ServerObjectPinMes
     request->Message = std::move(message);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ChatPinMessageRequest> {
+    using R = ChatPinMessageRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("msg", &R::Message));
+    });
+};
+
+template struct engine::json::RecordCodec<ChatPinMessageRequest>;

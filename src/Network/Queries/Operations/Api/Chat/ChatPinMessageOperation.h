@@ -13,13 +13,7 @@ struct ChatPinMessageRequest : BaseApiRequest {
     RequestData::ServerObjectPinMessageData Message;
 };
 
-template <>
-struct engine::json::Mapping<ChatPinMessageRequest> {
-    using R = ChatPinMessageRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("msg", &R::Message));
-    });
-};
+ENGINE_JSON_RECORD(ChatPinMessageRequest);
 
 class ChatPinMessageOperation : public BaseApiOperation<ChatPinMessageRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Chat/ChatSendMessageOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ ChatSendMessageOperation::ChatSendMessageOperation(std::string communityId, std:
     request->Text = std::move(text);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ChatSendMessageRequest> {
+    using R = ChatSendMessageRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::CommunityId), Field("text", &R::Text));
+    });
+};
+
+template struct engine::json::RecordCodec<ChatSendMessageRequest>;

@@ -15,13 +15,7 @@ struct ChatSendMessageRequest : BaseApiRequest {
     Nullable<std::string> Text;
 };
 
-template <>
-struct engine::json::Mapping<ChatSendMessageRequest> {
-    using R = ChatSendMessageRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::CommunityId), Field("text", &R::Text));
-    });
-};
+ENGINE_JSON_RECORD(ChatSendMessageRequest);
 
 class ChatSendMessageOperation : public BaseApiOperation<ChatSendMessageRequest> {
 public:

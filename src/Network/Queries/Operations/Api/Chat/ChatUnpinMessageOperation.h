@@ -12,13 +12,7 @@ struct ChatUnpinMessageRequest : BaseApiRequest {
     RequestData::ServerObjectUnpinMessageData Message;
 };
 
-template <>
-struct engine::json::Mapping<ChatUnpinMessageRequest> {
-    using R = ChatUnpinMessageRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("msg", &R::Message));
-    });
-};
+ENGINE_JSON_RECORD(ChatUnpinMessageRequest);
 
 class ChatUnpinMessageOperation : public BaseApiOperation<ChatUnpinMessageRequest> {
 public:

@@ -18,13 +18,7 @@ struct CheatGetItemRequest : BaseApiRequest {
     std::int32_t Count = 0;
 };
 
-template <>
-struct engine::json::Mapping<CheatGetItemRequest> {
-    using R = CheatGetItemRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("item", &R::ItemId), Field("cnt", &R::Count));
-    });
-};
+ENGINE_JSON_RECORD(CheatGetItemRequest);
 
 class CheatGetItemOperation : public BaseApiOperation<CheatGetItemRequest> {
 public:

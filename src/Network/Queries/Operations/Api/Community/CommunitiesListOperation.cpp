@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Community/CommunitiesListOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ CommunitiesListOperation::CommunitiesListOperation(std::string str, std::string 
     request->Lang = std::move(langPrefix);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CommunitiesListRequest> {
+    using R = CommunitiesListRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("str", &R::Search), Field("lang", &R::Lang));
+    });
+};
+
+template struct engine::json::RecordCodec<CommunitiesListRequest>;

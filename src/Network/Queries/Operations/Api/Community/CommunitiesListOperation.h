@@ -15,13 +15,7 @@ struct CommunitiesListRequest : BaseApiRequest {
     Nullable<std::string> Lang;
 };
 
-template <>
-struct engine::json::Mapping<CommunitiesListRequest> {
-    using R = CommunitiesListRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("str", &R::Search), Field("lang", &R::Lang));
-    });
-};
+ENGINE_JSON_RECORD(CommunitiesListRequest);
 
 class CommunitiesListOperation : public BaseApiOperation<CommunitiesListRequest> {
 public:

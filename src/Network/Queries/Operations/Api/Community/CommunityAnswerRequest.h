@@ -15,10 +15,4 @@ struct CommunityAnswerRequest : BaseApiRequest {
     Nullable<std::string> RequesterUid;
 };
 
-template <>
-struct engine::json::Mapping<CommunityAnswerRequest> {
-    using R = CommunityAnswerRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("r", &R::Answer), Field("ruid", &R::RequesterUid));
-    });
-};
+ENGINE_JSON_RECORD(CommunityAnswerRequest);

@@ -13,13 +13,7 @@ struct CommunityGetRequestItemRequest : BaseApiRequest {
     std::int32_t RequestId = 0;
 };
 
-template <>
-struct engine::json::Mapping<CommunityGetRequestItemRequest> {
-    using R = CommunityGetRequestItemRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("request_id", &R::RequestId));
-    });
-};
+ENGINE_JSON_RECORD(CommunityGetRequestItemRequest);
 
 class CommunityGetRequestItemOperation : public BaseApiOperation<CommunityGetRequestItemRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Community/CommunityGiveRequestItemOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -15,3 +17,14 @@ CommunityGiveRequestItemOperation::CommunityGiveRequestItemOperation(std::string
     request->RequestId = std::max(requestID, 0);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CommunityGiveRequestItemRequest> {
+    using R = CommunityGiveRequestItemRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("fid", &R::MemberUid), Field("item_cnt", &R::ItemCount),
+            Field("request_id", &R::RequestId));
+    });
+};
+
+template struct engine::json::RecordCodec<CommunityGiveRequestItemRequest>;

@@ -17,14 +17,7 @@ struct CommunityGiveRequestItemRequest : BaseApiRequest {
     std::int32_t RequestId = 0;
 };
 
-template <>
-struct engine::json::Mapping<CommunityGiveRequestItemRequest> {
-    using R = CommunityGiveRequestItemRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("fid", &R::MemberUid), Field("item_cnt", &R::ItemCount),
-            Field("request_id", &R::RequestId));
-    });
-};
+ENGINE_JSON_RECORD(CommunityGiveRequestItemRequest);
 
 class CommunityGiveRequestItemOperation : public BaseApiOperation<CommunityGiveRequestItemRequest> {
 public:

@@ -13,10 +13,4 @@ struct CommunityIdRequest : BaseApiRequest {
     Nullable<std::string> CommunityId;
 };
 
-template <>
-struct engine::json::Mapping<CommunityIdRequest> {
-    using R = CommunityIdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::CommunityId));
-    });
-};
+ENGINE_JSON_RECORD(CommunityIdRequest);

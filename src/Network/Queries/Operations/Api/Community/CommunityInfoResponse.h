@@ -13,7 +13,4 @@ struct CommunityInfoResponse : BaseApiResponse {
     const ServerCommunity* Community() const;
 };
 
-template <>
-struct engine::json::Mapping<CommunityInfoResponse> {
-    static constexpr auto Fields = Mapping<BaseApiResponse>::Fields;
-};
+ENGINE_JSON_RECORD(CommunityInfoResponse);

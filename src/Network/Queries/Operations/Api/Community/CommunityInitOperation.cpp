@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Community/CommunityInitOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value CommunityInitRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ CommunityInitOperation::CommunityInitOperation(const CommunityData& community, b
     request->Price = secondPrice ? 2 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CommunityInitRequest> {
+    using R = CommunityInitRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::tuple_cat(CommunitySettingsFields, std::make_tuple(Field("price", &R::Price).OmitDefault()));
+    });
+};
+
+template struct engine::json::RecordCodec<CommunityInitRequest>;

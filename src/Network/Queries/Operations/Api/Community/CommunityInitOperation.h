@@ -15,13 +15,7 @@ struct CommunityInitRequest : CommunitySettingsRequest {
     std::int32_t Price = 0;
 };
 
-template <>
-struct engine::json::Mapping<CommunityInitRequest> {
-    using R = CommunityInitRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::tuple_cat(CommunitySettingsFields, std::make_tuple(Field("price", &R::Price).OmitDefault()));
-    });
-};
+ENGINE_JSON_RECORD(CommunityInitRequest);
 
 class CommunityInitOperation : public BaseApiOperation<CommunityInitRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Community/CommunityInviteOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ CommunityInviteOperation::CommunityInviteOperation(std::string uid)
     request->InvitedUid = std::move(uid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CommunityInviteRequest> {
+    using R = CommunityInviteRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("fuid", &R::InvitedUid));
+    });
+};
+
+template struct engine::json::RecordCodec<CommunityInviteRequest>;

@@ -14,13 +14,7 @@ struct CommunityInviteRequest : BaseApiRequest {
     Nullable<std::string> InvitedUid;
 };
 
-template <>
-struct engine::json::Mapping<CommunityInviteRequest> {
-    using R = CommunityInviteRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("fuid", &R::InvitedUid));
-    });
-};
+ENGINE_JSON_RECORD(CommunityInviteRequest);
 
 class CommunityInviteOperation : public BaseApiOperation<CommunityInviteRequest> {
 public:

@@ -15,14 +15,7 @@ struct CommunityRequestItemRequest : BaseApiRequest {
     std::int32_t Token = 0;
 };
 
-template <>
-struct engine::json::Mapping<CommunityRequestItemRequest> {
-    using R = CommunityRequestItemRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("item_id", &R::ItemId), Field("item_cnt", &R::ItemCount),
-            Field("token", &R::Token));
-    });
-};
+ENGINE_JSON_RECORD(CommunityRequestItemRequest);
 
 class CommunityRequestItemOperation : public BaseApiOperation<CommunityRequestItemRequest> {
 public:

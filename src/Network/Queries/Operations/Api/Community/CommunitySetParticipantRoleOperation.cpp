@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Community/CommunitySetParticipantRoleOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -13,3 +15,13 @@ CommunitySetParticipantRoleOperation::CommunitySetParticipantRoleOperation(std::
     request->Role = role;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CommunitySetParticipantRoleRequest> {
+    using R = CommunitySetParticipantRoleRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("fid", &R::MemberUid), Field("role", &R::Role));
+    });
+};
+
+template struct engine::json::RecordCodec<CommunitySetParticipantRoleRequest>;

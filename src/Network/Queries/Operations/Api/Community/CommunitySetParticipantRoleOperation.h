@@ -16,13 +16,7 @@ struct CommunitySetParticipantRoleRequest : BaseApiRequest {
     CommunityParticipantRole Role = CommunityParticipantRole::ROLE_NONE;
 };
 
-template <>
-struct engine::json::Mapping<CommunitySetParticipantRoleRequest> {
-    using R = CommunitySetParticipantRoleRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("fid", &R::MemberUid), Field("role", &R::Role));
-    });
-};
+ENGINE_JSON_RECORD(CommunitySetParticipantRoleRequest);
 
 class CommunitySetParticipantRoleOperation : public BaseApiOperation<CommunitySetParticipantRoleRequest> {
 public:

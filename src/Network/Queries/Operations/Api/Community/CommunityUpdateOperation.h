@@ -15,13 +15,7 @@ struct CommunityUpdateRequest : CommunitySettingsRequest {
     Nullable<std::string> CommunityId;
 };
 
-template <>
-struct engine::json::Mapping<CommunityUpdateRequest> {
-    using R = CommunityUpdateRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::tuple_cat(std::make_tuple(Field("id", &R::CommunityId)), CommunitySettingsFields);
-    });
-};
+ENGINE_JSON_RECORD(CommunityUpdateRequest);
 
 class CommunityUpdateOperation : public BaseApiOperation<CommunityUpdateRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Contracts/ContractCollectOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value ContractCollectRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ ContractCollectOperation::ContractCollectOperation(std::int32_t mapId, std::int3
     request->Object.SlotId = slotId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ContractCollectRequest> {
+    using R = ContractCollectRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("obj", &R::Object));
+    });
+};
+
+template struct engine::json::RecordCodec<ContractCollectRequest>;

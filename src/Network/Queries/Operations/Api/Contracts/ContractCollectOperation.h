@@ -15,13 +15,7 @@ struct ContractCollectRequest : BaseApiRequest {
     RequestData::ServerObjectContractCollectData Object;
 };
 
-template <>
-struct engine::json::Mapping<ContractCollectRequest> {
-    using R = ContractCollectRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("obj", &R::Object));
-    });
-};
+ENGINE_JSON_RECORD(ContractCollectRequest);
 
 class ContractCollectOperation : public BaseApiOperation<ContractCollectRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Contracts/ContractSpeedupByBoostOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value ContractSpeedupByBoostRequest::Write() const { return engine::json::ToJson(*this); }
@@ -17,3 +19,14 @@ ContractSpeedupByBoostOperation::ContractSpeedupByBoostOperation(std::int32_t ma
     }
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ContractSpeedupByBoostRequest> {
+    using R = ContractSpeedupByBoostRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("sid", &R::SlotId),
+            Field("ticket", &R::TicketId), Field("tutor", &R::Tutor));
+    });
+};
+
+template struct engine::json::RecordCodec<ContractSpeedupByBoostRequest>;

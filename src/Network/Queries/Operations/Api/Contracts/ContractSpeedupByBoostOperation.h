@@ -20,14 +20,7 @@ struct ContractSpeedupByBoostRequest : BaseApiRequest {
     std::optional<std::int32_t> Tutor;
 };
 
-template <>
-struct engine::json::Mapping<ContractSpeedupByBoostRequest> {
-    using R = ContractSpeedupByBoostRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("sid", &R::SlotId),
-            Field("ticket", &R::TicketId), Field("tutor", &R::Tutor));
-    });
-};
+ENGINE_JSON_RECORD(ContractSpeedupByBoostRequest);
 
 class ContractSpeedupByBoostOperation : public BaseApiOperation<ContractSpeedupByBoostRequest> {
 public:

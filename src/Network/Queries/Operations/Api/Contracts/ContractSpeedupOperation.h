@@ -18,14 +18,7 @@ struct ContractSpeedupRequest : BaseApiRequest {
     std::int32_t Ticket = 0;
 };
 
-template <>
-struct engine::json::Mapping<ContractSpeedupRequest> {
-    using R = ContractSpeedupRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("sid", &R::SlotId),
-            Field("c", &R::Money2), Field("ticket", &R::Ticket).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(ContractSpeedupRequest);
 
 class ContractSpeedupOperation : public BaseApiOperation<ContractSpeedupRequest> {
 public:

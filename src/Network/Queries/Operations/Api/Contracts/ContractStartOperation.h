@@ -15,13 +15,7 @@ struct ContractStartRequest : BaseApiRequest {
     RequestData::ServerObjectContractData Object;
 };
 
-template <>
-struct engine::json::Mapping<ContractStartRequest> {
-    using R = ContractStartRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("obj", &R::Object));
-    });
-};
+ENGINE_JSON_RECORD(ContractStartRequest);
 
 class ContractStartOperation : public BaseApiOperation<ContractStartRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Contracts/DynamicContractStartOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -15,3 +17,13 @@ DynamicContractStartOperation::DynamicContractStartOperation(std::int32_t mapId,
     request->Object.ContractId = std::move(contractId);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<DynamicContractStartRequest> {
+    using R = DynamicContractStartRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("obj", &R::Object));
+    });
+};
+
+template struct engine::json::RecordCodec<DynamicContractStartRequest>;

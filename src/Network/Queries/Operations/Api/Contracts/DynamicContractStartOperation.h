@@ -17,13 +17,7 @@ struct DynamicContractStartRequest : BaseApiRequest {
     RequestData::ServerObjectDynamicContractData Object;
 };
 
-template <>
-struct engine::json::Mapping<DynamicContractStartRequest> {
-    using R = DynamicContractStartRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("obj", &R::Object));
-    });
-};
+ENGINE_JSON_RECORD(DynamicContractStartRequest);
 
 class DynamicContractStartOperation : public BaseApiOperation<DynamicContractStartRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Contracts/RemoveContractOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value RemoveContractRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ RemoveContractOperation::RemoveContractOperation(std::int32_t map_id, std::int32
     request->SlotId = slotId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<RemoveContractRequest> {
+    using R = RemoveContractRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("sid", &R::SlotId));
+    });
+};
+
+template struct engine::json::RecordCodec<RemoveContractRequest>;

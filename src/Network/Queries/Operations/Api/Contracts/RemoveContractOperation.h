@@ -15,13 +15,7 @@ struct RemoveContractRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<RemoveContractRequest> {
-    using R = RemoveContractRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("sid", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(RemoveContractRequest);
 
 class RemoveContractOperation : public BaseApiOperation<RemoveContractRequest> {
 public:

@@ -15,13 +15,7 @@ struct DeliveryInitRequest : BaseApiRequest {
     std::int32_t Offer = 0;
 };
 
-template <>
-struct engine::json::Mapping<DeliveryInitRequest> {
-    using R = DeliveryInitRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pid", &R::ProductId), Field("offer", &R::Offer).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(DeliveryInitRequest);
 
 class DeliveryInitOperation : public BaseApiOperation<DeliveryInitRequest> {
 public:

@@ -13,13 +13,7 @@ struct Estate2BattlePathGetRewardRequest : BaseApiRequest {
     std::int32_t ThresholdId = 0;
 };
 
-template <>
-struct engine::json::Mapping<Estate2BattlePathGetRewardRequest> {
-    using R = Estate2BattlePathGetRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("tid", &R::ThresholdId));
-    });
-};
+ENGINE_JSON_RECORD(Estate2BattlePathGetRewardRequest);
 
 class Estate2BattlePathGetReward : public BaseApiOperation<Estate2BattlePathGetRewardRequest> {
 public:

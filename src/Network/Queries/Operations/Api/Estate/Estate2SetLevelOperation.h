@@ -15,14 +15,7 @@ struct Estate2SetLevelRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<Estate2SetLevelRequest> {
-    using R = Estate2SetLevelRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("object_level", &R::ObjectLevel), Field("object_id", &R::ObjectId),
-            Field("area_id", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(Estate2SetLevelRequest);
 
 class Estate2SetLevelOperation : public BaseApiOperation<Estate2SetLevelRequest> {
 public:

@@ -13,13 +13,7 @@ struct EstatePostmanOrderEndRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstatePostmanOrderEndRequest> {
-    using R = EstatePostmanOrderEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot_id", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(EstatePostmanOrderEndRequest);
 
 class EstatePostmanOrderEndOperation : public BaseApiOperation<EstatePostmanOrderEndRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Estate/EstatePostmanOrderGlobalSpeedUpOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value EstatePostmanOrderGlobalSpeedUpRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,13 @@ EstatePostmanOrderGlobalSpeedUpOperation::EstatePostmanOrderGlobalSpeedUpOperati
     request->SpeedUpPrice = speedUpPrice;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<EstatePostmanOrderGlobalSpeedUpRequest> {
+    using R = EstatePostmanOrderGlobalSpeedUpRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("global_speed_up", &R::SpeedUpPrice));
+    });
+};
+
+template struct engine::json::RecordCodec<EstatePostmanOrderGlobalSpeedUpRequest>;

@@ -13,13 +13,7 @@ struct EstatePostmanOrderGlobalSpeedUpRequest : BaseApiRequest {
     std::int32_t SpeedUpPrice = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstatePostmanOrderGlobalSpeedUpRequest> {
-    using R = EstatePostmanOrderGlobalSpeedUpRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("global_speed_up", &R::SpeedUpPrice));
-    });
-};
+ENGINE_JSON_RECORD(EstatePostmanOrderGlobalSpeedUpRequest);
 
 class EstatePostmanOrderGlobalSpeedUpOperation : public BaseApiOperation<EstatePostmanOrderGlobalSpeedUpRequest> {
 public:

@@ -16,10 +16,4 @@ struct EstateSetKeyRequest : BaseApiRequest {
     Nullable<std::string> Value;
 };
 
-template <>
-struct engine::json::Mapping<EstateSetKeyRequest> {
-    using R = EstateSetKeyRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("key", &R::Key), Field("value", &R::Value));
-    });
-};
+ENGINE_JSON_RECORD(EstateSetKeyRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Estate/EstateSetLevelOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value EstateSetLevelRequest::Write() const { return engine::json::ToJson(*this); }
@@ -15,3 +17,14 @@ EstateSetLevelOperation::EstateSetLevelOperation(std::int32_t objectId, std::int
     request->QuestId = questId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<EstateSetLevelRequest> {
+    using R = EstateSetLevelRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("object_level", &R::ObjectLevel), Field("object_id", &R::ObjectId),
+            Field("area_id", &R::AreaId), Field("task_id", &R::TaskId), Field("quest_id", &R::QuestId));
+    });
+};
+
+template struct engine::json::RecordCodec<EstateSetLevelRequest>;

@@ -19,14 +19,7 @@ struct EstateSetLevelRequest : BaseApiRequest {
     std::optional<std::int32_t> QuestId;
 };
 
-template <>
-struct engine::json::Mapping<EstateSetLevelRequest> {
-    using R = EstateSetLevelRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("object_level", &R::ObjectLevel), Field("object_id", &R::ObjectId),
-            Field("area_id", &R::AreaId), Field("task_id", &R::TaskId), Field("quest_id", &R::QuestId));
-    });
-};
+ENGINE_JSON_RECORD(EstateSetLevelRequest);
 
 class EstateSetLevelOperation : public BaseApiOperation<EstateSetLevelRequest> {
 public:

@@ -17,11 +17,4 @@ struct EstateSetStateRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateSetStateRequest> {
-    using R = EstateSetStateRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("object_id", &R::ObjectId), Field("state", &R::State),
-            Field("area_id", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(EstateSetStateRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Estate/EstateSpeedUpOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value EstateSpeedUpRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ EstateSpeedUpOperation::EstateSpeedUpOperation(std::int32_t objectId, const AdOp
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<EstateSpeedUpRequest> {
+    using R = EstateSpeedUpRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("object_id", &R::ObjectId));
+    });
+};
+
+template struct engine::json::RecordCodec<EstateSpeedUpRequest>;

@@ -14,13 +14,7 @@ struct EstateSpeedUpRequest : BaseApiRequest {
     std::int32_t ObjectId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateSpeedUpRequest> {
-    using R = EstateSpeedUpRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("object_id", &R::ObjectId));
-    });
-};
+ENGINE_JSON_RECORD(EstateSpeedUpRequest);
 
 class EstateSpeedUpOperation : public BaseApiOperation<EstateSpeedUpRequest> {
 public:

@@ -17,10 +17,4 @@ struct EstateUnlockLevelRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateUnlockLevelRequest> {
-    using R = EstateUnlockLevelRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("e", &R::EntityId), Field("lvl", &R::Level), Field("area_id", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(EstateUnlockLevelRequest);

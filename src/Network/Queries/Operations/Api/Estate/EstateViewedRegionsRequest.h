@@ -17,10 +17,4 @@ struct EstateViewedRegionsRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateViewedRegionsRequest> {
-    using R = EstateViewedRegionsRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("regions", &R::Regions), Field("area_id", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(EstateViewedRegionsRequest);

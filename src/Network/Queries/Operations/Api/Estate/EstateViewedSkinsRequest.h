@@ -18,11 +18,4 @@ struct EstateViewedSkinsRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateViewedSkinsRequest> {
-    using R = EstateViewedSkinsRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("object_id", &R::ObjectId), Field("skins", &R::Skins),
-            Field("area_id", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(EstateViewedSkinsRequest);

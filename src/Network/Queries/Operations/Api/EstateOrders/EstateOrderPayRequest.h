@@ -17,10 +17,4 @@ struct EstateOrderPayRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateOrderPayRequest> {
-    using R = EstateOrderPayRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot", &R::Slot), Field("c", &R::Money2));
-    });
-};
+ENGINE_JSON_RECORD(EstateOrderPayRequest);

@@ -13,13 +13,7 @@ struct EstateOrdersActivationRequest : BaseApiRequest {
     std::int32_t Slot = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateOrdersActivationRequest> {
-    using R = EstateOrdersActivationRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot", &R::Slot));
-    });
-};
+ENGINE_JSON_RECORD(EstateOrdersActivationRequest);
 
 class EstateOrdersActivationOperation : public BaseApiOperation<EstateOrdersActivationRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/EstateOrders/EstateOrdersDeleteOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value EstateOrdersDeleteRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ EstateOrdersDeleteOperation::EstateOrdersDeleteOperation(std::int32_t slotId)
     }
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<EstateOrdersDeleteRequest> {
+    using R = EstateOrdersDeleteRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("slot", &R::Slot).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<EstateOrdersDeleteRequest>;

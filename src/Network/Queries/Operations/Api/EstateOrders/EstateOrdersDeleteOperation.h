@@ -13,13 +13,7 @@ struct EstateOrdersDeleteRequest : BaseApiRequest {
     std::int32_t Slot = 0;
 };
 
-template <>
-struct engine::json::Mapping<EstateOrdersDeleteRequest> {
-    using R = EstateOrdersDeleteRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot", &R::Slot).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(EstateOrdersDeleteRequest);
 
 class EstateOrdersDeleteOperation : public BaseApiOperation<EstateOrdersDeleteRequest> {
 public:

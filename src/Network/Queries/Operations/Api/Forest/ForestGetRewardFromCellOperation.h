@@ -15,13 +15,7 @@ struct ForestGetRewardFromCellRequest : BaseApiRequest {
     std::int32_t Row = 0;
 };
 
-template <>
-struct engine::json::Mapping<ForestGetRewardFromCellRequest> {
-    using R = ForestGetRewardFromCellRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("del", &R::Delete).OmitDefault(), Field("c", &R::Column), Field("r", &R::Row));
-    });
-};
+ENGINE_JSON_RECORD(ForestGetRewardFromCellRequest);
 
 class ForestGetRewardFromCellOperation : public BaseApiOperation<ForestGetRewardFromCellRequest> {
 public:

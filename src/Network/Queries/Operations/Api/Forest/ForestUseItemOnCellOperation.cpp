@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Forest/ForestUseItemOnCellOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value ForestUseItemOnCellRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ ForestUseItemOnCellOperation::ForestUseItemOnCellOperation(std::int32_t column, 
     request->ItemId = itemId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ForestUseItemOnCellRequest> {
+    using R = ForestUseItemOnCellRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("c", &R::Column), Field("r", &R::Row), Field("item_id", &R::ItemId));
+    });
+};
+
+template struct engine::json::RecordCodec<ForestUseItemOnCellRequest>;

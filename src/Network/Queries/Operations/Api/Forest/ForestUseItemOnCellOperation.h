@@ -15,13 +15,7 @@ struct ForestUseItemOnCellRequest : BaseApiRequest {
     std::int32_t ItemId = 0;
 };
 
-template <>
-struct engine::json::Mapping<ForestUseItemOnCellRequest> {
-    using R = ForestUseItemOnCellRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("c", &R::Column), Field("r", &R::Row), Field("item_id", &R::ItemId));
-    });
-};
+ENGINE_JSON_RECORD(ForestUseItemOnCellRequest);
 
 class ForestUseItemOnCellOperation : public BaseApiOperation<ForestUseItemOnCellRequest> {
 public:

@@ -13,13 +13,7 @@ struct AddNeighboursSlotRequest : BaseApiRequest {
     std::int32_t K = 0;
 };
 
-template <>
-struct engine::json::Mapping<AddNeighboursSlotRequest> {
-    using R = AddNeighboursSlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("k", &R::K));
-    });
-};
+ENGINE_JSON_RECORD(AddNeighboursSlotRequest);
 
 class AddNeighboursSlotOperation : public BaseApiOperation<AddNeighboursSlotRequest> {
 public:

@@ -13,13 +13,7 @@ struct FriendAskHelpTrainRequest : BaseApiRequest {
     std::int32_t BoxId = 0;
 };
 
-template <>
-struct engine::json::Mapping<FriendAskHelpTrainRequest> {
-    using R = FriendAskHelpTrainRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::BoxId));
-    });
-};
+ENGINE_JSON_RECORD(FriendAskHelpTrainRequest);
 
 class FriendAskHelpTrainOperation : public BaseApiOperation<FriendAskHelpTrainRequest> {
 public:

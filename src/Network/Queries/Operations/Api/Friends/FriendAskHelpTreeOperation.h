@@ -14,13 +14,7 @@ struct FriendAskHelpTreeRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<FriendAskHelpTreeRequest> {
-    using R = FriendAskHelpTreeRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::ObjectId), Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(FriendAskHelpTreeRequest);
 
 class FriendAskHelpTreeOperation : public BaseApiOperation<FriendAskHelpTreeRequest> {
 public:

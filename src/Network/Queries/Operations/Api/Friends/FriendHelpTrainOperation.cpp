@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Friends/FriendHelpTrainOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -13,3 +15,13 @@ FriendHelpTrainOperation::FriendHelpTrainOperation(std::int32_t id, std::string 
     request->Ticket = byTicket ? 1 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<FriendHelpTrainRequest> {
+    using R = FriendHelpTrainRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::BoxId), Field("fid", &R::FriendId), Field("ticket", &R::Ticket));
+    });
+};
+
+template struct engine::json::RecordCodec<FriendHelpTrainRequest>;

@@ -17,13 +17,7 @@ struct FriendHelpTrainRequest : BaseApiRequest {
     std::int32_t Ticket = 0;
 };
 
-template <>
-struct engine::json::Mapping<FriendHelpTrainRequest> {
-    using R = FriendHelpTrainRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::BoxId), Field("fid", &R::FriendId), Field("ticket", &R::Ticket));
-    });
-};
+ENGINE_JSON_RECORD(FriendHelpTrainRequest);
 
 class FriendHelpTrainOperation : public BaseApiOperation<FriendHelpTrainRequest> {
 public:

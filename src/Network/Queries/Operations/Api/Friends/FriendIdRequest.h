@@ -13,10 +13,4 @@ struct FriendIdRequest : BaseApiRequest {
     Nullable<std::string> FriendId;
 };
 
-template <>
-struct engine::json::Mapping<FriendIdRequest> {
-    using R = FriendIdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("fid", &R::FriendId));
-    });
-};
+ENGINE_JSON_RECORD(FriendIdRequest);

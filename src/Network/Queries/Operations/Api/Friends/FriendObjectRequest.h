@@ -16,10 +16,4 @@ struct FriendObjectRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<FriendObjectRequest> {
-    using R = FriendObjectRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::ObjectId), Field("fid", &R::FriendId), Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(FriendObjectRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Friends/GetFriendsOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ GetFriendsOperation::GetFriendsOperation(std::vector<std::string> nghbrs)
     request->nghbrs = std::move(nghbrs);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GetFriendsRequest> {
+    using R = GetFriendsRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("fids", &R::nghbrs));
+    });
+};
+
+template struct engine::json::RecordCodec<GetFriendsRequest>;

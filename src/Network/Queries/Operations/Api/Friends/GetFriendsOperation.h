@@ -15,13 +15,7 @@ struct GetFriendsRequest : BaseApiRequest {
     Nullable<std::vector<std::string>> nghbrs;
 };
 
-template <>
-struct engine::json::Mapping<GetFriendsRequest> {
-    using R = GetFriendsRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("fids", &R::nghbrs));
-    });
-};
+ENGINE_JSON_RECORD(GetFriendsRequest);
 
 class GetFriendsOperation : public BaseApiOperation<GetFriendsRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Friends/GetNeighboursOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ GetNeighboursOperation::GetNeighboursOperation(std::vector<std::string> nghbrs)
     request->nghbrs = std::move(nghbrs);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GetNeighboursRequest> {
+    using R = GetNeighboursRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("nghbrs", &R::nghbrs));
+    });
+};
+
+template struct engine::json::RecordCodec<GetNeighboursRequest>;

@@ -15,13 +15,7 @@ struct GetNeighboursRequest : BaseApiRequest {
     Nullable<std::vector<std::string>> nghbrs;
 };
 
-template <>
-struct engine::json::Mapping<GetNeighboursRequest> {
-    using R = GetNeighboursRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("nghbrs", &R::nghbrs));
-    });
-};
+ENGINE_JSON_RECORD(GetNeighboursRequest);
 
 class GetNeighboursOperation : public BaseApiOperation<GetNeighboursRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Gifts/GiftGetOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ GiftGetOperation::GiftGetOperation(std::optional<std::string> giftType)
     request->Type = std::move(giftType);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GiftGetRequest> {
+    using R = GiftGetRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("type", &R::Type));
+    });
+};
+
+template struct engine::json::RecordCodec<GiftGetRequest>;

@@ -14,13 +14,7 @@ struct GiftGetRequest : BaseApiRequest {
     std::optional<std::string> Type;
 };
 
-template <>
-struct engine::json::Mapping<GiftGetRequest> {
-    using R = GiftGetRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("type", &R::Type));
-    });
-};
+ENGINE_JSON_RECORD(GiftGetRequest);
 
 class GiftGetOperation : public BaseApiOperation<GiftGetRequest> {
 public:

@@ -15,10 +15,4 @@ struct GrillBarSlotRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<GrillBarSlotRequest> {
-    using R = GrillBarSlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot_id", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(GrillBarSlotRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Items/ItemBuyOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -20,3 +22,20 @@ ItemBuyOperation::ItemBuyOperation(
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ItemBuyRequest::ShopItemCountInternal> {
+    using R = ItemBuyRequest::ShopItemCountInternal;
+    static constexpr auto Fields = std::make_tuple(Field("id", &R::Id), Field("cnt", &R::Count));
+};
+
+template <>
+struct engine::json::Mapping<ItemBuyRequest> {
+    using R = ItemBuyRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("buys", &R::Buys), Field("area", &R::Area));
+    });
+};
+
+template struct engine::json::RecordCodec<ItemBuyRequest::ShopItemCountInternal>;
+template struct engine::json::RecordCodec<ItemBuyRequest>;

@@ -25,19 +25,9 @@ struct ItemBuyRequest : BaseApiRequest {
     std::int32_t Area = 0;
 };
 
-template <>
-struct engine::json::Mapping<ItemBuyRequest::ShopItemCountInternal> {
-    using R = ItemBuyRequest::ShopItemCountInternal;
-    static constexpr auto Fields = std::make_tuple(Field("id", &R::Id), Field("cnt", &R::Count));
-};
+ENGINE_JSON_RECORD(ItemBuyRequest::ShopItemCountInternal);
 
-template <>
-struct engine::json::Mapping<ItemBuyRequest> {
-    using R = ItemBuyRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("buys", &R::Buys), Field("area", &R::Area));
-    });
-};
+ENGINE_JSON_RECORD(ItemBuyRequest);
 
 class ItemBuyOperation : public BaseApiOperation<ItemBuyRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Items/ItemExchangeForExpOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ ItemExchangeForExpOperation::ItemExchangeForExpOperation(ItemCount itemCount)
     request->Item = std::move(itemCount);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ItemExchangeForExpRequest> {
+    using R = ItemExchangeForExpRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("item", &R::Item));
+    });
+};
+
+template struct engine::json::RecordCodec<ItemExchangeForExpRequest>;

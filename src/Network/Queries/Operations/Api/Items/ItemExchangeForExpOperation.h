@@ -13,13 +13,7 @@ struct ItemExchangeForExpRequest : BaseApiRequest {
     ItemCount Item;
 };
 
-template <>
-struct engine::json::Mapping<ItemExchangeForExpRequest> {
-    using R = ItemExchangeForExpRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("item", &R::Item));
-    });
-};
+ENGINE_JSON_RECORD(ItemExchangeForExpRequest);
 
 class ItemExchangeForExpOperation : public BaseApiOperation<ItemExchangeForExpRequest> {
 public:

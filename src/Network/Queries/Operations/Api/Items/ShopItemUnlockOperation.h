@@ -13,13 +13,7 @@ struct ShopItemUnlockRequest : BaseApiRequest {
     std::int32_t ShopId = 0;
 };
 
-template <>
-struct engine::json::Mapping<ShopItemUnlockRequest> {
-    using R = ShopItemUnlockRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("shopid", &R::ShopId));
-    });
-};
+ENGINE_JSON_RECORD(ShopItemUnlockRequest);
 
 class ShopItemUnlockOperation : public BaseApiOperation<ShopItemUnlockRequest> {
 public:

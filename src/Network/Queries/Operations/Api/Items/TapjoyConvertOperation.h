@@ -20,23 +20,13 @@ struct TapjoyConvertRequest : BaseApiRequest {
     std::int32_t ItemId = 0;
 };
 
-template <>
-struct engine::json::Mapping<TapjoyConvertRequest> {
-    using R = TapjoyConvertRequest;
-    static constexpr auto Fields =
-        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("item", &R::ItemId)); });
-};
+ENGINE_JSON_RECORD(TapjoyConvertRequest);
 
 struct TapjoyConvertResponse : BaseApiResponse {
     std::optional<std::vector<ItemCount>> Reward;
 };
 
-template <>
-struct engine::json::Mapping<TapjoyConvertResponse> {
-    using R = TapjoyConvertResponse;
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("reward", &R::Reward)));
-};
+ENGINE_JSON_RECORD(TapjoyConvertResponse);
 
 class TapjoyConvertOperation : public BaseApiOperation<TapjoyConvertRequest, TapjoyConvertResponse> {
 public:

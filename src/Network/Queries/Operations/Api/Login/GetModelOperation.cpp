@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Login/GetModelOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Network/Queries/GameNetwork.h"
 
@@ -52,3 +54,17 @@ engine::Promise<engine::json::Value> GetModelOperation::LoadModelData(std::strin
                 engine::Log::Write(engine::LogLevel::Error, "[GetModelOperation] " + engine::DescribeException(error));
             });
 }
+
+template <>
+struct engine::json::Mapping<GetModelRequest> {
+    using R = GetModelRequest;
+    static constexpr auto Fields = std::make_tuple(Field("file", &R::file), Field("model_grp", &R::model_grp));
+};
+
+template <>
+struct engine::json::Mapping<GetModelResponse> {
+    static constexpr auto Fields = Mapping<BaseResponse>::Fields;
+};
+
+template struct engine::json::RecordCodec<GetModelRequest>;
+template struct engine::json::RecordCodec<GetModelResponse>;

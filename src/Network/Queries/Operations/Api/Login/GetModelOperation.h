@@ -22,11 +22,7 @@ struct GetModelRequest : BaseRequest {
     std::int32_t model_grp = 0;
 };
 
-template <>
-struct engine::json::Mapping<GetModelRequest> {
-    using R = GetModelRequest;
-    static constexpr auto Fields = std::make_tuple(Field("file", &R::file), Field("model_grp", &R::model_grp));
-};
+ENGINE_JSON_RECORD(GetModelRequest);
 
 struct GetModelResponse : BaseResponse {
     // Keeps the whole answer line as JSON in Data.
@@ -35,10 +31,7 @@ struct GetModelResponse : BaseResponse {
     engine::json::Value Data;
 };
 
-template <>
-struct engine::json::Mapping<GetModelResponse> {
-    static constexpr auto Fields = Mapping<BaseResponse>::Fields;
-};
+ENGINE_JSON_RECORD(GetModelResponse);
 
 class GetModelOperation : public Operation<GetModelRequest, GetModelResponse> {
 public:

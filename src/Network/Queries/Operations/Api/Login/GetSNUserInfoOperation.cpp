@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Login/GetSNUserInfoOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserData.h"
@@ -52,3 +54,23 @@ GetSNUserInfoOperation::GetSNUserInfoOperation(
     request->model = engine::DeviceInfo::DeviceModel();
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GetSNUserInfoRequest> {
+    using R = GetSNUserInfoRequest;
+    static constexpr auto Fields = std::make_tuple(Field("code", &R::code), Field("oauth_token", &R::oauth_token),
+        Field("gpg_id", &R::gpg_id), Field("nuid", &R::nuid), Field("sn", &R::sn), Field("nsn", &R::nsn),
+        Field("info", &R::info), Field("uid", &R::uid), Field("auth_key", &R::auth_key),
+        Field("advertising_id", &R::advertising_id), Field("model", &R::model));
+};
+
+template <>
+struct engine::json::Mapping<GetSNUserInfoResponse> {
+    using R = GetSNUserInfoResponse;
+    static constexpr auto Fields = std::tuple_cat(Mapping<BaseResponse>::Fields,
+        std::make_tuple(Field("uid", &R::uid), Field("akey", &R::akey), Field("level", &R::level), Field("rt", &R::rt),
+            Field("exp", &R::exp), Field("fn", &R::fn), Field("avatar", &R::avatar)));
+};
+
+template struct engine::json::RecordCodec<GetSNUserInfoRequest>;
+template struct engine::json::RecordCodec<GetSNUserInfoResponse>;

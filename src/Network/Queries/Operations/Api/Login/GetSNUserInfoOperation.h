@@ -30,14 +30,7 @@ struct GetSNUserInfoRequest : BaseRequest {
     std::optional<std::string> model;
 };
 
-template <>
-struct engine::json::Mapping<GetSNUserInfoRequest> {
-    using R = GetSNUserInfoRequest;
-    static constexpr auto Fields = std::make_tuple(Field("code", &R::code), Field("oauth_token", &R::oauth_token),
-        Field("gpg_id", &R::gpg_id), Field("nuid", &R::nuid), Field("sn", &R::sn), Field("nsn", &R::nsn),
-        Field("info", &R::info), Field("uid", &R::uid), Field("auth_key", &R::auth_key),
-        Field("advertising_id", &R::advertising_id), Field("model", &R::model));
-};
+ENGINE_JSON_RECORD(GetSNUserInfoRequest);
 
 struct GetSNUserInfoResponse : BaseResponse {
     std::string uid;
@@ -49,13 +42,7 @@ struct GetSNUserInfoResponse : BaseResponse {
     std::string avatar;
 };
 
-template <>
-struct engine::json::Mapping<GetSNUserInfoResponse> {
-    using R = GetSNUserInfoResponse;
-    static constexpr auto Fields = std::tuple_cat(Mapping<BaseResponse>::Fields,
-        std::make_tuple(Field("uid", &R::uid), Field("akey", &R::akey), Field("level", &R::level), Field("rt", &R::rt),
-            Field("exp", &R::exp), Field("fn", &R::fn), Field("avatar", &R::avatar)));
-};
+ENGINE_JSON_RECORD(GetSNUserInfoResponse);
 
 class GetSNUserInfoOperation : public Operation<GetSNUserInfoRequest, GetSNUserInfoResponse> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Login/RegisterOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Game.h"
 
 #include "engine/io/DeviceInfo.h"
@@ -25,3 +27,21 @@ RegisterOperation::RegisterOperation(std::optional<std::string> network, const s
     request->test = std::move(test);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<RegisterRequest> {
+    using R = RegisterRequest;
+    static constexpr auto Fields = std::make_tuple(Field("sn", &R::sn), Field("advertising_id", &R::advertising_id),
+        Field("fl_uid", &R::fl_uid), Field("fl_auth_key", &R::fl_auth_key), Field("model", &R::model),
+        Field("test", &R::test), Field("ver", &R::ver));
+};
+
+template <>
+struct engine::json::Mapping<RegisterResponse> {
+    using R = RegisterResponse;
+    static constexpr auto Fields = std::tuple_cat(
+        Mapping<BaseResponse>::Fields, std::make_tuple(Field("uid", &R::uid), Field("auth_key", &R::auth_key)));
+};
+
+template struct engine::json::RecordCodec<RegisterRequest>;
+template struct engine::json::RecordCodec<RegisterResponse>;

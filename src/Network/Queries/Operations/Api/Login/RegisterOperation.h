@@ -27,25 +27,14 @@ struct RegisterRequest : BaseRequest {
     Nullable<std::string> ver;
 };
 
-template <>
-struct engine::json::Mapping<RegisterRequest> {
-    using R = RegisterRequest;
-    static constexpr auto Fields = std::make_tuple(Field("sn", &R::sn), Field("advertising_id", &R::advertising_id),
-        Field("fl_uid", &R::fl_uid), Field("fl_auth_key", &R::fl_auth_key), Field("model", &R::model),
-        Field("test", &R::test), Field("ver", &R::ver));
-};
+ENGINE_JSON_RECORD(RegisterRequest);
 
 struct RegisterResponse : BaseResponse {
     std::string uid;
     std::string auth_key;
 };
 
-template <>
-struct engine::json::Mapping<RegisterResponse> {
-    using R = RegisterResponse;
-    static constexpr auto Fields = std::tuple_cat(
-        Mapping<BaseResponse>::Fields, std::make_tuple(Field("uid", &R::uid), Field("auth_key", &R::auth_key)));
-};
+ENGINE_JSON_RECORD(RegisterResponse);
 
 class RegisterOperation : public Operation<RegisterRequest, RegisterResponse> {
 public:

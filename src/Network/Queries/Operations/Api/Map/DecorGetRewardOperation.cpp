@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/DecorGetRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value DecorGetRewardRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ DecorGetRewardOperation::DecorGetRewardOperation(std::int32_t ID, std::int32_t m
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<DecorGetRewardRequest> {
+    using R = DecorGetRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::ObjectId), Field("areaid", &R::AreaId));
+    });
+};
+
+template struct engine::json::RecordCodec<DecorGetRewardRequest>;

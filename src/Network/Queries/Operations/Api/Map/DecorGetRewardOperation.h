@@ -14,13 +14,7 @@ struct DecorGetRewardRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<DecorGetRewardRequest> {
-    using R = DecorGetRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::ObjectId), Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(DecorGetRewardRequest);
 
 class DecorGetRewardOperation : public BaseApiOperation<DecorGetRewardRequest> {
 public:

@@ -17,13 +17,7 @@ struct GetMapDataRequest : BaseApiRequest {
     std::optional<std::string> FriendUid;
 };
 
-template <>
-struct engine::json::Mapping<GetMapDataRequest> {
-    using R = GetMapDataRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("fuid", &R::FriendUid));
-    });
-};
+ENGINE_JSON_RECORD(GetMapDataRequest);
 
 class GetMapDataOperation : public BaseApiOperation<GetMapDataRequest> {
 public:

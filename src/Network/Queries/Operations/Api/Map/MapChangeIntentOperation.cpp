@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapChangeIntentOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -15,3 +17,14 @@ MapChangeIntentOperation::MapChangeIntentOperation(std::optional<std::string> fr
     request->ToUid = std::move(toUid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapChangeIntentRequest> {
+    using R = MapChangeIntentRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("from_area", &R::FromArea), Field("from_uid", &R::FromUid),
+            Field("to_area", &R::ToArea), Field("to_uid", &R::ToUid));
+    });
+};
+
+template struct engine::json::RecordCodec<MapChangeIntentRequest>;

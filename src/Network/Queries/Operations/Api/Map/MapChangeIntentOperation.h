@@ -18,14 +18,7 @@ struct MapChangeIntentRequest : BaseApiRequest {
     std::optional<std::string> ToUid;
 };
 
-template <>
-struct engine::json::Mapping<MapChangeIntentRequest> {
-    using R = MapChangeIntentRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("from_area", &R::FromArea), Field("from_uid", &R::FromUid),
-            Field("to_area", &R::ToArea), Field("to_uid", &R::ToUid));
-    });
-};
+ENGINE_JSON_RECORD(MapChangeIntentRequest);
 
 class MapChangeIntentOperation : public BaseApiOperation<MapChangeIntentRequest> {
 public:

@@ -15,13 +15,7 @@ struct MapExpansionBuyRequest : BaseApiRequest {
     std::int32_t Ticket = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapExpansionBuyRequest> {
-    using R = MapExpansionBuyRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::ExpansionId), Field("ticket", &R::Ticket).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(MapExpansionBuyRequest);
 
 class MapExpansionBuyOperation : public BaseApiOperation<MapExpansionBuyRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectAddFromStoreOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MapObjectAddFromStoreRequest::Write() const { return engine::json::ToJson(*this); }
@@ -16,3 +18,13 @@ MapObjectAddFromStoreOperation::MapObjectAddFromStoreOperation(std::int32_t mapI
     request->AreaId = mapId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectAddFromStoreRequest> {
+    using R = MapObjectAddFromStoreRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId));
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectAddFromStoreRequest>;

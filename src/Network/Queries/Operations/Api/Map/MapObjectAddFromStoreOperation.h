@@ -15,13 +15,7 @@ struct MapObjectAddFromStoreRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectAddFromStoreRequest> {
-    using R = MapObjectAddFromStoreRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectAddFromStoreRequest);
 
 class MapObjectAddFromStoreOperation : public BaseApiOperation<MapObjectAddFromStoreRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectAddOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -19,3 +21,13 @@ MapObjectAddOperation::MapObjectAddOperation(std::int32_t mapId, std::int32_t sh
     request->ShopId = shopId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectAddRequest> {
+    using R = MapObjectAddRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId), Field("shopid", &R::ShopId));
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectAddRequest>;

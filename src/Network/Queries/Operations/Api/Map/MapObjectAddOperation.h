@@ -16,13 +16,7 @@ struct MapObjectAddRequest : BaseApiRequest {
     std::int32_t ShopId = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectAddRequest> {
-    using R = MapObjectAddRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId), Field("shopid", &R::ShopId));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectAddRequest);
 
 class MapObjectAddOperation : public BaseApiOperation<MapObjectAddRequest> {
 public:

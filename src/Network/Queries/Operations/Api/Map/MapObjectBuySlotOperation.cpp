@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectBuySlotOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MapObjectBuySlotRequest::Write() const { return engine::json::ToJson(*this); }
@@ -14,3 +16,14 @@ MapObjectBuySlotOperation::MapObjectBuySlotOperation(std::int32_t map_id, std::i
     request->TicketId = ticketItemId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectBuySlotRequest> {
+    using R = MapObjectBuySlotRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("k", &R::ObjectsCount),
+            Field("ticket", &R::TicketId));
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectBuySlotRequest>;

@@ -19,14 +19,7 @@ struct MapObjectBuySlotRequest : BaseApiRequest {
     std::optional<std::int32_t> TicketId;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectBuySlotRequest> {
-    using R = MapObjectBuySlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("k", &R::ObjectsCount),
-            Field("ticket", &R::TicketId));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectBuySlotRequest);
 
 class MapObjectBuySlotOperation : public BaseApiOperation<MapObjectBuySlotRequest> {
 public:

@@ -15,13 +15,7 @@ struct MapObjectGetStarRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectGetStarRequest> {
-    using R = MapObjectGetStarRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("eid", &R::EntityId), Field("c", &R::Money2));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectGetStarRequest);
 
 class MapObjectGetStarOperation : public BaseApiOperation<MapObjectGetStarRequest> {
 public:

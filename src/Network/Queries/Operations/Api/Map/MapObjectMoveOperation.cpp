@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectMoveOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MapObjectMoveRequest::Write() const { return engine::json::ToJson(*this); }
@@ -15,3 +17,13 @@ MapObjectMoveOperation::MapObjectMoveOperation(std::int32_t mapId, std::int32_t 
     request->AreaId = mapId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectMoveRequest> {
+    using R = MapObjectMoveRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId));
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectMoveRequest>;

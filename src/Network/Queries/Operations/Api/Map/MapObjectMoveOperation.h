@@ -15,13 +15,7 @@ struct MapObjectMoveRequest : BaseApiRequest {
     std::int32_t AreaId = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectMoveRequest> {
-    using R = MapObjectMoveRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("obj", &R::Object), Field("areaid", &R::AreaId));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectMoveRequest);
 
 class MapObjectMoveOperation : public BaseApiOperation<MapObjectMoveRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectRemoveOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/Ads/AdOptions.h"
 
 #include <memory>
@@ -19,3 +21,14 @@ MapObjectRemoveOperation::MapObjectRemoveOperation(std::int32_t mapId, std::int3
     }
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectRemoveRequest> {
+    using R = MapObjectRemoveRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("energy", &R::Energy),
+            Field("adp_id", &R::AdvertPointId));
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectRemoveRequest>;

@@ -21,14 +21,7 @@ struct MapObjectRemoveRequest : BaseApiRequest {
     std::optional<std::int32_t> AdvertPointId;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectRemoveRequest> {
-    using R = MapObjectRemoveRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("energy", &R::Energy),
-            Field("adp_id", &R::AdvertPointId));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectRemoveRequest);
 
 class MapObjectRemoveOperation : public BaseApiOperation<MapObjectRemoveRequest> {
 public:

@@ -16,10 +16,4 @@ struct MapObjectRequest : BaseApiRequest {
     std::int32_t ObjectId = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectRequest> {
-    using R = MapObjectRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId));
-    });
-};
+ENGINE_JSON_RECORD(MapObjectRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectSpeedupOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MapObjectSpeedupRequest::Write() const { return engine::json::ToJson(*this); }
@@ -14,3 +16,14 @@ MapObjectSpeedupOperation::MapObjectSpeedupOperation(std::int32_t map_id, std::i
     request->Free = freeForce;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectSpeedupRequest> {
+    using R = MapObjectSpeedupRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("c", &R::Money2),
+            Field("free", &R::Free).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectSpeedupRequest>;

@@ -17,14 +17,7 @@ struct MapObjectSpeedupRequest : BaseApiRequest {
     bool Free = false;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectSpeedupRequest> {
-    using R = MapObjectSpeedupRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId), Field("c", &R::Money2),
-            Field("free", &R::Free).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(MapObjectSpeedupRequest);
 
 class MapObjectSpeedupOperation : public BaseApiOperation<MapObjectSpeedupRequest> {
 public:

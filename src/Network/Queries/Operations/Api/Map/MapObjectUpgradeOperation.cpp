@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectUpgradeOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MapObjectUpgradeRequest::Write() const { return engine::json::ToJson(*this); }
@@ -14,3 +16,14 @@ MapObjectUpgradeOperation::MapObjectUpgradeOperation(std::int32_t map_id, std::i
     request->Ticket = byTicket ? 1 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MapObjectUpgradeRequest> {
+    using R = MapObjectUpgradeRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId),
+            Field("watering_can", &R::WateringCan).OmitDefault(), Field("ticket", &R::Ticket).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<MapObjectUpgradeRequest>;

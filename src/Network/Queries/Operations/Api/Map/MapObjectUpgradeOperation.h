@@ -17,14 +17,7 @@ struct MapObjectUpgradeRequest : BaseApiRequest {
     std::int32_t Ticket = 0;
 };
 
-template <>
-struct engine::json::Mapping<MapObjectUpgradeRequest> {
-    using R = MapObjectUpgradeRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId), Field("id", &R::ObjectId),
-            Field("watering_can", &R::WateringCan).OmitDefault(), Field("ticket", &R::Ticket).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(MapObjectUpgradeRequest);
 
 class MapObjectUpgradeOperation : public BaseApiOperation<MapObjectUpgradeRequest> {
 public:

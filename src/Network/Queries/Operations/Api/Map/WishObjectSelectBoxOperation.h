@@ -15,14 +15,7 @@ struct WishObjectSelectBoxRequest : BaseApiRequest {
     std::int32_t Box = 0;
 };
 
-template <>
-struct engine::json::Mapping<WishObjectSelectBoxRequest> {
-    using R = WishObjectSelectBoxRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId).OmitDefault(), Field("id", &R::ObjectId).OmitDefault(),
-            Field("box", &R::Box).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(WishObjectSelectBoxRequest);
 
 class WishObjectSelectBoxOperation : public BaseApiOperation<WishObjectSelectBoxRequest> {
 public:

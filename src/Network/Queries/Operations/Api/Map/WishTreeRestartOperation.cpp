@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/WishTreeRestartOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value WishTreeRestartRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ WishTreeRestartOperation::WishTreeRestartOperation(std::int32_t areaId, std::int
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<WishTreeRestartRequest> {
+    using R = WishTreeRestartRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("areaid", &R::AreaId).OmitDefault(), Field("id", &R::ObjectId).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<WishTreeRestartRequest>;

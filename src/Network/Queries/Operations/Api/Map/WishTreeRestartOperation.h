@@ -14,13 +14,7 @@ struct WishTreeRestartRequest : BaseApiRequest {
     std::int32_t ObjectId = 0;
 };
 
-template <>
-struct engine::json::Mapping<WishTreeRestartRequest> {
-    using R = WishTreeRestartRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("areaid", &R::AreaId).OmitDefault(), Field("id", &R::ObjectId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(WishTreeRestartRequest);
 
 class WishTreeRestartOperation : public BaseApiOperation<WishTreeRestartRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Map/WoodStoreMoveItems.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ WoodStoreMoveItems::WoodStoreMoveItems(std::int32_t clearType, std::optional<std
     request->Items = std::move(items);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<WoodStoreMoveItemsRequest> {
+    using R = WoodStoreMoveItemsRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("clear_type", &R::ClearType), Field("its", &R::Items));
+    });
+};
+
+template struct engine::json::RecordCodec<WoodStoreMoveItemsRequest>;

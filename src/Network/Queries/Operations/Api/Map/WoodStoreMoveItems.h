@@ -18,13 +18,7 @@ struct WoodStoreMoveItemsRequest : BaseApiRequest {
     std::optional<std::vector<ItemCount>> Items;
 };
 
-template <>
-struct engine::json::Mapping<WoodStoreMoveItemsRequest> {
-    using R = WoodStoreMoveItemsRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("clear_type", &R::ClearType), Field("its", &R::Items));
-    });
-};
+ENGINE_JSON_RECORD(WoodStoreMoveItemsRequest);
 
 class WoodStoreMoveItems : public BaseApiOperation<WoodStoreMoveItemsRequest> {
 public:

@@ -14,13 +14,7 @@ struct Marathon2GetChestRewardRequest : BaseApiRequest {
     std::int32_t Day = 0;
 };
 
-template <>
-struct engine::json::Mapping<Marathon2GetChestRewardRequest> {
-    using R = Marathon2GetChestRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("group", &R::Group), Field("day", &R::Day));
-    });
-};
+ENGINE_JSON_RECORD(Marathon2GetChestRewardRequest);
 
 class Marathon2GetChestRewardOperation : public BaseApiOperation<Marathon2GetChestRewardRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Marathon/Marathon2GetWeekRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value Marathon2GetWeekRewardRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ Marathon2GetWeekRewardOperation::Marathon2GetWeekRewardOperation(std::int32_t we
     request->Day = day;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<Marathon2GetWeekRewardRequest> {
+    using R = Marathon2GetWeekRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("week", &R::Week), Field("day", &R::Day));
+    });
+};
+
+template struct engine::json::RecordCodec<Marathon2GetWeekRewardRequest>;

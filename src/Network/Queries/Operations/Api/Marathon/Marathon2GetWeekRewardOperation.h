@@ -14,13 +14,7 @@ struct Marathon2GetWeekRewardRequest : BaseApiRequest {
     std::int32_t Day = 0;
 };
 
-template <>
-struct engine::json::Mapping<Marathon2GetWeekRewardRequest> {
-    using R = Marathon2GetWeekRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("week", &R::Week), Field("day", &R::Day));
-    });
-};
+ENGINE_JSON_RECORD(Marathon2GetWeekRewardRequest);
 
 class Marathon2GetWeekRewardOperation : public BaseApiOperation<Marathon2GetWeekRewardRequest> {
 public:

@@ -14,13 +14,7 @@ struct MarketAddSlotRequest : BaseApiRequest {
     std::int32_t Step = 0;
 };
 
-template <>
-struct engine::json::Mapping<MarketAddSlotRequest> {
-    using R = MarketAddSlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("k", &R::Step));
-    });
-};
+ENGINE_JSON_RECORD(MarketAddSlotRequest);
 
 class MarketAddSlotOperation : public BaseApiOperation<MarketAddSlotRequest> {
 public:

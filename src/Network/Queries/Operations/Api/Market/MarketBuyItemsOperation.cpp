@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Market/MarketBuyItemsOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ MarketBuyItemsOperation::MarketBuyItemsOperation(std::string uid, std::int32_t s
     request->SellerUid = std::move(uid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MarketBuyItemsRequest> {
+    using R = MarketBuyItemsRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("slot", &R::SlotId), Field("id", &R::SellerUid));
+    });
+};
+
+template struct engine::json::RecordCodec<MarketBuyItemsRequest>;

@@ -16,13 +16,7 @@ struct MarketBuyItemsRequest : BaseApiRequest {
     Nullable<std::string> SellerUid;
 };
 
-template <>
-struct engine::json::Mapping<MarketBuyItemsRequest> {
-    using R = MarketBuyItemsRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot", &R::SlotId), Field("id", &R::SellerUid));
-    });
-};
+ENGINE_JSON_RECORD(MarketBuyItemsRequest);
 
 class MarketBuyItemsOperation : public BaseApiOperation<MarketBuyItemsRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Market/MarketGetInfoOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -21,3 +23,13 @@ MarketGetInfoOperation::MarketGetInfoOperation(std::optional<std::string> uid)
     request->Uid = std::move(uid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MarketGetInfoRequest> {
+    using R = MarketGetInfoRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::Uid), Field("uids", &R::Uids));
+    });
+};
+
+template struct engine::json::RecordCodec<MarketGetInfoRequest>;

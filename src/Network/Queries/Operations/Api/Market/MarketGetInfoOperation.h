@@ -22,13 +22,7 @@ struct MarketGetInfoRequest : BaseApiRequest {
     std::optional<std::string> Uids;
 };
 
-template <>
-struct engine::json::Mapping<MarketGetInfoRequest> {
-    using R = MarketGetInfoRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::Uid), Field("uids", &R::Uids));
-    });
-};
+ENGINE_JSON_RECORD(MarketGetInfoRequest);
 
 class MarketGetInfoOperation : public BaseApiOperation<MarketGetInfoRequest> {
 public:

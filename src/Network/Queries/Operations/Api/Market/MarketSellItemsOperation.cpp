@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Market/MarketSellItemsOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MarketSellItemsRequest::Write() const { return engine::json::ToJson(*this); }
@@ -16,3 +18,14 @@ MarketSellItemsOperation::MarketSellItemsOperation(std::int32_t slotId, const It
     request->NeedPlace = fromStorageUpgradeWindow ? 1 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MarketSellItemsRequest> {
+    using R = MarketSellItemsRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::SlotId), Field("it", &R::ItemId), Field("cnt", &R::Count),
+            Field("rcnt", &R::Price), Field("tp", &R::Advertise), Field("need_place", &R::NeedPlace));
+    });
+};
+
+template struct engine::json::RecordCodec<MarketSellItemsRequest>;

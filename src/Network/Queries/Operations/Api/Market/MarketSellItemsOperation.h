@@ -23,14 +23,7 @@ struct MarketSellItemsRequest : BaseApiRequest {
     std::int32_t NeedPlace = 0;
 };
 
-template <>
-struct engine::json::Mapping<MarketSellItemsRequest> {
-    using R = MarketSellItemsRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::SlotId), Field("it", &R::ItemId), Field("cnt", &R::Count),
-            Field("rcnt", &R::Price), Field("tp", &R::Advertise), Field("need_place", &R::NeedPlace));
-    });
-};
+ENGINE_JSON_RECORD(MarketSellItemsRequest);
 
 class MarketSellItemsOperation : public BaseApiOperation<MarketSellItemsRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Market/TeletypeRefreshOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value TeletypeRefreshRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ TeletypeRefreshOperation::TeletypeRefreshOperation(std::int32_t buy, const AdOpt
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<TeletypeRefreshRequest> {
+    using R = TeletypeRefreshRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("buy", &R::Buy).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<TeletypeRefreshRequest>;

@@ -14,13 +14,7 @@ struct TeletypeRefreshRequest : BaseApiRequest {
     std::int32_t Buy = 0;
 };
 
-template <>
-struct engine::json::Mapping<TeletypeRefreshRequest> {
-    using R = TeletypeRefreshRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("buy", &R::Buy).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(TeletypeRefreshRequest);
 
 class TeletypeRefreshOperation : public BaseApiOperation<TeletypeRefreshRequest> {
 public:

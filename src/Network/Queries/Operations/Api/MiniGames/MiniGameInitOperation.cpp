@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameInitOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MiniGameInitRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,13 @@ MiniGameInitOperation::MiniGameInitOperation(const std::string& mainGameType, st
     request->TimeId = tid;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MiniGameInitRequest> {
+    using R = MiniGameInitRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("tid", &R::TimeId));
+    });
+};
+
+template struct engine::json::RecordCodec<MiniGameInitRequest>;

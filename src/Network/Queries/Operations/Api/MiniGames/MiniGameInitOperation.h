@@ -14,13 +14,7 @@ struct MiniGameInitRequest : BaseApiRequest {
     std::int32_t TimeId = 0;
 };
 
-template <>
-struct engine::json::Mapping<MiniGameInitRequest> {
-    using R = MiniGameInitRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("tid", &R::TimeId));
-    });
-};
+ENGINE_JSON_RECORD(MiniGameInitRequest);
 
 class MiniGameInitOperation : public BaseApiOperation<MiniGameInitRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameRatingOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value MiniGameRatingRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,13 @@ MiniGameRatingOperation::MiniGameRatingOperation(const std::string& mainGameType
     request->RatingType = ratingType;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MiniGameRatingRequest> {
+    using R = MiniGameRatingRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("type", &R::RatingType));
+    });
+};
+
+template struct engine::json::RecordCodec<MiniGameRatingRequest>;

@@ -14,13 +14,7 @@ struct MiniGameRatingRequest : BaseApiRequest {
     std::int32_t RatingType = 0;
 };
 
-template <>
-struct engine::json::Mapping<MiniGameRatingRequest> {
-    using R = MiniGameRatingRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("type", &R::RatingType));
-    });
-};
+ENGINE_JSON_RECORD(MiniGameRatingRequest);
 
 class MiniGameRatingOperation : public BaseApiOperation<MiniGameRatingRequest> {
 public:

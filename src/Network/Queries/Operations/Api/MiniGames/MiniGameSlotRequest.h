@@ -12,10 +12,4 @@ struct MiniGameSlotRequest : BaseApiRequest {
     std::int32_t Slot = 0;
 };
 
-template <>
-struct engine::json::Mapping<MiniGameSlotRequest> {
-    using R = MiniGameSlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("slot", &R::Slot));
-    });
-};
+ENGINE_JSON_RECORD(MiniGameSlotRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameThresholdRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -13,3 +15,14 @@ MiniGameThresholdRewardOperation::MiniGameThresholdRewardOperation(const std::st
     track = std::max(thresholdId, 0);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<MiniGameThresholdRewardRequest> {
+    using R = MiniGameThresholdRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("ptid", &R::PremiumThresholdId).OmitDefault(),
+            Field("tid", &R::ThresholdId).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<MiniGameThresholdRewardRequest>;

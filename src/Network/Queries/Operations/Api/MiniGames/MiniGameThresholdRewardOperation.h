@@ -16,14 +16,7 @@ struct MiniGameThresholdRewardRequest : BaseApiRequest {
     std::int32_t ThresholdId = 0;
 };
 
-template <>
-struct engine::json::Mapping<MiniGameThresholdRewardRequest> {
-    using R = MiniGameThresholdRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("ptid", &R::PremiumThresholdId).OmitDefault(),
-            Field("tid", &R::ThresholdId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(MiniGameThresholdRewardRequest);
 
 class MiniGameThresholdRewardOperation : public BaseApiOperation<MiniGameThresholdRewardRequest> {
 public:

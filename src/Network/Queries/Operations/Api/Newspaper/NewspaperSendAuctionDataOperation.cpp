@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Newspaper/NewspaperSendAuctionDataOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ NewspaperSendAuctionDataOperation::NewspaperSendAuctionDataOperation(std::string
     request->Cost = std::move(cost);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<NewspaperSendAuctionDataRequest> {
+    using R = NewspaperSendAuctionDataRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("c", &R::Cost));
+    });
+};
+
+template struct engine::json::RecordCodec<NewspaperSendAuctionDataRequest>;

@@ -14,13 +14,7 @@ struct NewspaperSendAuctionDataRequest : BaseApiRequest {
     Nullable<std::string> Cost;
 };
 
-template <>
-struct engine::json::Mapping<NewspaperSendAuctionDataRequest> {
-    using R = NewspaperSendAuctionDataRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("c", &R::Cost));
-    });
-};
+ENGINE_JSON_RECORD(NewspaperSendAuctionDataRequest);
 
 class NewspaperSendAuctionDataOperation : public BaseApiOperation<NewspaperSendAuctionDataRequest> {
 public:

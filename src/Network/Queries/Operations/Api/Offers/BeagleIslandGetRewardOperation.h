@@ -17,14 +17,7 @@ struct BeagleIslandGetRewardRequest : BaseApiRequest {
     bool OpenForItem = false;
 };
 
-template <>
-struct engine::json::Mapping<BeagleIslandGetRewardRequest> {
-    using R = BeagleIslandGetRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::IslandId).OmitDefault(), Field("adp_id", &R::adp_id),
-            Field("open_it", &R::OpenForItem).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(BeagleIslandGetRewardRequest);
 
 class BeagleIslandGetRewardOperation : public BaseApiOperation<BeagleIslandGetRewardRequest> {
 public:

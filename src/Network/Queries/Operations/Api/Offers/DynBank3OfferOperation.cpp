@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/DynBank3OfferOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ DynBank3OfferOperation::DynBank3OfferOperation(std::int32_t offerId, std::vector
     request->Selected = std::move(selecedItems);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<DynBank3OfferRequest> {
+    using R = DynBank3OfferRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("selected", &R::Selected));
+    });
+};
+
+template struct engine::json::RecordCodec<DynBank3OfferRequest>;

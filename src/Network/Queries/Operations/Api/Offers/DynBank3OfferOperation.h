@@ -16,13 +16,7 @@ struct DynBank3OfferRequest : BaseApiRequest {
     std::optional<std::vector<std::int32_t>> Selected;
 };
 
-template <>
-struct engine::json::Mapping<DynBank3OfferRequest> {
-    using R = DynBank3OfferRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("selected", &R::Selected));
-    });
-};
+ENGINE_JSON_RECORD(DynBank3OfferRequest);
 
 class DynBank3OfferOperation : public BaseApiOperation<DynBank3OfferRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/GenerateFPOrderOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value GenerateFPOrderRequest::Write() const { return engine::json::ToJson(*this); }
@@ -28,3 +30,13 @@ GenerateFPOrderOperation::GenerateFPOrderOperation(std::int32_t src)
     request->Point = PointOf(src);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<GenerateFPOrderRequest> {
+    using R = GenerateFPOrderRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("point", &R::Point));
+    });
+};
+
+template struct engine::json::RecordCodec<GenerateFPOrderRequest>;

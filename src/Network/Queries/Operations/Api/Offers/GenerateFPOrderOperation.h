@@ -16,13 +16,7 @@ struct GenerateFPOrderRequest : BaseApiRequest {
     std::optional<std::string> Point;
 };
 
-template <>
-struct engine::json::Mapping<GenerateFPOrderRequest> {
-    using R = GenerateFPOrderRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("point", &R::Point));
-    });
-};
+ENGINE_JSON_RECORD(GenerateFPOrderRequest);
 
 class GenerateFPOrderOperation : public BaseApiOperation<GenerateFPOrderRequest> {
 public:

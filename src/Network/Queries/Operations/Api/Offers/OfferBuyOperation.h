@@ -16,14 +16,7 @@ struct OfferBuyRequest : BaseApiRequest {
     std::optional<std::int32_t> Buy;
 };
 
-template <>
-struct engine::json::Mapping<OfferBuyRequest> {
-    using R = OfferBuyRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("p", &R::Position),
-            Field("buy", &R::Buy));
-    });
-};
+ENGINE_JSON_RECORD(OfferBuyRequest);
 
 class OfferBuyOperation : public BaseApiOperation<OfferBuyRequest> {
 public:

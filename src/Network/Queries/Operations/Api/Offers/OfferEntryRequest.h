@@ -14,10 +14,4 @@ struct OfferEntryRequest : BaseApiRequest {
     std::int32_t CarOrder = 0;
 };
 
-template <>
-struct engine::json::Mapping<OfferEntryRequest> {
-    using R = OfferEntryRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("car_order", &R::CarOrder).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferEntryRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/OfferFriendInviteGetPrizeOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ OfferFriendInviteGetPrizeOperation::OfferFriendInviteGetPrizeOperation(std::int3
     request->FriendUid = std::move(fuid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<OfferFriendInviteGetPrizeRequest> {
+    using R = OfferFriendInviteGetPrizeRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("fuid", &R::FriendUid));
+    });
+};
+
+template struct engine::json::RecordCodec<OfferFriendInviteGetPrizeRequest>;

@@ -16,13 +16,7 @@ struct OfferFriendInviteGetPrizeRequest : BaseApiRequest {
     std::optional<std::string> FriendUid;
 };
 
-template <>
-struct engine::json::Mapping<OfferFriendInviteGetPrizeRequest> {
-    using R = OfferFriendInviteGetPrizeRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("fuid", &R::FriendUid));
-    });
-};
+ENGINE_JSON_RECORD(OfferFriendInviteGetPrizeRequest);
 
 class OfferFriendInviteGetPrizeOperation : public BaseApiOperation<OfferFriendInviteGetPrizeRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/OfferGetPrizeOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <utility>
 
 engine::json::Value OfferGetPrizeRequest::Write() const { return engine::json::ToJson(*this); }
@@ -36,3 +38,15 @@ OfferGetPrizeOperation::OfferGetPrizeOperation(std::shared_ptr<Request> request)
 {
     SetRequestObject(std::move(request));
 }
+
+template <>
+struct engine::json::Mapping<OfferGetPrizeRequest> {
+    using R = OfferGetPrizeRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("p", &R::Position),
+            Field("ticket", &R::Ticket), Field("close", &R::Close), Field("show_pos", &R::ShowPosition),
+            Field("prio", &R::Priority), Field("adp_id", &R::adp_id), Field("open_it", &R::OpenForItem).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<OfferGetPrizeRequest>;

@@ -28,15 +28,7 @@ struct OfferGetPrizeRequest : BaseApiRequest {
     bool OpenForItem = false;
 };
 
-template <>
-struct engine::json::Mapping<OfferGetPrizeRequest> {
-    using R = OfferGetPrizeRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("p", &R::Position),
-            Field("ticket", &R::Ticket), Field("close", &R::Close), Field("show_pos", &R::ShowPosition),
-            Field("prio", &R::Priority), Field("adp_id", &R::adp_id), Field("open_it", &R::OpenForItem).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferGetPrizeRequest);
 
 class OfferGetPrizeOperation : public BaseApiOperation<OfferGetPrizeRequest> {
 public:

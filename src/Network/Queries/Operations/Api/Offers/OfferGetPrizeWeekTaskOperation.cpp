@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/OfferGetPrizeWeekTaskOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -16,3 +18,14 @@ OfferGetPrizeWeekTaskOperation::OfferGetPrizeWeekTaskOperation(std::int32_t offe
     request->Close = isEnd ? 1 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<OfferGetPrizeWeekTaskRequest> {
+    using R = OfferGetPrizeWeekTaskRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("week", &R::Week).OmitDefault(),
+            Field("task_num", &R::TaskNumber).OmitDefault(), Field("close", &R::Close).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<OfferGetPrizeWeekTaskRequest>;

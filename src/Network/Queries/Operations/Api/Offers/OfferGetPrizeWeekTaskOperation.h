@@ -17,14 +17,7 @@ struct OfferGetPrizeWeekTaskRequest : BaseApiRequest {
     std::int32_t Close = 0;
 };
 
-template <>
-struct engine::json::Mapping<OfferGetPrizeWeekTaskRequest> {
-    using R = OfferGetPrizeWeekTaskRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("week", &R::Week).OmitDefault(),
-            Field("task_num", &R::TaskNumber).OmitDefault(), Field("close", &R::Close).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferGetPrizeWeekTaskRequest);
 
 class OfferGetPrizeWeekTaskOperation : public BaseApiOperation<OfferGetPrizeWeekTaskRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/OfferGetThresholdOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -14,3 +16,14 @@ OfferGetThresholdOperation::OfferGetThresholdOperation(std::int32_t offerId, std
     request->Close = close > 0 ? 1 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<OfferGetThresholdRequest> {
+    using R = OfferGetThresholdRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("id", &R::ThresholdId).OmitDefault(),
+            Field("close", &R::Close).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<OfferGetThresholdRequest>;

@@ -16,14 +16,7 @@ struct OfferGetThresholdRequest : BaseApiRequest {
     std::int32_t Close = 0;
 };
 
-template <>
-struct engine::json::Mapping<OfferGetThresholdRequest> {
-    using R = OfferGetThresholdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("id", &R::ThresholdId).OmitDefault(),
-            Field("close", &R::Close).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferGetThresholdRequest);
 
 class OfferGetThresholdOperation : public BaseApiOperation<OfferGetThresholdRequest> {
 public:

@@ -12,10 +12,4 @@ struct OfferIdRequest : BaseApiRequest {
     std::int32_t OfferId = 0;
 };
 
-template <>
-struct engine::json::Mapping<OfferIdRequest> {
-    using R = OfferIdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferIdRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/OfferSGStepOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ OfferSGStepOperation::OfferSGStepOperation(std::int32_t offerId, std::optional<s
     request->Link = std::move(link);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<OfferSGStepRequest> {
+    using R = OfferSGStepRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("link", &R::Link));
+    });
+};
+
+template struct engine::json::RecordCodec<OfferSGStepRequest>;

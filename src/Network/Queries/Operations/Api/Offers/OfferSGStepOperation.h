@@ -16,13 +16,7 @@ struct OfferSGStepRequest : BaseApiRequest {
     std::optional<std::string> Link;
 };
 
-template <>
-struct engine::json::Mapping<OfferSGStepRequest> {
-    using R = OfferSGStepRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("link", &R::Link));
-    });
-};
+ENGINE_JSON_RECORD(OfferSGStepRequest);
 
 class OfferSGStepOperation : public BaseApiOperation<OfferSGStepRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/OfferSetOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 engine::json::Value OfferSetRequest::Write() const { return engine::json::ToJson(*this); }
 
 OfferSetOperation::OfferSetOperation(
@@ -24,3 +26,14 @@ std::shared_ptr<OfferSetOperation> OfferSetOperation::OfferSetDeletedOperation(
 {
     return std::make_shared<OfferSetOperation>(offerId, positionId, objectId, true);
 }
+
+template <>
+struct engine::json::Mapping<OfferSetRequest> {
+    using R = OfferSetRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("pos", &R::PositionId).OmitDefault(),
+            Field("id", &R::ObjectId).OmitDefault(), Field("delete", &R::Delete).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<OfferSetRequest>;

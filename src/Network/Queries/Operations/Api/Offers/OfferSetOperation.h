@@ -18,14 +18,7 @@ struct OfferSetRequest : BaseApiRequest {
     bool Delete = false;
 };
 
-template <>
-struct engine::json::Mapping<OfferSetRequest> {
-    using R = OfferSetRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("pos", &R::PositionId).OmitDefault(),
-            Field("id", &R::ObjectId).OmitDefault(), Field("delete", &R::Delete).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferSetRequest);
 
 class OfferSetOperation : public BaseApiOperation<OfferSetRequest> {
 public:

@@ -14,13 +14,7 @@ struct OfferStepRequest : BaseApiRequest {
     std::int32_t Pay = 0;
 };
 
-template <>
-struct engine::json::Mapping<OfferStepRequest> {
-    using R = OfferStepRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("pay", &R::Pay).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(OfferStepRequest);
 
 class OfferStepOperation : public BaseApiOperation<OfferStepRequest> {
 public:

@@ -16,13 +16,7 @@ struct OnlineBonusRequest : BaseApiRequest {
     std::optional<std::int32_t> TaskId;
 };
 
-template <>
-struct engine::json::Mapping<OnlineBonusRequest> {
-    using R = OnlineBonusRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId), Field("task", &R::TaskId));
-    });
-};
+ENGINE_JSON_RECORD(OnlineBonusRequest);
 
 class OnlineBonusOperation : public BaseApiOperation<OnlineBonusRequest> {
 public:

@@ -13,13 +13,7 @@ struct StoryOfferEndRequest : BaseApiRequest {
     std::int32_t OfferId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryOfferEndRequest> {
-    using R = StoryOfferEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::OfferId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(StoryOfferEndRequest);
 
 class StoryOfferEndOperation : public BaseApiOperation<StoryOfferEndRequest> {
 public:

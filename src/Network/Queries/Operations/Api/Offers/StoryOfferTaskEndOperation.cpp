@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Offers/StoryOfferTaskEndOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryOfferTaskEndRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ StoryOfferTaskEndOperation::StoryOfferTaskEndOperation(std::int32_t offerId, std
     request->TaskId = taskId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryOfferTaskEndRequest> {
+    using R = StoryOfferTaskEndRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("task", &R::TaskId).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<StoryOfferTaskEndRequest>;

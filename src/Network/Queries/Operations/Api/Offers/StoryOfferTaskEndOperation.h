@@ -14,13 +14,7 @@ struct StoryOfferTaskEndRequest : BaseApiRequest {
     std::int32_t TaskId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryOfferTaskEndRequest> {
-    using R = StoryOfferTaskEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId).OmitDefault(), Field("task", &R::TaskId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(StoryOfferTaskEndRequest);
 
 class StoryOfferTaskEndOperation : public BaseApiOperation<StoryOfferTaskEndRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Orders/CarOrderRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value CarOrderRewardRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ CarOrderRewardOperation::CarOrderRewardOperation(std::int32_t carX, std::int32_t
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CarOrderRewardRequest> {
+    using R = CarOrderRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("x", &R::X), Field("y", &R::Y));
+    });
+};
+
+template struct engine::json::RecordCodec<CarOrderRewardRequest>;

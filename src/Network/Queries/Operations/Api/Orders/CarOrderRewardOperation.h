@@ -14,13 +14,7 @@ struct CarOrderRewardRequest : BaseApiRequest {
     std::int32_t Y = 0;
 };
 
-template <>
-struct engine::json::Mapping<CarOrderRewardRequest> {
-    using R = CarOrderRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("x", &R::X), Field("y", &R::Y));
-    });
-};
+ENGINE_JSON_RECORD(CarOrderRewardRequest);
 
 class CarOrderRewardOperation : public BaseApiOperation<CarOrderRewardRequest> {
 public:

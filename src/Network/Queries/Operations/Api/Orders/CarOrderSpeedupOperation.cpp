@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Orders/CarOrderSpeedupOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value CarOrderSpeedupRequest::Write() const { return engine::json::ToJson(*this); }
@@ -19,3 +21,13 @@ CarOrderSpeedupOperation::CarOrderSpeedupOperation(std::int32_t orderId)
     request->OrderId = orderId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<CarOrderSpeedupRequest> {
+    using R = CarOrderSpeedupRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::OrderId), Field("c", &R::Money2).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<CarOrderSpeedupRequest>;

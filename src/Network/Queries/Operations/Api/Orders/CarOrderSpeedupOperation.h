@@ -15,13 +15,7 @@ struct CarOrderSpeedupRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<CarOrderSpeedupRequest> {
-    using R = CarOrderSpeedupRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::OrderId), Field("c", &R::Money2).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(CarOrderSpeedupRequest);
 
 class CarOrderSpeedupOperation : public BaseApiOperation<CarOrderSpeedupRequest> {
 public:

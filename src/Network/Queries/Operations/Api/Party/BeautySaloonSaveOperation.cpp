@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/BeautySaloonSaveOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -15,3 +17,13 @@ BeautySaloonSaveOperation::BeautySaloonSaveOperation(std::int32_t partyId, std::
     request->Reward = std::max(rewardCount, 0);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<BeautySaloonSaveRequest> {
+    using R = BeautySaloonSaveRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PartyId), Field("field", &R::Field), Field("reward", &R::Reward));
+    });
+};
+
+template struct engine::json::RecordCodec<BeautySaloonSaveRequest>;

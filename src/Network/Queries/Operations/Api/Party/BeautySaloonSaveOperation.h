@@ -17,13 +17,7 @@ struct BeautySaloonSaveRequest : BaseApiRequest {
     std::int32_t Reward = 0;
 };
 
-template <>
-struct engine::json::Mapping<BeautySaloonSaveRequest> {
-    using R = BeautySaloonSaveRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId), Field("field", &R::Field), Field("reward", &R::Reward));
-    });
-};
+ENGINE_JSON_RECORD(BeautySaloonSaveRequest);
 
 class BeautySaloonSaveOperation : public BaseApiOperation<BeautySaloonSaveRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/EndGuestTaskOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value EndGuestTaskRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ EndGuestTaskOperation::EndGuestTaskOperation(std::int32_t offerId, std::int32_t 
     request->SubTaskId = subTaskId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<EndGuestTaskRequest> {
+    using R = EndGuestTaskRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId), Field("task", &R::TaskId), Field("subtask", &R::SubTaskId));
+    });
+};
+
+template struct engine::json::RecordCodec<EndGuestTaskRequest>;

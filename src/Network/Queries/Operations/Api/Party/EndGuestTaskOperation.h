@@ -15,13 +15,7 @@ struct EndGuestTaskRequest : BaseApiRequest {
     std::int32_t SubTaskId = 0;
 };
 
-template <>
-struct engine::json::Mapping<EndGuestTaskRequest> {
-    using R = EndGuestTaskRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId), Field("task", &R::TaskId), Field("subtask", &R::SubTaskId));
-    });
-};
+ENGINE_JSON_RECORD(EndGuestTaskRequest);
 
 class EndGuestTaskOperation : public BaseApiOperation<EndGuestTaskRequest> {
 public:

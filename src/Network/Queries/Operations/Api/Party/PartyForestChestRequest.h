@@ -13,10 +13,4 @@ struct PartyForestChestRequest : BaseApiRequest {
     std::int32_t Chest = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyForestChestRequest> {
-    using R = PartyForestChestRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("chest", &R::Chest).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartyForestChestRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyForestGetPackOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value PartyForestGetPackRequest::Write() const { return engine::json::ToJson(*this); }
@@ -13,3 +15,13 @@ PartyForestGetPackOperation::PartyForestGetPackOperation(std::int32_t partyId, s
     request->Pack = pack;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartyForestGetPackRequest> {
+    using R = PartyForestGetPackRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("pack", &R::Pack).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<PartyForestGetPackRequest>;

@@ -14,13 +14,7 @@ struct PartyForestGetPackRequest : BaseApiRequest {
     std::int32_t Pack = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyForestGetPackRequest> {
-    using R = PartyForestGetPackRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("pack", &R::Pack).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartyForestGetPackRequest);
 
 class PartyForestGetPackOperation : public BaseApiOperation<PartyForestGetPackRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyForestGetRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value PartyForestGetRewardRequest::Write() const { return engine::json::ToJson(*this); }
@@ -13,3 +15,14 @@ PartyForestGetRewardOperation::PartyForestGetRewardOperation(std::int32_t partyI
     request->Row = row;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartyForestGetRewardRequest> {
+    using R = PartyForestGetRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("c", &R::Column).OmitDefault(),
+            Field("r", &R::Row).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<PartyForestGetRewardRequest>;

@@ -15,14 +15,7 @@ struct PartyForestGetRewardRequest : BaseApiRequest {
     std::int32_t Row = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyForestGetRewardRequest> {
-    using R = PartyForestGetRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("c", &R::Column).OmitDefault(),
-            Field("r", &R::Row).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartyForestGetRewardRequest);
 
 class PartyForestGetRewardOperation : public BaseApiOperation<PartyForestGetRewardRequest> {
 public:

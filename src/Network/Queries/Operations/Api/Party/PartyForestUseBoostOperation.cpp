@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyForestUseBoostOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value PartyForestUseBoostRequest::Write() const { return engine::json::ToJson(*this); }
@@ -14,3 +16,14 @@ PartyForestUseBoostOperation::PartyForestUseBoostOperation(std::int32_t partyId,
     request->Tool = itemId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartyForestUseBoostRequest> {
+    using R = PartyForestUseBoostRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("c", &R::Column).OmitDefault(),
+            Field("r", &R::Row).OmitDefault(), Field("tool", &R::Tool).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<PartyForestUseBoostRequest>;

@@ -16,14 +16,7 @@ struct PartyForestUseBoostRequest : BaseApiRequest {
     std::int32_t Tool = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyForestUseBoostRequest> {
-    using R = PartyForestUseBoostRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("c", &R::Column).OmitDefault(),
-            Field("r", &R::Row).OmitDefault(), Field("tool", &R::Tool).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartyForestUseBoostRequest);
 
 class PartyForestUseBoostOperation : public BaseApiOperation<PartyForestUseBoostRequest> {
 public:

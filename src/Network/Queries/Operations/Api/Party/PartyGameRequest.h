@@ -12,10 +12,4 @@ struct PartyGameRequest : BaseApiRequest {
     std::int32_t PartyId = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyGameRequest> {
-    using R = PartyGameRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartyGameRequest);

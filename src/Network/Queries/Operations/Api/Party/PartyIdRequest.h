@@ -12,10 +12,4 @@ struct PartyIdRequest : BaseApiRequest {
     std::int32_t PartyId = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyIdRequest> {
-    using R = PartyIdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId));
-    });
-};
+ENGINE_JSON_RECORD(PartyIdRequest);

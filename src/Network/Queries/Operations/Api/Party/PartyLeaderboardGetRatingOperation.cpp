@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyLeaderboardGetRatingOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value PartyLeaderboardGetRatingRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ PartyLeaderboardGetRatingOperation::PartyLeaderboardGetRatingOperation(std::int3
     request->RatingType = ratingType;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartyLeaderboardGetRatingRequest> {
+    using R = PartyLeaderboardGetRatingRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId), Field("type", &R::RatingType));
+    });
+};
+
+template struct engine::json::RecordCodec<PartyLeaderboardGetRatingRequest>;

@@ -14,13 +14,7 @@ struct PartyLeaderboardGetRatingRequest : BaseApiRequest {
     std::int32_t RatingType = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyLeaderboardGetRatingRequest> {
-    using R = PartyLeaderboardGetRatingRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId), Field("type", &R::RatingType));
-    });
-};
+ENGINE_JSON_RECORD(PartyLeaderboardGetRatingRequest);
 
 class PartyLeaderboardGetRatingOperation : public BaseApiOperation<PartyLeaderboardGetRatingRequest> {
 public:

@@ -12,10 +12,4 @@ struct PartyOfferRequest : BaseApiRequest {
     std::int32_t OfferId = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartyOfferRequest> {
-    using R = PartyOfferRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId));
-    });
-};
+ENGINE_JSON_RECORD(PartyOfferRequest);

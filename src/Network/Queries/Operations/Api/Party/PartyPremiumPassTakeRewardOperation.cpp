@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyPremiumPassTakeRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value PartyPremiumPassTakeRewardRequest::Write() const { return engine::json::ToJson(*this); }
@@ -13,3 +15,14 @@ PartyPremiumPassTakeRewardOperation::PartyPremiumPassTakeRewardOperation(std::in
     request->PremiumThresholdId = ptid;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartyPremiumPassTakeRewardRequest> {
+    using R = PartyPremiumPassTakeRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId), Field("tid", &R::ThresholdId),
+            Field("ptid", &R::PremiumThresholdId));
+    });
+};
+
+template struct engine::json::RecordCodec<PartyPremiumPassTakeRewardRequest>;

@@ -17,14 +17,7 @@ struct PartyPremiumPassTakeRewardRequest : BaseApiRequest {
     std::optional<std::int32_t> PremiumThresholdId;
 };
 
-template <>
-struct engine::json::Mapping<PartyPremiumPassTakeRewardRequest> {
-    using R = PartyPremiumPassTakeRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId), Field("tid", &R::ThresholdId),
-            Field("ptid", &R::PremiumThresholdId));
-    });
-};
+ENGINE_JSON_RECORD(PartyPremiumPassTakeRewardRequest);
 
 class PartyPremiumPassTakeRewardOperation : public BaseApiOperation<PartyPremiumPassTakeRewardRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyStorageRemoveOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -21,3 +23,13 @@ PartyStorageRemoveOperation::PartyStorageRemoveOperation(std::int32_t partyId,
     request->Items = std::move(itemCounts);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartyStorageRemoveRequest> {
+    using R = PartyStorageRemoveRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId), Field("items", &R::Items));
+    });
+};
+
+template struct engine::json::RecordCodec<PartyStorageRemoveRequest>;

@@ -18,13 +18,7 @@ struct PartyStorageRemoveRequest : BaseApiRequest {
     Nullable<engine::json::OrderedMap<std::int32_t, std::int32_t>> Items;
 };
 
-template <>
-struct engine::json::Mapping<PartyStorageRemoveRequest> {
-    using R = PartyStorageRemoveRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId), Field("items", &R::Items));
-    });
-};
+ENGINE_JSON_RECORD(PartyStorageRemoveRequest);
 
 class PartyStorageRemoveOperation : public BaseApiOperation<PartyStorageRemoveRequest> {
 public:

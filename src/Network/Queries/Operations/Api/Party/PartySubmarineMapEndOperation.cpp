@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/PartySubmarineMapEndOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Utils/Utils.h"
 
 #include <memory>
@@ -25,3 +27,16 @@ PartySubmarineMapEndOperation::PartySubmarineMapEndOperation(std::int32_t id, st
     request->Cheater = isGood ? 0 : 1;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PartySubmarineMapEndRequest> {
+    using R = PartySubmarineMapEndRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("dist", &R::Distance).OmitDefault(),
+            Field("batt", &R::Battery).OmitDefault(), Field("taps", &R::Taps).OmitDefault(), Field("items", &R::Items),
+            Field("generated", &R::Generated), Field("patterns", &R::Patterns),
+            Field("bottom_patterns", &R::BottomPatterns), Field("cheater", &R::Cheater).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<PartySubmarineMapEndRequest>;

@@ -28,16 +28,7 @@ struct PartySubmarineMapEndRequest : BaseApiRequest {
     std::int32_t Cheater = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartySubmarineMapEndRequest> {
-    using R = PartySubmarineMapEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("dist", &R::Distance).OmitDefault(),
-            Field("batt", &R::Battery).OmitDefault(), Field("taps", &R::Taps).OmitDefault(), Field("items", &R::Items),
-            Field("generated", &R::Generated), Field("patterns", &R::Patterns),
-            Field("bottom_patterns", &R::BottomPatterns), Field("cheater", &R::Cheater).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartySubmarineMapEndRequest);
 
 class PartySubmarineMapEndOperation : public BaseApiOperation<PartySubmarineMapEndRequest> {
 public:

@@ -14,13 +14,7 @@ struct PartySubmarineMapStartRequest : BaseApiRequest {
     std::int32_t MapId = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartySubmarineMapStartRequest> {
-    using R = PartySubmarineMapStartRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("map_id", &R::MapId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartySubmarineMapStartRequest);
 
 class PartySubmarineMapStartOperation : public BaseApiOperation<PartySubmarineMapStartRequest> {
 public:

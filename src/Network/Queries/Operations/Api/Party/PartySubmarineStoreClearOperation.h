@@ -20,12 +20,7 @@ struct PartySubmarineStoreClearRequest : BaseApiRequest {
     ClearType Type{};
 };
 
-template <>
-struct engine::json::Mapping<PartySubmarineStoreClearRequest> {
-    using R = PartySubmarineStoreClearRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>(
-        [] { return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("type", &R::Type).OmitDefault()); });
-};
+ENGINE_JSON_RECORD(PartySubmarineStoreClearRequest);
 
 class PartySubmarineStoreClearOperation : public BaseApiOperation<PartySubmarineStoreClearRequest> {
 public:

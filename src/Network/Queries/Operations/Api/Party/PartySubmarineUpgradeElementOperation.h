@@ -14,13 +14,7 @@ struct PartySubmarineUpgradeElementRequest : BaseApiRequest {
     std::int32_t ElementId = 0;
 };
 
-template <>
-struct engine::json::Mapping<PartySubmarineUpgradeElementRequest> {
-    using R = PartySubmarineUpgradeElementRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::PartyId).OmitDefault(), Field("p", &R::ElementId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PartySubmarineUpgradeElementRequest);
 
 class PartySubmarineUpgradeElementOperation : public BaseApiOperation<PartySubmarineUpgradeElementRequest> {
 public:

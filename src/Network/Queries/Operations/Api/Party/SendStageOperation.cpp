@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Party/SendStageOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value SendStageRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ SendStageOperation::SendStageOperation(std::int32_t offerId, std::int32_t stage)
     request->Stage = stage;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<SendStageRequest> {
+    using R = SendStageRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("aid", &R::OfferId), Field("stage", &R::Stage));
+    });
+};
+
+template struct engine::json::RecordCodec<SendStageRequest>;

@@ -14,13 +14,7 @@ struct SendStageRequest : BaseApiRequest {
     std::int32_t Stage = 0;
 };
 
-template <>
-struct engine::json::Mapping<SendStageRequest> {
-    using R = SendStageRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("aid", &R::OfferId), Field("stage", &R::Stage));
-    });
-};
+ENGINE_JSON_RECORD(SendStageRequest);
 
 class SendStageOperation : public BaseApiOperation<SendStageRequest> {
 public:

@@ -20,14 +20,7 @@ struct ChinaPaymentRequest : BaseApiRequest {
     Nullable<std::string> product_id;
 };
 
-template <>
-struct engine::json::Mapping<ChinaPaymentRequest> {
-    using R = ChinaPaymentRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pos", &R::pos), Field("uni_pos", &R::uni_pos), Field("order_id", &R::order_id),
-            Field("goods_id", &R::goods_id), Field("pay_extand", &R::pay_extand), Field("product_id", &R::product_id));
-    });
-};
+ENGINE_JSON_RECORD(ChinaPaymentRequest);
 
 class ChinaPaymentOperation : public BaseApiOperation<ChinaPaymentRequest> {
 public:

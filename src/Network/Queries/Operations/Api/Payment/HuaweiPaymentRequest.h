@@ -20,11 +20,4 @@ struct HuaweiPaymentRequest : BaseApiRequest {
     Nullable<std::string> productId;
 };
 
-template <>
-struct engine::json::Mapping<HuaweiPaymentRequest> {
-    using R = HuaweiPaymentRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pos", &R::pos), Field("uni_pos", &R::uni_pos), Field("orderId", &R::orderId),
-            Field("purchase_token", &R::purchase_token), Field("productId", &R::productId));
-    });
-};
+ENGINE_JSON_RECORD(HuaweiPaymentRequest);

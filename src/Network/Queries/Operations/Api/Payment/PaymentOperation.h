@@ -23,15 +23,7 @@ struct PaymentRequest : BaseApiRequest {
     Nullable<std::string> product_info;
 };
 
-template <>
-struct engine::json::Mapping<PaymentRequest> {
-    using R = PaymentRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pos", &R::pos), Field("sign", &R::sign), Field("data", &R::data),
-            Field("test_pos", &R::test_pos), Field("transaction_id", &R::transaction_id), Field("userId", &R::userId),
-            Field("product_info", &R::product_info));
-    });
-};
+ENGINE_JSON_RECORD(PaymentRequest);
 
 class PaymentOperation : public BaseApiOperation<PaymentRequest> {
 public:

@@ -14,14 +14,7 @@ struct PvpClearStoreRequest : BaseApiRequest {
     std::int32_t ClearType = 0;
 };
 
-template <>
-struct engine::json::Mapping<PvpClearStoreRequest> {
-    using R = PvpClearStoreRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault(),
-            Field("clear_type", &R::ClearType).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PvpClearStoreRequest);
 
 class PvpClearStoreOperation : public BaseApiOperation<PvpClearStoreRequest> {
 public:

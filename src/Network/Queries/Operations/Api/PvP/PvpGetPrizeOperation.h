@@ -13,13 +13,7 @@ struct PvpGetPrizeRequest : BaseApiRequest {
     std::int32_t PvpType = 0;
 };
 
-template <>
-struct engine::json::Mapping<PvpGetPrizeRequest> {
-    using R = PvpGetPrizeRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PvpGetPrizeRequest);
 
 class PvpGetPrizeOperation : public BaseApiOperation<PvpGetPrizeRequest> {
 public:

@@ -14,13 +14,7 @@ struct PvpIncreaseCapacityRequest : BaseApiRequest {
     std::int32_t K = 0;
 };
 
-template <>
-struct engine::json::Mapping<PvpIncreaseCapacityRequest> {
-    using R = PvpIncreaseCapacityRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault(), Field("k", &R::K).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PvpIncreaseCapacityRequest);
 
 class PvpIncreaseCapacityOperation : public BaseApiOperation<PvpIncreaseCapacityRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/PvP/PvpSendAirshipOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,13 @@ PvpSendAirshipOperation::PvpSendAirshipOperation(std::vector<OrderCount> items, 
     request->Goods = std::move(items);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<PvpSendAirshipRequest> {
+    using R = PvpSendAirshipRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault(), Field("goods", &R::Goods));
+    });
+};
+
+template struct engine::json::RecordCodec<PvpSendAirshipRequest>;

@@ -17,13 +17,7 @@ struct PvpSendAirshipRequest : BaseApiRequest {
     std::optional<std::vector<OrderCount>> Goods;
 };
 
-template <>
-struct engine::json::Mapping<PvpSendAirshipRequest> {
-    using R = PvpSendAirshipRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault(), Field("goods", &R::Goods));
-    });
-};
+ENGINE_JSON_RECORD(PvpSendAirshipRequest);
 
 class PvpSendAirshipOperation : public BaseApiOperation<PvpSendAirshipRequest> {
 public:

@@ -17,14 +17,7 @@ struct PvpSpeedUpAirshipRequest : BaseApiRequest {
     std::int32_t tp = 0;
 };
 
-template <>
-struct engine::json::Mapping<PvpSpeedUpAirshipRequest> {
-    using R = PvpSpeedUpAirshipRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("pvp_type", &R::PvpType).OmitDefault(), Field("ticket", &R::Ticket).OmitDefault(),
-            Field("c", &R::Money2).OmitDefault(), Field("tp", &R::tp).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PvpSpeedUpAirshipRequest);
 
 class PvpSpeedUpAirshipOperation : public BaseApiOperation<PvpSpeedUpAirshipRequest> {
 public:

@@ -12,10 +12,4 @@ struct PvpTimeRequest : BaseApiRequest {
     std::int32_t TimeId = 0;
 };
 
-template <>
-struct engine::json::Mapping<PvpTimeRequest> {
-    using R = PvpTimeRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("tid", &R::TimeId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(PvpTimeRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/RaceAnimals/AnimalForceOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value AnimalForceRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ AnimalForceOperation::AnimalForceOperation(std::int32_t id, std::int32_t type, s
     request->Money2 = money2;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<AnimalForceRequest> {
+    using R = AnimalForceRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AnimalId), Field("type", &R::PropertyId), Field("c", &R::Money2));
+    });
+};
+
+template struct engine::json::RecordCodec<AnimalForceRequest>;

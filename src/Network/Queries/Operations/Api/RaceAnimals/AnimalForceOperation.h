@@ -15,13 +15,7 @@ struct AnimalForceRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalForceRequest> {
-    using R = AnimalForceRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AnimalId), Field("type", &R::PropertyId), Field("c", &R::Money2));
-    });
-};
+ENGINE_JSON_RECORD(AnimalForceRequest);
 
 class AnimalForceOperation : public BaseApiOperation<AnimalForceRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/RaceAnimals/AnimalInitOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value AnimalInitRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,13 @@ AnimalInitOperation::AnimalInitOperation(std::int32_t id)
     request->AnimalId = id;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<AnimalInitRequest> {
+    using R = AnimalInitRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AnimalId));
+    });
+};
+
+template struct engine::json::RecordCodec<AnimalInitRequest>;

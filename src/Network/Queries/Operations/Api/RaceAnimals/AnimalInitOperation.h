@@ -13,13 +13,7 @@ struct AnimalInitRequest : BaseApiRequest {
     std::int32_t AnimalId = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalInitRequest> {
-    using R = AnimalInitRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AnimalId));
-    });
-};
+ENGINE_JSON_RECORD(AnimalInitRequest);
 
 class AnimalInitOperation : public BaseApiOperation<AnimalInitRequest> {
 public:

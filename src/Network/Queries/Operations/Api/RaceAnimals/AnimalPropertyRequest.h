@@ -13,10 +13,4 @@ struct AnimalPropertyRequest : BaseApiRequest {
     std::int32_t PropertyId = 0;
 };
 
-template <>
-struct engine::json::Mapping<AnimalPropertyRequest> {
-    using R = AnimalPropertyRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AnimalId), Field("type", &R::PropertyId));
-    });
-};
+ENGINE_JSON_RECORD(AnimalPropertyRequest);

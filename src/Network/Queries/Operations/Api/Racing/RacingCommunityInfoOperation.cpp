@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Racing/RacingCommunityInfoOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,12 @@ RacingCommunityInfoOperation::RacingCommunityInfoOperation(std::string cid, std:
     request->RaceId = std::move(rid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<RacingCommunityInfoRequest> {
+    using R = RacingCommunityInfoRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>(
+        [] { return std::make_tuple(Field("id", &R::CommunityId), Field("race_id", &R::RaceId)); });
+};
+
+template struct engine::json::RecordCodec<RacingCommunityInfoRequest>;

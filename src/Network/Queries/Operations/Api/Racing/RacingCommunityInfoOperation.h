@@ -16,12 +16,7 @@ struct RacingCommunityInfoRequest : BaseApiRequest {
     Nullable<std::string> RaceId;
 };
 
-template <>
-struct engine::json::Mapping<RacingCommunityInfoRequest> {
-    using R = RacingCommunityInfoRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>(
-        [] { return std::make_tuple(Field("id", &R::CommunityId), Field("race_id", &R::RaceId)); });
-};
+ENGINE_JSON_RECORD(RacingCommunityInfoRequest);
 
 class RacingCommunityInfoOperation : public BaseApiOperation<RacingCommunityInfoRequest, CommunityInfoResponse> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Racing/RacingGetThresholdRewardOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ RacingGetThresholdRewardOperation::RacingGetThresholdRewardOperation(std::option
     request->Items = std::move(its);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<RacingGetThresholdRewardRequest> {
+    using R = RacingGetThresholdRewardRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("its", &R::Items));
+    });
+};
+
+template struct engine::json::RecordCodec<RacingGetThresholdRewardRequest>;

@@ -14,13 +14,7 @@ struct RacingGetThresholdRewardRequest : BaseApiRequest {
     std::optional<std::string> Items;
 };
 
-template <>
-struct engine::json::Mapping<RacingGetThresholdRewardRequest> {
-    using R = RacingGetThresholdRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("its", &R::Items));
-    });
-};
+ENGINE_JSON_RECORD(RacingGetThresholdRewardRequest);
 
 class RacingGetThresholdRewardOperation : public BaseApiOperation<RacingGetThresholdRewardRequest> {
 public:

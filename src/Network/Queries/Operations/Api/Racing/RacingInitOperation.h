@@ -14,13 +14,7 @@ struct RacingInitRequest : BaseApiRequest {
     std::int32_t AnimalId = 0;
 };
 
-template <>
-struct engine::json::Mapping<RacingInitRequest> {
-    using R = RacingInitRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("tid", &R::ScheduleId), Field("aid", &R::AnimalId));
-    });
-};
+ENGINE_JSON_RECORD(RacingInitRequest);
 
 class RacingInitOperation : public BaseApiOperation<RacingInitRequest> {
 public:

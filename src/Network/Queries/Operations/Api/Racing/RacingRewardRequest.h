@@ -15,10 +15,4 @@ struct RacingRewardRequest : BaseApiRequest {
     std::optional<std::string> Items;
 };
 
-template <>
-struct engine::json::Mapping<RacingRewardRequest> {
-    using R = RacingRewardRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("skip", &R::Skip), Field("its", &R::Items));
-    });
-};
+ENGINE_JSON_RECORD(RacingRewardRequest);

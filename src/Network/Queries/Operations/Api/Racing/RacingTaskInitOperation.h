@@ -20,14 +20,7 @@ struct RacingTaskInitRequest : BaseApiRequest {
     Nullable<std::string> Items;
 };
 
-template <>
-struct engine::json::Mapping<RacingTaskInitRequest> {
-    using R = RacingTaskInitRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::TaskId), Field("uniq_id", &R::UniqueId), Field("type", &R::Type),
-            Field("its", &R::Items));
-    });
-};
+ENGINE_JSON_RECORD(RacingTaskInitRequest);
 
 class RacingTaskInitOperation : public BaseApiOperation<RacingTaskInitRequest> {
 public:

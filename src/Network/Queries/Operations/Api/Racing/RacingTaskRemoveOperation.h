@@ -18,13 +18,7 @@ struct RacingTaskRemoveRequest : BaseApiRequest {
     std::optional<std::string> UniqueId;
 };
 
-template <>
-struct engine::json::Mapping<RacingTaskRemoveRequest> {
-    using R = RacingTaskRemoveRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::TaskId).OmitDefault(), Field("uniq_id", &R::UniqueId));
-    });
-};
+ENGINE_JSON_RECORD(RacingTaskRemoveRequest);
 
 class RacingTaskRemoveOperation : public BaseApiOperation<RacingTaskRemoveRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Racing/RacingTaskSpeeupOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value RacingTaskSpeeupRequest::Write() const { return engine::json::ToJson(*this); }
@@ -15,3 +17,14 @@ RacingTaskSpeeupOperation::RacingTaskSpeeupOperation(const RacingTaskData& task,
     }
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<RacingTaskSpeeupRequest> {
+    using R = RacingTaskSpeeupRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::TaskId), Field("c", &R::Money2),
+            Field("ticket", &R::Ticket).OmitDefault(), Field("uniq_id", &R::UniqueId));
+    });
+};
+
+template struct engine::json::RecordCodec<RacingTaskSpeeupRequest>;

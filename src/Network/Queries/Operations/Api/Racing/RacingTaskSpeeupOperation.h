@@ -19,14 +19,7 @@ struct RacingTaskSpeeupRequest : BaseApiRequest {
     std::optional<std::string> UniqueId;
 };
 
-template <>
-struct engine::json::Mapping<RacingTaskSpeeupRequest> {
-    using R = RacingTaskSpeeupRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::TaskId), Field("c", &R::Money2),
-            Field("ticket", &R::Ticket).OmitDefault(), Field("uniq_id", &R::UniqueId));
-    });
-};
+ENGINE_JSON_RECORD(RacingTaskSpeeupRequest);
 
 class RacingTaskSpeeupOperation : public BaseApiOperation<RacingTaskSpeeupRequest> {
 public:

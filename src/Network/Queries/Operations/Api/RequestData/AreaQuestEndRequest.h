@@ -20,10 +20,4 @@ struct AreaQuestEndRequest : BaseApiRequest {
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::AreaQuestEndRequest> {
-    using R = RequestData::AreaQuestEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("quest_id", &R::QuestId));
-    });
-};
+ENGINE_JSON_RECORD(RequestData::AreaQuestEndRequest);

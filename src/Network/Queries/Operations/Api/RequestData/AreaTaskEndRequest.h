@@ -21,10 +21,4 @@ struct AreaTaskEndRequest : BaseApiRequest {
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::AreaTaskEndRequest> {
-    using R = RequestData::AreaTaskEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("quest_id", &R::QuestId), Field("task_id", &R::TaskId));
-    });
-};
+ENGINE_JSON_RECORD(RequestData::AreaTaskEndRequest);

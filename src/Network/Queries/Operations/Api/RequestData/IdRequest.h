@@ -20,10 +20,4 @@ struct IdRequest : BaseApiRequest {
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::IdRequest> {
-    using R = RequestData::IdRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::Id));
-    });
-};
+ENGINE_JSON_RECORD(RequestData::IdRequest);

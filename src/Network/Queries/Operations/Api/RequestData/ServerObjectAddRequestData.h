@@ -30,10 +30,4 @@ private:
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::ServerObjectAddRequestData> {
-    using R = RequestData::ServerObjectAddRequestData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields,
-        std::make_tuple(Field("x", &R::x), Field("y", &R::y), Field("k", &R::Count),
-            Field("eid", &R::EntityId).OmitDefault(), Field("r", &R::_rotate).OmitDefault()));
-};
+ENGINE_JSON_RECORD(RequestData::ServerObjectAddRequestData);

@@ -13,9 +13,4 @@ struct ServerObjectContractCollectData : ServerObjectRequestData {
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::ServerObjectContractCollectData> {
-    using R = RequestData::ServerObjectContractCollectData;
-    static constexpr auto Fields =
-        std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields, std::make_tuple(Field("sid", &R::SlotId)));
-};
+ENGINE_JSON_RECORD(RequestData::ServerObjectContractCollectData);

@@ -14,9 +14,4 @@ struct ServerObjectContractData : ServerObjectRequestData {
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::ServerObjectContractData> {
-    using R = RequestData::ServerObjectContractData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields,
-        std::make_tuple(Field("sid", &R::SlotId), Field("cid", &R::ContractId)));
-};
+ENGINE_JSON_RECORD(RequestData::ServerObjectContractData);

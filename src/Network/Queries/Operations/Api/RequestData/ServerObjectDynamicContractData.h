@@ -16,9 +16,4 @@ struct ServerObjectDynamicContractData : ServerObjectRequestData {
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::ServerObjectDynamicContractData> {
-    using R = RequestData::ServerObjectDynamicContractData;
-    static constexpr auto Fields = std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields,
-        std::make_tuple(Field("sid", &R::SlotId), Field("cid", &R::ContractId)));
-};
+ENGINE_JSON_RECORD(RequestData::ServerObjectDynamicContractData);

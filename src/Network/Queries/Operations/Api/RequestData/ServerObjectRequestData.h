@@ -19,3 +19,4 @@ struct engine::json::Mapping<RequestData::ServerObjectRequestData> {
     using R = RequestData::ServerObjectRequestData;
     static constexpr auto Fields = std::make_tuple(Field("id", &R::object_id));
 };
+ENGINE_JSON_RECORD(RequestData::ServerObjectRequestData);

@@ -11,7 +11,4 @@ struct ServerObjectUnpinMessageData {};
 
 } // namespace RequestData
 
-template <>
-struct engine::json::Mapping<RequestData::ServerObjectUnpinMessageData> {
-    static constexpr auto Fields = std::make_tuple();
-};
+ENGINE_JSON_RECORD(RequestData::ServerObjectUnpinMessageData);

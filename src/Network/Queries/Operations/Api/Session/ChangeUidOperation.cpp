@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Session/ChangeUidOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,12 @@ ChangeUidOperation::ChangeUidOperation(std::string oldUid, std::string network)
     request->nsn = std::move(network);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ChangeUidRequest> {
+    using R = ChangeUidRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>(
+        [] { return std::make_tuple(Field("old_uid", &R::old_uid), Field("nsn", &R::nsn)); });
+};
+
+template struct engine::json::RecordCodec<ChangeUidRequest>;

@@ -16,12 +16,7 @@ struct ChangeUidRequest : BaseApiRequest {
     Nullable<std::string> nsn;
 };
 
-template <>
-struct engine::json::Mapping<ChangeUidRequest> {
-    using R = ChangeUidRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>(
-        [] { return std::make_tuple(Field("old_uid", &R::old_uid), Field("nsn", &R::nsn)); });
-};
+ENGINE_JSON_RECORD(ChangeUidRequest);
 
 class ChangeUidOperation : public BaseApiOperation<ChangeUidRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Session/LogOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -12,3 +14,12 @@ LogOperation::LogOperation(std::string act, std::optional<LogRequest::DataMap> d
     request->data = std::move(data);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<LogRequest> {
+    using R = LogRequest;
+    static constexpr auto Fields =
+        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("act", &R::act), Field("data", &R::data)); });
+};
+
+template struct engine::json::RecordCodec<LogRequest>;

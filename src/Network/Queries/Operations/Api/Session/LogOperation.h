@@ -21,12 +21,7 @@ struct LogRequest : BaseApiRequest {
     std::optional<DataMap> data;
 };
 
-template <>
-struct engine::json::Mapping<LogRequest> {
-    using R = LogRequest;
-    static constexpr auto Fields =
-        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("act", &R::act), Field("data", &R::data)); });
-};
+ENGINE_JSON_RECORD(LogRequest);
 
 class LogOperation : public BaseApiOperation<LogRequest> {
 public:

@@ -13,12 +13,7 @@ struct PauseTimeRequest : BaseApiRequest {
     std::int64_t start_sleep = 0;
 };
 
-template <>
-struct engine::json::Mapping<PauseTimeRequest> {
-    using R = PauseTimeRequest;
-    static constexpr auto Fields =
-        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("start_sleep", &R::start_sleep)); });
-};
+ENGINE_JSON_RECORD(PauseTimeRequest);
 
 class PauseTimeOperation : public BaseApiOperation<PauseTimeRequest> {
 public:

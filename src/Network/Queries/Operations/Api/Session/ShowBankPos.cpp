@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Session/ShowBankPos.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,12 @@ ShowBankPos::ShowBankPos(ShowBankPosRequest::DataMap data)
     request->data = std::move(data);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<ShowBankPosRequest> {
+    using R = ShowBankPosRequest;
+    static constexpr auto Fields =
+        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("data", &R::data)); });
+};
+
+template struct engine::json::RecordCodec<ShowBankPosRequest>;

@@ -18,12 +18,7 @@ struct ShowBankPosRequest : BaseApiRequest {
     DataMap data;
 };
 
-template <>
-struct engine::json::Mapping<ShowBankPosRequest> {
-    using R = ShowBankPosRequest;
-    static constexpr auto Fields =
-        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("data", &R::data)); });
-};
+ENGINE_JSON_RECORD(ShowBankPosRequest);
 
 class ShowBankPos : public BaseApiOperation<ShowBankPosRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Session/UserNameOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <ctime>
 #include <memory>
 
@@ -21,3 +23,16 @@ std::int32_t UserNameOperation::LocalTimeZone()
     tzset();
     return TimeZone(std::chrono::seconds(-timezone));
 }
+
+template <>
+struct engine::json::Mapping<UserNameRequest> {
+    using R = UserNameRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("clothes", &R::clothes), Field("pers", &R::pers).OmitDefault(),
+            Field("fn", &R::fn), Field("ln", &R::ln), Field("advert_id", &R::advert_id),
+            Field("fcm_token", &R::fcm_token), Field("avatar", &R::avatar), Field("lang", &R::lang),
+            Field("tz", &R::tz).OmitDefault(), Field("ref", &R::ref));
+    });
+};
+
+template struct engine::json::RecordCodec<UserNameRequest>;

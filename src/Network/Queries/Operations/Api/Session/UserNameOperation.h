@@ -35,16 +35,7 @@ struct UserNameRequest : BaseApiRequest {
     std::optional<std::string> ref;
 };
 
-template <>
-struct engine::json::Mapping<UserNameRequest> {
-    using R = UserNameRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("clothes", &R::clothes), Field("pers", &R::pers).OmitDefault(),
-            Field("fn", &R::fn), Field("ln", &R::ln), Field("advert_id", &R::advert_id),
-            Field("fcm_token", &R::fcm_token), Field("avatar", &R::avatar), Field("lang", &R::lang),
-            Field("tz", &R::tz).OmitDefault(), Field("ref", &R::ref));
-    });
-};
+ENGINE_JSON_RECORD(UserNameRequest);
 
 class UserNameOperation : public BaseApiOperation<UserNameRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/StaticData/GetFilesRequest.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Network/Queries/Files/FileLoader.h"
 
 engine::json::Value GetFilesRequest::Write() const { return engine::json::ToJson(*this); }
@@ -13,3 +15,12 @@ std::vector<CRC32File> GetFilesRequest::Ask(const std::vector<std::string>& name
     }
     return files;
 }
+
+template <>
+struct engine::json::Mapping<GetFilesRequest> {
+    using R = GetFilesRequest;
+    static constexpr auto Fields =
+        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("files", &R::files)); });
+};
+
+template struct engine::json::RecordCodec<GetFilesRequest>;

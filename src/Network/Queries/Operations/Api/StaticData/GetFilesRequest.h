@@ -18,9 +18,4 @@ struct GetFilesRequest : BaseApiRequest {
     std::vector<CRC32File> files;
 };
 
-template <>
-struct engine::json::Mapping<GetFilesRequest> {
-    using R = GetFilesRequest;
-    static constexpr auto Fields =
-        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("files", &R::files)); });
-};
+ENGINE_JSON_RECORD(GetFilesRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/StaticData/StaticDataOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Network/Queries/Operations/Api/StaticData/GetFilesRequest.h"
 
 #include <memory>
@@ -12,3 +14,12 @@ StaticDataOperation::StaticDataOperation(const std::vector<std::string>& files)
     request->files = GetFilesRequest::Ask(files);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StaticDataRequest> {
+    using R = StaticDataRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>(
+        [] { return std::make_tuple(Field("files", &R::files), Field("split", &R::split)); });
+};
+
+template struct engine::json::RecordCodec<StaticDataRequest>;

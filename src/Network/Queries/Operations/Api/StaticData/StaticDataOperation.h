@@ -18,12 +18,7 @@ struct StaticDataRequest : BaseApiRequest {
     bool split = true;
 };
 
-template <>
-struct engine::json::Mapping<StaticDataRequest> {
-    using R = StaticDataRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>(
-        [] { return std::make_tuple(Field("files", &R::files), Field("split", &R::split)); });
-};
+ENGINE_JSON_RECORD(StaticDataRequest);
 
 class StaticDataOperation : public BaseApiOperation<StaticDataRequest, StaticDataResponse> {
 public:

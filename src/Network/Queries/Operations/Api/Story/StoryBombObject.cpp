@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryBombObject.h"
 
+#include "engine/json/RecordCodec.h"
+
 StoryBombObject::Map StoryBombObject::FromEnergies(const Energies& energies)
 {
     Map objects;
@@ -8,3 +10,10 @@ StoryBombObject::Map StoryBombObject::FromEnergies(const Energies& energies)
     }
     return objects;
 }
+
+template <>
+struct engine::json::Mapping<StoryBombObject> {
+    static constexpr auto Fields = std::make_tuple(Field("energy", &StoryBombObject::Energy));
+};
+
+template struct engine::json::RecordCodec<StoryBombObject>;

@@ -18,7 +18,4 @@ struct StoryBombObject {
     static Map FromEnergies(const Energies& energies);
 };
 
-template <>
-struct engine::json::Mapping<StoryBombObject> {
-    static constexpr auto Fields = std::make_tuple(Field("energy", &StoryBombObject::Energy));
-};
+ENGINE_JSON_RECORD(StoryBombObject);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryBuyDecorOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryBuyDecorRequest::Write() const { return engine::json::ToJson(*this); }
@@ -13,3 +15,13 @@ StoryBuyDecorOperation::StoryBuyDecorOperation(std::int32_t areaId, std::int32_t
     }
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryBuyDecorRequest> {
+    using R = StoryBuyDecorRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("num", &R::DecorNumber));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryBuyDecorRequest>;

@@ -16,13 +16,7 @@ struct StoryBuyDecorRequest : BaseApiRequest {
     std::optional<std::int32_t> DecorNumber;
 };
 
-template <>
-struct engine::json::Mapping<StoryBuyDecorRequest> {
-    using R = StoryBuyDecorRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("num", &R::DecorNumber));
-    });
-};
+ENGINE_JSON_RECORD(StoryBuyDecorRequest);
 
 class StoryBuyDecorOperation : public BaseApiOperation<StoryBuyDecorRequest> {
 public:

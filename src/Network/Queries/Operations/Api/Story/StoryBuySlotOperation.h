@@ -15,13 +15,7 @@ struct StoryBuySlotRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryBuySlotRequest> {
-    using R = StoryBuySlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("object_id", &R::ObjectId), Field("slot_id", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(StoryBuySlotRequest);
 
 class StoryBuySlotOperation : public BaseApiOperation<StoryBuySlotRequest> {
 public:

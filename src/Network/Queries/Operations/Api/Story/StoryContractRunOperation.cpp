@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryContractRunOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/GameTime.h"
 
 #include <memory>
@@ -22,3 +24,14 @@ StoryContractRunOperation::StoryContractRunOperation(std::int32_t mapId, std::in
     request->SlotId = slotId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryContractRunRequest> {
+    using R = StoryContractRunRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("object_id", &R::ObjectId),
+            Field("contract_id", &R::ContractId), Field("slot_id", &R::SlotId));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryContractRunRequest>;

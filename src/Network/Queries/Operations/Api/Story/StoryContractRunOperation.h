@@ -17,14 +17,7 @@ struct StoryContractRunRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryContractRunRequest> {
-    using R = StoryContractRunRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("object_id", &R::ObjectId),
-            Field("contract_id", &R::ContractId), Field("slot_id", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(StoryContractRunRequest);
 
 class StoryContractRunOperation : public BaseApiOperation<StoryContractRunRequest> {
 public:

@@ -18,10 +18,4 @@ struct StoryContractSlotRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryContractSlotRequest> {
-    using R = StoryContractSlotRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("object_id", &R::ObjectId), Field("slot_id", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(StoryContractSlotRequest);

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryDecorUnlockOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryDecorUnlockRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ StoryDecorUnlockOperation::StoryDecorUnlockOperation(std::int32_t areaId, std::i
     request->DecorNumber = decorId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryDecorUnlockRequest> {
+    using R = StoryDecorUnlockRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("num", &R::DecorNumber));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryDecorUnlockRequest>;

@@ -14,13 +14,7 @@ struct StoryDecorUnlockRequest : BaseApiRequest {
     std::int32_t DecorNumber = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryDecorUnlockRequest> {
-    using R = StoryDecorUnlockRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("num", &R::DecorNumber));
-    });
-};
+ENGINE_JSON_RECORD(StoryDecorUnlockRequest);
 
 class StoryDecorUnlockOperation : public BaseApiOperation<StoryDecorUnlockRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryEnergyEndContract.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryEnergyEndContractRequest::Write() const { return engine::json::ToJson(*this); }
@@ -12,3 +14,13 @@ StoryEnergyEndContract::StoryEnergyEndContract(std::int32_t areaId, std::int32_t
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryEnergyEndContractRequest> {
+    using R = StoryEnergyEndContractRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryEnergyEndContractRequest>;

@@ -14,13 +14,7 @@ struct StoryEnergyEndContractRequest : BaseApiRequest {
     std::int32_t SlotId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryEnergyEndContractRequest> {
-    using R = StoryEnergyEndContractRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId));
-    });
-};
+ENGINE_JSON_RECORD(StoryEnergyEndContractRequest);
 
 class StoryEnergyEndContract : public BaseApiOperation<StoryEnergyEndContractRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryEnergySpeedupContract.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -15,3 +17,14 @@ StoryEnergySpeedupContract::StoryEnergySpeedupContract(std::int32_t areaId, std:
     request->AdvertParams = std::move(advertParams);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryEnergySpeedupContractRequest> {
+    using R = StoryEnergySpeedupContractRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId),
+            Field("adp_id", &R::AdvertPointId).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<StoryEnergySpeedupContractRequest>;

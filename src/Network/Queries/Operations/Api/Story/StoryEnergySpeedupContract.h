@@ -17,14 +17,7 @@ struct StoryEnergySpeedupContractRequest : BaseApiRequest {
     std::int32_t AdvertPointId = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryEnergySpeedupContractRequest> {
-    using R = StoryEnergySpeedupContractRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId),
-            Field("adp_id", &R::AdvertPointId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(StoryEnergySpeedupContractRequest);
 
 class StoryEnergySpeedupContract : public BaseApiOperation<StoryEnergySpeedupContractRequest> {
 public:

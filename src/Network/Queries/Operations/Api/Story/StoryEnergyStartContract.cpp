@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryEnergyStartContract.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryEnergyStartContractRequest::Write() const { return engine::json::ToJson(*this); }
@@ -14,3 +16,13 @@ StoryEnergyStartContract::StoryEnergyStartContract(std::int32_t areaId, std::int
     }
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryEnergyStartContractRequest> {
+    using R = StoryEnergyStartContractRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId), Field("new_gen", &R::NewGen));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryEnergyStartContractRequest>;

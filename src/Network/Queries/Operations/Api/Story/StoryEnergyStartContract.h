@@ -17,13 +17,7 @@ struct StoryEnergyStartContractRequest : BaseApiRequest {
     Nullable<std::int32_t> NewGen;
 };
 
-template <>
-struct engine::json::Mapping<StoryEnergyStartContractRequest> {
-    using R = StoryEnergyStartContractRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("sid", &R::SlotId), Field("new_gen", &R::NewGen));
-    });
-};
+ENGINE_JSON_RECORD(StoryEnergyStartContractRequest);
 
 class StoryEnergyStartContract : public BaseApiOperation<StoryEnergyStartContractRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryObjectBlowOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryObjectBlowRequest::Write() const { return engine::json::ToJson(*this); }
@@ -18,3 +20,14 @@ StoryObjectBlowOperation::StoryObjectBlowOperation(std::int32_t areaId, const St
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryObjectBlowRequest> {
+    using R = StoryObjectBlowRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("x", &R::X), Field("y", &R::Y),
+            Field("object_id", &R::ObjectId), Field("objs", &R::Objects), Field("it_p", &R::ItemsPriory));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryObjectBlowRequest>;

@@ -23,14 +23,7 @@ struct StoryObjectBlowRequest : BaseApiRequest {
     std::int32_t ItemsPriory = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryObjectBlowRequest> {
-    using R = StoryObjectBlowRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("x", &R::X), Field("y", &R::Y),
-            Field("object_id", &R::ObjectId), Field("objs", &R::Objects), Field("it_p", &R::ItemsPriory));
-    });
-};
+ENGINE_JSON_RECORD(StoryObjectBlowRequest);
 
 class StoryObjectBlowOperation : public BaseApiOperation<StoryObjectBlowRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryObjectFireworkOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value StoryObjectFireworkRequest::Write() const { return engine::json::ToJson(*this); }
@@ -17,3 +19,14 @@ StoryObjectFireworkOperation::StoryObjectFireworkOperation(std::int32_t areaId,
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryObjectFireworkRequest> {
+    using R = StoryObjectFireworkRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("x", &R::X), Field("y", &R::Y),
+            Field("air_balloon", &R::BombId), Field("objs", &R::Objects));
+    });
+};
+
+template struct engine::json::RecordCodec<StoryObjectFireworkRequest>;

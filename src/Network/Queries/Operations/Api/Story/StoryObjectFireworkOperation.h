@@ -21,14 +21,7 @@ struct StoryObjectFireworkRequest : BaseApiRequest {
     StoryBombObject::Map Objects;
 };
 
-template <>
-struct engine::json::Mapping<StoryObjectFireworkRequest> {
-    using R = StoryObjectFireworkRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("x", &R::X), Field("y", &R::Y),
-            Field("air_balloon", &R::BombId), Field("objs", &R::Objects));
-    });
-};
+ENGINE_JSON_RECORD(StoryObjectFireworkRequest);
 
 class StoryObjectFireworkOperation : public BaseApiOperation<StoryObjectFireworkRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryObjectRemoveOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/Ads/AdOptions.h"
 
 #include <memory>
@@ -35,3 +37,16 @@ StoryObjectRemoveOperation::StoryObjectRemoveOperation(std::int32_t areaId, std:
     request->UpdateByAdOptionsRemove(adOptionsRemove);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<StoryObjectRemoveRequest> {
+    using R = StoryObjectRemoveRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::AreaId), Field("object_id", &R::ObjectId), Field("energy", &R::Energy),
+            Field("x", &R::X), Field("y", &R::Y), Field("it_p", &R::ItemsPriory),
+            Field("tp_rm", &R::RemoveType).OmitDefault(), Field("adp_id_rm", &R::RemovePointId).OmitDefault(),
+            Field("stm_rm", &R::RemoveStartTime).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<StoryObjectRemoveRequest>;

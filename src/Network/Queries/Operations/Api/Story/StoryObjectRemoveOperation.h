@@ -30,16 +30,7 @@ struct StoryObjectRemoveRequest : BaseApiRequest {
     std::int32_t RemoveStartTime = 0;
 };
 
-template <>
-struct engine::json::Mapping<StoryObjectRemoveRequest> {
-    using R = StoryObjectRemoveRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::AreaId), Field("object_id", &R::ObjectId), Field("energy", &R::Energy),
-            Field("x", &R::X), Field("y", &R::Y), Field("it_p", &R::ItemsPriory),
-            Field("tp_rm", &R::RemoveType).OmitDefault(), Field("adp_id_rm", &R::RemovePointId).OmitDefault(),
-            Field("stm_rm", &R::RemoveStartTime).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(StoryObjectRemoveRequest);
 
 class StoryObjectRemoveOperation : public BaseApiOperation<StoryObjectRemoveRequest> {
 public:

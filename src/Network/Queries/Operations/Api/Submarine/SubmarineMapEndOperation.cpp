@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Submarine/SubmarineMapEndOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Utils/Utils.h"
 
 #include "engine/json/Mapper.h"
@@ -24,3 +26,16 @@ SubmarineMapEndOperation::SubmarineMapEndOperation(std::int32_t distance, std::i
     request->Cheater = isGood ? 0 : 1;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<SubmarineMapEndRequest> {
+    using R = SubmarineMapEndRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("dist", &R::Distance).OmitDefault(), Field("batt", &R::Battery).OmitDefault(),
+            Field("taps", &R::Taps).OmitDefault(), Field("objs", &R::Objects), Field("generated", &R::Generated),
+            Field("patterns", &R::Patterns), Field("bottom_patterns", &R::BottomPatterns),
+            Field("cheater", &R::Cheater).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<SubmarineMapEndRequest>;

@@ -27,16 +27,7 @@ struct SubmarineMapEndRequest : BaseApiRequest {
     std::int32_t Cheater = 0;
 };
 
-template <>
-struct engine::json::Mapping<SubmarineMapEndRequest> {
-    using R = SubmarineMapEndRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("dist", &R::Distance).OmitDefault(), Field("batt", &R::Battery).OmitDefault(),
-            Field("taps", &R::Taps).OmitDefault(), Field("objs", &R::Objects), Field("generated", &R::Generated),
-            Field("patterns", &R::Patterns), Field("bottom_patterns", &R::BottomPatterns),
-            Field("cheater", &R::Cheater).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(SubmarineMapEndRequest);
 
 class SubmarineMapEndOperation : public BaseApiOperation<SubmarineMapEndRequest> {
 public:

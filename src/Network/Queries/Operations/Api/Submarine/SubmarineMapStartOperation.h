@@ -13,13 +13,7 @@ struct SubmarineMapStartRequest : BaseApiRequest {
     std::int32_t MapId = 0;
 };
 
-template <>
-struct engine::json::Mapping<SubmarineMapStartRequest> {
-    using R = SubmarineMapStartRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::MapId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(SubmarineMapStartRequest);
 
 class SubmarineMapStartOperation : public BaseApiOperation<SubmarineMapStartRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Submarine/SubmarineUpgradeElementOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value SubmarineUpgradeElementRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,13 @@ SubmarineUpgradeElementOperation::SubmarineUpgradeElementOperation(std::int32_t 
     request->ElementId = elementId;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<SubmarineUpgradeElementRequest> {
+    using R = SubmarineUpgradeElementRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("p", &R::ElementId).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<SubmarineUpgradeElementRequest>;

@@ -13,13 +13,7 @@ struct SubmarineUpgradeElementRequest : BaseApiRequest {
     std::int32_t ElementId = 0;
 };
 
-template <>
-struct engine::json::Mapping<SubmarineUpgradeElementRequest> {
-    using R = SubmarineUpgradeElementRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("p", &R::ElementId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(SubmarineUpgradeElementRequest);
 
 class SubmarineUpgradeElementOperation : public BaseApiOperation<SubmarineUpgradeElementRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Train/TrainBoxCompleteFriendOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -13,3 +15,14 @@ TrainBoxCompleteFriendOperation::TrainBoxCompleteFriendOperation(std::int32_t id
     request->Ticket = byTicket ? 1 : 0;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<TrainBoxCompleteFriendRequest> {
+    using R = TrainBoxCompleteFriendRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::BoxId), Field("fid", &R::FriendUid),
+            Field("ticket", &R::Ticket).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<TrainBoxCompleteFriendRequest>;

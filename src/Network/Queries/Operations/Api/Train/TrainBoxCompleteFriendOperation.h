@@ -18,14 +18,7 @@ struct TrainBoxCompleteFriendRequest : BaseApiRequest {
     std::int32_t Ticket = 0;
 };
 
-template <>
-struct engine::json::Mapping<TrainBoxCompleteFriendRequest> {
-    using R = TrainBoxCompleteFriendRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::BoxId), Field("fid", &R::FriendUid),
-            Field("ticket", &R::Ticket).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(TrainBoxCompleteFriendRequest);
 
 class TrainBoxCompleteFriendOperation : public BaseApiOperation<TrainBoxCompleteFriendRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Train/TrainBoxCompleteOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include "Core/Ads/AdOptions.h"
 
 #include <memory>
@@ -18,3 +20,14 @@ TrainBoxCompleteOperation::TrainBoxCompleteOperation(std::int32_t id, bool byTic
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<TrainBoxCompleteRequest> {
+    using R = TrainBoxCompleteRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("id", &R::BoxId), Field("ticket", &R::Ticket).OmitDefault(),
+            Field("adp_reward_id", &R::DoubleRewardPointId).OmitDefault());
+    });
+};
+
+template struct engine::json::RecordCodec<TrainBoxCompleteRequest>;

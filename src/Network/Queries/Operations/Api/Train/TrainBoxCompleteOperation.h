@@ -16,14 +16,7 @@ struct TrainBoxCompleteRequest : BaseApiRequest {
     std::int32_t DoubleRewardPointId = 0;
 };
 
-template <>
-struct engine::json::Mapping<TrainBoxCompleteRequest> {
-    using R = TrainBoxCompleteRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::BoxId), Field("ticket", &R::Ticket).OmitDefault(),
-            Field("adp_reward_id", &R::DoubleRewardPointId).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(TrainBoxCompleteRequest);
 
 class TrainBoxCompleteOperation : public BaseApiOperation<TrainBoxCompleteRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Train/TrainInfoFriendOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 #include <utility>
 
@@ -11,3 +13,13 @@ TrainInfoFriendOperation::TrainInfoFriendOperation(std::string friendUid)
     request->FriendUid = std::move(friendUid);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<TrainInfoFriendRequest> {
+    using R = TrainInfoFriendRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("fid", &R::FriendUid));
+    });
+};
+
+template struct engine::json::RecordCodec<TrainInfoFriendRequest>;

@@ -14,13 +14,7 @@ struct TrainInfoFriendRequest : BaseApiRequest {
     Nullable<std::string> FriendUid;
 };
 
-template <>
-struct engine::json::Mapping<TrainInfoFriendRequest> {
-    using R = TrainInfoFriendRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("fid", &R::FriendUid));
-    });
-};
+ENGINE_JSON_RECORD(TrainInfoFriendRequest);
 
 class TrainInfoFriendOperation : public BaseApiOperation<TrainInfoFriendRequest> {
 public:

@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/Train/TrainOrderSpeedUpOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value TrainOrderSpeedUpRequest::Write() const { return engine::json::ToJson(*this); }
@@ -11,3 +13,13 @@ TrainOrderSpeedUpOperation::TrainOrderSpeedUpOperation(std::int32_t money2, cons
     request->UpdateByAdOptions(adOptions);
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<TrainOrderSpeedUpRequest> {
+    using R = TrainOrderSpeedUpRequest;
+    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
+        return std::make_tuple(Field("c", &R::Money2));
+    });
+};
+
+template struct engine::json::RecordCodec<TrainOrderSpeedUpRequest>;

@@ -14,13 +14,7 @@ struct TrainOrderSpeedUpRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<TrainOrderSpeedUpRequest> {
-    using R = TrainOrderSpeedUpRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("c", &R::Money2));
-    });
-};
+ENGINE_JSON_RECORD(TrainOrderSpeedUpRequest);
 
 class TrainOrderSpeedUpOperation : public BaseApiOperation<TrainOrderSpeedUpRequest> {
 public:

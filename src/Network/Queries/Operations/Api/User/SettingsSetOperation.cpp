@@ -1,5 +1,7 @@
 #include "Network/Queries/Operations/Api/User/SettingsSetOperation.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <memory>
 
 engine::json::Value SettingsSetRequest::Write() const { return engine::json::ToJson(*this); }
@@ -10,3 +12,12 @@ SettingsSetOperation::SettingsSetOperation(const SettingsSetRequest::SettingsMap
     request->data = data;
     SetRequestObject(request);
 }
+
+template <>
+struct engine::json::Mapping<SettingsSetRequest> {
+    using R = SettingsSetRequest;
+    static constexpr auto Fields =
+        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("sett", &R::data)); });
+};
+
+template struct engine::json::RecordCodec<SettingsSetRequest>;

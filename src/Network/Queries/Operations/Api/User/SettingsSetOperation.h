@@ -18,12 +18,7 @@ struct SettingsSetRequest : BaseApiRequest {
     SettingsMap data;
 };
 
-template <>
-struct engine::json::Mapping<SettingsSetRequest> {
-    using R = SettingsSetRequest;
-    static constexpr auto Fields =
-        RequestFields<BaseApiRequest>([] { return std::make_tuple(Field("sett", &R::data)); });
-};
+ENGINE_JSON_RECORD(SettingsSetRequest);
 
 class SettingsSetOperation : public BaseApiOperation<SettingsSetRequest> {
 public:

@@ -22,14 +22,7 @@ struct UserInfoRequest : BaseApiRequest {
     bool _isCheatUser = false;
 };
 
-template <>
-struct engine::json::Mapping<UserInfoRequest> {
-    using R = UserInfoRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("os", &R::_os), Field("advert_id", &R::_advertId),
-            Field("relogin", &R::_relogin).OmitDefault(), Field("cheat", &R::_isCheatUser).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(UserInfoRequest);
 
 class UserInfoOperation : public BaseApiOperation<UserInfoRequest> {
 public:

@@ -15,10 +15,4 @@ struct ZooAnimalRequest : BaseApiRequest {
     std::int32_t Id = 0;
 };
 
-template <>
-struct engine::json::Mapping<ZooAnimalRequest> {
-    using R = ZooAnimalRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("id", &R::Id).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(ZooAnimalRequest);

@@ -14,13 +14,7 @@ struct ZooSpeedUpProductionRequest : BaseApiRequest {
     std::int32_t Money2 = 0;
 };
 
-template <>
-struct engine::json::Mapping<ZooSpeedUpProductionRequest> {
-    using R = ZooSpeedUpProductionRequest;
-    static constexpr auto Fields = RequestFields<BaseApiRequest>([] {
-        return std::make_tuple(Field("c", &R::Money2).OmitDefault());
-    });
-};
+ENGINE_JSON_RECORD(ZooSpeedUpProductionRequest);
 
 class ZooSpeedUpProductionOperation : public BaseApiOperation<ZooSpeedUpProductionRequest> {
 public:

@@ -1,0 +1,107 @@
+#pragma once
+// The reading and writing of records, compiled once per record. A record's
+// header declares its Mapping and, right after it,
+//
+//   extern template struct engine::json::RecordCodec<ServerReward>;
+//
+// so that no other file compiles them again; the record's source file includes
+// this header and says
+//
+//   template struct engine::json::RecordCodec<ServerReward>;
+//
+// A record that is a template (or lives in one source file only) includes this
+// header where its mapping is declared instead.
+
+#include "engine/json/Codec.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+namespace engine::json {
+
+namespace detail {
+
+template <class T>
+const T& DefaultRecord()
+{
+    static const T record{};
+    return record;
+}
+
+template <class Fields>
+consteval bool KeysAreUnique(const Fields& fields)
+{
+    return std::apply(
+        [](const auto&... field) {
+            std::array<std::string_view, sizeof...(field)> keys{field.Key...};
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                for (std::size_t j = i + 1; j < keys.size(); ++j) {
+                    if (keys[i] == keys[j]) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        },
+        fields);
+}
+
+template <class T, class F>
+void ReadField(const F& field, const Node& object, T& out, ReadContext& context)
+{
+    auto member = object.Find(field.Key);
+    if (!member) {
+        return;
+    }
+    auto step = context.Enter(field.Key);
+    ReadMember(field.Converter, *member, out.*field.Pointer, context);
+}
+
+template <class T, class F>
+void WriteField(const F& field, const T& value, Value::object_t& object)
+{
+    const auto& member = value.*field.Pointer;
+    if constexpr (Optional<std::remove_cvref_t<decltype(member)>>) {
+        if (!member.has_value()) {
+            return;
+        }
+    }
+    if constexpr (F::OmitsDefault) {
+        if (member == DefaultRecord<T>().*field.Pointer) {
+            return;
+        }
+    }
+    AppendMember(object, std::string(field.Key), WriteMember(field.Converter, member));
+}
+
+} // namespace detail
+
+template <class T>
+bool RecordCodec<T>::Read(const Node& node, T& out, ReadContext& context)
+{
+    static_assert(detail::KeysAreUnique(Mapping<T>::Fields), "two fields of this record share a JSON key");
+    if (!node.IsObject()) {
+        if (!node.IsNull()) {
+            context.ReportWrongType("object", node);
+        }
+        return false;
+    }
+    std::apply([&](const auto&... field) { (detail::ReadField(field, node, out, context), ...); }, Mapping<T>::Fields);
+    return true;
+}
+
+template <class T>
+Value RecordCodec<T>::Write(const T& value)
+{
+    Value object = Value::object();
+    auto& members = object.get_ref<Value::object_t&>();
+    members.reserve(std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
+    std::apply([&](const auto&... field) { (detail::WriteField(field, value, members), ...); }, Mapping<T>::Fields);
+    return object;
+}
+
+} // namespace engine::json

@@ -1,0 +1,12 @@
+#include "Network/Queries/Operations/Api/RequestData/ServerObjectContractData.h"
+
+#include "engine/json/RecordCodec.h"
+
+template <>
+struct engine::json::Mapping<RequestData::ServerObjectContractData> {
+    using R = RequestData::ServerObjectContractData;
+    static constexpr auto Fields = std::tuple_cat(Mapping<RequestData::ServerObjectRequestData>::Fields,
+        std::make_tuple(Field("sid", &R::SlotId), Field("cid", &R::ContractId)));
+};
+
+template struct engine::json::RecordCodec<RequestData::ServerObjectContractData>;

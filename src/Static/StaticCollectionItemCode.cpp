@@ -1,0 +1,5 @@
+#include "Static/StaticCollectionItemCode.h"
+
+#include "engine/json/RecordCodec.h"
+
+template struct engine::json::RecordCodec<StaticCollectionItemCode>;
