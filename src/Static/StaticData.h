@@ -5,42 +5,6 @@
 // keep their identity across a soft load. A catalogue whose file never
 // arrived stays null.
 
-#include "Static/AcademyTreeData/AcademyTreeData.h"
-#include "Static/Achievements/AchievementGroups.h"
-#include "Static/Achievements/Achievements.h"
-#include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
-#include "Static/AnimalCollectors/BeeData.h"
-#include "Static/Areas/Areas.h"
-#include "Static/CarOrders/CarOrderSources.h"
-#include "Static/Communities/CommunitiesData.h"
-#include "Static/Contracts/Contracts.h"
-#include "Static/Delivery/Delivery.h"
-#include "Static/Drops/Drops.h"
-#include "Static/Entities/Entities.h"
-#include "Static/Estate/EstateFlights.h"
-#include "Static/Estate/EstateTaskSlotsCollection.h"
-#include "Static/Expansions/Expansions.h"
-#include "Static/Expedition/Expedition.h"
-#include "Static/FarmerPass/FarmerPass.h"
-#include "Static/GMRCurrency/BankGMRCurrency.h"
-#include "Static/GameLevels/GameLevels.h"
-#include "Static/GuestOrders/AdvertGuestsCollection.h"
-#include "Static/Items/Items.h"
-#include "Static/Lottery/LotteryData.h"
-#include "Static/Market/Market.h"
-#include "Static/Museum/MuseumData.h"
-#include "Static/Offers/AirshipOfferFair.h"
-#include "Static/Offers/PVPOfferFair.h"
-#include "Static/PersOrders/PersOrders.h"
-#include "Static/Racing/AnimalsData.h"
-#include "Static/Racing/RacingData.h"
-#include "Static/Racing/SportTypes.h"
-#include "Static/Settings.h"
-#include "Static/Shop/ShopBookmarks.h"
-#include "Static/Teletype/Teletype.h"
-#include "Static/Zoo/ZooAnimalTypes.h"
-#include "Static/Zoo/ZooAnimalsData.h"
-
 #include "engine/core/Promise.h"
 
 #include <array>
@@ -49,6 +13,41 @@
 #include <string>
 #include <vector>
 
+class AcademyTreeData;
+class AchievementGroups;
+class Achievements;
+class AdvertGuestsCollection;
+class AirshipOfferFair;
+class AnimalsData;
+class Areas;
+class BankGMRCurrency;
+class CarOrderSources;
+class CommunitiesData;
+class Contracts;
+class Delivery;
+class Drops;
+class Entities;
+class EstateFlights;
+class EstateTaskSlotsCollection;
+class Expansions;
+class Expedition;
+class FarmerPass;
+class GameLevels;
+class Items;
+class MuseumData;
+class PVPOfferFair;
+class PersOrders;
+class RacingData;
+class Settings;
+class ShopBookmarks;
+class SportTypes;
+class ZooAnimalTypes;
+class ZooAnimalsData;
+struct AnimalCollectorsStaticData;
+struct BeeData;
+struct LotteryData;
+struct Market;
+struct Teletype;
 class StaticDataFiles;
 struct StaticDataResponse;
 

@@ -7,6 +7,10 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Network/Queries/Files/FileLoader.h"
+#include "Static/Delivery/Delivery.h"
+#include "Static/Drops/Drop.h"
+#include "Static/GameLevels/GameLevels.h"
+#include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Network/Queries/Operations/Api/AnimalCollectors/DogsBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/DogsCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/DogsSpeedUpOperation.h"
+#include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
 

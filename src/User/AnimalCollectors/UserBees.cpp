@@ -4,6 +4,7 @@
 #include "Network/Queries/Operations/Api/AnimalCollectors/BeeBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/BeeCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/BeeSpeedUpOperation.h"
+#include "Static/AnimalCollectors/BeeData.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
 

@@ -4,6 +4,7 @@
 #include "Network/Queries/Operations/Api/AnimalCollectors/HedgehogBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/HedgehogCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/HedgehogSpeedUpOperation.h"
+#include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
 

@@ -4,6 +4,7 @@
 #include "Network/Queries/Operations/Api/AnimalCollectors/SquirrelBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/SquirrelCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/SquirrelSpeedUpOperation.h"
+#include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
 

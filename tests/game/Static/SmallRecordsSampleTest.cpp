@@ -1,5 +1,13 @@
 #include "game/Static/CatalogueFixture.h"
 
+#include "Static/GMRCurrency/BankGMRCurrency.h"
+#include "Static/Lottery/LotteryData.h"
+#include "Static/Museum/MuseumData.h"
+#include "Static/Offers/AirshipOfferFair.h"
+#include "Static/Offers/PVPOfferFair.h"
+#include "Static/PersOrders/PersOrders.h"
+#include "Static/Teletype/Teletype.h"
+
 #include "engine/core/LogRecorder.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/ItemFCount.h"
+#include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"

@@ -9,6 +9,7 @@
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "UI/ServerWindowsController.h"
 #include "User/ServerDataUpdater.h"

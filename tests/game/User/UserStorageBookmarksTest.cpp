@@ -1,6 +1,7 @@
 #include "game/User/PlayerFixture.h"
 
 #include "Network/Queries/ServerObjects/Map/ServerStorageBookmark.h"
+#include "Static/Items/Item.h"
 #include "User/UserStorageBookmarks.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "Static/AcademyTreeData/AcademyTreeData.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 
 #include "engine/core/LogRecorder.h"
 

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "Static/Achievements/AchievementGroups.h"
 #include "Static/Achievements/Achievements.h"
+#include "Static/Drops/Drops.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
 

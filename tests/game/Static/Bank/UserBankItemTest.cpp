@@ -6,6 +6,7 @@
 
 #include "Localization/GameLocalization.h"
 #include "Static/Bank/UserBankItem.h"
+#include "Static/Items/Items.h"
 
 #include <gtest/gtest.h>
 

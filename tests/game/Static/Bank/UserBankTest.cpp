@@ -5,6 +5,7 @@
 #include "game/Static/Bank/BankFixture.h"
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Items/Items.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 
 #include "engine/core/LogRecorder.h"

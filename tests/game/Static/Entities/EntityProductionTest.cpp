@@ -1,5 +1,6 @@
 #include "game/Static/Entities/EntitiesFixture.h"
 
+#include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/EntityBush.h"
 #include "Static/Entities/EntityProduction.h"

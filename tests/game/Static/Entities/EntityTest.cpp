@@ -3,6 +3,7 @@
 
 #include "Core/BasePrefabs.h"
 #include "Localization/GameLocalization.h"
+#include "Static/Drops/Drops.h"
 #include "Static/Entities/EntityConst.h"
 #include "Static/Entities/EntityCount.h"
 #include "Static/Entities/EntityProduction.h"

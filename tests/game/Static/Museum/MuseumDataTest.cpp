@@ -1,6 +1,7 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "Static/Museum/MuseumData.h"
 
 #include "engine/core/LogRecorder.h"

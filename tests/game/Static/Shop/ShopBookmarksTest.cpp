@@ -2,6 +2,8 @@
 
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Static/Entities/Entities.h"
+#include "Static/Items/ItemFCount.h"
+#include "Static/Items/Items.h"
 #include "Static/Shop/ShopBookmarks.h"
 #include "Static/Shop/ShopItemCount.h"
 #include "Static/Shop/ShopItemEntity.h"

@@ -9,6 +9,7 @@
 #include "Network/Queries/ServerObjects/Lottery/ServerLottery.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "User/Rewards/UserLottery.h"
 
 #include "engine/json/Mapper.h"
