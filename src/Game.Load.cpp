@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr int FRAMES_BEFORE_COMPLETION = 3;
-constexpr int FRAMES_BETWEEN_CHECKS = 10;
 constexpr float SECONDS_BEFORE_ATLAS_CHECK = 10.0f;
 constexpr std::string_view DEBUG_CONSOLE_OBJECT = "DebugConsole";
 constexpr std::string_view MAIN_CANVAS = "Canvas";

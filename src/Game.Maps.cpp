@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int FRAMES_BEFORE_COMPLETION = 3;
-constexpr int FRAMES_BETWEEN_CHECKS = 10;
 constexpr std::string_view EDITOR_HIDE_KEY = "editor";
 // The loading screen's ids for the home farm and the zoo.
 constexpr int HOME_MAP_ID = 1;

@@ -270,6 +270,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The frames a loading chain waits before it completes, and between two checks.
+    static constexpr int FRAMES_BEFORE_COMPLETION = 3;
+    static constexpr int FRAMES_BETWEEN_CHECKS = 10;
+
     // Once per frame, in the main-thread-queue phase of the application.
     void OnFrame();
     void CheckScreenSize();

@@ -46,7 +46,7 @@ constexpr int RELOAD_MAP_ID = 0;
 
 void Write(const std::string& text) { engine::Log::Write(engine::LogLevel::Info, text); }
 
-std::string TrueFalse(bool value) { return value ? "True" : "False"; }
+std::string TrueFalseText(bool value) { return value ? "True" : "False"; }
 
 void LogLocks(std::string_view action, std::string_view key, std::size_t count)
 {
@@ -168,12 +168,12 @@ void GameReloader::OnDestroy() { _subscriptions.Dispose(); }
 
 void GameReloader::OnApplicationFocus(bool focus)
 {
-    OnActiveReport(focus, "[RELOADER] ApplicationFocus = " + TrueFalse(focus));
+    OnActiveReport(focus, "[RELOADER] ApplicationFocus = " + TrueFalseText(focus));
 }
 
 void GameReloader::OnApplicationPause(bool pause)
 {
-    OnActiveReport(!pause, "[RELOADER] ApplicationPause = " + TrueFalse(pause));
+    OnActiveReport(!pause, "[RELOADER] ApplicationPause = " + TrueFalseText(pause));
 }
 
 void GameReloader::OnActiveReport(bool active, const std::string& logLine)
@@ -261,7 +261,7 @@ void GameReloader::UpdateActiveAfterLock()
     Game::ExecuteOnMainThread([self] {
         if (GameReloader* reloader = self.Get()) {
             reloader->_active = reloader->_realActive;
-            Write("[RELOADER] UpdateActiveAfterLock = " + TrueFalse(reloader->_active));
+            Write("[RELOADER] UpdateActiveAfterLock = " + TrueFalseText(reloader->_active));
             reloader->UpdateActive();
         }
     });

@@ -11,15 +11,10 @@
 
 namespace {
 
-void Info(const std::string& text)
-{
-    engine::Log::Write(engine::LogLevel::Info, text);
-}
-
 void Trace(const std::string& text)
 {
     if (AssetsManager::NeedLog) {
-        Info(text);
+        engine::Log::Write(engine::LogLevel::Info, text);
     }
 }
 

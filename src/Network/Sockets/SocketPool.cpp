@@ -13,11 +13,6 @@
 
 namespace {
 
-void LogLine(engine::LogLevel level, const std::string& text)
-{
-    engine::Log::Write(level, text);
-}
-
 bool IsConnectingOrOpen(const engine::WebSocketClient& socket)
 {
     const auto state = socket.State();
@@ -47,7 +42,7 @@ void SocketPool::Subscribe(const std::string& channelName)
         return;
     }
     if (_channels.empty()) {
-        LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket pool " + _poolName + " opened");
+        engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket pool " + _poolName + " opened");
         ServerLogs::SocketConnect();
     }
     _channels.push_back(channelName);
@@ -57,7 +52,7 @@ void SocketPool::Subscribe(const std::string& channelName)
 void SocketPool::Subscribe(const std::vector<std::string>& channelNames)
 {
     if (_channels.empty() && !channelNames.empty()) {
-        LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket pool " + _poolName + " opened");
+        engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket pool " + _poolName + " opened");
         ServerLogs::SocketConnect();
     }
     bool added = false;
@@ -121,7 +116,7 @@ void SocketPool::UpdateSocket()
         socket->Connect();
         _nextSocket = std::move(socket);
     } catch (const std::invalid_argument& error) {
-        LogLine(engine::LogLevel::Error, error.what());
+        engine::Log::Write(engine::LogLevel::Error, error.what());
     }
 }
 
@@ -133,7 +128,7 @@ void SocketPool::StopSockets()
     if (_currentSocket) {
         RetireDetached(std::move(_currentSocket));
     }
-    LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket pool " + _poolName + " closed");
+    engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket pool " + _poolName + " closed");
     ServerLogs::SocketDisconnect(-1);
 }
 
@@ -190,18 +185,18 @@ void SocketPool::OnOpened()
 void SocketPool::OnMessageReceived(int id, const std::string& message)
 {
     if (_currentSocket && _currentSocket->Id() == id) {
-        LogLine(engine::LogLevel::Info, std::string(TAG) + " Message from socket with ID = " + std::to_string(id)
+        engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " Message from socket with ID = " + std::to_string(id)
                 + " in pool " + _poolName);
         OnMessage(message);
         return;
     }
-    LogLine(engine::LogLevel::Warning, std::string(TAG) + " Ignore message " + CredentialMask::Mask(message)
+    engine::Log::Write(engine::LogLevel::Warning, std::string(TAG) + " Ignore message " + CredentialMask::Mask(message)
             + " from ID = " + std::to_string(id) + " in pool " + _poolName);
 }
 
 void SocketPool::OnError(int id, const std::string& message)
 {
-    LogLine(engine::LogLevel::Warning, std::string(TAG) + " WebSocket error. Socket ID = " + std::to_string(id)
+    engine::Log::Write(engine::LogLevel::Warning, std::string(TAG) + " WebSocket error. Socket ID = " + std::to_string(id)
             + ". Pool name = " + _poolName + ". Error message = " + message);
     _errorSockets.push_back(id);
 }
@@ -215,7 +210,7 @@ void SocketPool::OnClosed(int id, std::uint16_t closeCode)
     if (closeCode == engine::WebSocketClient::AbnormalClosure && !IsErrorSocket(id)) {
         _errorSockets.push_back(id);
     } else if (closeCode == engine::WebSocketClient::NormalClosure) {
-        LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket with ID " + std::to_string(id) + " in pool "
+        engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket with ID " + std::to_string(id) + " in pool "
                 + _poolName + " normal closed.");
         Forget(id);
         ReplaceServerClosed(id, wasServing);
@@ -223,13 +218,13 @@ void SocketPool::OnClosed(int id, std::uint16_t closeCode)
     }
     Forget(id);
     if (!IsErrorSocket(id)) {
-        LogLine(engine::LogLevel::Warning, head + ". CloseCode = " + std::to_string(closeCode));
+        engine::Log::Write(engine::LogLevel::Warning, head + ". CloseCode = " + std::to_string(closeCode));
         ReplaceServerClosed(id, wasServing);
         return;
     }
-    LogLine(engine::LogLevel::Warning,
+    engine::Log::Write(engine::LogLevel::Warning,
         head + " after error. URL = " + url + ", CloseCode = " + std::to_string(closeCode));
-    LogLine(engine::LogLevel::Error, std::string(TAG) + " WebSocket closed after error.");
+    engine::Log::Write(engine::LogLevel::Error, std::string(TAG) + " WebSocket closed after error.");
     _errorSockets.erase(std::find(_errorSockets.begin(), _errorSockets.end(), id));
     ScheduleReplacement(id, wasServing);
 }
@@ -246,7 +241,7 @@ void SocketPool::ReplaceServerClosed(int id, bool wasServing)
 
 void SocketPool::ScheduleReplacement(int id, bool wasServing)
 {
-    LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket set reconnect after 5 seconds.");
+    engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket set reconnect after 5 seconds.");
     engine::Waits::Seconds(RECONNECT_DELAY_SECONDS).Then(_guard.Wrap([this, id, wasServing] {
         ReconnectAfterError(id, wasServing);
     }));
@@ -254,12 +249,12 @@ void SocketPool::ScheduleReplacement(int id, bool wasServing)
 
 void SocketPool::ReconnectAfterError(int id, bool wasServing)
 {
-    LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket start reconnecting socket with ID "
+    engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket start reconnecting socket with ID "
             + std::to_string(id) + " in pool " + _poolName + ".");
     if (!wasServing) {
         return;
     }
-    LogLine(engine::LogLevel::Info, std::string(TAG) + " WebSocket reconnecting after failed socket with ID "
+    engine::Log::Write(engine::LogLevel::Info, std::string(TAG) + " WebSocket reconnecting after failed socket with ID "
             + std::to_string(id) + " in pool " + _poolName + ".");
     UpdateSocket();
 }

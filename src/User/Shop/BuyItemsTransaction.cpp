@@ -36,7 +36,7 @@ UserItems* Inventory()
     return Game::User != nullptr ? Game::User->Items.get() : nullptr;
 }
 
-void PlayPurchaseSound()
+void PlayShopPurchaseSound()
 {
     if (Game::Sound) {
         Game::Sound->PlaySoundPurchase();
@@ -173,7 +173,7 @@ void BuyItemsTransaction::PayWithItems()
     if (_defaultShopItems.empty()) {
         return;
     }
-    PlayPurchaseSound();
+    PlayShopPurchaseSound();
     std::vector<ItemBuyOperation::ShopItemCountInternal> buys;
     for (const Offer& offer : _defaultShopItems) {
         buys.push_back({offer.ShopItem->Id, offer.Count});
@@ -247,7 +247,7 @@ engine::Promise<void> BuyItemsTransaction::WatchAdvert(const Offer& offer)
 
 void BuyItemsTransaction::OnAdvertWatched(const Offer& offer, const AdOptions& options)
 {
-    PlayPurchaseSound();
+    PlayShopPurchaseSound();
     Send(std::make_shared<ItemBuyOperation>(offer.ShopItem->Id, offer.Count, _settingsAreaId, &options));
     Gain(offer.GetReward());
 }

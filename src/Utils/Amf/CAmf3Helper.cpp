@@ -11,15 +11,16 @@
 
 namespace {
 
-enum Marker : std::uint8_t {
-    Null = 0x01,
-    False = 0x02,
-    True = 0x03,
-    Integer = 0x04,
-    Double = 0x05,
-    String = 0x06,
-    Array = 0x09,
-    Object = 0x0A,
+// The type markers of AMF3 values.
+struct Amf3Marker {
+    static constexpr std::uint8_t Null = 0x01;
+    static constexpr std::uint8_t False = 0x02;
+    static constexpr std::uint8_t True = 0x03;
+    static constexpr std::uint8_t Integer = 0x04;
+    static constexpr std::uint8_t Double = 0x05;
+    static constexpr std::uint8_t String = 0x06;
+    static constexpr std::uint8_t Array = 0x09;
+    static constexpr std::uint8_t Object = 0x0A;
 };
 
 // An inline text of no bytes.
@@ -53,19 +54,19 @@ public:
     AmfValue ReadValue()
     {
         switch (_input.ReadByte()) {
-        case False:
+        case Amf3Marker::False:
             return false;
-        case True:
+        case Amf3Marker::True:
             return true;
-        case Integer:
+        case Amf3Marker::Integer:
             return ReadU29();
-        case Double:
+        case Amf3Marker::Double:
             return CDataHelper::ReadDouble(_input);
-        case String:
+        case Amf3Marker::String:
             return ReadText();
-        case Array:
+        case Amf3Marker::Array:
             return ReadArray();
-        case Object:
+        case Amf3Marker::Object:
             return ReadObject();
         default:
             return {};
@@ -211,61 +212,61 @@ void WritePairs(AmfBytes& stream, const Map& map)
 }
 
 // One overload per kind of value; `value` is the whole value, for numbers.
-void WriteHeld(AmfBytes& stream, const AmfValue&, std::monostate)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue&, std::monostate)
 {
-    stream.push_back(Null);
+    stream.push_back(Amf3Marker::Null);
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue&, bool flag)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue&, bool flag)
 {
-    stream.push_back(flag ? True : False);
+    stream.push_back(flag ? Amf3Marker::True : Amf3Marker::False);
 }
 
 void WriteAsDouble(AmfBytes& stream, const AmfValue& number)
 {
-    stream.push_back(Double);
+    stream.push_back(Amf3Marker::Double);
     CDataHelper::WriteDouble(stream, number.ToDouble());
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue& value, double)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue& value, double)
 {
     WriteAsDouble(stream, value);
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue& value, float)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue& value, float)
 {
     WriteAsDouble(stream, value);
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue& value, std::uint32_t number)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue& value, std::uint32_t number)
 {
     if (number >= CAmf3Helper::MaxU29) {
         WriteAsDouble(stream, value);
         return;
     }
-    stream.push_back(Integer);
+    stream.push_back(Amf3Marker::Integer);
     WriteU29(stream, number);
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue& value, std::int32_t number)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue& value, std::int32_t number)
 {
-    WriteHeld(stream, value, static_cast<std::uint32_t>(number));
+    WriteHeldAmf3(stream, value, static_cast<std::uint32_t>(number));
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue& value, std::uint8_t number)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue& value, std::uint8_t number)
 {
-    WriteHeld(stream, value, static_cast<std::uint32_t>(number));
+    WriteHeldAmf3(stream, value, static_cast<std::uint32_t>(number));
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue&, const std::string& text)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue&, const std::string& text)
 {
-    stream.push_back(String);
+    stream.push_back(Amf3Marker::String);
     WriteText(stream, text);
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue&, const AmfArray& array)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue&, const AmfArray& array)
 {
-    stream.push_back(Array);
+    stream.push_back(Amf3Marker::Array);
     WriteInlineHeader(stream, array.size());
     WriteText(stream, {});
     for (const auto& element : array) {
@@ -273,13 +274,13 @@ void WriteHeld(AmfBytes& stream, const AmfValue&, const AmfArray& array)
     }
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue&, const std::shared_ptr<CMixArray>& array)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue&, const std::shared_ptr<CMixArray>& array)
 {
     if (!array) {
-        stream.push_back(Null);
+        stream.push_back(Amf3Marker::Null);
         return;
     }
-    stream.push_back(Array);
+    stream.push_back(Amf3Marker::Array);
     WriteInlineHeader(stream, array->FixedLength());
     WritePairs(stream, array->Dynamic);
     for (const auto& element : array->Fixed) {
@@ -287,13 +288,13 @@ void WriteHeld(AmfBytes& stream, const AmfValue&, const std::shared_ptr<CMixArra
     }
 }
 
-void WriteHeld(AmfBytes& stream, const AmfValue&, const std::shared_ptr<CNameObjDict>& object)
+void WriteHeldAmf3(AmfBytes& stream, const AmfValue&, const std::shared_ptr<CNameObjDict>& object)
 {
     if (!object) {
-        stream.push_back(Null);
+        stream.push_back(Amf3Marker::Null);
         return;
     }
-    stream.push_back(Object);
+    stream.push_back(Amf3Marker::Object);
     stream.push_back(DynamicTraits);
     WriteText(stream, object->className);
     WritePairs(stream, *object);
@@ -314,7 +315,7 @@ AmfValue CAmf3Helper::GetObject(std::span<const std::uint8_t> bytes)
 
 void CAmf3Helper::Write(AmfBytes& stream, const AmfValue& value)
 {
-    std::visit([&](const auto& held) { WriteHeld(stream, value, held); }, static_cast<const AmfValue::variant&>(value));
+    std::visit([&](const auto& held) { WriteHeldAmf3(stream, value, held); }, static_cast<const AmfValue::variant&>(value));
 }
 
 AmfBytes CAmf3Helper::GetBytes(const AmfValue& value)

@@ -91,14 +91,14 @@ LoopbackServer::Session EchoSession(ServerLog& log)
 }
 
 // Everything a client raises, in order.
-struct Recorder {
+struct SocketRecorder {
     std::vector<std::string> Events;
     std::vector<std::string> Messages;
     std::vector<std::string> Errors;
     std::optional<std::uint16_t> CloseCode;
     std::string CloseReason;
 
-    explicit Recorder(engine::WebSocketClient& client)
+    explicit SocketRecorder(engine::WebSocketClient& client)
     {
         client.OnOpen.Add([this] { Events.push_back("open"); });
         client.OnMessage.Add([this](const std::string& text) {
@@ -137,7 +137,7 @@ TEST_F(WebSocketTest, OpensAndCarriesMessagesBothWays)
     ServerLog log;
     LoopbackServer server(EchoSession(log));
     engine::WebSocketClient client(_poller, Url(server));
-    Recorder events(client);
+    SocketRecorder events(client);
 
     client.Connect();
     EXPECT_EQ(client.State(), engine::WebSocketState::Connecting);
@@ -160,7 +160,7 @@ TEST_F(WebSocketTest, ServerCloseCodeAndReasonReachTheClient)
     ServerLog log;
     LoopbackServer server(EchoSession(log));
     engine::WebSocketClient client(_poller, Url(server));
-    Recorder events(client);
+    SocketRecorder events(client);
     client.Connect();
     ASSERT_TRUE(PollUntil([&] { return client.State() == engine::WebSocketState::Open; }));
 
@@ -179,7 +179,7 @@ TEST_F(WebSocketTest, ClientCloseSendsItsCodeAfterQueuedMessages)
     ServerLog log;
     LoopbackServer server(EchoSession(log));
     engine::WebSocketClient client(_poller, Url(server));
-    Recorder events(client);
+    SocketRecorder events(client);
     client.Connect();
     ASSERT_TRUE(PollUntil([&] { return client.State() == engine::WebSocketState::Open; }));
 
@@ -203,7 +203,7 @@ TEST_F(WebSocketTest, ClientCloseSendsItsCodeAfterQueuedMessages)
 TEST_F(WebSocketTest, RefusedConnectionRaisesErrorThenAbnormalClose)
 {
     engine::WebSocketClient client(_poller, "ws://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/");
-    Recorder events(client);
+    SocketRecorder events(client);
 
     client.Connect();
     ASSERT_TRUE(PollUntil([&] { return events.CloseCode.has_value(); }));
@@ -223,8 +223,8 @@ TEST_F(WebSocketTest, ConnectGivesUpAfterItsTimeout)
     // One hangs in the TCP handshake, the other in the opening handshake.
     engine::WebSocketClient unconnected(_poller, "ws://127.0.0.1:" + std::to_string(silentListener.Port()) + "/", options);
     engine::WebSocketClient unanswered(_poller, Url(muteServer), options);
-    Recorder unconnectedEvents(unconnected);
-    Recorder unansweredEvents(unanswered);
+    SocketRecorder unconnectedEvents(unconnected);
+    SocketRecorder unansweredEvents(unanswered);
 
     auto start = std::chrono::steady_clock::now();
     unconnected.Connect();
@@ -247,7 +247,7 @@ TEST_F(WebSocketTest, LinkDroppedWithoutCloseFrameIsAbnormal)
         socket.shutdown(tcp::socket::shutdown_both);
     });
     engine::WebSocketClient client(_poller, Url(server));
-    Recorder events(client);
+    SocketRecorder events(client);
 
     client.Connect();
     ASSERT_TRUE(PollUntil([&] { return events.CloseCode.has_value(); }));
@@ -262,8 +262,8 @@ TEST_F(WebSocketTest, CloseBeforeOpenEndsWithOneAbnormalClose)
     LoopbackServer server(EchoSession(log));
     engine::WebSocketClient idle(_poller, Url(server));
     engine::WebSocketClient connecting(_poller, Url(server));
-    Recorder idleEvents(idle);
-    Recorder connectingEvents(connecting);
+    SocketRecorder idleEvents(idle);
+    SocketRecorder connectingEvents(connecting);
 
     idle.Close();
     connecting.Connect();
@@ -403,7 +403,7 @@ TEST_P(WebSocketTlsTest, SecureConnectionsOpenOnlyToVerifiedServers)
         options.TrustedCaFile = caFile;
     }
     engine::WebSocketClient client(_poller, Url(server, "wss"), options);
-    Recorder events(client);
+    SocketRecorder events(client);
 
     client.Connect();
     ASSERT_TRUE(PollUntil([&] { return !events.Messages.empty() || events.CloseCode.has_value(); }));

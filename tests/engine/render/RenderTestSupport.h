@@ -28,6 +28,9 @@ inline void PrintTo(const Color& color, std::ostream* out)
 
 namespace render_test {
 
+inline constexpr engine::Color Red{1, 0, 0};
+inline constexpr engine::Color Green{0, 1, 0};
+
 // Both test programs run without a display or sound card.
 inline void UseDummyDevices()
 {

@@ -18,11 +18,11 @@ using engine::RendererKind;
 using engine::TextAlign;
 using engine::VerticalAlign;
 using engine::Vector2;
+using render_test::Green;
 using render_test::Image;
+using render_test::Red;
 
 constexpr Color Background = Color::FromBytes(20, 30, 40);
-constexpr Color Red{1, 0, 0};
-constexpr Color Green{0, 1, 0};
 constexpr Color White = Color::White();
 constexpr Color Magenta{1, 0, 1};
 constexpr Color SpriteLeft = Color::FromBytes(200, 0, 0);

@@ -15,16 +15,16 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using render_test::Green;
+using render_test::Red;
 
-bool Near(Color a, Color b)
+bool NearInColour(Color a, Color b)
 {
     const auto close = [](float x, float y) { return std::abs(Color::ToByte(x) - Color::ToByte(y)) <= 2; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
 constexpr Color PanelBlue{0.2f, 0.3f, 0.8f};
-constexpr Color Green{0, 1, 0};
-constexpr Color Red{1, 0, 0};
 
 class SceneRendererTest : public uitest::UiTest {
 protected:
@@ -75,13 +75,13 @@ TEST_F(SceneRendererTest, HeadlessFrameShowsTheSceneUnderTheWindow)
     render_test::Image image(Shot());
     ASSERT_TRUE(image.Loaded());
     // Output rows grow downwards: the UI's y of 200 is row 400.
-    EXPECT_TRUE(Near(image.At(20, 20), Color::Black()));
-    EXPECT_TRUE(Near(image.At(100, 300), Red));
-    EXPECT_TRUE(Near(image.At(400, 250), PanelBlue));
-    EXPECT_TRUE(Near(image.At(300, 400), Color::White()));
-    EXPECT_TRUE(Near(image.At(500, 400), Color(0.55f, 0.55f, 0.55f)));
-    EXPECT_TRUE(Near(image.At(700, 100), Green));
-    EXPECT_TRUE(Near(image.At(760, 100), Color::Black()));
+    EXPECT_TRUE(NearInColour(image.At(20, 20), Color::Black()));
+    EXPECT_TRUE(NearInColour(image.At(100, 300), Red));
+    EXPECT_TRUE(NearInColour(image.At(400, 250), PanelBlue));
+    EXPECT_TRUE(NearInColour(image.At(300, 400), Color::White()));
+    EXPECT_TRUE(NearInColour(image.At(500, 400), Color(0.55f, 0.55f, 0.55f)));
+    EXPECT_TRUE(NearInColour(image.At(700, 100), Green));
+    EXPECT_TRUE(NearInColour(image.At(760, 100), Color::Black()));
     auto title = image.InkBounds(PanelBlue, {210, 160, 380, 40});
     ASSERT_TRUE(title.has_value());
     EXPECT_NEAR(title->x + title->w / 2, 400, 4);

@@ -32,14 +32,6 @@ protected:
     }
 };
 
-void ExpectRect(const Rect& actual, const Rect& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 TEST_F(DrawListTest, CanvasesDrawInSortingOrderAndChildrenOverParents)
 {
     GameObject& top = uitest::MakeCanvas("Top", 10);
@@ -65,9 +57,9 @@ TEST_F(DrawListTest, ItemsCarryScreenGeometryTintAndFontSize)
 
     std::vector<UiDrawItem> items = engine::UiDrawList::Collect();
     ASSERT_EQ(items.size(), 4u);
-    ExpectRect(items[0].ScreenRect, {200, 150, 400, 300});
+    uitest::ExpectRect(items[0].ScreenRect, {200, 150, 400, 300});
     EXPECT_EQ(items[0].PicturePath, "");
-    ExpectRect(items[1].ScreenRect, {240, 180, 120, 40});
+    uitest::ExpectRect(items[1].ScreenRect, {240, 180, 120, 40});
     EXPECT_NEAR(items[1].Rotation, 90, 1e-3f);
     EXPECT_EQ(items[1].Tint, Color(1, 0, 0, 0.4f));
     EXPECT_EQ(items[3].Type, UiDrawItem::Kind::Text);
@@ -96,7 +88,7 @@ TEST_F(DrawListTest, InvisibleAndMaskedOutGraphicsAreLeftOut)
     std::vector<UiDrawItem> items = engine::UiDrawList::Collect();
     EXPECT_EQ(Pictures(items), (std::vector<std::string>{"inside", "partly"}));
     ASSERT_TRUE(items[1].Clip.has_value());
-    ExpectRect(*items[1].Clip, {300, 250, 200, 100});
+    uitest::ExpectRect(*items[1].Clip, {300, 250, 200, 100});
 }
 
 TEST_F(DrawListTest, PreservedAspectKeepsTheSpriteProportionsAtThePivot)
@@ -105,9 +97,9 @@ TEST_F(DrawListTest, PreservedAspectKeepsTheSpriteProportionsAtThePivot)
     auto& image = *uitest::MakeImage("Avatar", canvas, {400, 300}, {200, 100}).GetComponent<engine::Image>();
     image.SetSprite(engine::Sprite{"avatar", {50, 50}});
     image.SetPreserveAspect(true);
-    ExpectRect(engine::UiDrawList::Collect()[0].ScreenRect, {350, 250, 100, 100});
+    uitest::ExpectRect(engine::UiDrawList::Collect()[0].ScreenRect, {350, 250, 100, 100});
     image.GetRectTransform().SetPivot({0, 0.5f});
-    ExpectRect(engine::UiDrawList::Collect()[0].ScreenRect, {400, 250, 100, 100});
+    uitest::ExpectRect(engine::UiDrawList::Collect()[0].ScreenRect, {400, 250, 100, 100});
 }
 
 } // namespace

@@ -20,14 +20,6 @@ Rect WorldRect(const RectTransform& rect)
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
 
-void ExpectRect(const Rect& actual, const Rect& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 struct PlacementCase {
     const char* Name;
     Vector2 AnchorMin;
@@ -57,7 +49,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInTheParent)
         rect.SetPivot(c.Pivot);
         rect.SetSizeDelta(c.SizeDelta);
         rect.SetAnchoredPosition(c.AnchoredPosition);
-        ExpectRect(WorldRect(rect), c.Expected);
+        uitest::ExpectRect(WorldRect(rect), c.Expected);
         EXPECT_EQ(rect.AnchoredPosition(), c.AnchoredPosition);
     }
 }
@@ -69,7 +61,7 @@ TEST_F(RectTransformTest, OffsetsMoveTheEdgesAgainstTheirAnchors)
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetOffsetMin({10, 20});
     rect.SetOffsetMax({-30, -40});
-    ExpectRect(WorldRect(rect), {10, 20, 760, 540});
+    uitest::ExpectRect(WorldRect(rect), {10, 20, 760, 540});
     EXPECT_EQ(rect.OffsetMin(), Vector2(10, 20));
     EXPECT_EQ(rect.OffsetMax(), Vector2(-30, -40));
     EXPECT_EQ(rect.SizeDelta(), Vector2(-40, -60));
@@ -93,9 +85,9 @@ TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentIsResized)
 
     RectTransform::Ensure(panel).SetSizeDelta({600, 400});
 
-    ExpectRect(WorldRect(close), {655, 455, 40, 40});
-    ExpectRect(WorldRect(body), {100, 100, 600, 400});
-    ExpectRect(WorldRect(corner), {690, 100, 10, 10});
+    uitest::ExpectRect(WorldRect(close), {655, 455, 40, 40});
+    uitest::ExpectRect(WorldRect(body), {100, 100, 600, 400});
+    uitest::ExpectRect(WorldRect(corner), {690, 100, 10, 10});
     EXPECT_EQ(close.AnchoredPosition(), Vector2(-5, -5));
 }
 
@@ -104,11 +96,11 @@ TEST_F(RectTransformTest, OverlayCanvasCoversTheScreenAndFollowsItsSize)
     GameObject& canvas = uitest::MakeCanvas("Canvas");
     RectTransform& full = RectTransform::Ensure(GameObject::Create("Full", &canvas));
     uitest::Stretch(full);
-    ExpectRect(WorldRect(full), {0, 0, 800, 600});
+    uitest::ExpectRect(WorldRect(full), {0, 0, 800, 600});
 
     engine::Screen::SetSize(1000, 500);
     engine::Canvas::ForceUpdateCanvases();
-    ExpectRect(WorldRect(full), {0, 0, 1000, 500});
+    uitest::ExpectRect(WorldRect(full), {0, 0, 1000, 500});
 }
 
 TEST_F(RectTransformTest, ScalerScalesTheReferenceResolutionToTheScreen)
@@ -122,7 +114,7 @@ TEST_F(RectTransformTest, ScalerScalesTheReferenceResolutionToTheScreen)
 
     EXPECT_EQ(RectTransform::Ensure(canvas).Size(), Vector2(800, 600));
     GameObject& box = uitest::MakeBox("Box", canvas, {100, 100}, {50, 50});
-    ExpectRect(WorldRect(RectTransform::Ensure(box)), {150, 150, 100, 100});
+    uitest::ExpectRect(WorldRect(RectTransform::Ensure(box)), {150, 150, 100, 100});
 }
 
 TEST_F(RectTransformTest, ScaleFactorBlendsWidthAndHeightOnALogScale)
@@ -166,7 +158,7 @@ TEST_F(RectTransformTest, TemplateCopyKeepsItsAnchoredPlaceUnderTheNewParent)
     GameObject& copy = engine::Resources::Load("Panels/Corner")->Instantiate(&canvas);
     RectTransform& rect = RectTransform::Ensure(copy);
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(10, -10));
-    ExpectRect(WorldRect(rect), {10, 540, 100, 50});
+    uitest::ExpectRect(WorldRect(rect), {10, 540, 100, 50});
 }
 
 TEST_F(RectTransformTest, MovingKeepsTheWorldPlaceWhenAskedAndTheAnchoredPlaceOtherwise)
@@ -177,7 +169,7 @@ TEST_F(RectTransformTest, MovingKeepsTheWorldPlaceWhenAskedAndTheAnchoredPlaceOt
     GameObject& item = uitest::MakeBox("Item", left, {50, 50}, {20, 20});
 
     item.SetParent(&right, true);
-    ExpectRect(WorldRect(RectTransform::Ensure(item)), {140, 240, 20, 20});
+    uitest::ExpectRect(WorldRect(RectTransform::Ensure(item)), {140, 240, 20, 20});
     EXPECT_EQ(RectTransform::Ensure(item).AnchoredPosition(), Vector2(-350, 50));
 
     item.SetParent(&left, false);

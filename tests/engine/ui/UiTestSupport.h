@@ -186,4 +186,13 @@ struct ClickCounter {
     engine::Disposable Subscription;
 };
 
+// The same rectangle within a thousandth of a unit.
+inline void ExpectRect(const engine::Rect& actual, const engine::Rect& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
 } // namespace uitest

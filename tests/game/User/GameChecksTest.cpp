@@ -29,7 +29,7 @@ namespace {
 
 using NeedLevel = GameChecksWindows::NeedLevel;
 
-class RecordingWindows : public GameChecksWindows {
+class OpenedWindows : public GameChecksWindows {
 public:
     void OpenNeedLevel(NeedLevel feature) override { Opened.push_back("level " + std::string(Name(feature))); }
     void OpenAirshipNotAvailable() override { Opened.emplace_back("airship"); }
@@ -75,7 +75,7 @@ protected:
         return opened;
     }
 
-    std::shared_ptr<RecordingWindows> _windows = std::make_shared<RecordingWindows>();
+    std::shared_ptr<OpenedWindows> _windows = std::make_shared<OpenedWindows>();
     GameChecks _checks{_windows};
 };
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-engine::Settings& Store() { return engine::Settings::Instance(); }
-
 class UserRegisterDataTest : public ::testing::Test {
 protected:
     UserRegisterDataTest()
@@ -50,14 +48,14 @@ TEST_F(UserRegisterDataTest, TheStoredLoginIsReadAndACompleteCodeLoginReplacesIt
         {"code login without its uid", "mscode", std::nullopt, "ck1", "u1", "k1"},
     };
     for (const LoginCase& item : cases) {
-        Store().DeleteAll();
-        Store().SetString(UserRegisterData::UID_KEY, "u1");
-        Store().SetString(UserRegisterData::AUTH_KEY_KEY, "k1");
+        engine::Settings::Instance().DeleteAll();
+        engine::Settings::Instance().SetString(UserRegisterData::UID_KEY, "u1");
+        engine::Settings::Instance().SetString(UserRegisterData::AUTH_KEY_KEY, "k1");
         if (item.CodeUid) {
-            Store().SetString(UserRegisterData::CodeUidKey, *item.CodeUid);
+            engine::Settings::Instance().SetString(UserRegisterData::CodeUidKey, *item.CodeUid);
         }
         if (item.CodeAuthKey) {
-            Store().SetString(UserRegisterData::CodeAuthKey, *item.CodeAuthKey);
+            engine::Settings::Instance().SetString(UserRegisterData::CodeAuthKey, *item.CodeAuthKey);
         }
         Game::Social->Network = item.Network;
         UserRegisterData data;
@@ -85,28 +83,28 @@ TEST_F(UserRegisterDataTest, ANewLoginIsStoredAndAlwaysAsksForConsentAgain)
     data.Register("u1", "k1");
 
     EXPECT_FALSE(UserRegisterData::IsGDPRConfirmed());
-    EXPECT_EQ(Store().GetString(UserRegisterData::UID_KEY), "u1");
-    EXPECT_EQ(Store().GetString(UserRegisterData::AUTH_KEY_KEY), "k1");
+    EXPECT_EQ(engine::Settings::Instance().GetString(UserRegisterData::UID_KEY), "u1");
+    EXPECT_EQ(engine::Settings::Instance().GetString(UserRegisterData::AUTH_KEY_KEY), "k1");
     EXPECT_EQ(UserRegisterData::UidReactive.Value(), "u1");
 }
 
 TEST_F(UserRegisterDataTest, OtherPlayersRecordsNeverTouchTheStore)
 {
-    Store().SetString(UserRegisterData::UID_KEY, "u1");
+    engine::Settings::Instance().SetString(UserRegisterData::UID_KEY, "u1");
     UserRegisterData other(nullptr, std::string("77"));
     EXPECT_EQ(other.Uid, "77");
     EXPECT_EQ(UserRegisterData::UidReactive.Value(), "77");
-    EXPECT_EQ(Store().GetString(UserRegisterData::UID_KEY), "u1");
+    EXPECT_EQ(engine::Settings::Instance().GetString(UserRegisterData::UID_KEY), "u1");
 }
 
 TEST_F(UserRegisterDataTest, TheCodeLoginIsStoredAndRemovedAsAPair)
 {
     UserRegisterData::SaveCodeUser("c1", "ck1");
-    EXPECT_EQ(Store().GetString(UserRegisterData::CodeUidKey), "c1");
-    EXPECT_EQ(Store().GetString(UserRegisterData::CodeAuthKey), "ck1");
+    EXPECT_EQ(engine::Settings::Instance().GetString(UserRegisterData::CodeUidKey), "c1");
+    EXPECT_EQ(engine::Settings::Instance().GetString(UserRegisterData::CodeAuthKey), "ck1");
     UserRegisterData::RemoveCodeUser();
-    EXPECT_FALSE(Store().HasKey(UserRegisterData::CodeUidKey));
-    EXPECT_FALSE(Store().HasKey(UserRegisterData::CodeAuthKey));
+    EXPECT_FALSE(engine::Settings::Instance().HasKey(UserRegisterData::CodeUidKey));
+    EXPECT_FALSE(engine::Settings::Instance().HasKey(UserRegisterData::CodeAuthKey));
 }
 
 class DeviceIdsTest : public QueryManagerFixture {};

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Map = CurrencyCodeMapper::SymbolMap;
+using SymbolMap = CurrencyCodeMapper::SymbolMap;
 
 TEST(CurrencyCodeMapperTest, KeepsFirstSymbolsTheFontCannotDraw)
 {
@@ -25,7 +25,7 @@ TEST(CurrencyCodeMapperTest, KeepsFirstSymbolsTheFontCannotDraw)
         {"\u00A5", "CNY"},
         {"1\u00A02", "XXX"},    // digits and a no-break space
     });
-    EXPECT_EQ(symbols, (Map{{"\u20B8", "KZT"}, {"GH\u20B5", "GHS"}, {"\u062C.\u0645.\u200F", "EGP"}, {"\u20A9", "KRW"}}));
+    EXPECT_EQ(symbols, (SymbolMap{{"\u20B8", "KZT"}, {"GH\u20B5", "GHS"}, {"\u062C.\u0645.\u200F", "EGP"}, {"\u20A9", "KRW"}}));
 }
 
 TEST(CurrencyCodeMapperTest, ThePlatformsCulturesGiveCodesForSignsTheFontLacks)

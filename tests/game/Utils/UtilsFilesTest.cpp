@@ -18,7 +18,7 @@
 
 namespace {
 
-using Counts = std::map<std::string, int>;
+using CountsByName = std::map<std::string, int>;
 
 class UtilsFilesTest : public ::testing::Test {
 protected:
@@ -57,16 +57,16 @@ TEST_F(UtilsFilesTest, SavedObjectsReadBackAndReplaceOlderFiles)
 TEST_F(UtilsFilesTest, AMissingFileGivesTheDefaultAndAWarning)
 {
     LogRecord log;
-    EXPECT_TRUE(Utils::ReadFile<Counts>("none.dat").empty());
+    EXPECT_TRUE(Utils::ReadFile<CountsByName>("none.dat").empty());
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"[ReadFile] none.dat not found"});
 }
 
 TEST_F(UtilsFilesTest, AFileThatCannotBeReadBackIsAnErrorForTheCaller)
 {
     std::ofstream(_folder / "data" / "broken.dat") << "{\"a\":";
-    EXPECT_THROW(Utils::ReadFile<Counts>("broken.dat"), std::runtime_error);
+    EXPECT_THROW(Utils::ReadFile<CountsByName>("broken.dat"), std::runtime_error);
     std::ofstream(_folder / "data" / "list.dat") << "[1,2]";
-    EXPECT_THROW(Utils::ReadFile<Counts>("list.dat"), std::runtime_error);
+    EXPECT_THROW(Utils::ReadFile<CountsByName>("list.dat"), std::runtime_error);
 }
 
 TEST_F(UtilsFilesTest, NamesWithAFolderPartAreRefused)

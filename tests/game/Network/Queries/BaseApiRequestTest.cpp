@@ -1,4 +1,5 @@
 #include "game/Network/Queries/EnvelopeFixture.h"
+#include "game/Network/Queries/Operations/Api/CommandTable.h"
 
 #include "Core/Ads/AdOptions.h"
 #include "Network/Queries/BaseApiMultiRequest.h"
@@ -60,16 +61,6 @@ public:
         SetRequestObject(request);
     }
 };
-
-AdOptions WatchedAdvert()
-{
-    AdOptions options;
-    options.Adp_id = 31;
-    options.Stm = 1'699'999'990;
-    options.Tp = 1;
-    options.AdvertParams = AdOptions::Params{{"value", Value(0.25)}, {"currencyCode", Value("USD")}};
-    return options;
-}
 
 Value Written(const IOperation& operation) { return operation.RequestObject()->Write(); }
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr const char* Items = R"({"items": {"1": {"id": 1, "#id": "Money1"}, "7": {"id": 7, "#id": "Money2"}}})";
+constexpr const char* FairItems = R"({"items": {"1": {"id": 1, "#id": "Money1"}, "7": {"id": 7, "#id": "Money2"}}})";
 
 class OfferFairTest : public test::CatalogueFixture {
 protected:
-    OfferFairTest() { Load({{"items.json", Items}}); }
+    OfferFairTest() { Load({{"items.json", FairItems}}); }
 };
 
 TEST_F(OfferFairTest, ThePvpFairPricesItsPurchasesInCrystals)

@@ -3,6 +3,7 @@
 
 #include "game/Network/Queries/QueryManagerFixture.h"
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/RecordingBankWindows.h"
 
 #include "Core/Locker.h"
 #include "Game.h"
@@ -38,11 +39,7 @@ constexpr const char* ANIMALS = R"({
     "30": {"id": 30, "#id": "elf_dad", "subtype": "Dad", "type": 3},
     "11": {"id": 11, "#id": "fenek_dad", "subtype": "Dad", "type": 4}})";
 
-class RecordingWindows : public GameChecksWindows {
-public:
-    void OpenBank(BankPage page) override { Banks.push_back(page); }
-    std::vector<BankPage> Banks;
-};
+using test::RecordingBankWindows;
 
 class ZooCatalogueTest : public test::CatalogueFixture {
 protected:
@@ -67,7 +64,7 @@ protected:
         return ids;
     }
 
-    std::shared_ptr<RecordingWindows> Windows = std::make_shared<RecordingWindows>();
+    std::shared_ptr<RecordingBankWindows> Windows = std::make_shared<RecordingBankWindows>();
 };
 
 TEST_F(ZooCatalogueTest, OnlyFathersAndMothersAreNotYoung)

@@ -42,6 +42,13 @@ private:
     std::string _name;
 };
 
+// A set of id 7 whose rules end in opening the server window "done".
+inline std::string SetWith(const std::string& rules, const std::string& extra = "")
+{
+    return R"({"7": {"rules": [)" + rules + R"(, {"type": "action", "type_action": "winOpen", "win": "done"}])" + extra
+        + "}}";
+}
+
 class ActionsByRulesFixture : public PlayerFixture {
 protected:
     ActionsByRulesFixture()

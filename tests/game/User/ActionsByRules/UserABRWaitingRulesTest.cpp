@@ -15,6 +15,7 @@ namespace {
 
 using test::ActionsByRulesFixture;
 using test::NamedWindow;
+using test::SetWith;
 using Strings = std::vector<std::string>;
 
 class BankWindow : public NamedWindow, public IBankWindow {
@@ -34,12 +35,6 @@ public:
 private:
     bool _bought;
 };
-
-std::string SetWith(const std::string& rule, const std::string& extra = "")
-{
-    return R"({"7": {"rules": [)" + rule + R"(, {"type": "action", "type_action": "winOpen", "win": "done"}])" + extra
-        + "}}";
-}
 
 class UserABRWaitingRulesTest : public ActionsByRulesFixture {
 protected:

@@ -16,14 +16,8 @@
 namespace {
 
 using test::ActionsByRulesFixture;
+using test::SetWith;
 using Strings = std::vector<std::string>;
-
-// A set of id 7 whose rules end in opening the server window "done".
-std::string SetWith(const std::string& rules, const std::string& extra = "")
-{
-    return R"({"7": {"rules": [)" + rules + R"(, {"type": "action", "type_action": "winOpen", "win": "done"}])" + extra
-        + "}}";
-}
 
 class UserActionsByRulesTest : public ActionsByRulesFixture {};
 

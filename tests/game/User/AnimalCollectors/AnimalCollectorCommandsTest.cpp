@@ -5,6 +5,7 @@
 #include "game/Network/Queries/QueryManagerFixture.h"
 #include "game/Static/CatalogueFixture.h"
 #include "game/User/AnimalCollectors/AnimalCollectorsCatalogue.h"
+#include "game/User/RecordingBankWindows.h"
 
 #include "Core/Locker.h"
 #include "Network/Queries/Operations/Api/Session/OnlineOperation.h"
@@ -25,15 +26,11 @@
 
 namespace {
 
-constexpr std::int64_t NOW = 1'716'480'000;
+using test::NOW;
 constexpr int COINS = 1;
 constexpr int CRYSTALS = 2;
 
-class RecordingWindows : public GameChecksWindows {
-public:
-    void OpenBank(BankPage page) override { Banks.push_back(page); }
-    std::vector<BankPage> Banks;
-};
+using test::RecordingBankWindows;
 
 // A player record of the signed-in player "u42" with one section.
 std::string Answer(const std::string& key, const std::string& section)
@@ -76,7 +73,7 @@ protected:
 
     static void Hold(const std::map<int, int>& counts) { Items().Update(&counts, 1); }
 
-    std::shared_ptr<RecordingWindows> Windows = std::make_shared<RecordingWindows>();
+    std::shared_ptr<RecordingBankWindows> Windows = std::make_shared<RecordingBankWindows>();
     std::vector<std::string> Queued;
 
 private:

@@ -4,11 +4,15 @@
 // hedgehogs' 4, the squirrels' 8. The dogs' price list has seven animals, the
 // first bought with 150 coins.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace test {
+
+// The game time the collector tests run at.
+inline constexpr std::int64_t NOW = 1'716'480'000;
 
 inline const char* const CollectorItems = R"({"items": {
     "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr std::int64_t NOW = 1'716'480'000;
+using test::NOW;
 
 template <class Record>
 Record Parse(const std::string& text)

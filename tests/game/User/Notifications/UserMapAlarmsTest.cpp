@@ -29,13 +29,13 @@ using Times = std::vector<std::int64_t>;
 
 constexpr int ISLAND = 50;
 constexpr int OTHER_ISLAND = 51;
-constexpr std::int64_t NOW = 1'700'000'000;
+constexpr std::int64_t GAME_NOW = 1'700'000'000;
 
 class UserMapAlarmsTest : public test::PlayerFixture {
 protected:
     UserMapAlarmsTest()
     {
-        GameTime::SetDeviceClock([] { return NOW; });
+        GameTime::SetDeviceClock([] { return GAME_NOW; });
         GameTime::SetDirty();
         auto areas = engine::json::Parse(R"({"50": {"id": 50, "type": 1}, "51": {"id": 51, "type": 1}})");
         Game::Static->Areas = std::make_shared<Areas>(&*areas);
@@ -139,9 +139,9 @@ TEST_F(UserMapAlarmsTest, ATimeHasPassedFromItsOwnSecond)
     };
     const std::vector<Case> cases = {
         {{}, false},
-        {{NOW + 1}, false},
-        {{NOW}, true},
-        {{NOW + 60, NOW - 60}, true},
+        {{GAME_NOW + 1}, false},
+        {{GAME_NOW}, true},
+        {{GAME_NOW + 60, GAME_NOW - 60}, true},
     };
     for (const Case& c : cases) {
         UserMapAlarms alarms(*Game::User);

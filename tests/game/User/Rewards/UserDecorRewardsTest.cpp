@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr std::int64_t NOW = 1'716'200'000;
+constexpr std::int64_t DECOR_NOW = 1'716'200'000;
 
 // Keeps the offer instead of taking it, so a test plays the player's choice.
-class RecordingWindows : public DecorRewardWindows {
+class RecordingDecorWindows : public DecorRewardWindows {
 public:
     void OpenItemsWithAdvert(ItemsOffer offer) override { Offers.push_back(std::move(offer)); }
 
@@ -37,7 +37,7 @@ protected:
     UserDecorRewardsTest()
     {
         GameTime::Reset();
-        GameTime::SetDeviceClock([] { return NOW; });
+        GameTime::SetDeviceClock([] { return DECOR_NOW; });
         GameTime::SetDirty();
         DecorRewardWindows::Use(_windows);
         _queued = Game::Network->QueryManager->OnAddOperation.Subscribe(
@@ -72,7 +72,7 @@ protected:
         return Queued.at(index)->RequestObject()->Write();
     }
 
-    std::shared_ptr<RecordingWindows> _windows = std::make_shared<RecordingWindows>();
+    std::shared_ptr<RecordingDecorWindows> _windows = std::make_shared<RecordingDecorWindows>();
     std::vector<std::shared_ptr<IOperation>> Queued;
 
 private:

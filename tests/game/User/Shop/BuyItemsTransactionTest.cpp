@@ -24,7 +24,7 @@ namespace {
 using test::ScriptedStore;
 using Offer = BuyItemsTransaction::Offer;
 
-class RecordingWindows : public GameChecksWindows {
+class ShopWindows : public GameChecksWindows {
 public:
     void OpenBank(BankPage page) override { Banks.push_back(page); }
     void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,
@@ -89,7 +89,7 @@ protected:
         return outcome;
     }
 
-    std::shared_ptr<RecordingWindows> Windows = std::make_shared<RecordingWindows>();
+    std::shared_ptr<ShopWindows> Windows = std::make_shared<ShopWindows>();
     std::vector<std::string> Queued;
 
 private:

@@ -12,7 +12,7 @@
 
 namespace {
 
-ServerChannel Channel(const std::string& name, const std::string& pool = "main")
+ServerChannel NamedChannel(const std::string& name, const std::string& pool = "main")
 {
     return {name, "dev", pool};
 }
@@ -34,10 +34,10 @@ TEST(UserChannelsTest, EachSectionReplacesTheListInItsOwnOrderAndNoneKeepsIt)
     EXPECT_TRUE(channels.All.empty());
 
     // Keys that sort the other way round: the section's order is kept.
-    EXPECT_TRUE(channels.Update(UserChannels::ChannelMap{{"z", Channel("ch:42:rsshop")}, {"a", Channel("chat")}}));
+    EXPECT_TRUE(channels.Update(UserChannels::ChannelMap{{"z", NamedChannel("ch:42:rsshop")}, {"a", NamedChannel("chat")}}));
     EXPECT_EQ(Names(channels), (std::vector<std::string>{"ch:42:rsshop", "chat"}));
 
-    EXPECT_TRUE(channels.Update(UserChannels::ChannelMap{{"b", Channel("ch:42:frndinfo")}}));
+    EXPECT_TRUE(channels.Update(UserChannels::ChannelMap{{"b", NamedChannel("ch:42:frndinfo")}}));
     EXPECT_EQ(Names(channels), std::vector<std::string>{"ch:42:frndinfo"});
     EXPECT_FALSE(channels.Update(std::nullopt));
     EXPECT_EQ(Names(channels), std::vector<std::string>{"ch:42:frndinfo"});
@@ -50,8 +50,8 @@ TEST(UserChannelsTest, LookUpsMatchTheWholeNameAndTheOwnersUid)
 {
     UserData owner(std::string("42"));
     UserChannels channels(owner);
-    channels.Update(UserChannels::ChannelMap{{"1", Channel("ch:7:rsshop")}, {"2", Channel("ch:42:rsshop", "first")},
-        {"3", Channel("ch:42:rsshop", "second")}, {"4", Channel("ch:42:frndinfo")}});
+    channels.Update(UserChannels::ChannelMap{{"1", NamedChannel("ch:7:rsshop")}, {"2", NamedChannel("ch:42:rsshop", "first")},
+        {"3", NamedChannel("ch:42:rsshop", "second")}, {"4", NamedChannel("ch:42:frndinfo")}});
 
     ASSERT_NE(channels.MarketChannel(), nullptr);
     EXPECT_EQ(channels.MarketChannel()->Pool, "first");

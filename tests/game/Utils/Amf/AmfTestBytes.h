@@ -2,6 +2,7 @@
 // Byte strings for the AMF tests, written as hexadecimal pairs ("0A 0B 01")
 // with quoted ASCII runs ("06 07 'uid'") in between.
 
+#include "Utils/Amf/AmfValue.h"
 #include "Utils/Amf/CDataHelper.h"
 
 #include <cctype>
@@ -10,6 +11,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
+
+// The value held, of the type a test expects.
+template <typename T>
+const T& As(const AmfValue& value)
+{
+    return std::get<T>(value);
+}
 
 inline AmfBytes Hex(std::string_view text)
 {

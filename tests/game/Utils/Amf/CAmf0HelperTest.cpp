@@ -19,12 +19,6 @@ namespace {
 
 using Object = std::shared_ptr<CNameObjDict>;
 
-template <typename T>
-const T& As(const AmfValue& value)
-{
-    return std::get<T>(value);
-}
-
 // An object holding a number, a strict array and an AMF3 object.
 const AmfBytes Nested = Hex(
     "03 00 01 'n' 00 3F F8 00 00 00 00 00 00"

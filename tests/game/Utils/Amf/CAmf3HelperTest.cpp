@@ -19,12 +19,6 @@ namespace {
 using Object = std::shared_ptr<CNameObjDict>;
 using Mixed = std::shared_ptr<CMixArray>;
 
-template <typename T>
-const T& As(const AmfValue& value)
-{
-    return std::get<T>(value);
-}
-
 // An array of two objects of the class "Pt" with one sealed member "x", the
 // second naming its traits by reference, then references to both objects.
 const AmfBytes TypedObjects = Hex("09 09 01  0A 13 05 'Pt' 03 'x' 04 05  0A 01 04 07  0A 00  0A 02");

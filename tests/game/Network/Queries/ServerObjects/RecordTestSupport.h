@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -50,6 +51,15 @@ T ReadClean(std::string_view text)
     auto record = Read<T>(text, problems);
     EXPECT_TRUE(problems.empty()) << Describe(problems);
     return record;
+}
+
+// Reads an entry as the record T and writes it back.
+using Reader = std::function<engine::json::Value(const std::string&)>;
+
+template <class T>
+Reader ReaderOf()
+{
+    return [](const std::string& text) { return engine::json::ToJson(ReadClean<T>(text)); };
 }
 
 // The path of the first value of `expected` that `actual` lacks or holds

@@ -56,15 +56,8 @@ using recordtest::FirstMissing;
 using recordtest::Fixture;
 using recordtest::Read;
 using recordtest::ReadClean;
-
-// Reads one offer entry as its class's record and writes it back.
-using Reader = std::function<Value(const std::string&)>;
-
-template <class T>
-Reader ReaderOf()
-{
-    return [](const std::string& text) { return engine::json::ToJson(ReadClean<T>(text)); };
-}
+using recordtest::Reader;
+using recordtest::ReaderOf;
 
 // Which record the offers model reads each entry of the fixture with.
 struct Entry {

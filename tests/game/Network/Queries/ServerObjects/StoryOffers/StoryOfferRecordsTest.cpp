@@ -21,14 +21,8 @@ using engine::json::Value;
 using recordtest::FirstMissing;
 using recordtest::Fixture;
 using recordtest::ReadClean;
-
-using Reader = std::function<Value(const std::string&)>;
-
-template <class T>
-Reader ReaderOf()
-{
-    return [](const std::string& text) { return engine::json::ToJson(ReadClean<T>(text)); };
-}
+using recordtest::Reader;
+using recordtest::ReaderOf;
 
 Value StoryOffers()
 {
