@@ -72,7 +72,9 @@ int Run(const CommandLine& line)
     options.PictureRoot = folders.ReadOnlyData();
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
-    AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url); });
+    // No limit on the whole download, since a bundle can be large: the transport's
+    // connect time-out and stall detection end a server that stops answering.
+    AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url, 0); });
     PreloaderAtlasController::SetPersistentFolder(folders.Persistent());
     PreloaderAtlasController::SetPictures(std::make_shared<PreloaderPictures>());
     // The start-up object of the first scene makes the game, which loads

@@ -209,6 +209,13 @@ protected:
         }));
     }
 
+    // The preloader shows its connection error with the Refresh button.
+    static bool ReloadShown()
+    {
+        PreloaderScreen* preloader = Game::Preloader();
+        return preloader != nullptr && preloader->btnReload && preloader->btnReload->GetGameObject().ActiveSelf();
+    }
+
     static bool Logged(const LogRecord& log, engine::LogLevel level, std::string_view text)
     {
         const auto lines = log.Texts(level);
@@ -346,11 +353,7 @@ TEST_F(LoadingChainTest, ADroppedRequestWaitsForTheReloadButtonAndIsSentAgain)
     engine::Screen::SetSize(1280, 720);
     Control(_server, "fault", {{"drop", true}, {"sticky", true}, {"command", "info"}});
     engine::SceneManager::LoadScene(std::string(GameScenes::START));
-    const auto reloadShown = [] {
-        PreloaderScreen* preloader = Game::Preloader();
-        return preloader != nullptr && preloader->btnReload && preloader->btnReload->GetGameObject().ActiveSelf();
-    };
-    ASSERT_TRUE(RunUntil(reloadShown));
+    ASSERT_TRUE(RunUntil(ReloadShown));
     EXPECT_FALSE(Game::IsLoaded.Value());
     const Json dropped = Requests(_server);
     ASSERT_FALSE(dropped.empty());
@@ -363,6 +366,36 @@ TEST_F(LoadingChainTest, ADroppedRequestWaitsForTheReloadButtonAndIsSentAgain)
     ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
     EXPECT_EQ(ChainSteps(Requests(_server)), (std::vector<std::string>{std::string(INFO), std::string(TEXTS)}));
 }
+
+class LoadingChainUnreadableTest : public LoadingChainTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoadingChainUnreadableTest, AnUnreadableAnswerEndsTheStepWithTheConnectionErrorAndRefreshSendsItAgain)
+{
+    engine::Screen::SetSize(1280, 720);
+    Control(_server, "fault", {{"malformed", true}, {"command", GetParam()}});
+    LogRecord log;
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    ASSERT_TRUE(RunUntil(ReloadShown));
+    RunFor(500ms);
+
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    EXPECT_FALSE(Logged(log, engine::LogLevel::Debug, "OnLoadComplete")) << "nothing completes on an unreadable answer";
+    const Json refused = Requests(_server, true);
+    ASSERT_FALSE(refused.empty());
+    const std::string last = Step(refused.back());
+    EXPECT_EQ(last.substr(0, last.find(':')), GetParam()) << "the chain stopped at the refused step";
+
+    ASSERT_TRUE(engine::UiDriver::Click(Game::Preloader()->GetGameObject(), "btnReload"));
+    ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
+    ASSERT_NE(Game::User, nullptr);
+    EXPECT_FALSE(Game::User->Uid().empty());
+    const std::vector<std::string> resent = ChainSteps(Requests(_server));
+    ASSERT_FALSE(resent.empty());
+    EXPECT_EQ(resent.front().substr(0, resent.front().find(':')), GetParam()) << "the refused step was sent again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LoadingChainUnreadableTest, ::testing::Values("info", "getfiles"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(LoadingChainTest, TheSoftLoadRefreshesCatalogueAndPlayerOnly)
 {
