@@ -99,10 +99,10 @@ TEST_F(GameQueueTest, AnActionQueuedDuringTheDrainRunsInTheNextFrameAfterTheWait
 TEST_F(GameQueueTest, AWorkerPostingWhileAnActionRunsDoesNotWaitForTheDrain)
 {
     std::thread worker;
+    std::promise<void> posted;
     bool workerFinished = false;
-    Game::ExecuteOnUpdate([this, &worker, &workerFinished] {
+    Game::ExecuteOnUpdate([this, &worker, &posted, &workerFinished] {
         _ran.push_back(1);
-        std::promise<void> posted;
         std::future<void> postedFuture = posted.get_future();
         worker = std::thread([this, &posted] {
             Game::ExecuteOnMainThread([this] { _ran.push_back(3); });
