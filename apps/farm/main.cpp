@@ -19,8 +19,6 @@
 #include "GameServices.h"
 #include "PreloaderAtlasController.h"
 #include "PreloaderPictures.h"
-#include "User/AllUsers.h"
-#include "User/UserData.h"
 #include "Utils/Amf/FlashUidGetter.h"
 #include "Utils/Utils.h"
 
@@ -85,10 +83,6 @@ int Run(const CommandLine& line)
     if (Game* game = Game::Instance()) {
         game->OnApplicationQuit();
     }
-    // The players unsubscribe from the event bus when released: that must happen
-    // while the bus still exists, not among the statics at exit.
-    Game::User.reset();
-    Game::AllUsers.reset();
     engine::Settings::Instance().Save();
     if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
         return Fail("could not write the screenshot " + *line.Screenshot);

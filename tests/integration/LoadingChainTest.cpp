@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "GameScenes.h"
+#include "Network/Queries/Files/FileLoader.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "PreloaderScreen.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -286,6 +288,39 @@ TEST_F(LoadingChainTest, ALaterStartReusesTheLoginAndSendsTheStoredCrcs)
     }
     RunFor(1s);
     EXPECT_EQ(WelcomePushes(log), 0) << "the greeting was switched off";
+}
+
+TEST_F(LoadingChainTest, ATruncatedCachedCatalogueFileIsFetchedAgainInTheSameLoad)
+{
+    Start();
+    const std::optional<std::string> cached = FileLoader::ReadFile("items.json");
+    ASSERT_TRUE(cached.has_value());
+    FileLoader::SaveFile("items.json", cached->substr(0, cached->size() / 2));
+    LogRecord log;
+    Restart();
+
+    const Json requests = Requests(_server);
+    const std::vector<std::string> expected = {std::string(SERVER), std::string(CATALOGUE), std::string(CATALOGUE),
+        std::string(INFO), std::string(TEXTS)};
+    EXPECT_EQ(ChainSteps(requests), expected);
+    const Json* again = nullptr;
+    for (const auto& entry : requests) {
+        again = Step(entry) == CATALOGUE ? &entry : again;
+    }
+    ASSERT_NE(again, nullptr);
+    for (const auto& file : (*again)["files"]) {
+        if (file["name"] == "items.json") {
+            EXPECT_EQ(file["crc32"], 0);
+            EXPECT_TRUE(file["data"].get<bool>());
+        }
+    }
+    const std::optional<std::string> recached = FileLoader::ReadFile("items.json");
+    ASSERT_TRUE(recached.has_value());
+    EXPECT_FALSE(Json::parse(*recached, nullptr, false).is_discarded()) << "a whole copy is cached again";
+    EXPECT_NE(FileLoader::GetCrc("items.json", true), 0);
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+        [](const std::string& line) { return line.find("Local data is invalid") != std::string::npos; }));
 }
 
 TEST_F(LoadingChainTest, TheServersFastLoadSwitchIsStoredAndKeptOnLaterStarts)

@@ -579,7 +579,7 @@ void QueryManager::ShowErrorWhileLoading(QueryErrorType errorType, const std::op
 
 bool QueryManager::ShouldTakeFallbackServer() const
 {
-    if (_wasServerChanged) {
+    if (_wasServerChanged || !GameConsts::HasFallbackServer()) {
         return false;
     }
     std::string language = Utils::To2LetterISOCode(static_cast<int>(engine::DeviceInfo::Language()));

@@ -627,6 +627,21 @@ TEST_F(QueryManagerRussianTest, TheFirstFailureDuringLoadingSwitchesToTheFallbac
     EXPECT_EQ(_server.Count(), 0U);
 }
 
+TEST_F(QueryManagerRussianTest, AServerChosenOnTheCommandLineHasNoFallback)
+{
+    GameConsts::SetServerEntryPoint("http://127.0.0.1:9/");
+    const std::string chosen = Manager().Server;
+    Game::IsLoaded.SetValue(false);
+    _screens->Preloader = true;
+    engine::Reachability::ReportNetworkDown();
+
+    Manager().RequestPromise(Command(1), false);
+    GameConsts::SetServerEntryPoint(std::nullopt);
+
+    EXPECT_EQ(Manager().Server, chosen);
+    EXPECT_EQ(_screens->Calls, (std::vector<std::string>{"preloader Network"})) << "the first failure shows";
+}
+
 TEST_F(QueryManagerTest, NoReachableNetworkKeepsTheCommandUntilTheButtonIsPressed)
 {
     engine::Reachability::ReportNetworkDown();
