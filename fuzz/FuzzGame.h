@@ -27,6 +27,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 class FuzzGame {
@@ -114,12 +115,15 @@ private:
         return true;
     }
 
-    // As the client does at quitting: the player goes while the event bus still lives.
+    // As the client does at quitting: the player goes while the event bus
+    // still lives. The process's folder goes too, so replays leave nothing.
     static void Stop()
     {
         Game::User.reset();
         Game::ServerDataUpdater.reset();
         Game::Network.reset();
         Game::Static.reset();
+        std::error_code error;
+        std::filesystem::remove_all(ProcessFolder(), error);
     }
 };

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,20 @@ const std::filesystem::path& PrefsFolder()
     static const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("farm-fuzz-prefs-" + std::to_string(getpid()));
     return folder;
+}
+
+void RemovePrefsFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(PrefsFolder(), error);
+}
+
+// Replays leave no folder behind. The folder's name is made first, so that it
+// outlives the removal at exit.
+bool RemovePrefsFolderAtExit()
+{
+    PrefsFolder();
+    return std::atexit(RemovePrefsFolder) == 0;
 }
 
 std::string SavedText(const engine::Settings& settings)
@@ -42,6 +57,8 @@ std::string SavedText(const engine::Settings& settings)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static_cast<void>(QuietLog);
+    static const bool removedAtExit = RemovePrefsFolderAtExit();
+    static_cast<void>(removedAtExit);
     std::filesystem::remove_all(PrefsFolder());
     std::filesystem::create_directories(PrefsFolder());
     std::ofstream(PrefsFolder() / engine::Settings::FileName, std::ios::binary)
