@@ -1,6 +1,8 @@
 // Applying player answers: the full record of a farm with 1,000 map objects and
 // 200 held items, as at load, and the small delta of one command's answer.
 
+#include "DeviceStore.h"
+
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Network/Queries/BaseApiResponse.h"
@@ -63,6 +65,7 @@ class Player {
 public:
     Player()
     {
+        bench::UseDeviceStore();
         engine::SceneManager::Reset();
         Game::Create();
         EventController::Create();

@@ -1,6 +1,8 @@
 // The request manager's own work per exchange: preparing, writing and signing a
 // batch of 50 commands, and reading a 1 MB answer line into an answer record.
 
+#include "DeviceStore.h"
+
 #include "BuildSettings/SigningSettings.h"
 #include "Game.h"
 #include "Network/Queries/BaseApiResponse.h"
@@ -23,6 +25,7 @@ namespace {
 
 void SignIn()
 {
+    bench::UseDeviceStore();
     Game::User = std::make_shared<UserData>();
     Game::User->RegisterData = std::make_shared<UserRegisterData>();
     Game::User->RegisterData->Uid = "1234567890";

@@ -181,12 +181,32 @@ void Game::Append(std::function<void()> action)
 
 void Game::DrainMainThreadActions()
 {
-    std::lock_guard lock(_mainThreadLock);
-    while (!_mainThreadActions.empty()) {
-        std::function<void()> action = std::move(_mainThreadActions.front());
-        _mainThreadActions.pop_front();
+    // Counted up front, so that actions queued meanwhile wait for the next drain.
+    std::size_t waiting = QueuedActionCount();
+    for (; waiting > 0; --waiting) {
+        std::function<void()> action = TakeAction();
+        if (!action) {
+            return;
+        }
         action();
     }
+}
+
+std::size_t Game::QueuedActionCount()
+{
+    std::lock_guard lock(_mainThreadLock);
+    return _mainThreadActions.size();
+}
+
+std::function<void()> Game::TakeAction()
+{
+    std::lock_guard lock(_mainThreadLock);
+    if (_mainThreadActions.empty()) {
+        return {};
+    }
+    std::function<void()> action = std::move(_mainThreadActions.front());
+    _mainThreadActions.pop_front();
+    return action;
 }
 
 // --- Start-up
@@ -473,7 +493,15 @@ void Game::OnApplicationQuit()
     }
     Alive = false;
     Dispose();
+    ReleaseAtQuit();
     Debug("Application Quit");
+}
+
+void Game::ReleaseAtQuit()
+{
+    User.reset();
+    AllUsers.reset();
+    GameLogger.reset();
 }
 
 void Game::Dispose()

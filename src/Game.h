@@ -13,6 +13,7 @@
 #include "engine/scene/Handle.h"
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -260,7 +261,8 @@ public:
     // The server holds another session key: a second copy of the game runs.
     void OnSskError();
 
-    // The engine's quit hook: raises ApplicationQuit, ends Alive and disposes.
+    // The engine's quit hook: raises ApplicationQuit, ends Alive, disposes and
+    // releases the players and the logger.
     void OnApplicationQuit();
     // Disposes the player's data, the logger (which saves the session's log) and the network.
     virtual void Dispose();
@@ -278,16 +280,22 @@ private:
     void OnFrame();
     void CheckScreenSize();
     static bool IsMainThread();
+    // The players and the logger reach the event bus and the engine log when
+    // released: they go at quit, while those exist, not among the statics at exit.
+    static void ReleaseAtQuit();
     static void Append(std::function<void()> action);
-    // Runs queued actions, including those added meanwhile, until the queue is
-    // empty; an action that throws ends the drain and leaves the rest queued.
+    // Runs the actions queued when it began, in order; those queued meanwhile run
+    // in the next drain. An action that throws ends the drain and leaves the rest queued.
     static void DrainMainThreadActions();
+    static std::size_t QueuedActionCount();
+    // The oldest queued action, or an empty one when none is left.
+    static std::function<void()> TakeAction();
 
     static inline engine::Handle<Game> _instance;
     static inline std::atomic<std::thread::id> _mainThread{};
-    // Re-entrant, so that actions run by the drain may queue more. It is held
-    // while actions run: an action must not wait for a thread that is queuing.
-    static inline std::recursive_mutex _mainThreadLock;
+    // Held only to queue or take an action, never while one runs, so a worker
+    // that posts (a log line, say) never waits for a drain.
+    static inline std::mutex _mainThreadLock;
     static inline std::deque<std::function<void()>> _mainThreadActions;
 
     engine::Vector2 _lastScreenSize;

@@ -19,8 +19,6 @@
 #include "GameServices.h"
 #include "PreloaderAtlasController.h"
 #include "PreloaderPictures.h"
-#include "User/AllUsers.h"
-#include "User/UserData.h"
 #include "Utils/Amf/FlashUidGetter.h"
 #include "Utils/Utils.h"
 
@@ -72,7 +70,9 @@ int Run(const CommandLine& line)
     options.PictureRoot = folders.ReadOnlyData();
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
-    AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url); });
+    // No limit on the whole download, since a bundle can be large: the transport's
+    // connect time-out and stall detection end a server that stops answering.
+    AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url, 0); });
     PreloaderAtlasController::SetPersistentFolder(folders.Persistent());
     PreloaderAtlasController::SetPictures(std::make_shared<PreloaderPictures>());
     // The start-up object of the first scene makes the game, which loads
@@ -83,10 +83,6 @@ int Run(const CommandLine& line)
     if (Game* game = Game::Instance()) {
         game->OnApplicationQuit();
     }
-    // The players unsubscribe from the event bus when released: that must happen
-    // while the bus still exists, not among the statics at exit.
-    Game::User.reset();
-    Game::AllUsers.reset();
     engine::Settings::Instance().Save();
     if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
         return Fail("could not write the screenshot " + *line.Screenshot);

@@ -1,7 +1,5 @@
 #include "engine/io/Http.h"
 
-#include "engine/io/Reachability.h"
-
 #include <curl/curl.h>
 
 #include <cctype>
@@ -109,13 +107,6 @@ bool HasHeaderInjection(const HttpRequest& request)
     return false;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target)
-{
-    auto& body = *static_cast<std::vector<std::uint8_t>*>(target);
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
-}
-
 struct Transfer {
     Promise<HttpResponse> Response;
     CURLM* Multi = nullptr;
@@ -123,9 +114,11 @@ struct Transfer {
     curl_slist* HeaderLines = nullptr;
     std::vector<std::uint8_t> RequestBody;
     std::vector<std::uint8_t> Received;
+    std::size_t MaxBodyBytes = 0;
+    bool BodyTooLarge = false;
     char ErrorText[CURL_ERROR_SIZE] = {};
-    // Local file reads finish at once and are settled by the next Poll().
-    std::optional<HttpResponse> LocalResult;
+    // A local file is read by the next Poll(), so that Send never blocks the frame.
+    std::optional<std::string> LocalPath;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -141,6 +134,18 @@ struct Transfer {
         curl_slist_free_all(HeaderLines);
     }
 };
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target)
+{
+    auto& transfer = *static_cast<Transfer*>(target);
+    const size_t bytes = size * count;
+    if (transfer.MaxBodyBytes > 0 && transfer.Received.size() + bytes > transfer.MaxBodyBytes) {
+        transfer.BodyTooLarge = true;
+        return 0;
+    }
+    transfer.Received.insert(transfer.Received.end(), data, data + bytes);
+    return bytes;
+}
 
 } // namespace
 
@@ -171,9 +176,15 @@ void SetUpEasy(Transfer& transfer, const HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.TimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.ConnectTimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.StallSeconds));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.StallSeconds > 0 ? request.StallBytesPerSecond : 0L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.ErrorText);
+    transfer.MaxBodyBytes = request.MaxBodyBytes;
+    // Refuses a declared length at once; AppendBody catches answers without one.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.Received);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     if (!request.ContentType.empty()) {
         AddHeader(transfer, "Content-Type: " + request.ContentType);
@@ -206,14 +217,22 @@ bool ShowsNetworkDown(CURL* easy, CURLcode code)
     return code == CURLE_COULDNT_CONNECT && (osError == ENETUNREACH || osError == ENETDOWN);
 }
 
+std::optional<HttpReach> ReachOf(Transfer& transfer, CURLcode code, long statusCode)
+{
+    if (statusCode > 0) {
+        return HttpReach::ServerReached;
+    }
+    if (ShowsNetworkDown(transfer.Easy, code)) {
+        return HttpReach::NetworkDown;
+    }
+    return std::nullopt;
+}
+
 HttpResponse Describe(Transfer& transfer, CURLcode code)
 {
     HttpResponse response;
     curl_easy_getinfo(transfer.Easy, CURLINFO_RESPONSE_CODE, &response.StatusCode);
     response.Body = std::move(transfer.Received);
-    if (response.StatusCode > 0) {
-        Reachability::ReportReached();
-    }
     if (code == CURLE_OK) {
         bool httpError = response.StatusCode >= 400;
         response.Result = httpError ? HttpResult::ProtocolError : HttpResult::Success;
@@ -222,8 +241,9 @@ HttpResponse Describe(Transfer& transfer, CURLcode code)
     }
     response.Result = code == CURLE_BAD_CONTENT_ENCODING ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
     response.Error = transfer.ErrorText[0] ? transfer.ErrorText : curl_easy_strerror(code);
-    if (ShowsNetworkDown(transfer.Easy, code)) {
-        Reachability::ReportNetworkDown();
+    if (transfer.BodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.Body.clear();
+        response.Error = "Answer larger than " + std::to_string(transfer.MaxBodyBytes) + " bytes";
     }
     return response;
 }
@@ -246,8 +266,9 @@ Promise<HttpResponse> Http::Send(HttpRequest request)
     if (request.Url.empty()) {
         return BadCall("empty URL");
     }
-    if (request.TimeoutSeconds < 0) {
-        return BadCall("negative time-out for " + request.Url);
+    if (request.TimeoutSeconds < 0 || request.ConnectTimeoutSeconds < 0 || request.StallSeconds < 0
+        || request.StallBytesPerSecond < 0) {
+        return BadCall("negative limit for " + request.Url);
     }
     if (HasHeaderInjection(request)) {
         return BadCall("malformed header for " + request.Url);
@@ -265,7 +286,7 @@ Promise<HttpResponse> Http::Send(HttpRequest request)
         if (!path) {
             return BadCall("file URL of another host: " + request.Url);
         }
-        transfer->LocalResult = ReadLocalFile(*path);
+        transfer->LocalPath = std::move(path);
     } else if (scheme == "http" || scheme == "https") {
         transfer->Easy = curl_easy_init();
         if (!transfer->Easy) {
@@ -287,14 +308,24 @@ Promise<HttpResponse> Http::Send(HttpRequest request)
 Promise<HttpResponse> Http::Get(std::string url, int timeoutSeconds,
     std::vector<std::pair<std::string, std::string>> headers)
 {
-    return Send({HttpMethod::Get, std::move(url), {}, {}, std::move(headers), timeoutSeconds});
+    HttpRequest request;
+    request.Url = std::move(url);
+    request.Headers = std::move(headers);
+    request.TimeoutSeconds = timeoutSeconds;
+    return Send(std::move(request));
 }
 
 Promise<HttpResponse> Http::Post(std::string url, std::vector<std::uint8_t> body, std::string contentType,
     int timeoutSeconds, std::vector<std::pair<std::string, std::string>> headers)
 {
-    return Send({HttpMethod::Post, std::move(url), std::move(body), std::move(contentType), std::move(headers),
-        timeoutSeconds});
+    HttpRequest request;
+    request.Method = HttpMethod::Post;
+    request.Url = std::move(url);
+    request.Body = std::move(body);
+    request.ContentType = std::move(contentType);
+    request.Headers = std::move(headers);
+    request.TimeoutSeconds = timeoutSeconds;
+    return Send(std::move(request));
 }
 
 bool Http::Abort(const Promise<HttpResponse>& request)
@@ -311,11 +342,12 @@ bool Http::Abort(const Promise<HttpResponse>& request)
     return true;
 }
 
-void Http::Poll()
+std::vector<HttpReach> Http::Poll()
 {
     int running = 0;
     curl_multi_perform(_state->Multi, &running);
     std::vector<std::pair<Promise<HttpResponse>, HttpResponse>> finished;
+    std::vector<HttpReach> reaches;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(_state->Multi, &left)) {
         if (message->msg != CURLMSG_DONE) {
@@ -325,12 +357,16 @@ void Http::Poll()
         char* owner = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto& transfer = *reinterpret_cast<Transfer*>(owner);
-        finished.emplace_back(transfer.Response, Describe(transfer, code));
+        HttpResponse outcome = Describe(transfer, code);
+        if (auto reach = ReachOf(transfer, code, outcome.StatusCode)) {
+            reaches.push_back(*reach);
+        }
+        finished.emplace_back(transfer.Response, std::move(outcome));
         _state->Transfers.erase(transfer.Response.Id());
     }
     for (auto it = _state->Transfers.begin(); it != _state->Transfers.end();) {
-        if (it->second->LocalResult) {
-            finished.emplace_back(it->second->Response, std::move(*it->second->LocalResult));
+        if (it->second->LocalPath) {
+            finished.emplace_back(it->second->Response, ReadLocalFile(*it->second->LocalPath));
             it = _state->Transfers.erase(it);
         } else {
             ++it;
@@ -340,6 +376,7 @@ void Http::Poll()
     for (auto& [response, outcome] : finished) {
         response.Resolve(std::move(outcome));
     }
+    return reaches;
 }
 
 std::size_t Http::PendingCount() const

@@ -3,10 +3,13 @@
 // Poll() on the main thread, each finishing as a promise of its response. The
 // promise resolves for every outcome the network gives (HTTP errors, time-outs
 // and refused connections included) and rejects only for a bad call. A GET of a
-// "file://" URL or a plain path reads a local file instead.
+// "file://" URL or a plain path reads a local file instead, on the next Poll().
+// The transport has no side effects: Poll() tells its caller what the finished
+// transfers showed of the network.
 
 #include "engine/core/Promise.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,8 +34,26 @@ struct HttpRequest {
     std::vector<std::uint8_t> Body;
     std::string ContentType;
     std::vector<std::pair<std::string, std::string>> Headers;
-    // Limit for the whole attempt, in seconds; 0 means none.
+    static constexpr int DEFAULT_CONNECT_TIMEOUT = 10;
+    static constexpr int DEFAULT_STALL_SECONDS = 20;
+
+    // Limit for the whole attempt, in seconds; 0 means none, so that a large
+    // download that keeps moving still finishes.
     int TimeoutSeconds = 0;
+    // Limit for making the connection, in seconds; 0 means curl's own.
+    int ConnectTimeoutSeconds = DEFAULT_CONNECT_TIMEOUT;
+    // A transfer that moves fewer than StallBytesPerSecond for StallSeconds has
+    // stalled and ends as a connection error; 0 seconds turns this off.
+    int StallSeconds = DEFAULT_STALL_SECONDS;
+    long StallBytesPerSecond = 1;
+    // An answer body larger than this ends as a connection error; 0 means no limit.
+    std::size_t MaxBodyBytes = 0;
+};
+
+// What a finished transfer showed of the network.
+enum class HttpReach {
+    ServerReached, // a server answered, whatever its status
+    NetworkDown,   // no name resolution or no route: the network itself is down
 };
 
 struct HttpResponse {
@@ -54,7 +75,7 @@ public:
     Http& operator=(const Http&) = delete;
 
     // Starts the request. Rejects at once for an empty URL, a scheme other than
-    // http, https or file, a negative time-out or a POST of a local file.
+    // http, https or file, a negative limit or a POST of a local file.
     Promise<HttpResponse> Send(HttpRequest request);
     Promise<HttpResponse> Get(std::string url, int timeoutSeconds = 0,
         std::vector<std::pair<std::string, std::string>> headers = {});
@@ -66,8 +87,9 @@ public:
     // request is unknown or already finished.
     bool Abort(const Promise<HttpResponse>& request);
 
-    // Moves every transfer on without blocking and settles the finished ones.
-    void Poll();
+    // Moves every transfer on without blocking and settles the finished ones;
+    // returns what those that showed anything of the network showed, in order.
+    std::vector<HttpReach> Poll();
 
     // Requests started and not yet settled.
     std::size_t PendingCount() const;

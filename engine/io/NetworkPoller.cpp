@@ -1,5 +1,7 @@
 #include "engine/io/NetworkPoller.h"
 
+#include "engine/io/Reachability.h"
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
@@ -23,7 +25,13 @@ boost::asio::io_context& NetworkPoller::IoContext()
 
 void NetworkPoller::Poll()
 {
-    _http.Poll();
+    for (HttpReach reach : _http.Poll()) {
+        if (reach == HttpReach::ServerReached) {
+            Reachability::ReportReached();
+        } else {
+            Reachability::ReportNetworkDown();
+        }
+    }
     _loop->Context.poll();
 }
 

@@ -3,7 +3,7 @@
 // thread: HTTP transfers and the event loop that TCP sockets and WebSocket
 // clients run on. Poll() never blocks; every completion (promise, event) comes
 // from inside it. Sockets and clients keep a reference to their poller, which
-// must outlive them.
+// must outlive them. The poller reports reachability from finished transfers.
 
 #include "engine/io/Http.h"
 

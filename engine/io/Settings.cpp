@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,19 +189,32 @@ void Settings::DeleteAll()
 
 bool Settings::Save() const
 {
-    auto folder = _file.parent_path();
+    const std::string text = ToText();
+    return ReplaceFile(_file, text) && ReplaceFile(LastGoodCopy(), text);
+}
+
+std::filesystem::path Settings::LastGoodCopy() const
+{
+    auto copy = _file;
+    copy += LastGoodSuffix;
+    return copy;
+}
+
+bool Settings::ReplaceFile(const std::filesystem::path& target, std::string_view text)
+{
+    auto folder = target.parent_path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    auto temporary = _file;
+    auto temporary = target;
     temporary += ".tmp";
-    if (!WriteFileSynced(temporary, ToText())) {
+    if (!WriteFileSynced(temporary, text)) {
         LogError("cannot write " + temporary.string() + ": " + SystemError());
         std::filesystem::remove(temporary, error);
         return false;
     }
-    std::filesystem::rename(temporary, _file, error);
+    std::filesystem::rename(temporary, target, error);
     if (error) {
-        LogError("cannot replace " + _file.string() + ": " + error.message());
+        LogError("cannot replace " + target.string() + ": " + error.message());
         std::filesystem::remove(temporary, error);
         return false;
     }
@@ -223,22 +237,40 @@ void Settings::Load()
     if (!std::filesystem::exists(_file, error)) {
         return;
     }
-    auto text = ReadFile(_file);
-    if (!text) {
-        SetAside("cannot be read");
+    auto problem = ReadStore(_file);
+    if (!problem) {
         return;
+    }
+    const std::string report = _file.string() + " " + *problem + "; " + SetAside();
+    auto copyProblem = std::filesystem::exists(LastGoodCopy(), error) ? ReadStore(LastGoodCopy())
+                                                                       : std::optional<std::string>("is missing");
+    if (copyProblem) {
+        LogError(report + "; the last good copy " + *copyProblem + "; starting empty");
+        return;
+    }
+    LogError(report + "; starting from the last good copy " + LastGoodCopy().string());
+    // The store is whole again at once, not only after the game's next save.
+    Save();
+}
+
+// Empty when the file's entries were read; otherwise what is wrong with it.
+std::optional<std::string> Settings::ReadStore(const std::filesystem::path& file)
+{
+    auto text = ReadFile(file);
+    if (!text) {
+        return "cannot be read";
     }
     json::Problems problems;
     auto document = json::Parse(*text, &problems);
     if (!document || !document->is_object()) {
-        SetAside(document ? "is not a JSON object" : "cannot be parsed: " + problems.front().Message);
-        return;
+        return document ? "is not a JSON object" : "cannot be parsed: " + problems.front().Message;
     }
-    ReadEntries(*document);
+    ReadEntries(file, *document);
+    return std::nullopt;
 }
 
 // Values of another kind are dropped and logged; the rest of the file is kept.
-void Settings::ReadEntries(const json::Value& document)
+void Settings::ReadEntries(const std::filesystem::path& file, const json::Value& document)
 {
     json::Problems problems;
     json::ReadContext context(&problems);
@@ -249,21 +281,25 @@ void Settings::ReadEntries(const json::Value& document)
         }
     });
     for (const auto& problem : problems) {
-        LogError("dropping a value of " + _file.string() + ": " + problem.ToString());
+        LogError("dropping a value of " + file.string() + ": " + problem.ToString());
     }
 }
 
-void Settings::SetAside(std::string_view reason)
+// Under the first free name, so that an earlier set-aside file is never replaced.
+std::string Settings::SetAside()
 {
     auto aside = _file;
     aside += ".bad";
     std::error_code error;
+    for (int number = 1; std::filesystem::exists(aside, error); ++number) {
+        aside = _file;
+        aside += ".bad." + std::to_string(number);
+    }
     std::filesystem::rename(_file, aside, error);
     if (error) {
-        LogError(_file.string() + " " + std::string(reason) + "; starting empty, and it cannot be kept aside: " + error.message());
-        return;
+        return "it cannot be kept aside: " + error.message();
     }
-    LogError(_file.string() + " " + std::string(reason) + "; starting empty, kept as " + aside.string());
+    return "kept as " + aside.string();
 }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's key-value store for player preferences: whole numbers, floats
 // and text by key, kept as one JSON file ("prefs.json") in the persistent
-// folder. Changes stay in memory until Save, which replaces the file
-// atomically. Main thread only.
+// folder, with a copy of its last good state beside it ("prefs.json.last").
+// Changes stay in memory until Save, which replaces both files atomically.
+// Main thread only.
 
 #include "engine/json/Value.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,11 +21,14 @@ namespace engine {
 class Settings {
 public:
     static constexpr std::string_view FileName = "prefs.json";
+    static constexpr std::string_view LastGoodSuffix = ".last";
     // A stored value keeps its type: int, float or text.
     using Entry = std::variant<int, float, std::string>;
 
-    // Loads folder/prefs.json. A file that cannot be read or parsed is logged,
-    // moved aside as prefs.json.bad, and the store starts empty.
+    // Loads folder/prefs.json. A file that cannot be read or parsed is logged and
+    // moved aside as prefs.json.bad (or .bad.1, .bad.2 when that name is taken);
+    // the store then starts from the last good copy, written back as the store,
+    // or empty when there is no usable copy.
     explicit Settings(std::filesystem::path folder);
 
     // The process-wide store; Configure must have been called (at start-up).
@@ -44,16 +49,21 @@ public:
     void DeleteAll();
 
     // Writes a temporary file beside the store, syncs it and renames it over
-    // the store, so a crash leaves either the old or the new file. On failure
-    // logs, returns false and leaves the old file as it was.
+    // the store, so a crash leaves either the old or the new file; then the
+    // last good copy the same way. On failure logs, returns false and leaves
+    // the file that failed as it was.
     bool Save() const;
 
     const std::filesystem::path& FilePath() const { return _file; }
 
 private:
     void Load();
-    void ReadEntries(const json::Value& document);
-    void SetAside(std::string_view reason);
+    std::optional<std::string> ReadStore(const std::filesystem::path& file);
+    void ReadEntries(const std::filesystem::path& file, const json::Value& document);
+    // Moves the store aside; says where to, or why it could not.
+    std::string SetAside();
+    std::filesystem::path LastGoodCopy() const;
+    static bool ReplaceFile(const std::filesystem::path& target, std::string_view text);
     std::string ToText() const;
 
     template <class T>

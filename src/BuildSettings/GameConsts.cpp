@@ -53,6 +53,8 @@ void GameConsts::SetServerEntryPoint(std::optional<std::string> url)
     _entryPointOverride = std::move(url);
 }
 
+bool GameConsts::HasFallbackServer() { return !_entryPointOverride.has_value(); }
+
 std::string GameConsts::BuildEntryPoint()
 {
     switch (BuildSettings::ServerType()) {

@@ -43,6 +43,9 @@ public:
     // when it has none; none goes back to the build's entry point. A URL of another
     // form is refused with std::invalid_argument.
     static void SetServerEntryPoint(std::optional<std::string> url);
+    // Only the build's own servers fall back to RU_ENTRY_POINT: a server chosen
+    // with `--server` is the one to use, reachable or not.
+    static bool HasFallbackServer();
 
     static std::string GoogleSignInClientId();
     // The game's language for a language code, or for the device's language when none is given.

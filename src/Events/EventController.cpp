@@ -94,7 +94,8 @@ bool EventController::Has(const ListenerKey& key) const
 
 void EventController::Trigger(const std::shared_ptr<const Event>& event)
 {
-    std::type_index type = typeid(*event);
+    const Event& raised = *event;
+    std::type_index type = typeid(raised);
     Chain chain;
     {
         std::lock_guard lock(_lock);
@@ -102,7 +103,7 @@ void EventController::Trigger(const std::shared_ptr<const Event>& event)
     }
     if (!chain) {
         if (LogNoListeners) {
-            engine::Log::Write(engine::LogLevel::Warning, "Event: " + FullTypeName(typeid(*event)) + " has no listeners");
+            engine::Log::Write(engine::LogLevel::Warning, "Event: " + FullTypeName(typeid(raised)) + " has no listeners");
         }
         return;
     }
@@ -116,7 +117,8 @@ void EventController::Trigger(const std::shared_ptr<const Event>& event)
 
 bool EventController::Enqueue(std::shared_ptr<const Event> event)
 {
-    std::type_index type = typeid(*event);
+    const Event& queued = *event;
+    std::type_index type = typeid(queued);
     {
         std::lock_guard lock(_lock);
         if (_delegates.contains(type)) {
@@ -126,7 +128,7 @@ bool EventController::Enqueue(std::shared_ptr<const Event> event)
     }
     if (LogNoListeners) {
         engine::Log::Write(engine::LogLevel::Warning,
-            "EventManager: QueueEvent failed due to no listeners for event: " + FullTypeName(typeid(*event)));
+            "EventManager: QueueEvent failed due to no listeners for event: " + FullTypeName(typeid(queued)));
     }
     return false;
 }

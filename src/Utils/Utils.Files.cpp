@@ -20,6 +20,9 @@ bool IsPlainFileName(std::string_view name)
     throw std::filesystem::filesystem_error("Can't write file", path, std::error_code(errno, std::generic_category()));
 }
 
+// GetFileWWW fetches short texts (a catalogue's hash), and no text lets the caller go on.
+constexpr int WWW_FILE_TIMEOUT_SECONDS = 10;
+
 } // namespace
 
 void Utils::SetDataFolder(std::filesystem::path folder)
@@ -80,7 +83,7 @@ std::optional<std::string> Utils::ReadDataFile(std::string_view name)
 engine::Promise<std::optional<std::string>> Utils::GetFileWWW(engine::Http& http, std::string url)
 {
     using Text = std::optional<std::string>;
-    return http.Get(std::move(url)).Then(
+    return http.Get(std::move(url), WWW_FILE_TIMEOUT_SECONDS).Then(
         [](const engine::HttpResponse& response) { return response.IsOk() ? Text(response.Text()) : Text(); },
         [](const std::exception_ptr&) { return Text(); });
 }

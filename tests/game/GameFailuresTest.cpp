@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class GameFailuresTest : public GameStartFixture {
@@ -100,6 +102,24 @@ TEST_F(GameFailuresTest, TheApplicationsQuitRaisesItsEventThenDisposesAndLogs)
     EXPECT_FALSE(Game::Alive);
     EXPECT_EQ(log.Texts(engine::LogLevel::Debug).back(), "Application Quit");
     subscription.Dispose();
+}
+
+// What they touch on release (the event bus, the engine log's sinks) is gone
+// by the time the process's statics are destroyed.
+TEST_F(GameFailuresTest, QuittingReleasesThePlayersAndTheLoggerWhileTheBusStillExists)
+{
+    ASSERT_NE(Game::GameLogger, nullptr);
+    ASSERT_NE(EventController::Instance(), nullptr);
+    std::weak_ptr<GameLogger> logger = Game::GameLogger;
+    std::weak_ptr<UserData> user = Game::User;
+    std::weak_ptr<AllUsers> allUsers = Game::AllUsers;
+
+    TheGame().OnApplicationQuit();
+    EXPECT_TRUE(logger.expired());
+    EXPECT_TRUE(user.expired());
+    EXPECT_TRUE(allUsers.expired());
+    EXPECT_NE(EventController::Instance(), nullptr);
+    EXPECT_EQ(Game::GameLogger, nullptr);
 }
 
 TEST_F(GameFailuresTest, TheDebugConsoleShowsOnlyWhenAllowedAndSwitchedOn)

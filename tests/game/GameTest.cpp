@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -78,13 +80,42 @@ TEST_F(GameQueueTest, ActionsFromAnotherThreadRunOnTheMainThreadNextFrameInOrder
     EXPECT_EQ(threads, std::vector<std::thread::id>(3, std::this_thread::get_id()));
 }
 
-TEST_F(GameQueueTest, AnActionQueuedDuringTheDrainRunsInTheSameFrameAfterTheWaitingOnes)
+TEST_F(GameQueueTest, AnActionQueuedDuringTheDrainRunsInTheNextFrameAfterTheWaitingOnes)
 {
     Game::ExecuteOnUpdate([this] {
         _ran.push_back(1);
         Game::ExecuteOnUpdate([this] { _ran.push_back(3); });
     });
     Game::ExecuteOnUpdate([this] { _ran.push_back(2); });
+    Frame();
+    EXPECT_EQ(_ran, (std::vector<int>{1, 2}));
+    Frame();
+    EXPECT_EQ(_ran, (std::vector<int>{1, 2, 3}));
+}
+
+// An action waits for a worker that posts (as a worker logging does): the post
+// must not wait for the drain, or the two wait for each other. The wait is
+// bounded so that a regression fails instead of hanging.
+TEST_F(GameQueueTest, AWorkerPostingWhileAnActionRunsDoesNotWaitForTheDrain)
+{
+    std::thread worker;
+    std::promise<void> posted;
+    bool workerFinished = false;
+    Game::ExecuteOnUpdate([this, &worker, &posted, &workerFinished] {
+        _ran.push_back(1);
+        std::future<void> postedFuture = posted.get_future();
+        worker = std::thread([this, &posted] {
+            Game::ExecuteOnMainThread([this] { _ran.push_back(3); });
+            posted.set_value();
+        });
+        workerFinished = postedFuture.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    });
+    Game::ExecuteOnUpdate([this] { _ran.push_back(2); });
+
+    Frame();
+    worker.join();
+    EXPECT_TRUE(workerFinished);
+    EXPECT_EQ(_ran, (std::vector<int>{1, 2}));
     Frame();
     EXPECT_EQ(_ran, (std::vector<int>{1, 2, 3}));
 }

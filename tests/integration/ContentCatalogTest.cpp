@@ -68,9 +68,9 @@ protected:
     }
 
     template <typename P>
-    bool Settle(const P& promise)
+    ::testing::AssertionResult Settle(const P& promise)
     {
-        return test::RunUntil([&promise] { return !promise.IsPending(); }, [this] { Frame(); }, 10s);
+        return test::RunUntil([&promise] { return !promise.IsPending(); }, [this] { Frame(); }, 10s, "the load to settle");
     }
 
     static std::string Catalog() { return "catalog_sample.json"; }

@@ -82,7 +82,7 @@ protected:
         return result.value_or(T{});
     }
 
-    bool RunUntil(const std::function<bool()>& done)
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
     {
         return test::RunUntil(done, [this] { Frame(); }, std::chrono::seconds(15));
     }

@@ -404,6 +404,29 @@ TEST_F(DevServerTest, BatchAnswersEveryCommandInOrder)
     }
 }
 
+// "info" without "relogin" starts a new session: run twice, the player's
+// session key would change under the client that resent it.
+TEST_F(DevServerTest, AResendWithTheSameSeqIsAnsweredFromTheFirstAnswer)
+{
+    const Json info = {{"action", "info"}, {"os", "test"}, {"seq", 7}};
+    Json first = Api(info).First();
+    ASSERT_TRUE(first.contains("fstssk"));
+
+    // The server's clock is read at each answer.
+    Json again = Api(info).First();
+    first.erase("tm");
+    again.erase("tm");
+    EXPECT_EQ(again, first);
+    const Json relogin = Api({{"action", "info"}, {"os", "test"}, {"relogin", 1}, {"seq", 8}}).First();
+    EXPECT_EQ(relogin["ssk"], first["fstssk"]) << "the resend started no session";
+
+    // After a restart the client numbers from 1 again: the same number with
+    // other content is a new request.
+    const Json renumbered = Api({{"action", "info"}, {"os", "restarted"}, {"seq", 7}}).First();
+    ASSERT_TRUE(renumbered.contains("fstssk"));
+    EXPECT_NE(renumbered["fstssk"], first["fstssk"]);
+}
+
 struct BadBody {
     const char* Name;
     std::string Body;

@@ -83,7 +83,7 @@ protected:
         std::filesystem::remove_all(_folder, ignored);
     }
 
-    bool RunUntil(const std::function<bool()>& done)
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
     {
         return test::RunUntil(done, [this] { Frame(); }, std::chrono::seconds(20));
     }

@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "GameScenes.h"
+#include "Network/Queries/Files/FileLoader.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "PreloaderScreen.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -209,6 +211,13 @@ protected:
         }));
     }
 
+    // The preloader shows its connection error with the Refresh button.
+    static bool ReloadShown()
+    {
+        PreloaderScreen* preloader = Game::Preloader();
+        return preloader != nullptr && preloader->btnReload && preloader->btnReload->GetGameObject().ActiveSelf();
+    }
+
     static bool Logged(const LogRecord& log, engine::LogLevel level, std::string_view text)
     {
         const auto lines = log.Texts(level);
@@ -281,6 +290,39 @@ TEST_F(LoadingChainTest, ALaterStartReusesTheLoginAndSendsTheStoredCrcs)
     EXPECT_EQ(WelcomePushes(log), 0) << "the greeting was switched off";
 }
 
+TEST_F(LoadingChainTest, ATruncatedCachedCatalogueFileIsFetchedAgainInTheSameLoad)
+{
+    Start();
+    const std::optional<std::string> cached = FileLoader::ReadFile("items.json");
+    ASSERT_TRUE(cached.has_value());
+    FileLoader::SaveFile("items.json", cached->substr(0, cached->size() / 2));
+    LogRecord log;
+    Restart();
+
+    const Json requests = Requests(_server);
+    const std::vector<std::string> expected = {std::string(SERVER), std::string(CATALOGUE), std::string(CATALOGUE),
+        std::string(INFO), std::string(TEXTS)};
+    EXPECT_EQ(ChainSteps(requests), expected);
+    const Json* again = nullptr;
+    for (const auto& entry : requests) {
+        again = Step(entry) == CATALOGUE ? &entry : again;
+    }
+    ASSERT_NE(again, nullptr);
+    for (const auto& file : (*again)["files"]) {
+        if (file["name"] == "items.json") {
+            EXPECT_EQ(file["crc32"], 0);
+            EXPECT_TRUE(file["data"].get<bool>());
+        }
+    }
+    const std::optional<std::string> recached = FileLoader::ReadFile("items.json");
+    ASSERT_TRUE(recached.has_value());
+    EXPECT_FALSE(Json::parse(*recached, nullptr, false).is_discarded()) << "a whole copy is cached again";
+    EXPECT_NE(FileLoader::GetCrc("items.json", true), 0);
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+        [](const std::string& line) { return line.find("Local data is invalid") != std::string::npos; }));
+}
+
 TEST_F(LoadingChainTest, TheServersFastLoadSwitchIsStoredAndKeptOnLaterStarts)
 {
     Control(_server, "server", {{"fast_load_2", true}, {"parse_server_resp_tm", 0}});
@@ -346,11 +388,7 @@ TEST_F(LoadingChainTest, ADroppedRequestWaitsForTheReloadButtonAndIsSentAgain)
     engine::Screen::SetSize(1280, 720);
     Control(_server, "fault", {{"drop", true}, {"sticky", true}, {"command", "info"}});
     engine::SceneManager::LoadScene(std::string(GameScenes::START));
-    const auto reloadShown = [] {
-        PreloaderScreen* preloader = Game::Preloader();
-        return preloader != nullptr && preloader->btnReload && preloader->btnReload->GetGameObject().ActiveSelf();
-    };
-    ASSERT_TRUE(RunUntil(reloadShown));
+    ASSERT_TRUE(RunUntil(ReloadShown));
     EXPECT_FALSE(Game::IsLoaded.Value());
     const Json dropped = Requests(_server);
     ASSERT_FALSE(dropped.empty());
@@ -363,6 +401,36 @@ TEST_F(LoadingChainTest, ADroppedRequestWaitsForTheReloadButtonAndIsSentAgain)
     ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
     EXPECT_EQ(ChainSteps(Requests(_server)), (std::vector<std::string>{std::string(INFO), std::string(TEXTS)}));
 }
+
+class LoadingChainUnreadableTest : public LoadingChainTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoadingChainUnreadableTest, AnUnreadableAnswerEndsTheStepWithTheConnectionErrorAndRefreshSendsItAgain)
+{
+    engine::Screen::SetSize(1280, 720);
+    Control(_server, "fault", {{"malformed", true}, {"command", GetParam()}});
+    LogRecord log;
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    ASSERT_TRUE(RunUntil(ReloadShown));
+    RunFor(500ms);
+
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    EXPECT_FALSE(Logged(log, engine::LogLevel::Debug, "OnLoadComplete")) << "nothing completes on an unreadable answer";
+    const Json refused = Requests(_server, true);
+    ASSERT_FALSE(refused.empty());
+    const std::string last = Step(refused.back());
+    EXPECT_EQ(last.substr(0, last.find(':')), GetParam()) << "the chain stopped at the refused step";
+
+    ASSERT_TRUE(engine::UiDriver::Click(Game::Preloader()->GetGameObject(), "btnReload"));
+    ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
+    ASSERT_NE(Game::User, nullptr);
+    EXPECT_FALSE(Game::User->Uid().empty());
+    const std::vector<std::string> resent = ChainSteps(Requests(_server));
+    ASSERT_FALSE(resent.empty());
+    EXPECT_EQ(resent.front().substr(0, resent.front().find(':')), GetParam()) << "the refused step was sent again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LoadingChainUnreadableTest, ::testing::Values("info", "getfiles"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(LoadingChainTest, TheSoftLoadRefreshesCatalogueAndPlayerOnly)
 {

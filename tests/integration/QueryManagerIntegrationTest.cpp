@@ -141,7 +141,8 @@ protected:
 
     QueryManager& Manager() { return *Game::Network->QueryManager; }
 
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15))
+    ::testing::AssertionResult RunUntil(
+        const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15))
     {
         return test::RunUntil(done, [this] { Frame(); }, limit);
     }
@@ -256,6 +257,8 @@ struct ErrorCase {
     const char* Fault;
     const char* Window;
 };
+
+void PrintTo(const ErrorCase& errorCase, std::ostream* out) { *out << errorCase.Name; }
 
 class QueryManagerIntegrationErrorTest : public QueryManagerIntegrationTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -1,6 +1,9 @@
 #include "tools/devserver/ApiHandler.h"
 
+#include "engine/core/Log.h"
+
 #include <string>
+#include <utility>
 
 namespace devserver {
 
@@ -45,6 +48,21 @@ ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands)
 }
 
 std::vector<Json> ApiHandler::Handle(const Json& request, const Faults& faults)
+{
+    if (!IsPlayers(request)) {
+        return Execute(request, faults);
+    }
+    if (auto answer = _answered.Find(request)) {
+        engine::Log::Write(engine::LogLevel::Info, "[devserver] seq " + std::to_string(*IntegerField(request, "seq"))
+                + " of " + TextField(request, "uid") + " sent again: answered from the first answer");
+        return std::move(*answer);
+    }
+    std::vector<Json> answer = Execute(request, faults);
+    _answered.Keep(request, answer);
+    return answer;
+}
+
+std::vector<Json> ApiHandler::Execute(const Json& request, const Faults& faults)
 {
     const std::string action = TextField(request, "action");
     if (action == BatchAction) {
@@ -99,6 +117,14 @@ std::vector<Json> ApiHandler::Run(const ApiCommands::Command& command, Player* p
         MarkSession(answer, player, call.StartedSession, faults);
     }
     return answers;
+}
+
+// The commands a player's state hangs on; the others ("server") may run again.
+bool ApiHandler::IsPlayers(const Json& request) const
+{
+    const std::string action = TextField(request, "action");
+    const ApiCommands::Command* command = _commands.Find(action);
+    return action == BatchAction || (command != nullptr && command->NeedsPlayer);
 }
 
 Player* ApiHandler::Caller(const Json& request)

@@ -1,8 +1,10 @@
 #pragma once
 // "api.php": checks the caller's uid and auth key, runs one command or a
 // "requests" batch through the command table, and marks every answer with the
-// player's session key and the faults asked for.
+// player's session key and the faults asked for. A player's numbered request
+// sent again is answered from the record of its first answer, not run twice.
 
+#include "tools/devserver/AnsweredRequests.h"
 #include "tools/devserver/ApiCommands.h"
 #include "tools/devserver/Faults.h"
 #include "tools/devserver/JsonFields.h"
@@ -20,13 +22,16 @@ public:
     std::vector<Json> Handle(const Json& request, const Faults& faults);
 
 private:
+    std::vector<Json> Execute(const Json& request, const Faults& faults);
     std::vector<Json> HandleBatch(Player& player, const Json& request, const Faults& faults);
     std::vector<Json> Run(const ApiCommands::Command& command, Player* player, const Json& request,
         const Faults& faults, bool& startedSession);
+    bool IsPlayers(const Json& request) const;
     Player* Caller(const Json& request);
 
     PlayerStore& _players;
     const ApiCommands& _commands;
+    AnsweredRequests _answered;
 };
 
 } // namespace devserver

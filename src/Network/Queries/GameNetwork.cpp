@@ -9,4 +9,11 @@ void GameNetwork::Init(engine::Http& http)
     }
 }
 
+void GameNetwork::Init(QueryManager::Transport transport)
+{
+    if (QueryManager == nullptr) {
+        QueryManager = std::make_unique<::QueryManager>(std::move(transport));
+    }
+}
+
 bool GameNetwork::NetworkReachable() { return engine::Reachability::IsReachable(); }

@@ -13,6 +13,7 @@ class GameNetwork {
 public:
     // Makes the request manager on the first call; later calls do nothing.
     void Init(engine::Http& http);
+    void Init(QueryManager::Transport transport);
     // False exactly when the platform reports the internet as not reachable.
     static bool NetworkReachable();
     void Dispose() {}

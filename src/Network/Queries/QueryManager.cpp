@@ -2,6 +2,7 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "BuildSettings/GameConsts.h"
+#include "BuildSettings/NetworkSettings.h"
 #include "BuildSettings/SigningSettings.h"
 #include "Core/Locker.h"
 #include "Game.h"
@@ -76,7 +77,12 @@ void RelockRequest(bool wasLocked)
 
 } // namespace
 
-QueryManager::QueryManager(engine::Http& http) : _http(http) {}
+QueryManager::QueryManager(engine::Http& http)
+    : QueryManager([&http](engine::HttpRequest request) { return http.Send(std::move(request)); })
+{
+}
+
+QueryManager::QueryManager(Transport transport) : _transport(std::move(transport)) {}
 
 QueryManager::~QueryManager() { _alive.reset(); }
 
@@ -291,36 +297,40 @@ engine::Promise<void> QueryManager::Request(std::shared_ptr<IOperation> operatio
         return http;
     };
 
-    const bool numbered = apiRequest != nullptr;
     engine::Promise<void> handled;
+    Queue({std::move(operation), std::move(creator), apiRequest != nullptr, handled}, false);
+    return handled;
+}
+
+void QueryManager::Queue(PostedOperation posted, bool again)
+{
     std::weak_ptr<bool> alive = _alive;
-    auto countAnswered = [this, alive, numbered] {
+    auto countAnswered = [this, alive, numbered = posted.Numbered] {
         if (numbered && alive.lock() && _unansweredRequests > 0) {
             --_unansweredRequests;
         }
     };
-    SendRequest(creator)
+    (again ? RequeueRequest(posted.Creator) : SendRequest(posted.Creator))
         .Then(
-            [this, alive, operation, handled, countAnswered](const engine::HttpResponse& response) mutable {
+            [this, alive, posted, countAnswered](const engine::HttpResponse& response) mutable {
                 countAnswered();
-                Game::ExecuteOnMainThread([this, alive, operation, handled, text = response.Text()]() mutable {
+                Game::ExecuteOnMainThread([this, alive, posted, text = response.Text()]() mutable {
                     try {
-                        if (alive.lock()) {
-                            HandleAnswer(*operation, text);
+                        if (alive.lock() && !HandleAnswer(posted, text)) {
+                            return;
                         }
                     } catch (...) {
-                        handled.Reject(std::current_exception());
+                        posted.Handled.Reject(std::current_exception());
                         throw;
                     }
-                    handled.Resolve();
+                    posted.Handled.Resolve();
                 });
             },
-            [handled, countAnswered](const std::exception_ptr& error) mutable {
+            [handled = posted.Handled, countAnswered](const std::exception_ptr& error) mutable {
                 countAnswered();
                 handled.Reject(error);
             })
         .Done();
-    return handled;
 }
 
 engine::Promise<engine::HttpResponse> QueryManager::SendRequest(std::function<engine::HttpRequest()> requestCreator)
@@ -329,6 +339,16 @@ engine::Promise<engine::HttpResponse> QueryManager::SendRequest(std::function<en
     engine::Promise<engine::HttpResponse> promise = bundle.Callback;
     _requestsQueue.push_back(std::move(bundle));
     Process();
+    return promise;
+}
+
+engine::Promise<engine::HttpResponse> QueryManager::RequeueRequest(std::function<engine::HttpRequest()> requestCreator)
+{
+    RequestBundle bundle{std::move(requestCreator), 0, {}};
+    engine::Promise<engine::HttpResponse> promise = bundle.Callback;
+    // Ahead of later requests, behind the one under way, whose answer pops the head.
+    const bool busy = _inProcess && !_requestsQueue.empty();
+    _requestsQueue.insert(_requestsQueue.begin() + (busy ? 1 : 0), std::move(bundle));
     return promise;
 }
 
@@ -350,6 +370,7 @@ void QueryManager::StartAttempt(RequestBundle& bundle)
 {
     engine::HttpRequest request = bundle.RequestCreator();
     request.TimeoutSeconds = DefaultRequestTimeout;
+    request.MaxBodyBytes = NetworkSettings::MaxAnswerBytes();
     bundle.Attemp += 1;
     _inProcess = true;
     Write(engine::LogLevel::Debug, "--> SendWebRequest " + request.Url);
@@ -364,7 +385,7 @@ void QueryManager::StartAttempt(RequestBundle& bundle)
         }))
         .Done();
     std::weak_ptr<bool> alive = _alive;
-    _http.Send(std::move(request))
+    _transport(std::move(request))
         .Then([this, alive](const engine::HttpResponse& response) {
             if (alive.lock()) {
                 OnAttemptDone(response);
@@ -417,9 +438,28 @@ void QueryManager::RetryLater()
         .Done();
 }
 
-void QueryManager::HandleAnswer(IOperation& operation, const std::string& text)
+bool QueryManager::HandleAnswer(PostedOperation& posted, const std::string& text)
+{
+    IOperation& operation = *posted.Operation;
+    std::optional<std::string> unreadable;
+    std::vector<std::shared_ptr<BaseResponse>> records = ReadAnswer(operation, text, unreadable);
+    if (unreadable && IsLoadingWithPreloader()) {
+        RefuseUnreadableAnswer(posted, *unreadable);
+        return false;
+    }
+    for (auto& record : records) {
+        CheckAnswer(operation, *record);
+        operation.AcceptResponse(std::move(record));
+    }
+    operation.OnResponseEnd();
+    return true;
+}
+
+std::vector<std::shared_ptr<BaseResponse>> QueryManager::ReadAnswer(
+    const IOperation& operation, const std::string& text, std::optional<std::string>& unreadable) const
 {
     const std::string name = operation.ToString();
+    std::vector<std::shared_ptr<BaseResponse>> records;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = std::min(text.find('\n', start), text.size());
@@ -427,16 +467,32 @@ void QueryManager::HandleAnswer(IOperation& operation, const std::string& text)
         if (!line.empty()) {
             Write(engine::LogLevel::Debug, "<-- Response " + name + "\r\n"
                     + (line.size() > MAX_LOGGED_RESPONSE ? std::string(TOO_LONG_RESPONSE) : CredentialMask::Mask(line)));
-            std::shared_ptr<BaseResponse> response = ParseLine(operation, line);
-            CheckAnswer(operation, *response);
-            operation.AcceptResponse(std::move(response));
+            records.push_back(ParseLine(operation, line, unreadable));
         }
         start = end + 1;
     }
-    operation.OnResponseEnd();
+    return records;
 }
 
-std::shared_ptr<BaseResponse> QueryManager::ParseLine(const IOperation& operation, const std::string& line) const
+// While the game loads, a step must not go on with records it could not read:
+// the answer fails as a failed request does, and the preloader's Refresh sends it again.
+void QueryManager::RefuseUnreadableAnswer(PostedOperation& posted, const std::string& error)
+{
+    if (posted.Numbered) {
+        ++_unansweredRequests;
+    }
+    // Next frame, once the attempt that brought this answer has ended: it goes on
+    // to the head of the queue, which must wait for the Refresh.
+    Utils::NextFrame()
+        .Then(WhileAlive([this, posted, error] {
+            Queue(posted, true);
+            OnError(QueryErrorType::Network, error, true);
+        }))
+        .Done();
+}
+
+std::shared_ptr<BaseResponse> QueryManager::ParseLine(
+    const IOperation& operation, const std::string& line, std::optional<std::string>& unreadable) const
 {
     try {
         const auto started = std::chrono::steady_clock::now();
@@ -446,6 +502,9 @@ std::shared_ptr<BaseResponse> QueryManager::ParseLine(const IOperation& operatio
         return response;
     } catch (const std::exception& error) {
         engine::Log::Write(engine::LogLevel::Error, std::string(TAG) + error.what());
+        if (!unreadable) {
+            unreadable = error.what();
+        }
         return operation.ErrorResponse(error.what());
     }
 }
@@ -483,11 +542,16 @@ void QueryManager::OnError(QueryErrorType errorType, const std::optional<std::st
         std::string text = "Query Error [" + std::string(ToString(errorType)) + "]" + (message ? ": " + *message : "");
         Write(errorType == QueryErrorType::GameLogic ? engine::LogLevel::Error : engine::LogLevel::Warning, text);
     }
-    if (!Game::IsLoaded.Value() && ErrorScreens != nullptr && ErrorScreens->HasPreloader()) {
+    if (IsLoadingWithPreloader()) {
         ShowErrorWhileLoading(errorType, message, wasLocked);
         return;
     }
     OpenErrorWindow(errorType, wasLocked);
+}
+
+bool QueryManager::IsLoadingWithPreloader() const
+{
+    return !Game::IsLoaded.Value() && ErrorScreens != nullptr && ErrorScreens->HasPreloader();
 }
 
 void QueryManager::ShowErrorWhileLoading(QueryErrorType errorType, const std::optional<std::string>& message, bool wasLocked)
@@ -515,7 +579,7 @@ void QueryManager::ShowErrorWhileLoading(QueryErrorType errorType, const std::op
 
 bool QueryManager::ShouldTakeFallbackServer() const
 {
-    if (_wasServerChanged) {
+    if (_wasServerChanged || !GameConsts::HasFallbackServer()) {
         return false;
     }
     std::string language = Utils::To2LetterISOCode(static_cast<int>(engine::DeviceInfo::Language()));
@@ -580,8 +644,9 @@ void QueryManager::Upload(std::string_view requestFile, const std::string& logTe
     request.Body = Bytes(Zip(logText));
     request.ContentType = "application/octet-stream";
     request.TimeoutSeconds = DefaultRequestTimeout;
+    request.MaxBodyBytes = NetworkSettings::MaxAnswerBytes();
     Write(engine::LogLevel::Debug, "Send Log" + (named ? " " + *name + " " : std::string(" ")) + "-> " + request.Url);
-    _http.Send(std::move(request))
+    _transport(std::move(request))
         .Then([](const engine::HttpResponse& response) {
             Write(engine::LogLevel::Debug,
                 "SendLog Completed with: " + (response.IsOk() ? std::string("OK") : "Error " + ErrorText(response)));

@@ -56,8 +56,13 @@ public:
     static constexpr std::size_t MAX_LOGGED_RESPONSE = 8095;
     static constexpr std::string_view TOO_LONG_RESPONSE = "[Too Long Response String]";
 
+    // Starts one HTTP transfer; its promise settles with the outcome.
+    using Transport = std::function<engine::Promise<engine::HttpResponse>(engine::HttpRequest)>;
+
     // Transfers go through `http`, which must outlive the manager.
     explicit QueryManager(engine::Http& http);
+    // Transfers go through `transport`, so that tests can script the answers.
+    explicit QueryManager(Transport transport);
     ~QueryManager() override;
     QueryManager(const QueryManager&) = delete;
     QueryManager& operator=(const QueryManager&) = delete;
@@ -139,6 +144,15 @@ public:
     static std::string Zip(std::string_view text);
 
 private:
+    // An operation on its way: what builds its POST and who waits for its answer lines.
+    struct PostedOperation {
+        std::shared_ptr<IOperation> Operation;
+        std::function<engine::HttpRequest()> Creator;
+        // Counted among the unanswered numbered requests.
+        bool Numbered = false;
+        engine::Promise<void> Handled;
+    };
+
     struct BatchEntry {
         std::shared_ptr<IOperation> Operation;
         engine::Promise<void> Promise;
@@ -164,10 +178,21 @@ private:
     void StartAttempt(RequestBundle& bundle);
     void OnAttemptDone(const engine::HttpResponse& response);
     void RetryLater();
-    void HandleAnswer(IOperation& operation, const std::string& text);
-    std::shared_ptr<BaseResponse> ParseLine(const IOperation& operation, const std::string& line) const;
+    // Queues the POST at the head without sending it: the next Process sends it.
+    engine::Promise<engine::HttpResponse> RequeueRequest(std::function<engine::HttpRequest()> requestCreator);
+    // Queues the POST (again: at the head, waiting for a Process) and handles its answer.
+    void Queue(PostedOperation posted, bool again);
+    // False when the answer was refused and its POST queued again.
+    bool HandleAnswer(PostedOperation& posted, const std::string& text);
+    // Every non-empty line as a record; the first reading error, if any, in `unreadable`.
+    std::vector<std::shared_ptr<BaseResponse>> ReadAnswer(
+        const IOperation& operation, const std::string& text, std::optional<std::string>& unreadable) const;
+    void RefuseUnreadableAnswer(PostedOperation& posted, const std::string& error);
+    std::shared_ptr<BaseResponse> ParseLine(
+        const IOperation& operation, const std::string& line, std::optional<std::string>& unreadable) const;
     void CheckAnswer(const IOperation& operation, const BaseResponse& response);
 
+    bool IsLoadingWithPreloader() const;
     void ShowErrorWhileLoading(QueryErrorType errorType, const std::optional<std::string>& message, bool wasLocked);
     void OpenErrorWindow(QueryErrorType errorType, bool wasLocked);
     bool ShouldTakeFallbackServer() const;
@@ -176,7 +201,7 @@ private:
     // Runs `action` only while this manager exists.
     std::function<void()> WhileAlive(std::function<void()> action);
 
-    engine::Http& _http;
+    Transport _transport;
     std::deque<RequestBundle> _requestsQueue;
     bool _inProcess = false;
     std::uint32_t _sequence = 1;

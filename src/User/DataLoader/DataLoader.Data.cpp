@@ -28,19 +28,41 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 std::string NetworkCode() { return Game::Social != nullptr ? Game::Social->Network.value_or("") : std::string(); }
 
+bool HasInvalidCachedFiles(const StaticDataOperation::ResponseList& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+        [](const auto& line) { return line != nullptr && !line->InvalidFiles.empty(); });
+}
+
 } // namespace
+
+engine::Promise<StaticDataOperation::ResponseList> DataLoader::RequestCatalogue(bool isRetry)
+{
+    auto operation = std::make_shared<StaticDataOperation>(StaticDataFiles::Files(NetworkCode()));
+    return Manager().RequestWithMultiResponse(operation, true).Then([isRetry](const StaticDataOperation::ResponseList& lines) {
+        if (!HasInvalidCachedFiles(lines)) {
+            return engine::Promise<StaticDataOperation::ResponseList>::Resolved(lines);
+        }
+        if (isRetry) {
+            throw std::runtime_error("[DataLoader] Cached catalogue files are still invalid after fetching them again");
+        }
+        engine::Log::Write(engine::LogLevel::Warning, "[DataLoader] Fetching the catalogue again for its invalid cached files");
+        return RequestCatalogue(true);
+    });
+}
 
 engine::Promise<void> DataLoader::LoadStaticWithCRC()
 {
-    auto operation = std::make_shared<StaticDataOperation>(StaticDataFiles::Files(NetworkCode()));
-    return Manager().RequestWithMultiResponse(operation, true).Then([](const StaticDataOperation::ResponseList& lines) {
+    return RequestCatalogue().Then([](const StaticDataOperation::ResponseList& lines) {
         engine::Log::Write(engine::LogLevel::Info, "CRC static data loaded");
         try {
             for (const auto& line : lines) {

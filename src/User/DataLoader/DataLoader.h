@@ -17,10 +17,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameServices;
 class QueryManager;
 class UserMap;
+struct StaticDataResponse;
 
 class DataLoader : public std::enable_shared_from_this<DataLoader> {
 public:
@@ -114,6 +116,10 @@ private:
     void SetProgressBetween(float from, float to, float fraction);
     static engine::Promise<void> Logged(std::string_view name, const std::function<engine::Promise<void>()>& step);
     static QueryManager& Manager();
+    // One catalogue round. A cached copy found unusable has cost every stored
+    // number, so a second round brings those files in full in this load; one
+    // still unusable after it fails the step.
+    static engine::Promise<std::vector<std::shared_ptr<StaticDataResponse>>> RequestCatalogue(bool isRetry = false);
     static void Debug(const std::string& text);
 
     GameServices& _services;

@@ -57,7 +57,7 @@ UserSupport::~UserSupport() { _requestTimer.Dispose(); }
 
 UserSupport::Fetch UserSupport::Over(engine::Http& http)
 {
-    return [&http](const std::string& url) { return http.Get(url); };
+    return [&http](const std::string& url) { return http.Get(url, POLL_TIMEOUT_SECONDS); };
 }
 
 void UserSupport::Update(const ServerSupport& support)

@@ -30,6 +30,9 @@ public:
     UserSupport(const UserSupport&) = delete;
     UserSupport& operator=(const UserSupport&) = delete;
 
+    // A poll fetches one short answer; one that takes longer is dropped and the next poll tries again.
+    static constexpr int POLL_TIMEOUT_SECONDS = 10;
+
     // GET requests on `http`, which must outlive the desk.
     static Fetch Over(engine::Http& http);
 

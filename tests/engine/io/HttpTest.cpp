@@ -1,6 +1,7 @@
 #include "engine/io/Http.h"
 
 #include "engine/io/LoopbackServer.h"
+#include "engine/io/NetworkPoller.h"
 #include "engine/io/Reachability.h"
 
 #include <boost/beast/core/flat_buffer.hpp>
@@ -9,6 +10,7 @@
 #include <zlib.h>
 
 #include <condition_variable>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -122,13 +124,12 @@ TEST_F(HttpTest, PostSendsBodyContentTypeAndHeadersAsGiven)
     std::string body("sig\0{\"a\":1}", 11);
     body += std::string(4096, 'x');
 
-    auto start = std::chrono::steady_clock::now();
     auto response = Await(_http.Post(Url(server, "/api.php?rnd=7"), BytesOf(body), "application/octet-stream", 5,
         {{"X-Farm-Test", "yes"}}));
 
     EXPECT_TRUE(response.IsOk());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms) << "no wait for a 100 Continue";
     std::lock_guard lock(mutex);
+    EXPECT_EQ(seen.count(http::field::expect), 0u) << "no wait for a 100 Continue";
     EXPECT_EQ(seen.method(), http::verb::post);
     EXPECT_EQ(seen.target(), "/api.php?rnd=7");
     EXPECT_EQ(seen[http::field::content_type], "application/octet-stream");
@@ -170,7 +171,90 @@ TEST_P(HttpStatusTest, OnlyTransferSuccessWithStatus200IsOk)
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest,
     ::testing::Values(StatusCase{200, engine::HttpResult::Success, true},
         StatusCase{204, engine::HttpResult::Success, false}, StatusCase{404, engine::HttpResult::ProtocolError, false},
-        StatusCase{500, engine::HttpResult::ProtocolError, false}));
+        StatusCase{500, engine::HttpResult::ProtocolError, false}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return "Status" + std::to_string(info.param.Status); });
+
+// A server that never answers, reached by each limit alone.
+struct SilenceCase {
+    const char* Name;
+    bool ConnectsAtAll;
+    int TimeoutSeconds;
+    int ConnectTimeoutSeconds;
+    int StallSeconds;
+};
+
+void PrintTo(const SilenceCase& silenceCase, std::ostream* out)
+{
+    *out << silenceCase.Name;
+}
+
+class HttpSilenceTest : public HttpTest, public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(HttpSilenceTest, EveryLimitEndsATransferToAServerThatNeverAnswers)
+{
+    const auto& limits = GetParam();
+    LoopbackServer answering([](tcp::socket& socket) { test::ReadToEnd(socket); });
+    test::SilentListener silent;
+    engine::HttpRequest request;
+    request.Url = "http://127.0.0.1:" + std::to_string(limits.ConnectsAtAll ? answering.Port() : silent.Port()) + "/";
+    request.TimeoutSeconds = limits.TimeoutSeconds;
+    request.ConnectTimeoutSeconds = limits.ConnectTimeoutSeconds;
+    request.StallSeconds = limits.StallSeconds;
+
+    auto response = Await(_http.Send(request), 8s);
+
+    EXPECT_EQ(response.Result, engine::HttpResult::ConnectionError);
+    EXPECT_FALSE(response.Error.empty());
+    EXPECT_EQ(_http.PendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HttpSilenceTest,
+    ::testing::Values(SilenceCase{"WholeAttempt", true, 1, 0, 0}, SilenceCase{"Stall", true, 0, 0, 1},
+        SilenceCase{"Connect", false, 0, 1, 0}),
+    [](const ::testing::TestParamInfo<SilenceCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(HttpTest, EveryTransferHasAConnectTimeOutAndStallDetectionByDefault)
+{
+    engine::HttpRequest request;
+    EXPECT_EQ(request.TimeoutSeconds, 0) << "large downloads that keep moving must finish";
+    EXPECT_GT(request.ConnectTimeoutSeconds, 0);
+    EXPECT_GT(request.StallSeconds, 0);
+    EXPECT_GT(request.StallBytesPerSecond, 0);
+}
+
+TEST_F(HttpTest, AnAnswerPastTheBodyLimitIsAConnectionError)
+{
+    const std::string big(64 * 1024, 'b');
+    LoopbackServer server([&](tcp::socket& socket) {
+        auto request = ReadRequest(socket);
+        if (request.target() == "/chunked") {
+            http::response<http::string_body> response(http::status::ok, 11);
+            response.keep_alive(false);
+            response.chunked(true);
+            response.body() = big;
+            http::write(socket, response);
+            return;
+        }
+        Reply(socket, 200, big);
+    });
+
+    for (const char* path : {"/sized", "/chunked"}) {
+        engine::HttpRequest request;
+        request.Url = Url(server, path);
+        request.TimeoutSeconds = 5;
+        request.MaxBodyBytes = big.size() - 1;
+        auto refused = Await(_http.Send(request));
+        request.MaxBodyBytes = big.size();
+        auto accepted = Await(_http.Send(request));
+
+        EXPECT_EQ(refused.Result, engine::HttpResult::ConnectionError) << path;
+        EXPECT_FALSE(refused.IsOk()) << path;
+        EXPECT_TRUE(refused.Body.empty()) << path;
+        EXPECT_EQ(refused.Error, "Answer larger than 65535 bytes") << path;
+        EXPECT_TRUE(accepted.IsOk()) << path;
+        EXPECT_EQ(accepted.Body.size(), big.size()) << path;
+    }
+}
 
 TEST_F(HttpTest, ServerThatNeverAnswersTimesOutAsConnectionError)
 {
@@ -187,29 +271,52 @@ TEST_F(HttpTest, ServerThatNeverAnswersTimesOutAsConnectionError)
     EXPECT_LT(elapsed, 4s);
 }
 
-TEST_F(HttpTest, RefusedConnectionIsConnectionErrorAndLeavesNetworkReachable)
+TEST_F(HttpTest, RefusedConnectionIsConnectionError)
 {
-    engine::Reachability::ReportReached();
-
     auto response = Await(_http.Post("http://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/api.php", BytesOf("x"),
         "text/plain", 5));
 
     EXPECT_EQ(response.Result, engine::HttpResult::ConnectionError);
     EXPECT_EQ(response.StatusCode, 0);
     EXPECT_FALSE(response.Error.empty());
-    EXPECT_TRUE(engine::Reachability::IsReachable()) << "one refusing server says nothing about the network";
 }
 
-TEST_F(HttpTest, AnsweringServerMarksNetworkReachable)
+TEST_F(HttpTest, TheTransportLeavesReachabilityAloneAndTellsPollWhatItSaw)
 {
     LoopbackServer server([](tcp::socket& socket) {
         ReadRequest(socket);
         Reply(socket, 500, "");
     });
     engine::Reachability::ReportNetworkDown();
+    auto answered = _http.Get(Url(server), 5);
+    auto refused = _http.Get("http://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/", 5);
+
+    std::vector<engine::HttpReach> seen;
+    ASSERT_TRUE(test::PollUntil(
+        [&] {
+            auto reaches = _http.Poll();
+            seen.insert(seen.end(), reaches.begin(), reaches.end());
+        },
+        [&] { return !answered.IsPending() && !refused.IsPending(); }));
+
+    EXPECT_EQ(seen, std::vector<engine::HttpReach>{engine::HttpReach::ServerReached})
+        << "one refusing server says nothing about the network";
+    EXPECT_FALSE(engine::Reachability::IsReachable());
+    engine::Reachability::ReportReached();
+}
+
+TEST_F(HttpTest, ThePollerReportsAServerThatAnsweredAsReachable)
+{
+    LoopbackServer server([](tcp::socket& socket) {
+        ReadRequest(socket);
+        Reply(socket, 500, "");
+    });
+    engine::NetworkPoller poller;
+    engine::Reachability::ReportNetworkDown();
     ASSERT_FALSE(engine::Reachability::IsReachable());
 
-    Await(_http.Get(Url(server), 5));
+    auto pending = poller.HttpClient().Get(Url(server), 5);
+    ASSERT_TRUE(test::PollUntil([&] { poller.Poll(); }, [&] { return !pending.IsPending(); }));
 
     EXPECT_TRUE(engine::Reachability::IsReachable());
 }
@@ -249,7 +356,9 @@ TEST_F(HttpTest, LocalFilesAreReadByPathOrFileUrl)
     for (const auto& [location, ok] : std::vector<Case>{{file.string(), true}, {"file://" + encoded, true},
              {"file://localhost" + encoded, true}, {(folder.Path / "missing.hash").string(), false},
              {folder.Path.string(), false}}) {
-        auto response = Await(_http.Get(location));
+        auto pending = _http.Get(location);
+        EXPECT_TRUE(pending.IsPending()) << "the file is read on the poll, not in the frame that asked";
+        auto response = Await(pending);
         EXPECT_EQ(response.IsOk(), ok) << location;
         EXPECT_EQ(response.Text(), ok ? "abc123" : "") << location;
         EXPECT_EQ(response.Result, ok ? engine::HttpResult::Success : engine::HttpResult::ConnectionError) << location;
@@ -330,15 +439,28 @@ TEST_F(HttpTest, ContinuationsMayStartAndAbortRequests)
 
 TEST_F(HttpTest, BadCallsRejectAtOnce)
 {
+    const auto request = [](engine::HttpMethod method, std::string url, const std::function<void(engine::HttpRequest&)>& change = {}) {
+        engine::HttpRequest made;
+        made.Method = method;
+        made.Url = std::move(url);
+        if (change) {
+            change(made);
+        }
+        return made;
+    };
+    const std::string nowhere = "http://127.0.0.1:1/";
     std::vector<engine::HttpRequest> badCalls = {
-        {engine::HttpMethod::Get, "", {}, {}, {}, 0},
-        {engine::HttpMethod::Get, "ftp://127.0.0.1/file", {}, {}, {}, 0},
-        {engine::HttpMethod::Get, "http://127.0.0.1:1/", {}, {}, {}, -1},
-        {engine::HttpMethod::Post, "/tmp/file.json", {}, {}, {}, 0},
-        {engine::HttpMethod::Get, "http://127.0.0.1:1/", {}, {}, {{"X-Name", "a\r\nInjected: 1"}}, 0},
-        {engine::HttpMethod::Post, "http://127.0.0.1:1/", {}, "text/plain\r\nInjected: 1", {}, 0},
-        {engine::HttpMethod::Get, "http://[::1/", {}, {}, {}, 0},
-        {engine::HttpMethod::Get, "http://127.0.0.1:1/a\r\nInjected: 1", {}, {}, {}, 0},
+        request(engine::HttpMethod::Get, ""),
+        request(engine::HttpMethod::Get, "ftp://127.0.0.1/file"),
+        request(engine::HttpMethod::Get, nowhere, [](auto& r) { r.TimeoutSeconds = -1; }),
+        request(engine::HttpMethod::Get, nowhere, [](auto& r) { r.ConnectTimeoutSeconds = -1; }),
+        request(engine::HttpMethod::Get, nowhere, [](auto& r) { r.StallSeconds = -1; }),
+        request(engine::HttpMethod::Get, nowhere, [](auto& r) { r.StallBytesPerSecond = -1; }),
+        request(engine::HttpMethod::Post, "/tmp/file.json"),
+        request(engine::HttpMethod::Get, nowhere, [](auto& r) { r.Headers = {{"X-Name", "a\r\nInjected: 1"}}; }),
+        request(engine::HttpMethod::Post, nowhere, [](auto& r) { r.ContentType = "text/plain\r\nInjected: 1"; }),
+        request(engine::HttpMethod::Get, "http://[::1/"),
+        request(engine::HttpMethod::Get, "http://127.0.0.1:1/a\r\nInjected: 1"),
     };
     for (const auto& request : badCalls) {
         auto pending = _http.Send(request);

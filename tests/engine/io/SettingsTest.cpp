@@ -117,7 +117,7 @@ TEST_F(SettingsTest, DeletionsLastOnlyOnceSaved)
     EXPECT_FALSE(Settings(Folder).HasKey("b"));
 }
 
-TEST_F(SettingsTest, SaveLeavesOnlyThePrivateStoreFileBehind)
+TEST_F(SettingsTest, SaveLeavesOnlyThePrivateStoreAndItsLastGoodCopyBehind)
 {
     Settings settings(Folder / "new" / "folder");
     settings.SetInt("a", 1);
@@ -125,8 +125,12 @@ TEST_F(SettingsTest, SaveLeavesOnlyThePrivateStoreFileBehind)
     settings.SetInt("a", 2);
     ASSERT_TRUE(settings.Save());
     auto file = Folder / "new" / "folder" / "prefs.json";
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    auto copy = Folder / "new" / "folder" / "prefs.json.last";
+    for (const auto& path : {file, copy}) {
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 2);
+    EXPECT_EQ(Read(copy), Read(file));
     EXPECT_EQ(Settings(file.parent_path()).GetInt("a"), 2);
 }
 
@@ -173,7 +177,8 @@ TEST_F(SettingsTest, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile)
     EXPECT_FALSE(settings.Save());
     fs::permissions(Folder, fs::perms::owner_all);
     EXPECT_EQ(Read(File()), before);
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json"}));
+    EXPECT_EQ(Read(File("prefs.json.last")), before);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json", "prefs.json.last"}));
 }
 
 TEST_F(SettingsTest, UnusableFileIsKeptAsideAndTheStoreStartsEmpty)
@@ -192,7 +197,58 @@ TEST_F(SettingsTest, UnusableFileIsKeptAsideAndTheStoreStartsEmpty)
         ASSERT_TRUE(settings.Save());
         EXPECT_EQ(Read(File("prefs.json.bad")), content);
         fs::remove(File("prefs.json.bad"));
+        fs::remove(File("prefs.json.last"));
     }
+}
+
+// The store goes bad after a save (a truncated write by another tool, a disk
+// fault): the player's values come back from the last good copy.
+TEST_F(SettingsTest, AnUnusableStoreStartsFromTheLastGoodCopyAndIsWrittenBackWhole)
+{
+    const std::string truncated = "{\"uid\": \"guest-1\", \"lev";
+    for (const std::string& content : std::vector<std::string>{truncated, "[1, 2]", ""}) {
+        {
+            Settings saved(Folder);
+            saved.SetString("uid", "player-7");
+            ASSERT_TRUE(saved.Save());
+        }
+        Write(File(), content);
+        Errors.clear();
+        Settings settings(Folder);
+        EXPECT_EQ(settings.GetString("uid"), "player-7") << content;
+        EXPECT_EQ(Read(File("prefs.json.bad")), content);
+        EXPECT_EQ(Read(File()), Read(File("prefs.json.last")));
+        EXPECT_EQ(Settings(Folder).GetString("uid"), "player-7") << content;
+        ASSERT_EQ(Errors.size(), 1u) << content;
+        EXPECT_NE(Errors[0].find("prefs.json.bad"), std::string::npos) << Errors[0];
+        EXPECT_NE(Errors[0].find("starting from the last good copy"), std::string::npos) << Errors[0];
+        fs::remove(File("prefs.json.bad"));
+    }
+}
+
+TEST_F(SettingsTest, AStoreAndACopyBothUnusableStartEmptyAndSaySo)
+{
+    Write(File(), "{\"a\": 1,");
+    Write(File("prefs.json.last"), "{\"a\": 2,");
+    Settings settings(Folder);
+    EXPECT_FALSE(settings.HasKey("a"));
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("the last good copy cannot be parsed"), std::string::npos) << Errors[0];
+    EXPECT_NE(Errors[0].find("starting empty"), std::string::npos) << Errors[0];
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json.bad", "prefs.json.last"}));
+}
+
+TEST_F(SettingsTest, EachCorruptionIsKeptUnderItsOwnName)
+{
+    const std::vector<std::string> contents = {"{\"first\":", "[\"second\"]", "third"};
+    for (const std::string& content : contents) {
+        Write(File(), content);
+        Settings settings(Folder);
+    }
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json.bad", "prefs.json.bad.1", "prefs.json.bad.2"}));
+    EXPECT_EQ(Read(File("prefs.json.bad")), contents[0]);
+    EXPECT_EQ(Read(File("prefs.json.bad.1")), contents[1]);
+    EXPECT_EQ(Read(File("prefs.json.bad.2")), contents[2]);
 }
 
 TEST_F(SettingsTest, ValuesOfOtherKindsAreDroppedAndTheRestKept)

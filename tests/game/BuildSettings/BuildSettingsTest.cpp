@@ -4,6 +4,7 @@
 #include "BuildSettings/BuildSettings.h"
 #include "BuildSettings/GameConsts.h"
 #include "BuildSettings/LocalSocialSettings.h"
+#include "BuildSettings/NetworkSettings.h"
 #include "BuildSettings/SigningSettings.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,21 @@ TEST(SigningSettingsTest, TheSaltIsTheEnvironmentsWhenValidElseTheBuilds)
     const char* environment = std::getenv(SigningSettings::SALT_VARIABLE);
     bool fromEnvironment = environment != nullptr && SigningSettings::IsValidSalt(environment);
     EXPECT_EQ(SigningSettings::Salt(), fromEnvironment ? std::string(environment) : std::string(SigningSettings::DEFAULT_SALT));
+}
+
+TEST(NetworkSettingsTest, TheAnswerLimitIsTensOfMegabytesOrAPositiveByteCountFromTheEnvironment)
+{
+    EXPECT_GE(NetworkSettings::DEFAULT_MAX_ANSWER_BYTES, 10U * 1024U * 1024U);
+    for (const char* good : {"1", "50000000", "000000100"}) {
+        EXPECT_TRUE(NetworkSettings::IsValidByteCount(good)) << good;
+    }
+    for (const char* bad : {"", "0", "000", "-5", "12MB", " 12", "1000000000"}) {
+        EXPECT_FALSE(NetworkSettings::IsValidByteCount(bad)) << bad;
+    }
+    const char* environment = std::getenv(NetworkSettings::MAX_ANSWER_BYTES_VARIABLE);
+    const bool fromEnvironment = environment != nullptr && NetworkSettings::IsValidByteCount(environment);
+    EXPECT_EQ(NetworkSettings::MaxAnswerBytes(),
+        fromEnvironment ? std::stoul(environment) : NetworkSettings::DEFAULT_MAX_ANSWER_BYTES);
 }
 
 TEST(LocalSocialSettingsTest, TheFakeInitDataHasItsKeysInOrder)

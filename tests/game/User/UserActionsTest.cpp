@@ -400,7 +400,8 @@ TEST_F(UserActionsTest, ARefusedDeletionHoldsOtherCommandsUntilItsAnswerThenLets
     for (std::size_t i = 0; i < refusals.size(); ++i) {
         const std::string& refusal = refusals[i];
         const std::size_t namesBefore = Sent("uname").size();
-        _server.Push({200, refusal, false, 300});
+        // Longer than the settling frames, so that the deletion is still under way after them.
+        _server.Push({200, refusal, false, 2000});
         Game::User->RemoveProfile("delete");
         Game::User->SaveUserNameAndAvatar();
         ASSERT_TRUE(RunUntil([&] { return Sent("unlink").size() == i + 1; })) << refusal;

@@ -1,10 +1,12 @@
 #pragma once
-// A game loop with a request manager aimed at a scripted local server: frames
-// poll the HTTP client, the signed-in player and adapter are set, the error
+// A game loop with a request manager whose transport is scripted in game time
+// (or, for the few tests that need the wire, a scripted server on 127.0.0.1):
+// frames poll the transport, the signed-in player and adapter are set, the error
 // screens and the player-state hand-over are recorded.
 
 #include "game/GameLoopFixture.h"
 #include "game/Network/Queries/ScriptedHttpServer.h"
+#include "game/Network/Queries/ScriptedTransport.h"
 #include "support/RunUntil.h"
 
 #include "Core/GameTime.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -73,12 +76,23 @@ public:
 
 class QueryManagerFixture : public GameLoopFixture {
 protected:
-    QueryManagerFixture()
+    enum class Wire { Scripted, Loopback };
+
+    explicit QueryManagerFixture(Wire wire = Wire::Scripted)
     {
         Game::Create();
         Utils::setMainContainer(&_host);
         GameTime::Reset();
-        _pollHook = _application.AddHook(engine::FramePhase::Network, [this] { _http.Poll(); });
+        if (wire == Wire::Loopback) {
+            _loopback = std::make_unique<test::ScriptedHttpServer>();
+            _http = std::make_unique<engine::Http>();
+        }
+        _pollHook = _application.AddHook(engine::FramePhase::Network, [this] {
+            _server.Poll();
+            if (_http != nullptr) {
+                _http->Poll();
+            }
+        });
         Game::User = std::make_shared<UserData>();
         Game::User->RegisterData = std::make_shared<UserRegisterData>();
         Game::User->RegisterData->Uid = "u42";
@@ -87,8 +101,12 @@ protected:
         Game::Social->Network = "gpg";
         Game::IsLoaded.SetValue(true);
         Game::Network = std::make_shared<GameNetwork>();
-        Game::Network->Init(_http);
-        Manager().Server = _server.BaseUrl();
+        if (_http != nullptr) {
+            Game::Network->Init(*_http);
+        } else {
+            Game::Network->Init(_server.Transport());
+        }
+        Manager().Server = _loopback != nullptr ? _loopback->BaseUrl() : _server.BaseUrl();
         Manager().ErrorScreens = _screens;
         Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
         _updates = Game::ServerDataUpdater->Updated.Subscribe(
@@ -118,10 +136,21 @@ protected:
         return locker;
     }
 
-    // Steps frames, letting real time pass for the transfers, until `done` holds.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    // Steps frames until `done` holds; a failure tells what the manager had sent and shown by then.
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done, std::string_view awaited = "the condition",
+        std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
-        return test::RunUntil(done, [this] { Frame(); }, limit);
+        return test::RunUntil(done, [this] { Frame(); }, limit, awaited, [this] { return Seen(); });
+    }
+
+    std::string Seen() const
+    {
+        const test::HttpScript& script = _loopback != nullptr ? static_cast<const test::HttpScript&>(*_loopback) : _server;
+        std::string seen = std::to_string(script.Count()) + " requests sent; screens:";
+        for (const auto& call : _screens->Calls) {
+            seen += " [" + call + "]";
+        }
+        return seen;
     }
 
     // Steps frames for a while so that anything still to happen has happened.
@@ -139,8 +168,10 @@ protected:
         return engine::json::Value::parse(request.Body.substr(32));
     }
 
-    test::ScriptedHttpServer _server;
-    engine::Http _http;
+    // The scripted game server; the loopback one in Wire::Loopback.
+    test::ScriptedTransport _server;
+    std::unique_ptr<test::ScriptedHttpServer> _loopback;
+    std::unique_ptr<engine::Http> _http;
     engine::RoutineRunner _host{_application};
     std::shared_ptr<RecordingErrorScreens> _screens = std::make_shared<RecordingErrorScreens>();
     std::vector<BaseApiResponse> Updated;

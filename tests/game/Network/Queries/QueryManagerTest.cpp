@@ -2,6 +2,7 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "BuildSettings/GameConsts.h"
+#include "BuildSettings/NetworkSettings.h"
 #include "BuildSettings/SigningSettings.h"
 #include "Network/Queries/Operations/Api/Cheat/CheatGetItemOperation.h"
 #include "Network/Queries/Operations/Api/Cheat/CheatLevelUpOperation.h"
@@ -420,6 +421,8 @@ struct KindCase {
     engine::LogLevel Level;
 };
 
+void PrintTo(const KindCase& kindCase, std::ostream* out) { *out << ToString(kindCase.Kind); }
+
 class QueryManagerKindTest : public QueryManagerFixture, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(QueryManagerKindTest, EachKindOpensItsWindow)
@@ -501,7 +504,7 @@ TEST_F(QueryManagerTest, ASuccessfulTransferWithAnotherStatusIsAFailure)
 TEST_F(QueryManagerTest, AnAttemptThatTimesOutIsRetriedAndMarksTheConnectionBadMeanwhile)
 {
     Manager().Attempts = 1;
-    Manager().DefaultRequestTimeout = 1;
+    Manager().DefaultRequestTimeout = 2;
     Manager().BadInternetTimeout = 1;
     _server.SetDefault({200, "{}", true});
     Manager().RequestPromise(Command(1), false);
@@ -557,6 +560,8 @@ struct LoadingCase {
     // What the button does: "resend" or the reload call.
     const char* Button;
 };
+
+void PrintTo(const LoadingCase& loadingCase, std::ostream* out) { *out << loadingCase.Name; }
 
 class QueryManagerLoadingTest : public QueryManagerFixture, public ::testing::WithParamInterface<LoadingCase> {};
 
@@ -622,6 +627,21 @@ TEST_F(QueryManagerRussianTest, TheFirstFailureDuringLoadingSwitchesToTheFallbac
     EXPECT_EQ(_server.Count(), 0U);
 }
 
+TEST_F(QueryManagerRussianTest, AServerChosenOnTheCommandLineHasNoFallback)
+{
+    GameConsts::SetServerEntryPoint("http://127.0.0.1:9/");
+    const std::string chosen = Manager().Server;
+    Game::IsLoaded.SetValue(false);
+    _screens->Preloader = true;
+    engine::Reachability::ReportNetworkDown();
+
+    Manager().RequestPromise(Command(1), false);
+    GameConsts::SetServerEntryPoint(std::nullopt);
+
+    EXPECT_EQ(Manager().Server, chosen);
+    EXPECT_EQ(_screens->Calls, (std::vector<std::string>{"preloader Network"})) << "the first failure shows";
+}
+
 TEST_F(QueryManagerTest, NoReachableNetworkKeepsTheCommandUntilTheButtonIsPressed)
 {
     engine::Reachability::ReportNetworkDown();
@@ -637,6 +657,45 @@ TEST_F(QueryManagerTest, NoReachableNetworkKeepsTheCommandUntilTheButtonIsPresse
     engine::Reachability::ReportReached();
     _screens->Press();
     ASSERT_TRUE(RunUntil([&] { return done; }));
+}
+
+TEST_F(QueryManagerTest, AnUnreadableAnswerWhileLoadingFailsLikeARequestAndRefreshSendsItAgain)
+{
+    Game::IsLoaded.SetValue(false);
+    _screens->Preloader = true;
+    _server.Push({200, "{\"message\": oops"});
+    _server.Push({200, R"({"message": "fine"})"});
+    std::shared_ptr<BaseApiResponse> answer;
+    Manager().RequestPromise(Command(1), false).Then([&](const std::shared_ptr<BaseApiResponse>& record) { answer = record; });
+
+    ASSERT_TRUE(RunUntil([&] { return !_screens->Calls.empty(); }, "the preloader's error"));
+    Settle();
+    EXPECT_EQ(_screens->Calls, (std::vector<std::string>{"preloader Network"}));
+    EXPECT_EQ(answer, nullptr) << "the step does not go on with what it could not read";
+    EXPECT_TRUE(Updated.empty());
+    EXPECT_EQ(_server.Count(), 1U) << "sent again only on Refresh";
+
+    _screens->Press();
+    ASSERT_TRUE(RunUntil([&] { return answer != nullptr; }, "the answer to the resent request"));
+    EXPECT_EQ(answer->Message, "fine");
+    ASSERT_EQ(_server.Count(), 2U);
+    EXPECT_EQ(SentJson(_server.Requests()[1])["seq"], SentJson(_server.Requests()[0])["seq"]) << "the same request";
+    EXPECT_TRUE(Manager().WaitForLastAnswers().IsResolved()) << "the resent request was counted once";
+}
+
+TEST_F(QueryManagerTest, EveryTransferCarriesItsTimeOutAndTheAnswerSizeLimit)
+{
+    Manager().DefaultRequestTimeout = 7;
+    bool done = false;
+    Manager().RequestPromise(Command(1), false).Then([&](const auto&) { done = true; });
+    Manager().SendLog("text", std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return done && _server.Count() == 2; }, "the command and the log upload"));
+
+    for (const engine::HttpRequest& request : _server.Sent()) {
+        EXPECT_EQ(request.TimeoutSeconds, 7) << request.Url;
+        EXPECT_EQ(request.MaxBodyBytes, NetworkSettings::MaxAnswerBytes()) << request.Url;
+        EXPECT_GT(request.ConnectTimeoutSeconds, 0) << request.Url;
+    }
 }
 
 // --- The queue under reloads
@@ -789,6 +848,45 @@ TEST_F(QueryManagerTest, LogsAreUploadedCompressedWithThePlayersQueryKeys)
     const auto lines = log.Texts(engine::LogLevel::Debug);
     EXPECT_TRUE(AnyContains(lines, "[QueryManager] Send Log session 1 -> " + _server.BaseUrl() + "gamelog.php?uid=u42"));
     EXPECT_TRUE(AnyContains(lines, "[QueryManager] Send Log -> " + _server.BaseUrl() + "crash_log.php?uid=u42"));
+}
+
+// --- Over the wire
+
+class QueryManagerLoopbackTest : public QueryManagerFixture {
+protected:
+    QueryManagerLoopbackTest() : QueryManagerFixture(Wire::Loopback) {}
+};
+
+TEST_F(QueryManagerLoopbackTest, ACommandCrossesTheWireSignedAndItsAnswerIsApplied)
+{
+    _loopback->Push({200, R"({"message": "over http"})"});
+    std::shared_ptr<BaseApiResponse> answer;
+    Manager().RequestPromise(Command(1), false).Then([&](const std::shared_ptr<BaseApiResponse>& record) { answer = record; });
+
+    ASSERT_TRUE(RunUntil([&] { return answer != nullptr; }, "the answer from 127.0.0.1"));
+    EXPECT_EQ(answer->Message, "over http");
+    ASSERT_EQ(_loopback->Count(), 1U);
+    const test::ReceivedHttpRequest sent = _loopback->Requests()[0];
+    EXPECT_EQ(Target(sent.Target).Path, "/api.php");
+    EXPECT_EQ(sent.ContentType, "application/json");
+    EXPECT_EQ(SentJson(sent)["item"], 1);
+}
+
+TEST_F(QueryManagerLoopbackTest, AnAnswerPastTheSizeLimitFailsAsARequestDoes)
+{
+    _loopback->Push({200, std::string(NetworkSettings::MaxAnswerBytes() + 1, ' ')});
+    _loopback->Push({200, R"({"message": "small"})"});
+    std::shared_ptr<BaseApiResponse> answer;
+    Manager().RequestPromise(Command(1), false).Then([&](const std::shared_ptr<BaseApiResponse>& record) { answer = record; });
+
+    ASSERT_TRUE(RunUntil([&] { return !_screens->Calls.empty(); }, "the connection window"));
+    EXPECT_EQ(_screens->Calls.back(), "window serverNotAvailable");
+    EXPECT_EQ(answer, nullptr);
+    EXPECT_TRUE(Manager().IsValid);
+
+    _screens->Press();
+    ASSERT_TRUE(RunUntil([&] { return answer != nullptr; }, "the answer to the resent request"));
+    EXPECT_EQ(answer->Message, "small");
 }
 
 } // namespace

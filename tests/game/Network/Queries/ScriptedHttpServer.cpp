@@ -61,30 +61,6 @@ ScriptedHttpServer::~ScriptedHttpServer()
 
 std::string ScriptedHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
 
-void ScriptedHttpServer::Push(HttpReply reply)
-{
-    std::lock_guard lock(_mutex);
-    _script.push_back(std::move(reply));
-}
-
-void ScriptedHttpServer::SetDefault(HttpReply reply)
-{
-    std::lock_guard lock(_mutex);
-    _default = std::move(reply);
-}
-
-std::vector<ReceivedHttpRequest> ScriptedHttpServer::Requests() const
-{
-    std::lock_guard lock(_mutex);
-    return _requests;
-}
-
-std::size_t ScriptedHttpServer::Count() const
-{
-    std::lock_guard lock(_mutex);
-    return _requests.size();
-}
-
 void ScriptedHttpServer::AcceptLoop()
 {
     while (!_stopping) {
@@ -98,18 +74,6 @@ void ScriptedHttpServer::AcceptLoop()
         _sockets.push_back(socket);
         _threads.emplace_back([this, socket] { Serve(socket); });
     }
-}
-
-HttpReply ScriptedHttpServer::NextReply(ReceivedHttpRequest request)
-{
-    std::lock_guard lock(_mutex);
-    _requests.push_back(std::move(request));
-    if (_script.empty()) {
-        return _default;
-    }
-    HttpReply reply = std::move(_script.front());
-    _script.pop_front();
-    return reply;
 }
 
 // Requests on one connection are read one after another (keep-alive); a hung

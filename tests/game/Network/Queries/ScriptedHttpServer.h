@@ -3,13 +3,14 @@
 // request and answers each with the next scripted reply (or the default one).
 // A reply can also hang, never answering, so that the client times out.
 
+#include "game/Network/Queries/HttpScript.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,21 +19,7 @@
 
 namespace test {
 
-struct HttpReply {
-    int Status = 200;
-    std::string Body = "{}";
-    bool Hang = false;
-    // Real time before the answer leaves.
-    int DelayMs = 0;
-};
-
-struct ReceivedHttpRequest {
-    std::string Target;
-    std::string ContentType;
-    std::string Body;
-};
-
-class ScriptedHttpServer {
+class ScriptedHttpServer : public HttpScript {
 public:
     ScriptedHttpServer();
     ~ScriptedHttpServer();
@@ -41,25 +28,16 @@ public:
 
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
-    void Push(HttpReply reply);
-    // Used once the script has run out.
-    void SetDefault(HttpReply reply);
-    std::vector<ReceivedHttpRequest> Requests() const;
-    std::size_t Count() const;
 
 private:
     void AcceptLoop();
     void Serve(const std::shared_ptr<boost::asio::ip::tcp::socket>& socket);
-    HttpReply NextReply(ReceivedHttpRequest request);
 
     boost::asio::io_context _context;
     boost::asio::ip::tcp::acceptor _acceptor;
     std::uint16_t _port = 0;
     std::atomic<bool> _stopping = false;
     mutable std::mutex _mutex;
-    std::deque<HttpReply> _script;
-    HttpReply _default;
-    std::vector<ReceivedHttpRequest> _requests;
     std::vector<std::shared_ptr<boost::asio::ip::tcp::socket>> _sockets;
     std::vector<std::thread> _threads;
     std::thread _acceptThread;

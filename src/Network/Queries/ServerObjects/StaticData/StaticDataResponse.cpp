@@ -2,12 +2,21 @@
 
 #include "engine/json/RecordCodec.h"
 
+#include "Network/Queries/Files/Crc32LoadFileException.h"
+
+#include "engine/core/Log.h"
+
 #include <string>
 
 void StaticDataResponse::OnParsed(std::string_view line, float parseTime)
 {
     for (const auto& [name, entry] : Files.Data()) {
-        entry->SaveOrLoadData(std::string(name), line);
+        try {
+            entry->SaveOrLoadData(std::string(name), line);
+        } catch (const Crc32LoadFileException& error) {
+            engine::Log::Write(engine::LogLevel::Error, std::string(error.what()) + " It is fetched again.");
+            InvalidFiles.emplace_back(name);
+        }
     }
     BaseApiResponse::OnParsed(line, parseTime);
 }

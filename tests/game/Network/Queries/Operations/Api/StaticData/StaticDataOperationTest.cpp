@@ -102,15 +102,21 @@ TEST_F(StaticDataOperationTest, FreshCurrentAndChangedCopies)
     EXPECT_TRUE(_screens->Calls.empty());
 }
 
-TEST_F(StaticDataOperationTest, ACorruptCopyFailsTheCommandAndIsFetchedAgain)
+TEST_F(StaticDataOperationTest, ACorruptCopyIsListedForFetchingAgainAndCostsEveryNumber)
 {
     Load({Line("items.json", Items, 111), Line("levels.json", Json::object(), 5)});
     _cache.Write("items.json", "{\"files\":{\"items.json\":{\"data\":{\"ite");
 
-    auto failed = Load({Line("items.json", std::nullopt, std::nullopt)});
-    ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(failed.front()->Error, LoadFailure);
-    EXPECT_EQ(_screens->Calls, (std::vector<std::string>{"holder top", "window gameLogicError"}));
+    LogRecord log;
+    auto lines = Load({Line("items.json", std::nullopt, std::nullopt)});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->Error, "");
+    EXPECT_EQ(lines.front()->InvalidFiles, std::vector<std::string>{"items.json"});
+    EXPECT_EQ(ItemsData(lines), Json());
+    EXPECT_TRUE(_screens->Calls.empty()) << "a cache miss is no failed command";
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(LoadFailure), std::string::npos) << errors[0];
     EXPECT_TRUE(FileLoader::All().empty());
     EXPECT_EQ(_cache.Read("files_crc.dat"), "{}");
     EXPECT_FALSE(_cache.Exists("items.json"));

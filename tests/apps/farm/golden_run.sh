@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real client against the development server: headless, a fixed step of
+# 16 ms for 300 frames, from a fresh data folder. Its log, with what changes
+# from run to run (ports, the new player's id, folders, load times) replaced by
+# names, must equal the golden log; the differing lines are shown otherwise.
+# The push channel runs beside the loading chain, so its lines (and the windows
+# its messages open) are compared as a stream of their own, after the others.
+# FARM_UPDATE_GOLDEN=1 writes the golden log instead.
+#
+#   golden_run.sh FARM DEVSERVER SAMPLE_DATA GOLDEN_LOG
+set -euo pipefail
+farm=$1 devserver=$2 sample=$3 golden=$4
+
+work=$(mktemp -d)
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp -r "$sample/." "$work/data"
+"$devserver" --port 0 --data "$work/data" --welcome-push on >"$work/devserver.out" 2>"$work/devserver.log" &
+server=$!
+port=""
+for _ in $(seq 1 100); do
+  port=$(sed -n 's/^devserver listening http=\([0-9]*\).*/\1/p' "$work/devserver.out")
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || { cat "$work/devserver.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "golden run: the development server did not start" >&2; exit 1; }
+
+status=0
+"$farm" --server "http://127.0.0.1:$port/" --data-dir "$work/client" --headless --frames 300 --fixed-step 16 \
+  >"$work/farm.out" 2>"$work/farm.log" || status=$?
+
+sed -e "s|$work|WORK|g" \
+    -e 's|127\.0\.0\.1:[0-9]*|127.0.0.1:PORT|g' \
+    -e 's|ch:[0-9]*:|ch:UID:|g' \
+    -e 's|LoadTime: [0-9.]*|LoadTime: SECONDS|' \
+    -e '/^$/d' \
+    "$work/farm.log" |
+  awk '{ print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : "main") "\t" $0 }' |
+  sort -s -t "$(printf '\t')" -k1,1 >"$work/farm.normalised.log"
+echo "exit status $status" >>"$work/farm.normalised.log"
+
+if [ "${FARM_UPDATE_GOLDEN:-}" = "1" ]; then
+  cp "$work/farm.normalised.log" "$golden"
+  echo "golden run: wrote $golden"
+  exit 0
+fi
+if ! diff -u "$golden" "$work/farm.normalised.log"; then
+  echo "golden run: the client's log differs from $golden (- golden, + this run)" >&2
+  echo "golden run: the development server's log:" >&2
+  tail -20 "$work/devserver.log" >&2
+  exit 1
+fi
