@@ -1,5 +1,7 @@
 #include "engine/json/Codec.h"
 
+#include "engine/json/Document.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -156,6 +158,17 @@ bool Codec<std::string>::Read(const Node& node, std::string& out, ReadContext& c
 bool Codec<Value>::Read(const Node& node, Value& out, ReadContext&)
 {
     out = node.ToValue();
+    return true;
+}
+
+} // namespace engine::json
+
+namespace engine::json {
+
+bool Codec<Subtree>::Read(const Node& node, Subtree& out, ReadContext& context)
+{
+    const auto& source = context.Source();
+    out = source && source->Holds(node) ? Subtree(source, node) : Subtree(node.ToValue());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/json/Node.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/ReadContext.h"
+#include "engine/json/Subtree.h"
 #include "engine/json/Value.h"
 
 #include <array>
@@ -269,6 +270,13 @@ template <>
 struct Codec<Value> {
     static bool Read(const Node& node, Value& out, ReadContext& context);
     static Value Write(const Value& value) { return value; }
+};
+
+// Raw JSON kept as part of the document read, when that document is shared.
+template <>
+struct Codec<Subtree> {
+    static bool Read(const Node& node, Subtree& out, ReadContext& context);
+    static Value Write(const Subtree& value) { return value.ToValue(); }
 };
 
 // Null reads as empty; an empty optional is written as null (record fields leave it out).

@@ -6,6 +6,7 @@
 // else to the log as warnings, and every member that could not be read keeps
 // its default.
 
+#include "engine/json/Document.h"
 #include "engine/json/Field.h"
 #include "engine/json/Mapping.h"
 #include "engine/json/Node.h"
@@ -14,6 +15,7 @@
 #include "engine/json/ReadContext.h"
 #include "engine/json/Value.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,18 +34,23 @@ T FromJson(const Value& value, Problems* problems = nullptr)
     return out;
 }
 
+// The text parsed into a document of its own, which the records read from it
+// may share (Subtree); none, with the problems reported, when it does not parse.
+std::shared_ptr<const Document> ParseShared(std::string_view text, Problems* problems = nullptr);
+
 // None when the text is not JSON or its root is not a T.
 template <class T>
 std::optional<T> FromText(std::string_view text, Problems* problems = nullptr)
 {
-    auto document = Parse(text, problems);
+    auto document = ParseShared(text, problems);
     if (!document) {
         return std::nullopt;
     }
-    ReadContext context(problems);
+    ReadContext context(problems, document);
     T out{};
-    if (!Codec<T>::Read(Node(*document), out, context)) {
-        if (document->is_null()) {
+    auto root = document->Root();
+    if (!Codec<T>::Read(root, out, context)) {
+        if (root.IsNull()) {
             context.Report("the document is null");
         }
         return std::nullopt;

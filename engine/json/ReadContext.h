@@ -6,11 +6,15 @@
 #include "engine/json/Problem.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::json {
+
+class Document;
 
 class ReadContext {
 public:
@@ -26,7 +30,14 @@ public:
         ReadContext& _context;
     };
 
-    explicit ReadContext(Problems* problems = nullptr) : _problems(problems) {}
+    // The source is the shared document being read, if any: members that keep
+    // JSON (Subtree) then keep their part of it instead of a copy.
+    explicit ReadContext(Problems* problems = nullptr, std::shared_ptr<const Document> source = nullptr)
+        : _problems(problems), _source(std::move(source))
+    {
+    }
+
+    const std::shared_ptr<const Document>& Source() const { return _source; }
 
     // The key must outlive the step (field keys and document keys do).
     Step Enter(std::string_view key);
@@ -46,6 +57,7 @@ private:
     };
 
     Problems* _problems;
+    std::shared_ptr<const Document> _source;
     std::vector<Segment> _path;
 };
 

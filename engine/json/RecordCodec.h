@@ -13,9 +13,11 @@
 // header where its mapping is declared instead.
 
 #include "engine/json/Codec.h"
+#include "engine/json/KeyIndex.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -50,10 +52,16 @@ consteval bool KeysAreUnique(const Fields& fields)
         fields);
 }
 
-template <class T, class F>
-void ReadField(const F& field, const Node& object, T& out, ReadContext& context)
+template <class Fields>
+constexpr auto KeysOf(const Fields& fields)
 {
-    auto member = object.Find(field.Key);
+    return std::apply(
+        [](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.Key...}; }, fields);
+}
+
+template <class T, class F>
+void ReadField(const F& field, const std::optional<Node>& member, T& out, ReadContext& context)
+{
     if (!member) {
         return;
     }
@@ -90,7 +98,14 @@ bool RecordCodec<T>::Read(const Node& node, T& out, ReadContext& context)
         }
         return false;
     }
-    std::apply([&](const auto&... field) { (detail::ReadField(field, node, out, context), ...); }, Mapping<T>::Fields);
+    // The fields are still read in their mapping's order, whatever the document's.
+    static constexpr auto Keys = detail::KeysOf(Mapping<T>::Fields);
+    static const KeyIndex Index(Keys);
+    std::array<std::optional<Node>, Keys.size()> members;
+    Index.Collect(node, members);
+    [[maybe_unused]] std::size_t position = 0;
+    std::apply([&](const auto&... field) { (detail::ReadField(field, members[position++], out, context), ...); },
+        Mapping<T>::Fields);
     return true;
 }
 

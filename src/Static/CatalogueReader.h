@@ -24,28 +24,40 @@ public:
 
     // `what` names the catalogue in the error.
     template <class T>
-    static T Read(const engine::json::Value& tree, std::string_view what)
+    static T Read(const engine::json::Node& tree, std::string_view what)
     {
         engine::json::Problems problems;
         engine::json::ReadContext context(&problems);
         T record{};
-        engine::json::Codec<T>::Read(engine::json::Node(tree), record, context);
+        engine::json::Codec<T>::Read(tree, record, context);
         ThrowIfAny(what, problems);
         Finish(record);
         return record;
+    }
+
+    template <class T>
+    static T Read(const engine::json::Value& tree, std::string_view what)
+    {
+        return Read<T>(engine::json::Node(tree), what);
     }
 
     // A JSON object keyed by decimal ids, in document order; no tree (or null) gives an empty map.
     template <class T>
     static std::shared_ptr<RecordMap<T>> ReadMap(const engine::json::Value* tree, std::string_view what)
     {
+        return ReadMap<T>(tree != nullptr ? std::optional(engine::json::Node(*tree)) : std::nullopt, what);
+    }
+
+    template <class T>
+    static std::shared_ptr<RecordMap<T>> ReadMap(const std::optional<engine::json::Node>& tree, std::string_view what)
+    {
         auto records = std::make_shared<RecordMap<T>>();
-        if (tree == nullptr || tree->is_null()) {
+        if (!tree || tree->IsNull()) {
             return records;
         }
         engine::json::Problems problems;
         engine::json::ReadContext context(&problems);
-        engine::json::Node root(*tree);
+        const auto& root = *tree;
         if (!root.IsObject()) {
             context.ReportWrongType("object", root);
         } else {

@@ -9,9 +9,11 @@
 #include "Utils/TypeName.h"
 
 #include "engine/json/OrderedMap.h"
+#include "engine/json/Subtree.h"
 #include "engine/json/Value.h"
 
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -26,6 +28,11 @@ public:
     // No tree gives an empty catalogue; a tree that does not convert is logged and thrown.
     explicit StaticCollection(const engine::json::Value* tree)
         : All(CatalogueReader::ReadMap<T>(tree, ShortTypeName(typeid(T))))
+    {
+    }
+    explicit StaticCollection(const engine::json::Subtree* tree)
+        : All(CatalogueReader::ReadMap<T>(
+            tree != nullptr ? std::optional(tree->Root()) : std::nullopt, ShortTypeName(typeid(T))))
     {
     }
 

@@ -47,6 +47,7 @@
 #include "engine/core/Log.h"
 
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -72,12 +73,24 @@ void MergeInto(std::shared_ptr<C>& held, std::shared_ptr<C> fresh)
     held = MergeUtil::Merge(held, std::move(fresh));
 }
 
+// A catalogue read from its part of the answer where it reads from a node,
+// else from a copy of that part.
+template <class C>
+std::shared_ptr<C> Build(const Json& data)
+{
+    if constexpr (std::is_constructible_v<C, const Json*>) {
+        return std::make_shared<C>(&data);
+    } else {
+        return std::make_shared<C>(&data.AsValue());
+    }
+}
+
 // For the files that are a map of id to record.
 template <class C>
 void ApplyCollection(std::shared_ptr<C>& held, const StaticDataFiles::Entry<Json>& entry, std::string_view line)
 {
     if (const auto* data = DataOf(entry)) {
-        MergeInto(held, std::make_shared<C>(data));
+        MergeInto(held, Build<C>(*data));
         Parsed(line);
     }
 }
@@ -87,7 +100,7 @@ template <class C>
 void ApplyRecord(std::shared_ptr<C>& held, const StaticDataFiles::Entry<Json>& entry, std::string_view line)
 {
     if (const auto* data = DataOf(entry)) {
-        MergeInto(held, std::make_shared<C>(CatalogueReader::Read<C>(*data, ShortTypeName(typeid(C)))));
+        MergeInto(held, std::make_shared<C>(CatalogueReader::Read<C>(data->Root(), ShortTypeName(typeid(C)))));
         Parsed(line);
     }
 }
@@ -105,7 +118,7 @@ engine::Promise<void> StaticData::LoadWithCrc(const StaticDataResponse& response
 void StaticData::ApplyItems(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.ItemsJson)) {
-        MergeInto(Items, std::make_shared<::Items>(ItemsByTypeData::Read(*data)));
+        MergeInto(Items, std::make_shared<::Items>(ItemsByTypeData::Read(data->Root())));
         Parsed("Items parsed");
     }
 }
@@ -125,7 +138,7 @@ void StaticData::ApplyAreas(const StaticDataFiles& files)
 void StaticData::ApplyEntities(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.EntityJson)) {
-        MergeInto(Entities, std::make_shared<::Entities>(EntitiesServerData::Read(*data)));
+        MergeInto(Entities, std::make_shared<::Entities>(EntitiesServerData::Read(data->Root())));
         Entities->AfterMerge();
         Parsed("Entities parsed");
     }
@@ -135,7 +148,7 @@ void StaticData::ApplyEntities(const StaticDataFiles& files)
 void StaticData::ApplyShopBookmarks(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.ShopBookmarksJson)) {
-        MergeInto(ShopBookmarks, std::make_shared<::ShopBookmarks>(data));
+        MergeInto(ShopBookmarks, Build<::ShopBookmarks>(*data));
         ShopBookmarks->AfterMerge();
         Parsed("ShopBookmarks parsed");
     }
@@ -165,7 +178,7 @@ void StaticData::ApplySettings(const StaticDataFiles& files)
 void StaticData::ApplyRaceAnimals(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.RaceAnimalsJson)) {
-        MergeInto(AnimalsData, std::make_shared<::AnimalsData>(data));
+        MergeInto(AnimalsData, Build<::AnimalsData>(*data));
         AnimalsData->AfterMerge();
         Parsed("AnimalsData parsed");
     }
@@ -199,7 +212,7 @@ void StaticData::ApplyMarket(const StaticDataFiles& files)
 void StaticData::ApplyDelivery(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.DeliveryJson)) {
-        MergeInto(Delivery, std::make_shared<::Delivery>(*data));
+        MergeInto(Delivery, std::make_shared<::Delivery>(data->AsValue()));
         Parsed("Delivery parsed");
     }
 }
@@ -219,7 +232,7 @@ void StaticData::ApplyAchievementGroups(const StaticDataFiles& files)
 void StaticData::ApplyAchievements(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.AchievementJson)) {
-        MergeInto(Achievements, std::make_shared<::Achievements>(data));
+        MergeInto(Achievements, Build<::Achievements>(*data));
         Achievements->AfterMerge();
         Parsed("Achievements parsed");
     }
@@ -259,7 +272,8 @@ void StaticData::ApplyLottery(const StaticDataFiles& files)
 void StaticData::ApplyPvpOfferFair(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.PvpOfferFairJson)) {
-        MergeInto(PVPOffer, std::make_shared<PVPOfferFair>(CatalogueReader::Read<PVPOfferFair>(*data, "PVPOfferFair")));
+        MergeInto(
+            PVPOffer, std::make_shared<PVPOfferFair>(CatalogueReader::Read<PVPOfferFair>(data->Root(), "PVPOfferFair")));
         PVPOffer->init();
         Parsed("OfferFair parsed");
     }
@@ -268,7 +282,7 @@ void StaticData::ApplyPvpOfferFair(const StaticDataFiles& files)
 void StaticData::ApplyAirshipOfferFair(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.AirshipOfferFairJson)) {
-        MergeInto(AirshipOffer, std::make_shared<AirshipOfferFair>(*data));
+        MergeInto(AirshipOffer, std::make_shared<AirshipOfferFair>(data->AsValue()));
         Parsed("AirshipOfferFair parsed");
     }
 }
@@ -286,7 +300,7 @@ void StaticData::ApplyZooAnimals(const StaticDataFiles& files)
 void StaticData::ApplyAcademyTree(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.AcademyTreeJson)) {
-        MergeInto(AcademyTreeData, std::make_shared<::AcademyTreeData>(data));
+        MergeInto(AcademyTreeData, Build<::AcademyTreeData>(*data));
         AcademyTreeData->AfterMerge();
         Parsed("AcademyTreeData parsed");
     }
@@ -298,7 +312,7 @@ void StaticData::ApplyCollectionBookmarks(const StaticDataFiles& files)
     if (const auto* data = DataOf(files.CollectionBookmarkJson)) {
         auto& museum = MuseumData ? *MuseumData : *(MuseumData = std::make_shared<::MuseumData>());
         museum.SetCollectionBookmarks(
-            MergeUtil::Merge(museum.CollectionBookmarks(), std::make_shared<::CollectionBookmarks>(data)));
+            MergeUtil::Merge(museum.CollectionBookmarks(), Build<::CollectionBookmarks>(*data)));
         Parsed("CollectionBookmarks parsed");
     }
 }
@@ -307,7 +321,7 @@ void StaticData::ApplyCollections(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.CollectionsJson)) {
         auto& museum = MuseumData ? *MuseumData : *(MuseumData = std::make_shared<::MuseumData>());
-        museum.SetCollections(MergeUtil::Merge(museum.Collections(), std::make_shared<::Collections>(data)));
+        museum.SetCollections(MergeUtil::Merge(museum.Collections(), Build<::Collections>(*data)));
         Parsed("Collections parsed");
     }
 }
@@ -315,7 +329,7 @@ void StaticData::ApplyCollections(const StaticDataFiles& files)
 void StaticData::ApplyBankGmrCurrency(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.BankGmrCurrencyJson)) {
-        MergeInto(BankGMRCurrency, std::make_shared<::BankGMRCurrency>(::BankGMRCurrency::Read(*data)));
+        MergeInto(BankGMRCurrency, std::make_shared<::BankGMRCurrency>(::BankGMRCurrency::Read(data->AsValue())));
         Parsed("BankGMRCurrency parsed");
     }
 }
@@ -326,7 +340,7 @@ void StaticData::ApplyContracts(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.ContractsJson)) {
         bool held = Contracts != nullptr;
-        MergeInto(Contracts, std::make_shared<::Contracts>(data));
+        MergeInto(Contracts, Build<::Contracts>(*data));
         if (held) {
             Contracts->AfterMerge();
         }
@@ -366,7 +380,7 @@ void StaticData::ApplyCrashSettings(const StaticDataFiles& files)
     if (data == nullptr) {
         return;
     }
-    auto settings = CatalogueReader::Read<CrashSettingsData>(*data, "CrashSettings");
+    auto settings = CatalogueReader::Read<CrashSettingsData>(data->Root(), "CrashSettings");
     if (settings.Skip && settings.Skip->Data) {
         std::vector<std::string> rules;
         rules.reserve(settings.Skip->Data->size());

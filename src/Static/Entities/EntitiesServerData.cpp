@@ -25,16 +25,17 @@
 #include "Utils/TypeName.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
 namespace {
 
 using Records = CatalogueReader::RecordMap<Entity>;
-using Reader = std::shared_ptr<Records> (*)(const engine::json::Value* section);
+using Reader = std::shared_ptr<Records> (*)(const std::optional<engine::json::Node>& section);
 
 template <class Kind>
-std::shared_ptr<Records> ReadSection(const engine::json::Value* section)
+std::shared_ptr<Records> ReadSection(const std::optional<engine::json::Node>& section)
 {
     auto typed = CatalogueReader::ReadMap<Kind>(section, ShortTypeName(typeid(Kind)));
     auto records = std::make_shared<Records>();
@@ -102,14 +103,19 @@ constexpr std::array<SectionKind, 45> Kinds{{
 
 EntitiesServerData EntitiesServerData::Read(const engine::json::Value& tree)
 {
-    if (!tree.is_object()) {
+    return Read(engine::json::Node(tree));
+}
+
+EntitiesServerData EntitiesServerData::Read(const engine::json::Node& tree)
+{
+    if (!tree.IsObject()) {
         CatalogueReader::ThrowIfAny("EntitiesServerData", {{"", "expected object"}});
     }
     EntitiesServerData data;
     for (const auto& kind : Kinds) {
-        auto found = tree.find(std::string(kind.Key));
-        if (found != tree.end() && !found->is_null()) {
-            data.Sections.push_back({kind.Key, kind.Read(&*found)});
+        auto found = tree.Find(kind.Key);
+        if (found && !found->IsNull()) {
+            data.Sections.push_back({kind.Key, kind.Read(found)});
         }
     }
     return data;

@@ -6,6 +6,7 @@
 #include "Static/CatalogueReader.h"
 #include "Static/Entities/Entity.h"
 
+#include "engine/json/Node.h"
 #include "engine/json/Value.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ struct EntitiesServerData {
     // Missing sections are left out. Throws StaticDataReadException (logged)
     // when the file or a section does not convert.
     static EntitiesServerData Read(const engine::json::Value& tree);
+    static EntitiesServerData Read(const engine::json::Node& tree);
 
     std::vector<Section> Sections;
 };

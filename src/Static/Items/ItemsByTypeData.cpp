@@ -2,20 +2,21 @@
 
 namespace {
 
-const engine::json::Value* Section(const engine::json::Value& tree, const char* key)
+std::optional<engine::json::Node> Section(const engine::json::Node& tree, const char* key)
 {
-    if (!tree.is_object()) {
-        return nullptr;
-    }
-    auto found = tree.find(key);
-    return found == tree.end() ? nullptr : &*found;
+    return tree.Find(key);
 }
 
 } // namespace
 
 ItemsByTypeData ItemsByTypeData::Read(const engine::json::Value& tree)
 {
-    if (!tree.is_object()) {
+    return Read(engine::json::Node(tree));
+}
+
+ItemsByTypeData ItemsByTypeData::Read(const engine::json::Node& tree)
+{
+    if (!tree.IsObject()) {
         CatalogueReader::ThrowIfAny("ItemsByTypeData", {{"", "expected object"}});
     }
     ItemsByTypeData data;

@@ -9,6 +9,7 @@
 #include "Static/Items/PuzzleItem.h"
 #include "Static/Items/SkinItem.h"
 
+#include "engine/json/Node.h"
 #include "engine/json/Value.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 struct ItemsByTypeData {
     // Throws StaticDataReadException (logged) when a section does not convert.
     static ItemsByTypeData Read(const engine::json::Value& tree);
+    static ItemsByTypeData Read(const engine::json::Node& tree);
 
     std::shared_ptr<CatalogueReader::RecordMap<ItemBuff>> buffs;
     std::shared_ptr<CatalogueReader::RecordMap<SkinItem>> skins;

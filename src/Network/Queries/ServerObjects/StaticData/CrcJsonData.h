@@ -73,13 +73,13 @@ private:
 
     static std::optional<T> ReadCached(std::string_view text, std::string_view fileName)
     {
-        auto document = engine::json::Parse(text);
+        auto document = engine::json::ParseShared(text);
         if (!document) {
             return std::nullopt;
         }
-        engine::json::Node root(*document);
+        auto root = document->Root();
         auto files = root.Find("files");
-        engine::json::ReadContext context;
+        engine::json::ReadContext context(nullptr, document);
         std::optional<T> data;
         if (auto entry = files ? files->Find(fileName) : std::nullopt) {
             CrcJsonData saved;

@@ -1,7 +1,8 @@
 #pragma once
 // The "files" object of a catalogue answer: one entry per catalogue file, each
 // absent unless the answer line carries that file. Files whose catalogue
-// records are not built yet are held as parsed JSON.
+// records are not built yet are held as parts of the parsed answer, read into
+// records when the catalogue is applied.
 
 #include "Network/Queries/ServerObjects/StaticData/CrcJsonData.h"
 #include "Network/Queries/ServerObjects/StaticData/ILocalDataBridge.h"
@@ -10,7 +11,7 @@
 #include "Static/Settings.h"
 
 #include "engine/json/Mapper.h"
-#include "engine/json/Value.h"
+#include "engine/json/Subtree.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@
 
 class StaticDataFiles {
 public:
-    using Json = engine::json::Value;
+    using Json = engine::json::Subtree;
     template <class T>
     using Entry = std::optional<CrcJsonData<T>>;
 
