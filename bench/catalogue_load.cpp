@@ -1,7 +1,10 @@
 // The catalogue from JSON text to indexed records: the sample catalogue as the
 // server sends it (one answer part with every file), and a catalogue scaled to
 // a live game's size (5,000 items, 2,000 entities, 2,000 drops, 100 levels),
-// each beside a plain parse of the same bytes.
+// each beside a plain parse of the same bytes and timed beside a simdjson DOM
+// parse of them.
+
+#include "BesideDomParse.h"
 
 #include "Events/EventController.h"
 #include "Game.h"
@@ -165,13 +168,12 @@ void Parse(benchmark::State& state, const std::string& text)
 void Load(benchmark::State& state, const std::string& text)
 {
     EnsureGameServices();
-    for (auto _ : state) {
+    bench::ReadBesideDomParse(state, text, [&text] {
         auto part = engine::json::FromText<StaticDataResponse>(text);
         auto root = std::make_shared<StaticData>();
         root->LoadWithCrc(part.value());
         benchmark::DoNotOptimize(root);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    });
 }
 
 void BM_SampleParseOnly(benchmark::State& state) { Parse(state, Sample()); }
@@ -180,8 +182,8 @@ void BM_ScaledParseOnly(benchmark::State& state) { Parse(state, Scaled()); }
 void BM_ScaledToRecords(benchmark::State& state) { Load(state, Scaled()); }
 
 BENCHMARK(BM_SampleParseOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SampleToRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleToRecords)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_ScaledParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaledToRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledToRecords)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace

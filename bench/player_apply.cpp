@@ -1,6 +1,8 @@
-// Applying player answers: the full record of a farm with 1,000 map objects and
-// 200 held items, as at load, and the small delta of one command's answer.
+// Player answers: the full record of a farm with 1,000 map objects and 200
+// held items, as at load, read from its text beside a simdjson DOM parse of the
+// same bytes and applied, and the small delta of one command's answer applied.
 
+#include "BesideDomParse.h"
 #include "DeviceStore.h"
 
 #include "Events/EventController.h"
@@ -107,11 +109,21 @@ void Apply(benchmark::State& state, const std::string& text)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+void ReadFullAnswer(benchmark::State& state)
+{
+    const std::string text = FullAnswer();
+    bench::ReadBesideDomParse(state, text, [&text] {
+        auto answer = engine::json::FromText<BaseApiResponse>(text);
+        benchmark::DoNotOptimize(answer);
+    });
+}
+
 void ApplyFullAnswer(benchmark::State& state) { Apply(state, FullAnswer()); }
 
 void ApplyDeltaAnswer(benchmark::State& state) { Apply(state, DeltaAnswer()); }
 
 } // namespace
 
+BENCHMARK(ReadFullAnswer)->UseManualTime();
 BENCHMARK(ApplyFullAnswer);
 BENCHMARK(ApplyDeltaAnswer);
