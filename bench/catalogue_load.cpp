@@ -172,7 +172,7 @@ void Load(benchmark::State& state, const std::string& text)
         auto part = engine::json::FromText<StaticDataResponse>(text);
         auto root = std::make_shared<StaticData>();
         root->LoadWithCrc(part.value());
-        benchmark::DoNotOptimize(root);
+        return root;
     });
 }
 

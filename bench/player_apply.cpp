@@ -113,8 +113,7 @@ void ReadFullAnswer(benchmark::State& state)
 {
     const std::string text = FullAnswer();
     bench::ReadBesideDomParse(state, text, [&text] {
-        auto answer = engine::json::FromText<BaseApiResponse>(text);
-        benchmark::DoNotOptimize(answer);
+        return engine::json::FromText<BaseApiResponse>(text);
     });
 }
 

@@ -15,11 +15,12 @@ namespace engine::json::detail {
 static_assert(sizeof(simdjson::dom::element) == sizeof(DomElement));
 static_assert(std::is_trivially_copyable_v<simdjson::dom::element>);
 
-inline simdjson::dom::element ToDom(const DomElement& element)
+// The element's place on its document's tape, read word by word: the tape's
+// layout is simdjson's documented format, and its inline readers cost no call
+// into the library.
+inline simdjson::internal::tape_ref ToTape(const DomElement& element)
 {
-    simdjson::dom::element dom;
-    std::memcpy(static_cast<void*>(&dom), &element, sizeof element);
-    return dom;
+    return {static_cast<const simdjson::dom::document*>(element.Tape), element.Index};
 }
 
 inline DomElement FromDom(const simdjson::dom::element& dom)

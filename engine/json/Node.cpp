@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::size_t MaxExcerpt = 40;
 
-using simdjson::dom::element_type;
+using simdjson::internal::tape_ref;
+using simdjson::internal::tape_type;
 
 NodeKind KindOfValue(const Value& value)
 {
@@ -24,48 +25,75 @@ NodeKind KindOfValue(const Value& value)
     }
 }
 
-// The tape keeps every integer that fits as int64; the kinds follow nlohmann's.
-NodeKind KindOfDom(const simdjson::dom::element& dom)
+Node TapeNode(const tape_ref& tape, std::size_t index)
 {
-    switch (dom.type()) {
-    case element_type::BOOL: return NodeKind::Boolean;
-    case element_type::INT64: return dom.get_int64().value_unsafe() < 0 ? NodeKind::Integer : NodeKind::Unsigned;
-    case element_type::UINT64: return NodeKind::Unsigned;
-    case element_type::DOUBLE: return NodeKind::Float;
-    case element_type::STRING: return NodeKind::String;
-    case element_type::ARRAY: return NodeKind::Array;
-    case element_type::OBJECT: return NodeKind::Object;
+    return Node(detail::DomElement{tape.doc, index});
+}
+
+// The tape keeps every integer that fits as int64; the kinds follow nlohmann's.
+NodeKind KindOfTape(const tape_ref& tape)
+{
+    switch (tape.tape_ref_type()) {
+    case tape_type::TRUE_VALUE:
+    case tape_type::FALSE_VALUE: return NodeKind::Boolean;
+    case tape_type::INT64: return tape.next_tape_value<std::int64_t>() < 0 ? NodeKind::Integer : NodeKind::Unsigned;
+    case tape_type::UINT64: return NodeKind::Unsigned;
+    case tape_type::DOUBLE: return NodeKind::Float;
+    case tape_type::STRING: return NodeKind::String;
+    case tape_type::START_ARRAY: return NodeKind::Array;
+    case tape_type::START_OBJECT: return NodeKind::Object;
     default: return NodeKind::Null;
     }
 }
 
-Value ValueOfDom(const simdjson::dom::element& dom)
+// visit(index on the tape) for each element of an array, or each key of an
+// object (its value follows at index + 1).
+template <class Visit>
+void EachOnTape(const tape_ref& tape, Visit&& visit)
 {
-    switch (dom.type()) {
-    case element_type::BOOL: return Value(dom.get_bool().value_unsafe());
-    case element_type::INT64: {
-        auto number = dom.get_int64().value_unsafe();
+    bool isObject = tape.tape_ref_type() == tape_type::START_OBJECT;
+    auto end = tape.matching_brace_index() - 1;
+    for (std::size_t index = tape.json_index + 1; index < end;) {
+        visit(index);
+        index = tape_ref(tape.doc, isObject ? index + 1 : index).after_element();
+    }
+}
+
+std::size_t CountOnTape(const tape_ref& tape)
+{
+    std::size_t count = tape.scope_count();
+    // The tape's count stops at its largest value; beyond it, count the elements.
+    if (count == simdjson::internal::JSON_COUNT_MASK) {
+        count = 0;
+        EachOnTape(tape, [&count](std::size_t) { ++count; });
+    }
+    return count;
+}
+
+Value ValueOfTape(const tape_ref& tape)
+{
+    switch (tape.tape_ref_type()) {
+    case tape_type::TRUE_VALUE: return Value(true);
+    case tape_type::FALSE_VALUE: return Value(false);
+    case tape_type::INT64: {
+        auto number = tape.next_tape_value<std::int64_t>();
         return number < 0 ? Value(number) : Value(static_cast<std::uint64_t>(number));
     }
-    case element_type::UINT64: return Value(dom.get_uint64().value_unsafe());
-    case element_type::DOUBLE: return Value(dom.get_double().value_unsafe());
-    case element_type::STRING: return Value(dom.get_string().value_unsafe());
-    case element_type::ARRAY: {
+    case tape_type::UINT64: return Value(tape.next_tape_value<std::uint64_t>());
+    case tape_type::DOUBLE: return Value(tape.next_tape_value<double>());
+    case tape_type::STRING: return Value(tape.get_string_view());
+    case tape_type::START_ARRAY: {
         Value array = Value::array();
         auto& items = array.get_ref<Value::array_t&>();
-        simdjson::dom::array elements = dom;
-        for (auto child : elements) {
-            items.push_back(ValueOfDom(child));
-        }
+        EachOnTape(tape, [&](std::size_t index) { items.push_back(ValueOfTape(tape_ref(tape.doc, index))); });
         return array;
     }
-    case element_type::OBJECT: {
+    case tape_type::START_OBJECT: {
         // As nlohmann parses: a key written twice keeps its first place and its last value.
         Value object = Value::object();
-        simdjson::dom::object members = dom;
-        for (auto field : members) {
-            object[std::string(field.key)] = ValueOfDom(field.value);
-        }
+        EachOnTape(tape, [&](std::size_t index) {
+            object[std::string(tape_ref(tape.doc, index).get_string_view())] = ValueOfTape(tape_ref(tape.doc, index + 1));
+        });
         return object;
     }
     default: return Value();
@@ -91,7 +119,7 @@ std::string_view KindName(NodeKind kind)
 
 NodeKind Node::Kind() const
 {
-    return _value != nullptr ? KindOfValue(*_value) : KindOfDom(detail::ToDom(_element));
+    return _value != nullptr ? KindOfValue(*_value) : KindOfTape(detail::ToTape(_element));
 }
 
 bool Node::IsNumber() const
@@ -103,35 +131,32 @@ bool Node::IsNumber() const
 bool Node::GetBool() const
 {
     return _value != nullptr ? _value->get_ref<const Value::boolean_t&>()
-                             : detail::ToDom(_element).get_bool().value_unsafe();
+                             : detail::ToTape(_element).tape_ref_type() == tape_type::TRUE_VALUE;
 }
 
 std::int64_t Node::GetInteger() const
 {
     return _value != nullptr ? _value->get_ref<const Value::number_integer_t&>()
-                             : detail::ToDom(_element).get_int64().value_unsafe();
+                             : detail::ToTape(_element).next_tape_value<std::int64_t>();
 }
 
 std::uint64_t Node::GetUnsigned() const
 {
-    if (_value != nullptr) {
-        return _value->get_ref<const Value::number_unsigned_t&>();
-    }
-    auto dom = detail::ToDom(_element);
-    return dom.type() == element_type::INT64 ? static_cast<std::uint64_t>(dom.get_int64().value_unsafe())
-                                             : dom.get_uint64().value_unsafe();
+    // An unsigned value on the tape has the bits of its int64 or uint64 word alike.
+    return _value != nullptr ? _value->get_ref<const Value::number_unsigned_t&>()
+                             : detail::ToTape(_element).next_tape_value<std::uint64_t>();
 }
 
 double Node::GetFloat() const
 {
     return _value != nullptr ? _value->get_ref<const Value::number_float_t&>()
-                             : detail::ToDom(_element).get_double().value_unsafe();
+                             : detail::ToTape(_element).next_tape_value<double>();
 }
 
 std::string_view Node::GetString() const
 {
     return _value != nullptr ? std::string_view(_value->get_ref<const Value::string_t&>())
-                             : detail::ToDom(_element).get_string().value_unsafe();
+                             : detail::ToTape(_element).get_string_view();
 }
 
 std::optional<Node> Node::Find(std::string_view key) const
@@ -143,16 +168,16 @@ std::optional<Node> Node::Find(std::string_view key) const
         auto found = _value->find(key);
         return found == _value->end() ? std::nullopt : std::optional<Node>(Node(*found));
     }
-    simdjson::dom::object object;
-    if (detail::ToDom(_element).get_object().get(object) != simdjson::SUCCESS) {
+    auto tape = detail::ToTape(_element);
+    if (tape.tape_ref_type() != tape_type::START_OBJECT) {
         return std::nullopt;
     }
     std::optional<Node> found;
-    for (auto field : object) {
-        if (field.key == key) {
-            found = Node(detail::FromDom(field.value));
+    EachOnTape(tape, [&](std::size_t index) {
+        if (tape_ref(tape.doc, index).get_string_view() == key) {
+            found = TapeNode(tape, index + 1);
         }
-    }
+    });
     return found;
 }
 
@@ -161,31 +186,29 @@ std::size_t Node::Size() const
     if (_value != nullptr) {
         return _value->size();
     }
-    auto dom = detail::ToDom(_element);
-    switch (dom.type()) {
-    case element_type::ARRAY: return simdjson::dom::array(dom).size();
-    case element_type::OBJECT: return simdjson::dom::object(dom).size();
-    case element_type::NULL_VALUE: return 0;
+    auto tape = detail::ToTape(_element);
+    switch (tape.tape_ref_type()) {
+    case tape_type::START_ARRAY:
+    case tape_type::START_OBJECT: return CountOnTape(tape);
+    case tape_type::NULL_VALUE: return 0;
     default: return 1;
     }
 }
 
 void Node::EachElement(FunctionRef<void(std::size_t, const Node&)> visit) const
 {
-    std::size_t index = 0;
+    std::size_t position = 0;
     if (_value != nullptr) {
         for (const auto& element : _value->get_ref<const Value::array_t&>()) {
-            visit(index++, Node(element));
+            visit(position++, Node(element));
         }
         return;
     }
-    simdjson::dom::array array;
-    if (detail::ToDom(_element).get_array().get(array) != simdjson::SUCCESS) {
+    auto tape = detail::ToTape(_element);
+    if (tape.tape_ref_type() != tape_type::START_ARRAY) {
         return;
     }
-    for (auto element : array) {
-        visit(index++, Node(detail::FromDom(element)));
-    }
+    EachOnTape(tape, [&](std::size_t index) { visit(position++, TapeNode(tape, index)); });
 }
 
 void Node::EachMember(FunctionRef<void(std::string_view, const Node&)> visit) const
@@ -196,18 +219,18 @@ void Node::EachMember(FunctionRef<void(std::string_view, const Node&)> visit) co
         }
         return;
     }
-    simdjson::dom::object object;
-    if (detail::ToDom(_element).get_object().get(object) != simdjson::SUCCESS) {
+    auto tape = detail::ToTape(_element);
+    if (tape.tape_ref_type() != tape_type::START_OBJECT) {
         return;
     }
-    for (auto field : object) {
-        visit(field.key, Node(detail::FromDom(field.value)));
-    }
+    EachOnTape(tape, [&](std::size_t index) {
+        visit(tape_ref(tape.doc, index).get_string_view(), TapeNode(tape, index + 1));
+    });
 }
 
 Value Node::ToValue() const
 {
-    return _value != nullptr ? *_value : ValueOfDom(detail::ToDom(_element));
+    return _value != nullptr ? *_value : ValueOfTape(detail::ToTape(_element));
 }
 
 std::string Node::Excerpt() const
