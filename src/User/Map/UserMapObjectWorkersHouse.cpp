@@ -37,6 +37,14 @@ std::vector<ItemCount> UserMapObjectWorkersHouse::TotalNeedItems() const
     return needs;
 }
 
+int UserMapObjectWorkersHouse::TotalPrice() const
+{
+    const UserItems* items = IsOwnerCurrent() ? Game::User->Items.get() : nullptr;
+    return items != nullptr ? items->GetTotalMoney2(TotalNeedItems(), false) : -1;
+}
+
+bool UserMapObjectWorkersHouse::CanUpgradeByItems() const { return NextLevel() != nullptr && TotalPrice() == 0; }
+
 std::shared_ptr<::Entity> UserMapObjectWorkersHouse::GetEntityByNextLevel() const
 {
     auto next = NextLevel();

@@ -22,6 +22,11 @@ public:
     // Per item of the next level's build items, the part the owner still lacks;
     // never below 0, so items held beyond the need lower nothing.
     std::vector<ItemCount> TotalNeedItems() const;
+    // The crystals that buy what the next level still lacks, coins left out;
+    // -1 when something lacking cannot be bought or the owner is not playing.
+    int TotalPrice() const;
+    // There is a next level and nothing lacks; an unbuyable lack (-1) is not nothing.
+    bool CanUpgradeByItems() const;
     // The building entity the next level unlocks; none without one.
     std::shared_ptr<::Entity> GetEntityByNextLevel() const;
 };

@@ -6,6 +6,10 @@
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/UserMapObjectPlayer.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
+#include "User/Shop/UserShop.h"
+#include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +19,6 @@
 #include <vector>
 
 namespace {
-
 
 class UserMapObjectFactoryTest : public test::MapFixture {};
 
@@ -85,6 +88,51 @@ TEST_F(UserMapObjectFactoryTest, TheWorkersHouseStartsAtItsMinimumLevelAndClamps
     EXPECT_TRUE(house->IsMaxed());
     EXPECT_TRUE(house->TotalNeedItems().empty());
     EXPECT_EQ(house->GetEntityByNextLevel(), nullptr);
+}
+
+// Eggs sell at 1.5 crystals and experience at 2: the price of the next level is
+// what the player still lacks, and eggs held beyond the need must not pay for
+// the experience that is missing.
+TEST_F(UserMapObjectFactoryTest, TheWorkersHouseIsPricedByWhatItsNextLevelLacks)
+{
+    struct Case {
+        const char* Name;
+        int Eggs;
+        int Exp;
+        bool WithShop;
+        int Price;
+        bool CanUpgrade;
+    };
+    const std::vector<Case> cases = {
+        {"everything held", 7, 1, true, 0, true},
+        {"spare eggs do not buy the experience", 9, 0, true, 2, false},
+        {"three eggs short", 2, 1, true, 5, false},
+        {"nothing sells the experience", 7, 0, false, -1, false},
+    };
+    auto house = std::dynamic_pointer_cast<UserMapObjectWorkersHouse>(Farm().Factory().OfEntity(7, EntityOf(HOUSE)));
+    ASSERT_NE(house, nullptr);
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        Game::User->Shop = item.WithShop ? std::make_shared<UserShop>() : nullptr;
+        int offerId = 1;
+        for (auto [itemId, price] : {std::pair{EGG, 1.5}, std::pair{EXP, 2.0}}) {
+            if (Game::User->Shop == nullptr) {
+                break;
+            }
+            ServerShopItem offer;
+            offer.ItemId = itemId;
+            offer.Count = 1;
+            offer.Prices = std::vector<ItemFCount>{ItemFCount(Game::Static->Items->Get(CRYSTALS), price)};
+            Game::User->Shop->UpdateShopItem(offerId++, offer);
+        }
+        Items().Set(*Game::Static->Items->Get(EGG), 1, item.Eggs);
+        Items().Set(*Game::Static->Items->Get(EXP), 1, item.Exp);
+
+        EXPECT_EQ(house->TotalPrice(), item.Price);
+        EXPECT_EQ(house->CanUpgradeByItems(), item.CanUpgrade);
+    }
+    house->SetLevel(house->NextLevel());
+    EXPECT_FALSE(house->CanUpgradeByItems()) << "at the last level";
 }
 
 TEST_F(UserMapObjectFactoryTest, ThePlayerObjectShowsThePlayerEntity)
