@@ -38,6 +38,7 @@ protected:
     static constexpr int ROCK = 150;      // cleared for 10 story energy, built in 100 s for 10 crystals
     static constexpr int WELL = 160;      // level 2 costs 10 coins and 60 s
     static constexpr int SHELLS = 170;    // removal takes 2 shells
+    static constexpr int AIRSHIP = 180;   // storable
     static constexpr int TICKET = 7;      // storage ticket
     static constexpr int CAN = 8;         // tree watering can
     static constexpr int STORY_AREA = 101;
@@ -64,7 +65,8 @@ protected:
                         "1": {"rm_energy": 10, "bldtm": 100, "it_force": {"id": 2, "cnt": 10}}, "2": {"bldtm": 50}}},
                     "160": {"id": 160, "#id": "well", "lvls": {
                         "1": {}, "2": {"bldtm": 60, "it_bld": [{"id": 1, "cnt": 10}]}}},
-                    "170": {"id": 170, "#id": "shells", "lvls": {"1": {"it_rm": [{"id": 5, "cnt": 2}]}}}},
+                    "170": {"id": 170, "#id": "shells", "lvls": {"1": {"it_rm": [{"id": 5, "cnt": 2}]}}},
+                    "180": {"id": 180, "#id": "airship", "store": 1, "lvls": {"1": {}}}},
                 "location": {"110": {"id": 110, "#id": "gate", "loc": 999, "lvls": {"1": {}}}},
                 "workershouse": {"120": {"id": 120, "#id": "workers", "lvls": {
                     "1": {}, "2": {"sulvl": 2, "it_bld": [{"id": 4, "cnt": 5}, {"id": 3, "cnt": 1}]}}}},

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class UserMapsTest : public test::MapFixture {
 protected:
     static UserMaps& Maps() { return *Game::User->Maps; }
@@ -105,6 +104,19 @@ TEST_F(UserMapsTest, AWellKnownBuildingIsLookedUpAgainOnceRemoved)
 
     Apply(R"("maps":{"1":{"map":[[-41,130]]}})");
     EXPECT_EQ(Maps().Pump(), nullptr);
+}
+
+// The scene may still hold an object it shows after the model has put it away.
+TEST_F(UserMapsTest, AWellKnownBuildingPutIntoTheStoreIsNoLongerFound)
+{
+    Apply(R"("maps":{"1":{"map":[[50,180,1,1]]}})");
+    auto airship = Maps().Airship();
+    ASSERT_NE(airship, nullptr);
+
+    Farm().ToStore(*airship);
+
+    EXPECT_EQ(Maps().Airship(), nullptr);
+    EXPECT_EQ(Game::User->Store->GetEntityCount(*EntityOf(AIRSHIP)), 1);
 }
 
 TEST_F(UserMapsTest, LookupsFilterByAreaAndRepeatEntitiesNamedTwice)
