@@ -34,6 +34,7 @@
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
+#include "User/MapStore/UserMapStore.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Newspaper/UserNewspaper.h"
 #include "User/Notifications/UserMapAlarms.h"
@@ -166,7 +167,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
         InitCurrentOnly(poller);
     }
     // The map switches reach a player's maps before any "maps" section made them.
-    Maps = std::make_shared<UserMaps>(Uid());
+    Maps = std::make_shared<UserMaps>(Uid(), _isCurrentModel);
     _isDisposed = false;
     Listen();
 }
@@ -177,6 +178,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
         Sockets = std::make_shared<UserSockets>(*poller);
     }
     Items = std::make_shared<UserItems>(*this);
+    Store = std::make_shared<UserMapStore>();
     Ads = std::make_shared<UserAds>();
     Buffs = std::make_shared<UserBuffs>();
     Friends = std::make_shared<UserFriends>();
@@ -472,6 +474,9 @@ void UserData::Free(bool forceCurrent)
 
 void UserData::ReleaseSubModels()
 {
+    if (Maps != nullptr) {
+        Maps->Dispose();
+    }
     Maps.reset();
     if (Sockets != nullptr) {
         Sockets->Dispose();

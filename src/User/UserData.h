@@ -57,6 +57,10 @@ class UserSquirrels;
 class UserStats;
 class UserStorageBookmarks;
 class UserStories;
+class UserMapStore;
+class UserCharacter;
+class UserOfferEnergyStorm;
+class UserStoryEnergy;
 class UserSupport;
 class UsersRating;
 struct ItemCount;
@@ -157,6 +161,14 @@ public:
     std::shared_ptr<UserMobileCode> MobileCode;
     std::shared_ptr<UserChat> Chat;
     std::shared_ptr<UserMaps> Maps;
+    // The current player only: the entities taken off the maps ("store").
+    std::shared_ptr<UserMapStore> Store;
+    // Set by the social subsystem; none until it is there.
+    std::shared_ptr<UserCharacter> Character;
+    // Set by the story subsystem; none until it is there.
+    std::shared_ptr<::UserStoryEnergy> StoryEnergy;
+    // The running energy-storm offer, set by the offers model; none without one.
+    std::shared_ptr<UserOfferEnergyStorm> EnergyStorm;
     // The current player only.
     std::shared_ptr<UserActions> Actions;
     // The current player only.

@@ -6,9 +6,12 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
+#include "User/Shop/UserShop.h"
 #include "User/UserData.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -265,4 +268,32 @@ void UserItems::SetAll(const Counts& data, int areaId)
             Set(*item, areaId, value);
         }
     }
+}
+
+int UserItems::GetTotalMoney2(const std::vector<ItemCount>& needItems, bool needMoney) const
+{
+    const UserShop* shop = _user != nullptr ? _user->Shop.get() : nullptr;
+    int total = 0;
+    for (const ItemCount& need : needItems) {
+        auto item = need.GetItem();
+        // Held items give counts of 0; a count below that must not lower the total.
+        if (item == nullptr || need.Count < 1 || (item->IsMoney1() && !needMoney)) {
+            continue;
+        }
+        auto offer = shop != nullptr ? shop->ShopItem(*item, true) : nullptr;
+        auto price = offer != nullptr ? offer->Price() : std::nullopt;
+        if (!price) {
+            return -1;
+        }
+        if (item->IsMoney1()) {
+            const float rate = _user->Level != nullptr ? _user->Level->Money1BankKoef : 0.0f;
+            if (rate <= 0) {
+                return -1;
+            }
+            total += static_cast<int>(std::ceil(static_cast<float>(need.Count) / rate));
+        } else {
+            total += price->GetCeilCount(need.Count);
+        }
+    }
+    return total;
 }

@@ -53,6 +53,9 @@ public:
     // current map holds less than asked, kept when at least 1.
     std::vector<ItemCount> GetNeedItems(const std::vector<ItemCount>& price, bool real) const;
     bool HaveItems(const ItemCount& itemCount, int withArea, bool real) const;
+    // The crystals that buy the items through their shop offers; coins only
+    // with `needMoney`. -1 when an item has no offer or coins have no rate.
+    int GetTotalMoney2(const std::vector<ItemCount>& needItems, bool needMoney) const;
 
     // The area's counts, created empty when missing.
     AreaItems& GetAreaItems(int areaId);

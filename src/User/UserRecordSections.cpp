@@ -18,6 +18,8 @@
 #include "User/Stats/UserStats.h"
 #include "User/UserActions.h"
 #include "User/UserData.h"
+#include "User/Map/UserMaps.h"
+#include "User/MapStore/UserMapStore.h"
 #include "User/UserItems.h"
 #include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
@@ -58,6 +60,23 @@ void UserRecordSections::ApplyItems(UserData& user, const ServerUser& record)
     }
     user.Items->Update(record.Items ? &*record.Items : nullptr, Areas::FARM);
     user.Items->UpdateAreaItems(record.AreaItems ? &*record.AreaItems : nullptr);
+}
+
+void UserRecordSections::ApplyMaps(UserData& user, const ServerUser& record)
+{
+    if (user.Maps == nullptr) {
+        return;
+    }
+    user.Maps->Update(record.Maps ? &*record.Maps : nullptr);
+    user.Maps->UpdateExpansions(record.Expansions ? &*record.Expansions : nullptr);
+    user.Maps->UpdateSpeedupEntities(record.SpeedUpEntityData ? &*record.SpeedUpEntityData : nullptr);
+}
+
+void UserRecordSections::ApplyMapStore(UserData& user, const ServerUser& record)
+{
+    if (user.Store != nullptr) {
+        user.Store->Update(record.Store ? &*record.Store : nullptr);
+    }
 }
 
 void UserRecordSections::ApplyAnimalCollectors(UserData& user, const ServerUser& record)

@@ -27,6 +27,10 @@ private:
     static void ApplyBank(UserData& user, const ServerUser& record);
     // "items" (the farm), then "story_items" (the other areas).
     static void ApplyItems(UserData& user, const ServerUser& record);
+    // "maps", "expns", then "suh": the player's maps.
+    static void ApplyMaps(UserData& user, const ServerUser& record);
+    // "store": the entities taken off the maps.
+    static void ApplyMapStore(UserData& user, const ServerUser& record);
     // "bee", "hedgehogs", "squirrels", then "dogs": the animal collectors.
     static void ApplyAnimalCollectors(UserData& user, const ServerUser& record);
     // "lttr": the lottery card.
@@ -50,10 +54,11 @@ private:
     // "stats": the payment figures.
     static void ApplyStats(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 14> Order{
+    static constexpr std::array<Section, 16> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
+        &UserRecordSections::ApplyMaps,
         &UserRecordSections::ApplyAnimalCollectors,
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyNotifications,
@@ -64,6 +69,7 @@ private:
         &UserRecordSections::ApplySawmillItems,
         &UserRecordSections::ApplyMobileCode,
         &UserRecordSections::ApplyActionsByRules,
+        &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
     };
 };

@@ -708,6 +708,99 @@ TEST_F(DevServerTest, KeepsPlayersAcrossRestartsWithoutTheirKeys)
     EXPECT_NE(Register().Uid, Player.Uid);
 }
 
+// The map editor's commands on the sample catalogue: a decor bench (entity 400,
+// 50 coins, storable), a pump house (360, 800 coins) and a free silo (320, not
+// storable); the sample player starts with 1500 coins and an empty farm.
+class DevServerMapTest : public DevServerTest {
+protected:
+    static constexpr int BENCH = 400;
+    static constexpr int PUMP = 360;
+    static constexpr int SILO = 320;
+
+    static Json Placement(int id, int entityId, int x, int y, bool rotated = false)
+    {
+        Json object = {{"id", id}, {"x", x}, {"y", y}, {"eid", entityId}};
+        if (rotated) {
+            object["r"] = 1;
+        }
+        return object;
+    }
+
+    Json Command(const std::string& action, Json request)
+    {
+        request["action"] = action;
+        request["areaid"] = 1;
+        return Api(request).First();
+    }
+
+    // What the player record holds now, as the next login reads it.
+    Json Record() { return Api({{"action", "info"}, {"os", "test"}, {"relogin", 1}}).First()["users"][Player.Uid]; }
+
+    Json Changed(const Json& answer) const { return answer["users"][Player.Uid]; }
+};
+
+TEST_F(DevServerMapTest, PlacingFromTheShopChargesThePriceAndKeepsTheRow)
+{
+    const Json answer = Command("objadd", {{"shopid", 1}, {"obj", Placement(10000, BENCH, 3, 4, true)}});
+
+    EXPECT_EQ(Changed(answer)["items"]["1"], 1450);
+    EXPECT_EQ(Changed(answer)["maps"]["1"]["map"], Json::parse("[[10000, 400, 3, 4, 1]]"));
+    const Json record = Record();
+    EXPECT_EQ(record["items"]["1"], 1450);
+    EXPECT_EQ(record["maps"]["1"]["map"], Json::parse("[[10000, 400, 3, 4, 1]]"));
+}
+
+TEST_F(DevServerMapTest, RefusedCommandsChangeNothing)
+{
+    ASSERT_FALSE(Command("objadd", {{"obj", Placement(10000, PUMP, 0, 0)}}).contains("error"));
+    struct Case {
+        const char* Name;
+        std::string Action;
+        Json Request;
+    };
+    const std::vector<Case> cases = {
+        {"not affordable: 700 coins left", "objadd", {{"obj", Placement(10001, PUMP, 5, 5)}}},
+        {"the id is taken", "objadd", {{"obj", Placement(10000, BENCH, 5, 5)}}},
+        {"an unknown entity", "objadd", {{"obj", Placement(10001, 9999, 5, 5)}}},
+        {"the cell lies off the map", "objadd", {{"obj", Placement(10001, BENCH, -1, 5)}}},
+        {"the cell lies past the map's edge", "objadd", {{"obj", Placement(10001, BENCH, 5, 100)}}},
+        {"no placement", "objadd", Json::object()},
+        {"not in the store", "objgetstore", {{"obj", Placement(10001, BENCH, 5, 5)}}},
+        {"moving an object the map lacks", "objmove", {{"obj", Placement(10001, 0, 5, 5)}}},
+        {"storing an object the map lacks", "objputstore", {{"id", 10001}}},
+        {"storing an object that cannot be stored", "objputstore", {{"id", 10000}}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        EXPECT_TRUE(Command(item.Action, item.Request).contains("error"));
+    }
+    const Json record = Record();
+    EXPECT_EQ(record["items"]["1"], 700);
+    EXPECT_EQ(record["maps"]["1"]["map"], Json::parse("[[10000, 360, 0, 0, 0]]"));
+    EXPECT_EQ(record["store"], Json::object());
+}
+
+TEST_F(DevServerMapTest, MovingAndStoringFollowTheObject)
+{
+    ASSERT_FALSE(Command("objadd", {{"obj", Placement(10000, BENCH, 1, 1)}}).contains("error"));
+
+    const Json moved = Command("objmove", {{"obj", Placement(10000, 0, 7, 8, true)}});
+    EXPECT_EQ(Changed(moved)["maps"]["1"]["map"], Json::parse("[[10000, 400, 7, 8, 1]]")) << "the entity stays";
+    const Json unflipped = Command("objmove", {{"obj", Placement(10000, 0, 7, 8)}});
+    EXPECT_EQ(Changed(unflipped)["maps"]["1"]["map"], Json::parse("[[10000, 400, 7, 8, 0]]"));
+
+    const Json stored = Command("objputstore", {{"id", 10000}});
+    EXPECT_EQ(Changed(stored)["store"], Json({{"400", 1}}));
+    EXPECT_EQ(Changed(stored)["maps"]["1"]["map"], Json::parse("[[-10000, 400]]"));
+    EXPECT_EQ(Record()["maps"]["1"]["map"], Json::array());
+
+    const Json placed = Command("objgetstore", {{"obj", Placement(10001, BENCH, 2, 2)}});
+    EXPECT_EQ(Changed(placed)["store"], Json({{"400", 0}}));
+    EXPECT_EQ(Changed(placed)["maps"]["1"]["map"], Json::parse("[[10001, 400, 2, 2, 0]]"));
+    EXPECT_TRUE(Command("objgetstore", {{"obj", Placement(10002, BENCH, 3, 3)}}).contains("error")) << "store empty";
+    EXPECT_EQ(Record()["items"]["1"], 1450) << "taking from the store is free";
+}
+
 TEST(DevServerSalt, ComesFromTheFlagThenTheEnvironmentThenTheDefault)
 {
     struct Case {

@@ -21,6 +21,13 @@ Json FileEntry(const StaticFile& file, std::int64_t clientCrc)
     return entry;
 }
 
+const Json& EntityCatalogue(const SampleData& data)
+{
+    static const Json none = Json::object();
+    const StaticFile* file = data.FindFile("entity.json");
+    return file != nullptr ? file->Data : none;
+}
+
 Json FilesAnswer(Json files)
 {
     return Json{{"files", std::move(files)}};
@@ -34,6 +41,7 @@ ApiCommands::ApiCommands(
     , _players(players)
     , _addresses(addresses)
     , _overrides(overrides)
+    , _mapRules(EntityCatalogue(data))
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -45,6 +53,10 @@ ApiCommands::ApiCommands(
         {"fllogs", {true, Acknowledge}},
         {"uname", {true, Acknowledge}},
         {"showbankpos", {true, Acknowledge}},
+        {"objadd", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::Add); }}},
+        {"objgetstore", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::AddFromStore); }}},
+        {"objmove", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::Move); }}},
+        {"objputstore", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::ToStore); }}},
     };
 }
 
@@ -127,6 +139,15 @@ std::vector<Json> ApiCommands::SaveSettings(CommandCall& call)
     }
     _players.Save();
     return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::MapCommand(CommandCall& call, Json (MapRules::*rule)(Json&, const Json&) const)
+{
+    Json answer = (_mapRules.*rule)(call.Caller->Record, call.Request);
+    if (!answer.contains("error")) {
+        _players.Save();
+    }
+    return {answer};
 }
 
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)

@@ -3,6 +3,7 @@
 // line in the table of the constructor and one member that answers it.
 
 #include "tools/devserver/JsonFields.h"
+#include "tools/devserver/MapRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
@@ -42,6 +43,8 @@ private:
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);
+    // One map editor command through the map rules; the player is saved when it is accepted.
+    std::vector<Json> MapCommand(CommandCall& call, Json (MapRules::*rule)(Json&, const Json&) const);
 
     Json PushServers() const;
     Json WebSocketServer() const;
@@ -50,6 +53,7 @@ private:
     PlayerStore& _players;
     const ServerAddresses& _addresses;
     const ServerOverrides& _overrides;
+    MapRules _mapRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

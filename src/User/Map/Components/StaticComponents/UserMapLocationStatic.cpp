@@ -1,0 +1,67 @@
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+
+#include "Network/Queries/ServerObjects/Story/BaseLocationData.h"
+#include "Static/Areas/Area.h"
+#include "User/Map/UserMap.h"
+
+#include <random>
+
+void UserMapLocationStatic::Init(const BaseLocationData& data)
+{
+    // A start with fewer than two values names no cell.
+    if (data.StarPosition && data.StarPosition->size() >= 2) {
+        StartPosition = {(*data.StarPosition)[0], (*data.StarPosition)[1]};
+    }
+    if (!data.BalloonModelId.empty()) {
+        BalloonModelId = data.BalloonModelId;
+    }
+    if (data.Version != 0) {
+        Version = data.Version;
+    }
+    if (!data.MainPers.empty()) {
+        MainPers = data.MainPers;
+    }
+    if (data.AreaMusic) {
+        AreaMusic = *data.AreaMusic;
+    }
+    if (data.AreaAtmosphere) {
+        AreaAtmosphere = *data.AreaAtmosphere;
+    }
+    if (data.Width != 0 && data.Height != 0) {
+        MapSize = {data.Width, data.Height};
+    }
+    if (data.Clouds) {
+        Clouds = *data.Clouds;
+    }
+    if (data.Catalog != 0) {
+        Catalog = data.Catalog;
+    }
+    if (data.CloudsByRegion) {
+        CloudsByRegion.clear();
+        for (const auto& [region, names] : *data.CloudsByRegion) {
+            CloudsByRegion[region] = names;
+        }
+    }
+}
+
+int UserMapLocationStatic::CatalogID() const
+{
+    if (Catalog != 0) {
+        return Catalog;
+    }
+    return UserMap() != nullptr ? UserMap()->Area().Id : 0;
+}
+
+std::string UserMapLocationStatic::GetCloudAsset(int regionId) const
+{
+    const std::vector<std::string>* names = &Clouds;
+    if (auto found = CloudsByRegion.find(regionId); regionId != -1 && found != CloudsByRegion.end()) {
+        names = &found->second;
+    }
+    if (names->empty() || UserMap() == nullptr) {
+        return {};
+    }
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, names->size() - 1);
+    return UserMap()->GetAssetPath((*names)[pick(random)]);
+}

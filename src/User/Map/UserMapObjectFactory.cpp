@@ -1,0 +1,100 @@
+#include "User/Map/UserMapObjectFactory.h"
+
+#include "Game.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityType.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
+#include "Static/Entities/EntityWorkerHouse.h"
+#include "Static/StaticData.h"
+#include "User/Map/Components/UMOChangeLocationComponent.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObjectGrillBar.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/UserMapObjectWorkersHouse.h"
+
+#include "engine/core/Log.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using ObjectPtr = std::shared_ptr<UserMapObject>;
+
+// One kind of map object: which entities it is made for and how.
+struct FactoryKind {
+    bool (*Test)(const Entity& entity);
+    ObjectPtr (*Make)(int id, const std::shared_ptr<Entity>& entity, UserMap* map);
+};
+
+template <class T>
+ObjectPtr MakeKind(int id, const std::shared_ptr<Entity>& entity, UserMap* map)
+{
+    return std::make_shared<T>(id, entity, map);
+}
+
+template <class E>
+bool IsEntityOf(const Entity& entity)
+{
+    return dynamic_cast<const E*>(&entity) != nullptr;
+}
+
+ObjectPtr MakeLocationObject(int id, const std::shared_ptr<Entity>& entity, UserMap* map)
+{
+    auto object = std::make_shared<UserMapObject>(id, entity, map);
+    object->AddUserMapComponent<UMOChangeLocationComponent>();
+    return object;
+}
+
+// In the order the tests run; kinds of later features take their places in it.
+const std::array<FactoryKind, 4> FACTORY_KINDS{{
+    {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
+    {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
+    {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
+    {[](const Entity& e) { return e.ModelId == "grillbar"; }, &MakeKind<UserMapObjectGrillBar>},
+}};
+
+} // namespace
+
+std::shared_ptr<UserMapObject> UserMapObjectFactory::OfEntity(int id, std::shared_ptr<Entity> entity)
+{
+    if (entity == nullptr) {
+        engine::Log::Write(engine::LogLevel::Error, "Not founded story entity by id " + std::to_string(id));
+        return nullptr;
+    }
+    for (const FactoryKind& kind : FACTORY_KINDS) {
+        if (kind.Test(*entity)) {
+            return kind.Make(id, entity, userMap);
+        }
+    }
+    return std::make_shared<UserMapObject>(id, std::move(entity), userMap);
+}
+
+std::shared_ptr<UserMapObject> UserMapObjectFactory::OfServerData(const UserMapObject::MapRow& data)
+{
+    if (data.size() < 2) {
+        return nullptr;
+    }
+    const int id = std::abs(data[0]);
+    auto entity = FindEntity(data[1]);
+    if (entity == nullptr) {
+        engine::Log::Write(engine::LogLevel::Warning,
+            "Undefined Entity id = " + std::to_string(data[1]) + " for object=" + std::to_string(id));
+        return nullptr;
+    }
+    auto object = OfEntity(id, std::move(entity));
+    if (object != nullptr) {
+        object->UpdateBase(data);
+    }
+    return object;
+}
+
+std::shared_ptr<Entity> UserMapObjectFactory::FindEntity(int entityId) const
+{
+    if (Game::Static == nullptr || Game::Static->Entities == nullptr) {
+        return nullptr;
+    }
+    return Game::Static->Entities->Get(entityId);
+}

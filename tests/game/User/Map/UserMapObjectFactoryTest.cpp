@@ -1,0 +1,145 @@
+#include "game/User/Map/MapFixture.h"
+
+#include "User/Map/Components/UMOChangeLocationComponent.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/UserMapObjectFactory.h"
+#include "User/Map/UserMapObjectGrillBar.h"
+#include "User/Map/UserMapObjectPlayer.h"
+#include "User/Map/UserMapObjectWorkersHouse.h"
+#include "User/Shop/UserShop.h"
+#include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+class UserMapObjectFactoryTest : public test::MapFixture {};
+
+TEST_F(UserMapObjectFactoryTest, TheEntityKindChoosesTheClassAndItsComponents)
+{
+    struct Case {
+        int EntityId;
+        const std::type_info& Class;
+        bool LeadsElsewhere;
+    };
+    const std::vector<Case> cases = {
+        {GATE, typeid(UserMapObject), true},
+        {HOUSE, typeid(UserMapObjectWorkersHouse), false},
+        {PUMP, typeid(UserMapObjectSpeedUpHouse), false},
+        {GRILL, typeid(UserMapObjectGrillBar), false},
+        {BENCH, typeid(UserMapObject), false},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.EntityId);
+        auto object = Farm().Factory().OfEntity(7, EntityOf(item.EntityId));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(typeid(*object), item.Class);
+        EXPECT_EQ(object->Id, 7);
+        EXPECT_EQ(object->UserMap, &Farm());
+        EXPECT_EQ(object->HasUserMapComponent<UMOChangeLocationComponent>(), item.LeadsElsewhere);
+    }
+    auto gate = Farm().Factory().OfEntity(8, EntityOf(GATE));
+    const auto* location = gate->GetUserMapComponent<UMOChangeLocationComponent>();
+    EXPECT_EQ(location->AreaId(), 999);
+    EXPECT_TRUE(location->IsZoo());
+    EXPECT_FALSE(location->IsStory());
+}
+
+TEST_F(UserMapObjectFactoryTest, MissingEntitiesMakeNothingAndAreLogged)
+{
+    LogRecord log;
+    EXPECT_EQ(Farm().Factory().OfEntity(7, nullptr), nullptr);
+    EXPECT_EQ(Farm().Factory().OfServerData({9, 999, 1, 1}), nullptr);
+    EXPECT_EQ(Farm().Factory().OfServerData({9}), nullptr);
+
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Not founded story entity by id 7"});
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"Undefined Entity id = 999 for object=9"});
+}
+
+TEST_F(UserMapObjectFactoryTest, ARowIsAppliedToTheObjectItMakes)
+{
+    auto object = Farm().Factory().OfServerData({-12, BENCH, 3, 4, 1});
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetBaseData(), (UserMapObject::MapRow{-12, BENCH, 3, 4, 1}));
+}
+
+TEST_F(UserMapObjectFactoryTest, TheWorkersHouseStartsAtItsMinimumLevelAndClampsItsNeeds)
+{
+    auto house = std::dynamic_pointer_cast<UserMapObjectWorkersHouse>(Farm().Factory().OfEntity(7, EntityOf(HOUSE)));
+    ASSERT_NE(house, nullptr);
+    Items().AddItems({ItemCount(EGG, 7)}, 1);
+
+    EXPECT_EQ(house->Level->Id, 1);
+    EXPECT_FALSE(house->IsMaxed());
+    EXPECT_FALSE(house->CanUpgradeByLevel()) << "the player is at level 1, the next level needs 2";
+    const std::vector<ItemCount> needs = house->TotalNeedItems();
+    ASSERT_EQ(needs.size(), 2u);
+    EXPECT_EQ(needs[0].Count, 0) << "eggs held beyond the need give no negative count";
+    EXPECT_EQ(needs[1].Count, 1);
+
+    house->SetLevel(house->NextLevel());
+    EXPECT_TRUE(house->IsMaxed());
+    EXPECT_TRUE(house->TotalNeedItems().empty());
+    EXPECT_EQ(house->GetEntityByNextLevel(), nullptr);
+}
+
+// Eggs sell at 1.5 crystals and experience at 2: the price of the next level is
+// what the player still lacks, and eggs held beyond the need must not pay for
+// the experience that is missing.
+TEST_F(UserMapObjectFactoryTest, TheWorkersHouseIsPricedByWhatItsNextLevelLacks)
+{
+    struct Case {
+        const char* Name;
+        int Eggs;
+        int Exp;
+        bool WithShop;
+        int Price;
+        bool CanUpgrade;
+    };
+    const std::vector<Case> cases = {
+        {"everything held", 7, 1, true, 0, true},
+        {"spare eggs do not buy the experience", 9, 0, true, 2, false},
+        {"three eggs short", 2, 1, true, 5, false},
+        {"nothing sells the experience", 7, 0, false, -1, false},
+    };
+    auto house = std::dynamic_pointer_cast<UserMapObjectWorkersHouse>(Farm().Factory().OfEntity(7, EntityOf(HOUSE)));
+    ASSERT_NE(house, nullptr);
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        Game::User->Shop = item.WithShop ? std::make_shared<UserShop>() : nullptr;
+        int offerId = 1;
+        for (auto [itemId, price] : {std::pair{EGG, 1.5}, std::pair{EXP, 2.0}}) {
+            if (Game::User->Shop == nullptr) {
+                break;
+            }
+            ServerShopItem offer;
+            offer.ItemId = itemId;
+            offer.Count = 1;
+            offer.Prices = std::vector<ItemFCount>{ItemFCount(Game::Static->Items->Get(CRYSTALS), price)};
+            Game::User->Shop->UpdateShopItem(offerId++, offer);
+        }
+        Items().Set(*Game::Static->Items->Get(EGG), 1, item.Eggs);
+        Items().Set(*Game::Static->Items->Get(EXP), 1, item.Exp);
+
+        EXPECT_EQ(house->TotalPrice(), item.Price);
+        EXPECT_EQ(house->CanUpgradeByItems(), item.CanUpgrade);
+    }
+    house->SetLevel(house->NextLevel());
+    EXPECT_FALSE(house->CanUpgradeByItems()) << "at the last level";
+}
+
+TEST_F(UserMapObjectFactoryTest, ThePlayerObjectShowsThePlayerEntity)
+{
+    Load({{"entity.json", R"({"decor": {"170": {"id": 170, "#id": "P_MAN", "lvls": {"1": {}}}}})"}});
+    UserMapObjectPlayer player(3, EntityOf(BENCH), &Farm());
+    EXPECT_EQ(player.Entity, EntityOf(170));
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "tools/devserver/MapRules.h"
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace devserver {
+
+namespace {
+
+std::string MapKey(int areaId) { return std::to_string(areaId); }
+
+// Ids and cells are 32-bit on the client: a larger number names nothing.
+std::optional<int> Int32Field(const Json& object, std::string_view key)
+{
+    const auto value = IntegerField(object, key);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+int CountIn(const Json& counts, int id)
+{
+    const auto found = counts.find(std::to_string(id));
+    return found != counts.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+bool CanPay(const Json& items, const Json& price)
+{
+    for (const auto& entry : price) {
+        const int id = static_cast<int>(IntegerField(entry, "id").value_or(0));
+        if (CountIn(items, id) < IntegerField(entry, "cnt").value_or(0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Pay(Json& items, const Json& price)
+{
+    for (const auto& entry : price) {
+        const int id = static_cast<int>(IntegerField(entry, "id").value_or(0));
+        items[std::to_string(id)] = CountIn(items, id) - IntegerField(entry, "cnt").value_or(0);
+    }
+}
+
+Json& ObjectIn(Json& parent, const std::string& key)
+{
+    Json& child = parent[key];
+    if (!child.is_object()) {
+        child = Json::object();
+    }
+    return child;
+}
+
+Json RowOf(int id, int entityId, int x, int y, int rotated) { return Json::array({id, entityId, x, y, rotated}); }
+
+// A stored row may be short or hand-edited: no entity reads as 0.
+int EntityIdOfRow(const Json& row)
+{
+    return row.size() > 1 && row[1].is_number_integer() ? row[1].get<int>() : 0;
+}
+
+} // namespace
+
+Json MapRules::Add(Json& record, const Json& request) const
+{
+    std::string error;
+    auto placement = ReadPlacement(request, error);
+    if (!placement) {
+        return ErrorAnswer(error);
+    }
+    const Json* entity = FindEntity(placement->EntityId);
+    if (entity == nullptr) {
+        return ErrorAnswer("objadd names an unknown entity");
+    }
+    if (FindRow(record, placement->AreaId, placement->Id) != nullptr) {
+        return ErrorAnswer("objadd names an object id that is taken");
+    }
+    const Json price = PriceOf(*entity);
+    if (!CanPay(record.value("items", Json::object()), price)) {
+        return ErrorAnswer("objadd is not affordable");
+    }
+    Pay(ObjectIn(record, "items"), price);
+    return PlaceRow(record, *placement, "items");
+}
+
+Json MapRules::AddFromStore(Json& record, const Json& request) const
+{
+    std::string error;
+    auto placement = ReadPlacement(request, error);
+    if (!placement) {
+        return ErrorAnswer(error);
+    }
+    const int held = CountIn(record.value("store", Json::object()), placement->EntityId);
+    if (held < 1) {
+        return ErrorAnswer("objgetstore names an entity the store does not hold");
+    }
+    if (FindRow(record, placement->AreaId, placement->Id) != nullptr) {
+        return ErrorAnswer("objgetstore names an object id that is taken");
+    }
+    ObjectIn(record, "store")[std::to_string(placement->EntityId)] = held - 1;
+    return PlaceRow(record, *placement, "store");
+}
+
+Json MapRules::Move(Json& record, const Json& request) const
+{
+    std::string error;
+    auto placement = ReadPlacement(request, error);
+    if (!placement) {
+        return ErrorAnswer(error);
+    }
+    Json* row = FindRow(record, placement->AreaId, placement->Id);
+    if (row == nullptr) {
+        return ErrorAnswer("objmove names no object of the map");
+    }
+    const int entityId = EntityIdOfRow(*row);
+    *row = RowOf(placement->Id, entityId, placement->X, placement->Y, placement->Rotated);
+    return Changed(record, {}, placement->AreaId, Json::array({*row}));
+}
+
+Json MapRules::ToStore(Json& record, const Json& request) const
+{
+    const auto areaId = Int32Field(request, "areaid");
+    const auto id = Int32Field(request, "id");
+    Json* row = areaId && id ? FindRow(record, *areaId, *id) : nullptr;
+    if (row == nullptr) {
+        return ErrorAnswer("objputstore names no object of the map");
+    }
+    const int entityId = EntityIdOfRow(*row);
+    const Json* entity = FindEntity(entityId);
+    const bool storable = entity != nullptr
+        && (IntegerField(*entity, "store").value_or(0) == 1 || TextField(*entity, "store") == "1");
+    if (!storable) {
+        return ErrorAnswer("objputstore names an object that cannot be stored");
+    }
+    Json& rows = Rows(record, *areaId);
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if (&*it == row) {
+            rows.erase(it);
+            break;
+        }
+    }
+    Json& store = ObjectIn(record, "store");
+    store[std::to_string(entityId)] = CountIn(store, entityId) + 1;
+    return Changed(record, {"store"}, *areaId, Json::array({Json::array({-*id, entityId})}));
+}
+
+std::optional<MapRules::Placement> MapRules::ReadPlacement(const Json& request, std::string& error)
+{
+    const auto object = request.find("obj");
+    const auto areaId = Int32Field(request, "areaid");
+    if (!areaId || object == request.end() || !object->is_object()) {
+        error = "the command needs \"areaid\" and \"obj\"";
+        return std::nullopt;
+    }
+    const auto id = Int32Field(*object, "id");
+    const auto x = Int32Field(*object, "x");
+    const auto y = Int32Field(*object, "y");
+    if (!id || *id <= 0 || !x || !y) {
+        error = "\"obj\" needs a positive \"id\", \"x\" and \"y\"";
+        return std::nullopt;
+    }
+    if (*x < 0 || *y < 0 || *x >= MAP_SIZE || *y >= MAP_SIZE) {
+        error = "the cell is off the map";
+        return std::nullopt;
+    }
+    return Placement{*areaId, *id, Int32Field(*object, "eid").value_or(0), *x, *y,
+        IntegerField(*object, "r").value_or(0) == 1 ? 1 : 0};
+}
+
+const Json* MapRules::FindEntity(int entityId) const
+{
+    if (!_entities.is_object()) {
+        return nullptr;
+    }
+    const std::string key = std::to_string(entityId);
+    for (const auto& [section, entities] : _entities.items()) {
+        if (entities.is_object() && entities.contains(key)) {
+            return &entities[key];
+        }
+    }
+    return nullptr;
+}
+
+Json MapRules::PriceOf(const Json& entity) const
+{
+    const auto levels = entity.find("lvls");
+    if (levels == entity.end() || !levels->is_object() || !levels->contains("1")) {
+        return Json::array();
+    }
+    const Json& first = (*levels)["1"];
+    const auto price = first.find("it_bld");
+    return price != first.end() && price->is_array() ? *price : Json::array();
+}
+
+Json MapRules::PlaceRow(Json& record, const Placement& placement, const char* section)
+{
+    Json row = RowOf(placement.Id, placement.EntityId, placement.X, placement.Y, placement.Rotated);
+    Rows(record, placement.AreaId).push_back(row);
+    return Changed(record, {section}, placement.AreaId, Json::array({row}));
+}
+
+Json* MapRules::FindRow(Json& record, int areaId, int objectId)
+{
+    const auto maps = record.find("maps");
+    if (maps == record.end() || !maps->is_object() || !maps->contains(MapKey(areaId))) {
+        return nullptr;
+    }
+    Json& map = (*maps)[MapKey(areaId)];
+    if (!map.is_object() || !map.contains("map") || !map["map"].is_array()) {
+        return nullptr;
+    }
+    for (auto& row : map["map"]) {
+        if (row.is_array() && !row.empty() && row[0].is_number_integer() && row[0].get<int>() == objectId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+Json& MapRules::Rows(Json& record, int areaId)
+{
+    Json& map = ObjectIn(ObjectIn(record, "maps"), MapKey(areaId));
+    Json& rows = map["map"];
+    if (!rows.is_array()) {
+        rows = Json::array();
+    }
+    return rows;
+}
+
+Json MapRules::Changed(const Json& record, std::initializer_list<const char*> sections, int areaId, const Json& rows)
+{
+    const std::string uid = TextField(record.value("info", Json::object()), "uid");
+    Json user = Json::object();
+    user["info"] = Json{{"uid", uid}};
+    for (const char* section : sections) {
+        user[section] = record.value(section, Json::object());
+    }
+    user["maps"] = Json{{MapKey(areaId), Json{{"map", rows}}}};
+    Json users = Json::object();
+    users[uid] = std::move(user);
+    return Json{{"users", std::move(users)}};
+}
+
+} // namespace devserver

@@ -1,0 +1,55 @@
+#pragma once
+// The game server's rules for the map editor's commands ("objadd",
+// "objgetstore", "objmove", "objputstore") on a stored player record: each
+// request is checked against the record (the object exists, the cell lies on
+// the map, the entity is in the store or affordable), applied to it, and
+// answered with the sections it changed, as the client reads a player record.
+// A refused request changes nothing and gets the error answer.
+
+#include "tools/devserver/JsonFields.h"
+
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+class MapRules {
+public:
+    // Every map of this server is a square of this many cells a side.
+    static constexpr int MAP_SIZE = 100;
+
+    // `entities` is the catalogue's "entity.json" (sections of entities by id).
+    explicit MapRules(const Json& entities) : _entities(entities) {}
+
+    // The answer line of one command; `record` is changed only when it is accepted.
+    Json Add(Json& record, const Json& request) const;
+    Json AddFromStore(Json& record, const Json& request) const;
+    Json Move(Json& record, const Json& request) const;
+    Json ToStore(Json& record, const Json& request) const;
+
+private:
+    struct Placement {
+        int AreaId = 0;
+        int Id = 0;
+        int EntityId = 0;
+        int X = 0;
+        int Y = 0;
+        int Rotated = 0;
+    };
+
+    // The request's "areaid" and "obj"; none, with the reason, when they do not read or lie off the map.
+    static std::optional<Placement> ReadPlacement(const Json& request, std::string& error);
+    const Json* FindEntity(int entityId) const;
+    // The entity's build price: its first level's "it_bld".
+    Json PriceOf(const Json& entity) const;
+    // Puts the placed object's row on its map; the answer also carries `section`.
+    static Json PlaceRow(Json& record, const Placement& placement, const char* section);
+    static Json* FindRow(Json& record, int areaId, int objectId);
+    static Json& Rows(Json& record, int areaId);
+    // The answer carrying the changed sections of the player record.
+    static Json Changed(const Json& record, std::initializer_list<const char*> sections, int areaId, const Json& rows);
+
+    const Json& _entities;
+};
+
+} // namespace devserver
