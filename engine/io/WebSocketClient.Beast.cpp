@@ -2,15 +2,14 @@
 
 #include "engine/io/NetworkPoller.h"
 #include "engine/io/Reachability.h"
+#include "engine/io/WebSocketStream.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/websocket/error.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -29,9 +28,6 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 namespace {
-
-using PlainStream = websocket::stream<beast::tcp_stream>;
-using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 constexpr std::uint16_t NoStatusReceived = 1005;
 
@@ -148,13 +144,6 @@ websocket::close_reason MakeCloseReason(std::uint16_t code, const std::string& t
     return reason;
 }
 
-bool IsIpAddress(const std::string& host)
-{
-    error_code error;
-    asio::ip::make_address(host, error);
-    return !error;
-}
-
 std::unique_ptr<ssl::context> MakeTlsContext(const std::string& url, const WebSocketOptions& options)
 {
     auto context = std::make_unique<ssl::context>(ssl::context::tls_client);
@@ -184,9 +173,9 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     {
         if (Where.Secure) {
             TlsContext = MakeTlsContext(url, Options);
-            Secure = std::make_unique<SecureStream>(context, *TlsContext);
+            Stream = MakeSecureWebSocketStream(context, *TlsContext);
         } else {
-            Plain = std::make_unique<PlainStream>(context);
+            Stream = MakePlainWebSocketStream(context);
         }
     }
 
@@ -197,27 +186,16 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     tcp::resolver Resolver;
     asio::steady_timer ConnectTimer;
     std::unique_ptr<ssl::context> TlsContext;
-    std::unique_ptr<PlainStream> Plain;
-    std::unique_ptr<SecureStream> Secure;
+    std::unique_ptr<WebSocketStream> Stream;
     WebSocketState State = WebSocketState::Idle;
     beast::flat_buffer Incoming;
     std::deque<PendingSend> Sends;
     bool Sending = false;
     std::optional<websocket::close_reason> CloseAfterSends;
 
-    template <typename F>
-    void WithStream(F&& action)
-    {
-        if (Plain) {
-            action(*Plain);
-        } else {
-            action(*Secure);
-        }
-    }
-
     beast::tcp_stream& Transport()
     {
-        return Plain ? beast::get_lowest_layer(*Plain) : beast::get_lowest_layer(*Secure);
+        return Stream->Transport();
     }
 
     void Start()
@@ -277,30 +255,18 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
             return;
         }
         Reachability::ReportReached();
-        if (Plain) {
-            Handshake(*Plain);
-            return;
-        }
-        auto& tls = Secure->next_layer();
-        if (!IsIpAddress(Where.Host)) {
-            SSL_set_tlsext_host_name(tls.native_handle(), Where.Host.c_str());
-        }
-        tls.set_verify_callback(ssl::host_name_verification(Where.Host));
         auto self = shared_from_this();
-        tls.async_handshake(ssl::stream_base::client, [self](const error_code& failure) {
+        Stream->AsyncTlsHandshake(Where.Host, [self](const error_code& failure) {
             if (self->StillConnecting(failure)) {
-                self->Handshake(*self->Secure);
+                self->Handshake();
             }
         });
     }
 
-    template <typename Stream>
-    void Handshake(Stream& stream)
+    void Handshake()
     {
-        // Also bounds the close handshake.
-        stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         auto self = shared_from_this();
-        stream.async_handshake(Where.HostHeader, Where.Target, [self](const error_code& error) {
+        Stream->AsyncHandshake(Where.HostHeader, Where.Target, [self](const error_code& error) {
             if (self->StillConnecting(error)) {
                 self->OnOpened();
             }
@@ -320,9 +286,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     void ReadMore()
     {
         auto self = shared_from_this();
-        WithStream([&](auto& stream) {
-            stream.async_read(Incoming, [self](const error_code& error, std::size_t) { self->OnRead(error); });
-        });
+        Stream->AsyncRead(Incoming, [self](const error_code& error) { self->OnRead(error); });
     }
 
     void OnRead(const error_code& error)
@@ -359,12 +323,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
         }
         auto self = shared_from_this();
         auto text = Sends.front().Text;
-        WithStream([&](auto& stream) {
-            stream.text(true);
-            stream.async_write(asio::buffer(*text), [self, text](const error_code& error, std::size_t) {
-                self->OnSent(error);
-            });
-        });
+        Stream->AsyncWriteText(asio::buffer(*text), [self, text](const error_code& error) { self->OnSent(error); });
     }
 
     void OnSent(const error_code& error)
@@ -411,9 +370,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     {
         CloseAfterSends.reset();
         auto self = shared_from_this();
-        WithStream([&](auto& stream) {
-            stream.async_close(reason, [self](const error_code& error) { self->OnCloseDone(error); });
-        });
+        Stream->AsyncClose(reason, [self](const error_code& error) { self->OnCloseDone(error); });
     }
 
     void OnCloseDone(const error_code& error)
@@ -430,8 +387,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
 
     void FinishWithPeerReason()
     {
-        websocket::close_reason reason;
-        WithStream([&](auto& stream) { reason = stream.reason(); });
+        websocket::close_reason reason = Stream->Reason();
         Finish(reason.code == websocket::close_code::none ? NoStatusReceived : reason.code,
             std::string(reason.reason.begin(), reason.reason.end()));
     }
