@@ -1,11 +1,14 @@
 #pragma once
 // A headless iso world for the engine benchmarks: a square ground map of the
-// given side, its matrix read from a painted tile map, and objects placed on it.
+// given side, its matrix read from a painted tile map (the dense form when the
+// player's island optimisation is on, else the dictionary form), and objects
+// placed on it.
 
 #include "Core/BasePrefabs.h"
 #include "Game.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "IsoEngine/IsoQuadRenderer.h"
+#include "IsoEngine/IsoTileMatrix.h"
 #include "IsoEngine/IsoWorld.h"
 
 #include "engine/core/Application.h"
@@ -20,9 +23,10 @@ namespace bench {
 
 class IsoBenchWorld {
 public:
-    explicit IsoBenchWorld(int side)
+    explicit IsoBenchWorld(int side, bool denseMatrix = false)
     {
         engine::SceneManager::Reset();
+
         auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
         prefabs.TileGround = std::make_shared<const TileBase>("ground");
         Game::BasePrefabs = &prefabs;
@@ -35,7 +39,7 @@ public:
                 tilemap.SetTile({x, y, 0}, prefabs.TileGround);
             }
         }
-        World = &node.AddComponent<IsoWorld>();
+        World = denseMatrix ? static_cast<IsoWorld*>(&node.AddComponent<DenseWorld>()) : &node.AddComponent<IsoWorld>();
         World->SetRenderer<IsoQuadRenderer>();
     }
     ~IsoBenchWorld()
@@ -60,6 +64,17 @@ public:
 
     engine::Application Application;
     IsoWorld* World = nullptr;
+
+private:
+    // The world of an optimised island, as a player with the switch on gets.
+    class DenseWorld : public IsoWorld {
+    protected:
+        std::unique_ptr<IsoTileMatrixAbstract> CreateTileMatrix() override
+        {
+            return std::make_unique<IsoTileMatrix>(
+                Tilemap.Get(), [](const Tile& tile) { return Game::BasePrefabs->GetTileBaseType(tile); });
+        }
+    };
 };
 
 } // namespace bench

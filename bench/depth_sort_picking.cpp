@@ -7,6 +7,7 @@
 #include "IsoEngine/IsoBaseTouchController.h"
 #include "Utils/Gestures/IPointerInput.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
@@ -28,28 +29,69 @@ public:
     engine::Vector2 MousePosition() const override { return {400.0f, 300.0f}; }
 };
 
+// 2,000 one-cell objects with overlapping colliders, a camera over them and a
+// touch controller reading the held pointer.
+class PickingFarm {
+public:
+    PickingFarm()
+    {
+        engine::Screen::SetSize(800, 600);
+        _updates = Farm.Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
+        for (int i = 0; i < OBJECTS; ++i) {
+            auto& isoObject = Farm.Place({1, 1}, {(i * 5) % SIDE, (i * 5) / SIDE});
+            isoObject.GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.0f, 2.0f});
+        }
+        auto& eye = engine::GameObject::Create("Camera");
+        eye.SetTag(engine::Camera::MainCameraTag);
+        eye.AddComponent<engine::Camera>();
+        eye.GetTransform().SetPosition(Farm.World->TileMatrix->GetCellCenterWorld({SIDE / 2, SIDE / 10}));
+        Farm.World->SetTouchController<IsoBaseTouchController>().SetInput(_pointer);
+    }
+    ~PickingFarm()
+    {
+        _updates.Dispose();
+        engine::Screen::SetSize(0, 0);
+    }
+    PickingFarm(const PickingFarm&) = delete;
+    PickingFarm& operator=(const PickingFarm&) = delete;
+
+    void DepthSort() { Farm.World->Renderer()->RenderForce(); }
+    // One frame: the controller's picking and every component's update.
+    void Pick() { Farm.Application.Step(1.0f / 60.0f); }
+
+    bench::IsoBenchWorld Farm{SIDE};
+
+private:
+    HeldPointer _pointer;
+    engine::Disposable _updates;
+};
+
 void DepthSortAndPickingPerFrame(benchmark::State& state)
 {
-    engine::Screen::SetSize(800, 600);
-    bench::IsoBenchWorld farm(SIDE);
-    const auto updates = farm.Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
-    for (int i = 0; i < OBJECTS; ++i) {
-        auto& isoObject = farm.Place({1, 1}, {(i * 5) % SIDE, (i * 5) / SIDE});
-        isoObject.GetGameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.0f, 2.0f});
-    }
-    auto& eye = engine::GameObject::Create("Camera");
-    eye.SetTag(engine::Camera::MainCameraTag);
-    eye.AddComponent<engine::Camera>();
-    eye.GetTransform().SetPosition(farm.World->TileMatrix->GetCellCenterWorld({SIDE / 2, SIDE / 10}));
-    HeldPointer pointer;
-    auto& controller = farm.World->SetTouchController<IsoBaseTouchController>();
-    controller.SetInput(pointer);
+    PickingFarm farm;
     for (auto _ : state) {
-        farm.World->Renderer()->RenderForce();
-        farm.Application.Step(1.0f / 60.0f);
+        farm.DepthSort();
+        farm.Pick();
     }
-    engine::Screen::SetSize(0, 0);
 }
 BENCHMARK(DepthSortAndPickingPerFrame)->Unit(benchmark::kMicrosecond);
+
+void DepthSortOnly(benchmark::State& state)
+{
+    PickingFarm farm;
+    for (auto _ : state) {
+        farm.DepthSort();
+    }
+}
+BENCHMARK(DepthSortOnly)->Unit(benchmark::kMicrosecond);
+
+void PickingFrameOnly(benchmark::State& state)
+{
+    PickingFarm farm;
+    for (auto _ : state) {
+        farm.Pick();
+    }
+}
+BENCHMARK(PickingFrameOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace

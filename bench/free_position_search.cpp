@@ -1,5 +1,6 @@
 // The free-position search on a full 100 × 100 farm: every cell is taken, so
-// the near squares and the whole matrix are searched to the end.
+// the near squares and the whole matrix are searched to the end; the argument
+// picks the tile matrix (0 dictionary, 1 dense).
 
 #include "IsoBenchWorld.h"
 
@@ -11,7 +12,7 @@ constexpr int SIDE = 100;
 
 void FreePositionOnAFullFarm(benchmark::State& state)
 {
-    bench::IsoBenchWorld farm(SIDE);
+    bench::IsoBenchWorld farm(SIDE, state.range(0) == 1);
     for (int x = 0; x < SIDE; x += 2) {
         for (int y = 0; y < SIDE; y += 2) {
             farm.Place({2, 2}, {x + 1, y + 1});
@@ -24,6 +25,6 @@ void FreePositionOnAFullFarm(benchmark::State& state)
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(FreePositionOnAFullFarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(FreePositionOnAFullFarm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,7 +18,11 @@ void IsoQuadRenderer::Render(IsoObject& newObject)
 
 void IsoQuadRenderer::RenderForce()
 {
+    // An unchanged depth leaves the node alone: moving thousands of nodes
+    // for nothing is most of a forced pass.
     for (IsoObject* child : Children()) {
-        child->SetZIndex(GetZIndex(*child));
+        if (const float z = GetZIndex(*child); z != child->ZIndex()) {
+            child->SetZIndex(z);
+        }
     }
 }
