@@ -77,7 +77,8 @@ void IsoBaseTouchController::Update()
     }
     const bool down = _input->PrimaryButtonWentDown();
     const bool up = _input->PrimaryButtonWentUp();
-    const bool held = down || (_wasHeld && !up);
+    // Held while down and not yet released, as the button reads at the end of the frame.
+    const bool held = (down || _wasHeld) && !up;
     _wasHeld = held;
     if ((down && up && held) || (!down && !up && !held)) {
         return;
