@@ -21,11 +21,12 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point)
         if (colliders.empty()) {
             return;
         }
-        const auto* renderer = object.GetComponent<SpriteRenderer>();
-        std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : SortingLayer::DefaultName;
-        int order = renderer != nullptr ? renderer->SortingOrder() : 0;
         for (Collider2D* collider : colliders) {
             if (collider->IsActiveAndEnabled() && collider->OverlapPoint(point)) {
+                // Only a hit needs its place in the draw order.
+                const auto* renderer = object.GetComponent<SpriteRenderer>();
+                std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : SortingLayer::DefaultName;
+                int order = renderer != nullptr ? renderer->SortingOrder() : 0;
                 hits.push_back({groups.Then(layer, order, object, position), collider});
             }
         }

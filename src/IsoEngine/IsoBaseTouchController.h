@@ -1,0 +1,96 @@
+#pragma once
+// Turns the pointer (primary button, or a screen's first finger) into game
+// events on one iso world: which object was pressed, released, long-pressed or
+// slid over, where a tap landed and which empty cell was pressed or released.
+// It never moves the camera, and raises nothing while the view port drags or
+// pinches, so a drag never ends in a tap.
+
+#include "Core/TileBaseType.h"
+#include "IsoEngine/IsoCell.h"
+#include "Utils/Gestures/IPointerInput.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Event.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <vector>
+
+class IsoObject;
+class IsoWorld;
+
+namespace engine {
+class Collider2D;
+}
+
+class IsoBaseTouchController : public engine::Component {
+public:
+    using ObjectDelegate = engine::Event<IsoObject*>;
+    using TileDelegate = engine::Event<IsoCell, TileBaseType>;
+
+    ObjectDelegate OnObjectMoveEvent;
+    ObjectDelegate OnObjectDownEvent;
+    ObjectDelegate OnObjectUpEvent;
+    ObjectDelegate OnObjectPreventedUpEvent;
+    ObjectDelegate OnObjectLongClickEvent;
+    engine::Event<engine::Vector3> OnWorldPointClickEvent;
+    engine::Event<engine::Vector3> OnWorldPointClickNoObjectEvent;
+    engine::Event<> TouchStart;
+    TileDelegate OnTileDownEvent;
+    TileDelegate OnTileUpEvent;
+
+    bool Active = true;
+    bool IsTilesClickAvailable = true;
+    // Seconds of real time.
+    float LongClickTime = 1.0f;
+    bool LongClickEnabled = true;
+
+    IsoObject* CurrentDownObject() const { return currentDownObject.Get(); }
+    IsoObject* CurrentMoveOnObject() const { return currentMoveOnObject.Get(); }
+    // The pointer comes from the shared input state unless a test injects its own.
+    void SetInput(const IPointerInput& input) { _input = &input; }
+
+    // A tap on the object, as tutorials and scripts give it.
+    void SimulateTouch(IsoObject* obj) { OnObjectUpEvent.Invoke(obj); }
+    virtual void RemoveLongClickTween();
+    static IsoObject* GetIsoObjectFromCollider(const engine::Collider2D& hit);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    // Derived controllers follow the camera; the base ignores its changes.
+    virtual void OnChangeViewPort() {}
+    // Under the server's new touch order, the functional map object nearest
+    // the back of the hits wins; map controllers know which objects those are.
+    virtual bool IsFunctionalObject(const IsoObject&) const { return false; }
+
+    engine::Handle<IsoWorld> world;
+
+private:
+    bool ViewPortBusy() const;
+    bool OutsideScreen(engine::Vector2 point) const;
+    // Whether the release was a tap on the pressed object, which ends the frame.
+    bool Release();
+    IsoObject* Pick();
+    IsoObject* FunctionalFromFarEnd() const;
+    void TouchGround(bool down, bool up);
+    void PressObject(IsoObject& picked, bool down, bool held);
+    void LongClick(engine::Handle<IsoObject> picked);
+    engine::Vector3 PointerWorld() const;
+
+    const IPointerInput* _input = &PointerInputState::Shared();
+    engine::Disposable _viewPortSubscription;
+    engine::Sequence longClickTween;
+    engine::Handle<IsoObject> currentDownObject;
+    engine::Handle<IsoObject> currentMoveOnObject;
+    bool lastMouseDownNotOnUI = false;
+    bool wasLongClickAndNeedToPreventNextMouseUp = false;
+    // Whether the button was held at the end of the last frame.
+    bool _wasHeld = false;
+    std::vector<IsoObject*> tmpIsoObjectsForRayCast;
+    engine::Vector3 mousePos;
+};

@@ -1,0 +1,85 @@
+#include "IsoEngine/IsoEstateRenderer.h"
+#include "IsoEngine/IsoQuadRenderer.h"
+#include "IsoEngine/IsoRectRenderer.h"
+
+#include "game/IsoEngine/IsoWorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IsoRendererTest : public IsoWorldFixture {};
+
+TEST_F(IsoRendererTest, QuadDepthPutsLowerAndDeeperFootprintsInFront)
+{
+    MakeWorld(Field(10, 10));
+    auto& far = Place({1, 1}, {5, 5});
+    auto& near = Place({1, 1}, {4, 4});
+    auto& deep = Place({1, 3}, {5, 8});
+    auto& flat = Place({1, 1}, {5, 8});
+    EXPECT_LT(near.ZIndex(), far.ZIndex()) << "lower on the screen draws in front";
+    const float halfCell = World->TileMatrix->CellSize().y * 0.5f;
+    EXPECT_FLOAT_EQ(flat.ZIndex() - deep.ZIndex(), 2 * halfCell) << "half a cell height per extra row";
+    EXPECT_FLOAT_EQ(far.GetTransform().Position().z, far.ZIndex());
+
+    far.SetIsDynamicZIndex(false);
+    far.SetZIndex(42.0f);
+    far.SetPosition({1, 1});
+    EXPECT_FLOAT_EQ(far.ZIndex(), 42.0f) << "placement keeps a fixed depth";
+    World->Renderer()->RenderForce();
+    EXPECT_NE(far.ZIndex(), 42.0f) << "a forced pass gives every child its depth";
+}
+
+TEST_F(IsoRendererTest, EstateDepthRanksByAntiDiagonalFromTheFarCorner)
+{
+    MakeWorld(Field(2, 2));
+    auto& estate = World->SetRenderer<IsoEstateRenderer>();
+    auto& chair = World->CreateIsoObject<IsoObject>({1, 1});
+    const auto& grid = World->TileMatrix->Grid();
+    const auto standOn = [&](IsoCell cell) {
+        chair.SetWorldPosition(engine::Vector3{grid.CellCenterWorld(cell)});
+        return estate.GetZIndex(chair);
+    };
+    EXPECT_FLOAT_EQ(standOn({329, 330}), 500.0f);
+    const float next = standOn({328, 330});
+    EXPECT_LT(next, 500.0f);
+    EXPECT_GT(next, 499.99f);
+    EXPECT_LT(standOn({300, 300}), standOn({300, 301})) << "nearer rows draw in front";
+
+    chair.SetAdditionalZIndex(1.05f);
+    EXPECT_FLOAT_EQ(standOn({329, 330}), 498.0f) << "the offset counts double, negated";
+
+    estate.MapSize = {10, 10};
+    chair.SetAdditionalZIndex(0.0f);
+    EXPECT_FLOAT_EQ(standOn({9, 10}), 500.0f);
+    chair.SetIsDynamicZIndex(false);
+    chair.SetZIndex(7.0f);
+    EXPECT_FLOAT_EQ(estate.GetZIndex(chair), 7.0f);
+}
+
+TEST_F(IsoRendererTest, RectangleOrderPutsOverlappedFootprintsBehindAndAppliesARebuildAtOnce)
+{
+    MakeWorld(Field(10, 10));
+    auto& rect = World->SetRenderer<IsoRectRenderer>();
+    auto& near = Place({1, 1}, {1, 1});
+    auto& middle = Place({2, 2}, {4, 4});
+    auto& far = Place({1, 1}, {7, 7});
+    rect.RenderForce();
+    EXPECT_FLOAT_EQ(near.ZIndex(), 0.0f);
+    EXPECT_FLOAT_EQ(middle.ZIndex(), 0.1f);
+    EXPECT_FLOAT_EQ(far.ZIndex(), 0.2f);
+    rect.RenderForce();
+    EXPECT_FLOAT_EQ(far.ZIndex(), 0.2f) << "a second pass gives the same order";
+
+    rect.ObjectsCountPerformingPerFrame = -1;
+    far.SetPosition({0, 0});
+    EXPECT_TRUE(rect.IsSpreading());
+    EXPECT_FLOAT_EQ(far.ZIndex(), 0.2f) << "nothing changes before the order is complete";
+    Frames(3);
+    EXPECT_FALSE(rect.IsSpreading());
+    EXPECT_FLOAT_EQ(far.ZIndex(), 0.0f);
+    EXPECT_FLOAT_EQ(near.ZIndex(), 0.1f);
+    EXPECT_FLOAT_EQ(middle.ZIndex(), 0.2f);
+}
+
+} // namespace
