@@ -1,6 +1,7 @@
 # A unity batch of game sources needs up to 1.7 GB to compile, one of test
-# sources up to 3.5 GB (both under the sanitizers): no more of them compile at
-# once than the machine's memory holds, however many cores it has.
+# sources up to 2 GB (both under the sanitizers, a few outliers aside): no more
+# of them compile at once than the machine's memory holds, however many cores
+# it has.
 cmake_host_system_information(RESULT farm_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 function(farm_job_pool name megabytes_a_job)
   math(EXPR jobs "${farm_memory_mb} / ${megabytes_a_job}")
@@ -10,7 +11,7 @@ function(farm_job_pool name megabytes_a_job)
   set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${name}=${jobs})
 endfunction()
 farm_job_pool(farm_compile 1700)
-farm_job_pool(farm_test_compile 3500)
+farm_job_pool(farm_test_compile 2000)
 
 # One static library per source folder, its files found by glob so that adding a
 # class needs no edit here.
@@ -19,7 +20,7 @@ function(farm_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    farm_unity(${name})
+    farm_unity(${name} ${FARM_UNITY_BATCH})
     set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE farm_compile)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -38,7 +39,7 @@ function(farm_tests name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  farm_unity(${name})
+  farm_unity(${name} ${FARM_TEST_UNITY_BATCH})
   set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE farm_test_compile)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
@@ -76,13 +77,15 @@ function(farm_precompile target)
   endif()
 endfunction()
 
-# Compiles the target's sources in batches of FARM_UNITY_BATCH files. g++
+# Compiles the target's sources in batches of `batch` files (FARM_UNITY_BATCH
+# for libraries, FARM_TEST_UNITY_BATCH for tests, whose files are heavier: a
+# test instantiates fixtures, matchers and the records it builds). g++
 # takes a source file included into a batch for a header, and so warns of a
 # class whose member's type is local to that file; each file is still compiled
 # once, so the warning is off.
-function(farm_unity target)
+function(farm_unity target batch)
   if(FARM_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${FARM_UNITY_BATCH})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()

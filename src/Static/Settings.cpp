@@ -269,3 +269,5 @@ struct engine::json::Mapping<Settings> {
 
 template struct engine::json::RecordCodec<Settings::DeleteConfirmEntry>;
 template struct engine::json::RecordCodec<Settings>;
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(Settings);

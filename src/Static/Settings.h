@@ -10,6 +10,7 @@
 #include "Utils/BoolConverter.h"
 #include "Utils/MergeUtil/MergeMembers.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/core/Vector.h"
 #include "engine/json/Mapper.h"
 
@@ -24,6 +25,8 @@
 
 class Settings {
 public:
+    ENGINE_DECLARE_SPECIAL_MEMBERS(Settings);
+
     using Links = std::map<std::string, std::string>;
 
     // The logger's limit of saved log files seen as a member: it has no storage of

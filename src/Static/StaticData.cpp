@@ -392,3 +392,5 @@ void StaticData::ApplyCrashSettings(const StaticDataFiles& files)
     }
     Parsed("CrashSettings parsed");
 }
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(StaticData);

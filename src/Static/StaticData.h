@@ -6,6 +6,7 @@
 // arrived stays null.
 
 #include "engine/core/Promise.h"
+#include "engine/core/SpecialMembers.h"
 
 #include <array>
 #include <memory>
@@ -53,6 +54,8 @@ struct StaticDataResponse;
 
 class StaticData {
 public:
+    ENGINE_DECLARE_SPECIAL_MEMBERS(StaticData);
+
     // Applies the files present in the part, in order, and answers a resolved
     // promise. A file that does not convert or merge throws (already logged);
     // the files applied before it stay applied.

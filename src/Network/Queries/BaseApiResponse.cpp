@@ -91,3 +91,5 @@ struct engine::json::Mapping<BaseApiResponse::ForceChangeUidData> {
 
 template struct engine::json::RecordCodec<BaseApiResponse::ForceChangeUidData>;
 template struct engine::json::RecordCodec<BaseApiResponse>;
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(BaseApiResponse);

@@ -13,6 +13,7 @@
 
 #include "Utils/BoolConverter.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/Value.h"
@@ -41,6 +42,8 @@ struct OutOfLineConverter<std::shared_ptr<T>> {
 
 class BaseApiResponse : public BaseResponse {
 public:
+    ENGINE_DECLARE_SPECIAL_MEMBERS(BaseApiResponse);
+
     template <class T>
     using Map = engine::json::OrderedMap<std::string, T>;
 

@@ -39,3 +39,5 @@ struct engine::json::Mapping<ServerCommunity> {
 };
 
 template struct engine::json::RecordCodec<ServerCommunity>;
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(ServerCommunity);

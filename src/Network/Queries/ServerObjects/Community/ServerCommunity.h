@@ -12,6 +12,7 @@
 #include "Network/Queries/ServerObjects/Racing/ServerCommunityActiveTasks.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/json/Mapper.h"
 
 #include <optional>
@@ -19,6 +20,8 @@
 #include <vector>
 
 struct ServerCommunity {
+    ENGINE_DECLARE_SPECIAL_MEMBERS(ServerCommunity);
+
     // League id.
     std::string Lid;
     // Members' records by uid.

@@ -22,3 +22,5 @@ struct engine::json::Mapping<ServerGlobalData> {
 };
 
 template struct engine::json::RecordCodec<ServerGlobalData>;
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(ServerGlobalData);

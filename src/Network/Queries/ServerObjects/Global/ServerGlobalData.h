@@ -13,12 +13,15 @@
 #include "Network/Queries/ServerObjects/Rating/ServerRating.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/json/Mapper.h"
 
 #include <optional>
 #include <string>
 
 struct ServerGlobalData {
+    ENGINE_DECLARE_SPECIAL_MEMBERS(ServerGlobalData);
+
     // Communities found by a search or listed, by id. Kept as sent until its record is built.
     std::optional<engine::json::OrderedMap<std::string, engine::json::Value>> CommunitiesBySearch;
     // A community in full; its "tasks" also feed the race.

@@ -54,6 +54,7 @@
 #include "Static/Bank/BankItem.h"
 #include "Utils/BoolConverter.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/json/Mapper.h"
 
 #include <cstdint>
@@ -62,6 +63,8 @@
 #include <vector>
 
 struct ServerUser {
+    ENGINE_DECLARE_SPECIAL_MEMBERS(ServerUser);
+
     // The account-linking code and its expiry time.
     struct MobileCodeData {
         std::string Key;

@@ -96,3 +96,5 @@ struct engine::json::Mapping<ServerUserInfo> {
 };
 
 template struct engine::json::RecordCodec<ServerUserInfo>;
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(ServerUserInfo);

@@ -8,6 +8,7 @@
 #include "Network/Queries/ServerObjects/Wishes/ServerUserWishes.h"
 #include "Utils/BoolConverter.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/json/Mapper.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include <vector>
 
 struct ServerUserInfo {
+    ENGINE_DECLARE_SPECIAL_MEMBERS(ServerUserInfo);
+
     // Empty when absent: the updater fills in the record's key in "users".
     std::string Uid;
     // The server has just registered this player.
