@@ -31,10 +31,6 @@
 
 namespace {
 
-constexpr const char* MAIN_SCENE = "Main";
-// Real seconds between two attempts to load the main scene.
-constexpr float SCENE_RETRY_DELAY = 1.0f;
-
 BackendServerStep::Targets ServerTargets(const GameServices& services)
 {
     BackendServerStep::Targets targets;

@@ -1,4 +1,5 @@
 #include "game/Static/CatalogueFixture.h"
+#include "game/Static/Items/ItemCountPrinter.h"
 
 #include "Static/Contracts/Contracts.h"
 #include "Static/Contracts/DynamicContract.h"
@@ -18,13 +19,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Failures name the item and the count rather than the bytes. Internal to
-// this file, found by argument lookup.
-static void PrintTo(const ItemCount& count, std::ostream* out)
-{
-    *out << count.ToString();
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "game/Static/CatalogueFixture.h"
+#include "game/Static/Items/ItemCountPrinter.h"
 
 #include "Static/Expansions/Expansions.h"
 #include "Static/Items/Items.h"
@@ -11,25 +12,18 @@
 #include <string>
 #include <vector>
 
-// Failures name the item and the count rather than the bytes. Internal to
-// this file, found by argument lookup.
-static void PrintTo(const ItemCount& count, std::ostream* out)
-{
-    *out << count.ToString();
-}
-
 namespace {
 
 using Counts = std::vector<ItemCount>;
 
-constexpr const char* ItemsFile = R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+constexpr const char* ExpansionItemsFile = R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
     "77": {"id": 77, "#id": "ticket_extension"}}})";
 
 class ExpansionsTest : public test::CatalogueFixture {
 protected:
     ExpansionsTest()
     {
-        Load({{"items.json", ItemsFile}, {"expansions.json", R"({
+        Load({{"items.json", ExpansionItemsFile}, {"expansions.json", R"({
             "1001": {"id": 1001, "in_it": {"1": {"id": 1, "cnt": 500}}, "ticket": 77},
             "1002": {"id": 1002, "in_it": {"2": {"id": 2, "cnt": 5}, "1": {"id": 1, "cnt": 1500}}, "ticket": 0},
             "1003": {"id": 1003, "in_it": {"1": {"id": 1, "cnt": 4000}}, "ticket": 99},

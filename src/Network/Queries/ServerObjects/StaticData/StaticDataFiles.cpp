@@ -166,3 +166,5 @@ struct engine::json::Mapping<StaticDataFiles> {
 };
 
 template struct engine::json::RecordCodec<StaticDataFiles>;
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(StaticDataFiles);

@@ -10,6 +10,7 @@
 
 #include "Static/Settings.h"
 
+#include "engine/core/SpecialMembers.h"
 #include "engine/json/Mapper.h"
 #include "engine/json/Subtree.h"
 
@@ -21,6 +22,8 @@
 
 class StaticDataFiles {
 public:
+    ENGINE_DECLARE_SPECIAL_MEMBERS(StaticDataFiles);
+
     using Json = engine::json::Subtree;
     template <class T>
     using Entry = std::optional<CrcJsonData<T>>;
