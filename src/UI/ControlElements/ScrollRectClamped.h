@@ -34,6 +34,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override { _tween.Kill(); }
 
 private:
     void Scroll(float direction);

@@ -1,28 +1,17 @@
 #pragma once
 // Gives a toggle its on look by showing a dot only while it is on.
 
-#include "engine/core/Disposable.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "UI/ControlElements/ToggleLook.h"
 
 namespace engine {
 class Image;
-class Toggle;
-} // namespace engine
+}
 
-class ToggleSpriteSwapHide : public engine::Component {
+class ToggleSpriteSwapHide : public ToggleLook {
 public:
-    // Set on the template; the toggle of the same object otherwise.
-    engine::Handle<engine::Toggle> toggle;
+    // Set on the template.
     engine::Handle<engine::Image> dot;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override { _subscription.Dispose(); }
-
-private:
-    void Apply(bool isOn);
-
-    engine::Disposable _subscription;
+    void Apply(bool isOn) override;
 };

@@ -5,6 +5,7 @@
 // through the event system as a player's touch does.
 
 #include "game/SceneUiFixture.h"
+#include "game/UI/FloatingTextHud.h"
 
 #include "UI/HUD/HUD.h"
 #include "UI/Utils/FloatingText.h"
@@ -66,23 +67,7 @@ protected:
     }
 
     // A HUD whose floating texts float up by 50 and are counted.
-    void InstallHud()
-    {
-        engine::GameObject& hudObject = engine::GameObject::Create("HUD", Canvas);
-        engine::RectTransform::Ensure(hudObject);
-        auto& hud = hudObject.AddComponent<HUD>();
-        auto& content = engine::GameObject::Create("Content", &hudObject).AddComponent<HudContent>();
-        content.floatingText = engine::Template("FloatingText", [this](engine::GameObject& root) {
-            ++FloatingTexts;
-            auto& floating = root.AddComponent<FloatingText>();
-            floating.text = &root.AddComponent<engine::Text>();
-            floating.text->SetRaycastTarget(false);
-            floating.moveTargetVector = {0, 50, 0};
-        });
-        hud.Content = &content;
-        hud.hudTopLayer = &engine::GameObject::Create("TopLayer", &hudObject);
-        Game::HUD = &hud;
-    }
+    void InstallHud() { InstallFloatingTextHud(*Canvas, FloatingTexts); }
 
     ScriptedPointer Pointer;
     int FloatingTexts = 0;

@@ -182,6 +182,30 @@ TEST_F(ScrollPagingTest, ArrowsStepThePagesAndHideAtTheEnds)
     EXPECT_EQ(Starts, 4) << "a snap without events raises none";
 }
 
+TEST_F(ScrollPagingTest, ADragFollowsThePagesAndReportsItsStartAndEnd)
+{
+    Fill(10);
+    ScrollRectController& controller = Controller(1, 3);
+    const engine::Vector2 start{500, 300};
+    Events().PointerDown(start);
+    Frame();
+    Events().PointerMove(start - engine::Vector2{100, 0});
+    Frame();
+    Events().PointerMove(start - engine::Vector2{340, 0});
+    Frame();
+    EXPECT_EQ(Starts, 1);
+    EXPECT_EQ(Completes, 0);
+    Events().PointerUp(start - engine::Vector2{340, 0});
+    EXPECT_EQ(Completes, 1);
+    Scroll->StopMovement();
+    Frames(2);
+    const float scrolled = -Content->AnchoredPosition().x;
+    ASSERT_GT(scrolled, 200);
+    EXPECT_EQ(controller.curItemIndex, std::lround(scrolled * 10 / 1100)) << "ten items over 1100";
+    EXPECT_EQ(controller.curPageIndex, controller.curItemIndex);
+    EXPECT_TRUE(Shown(controller.leftBtn));
+}
+
 TEST_F(ScrollPagingTest, AColumnCentresAnItemAndSnapsToACoordinate)
 {
     Fill(10, true);
