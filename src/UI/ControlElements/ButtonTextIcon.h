@@ -15,4 +15,5 @@ public:
     engine::Handle<engine::Image> icon;
 
     engine::Image* Icon() const { return icon.Get(); }
+    void SetIcon(engine::Image* value) { icon = value; }
 };

@@ -3,6 +3,7 @@
 #include "Game.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -64,6 +65,20 @@ void FloatingText::ResetMoving()
             },
             TWEEN_DURATION, GetGameObject());
     }
+}
+
+void FloatingText::Start()
+{
+    if (subCanvas) {
+        subCanvas->SetSortingLayerName("Layer2");
+    }
+    ResetMoving();
+}
+
+void FloatingText::OnDestroy()
+{
+    _hideTween.Kill();
+    _moveTween.Kill();
 }
 
 void FloatingText::Update()

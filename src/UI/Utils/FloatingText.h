@@ -11,15 +11,18 @@
 #include <string>
 
 namespace engine {
+class Canvas;
 class CanvasGroup;
 class Text;
 } // namespace engine
 
 class FloatingText : public engine::Component {
 public:
-    // Set on the template: the label, the group faded instead of the label
-    // (optional) and the offset the text moves by.
+    // Set on the template: the label, the nested canvas that lifts it above
+    // the UI, the group faded instead of the label (optional) and the offset
+    // the text moves by.
     engine::Handle<engine::Text> text;
+    engine::Handle<engine::Canvas> subCanvas;
     engine::Handle<engine::CanvasGroup> canvasGroup;
     engine::Vector3 moveTargetVector;
     // Seconds of both the move and the fade.
@@ -33,8 +36,9 @@ public:
     void ResetMoving();
 
 protected:
-    void Start() override { ResetMoving(); }
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Tween _hideTween;

@@ -12,5 +12,5 @@ public:
     // the same for the heights (a side less the border when the border is smaller
     // than it; 0 for a target side of 0). Nothing without either rectangle.
     static engine::RectTransform* FitRectTransformScale(
-        engine::RectTransform* target, const engine::RectTransform* constraints, float border);
+        engine::RectTransform* target, const engine::RectTransform* constraints, float border = 5);
 };

@@ -1,6 +1,7 @@
 #include "Utils/Utils.h"
 
 #include "game/SceneUiFixture.h"
+#include "game/UI/FloatingTextHud.h"
 
 #include "Core/BasePrefabs.h"
 #include "Game.h"
@@ -45,23 +46,7 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected)
 
 class UtilsSceneTest : public SceneUiFixture {
 protected:
-    UtilsSceneTest()
-    {
-        engine::GameObject& hudObject = engine::GameObject::Create("HUD", Canvas);
-        engine::RectTransform::Ensure(hudObject);
-        auto& hud = hudObject.AddComponent<HUD>();
-        auto& content = engine::GameObject::Create("Content", &hudObject).AddComponent<HudContent>();
-        content.floatingText = engine::Template("FloatingText", [this](engine::GameObject& root) {
-            ++FloatingTexts;
-            auto& floating = root.AddComponent<FloatingText>();
-            floating.text = &root.AddComponent<engine::Text>();
-            floating.text->SetRaycastTarget(false);
-            floating.moveTargetVector = {0, 50, 0};
-        });
-        hud.Content = &content;
-        hud.hudTopLayer = &engine::GameObject::Create("TopLayer", &hudObject);
-        Game::HUD = &hud;
-    }
+    UtilsSceneTest() { InstallFloatingTextHud(*Canvas, FloatingTexts); }
 
     ~UtilsSceneTest() override { Game::HUD = {}; }
 

@@ -1,0 +1,4 @@
+#pragma once
+// The kinds of tips; none is defined yet.
+
+enum class TipTypes {};
