@@ -35,6 +35,11 @@ float CellDistance(IsoCell a, IsoCell b)
 
 } // namespace
 
+void IsoMovableLogic::SetIsoObject(IsoObject* isoObject)
+{
+    _isoObject = isoObject;
+}
+
 IsoMovableLogic::IsoMovableLogic(float speed, bool diagonal)
     : Speed(speed), CanMoveFunction(&PathFinder::CanMove), IsDiagonal(diagonal)
 {

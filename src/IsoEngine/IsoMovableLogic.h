@@ -45,7 +45,7 @@ public:
     IsoCell MovingToPosition;
 
     virtual IsoObject* GetIsoObject() const { return _isoObject.Get(); }
-    virtual void SetIsoObject(IsoObject* isoObject) { _isoObject = isoObject; }
+    virtual void SetIsoObject(IsoObject* isoObject);
     virtual void Destroy();
     // From the object's own cell when fromPoint is none.
     virtual float GetTimeToMove(IsoCell toPoint, std::optional<IsoCell> fromPoint = std::nullopt) const;

@@ -4,10 +4,7 @@
 #include "UI/ControlElements/ButtonText.h"
 
 #include "engine/scene/Handle.h"
-
-namespace engine {
-class Image;
-}
+#include "engine/ui/Image.h"
 
 class ButtonTextIcon : public ButtonText {
 public:
