@@ -3,12 +3,14 @@
 #include "Game.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityProduction.h"
 #include "Static/Entities/EntityType.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/StaticData.h"
 #include "User/Map/Components/UMOChangeLocationComponent.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
@@ -49,11 +51,12 @@ ObjectPtr MakeLocationObject(int id, const std::shared_ptr<Entity>& entity, User
 }
 
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 4> FACTORY_KINDS{{
+const std::array<FactoryKind, 5> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
     {[](const Entity& e) { return e.ModelId == "grillbar"; }, &MakeKind<UserMapObjectGrillBar>},
+    {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
 }};
 
 } // namespace
