@@ -10,6 +10,10 @@
 #include "Static/StaticData.h"
 #include "User/Map/Components/UMOChangeLocationComponent.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
@@ -51,11 +55,15 @@ ObjectPtr MakeLocationObject(int id, const std::shared_ptr<Entity>& entity, User
 }
 
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 5> FACTORY_KINDS{{
+const std::array<FactoryKind, 9> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
     {[](const Entity& e) { return e.ModelId == "grillbar"; }, &MakeKind<UserMapObjectGrillBar>},
+    {[](const Entity& e) { return e.ModelId == "BeeHiveTree"; }, &MakeKind<UserMapObjectHive>},
+    {[](const Entity& e) { return e.ModelId == "DogsHouse"; }, &MakeKind<UserMapObjectAnimalCollectorHouse>},
+    {[](const Entity& e) { return e.ModelId == "HedgehogsHouse"; }, &MakeKind<UserMapObjectHedgehogsHouse>},
+    {[](const Entity& e) { return e.ModelId == "SquirrelsHouse"; }, &MakeKind<UserMapObjectSquirrelsHouse>},
     {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
 }};
 

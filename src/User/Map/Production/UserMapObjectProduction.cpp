@@ -106,11 +106,25 @@ void UserMapObjectProduction::UpdateData(const ServerUserMapObject& objData)
 
 void UserMapObjectProduction::UpdateProductionData(const ServerUserMapObject& data)
 {
-    const std::size_t listed = data.Slots ? data.Slots->size() : 0;
-    const std::size_t wanted = std::max(static_cast<std::size_t>(std::max(data.SlotsCount.value_or(0), 0)), listed);
     if (data.EndUseTime) {
         EndUseTime = *data.EndUseTime;
     }
+    ApplySlotRecords(data);
+    if (data.WorkerIndex) {
+        WorkerIndex = *data.WorkerIndex;
+    }
+    SkipWorkers = data.SkipWorkers.value_or(0) > 0;
+    LevelAlreadyDoubled = data.LevelAlreadyDoubled.value_or(0) > 0;
+    auto entity = ProductionEntity();
+    if (SkipWorkers && entity != nullptr && entity->WorkersData != nullptr) {
+        entity->WorkersData->UpdateHouseMinLevel(WorkerIndex);
+    }
+}
+
+void UserMapObjectProduction::ApplySlotRecords(const ServerUserMapObject& data)
+{
+    const std::size_t listed = data.Slots ? data.Slots->size() : 0;
+    const std::size_t wanted = std::max(static_cast<std::size_t>(std::max(data.SlotsCount.value_or(0), 0)), listed);
     if (Slots.size() < wanted) {
         AppendSlots(wanted - Slots.size());
     }
@@ -124,15 +138,6 @@ void UserMapObjectProduction::UpdateProductionData(const ServerUserMapObject& da
             continue;
         }
         slot->Update(ContractOfRecord(record), record.Time);
-    }
-    if (data.WorkerIndex) {
-        WorkerIndex = *data.WorkerIndex;
-    }
-    SkipWorkers = data.SkipWorkers.value_or(0) > 0;
-    LevelAlreadyDoubled = data.LevelAlreadyDoubled.value_or(0) > 0;
-    auto entity = ProductionEntity();
-    if (SkipWorkers && entity != nullptr && entity->WorkersData != nullptr) {
-        entity->WorkersData->UpdateHouseMinLevel(WorkerIndex);
     }
 }
 
@@ -149,10 +154,15 @@ void UserMapObjectProduction::StartBuild()
     }
 }
 
+UserMapObjectProduction::SlotPtr UserMapObjectProduction::MakeSlot(int id)
+{
+    return std::make_shared<UserMapObjectSlot>(id, *this);
+}
+
 void UserMapObjectProduction::AppendSlots(std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        Slots.push_back(std::make_shared<UserMapObjectSlot>(static_cast<int>(Slots.size()) + 1, *this));
+        Slots.push_back(MakeSlot(static_cast<int>(Slots.size()) + 1));
     }
 }
 

@@ -89,6 +89,12 @@ public:
     bool LevelAlreadyDoubled = false;
     engine::Event<UserMapObjectSlot&> RanContractEvent;
 
+protected:
+    virtual SlotPtr MakeSlot(int id);
+    void AppendSlots(std::size_t count);
+    // Grows the list to the record's count and applies its slot entries.
+    void ApplySlotRecords(const ServerUserMapObject& data);
+
 private:
     // This building's own contract for the given one's result; none when it makes no such item.
     std::shared_ptr<::Contract> Resolve(std::shared_ptr<::Contract> contract) const;
@@ -97,7 +103,6 @@ private:
     UserMapObjectSlot* FirstFree() const;
     // The given slot, else the first of the list, when it runs.
     UserMapObjectSlot* RunningOrFirst(UserMapObjectSlot* slot) const;
-    void AppendSlots(std::size_t count);
     // Moves every other running slot earlier by `seconds`, never below 0.
     void MoveQueue(const UserMapObjectSlot& skipped, std::int64_t seconds);
     // Items and ticket charges of a boost; false when they do not reach.

@@ -41,6 +41,8 @@ protected:
     static constexpr int AIRSHIP = 180;   // storable
     static constexpr int BAKERY = 200;    // 2 slots, the third costs 20 coins (+5 per other bakery), boosted by the pump
     static constexpr int MILL = 201;      // 3 slots run as a queue, boosted by the pump
+    static constexpr int DOGS = 210;      // the dogs' house
+    static constexpr int HIVE = 211;      // the bee hive
     static constexpr int PUMP_TICKET = 9; // stands in for one pump charge
     static constexpr int MILK = 10;
     static constexpr int TICKET = 7;      // storage ticket
@@ -79,7 +81,9 @@ protected:
                 "production": {
                     "200": {"id": 200, "#id": "bakery", "speedup": 130, "ticket_count": 3, "lvls": {"1": {
                         "slots": 2, "incprice": 5, "slotprice": [{"id": 3, "price": [{"id": 1, "cnt": 20}]}]}}},
-                    "201": {"id": 201, "#id": "mill", "is_queue": 1, "speedup": 130, "lvls": {"1": {"slots": 3}}}},
+                    "201": {"id": 201, "#id": "mill", "is_queue": 1, "speedup": 130, "lvls": {"1": {"slots": 3}}},
+                    "210": {"id": 210, "#id": "DogsHouse", "lvls": {"1": {}}},
+                    "211": {"id": 211, "#id": "BeeHiveTree", "lvls": {"1": {}}}},
                 "grillbar": {"140": {"id": 140, "#id": "grillbar", "lvls": {"1": {}}}}})"}});
         Game::Checks = std::make_shared<GameChecks>();
         Game::User->Store = std::make_shared<UserMapStore>();
