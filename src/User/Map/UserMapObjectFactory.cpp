@@ -3,7 +3,11 @@
 #include "Game.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityHoneyFlower.h"
+#include "Static/Entities/EntityMushroomGlade.h"
+#include "Static/Entities/EntityPeanutBush.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntityTruffelGlade.h"
 #include "Static/Entities/EntityType.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Entities/EntityWorkerHouse.h"
@@ -13,6 +17,10 @@
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserMapObjectGrillBar.h"
@@ -55,7 +63,7 @@ ObjectPtr MakeLocationObject(int id, const std::shared_ptr<Entity>& entity, User
 }
 
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 9> FACTORY_KINDS{{
+const std::array<FactoryKind, 13> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
@@ -64,6 +72,10 @@ const std::array<FactoryKind, 9> FACTORY_KINDS{{
     {[](const Entity& e) { return e.ModelId == "DogsHouse"; }, &MakeKind<UserMapObjectAnimalCollectorHouse>},
     {[](const Entity& e) { return e.ModelId == "HedgehogsHouse"; }, &MakeKind<UserMapObjectHedgehogsHouse>},
     {[](const Entity& e) { return e.ModelId == "SquirrelsHouse"; }, &MakeKind<UserMapObjectSquirrelsHouse>},
+    {&IsEntityOf<EntityHoneyFlower>, &MakeKind<UserMapObjectHoneyFlower>},
+    {&IsEntityOf<EntityTruffelGlade>, &MakeKind<UserMapObjectTruffelGlade>},
+    {&IsEntityOf<EntityMushroomGlade>, &MakeKind<UserMapObjectMushroomGlade>},
+    {&IsEntityOf<EntityPeanutBush>, &MakeKind<UserMapObjectPeanutBush>},
     {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
 }};
 

@@ -7,6 +7,7 @@
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,31 @@ TEST_F(UserMapObjectAnimalCollectorHouseTest, TheAnimalsSectionGrowsTheSlots)
     EXPECT_EQ(dogs->Slots.size(), 3U);
     dogs->UpdateSlots(std::nullopt);
     EXPECT_EQ(dogs->Slots.size(), 3U) << "the list never shrinks";
+}
+
+TEST_F(UserMapObjectAnimalCollectorHouseTest, ATargetCountsWhatRegrows)
+{
+    struct Case {
+        float value;
+        float speed;
+        std::int64_t regrowsFor;
+        int count;
+        bool active;
+    };
+    const std::vector<Case> cases{
+        {0, 2, 30, 15, true},
+        {0, 2, 0, 0, false},
+        {7, 0, 10, 17, true},
+        {7.9F, 1, -5, 7, true},
+    };
+    auto glade = std::make_shared<UserMapObjectMushroomGlade>(5, nullptr, &Farm());
+    EXPECT_EQ(glade->Value, 100) << "full before any server entry";
+    EXPECT_TRUE(glade->IsActive());
+    for (const Case& c : cases) {
+        glade->AnimalsUpdate({5, c.value, NOW + c.regrowsFor, c.speed, 1});
+        EXPECT_EQ(glade->GetCurrentCount(), c.count) << c.value << " " << c.regrowsFor;
+        EXPECT_EQ(glade->IsActive(), c.active) << c.value << " " << c.regrowsFor;
+    }
 }
 
 } // namespace
