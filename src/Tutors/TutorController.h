@@ -8,6 +8,9 @@ class TutorController {
 public:
     virtual ~TutorController() = default;
 
+    // The main tutorial runs, and the step it is at.
+    virtual bool IsMainTutor() const { return false; }
+    virtual int CurrentStep() const { return 0; }
     // Checks which tutorial should start.
     virtual void Check() {}
     // Starts the helicopter tutorial when the player is due for it.

@@ -3,12 +3,26 @@
 #include "Game.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityHoneyFlower.h"
+#include "Static/Entities/EntityMushroomGlade.h"
+#include "Static/Entities/EntityPeanutBush.h"
+#include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntityTruffelGlade.h"
 #include "Static/Entities/EntityType.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/StaticData.h"
 #include "User/Map/Components/UMOChangeLocationComponent.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
@@ -49,11 +63,20 @@ ObjectPtr MakeLocationObject(int id, const std::shared_ptr<Entity>& entity, User
 }
 
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 4> FACTORY_KINDS{{
+const std::array<FactoryKind, 13> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
     {[](const Entity& e) { return e.ModelId == "grillbar"; }, &MakeKind<UserMapObjectGrillBar>},
+    {[](const Entity& e) { return e.ModelId == "BeeHiveTree"; }, &MakeKind<UserMapObjectHive>},
+    {[](const Entity& e) { return e.ModelId == "DogsHouse"; }, &MakeKind<UserMapObjectAnimalCollectorHouse>},
+    {[](const Entity& e) { return e.ModelId == "HedgehogsHouse"; }, &MakeKind<UserMapObjectHedgehogsHouse>},
+    {[](const Entity& e) { return e.ModelId == "SquirrelsHouse"; }, &MakeKind<UserMapObjectSquirrelsHouse>},
+    {&IsEntityOf<EntityHoneyFlower>, &MakeKind<UserMapObjectHoneyFlower>},
+    {&IsEntityOf<EntityTruffelGlade>, &MakeKind<UserMapObjectTruffelGlade>},
+    {&IsEntityOf<EntityMushroomGlade>, &MakeKind<UserMapObjectMushroomGlade>},
+    {&IsEntityOf<EntityPeanutBush>, &MakeKind<UserMapObjectPeanutBush>},
+    {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
 }};
 
 } // namespace

@@ -1,17 +1,33 @@
 #pragma once
-// A speed-up house of the home farm (pump, thresher, wagon). It keeps the
-// server's record of its charge ("suh"); the house's own behaviour builds on it.
+// A speed-up house of the home farm (pump, thresher, wagon). It fills slowly
+// with charges, as the server's record of its charge clock ("suh") tells, and
+// production buildings spend them to finish contracts. It sends no command of
+// its own: the spending travels in the production building's boost.
 
 #include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
 #include "User/Map/UserMapObject.h"
 
+#include <cstdint>
 #include <optional>
 
 class UserMapObjectSpeedUpHouse : public UserMapObject {
 public:
     using UserMapObject::UserMapObject;
 
-    virtual void UpdateSpeedUpData(const ServerSpeedUpEntityData& data) { SpeedUpData = data; }
+    // Absent members keep their fields.
+    virtual void UpdateSpeedUpData(const ServerSpeedUpEntityData& data);
 
-    std::optional<ServerSpeedUpEntityData> SpeedUpData;
+    std::int64_t FullTimeLeft() const;
+    // Seconds until the next charge.
+    std::int64_t TimeLeft() const;
+    // Charges ready now; without a charge time the house is empty until full.
+    int CurrentCount() const;
+    bool IsFull() const { return CurrentCount() == MaxCount; }
+    // Spends charges; the caller checked that they are ready.
+    void RemoveItem(int count);
+
+    int MaxCount = 0;
+    std::int64_t SpeedUpTime = 0;
+    std::int64_t OneItemChargeTime = 0;
+    std::int64_t TimeFull = 0;
 };

@@ -39,6 +39,12 @@ protected:
     static constexpr int WELL = 160;      // level 2 costs 10 coins and 60 s
     static constexpr int SHELLS = 170;    // removal takes 2 shells
     static constexpr int AIRSHIP = 180;   // storable
+    static constexpr int BAKERY = 200;    // 2 slots, the third costs 20 coins (+5 per other bakery), boosted by the pump
+    static constexpr int MILL = 201;      // 3 slots run as a queue, boosted by the pump
+    static constexpr int DOGS = 210;      // the dogs' house
+    static constexpr int HIVE = 211;      // the bee hive
+    static constexpr int PUMP_TICKET = 9; // stands in for one pump charge
+    static constexpr int MILK = 10;
     static constexpr int TICKET = 7;      // storage ticket
     static constexpr int CAN = 8;         // tree watering can
     static constexpr int STORY_AREA = 101;
@@ -51,7 +57,8 @@ protected:
                 "3": {"id": 3, "#id": "Exp"}, "4": {"id": 4, "#id": "Egg"},
                 "5": {"id": 5, "#id": "Shell", "type": "storyitem"}, "6": {"id": 6, "#id": "Energy"},
                 "7": {"id": 7, "#id": "ticket_shed", "type": "storage_ticket"},
-                "8": {"id": 8, "#id": "tree_watering_can"}}})"},
+                "8": {"id": 8, "#id": "tree_watering_can"}, "9": {"id": 9, "#id": "ticket_water"},
+                "10": {"id": 10, "#id": "Milk"}}})"},
             {"areasdata.json", R"({"0": {"id": 0}, "1": {"id": 1}, "999": {"id": 999},
                 "101": {"id": 101, "type": 1}, "201": {"id": 201, "type": 3}, "2000": {"id": 2000, "type": 2}})"},
             {"expansions.json", R"({"3": {"id": 3, "in_it": {"1": {"id": 1, "cnt": 500}}},
@@ -70,7 +77,13 @@ protected:
                 "location": {"110": {"id": 110, "#id": "gate", "loc": 999, "lvls": {"1": {}}}},
                 "workershouse": {"120": {"id": 120, "#id": "workers", "lvls": {
                     "1": {}, "2": {"sulvl": 2, "it_bld": [{"id": 4, "cnt": 5}, {"id": 3, "cnt": 1}]}}}},
-                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "lvls": {"1": {}}}},
+                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "speedup_ticket": 9, "lvls": {"1": {}, "2": {}}}},
+                "production": {
+                    "200": {"id": 200, "#id": "bakery", "speedup": 130, "ticket_count": 3, "lvls": {"1": {
+                        "slots": 2, "incprice": 5, "slotprice": [{"id": 3, "price": [{"id": 1, "cnt": 20}]}]}}},
+                    "201": {"id": 201, "#id": "mill", "is_queue": 1, "speedup": 130, "lvls": {"1": {"slots": 3}}},
+                    "210": {"id": 210, "#id": "DogsHouse", "lvls": {"1": {}}},
+                    "211": {"id": 211, "#id": "BeeHiveTree", "lvls": {"1": {}}}},
                 "grillbar": {"140": {"id": 140, "#id": "grillbar", "lvls": {"1": {}}}}})"}});
         Game::Checks = std::make_shared<GameChecks>();
         Game::User->Store = std::make_shared<UserMapStore>();

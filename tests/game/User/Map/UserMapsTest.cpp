@@ -82,11 +82,10 @@ TEST_F(UserMapsTest, SpeedUpHouseRecordsAreKeyedByEntityId)
     Apply(R"("maps":{"1":{"map":[[40,130,1,1]]}},"suh":{"40":{"s":3}})");
     auto pump = std::dynamic_pointer_cast<UserMapObjectSpeedUpHouse>((*Maps().Farm())[40]);
     ASSERT_NE(pump, nullptr);
-    EXPECT_FALSE(pump->SpeedUpData) << "an object id finds no house";
+    EXPECT_EQ(pump->MaxCount, 0) << "an object id finds no house";
 
     Apply(R"("suh":{"130":{"s":3}})");
-    ASSERT_TRUE(pump->SpeedUpData);
-    EXPECT_EQ(pump->SpeedUpData->Tonnage, 3);
+    EXPECT_EQ(pump->MaxCount, 3);
 }
 
 TEST_F(UserMapsTest, AWellKnownBuildingIsLookedUpAgainOnceRemoved)

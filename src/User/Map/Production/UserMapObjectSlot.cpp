@@ -1,0 +1,100 @@
+#include "User/Map/Production/UserMapObjectSlot.h"
+
+#include "Core/GameTime.h"
+#include "Game.h"
+#include "Static/Contracts/Contract.h"
+#include "Static/Entities/EntityProduction.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+int UserMapObjectSlot::Start(const ::Contract& contract, bool useBuff, std::int64_t& start) const
+{
+    start = GameTime::Now();
+    auto entity = UserMapObject->ProductionEntity();
+    if (entity != nullptr && entity->IsQueueContracts) {
+        const auto& active = UserMapObject->GetAllActiveSlots();
+        if (!active.empty()) {
+            start = active.back()->Time;
+        }
+    }
+    return contract.GetTime(useBuff, UserMapObject);
+}
+
+void UserMapObjectSlot::RunContract(std::shared_ptr<const ::Contract> contract, bool useBuff)
+{
+    std::int64_t start = 0;
+    const int duration = Start(*contract, useBuff, start);
+    Time = start + duration;
+    ContractFullTime = duration;
+    Contract.SetValue(std::move(contract));
+    UserMapObject->OnSlotRanContract(*this);
+}
+
+void UserMapObjectSlot::RunInstantFakeContract(std::shared_ptr<const ::Contract> contract, bool useBuff)
+{
+    std::int64_t start = 0;
+    ContractFullTime = Start(*contract, useBuff, start);
+    Time = start;
+    Contract.SetValue(std::move(contract));
+    UserMapObject->OnSlotRanContract(*this);
+}
+
+void UserMapObjectSlot::SpeedupContract() { Time = GameTime::Now() - SPEEDUP_CONTRACT_DELTA; }
+
+void UserMapObjectSlot::CollectContract()
+{
+    const auto contract = Contract.Value();
+    if (contract == nullptr) {
+        return;
+    }
+    if (Game::User != nullptr && Game::User->Items != nullptr) {
+        Game::User->Items->AddItems(contract->GetFullDrop());
+    }
+    Empty();
+}
+
+void UserMapObjectSlot::RemoveContract()
+{
+    if (HasContract()) {
+        Empty();
+    }
+}
+
+void UserMapObjectSlot::Empty()
+{
+    Contract.SetValue(nullptr);
+    Time = 0;
+    RotateQueue();
+}
+
+void UserMapObjectSlot::RotateQueue()
+{
+    auto entity = UserMapObject->ProductionEntity();
+    if (entity == nullptr || !entity->IsQueueContracts) {
+        return;
+    }
+    auto& slots = UserMapObject->Slots;
+    auto found = std::find_if(slots.begin(), slots.end(), [this](const auto& slot) { return slot.get() == this; });
+    if (found == slots.end()) {
+        std::string message = "MapObject " + entity->ModelId + ":" + std::to_string(UserMapObject->Id)
+            + " doesn't contain slot[" + std::to_string(Id) + ", IsRunning " + (IsRunning() ? "True" : "False")
+            + "] " + ToString() + ".\n";
+        for (const auto& slot : slots) {
+            message += "\nSlot [" + std::to_string(slot->Id) + ", IsRunning " + (slot->IsRunning() ? "True" : "False")
+                + "] " + slot->ToString();
+        }
+        engine::Log::Write(engine::LogLevel::Warning, message);
+        return;
+    }
+    auto self = *found;
+    slots.erase(found);
+    slots.push_back(std::move(self));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i]->Id = static_cast<int>(i) + 1;
+    }
+}

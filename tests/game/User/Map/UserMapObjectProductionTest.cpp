@@ -1,0 +1,335 @@
+#include "game/User/Map/ProductionFixture.h"
+
+#include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
+#include "Static/Entities/EntityProduction.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class UserMapObjectProductionTest : public test::ProductionFixture {
+protected:
+    static std::vector<int> Ids(const UserMapObjectProduction::SlotList& slots)
+    {
+        std::vector<int> ids;
+        for (const auto& slot : slots) {
+            ids.push_back(slot != nullptr ? slot->Id : 0);
+        }
+        return ids;
+    }
+
+    // The pump on the farm with `charges` of its 5 ready, one per 600 s.
+    std::shared_ptr<UserMapObjectSpeedUpHouse> Pump(int charges)
+    {
+        ServerUserMap record = MapRecord(R"({"map":[[40,130]]})");
+        Farm().Update(&record);
+        auto pump = std::dynamic_pointer_cast<UserMapObjectSpeedUpHouse>(Farm()[40]);
+        ServerSpeedUpEntityData data;
+        data.Tonnage = 5;
+        data.Repair = 600;
+        data.TimeFull = static_cast<int>(NOW + (5 - charges) * 600);
+        pump->UpdateSpeedUpData(data);
+        return pump;
+    }
+};
+
+TEST_F(UserMapObjectProductionTest, ReadySlotsComeInListOrderOrByEndTime)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":3})");
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW - 10);
+    bakery->Slots[1]->Update(MakeContract(5, 300), NOW + 10);
+    bakery->Slots[2]->Update(MakeContract(6, 300), NOW - 50);
+
+    EXPECT_EQ(Ids(bakery->GetCompletedSlots()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Ids(bakery->GetCompletedSortedContracts()), (std::vector<int>{3, 1}));
+    EXPECT_EQ(bakery->GetFirstCompletedContract()->Id, 6);
+    EXPECT_EQ(bakery->GetCurrentActiveSlot(), bakery->Slots[1].get());
+
+    ASSERT_TRUE(bakery->CollectContract(nullptr));
+    EXPECT_FALSE(bakery->Slots[0]->HasContract()) << "the first ready slot in list order";
+    ASSERT_EQ(Queued.size(), 1U);
+    EXPECT_EQ(Queued[0]["action"], "contrend");
+    EXPECT_EQ(Queued[0]["areaid"], 1);
+    EXPECT_EQ(Queued[0]["obj"]["id"], 1);
+    EXPECT_EQ(Queued[0]["obj"]["sid"], 1);
+}
+
+TEST_F(UserMapObjectProductionTest, EqualEndTimesSortByIdAndEqualTimesLeftByListOrder)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":4})");
+    bakery->Slots[1]->Update(MakeContract(5, 300), NOW - 5);
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW - 5);
+    bakery->Slots[2]->Update(MakeContract(5, 300), NOW + 40);
+    bakery->Slots[3]->Update(MakeContract(5, 300), NOW + 40);
+    EXPECT_EQ(Ids(bakery->GetCompletedSortedContracts()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(bakery->GetCurrentActiveSlot()->Id, 3);
+    EXPECT_EQ(bakery->GetMaxTimeLeft(), 40);
+}
+
+TEST_F(UserMapObjectProductionTest, ARunningSlotIsNeverCollected)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    auto& slot = *bakery->Slots[0];
+    slot.Update(MakeContract(5, 300), NOW + 100);
+
+    EXPECT_FALSE(bakery->CollectContract(&slot));
+    EXPECT_TRUE(bakery->CollectContract(UserMapObjectProduction::SlotList{bakery->Slots[0]}).empty());
+    EXPECT_EQ(Held(EGG), 0);
+    EXPECT_TRUE(slot.IsRunning());
+    EXPECT_TRUE(Queued.empty());
+}
+
+TEST_F(UserMapObjectProductionTest, CollectingSeveralSlotsMergesTheirDrops)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":3})");
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW - 1);
+    bakery->Slots[1]->Update(MakeContract(5, 300), NOW + 1);
+    bakery->Slots[2]->Update(MakeContract(6, 300, ItemCount(EGG, 3)), NOW - 1);
+
+    auto drop = bakery->CollectContract(bakery->Slots);
+    ASSERT_EQ(drop.size(), 1U);
+    EXPECT_EQ(drop[0].ItemId, EGG);
+    EXPECT_EQ(drop[0].Count, 5);
+    EXPECT_EQ(Held(EGG), 5);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"contrend", "contrend"}));
+}
+
+TEST_F(UserMapObjectProductionTest, TheServerRecordGrowsSlotsAndSetsFlags)
+{
+    auto bakery = Building(1, BAKERY,
+        R"({"c":2,"sw":1,"n":2,"etm":99,"slot":[{"cid":0,"id":1,"tm":0},{"cid":0,"id":2,"tm":0},{"cid":0,"id":3,"tm":0}]})");
+    EXPECT_EQ(bakery->Slots.size(), 3U);
+    EXPECT_TRUE(bakery->SkipWorkers);
+    EXPECT_EQ(bakery->WorkerIndex, 2);
+    EXPECT_EQ(bakery->EndUseTime, 99);
+
+    ServerUserMap later = MapRecord(R"({"objects":{"1":{"c":1}}})");
+    Farm().Update(&later);
+    EXPECT_EQ(bakery->Slots.size(), 3U) << "the list never shrinks";
+    EXPECT_FALSE(bakery->SkipWorkers) << "an absent key clears the flag";
+    EXPECT_EQ(bakery->WorkerIndex, 2) << "an absent index is kept";
+}
+
+TEST_F(UserMapObjectProductionTest, RunningTakesTheInputsFromTheBuildingsAreaAndSendsTheStart)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    auto bread = MakeContract(5, 300, std::nullopt);
+    bread->InItems = {ItemCount(EGG, 3)};
+    Give(EGG, 3);
+
+    ASSERT_TRUE(bakery->RunContract(bread, nullptr));
+    EXPECT_EQ(Held(EGG), 0);
+    EXPECT_TRUE(bakery->Slots[0]->IsRunning());
+    EXPECT_EQ(bakery->Slots[0]->Time, NOW + 300);
+    ASSERT_EQ(Queued.size(), 1U);
+    EXPECT_EQ(Queued[0]["action"], "contrstrt");
+    EXPECT_EQ(Queued[0]["areaid"], 1);
+    EXPECT_EQ(Queued[0]["obj"]["id"], 1);
+    EXPECT_EQ(Queued[0]["obj"]["sid"], 1);
+    EXPECT_EQ(Queued[0]["obj"]["cid"], 5);
+
+    EXPECT_FALSE(bakery->RunContract(bread, nullptr)) << "no eggs left";
+    EXPECT_FALSE(bakery->RunContract(MakeContract(6, 60, std::nullopt), bakery->Slots[0].get())) << "slot busy";
+    ASSERT_TRUE(bakery->RunContract(MakeContract(6, 60, std::nullopt), nullptr));
+    EXPECT_FALSE(bakery->RunContract(MakeContract(6, 60, std::nullopt), nullptr)) << "no free slot";
+    EXPECT_EQ(Queued.size(), 2U);
+}
+
+TEST_F(UserMapObjectProductionTest, AContractOfAnotherBuildingRunsAsThisBuildingsOwn)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    auto own = MakeContract(7, 120, ItemCount(MILK, 1));
+    bakery->ProductionEntity()->Contracts.push_back(own);
+
+    ASSERT_TRUE(bakery->RunContract(MakeContract(70, 999, ItemCount(MILK, 1)), nullptr));
+    EXPECT_EQ(bakery->Slots[0]->Contract.Value(), own);
+    EXPECT_EQ(Queued[0]["obj"]["cid"], 7);
+    EXPECT_FALSE(bakery->RunContract(MakeContract(71, 60, ItemCount(CAN, 1)), nullptr)) << "it makes no watering can";
+}
+
+TEST_F(UserMapObjectProductionTest, CancellingARunningContractSendsItsSlot)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    EXPECT_FALSE(bakery->RemoveContract(nullptr)) << "nothing runs";
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW + 100);
+    ASSERT_TRUE(bakery->RemoveContract(nullptr));
+    EXPECT_TRUE(bakery->Slots[0]->IsFree());
+    ASSERT_EQ(Queued.size(), 1U);
+    EXPECT_EQ(Queued[0]["action"], "contrdel");
+    EXPECT_EQ(Queued[0]["id"], 1);
+    EXPECT_EQ(Queued[0]["sid"], 1);
+}
+
+TEST_F(UserMapObjectProductionTest, APremiumSpeedUpMovesTheQueueForward)
+{
+    auto mill = Building(2, MILL, R"({"c":3})");
+    mill->Slots[0]->Update(MakeContract(5, 3600), NOW + 100);
+    mill->Slots[1]->Update(MakeContract(5, 3600), NOW + 250);
+    Give(CRYSTALS, 1);
+
+    ASSERT_TRUE(mill->SpeedupContract(nullptr, std::nullopt));
+    EXPECT_TRUE(mill->Slots[0]->IsReady());
+    EXPECT_EQ(mill->Slots[1]->Time, NOW + 150);
+    EXPECT_EQ(Held(CRYSTALS), 0);
+    ASSERT_EQ(Queued.size(), 1U);
+    EXPECT_EQ(Queued[0]["action"], "contrendforce");
+    EXPECT_EQ(Queued[0]["sid"], 1);
+    EXPECT_EQ(Queued[0]["c"], 1);
+    EXPECT_FALSE(Queued[0].contains("ticket"));
+
+    Pump(5);
+    EXPECT_FALSE(mill->SpeedupByBoost(mill->Slots[1].get())) << "only the head of a queue is boosted";
+}
+
+TEST_F(UserMapObjectProductionTest, ASpeedUpWithoutThePriceChangesNothing)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    bakery->Slots[0]->Update(MakeContract(5, 3600), NOW + 3600);
+    Give(CRYSTALS, 9);
+    EXPECT_FALSE(bakery->SpeedupContract(nullptr, std::nullopt));
+    EXPECT_TRUE(bakery->Slots[0]->IsRunning());
+    EXPECT_EQ(Held(CRYSTALS), 9);
+    EXPECT_TRUE(Queued.empty());
+}
+
+TEST_F(UserMapObjectProductionTest, ABoostTakesTicketsFirstThenCharges)
+{
+    struct Case {
+        int tickets;
+        int chargesUsed;
+        bool namesTicket;
+    };
+    // The bakery's boost needs three tickets or charges.
+    for (const Case& c : std::vector<Case>{{2, 1, true}, {0, 3, false}, {5, 0, true}}) {
+        Queued.clear();
+        auto bakery = Building(1, BAKERY, R"({"c":2})");
+        auto pump = Pump(5);
+        Items().RemoveItems(*Game::Static->Items->Get(PUMP_TICKET), Held(PUMP_TICKET), 1);
+        Give(PUMP_TICKET, c.tickets);
+        bakery->Slots[0]->Update(MakeContract(5, 300), NOW + 100);
+
+        ASSERT_TRUE(bakery->SpeedupByBoost(nullptr)) << c.tickets;
+        EXPECT_TRUE(bakery->Slots[0]->IsReady());
+        EXPECT_EQ(Held(PUMP_TICKET), c.tickets - std::min(c.tickets, 3)) << c.tickets;
+        EXPECT_EQ(pump->CurrentCount(), 5 - c.chargesUsed) << c.tickets;
+        ASSERT_EQ(Queued.size(), 1U);
+        EXPECT_EQ(Queued[0]["action"], "contrspeedup");
+        EXPECT_EQ(Queued[0].contains("ticket"), c.namesTicket) << c.tickets;
+        EXPECT_FALSE(Queued[0].contains("tutor"));
+    }
+}
+
+TEST_F(UserMapObjectProductionTest, ABoostShortOfChargesIsRefused)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    auto pump = Pump(1);
+    Give(PUMP_TICKET, 1);
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW + 100);
+    EXPECT_FALSE(bakery->SpeedupByBoost(nullptr));
+    EXPECT_TRUE(bakery->Slots[0]->IsRunning());
+    EXPECT_EQ(Held(PUMP_TICKET), 1);
+    EXPECT_EQ(pump->CurrentCount(), 1);
+    EXPECT_TRUE(Queued.empty());
+}
+
+TEST_F(UserMapObjectProductionTest, EachFurtherBuildingMakesSlotsDearer)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    Building(3, BAKERY);
+    Building(4, BAKERY);
+    auto price = bakery->GetNextSlotPrice();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->ItemId, COINS);
+    EXPECT_EQ(price->Count, 30);
+    EXPECT_EQ(Ids(bakery->GetSlotsToShow()), (std::vector<int>{1, 2, 0}));
+
+    Give(COINS, 30);
+    UserMapObjectProduction::SlotPtr bought;
+    ASSERT_TRUE(bakery->BuySlot(bought));
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->Id, 3);
+    EXPECT_EQ(Held(COINS), 0);
+    ASSERT_EQ(Queued.size(), 1U);
+    EXPECT_EQ(Queued[0]["action"], "objaddslot");
+    EXPECT_EQ(Queued[0]["k"], 2);
+    EXPECT_FALSE(bakery->GetNextSlotPrice()) << "the level prices no fourth slot";
+    EXPECT_FALSE(bakery->BuySlot(bought));
+    EXPECT_EQ(bought, nullptr);
+}
+
+TEST_F(UserMapObjectProductionTest, ASlotTooDearIsNotBought)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    Give(COINS, 19);
+    UserMapObjectProduction::SlotPtr bought;
+    EXPECT_FALSE(bakery->BuySlot(bought));
+    EXPECT_EQ(bakery->Slots.size(), 2U);
+    EXPECT_EQ(Held(COINS), 19);
+    EXPECT_TRUE(Queued.empty());
+}
+
+TEST_F(UserMapObjectProductionTest, APlacedBuildingGetsTheSlotsOfItsLevel)
+{
+    auto bakery = Building(1, BAKERY);
+    EXPECT_TRUE(bakery->Slots.empty());
+    bakery->StartBuild();
+    EXPECT_EQ(Ids(bakery->Slots), (std::vector<int>{1, 2}));
+}
+
+TEST_F(UserMapObjectProductionTest, AnOfferFinishesEverythingAndAddsSlots)
+{
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW + 100);
+    bakery->BuySlotsAndSpeedUpByOffer(2, 1);
+    EXPECT_EQ(bakery->Slots.size(), 2U) << "another object's offer";
+    bakery->BuySlotsAndSpeedUpByOffer(1, 2);
+    EXPECT_TRUE(bakery->Slots[0]->IsReady());
+    EXPECT_EQ(Ids(bakery->Slots), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(Queued.empty());
+}
+
+TEST_F(UserMapObjectProductionTest, TheSpeedUpHouseCountsItsCharges)
+{
+    struct Case {
+        std::int64_t fullIn;
+        std::int64_t chargeTime;
+        int count;
+        std::int64_t timeLeft;
+    };
+    const std::vector<Case> cases{
+        {1500, 600, 2, 300},
+        {-10, 600, 5, 0},
+        {0, 600, 5, 0},
+        {1500, 0, 0, 1500},
+        {-10, 0, 5, 0},
+        {1500, -1, 0, 0},
+    };
+    auto pump = Pump(5);
+    for (const Case& c : cases) {
+        pump->TimeFull = NOW + c.fullIn;
+        pump->OneItemChargeTime = c.chargeTime;
+        EXPECT_EQ(pump->CurrentCount(), c.count) << c.fullIn << " " << c.chargeTime;
+        EXPECT_EQ(pump->TimeLeft(), c.timeLeft) << c.fullIn << " " << c.chargeTime;
+    }
+    pump->OneItemChargeTime = 600;
+    pump->TimeFull = NOW - 100;
+    EXPECT_TRUE(pump->IsFull());
+    pump->RemoveItem(2);
+    EXPECT_EQ(pump->TimeFull, NOW + 1200) << "spending starts from now on a full house";
+}
+
+TEST_F(UserMapObjectProductionTest, ARecordWithOnlyTheFullTimeKeepsTheRest)
+{
+    auto pump = Pump(3);
+    ServerSpeedUpEntityData data;
+    data.TimeFull = static_cast<int>(NOW);
+    pump->UpdateSpeedUpData(data);
+    EXPECT_EQ(pump->MaxCount, 5);
+    EXPECT_EQ(pump->OneItemChargeTime, 600);
+    EXPECT_EQ(pump->TimeFull, NOW);
+}
+
+} // namespace
