@@ -307,15 +307,9 @@ class PreloaderScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render_test::UseDummyDevices();
         engine::SceneManager::Reset();
         engine::Settings::Configure(_folder.Path());
-        engine::EngineHostOptions options;
-        options.Renderer = engine::RendererKind::Headless;
-        options.Audio = engine::AudioKind::Null;
-        options.Width = 800;
-        options.Height = 600;
-        Host = std::make_unique<engine::EngineHost>(Application, options);
+        Host = render_test::StartHeadlessHost(Application, 800, 600);
     }
 
     void TearDown() override

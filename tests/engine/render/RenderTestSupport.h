@@ -4,12 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Color.h"
+#include "engine/render/EngineHost.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -36,6 +38,19 @@ inline void UseDummyDevices()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A host that draws off screen at the given size, without sound, as the
+// screenshot tests look at it.
+inline std::unique_ptr<engine::EngineHost> StartHeadlessHost(engine::Application& application, int width, int height)
+{
+    UseDummyDevices();
+    engine::EngineHostOptions options;
+    options.Renderer = engine::RendererKind::Headless;
+    options.Audio = engine::AudioKind::Null;
+    options.Width = width;
+    options.Height = height;
+    return std::make_unique<engine::EngineHost>(application, options);
 }
 
 class TempDir {

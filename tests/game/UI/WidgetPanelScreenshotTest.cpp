@@ -42,15 +42,9 @@ class WidgetPanelScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render_test::UseDummyDevices();
         engine::SceneManager::Reset();
         engine::Settings::Configure(_folder.Path());
-        engine::EngineHostOptions options;
-        options.Renderer = engine::RendererKind::Headless;
-        options.Audio = engine::AudioKind::Null;
-        options.Width = 800;
-        options.Height = 600;
-        Host = std::make_unique<engine::EngineHost>(Application, options);
+        Host = render_test::StartHeadlessHost(Application, 800, 600);
         Canvas = &uitest::MakeCanvas("Canvas");
     }
 

@@ -5,6 +5,7 @@
 // once and queues one server command; the server's next record of the object
 // overwrites it, nothing is rolled back here.
 
+#include "Static/Items/ItemCount.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
 
@@ -19,7 +20,6 @@ class Contract;
 class EntityProduction;
 class EntitySpeedupHouse;
 class UserMapObjectSpeedUpHouse;
-struct ItemCount;
 
 class UserMapObjectProduction : public UserMapObject {
 public:
