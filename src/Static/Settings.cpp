@@ -3,6 +3,7 @@
 #include "engine/json/RecordCodec.h"
 
 #include "GameLogger.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include "engine/core/Log.h"
 
@@ -271,3 +272,5 @@ template struct engine::json::RecordCodec<Settings::DeleteConfirmEntry>;
 template struct engine::json::RecordCodec<Settings>;
 
 ENGINE_DEFAULT_SPECIAL_MEMBERS(Settings);
+
+template Settings& MergeUtil::Merge(Settings&, const Settings&);

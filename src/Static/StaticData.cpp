@@ -51,6 +51,46 @@
 #include <typeinfo>
 #include <utility>
 
+// Merging a catalogue instantiates the merge of its whole record tree; each
+// catalogue compiles its own in its source file, so this file does not compile
+// them all at once.
+extern template AcademyTreeData& MergeUtil::Merge(AcademyTreeData&, const AcademyTreeData&);
+extern template AchievementGroups& MergeUtil::Merge(AchievementGroups&, const AchievementGroups&);
+extern template Achievements& MergeUtil::Merge(Achievements&, const Achievements&);
+extern template AdvertGuestsCollection& MergeUtil::Merge(AdvertGuestsCollection&, const AdvertGuestsCollection&);
+extern template AirshipOfferFair& MergeUtil::Merge(AirshipOfferFair&, const AirshipOfferFair&);
+extern template AnimalCollectorsStaticData& MergeUtil::Merge(AnimalCollectorsStaticData&, const AnimalCollectorsStaticData&);
+extern template AnimalsData& MergeUtil::Merge(AnimalsData&, const AnimalsData&);
+extern template Areas& MergeUtil::Merge(Areas&, const Areas&);
+extern template BankGMRCurrency& MergeUtil::Merge(BankGMRCurrency&, const BankGMRCurrency&);
+extern template BeeData& MergeUtil::Merge(BeeData&, const BeeData&);
+extern template CarOrderSources& MergeUtil::Merge(CarOrderSources&, const CarOrderSources&);
+extern template CollectionBookmarks& MergeUtil::Merge(CollectionBookmarks&, const CollectionBookmarks&);
+extern template Collections& MergeUtil::Merge(Collections&, const Collections&);
+extern template CommunitiesData& MergeUtil::Merge(CommunitiesData&, const CommunitiesData&);
+extern template Contracts& MergeUtil::Merge(Contracts&, const Contracts&);
+extern template Delivery& MergeUtil::Merge(Delivery&, const Delivery&);
+extern template Drops& MergeUtil::Merge(Drops&, const Drops&);
+extern template Entities& MergeUtil::Merge(Entities&, const Entities&);
+extern template EstateFlights& MergeUtil::Merge(EstateFlights&, const EstateFlights&);
+extern template EstateTaskSlotsCollection& MergeUtil::Merge(EstateTaskSlotsCollection&, const EstateTaskSlotsCollection&);
+extern template Expansions& MergeUtil::Merge(Expansions&, const Expansions&);
+extern template Expedition& MergeUtil::Merge(Expedition&, const Expedition&);
+extern template FarmerPass& MergeUtil::Merge(FarmerPass&, const FarmerPass&);
+extern template GameLevels& MergeUtil::Merge(GameLevels&, const GameLevels&);
+extern template Items& MergeUtil::Merge(Items&, const Items&);
+extern template LotteryData& MergeUtil::Merge(LotteryData&, const LotteryData&);
+extern template Market& MergeUtil::Merge(Market&, const Market&);
+extern template PVPOfferFair& MergeUtil::Merge(PVPOfferFair&, const PVPOfferFair&);
+extern template PersOrders& MergeUtil::Merge(PersOrders&, const PersOrders&);
+extern template RacingData& MergeUtil::Merge(RacingData&, const RacingData&);
+extern template Settings& MergeUtil::Merge(Settings&, const Settings&);
+extern template ShopBookmarks& MergeUtil::Merge(ShopBookmarks&, const ShopBookmarks&);
+extern template SportTypes& MergeUtil::Merge(SportTypes&, const SportTypes&);
+extern template Teletype& MergeUtil::Merge(Teletype&, const Teletype&);
+extern template ZooAnimalTypes& MergeUtil::Merge(ZooAnimalTypes&, const ZooAnimalTypes&);
+extern template ZooAnimalsData& MergeUtil::Merge(ZooAnimalsData&, const ZooAnimalsData&);
+
 namespace {
 
 using Json = StaticDataFiles::Json;

@@ -1,5 +1,7 @@
 #include "Static/AcademyTreeData/AcademyTreeData.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 void AcademyTreeData::AfterMerge()
 {
     for (const auto& [id, node] : *All) {
@@ -13,3 +15,5 @@ void AcademyTreeData::AfterMerge()
         }
     }
 }
+
+template AcademyTreeData& MergeUtil::Merge(AcademyTreeData&, const AcademyTreeData&);

@@ -1,5 +1,7 @@
 #include "Static/Achievements/Achievements.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 void Achievements::AfterMerge()
 {
     for (const auto& [id, achievement] : *All) {
@@ -8,3 +10,5 @@ void Achievements::AfterMerge()
         }
     }
 }
+
+template Achievements& MergeUtil::Merge(Achievements&, const Achievements&);

@@ -1,5 +1,7 @@
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include "engine/json/RecordCodec.h"
 
 #include <cstddef>
@@ -37,3 +39,5 @@ struct engine::json::Mapping<AnimalCollectorsStaticData> {
 };
 
 template struct engine::json::RecordCodec<AnimalCollectorsStaticData>;
+
+template AnimalCollectorsStaticData& MergeUtil::Merge(AnimalCollectorsStaticData&, const AnimalCollectorsStaticData&);

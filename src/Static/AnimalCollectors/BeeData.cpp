@@ -3,6 +3,7 @@
 #include "engine/json/RecordCodec.h"
 
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 std::optional<ItemCount> BeeData::GetPrice(int bees, int stars) const
 {
@@ -17,3 +18,5 @@ struct engine::json::Mapping<BeeData> {
 };
 
 template struct engine::json::RecordCodec<BeeData>;
+
+template BeeData& MergeUtil::Merge(BeeData&, const BeeData&);

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 std::shared_ptr<Item> CommunitiesData::ChatRequestItem() const
 {
@@ -24,3 +25,5 @@ struct engine::json::Mapping<CommunitiesData> {
 };
 
 template struct engine::json::RecordCodec<CommunitiesData>;
+
+template CommunitiesData& MergeUtil::Merge(CommunitiesData&, const CommunitiesData&);

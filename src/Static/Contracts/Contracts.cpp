@@ -7,6 +7,7 @@
 #include "Static/Entities/EntityCote.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include <algorithm>
 #include <utility>
@@ -142,3 +143,5 @@ void Contracts::InitializeAll()
         }
     }
 }
+
+template Contracts& MergeUtil::Merge(Contracts&, const Contracts&);

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include <string>
 
@@ -67,3 +68,5 @@ void Entities::MarkEntityItems()
         }
     }
 }
+
+template Entities& MergeUtil::Merge(Entities&, const Entities&);

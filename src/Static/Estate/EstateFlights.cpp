@@ -1,5 +1,7 @@
 #include "Static/Estate/EstateFlights.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include "engine/json/RecordCodec.h"
 
 template <>
@@ -10,3 +12,5 @@ struct engine::json::Mapping<EstateFlights> {
 };
 
 template struct engine::json::RecordCodec<EstateFlights>;
+
+template EstateFlights& MergeUtil::Merge(EstateFlights&, const EstateFlights&);

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include <utility>
 
@@ -44,3 +45,5 @@ void Expansions::BuildTables()
         Tickets.insert_or_assign(expansion->Number(), expansion->Ticket);
     }
 }
+
+template Expansions& MergeUtil::Merge(Expansions&, const Expansions&);

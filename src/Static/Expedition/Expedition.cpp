@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 std::shared_ptr<Item> Expedition::Bomb() const
 {
@@ -28,3 +29,5 @@ struct engine::json::Mapping<Expedition> {
 };
 
 template struct engine::json::RecordCodec<Expedition>;
+
+template Expedition& MergeUtil::Merge(Expedition&, const Expedition&);

@@ -1,6 +1,7 @@
 #include "Static/GMRCurrency/BankGMRCurrency.h"
 
 #include "Static/CatalogueReader.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include "engine/json/Mapper.h"
 
@@ -72,3 +73,5 @@ std::optional<double> BankGMRCurrency::TryGetValue(float rub, std::string_view c
         "[BankGMRCurrency] no " + std::string(currency) + " for rub " + AmountText(rub));
     return std::nullopt;
 }
+
+template BankGMRCurrency& MergeUtil::Merge(BankGMRCurrency&, const BankGMRCurrency&);

@@ -5,6 +5,7 @@
 #include "Static/Items/ItemRaceBonus.h"
 #include "Static/Items/SkinItem.h"
 #include "Static/StaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include "engine/core/Log.h"
 
@@ -333,3 +334,5 @@ bool Items::isEventItem(const Item* item)
 {
     return IsFPItem(item) || IsSubmarineTicket(item) || IsForestKey(item);
 }
+
+template Items& MergeUtil::Merge(Items&, const Items&);

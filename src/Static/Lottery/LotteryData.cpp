@@ -1,5 +1,7 @@
 #include "Static/Lottery/LotteryData.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include "engine/json/RecordCodec.h"
 
 template <>
@@ -10,3 +12,5 @@ struct engine::json::Mapping<LotteryData> {
 };
 
 template struct engine::json::RecordCodec<LotteryData>;
+
+template LotteryData& MergeUtil::Merge(LotteryData&, const LotteryData&);

@@ -1,5 +1,7 @@
 #include "Static/Market/Market.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include "engine/json/RecordCodec.h"
 
 template <>
@@ -16,3 +18,5 @@ struct engine::json::Mapping<Market> {
 };
 
 template struct engine::json::RecordCodec<Market>;
+
+template Market& MergeUtil::Merge(Market&, const Market&);

@@ -1,6 +1,7 @@
 #include "Static/Offers/AirshipOfferFair.h"
 
 #include "Static/CatalogueReader.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include "engine/json/RecordCodec.h"
 
@@ -49,3 +50,5 @@ AirshipOfferFair::AirshipOfferFair(const engine::json::Value& tree)
     CapacityBuyPrice = Money2Count(settings.BuyMoney2.Val);
     SpeedUpItemCount = Money2Count(settings.ForceMoney2.Val);
 }
+
+template AirshipOfferFair& MergeUtil::Merge(AirshipOfferFair&, const AirshipOfferFair&);

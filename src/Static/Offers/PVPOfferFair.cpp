@@ -1,5 +1,7 @@
 #include "Static/Offers/PVPOfferFair.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include "engine/json/RecordCodec.h"
 
 void PVPOfferFair::init()
@@ -18,3 +20,5 @@ struct engine::json::Mapping<PVPOfferFair> {
 };
 
 template struct engine::json::RecordCodec<PVPOfferFair>;
+
+template PVPOfferFair& MergeUtil::Merge(PVPOfferFair&, const PVPOfferFair&);

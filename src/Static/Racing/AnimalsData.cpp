@@ -1,5 +1,7 @@
 #include "Static/Racing/AnimalsData.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 void AnimalsData::AfterMerge()
 {
     for (const auto& [id, animal] : *All) {
@@ -8,3 +10,5 @@ void AnimalsData::AfterMerge()
         }
     }
 }
+
+template AnimalsData& MergeUtil::Merge(AnimalsData&, const AnimalsData&);

@@ -5,6 +5,7 @@
 #include "Static/Areas/Areas.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include "engine/core/Log.h"
 
@@ -128,3 +129,5 @@ std::vector<std::shared_ptr<ShopBookmark>> ShopBookmarks::TopLevelOfType(int typ
         bookmarks.begin(), bookmarks.end(), [](const auto& a, const auto& b) { return a->Sort < b->Sort; });
     return bookmarks;
 }
+
+template ShopBookmarks& MergeUtil::Merge(ShopBookmarks&, const ShopBookmarks&);

@@ -1,5 +1,7 @@
 #include "Static/Teletype/Teletype.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include "engine/json/RecordCodec.h"
 
 template <>
@@ -9,3 +11,5 @@ struct engine::json::Mapping<Teletype> {
 };
 
 template struct engine::json::RecordCodec<Teletype>;
+
+template Teletype& MergeUtil::Merge(Teletype&, const Teletype&);

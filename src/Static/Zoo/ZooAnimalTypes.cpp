@@ -1,5 +1,7 @@
 #include "Static/Zoo/ZooAnimalTypes.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 std::vector<std::shared_ptr<ZooAnimalType>> ZooAnimalTypes::getAllAnimalsByBookmarkId(int bookmarkId) const
 {
     std::vector<std::shared_ptr<ZooAnimalType>> types;
@@ -10,3 +12,5 @@ std::vector<std::shared_ptr<ZooAnimalType>> ZooAnimalTypes::getAllAnimalsByBookm
     }
     return types;
 }
+
+template ZooAnimalTypes& MergeUtil::Merge(ZooAnimalTypes&, const ZooAnimalTypes&);

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "User/GameChecks.h"
+#include "Utils/MergeUtil/MergeUtil.h"
 
 #include <algorithm>
 
@@ -52,3 +53,5 @@ std::vector<std::shared_ptr<ZooAnimalType>> ZooAnimalsData::getAllUsedTypes() co
     }
     return types;
 }
+
+template ZooAnimalsData& MergeUtil::Merge(ZooAnimalsData&, const ZooAnimalsData&);

@@ -1,0 +1,5 @@
+#include "Static/PersOrders/PersOrders.h"
+
+#include "Utils/MergeUtil/MergeUtil.h"
+
+template PersOrders& MergeUtil::Merge(PersOrders&, const PersOrders&);
