@@ -1,7 +1,5 @@
 #include "Static/Achievements/AchievementGroups.h"
 
-#include "Utils/MergeUtil/MergeUtil.h"
-
 #include <utility>
 
 AchievementGroups::AchievementGroups(std::shared_ptr<Map> all) : StaticCollectionCode(std::move(all))
@@ -22,5 +20,3 @@ void AchievementGroups::InitGroups()
         }
     }
 }
-
-template AchievementGroups& MergeUtil::Merge(AchievementGroups&, const AchievementGroups&);

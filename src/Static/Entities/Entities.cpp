@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Static/Contracts/Contract.h"
 #include "Utils/MergeUtil/MergeUtil.h"
 
 #include <string>
@@ -69,4 +70,5 @@ void Entities::MarkEntityItems()
     }
 }
 
+// The contracts the entities link to are merged with them.
 template Entities& MergeUtil::Merge(Entities&, const Entities&);
