@@ -13,13 +13,17 @@ endfunction()
 farm_job_pool(farm_compile 1700)
 farm_job_pool(farm_test_compile 2000)
 
-# One static library per source folder, its files found by glob so that adding a
-# class needs no edit here.
+# One library per source folder, its files found by glob so that adding a class
+# needs no edit here.
 function(farm_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(FARM_SHARED_LIBS)
+      add_library(${name} SHARED ${sources})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     farm_unity(${name} ${FARM_UNITY_BATCH})
     set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE farm_compile)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${ARG_INCLUDES})
