@@ -1,7 +1,8 @@
 #pragma once
 // The client's command line:
 //   farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S]
-//        [--fixed-step MS] [--screenshot FILE] [--log-level debug|info|warning|error]
+//        [--fixed-step MS] [--screenshot FILE] [--input-script FILE]
+//        [--log-level debug|info|warning|error]
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,7 @@ struct CommandLine {
     std::optional<double> Seconds;
     std::optional<int> FixedStepMs;
     std::optional<std::string> Screenshot;
+    std::optional<std::string> InputScript;
     engine::LogLevel LogLevel = engine::LogLevel::Info;
     bool Help = false;
 

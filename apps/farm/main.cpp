@@ -5,34 +5,53 @@
 #include "CommandLine.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Disposable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/AppFolders.h"
 #include "engine/io/Settings.h"
 #include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
 #include "engine/scene/SceneManager.h"
 
 #include "BuildSettings/GameConsts.h"
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
+#include "GameInputScriptView.h"
 #include "GameScenes.h"
 #include "GameServices.h"
 #include "PreloaderAtlasController.h"
 #include "PreloaderPictures.h"
 #include "Utils/Amf/FlashUidGetter.h"
+#include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-int Fail(const std::string& reason)
+int Fail(const std::string& reason, int status = 2)
 {
     std::cerr << "farm: " << reason << '\n';
-    return 2;
+    return status;
+}
+
+// The script is read before anything starts, so that a mistake in it costs no run.
+std::optional<std::vector<engine::InputScriptCommand>> ReadInputScript(const CommandLine& line)
+{
+    if (!line.InputScript) {
+        return std::nullopt;
+    }
+    try {
+        return engine::InputScript::Read(*line.InputScript);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(*line.InputScript + ": " + error.what());
+    }
 }
 
 void RunLoop(engine::Application& application, const CommandLine& line)
@@ -52,6 +71,7 @@ void RunLoop(engine::Application& application, const CommandLine& line)
 
 int Run(const CommandLine& line)
 {
+    auto script = ReadInputScript(line);
     int minimumLevel = static_cast<int>(line.LogLevel);
     engine::Log::AddSink([minimumLevel](engine::LogLevel level, std::string_view text) {
         if (static_cast<int>(level) >= minimumLevel) {
@@ -70,6 +90,10 @@ int Run(const CommandLine& line)
     options.PictureRoot = folders.ReadOnlyData();
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
+    // The map's gestures read the pointer state the frame's input builds.
+    engine::Disposable pointerFeed = host.OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView scriptView;
+    const engine::InputScriptPlayer* player = script ? &host.PlayInputScript(std::move(*script), scriptView) : nullptr;
     // No limit on the whole download, since a bundle can be large: the transport's
     // connect time-out and stall detection end a server that stops answering.
     AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url, 0); });
@@ -86,6 +110,9 @@ int Run(const CommandLine& line)
     engine::Settings::Instance().Save();
     if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
         return Fail("could not write the screenshot " + *line.Screenshot);
+    }
+    if (player != nullptr && !player->IsFinished()) {
+        return Fail(*line.InputScript + ": " + player->Unfinished(), 1);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/EngineHost.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/ApplicationEvents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -40,8 +41,17 @@ EngineHost::~EngineHost()
     }
 }
 
+const InputScriptPlayer& EngineHost::PlayInputScript(std::vector<InputScriptCommand> commands, const IInputScriptView& view)
+{
+    _script = std::make_unique<InputScriptPlayer>(std::move(commands), view, *_renderer, _application);
+    return *_script;
+}
+
 void EngineHost::PollInput()
 {
+    if (_script) {
+        _script->Tick(Time::Now());
+    }
     while (auto event = _renderer->PollEvent()) {
         if (event->Type == InputEventType::Quit) {
             _application.Quit();

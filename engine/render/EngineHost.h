@@ -1,7 +1,7 @@
 #pragma once
 // Puts the engine's layers on one application's frame: input from the renderer
-// (handed to the UI's event system too, and focus, background and memory events
-// to ApplicationEvents), network polling, the scene's update, late update and
+// and from a scripted run (handed to the UI's event system too, and focus,
+// background and memory events to ApplicationEvents), network polling, the scene's update, late update and
 // deferred destroys, and a drawn frame of the scene and the UI; the render
 // settings reach the renderer as they change. The executable and the
 // integration tests make one; unit tests of a single layer do not need it.
@@ -11,7 +11,10 @@
 #include "engine/core/Event.h"
 #include "engine/io/NetworkPoller.h"
 #include "engine/render/Audio.h"
+#include "engine/render/IInputScriptView.h"
 #include "engine/render/InputEvent.h"
+#include "engine/render/InputScriptCommand.h"
+#include "engine/render/InputScriptPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -44,6 +47,11 @@ public:
     Audio& Sound() { return *_audio; }
     NetworkPoller& Network() { return _network; }
 
+    // Plays the script from the next frame on, each frame just before input is
+    // polled, in game time; its events join the platform's. The view must
+    // outlive the host.
+    const InputScriptPlayer& PlayInputScript(std::vector<InputScriptCommand> commands, const IInputScriptView& view);
+
     // Every input event of the frame, in the input phase; a quit event also ends the loop.
     Event<const InputEvent&> OnInput;
     // Drawing over the scene and the UI, before presenting, in subscription order.
@@ -60,6 +68,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Audio> _audio;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
+    std::unique_ptr<InputScriptPlayer> _script;
     NetworkPoller _network;
     Color _background;
     std::vector<Disposable> _hooks;

@@ -47,7 +47,7 @@ std::unordered_set<std::string> _loggedLocalizes;
 // Waiting for the next frame's report, in the order they were missed.
 std::vector<std::string> _notLoggedLocalizes;
 
-QueryManager* Manager() { return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr; }
+QueryManager* LogsQueryManager() { return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr; }
 
 void LogInfo(const std::string& text) { engine::Log::Write(engine::LogLevel::Info, text); }
 
@@ -55,7 +55,7 @@ void LogInfo(const std::string& text) { engine::Log::Write(engine::LogLevel::Inf
 
 void ServerLogs::SendLog(std::string_view action, std::optional<Params> data)
 {
-    QueryManager* manager = Manager();
+    QueryManager* manager = LogsQueryManager();
     if (!HasUid() || manager == nullptr) {
         return;
     }
@@ -64,7 +64,7 @@ void ServerLogs::SendLog(std::string_view action, std::optional<Params> data)
 
 void ServerLogs::SendBankLogs(const std::optional<ServerLogsParams>& params)
 {
-    QueryManager* manager = Manager();
+    QueryManager* manager = LogsQueryManager();
     if (!params || manager == nullptr) {
         return;
     }

@@ -1,0 +1,25 @@
+#pragma once
+// What an input script asks of the game it drives. Screen points and
+// rectangles are in output pixels from the top left, as the script writes them.
+
+#include "engine/core/Vector.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+class IInputScriptView {
+public:
+    virtual ~IInputScriptView() = default;
+
+    // The game has finished loading and shows a map.
+    virtual bool IsMapShown() const = 0;
+    // The centre of the cell through the shown map's camera; none without a map.
+    virtual std::optional<Vector2> CellScreenPoint(Vector2 cell) const = 0;
+    // The rectangle of the active UI element at the name path (its first name a
+    // root object's); none when no such element is shown.
+    virtual std::optional<Rect> UiElementScreenRect(std::string_view path) const = 0;
+};
+
+} // namespace engine

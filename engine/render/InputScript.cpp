@@ -1,0 +1,245 @@
+#include "engine/render/InputScript.h"
+
+#include <SDL_keycode.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// The words of one line after its command, and the line's number for errors.
+class ScriptLine {
+public:
+    ScriptLine(int number, std::string_view command, std::vector<std::string_view> words, std::string_view rest)
+        : _number(number), _command(command), _words(std::move(words)), _rest(rest)
+    {
+    }
+
+    [[noreturn]] void Fail(const std::string& reason) const
+    {
+        throw std::invalid_argument("line " + std::to_string(_number) + ": " + reason);
+    }
+
+    void ExpectWords(std::size_t count) const
+    {
+        if (_words.size() != count) {
+            Fail(std::string(_command) + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") +
+                ", not " + std::to_string(_words.size()));
+        }
+    }
+
+    double Number(std::size_t index) const
+    {
+        std::string_view word = _words[index];
+        double value = 0;
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            Fail("bad number '" + std::string(word) + "'");
+        }
+        return value;
+    }
+
+    double Seconds(std::size_t index) const
+    {
+        double value = Number(index);
+        if (value < 0) {
+            Fail("a time cannot be negative: '" + std::string(_words[index]) + "'");
+        }
+        return value;
+    }
+
+    float Cell(std::size_t index) const
+    {
+        std::string_view word = _words[index];
+        int value = 0;
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size()) {
+            Fail("bad cell number '" + std::string(word) + "'");
+        }
+        return static_cast<float>(value);
+    }
+
+    Vector2 Point(std::size_t index) const
+    {
+        return {static_cast<float>(Number(index)), static_cast<float>(Number(index + 1))};
+    }
+
+    Vector2 CellPoint(std::size_t index) const { return {Cell(index), Cell(index + 1)}; }
+
+    // The whole rest of the line, so that names and file names may hold spaces.
+    std::string Rest() const
+    {
+        if (_rest.empty()) {
+            Fail(std::string(_command) + " needs an argument");
+        }
+        return std::string(_rest);
+    }
+
+    int Number() const { return _number; }
+
+private:
+    int _number;
+    std::string_view _command;
+    std::vector<std::string_view> _words;
+    std::string_view _rest;
+};
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t position = 0;
+    while ((position = text.find_first_not_of(" \t", position)) != std::string_view::npos) {
+        std::size_t end = std::min(text.find_first_of(" \t", position), text.size());
+        words.push_back(text.substr(position, end - position));
+        position = end;
+    }
+    return words;
+}
+
+void ReadKey(const ScriptLine& line, InputScriptCommand& command)
+{
+    static const std::map<std::string, SDL_Keycode, std::less<>> named = {
+        {"Escape", SDLK_ESCAPE},
+        {"Return", SDLK_RETURN},
+        {"Space", SDLK_SPACE},
+        {"Tab", SDLK_TAB},
+        {"Backspace", SDLK_BACKSPACE},
+        {"Delete", SDLK_DELETE},
+        {"Up", SDLK_UP},
+        {"Down", SDLK_DOWN},
+        {"Left", SDLK_LEFT},
+        {"Right", SDLK_RIGHT},
+    };
+    line.ExpectWords(1);
+    command.Text = line.Rest();
+    auto found = named.find(command.Text);
+    if (found != named.end()) {
+        command.KeyCode = found->second;
+    } else if (command.Text.size() == 1 && command.Text[0] > ' ' && command.Text[0] < 0x7f) {
+        // Printable keys are their lower-case character, as the platform reports them.
+        command.KeyCode = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(command.Text[0])));
+    } else {
+        line.Fail("unknown key '" + command.Text + "'");
+    }
+    command.IsBack = command.KeyCode == SDLK_ESCAPE;
+}
+
+using Reader = std::function<void(const ScriptLine&, InputScriptCommand&)>;
+
+struct CommandSyntax {
+    InputScriptCommandKind Kind;
+    Reader Read;
+};
+
+void ReadPoint(const ScriptLine& line, InputScriptCommand& command)
+{
+    line.ExpectWords(2);
+    command.From = line.Point(0);
+}
+
+const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
+{
+    static const std::map<std::string, CommandSyntax, std::less<>> syntax = {
+        {"wait-loaded", {InputScriptCommandKind::WaitLoaded, [](const ScriptLine& line, InputScriptCommand&) { line.ExpectWords(0); }}},
+        {"wait", {InputScriptCommandKind::Wait, [](const ScriptLine& line, InputScriptCommand& command) {
+             line.ExpectWords(1);
+             command.Seconds = line.Seconds(0);
+         }}},
+        {"tap", {InputScriptCommandKind::Tap, ReadPoint}},
+        {"press", {InputScriptCommandKind::Press, ReadPoint}},
+        {"release", {InputScriptCommandKind::Release, ReadPoint}},
+        {"tap-cell", {InputScriptCommandKind::TapCell, [](const ScriptLine& line, InputScriptCommand& command) {
+             line.ExpectWords(2);
+             command.From = line.CellPoint(0);
+         }}},
+        {"tap-ui", {InputScriptCommandKind::TapUi, [](const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }}},
+        {"drag", {InputScriptCommandKind::Drag, [](const ScriptLine& line, InputScriptCommand& command) {
+             line.ExpectWords(5);
+             command.From = line.Point(0);
+             command.To = line.Point(2);
+             command.Seconds = line.Seconds(4);
+         }}},
+        {"drag-cells", {InputScriptCommandKind::DragCells, [](const ScriptLine& line, InputScriptCommand& command) {
+             line.ExpectWords(5);
+             command.From = line.CellPoint(0);
+             command.To = line.CellPoint(2);
+             command.Seconds = line.Seconds(4);
+         }}},
+        {"key", {InputScriptCommandKind::Key, ReadKey}},
+        {"screenshot", {InputScriptCommandKind::Screenshot, [](const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }}},
+        {"quit", {InputScriptCommandKind::Quit, [](const ScriptLine& line, InputScriptCommand&) { line.ExpectWords(0); }}},
+    };
+    return syntax;
+}
+
+InputScriptCommand ReadCommand(int number, std::string_view text)
+{
+    std::vector<std::string_view> words = Words(text);
+    std::string_view name = words.front();
+    std::string_view rest = Trim(text.substr(name.size()));
+    words.erase(words.begin());
+    ScriptLine line(number, name, std::move(words), rest);
+    auto syntax = Syntax().find(name);
+    if (syntax == Syntax().end()) {
+        line.Fail("unknown command '" + std::string(name) + "'");
+    }
+    InputScriptCommand command;
+    command.Kind = syntax->second.Kind;
+    command.Line = number;
+    command.Name = std::string(name);
+    syntax->second.Read(line, command);
+    return command;
+}
+
+} // namespace
+
+std::vector<InputScriptCommand> InputScript::Parse(std::string_view text)
+{
+    std::vector<InputScriptCommand> commands;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        ++number;
+        start = end + 1;
+        line = Trim(line.substr(0, line.find('#')));
+        if (!line.empty()) {
+            commands.push_back(ReadCommand(number, line));
+        }
+    }
+    return commands;
+}
+
+std::vector<InputScriptCommand> InputScript::Read(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot read the input script " + path.string());
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str());
+}
+
+} // namespace engine

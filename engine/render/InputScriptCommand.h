@@ -1,0 +1,46 @@
+#pragma once
+// One line of an input script, as the parser reads it and the player runs it.
+// Points are screen pixels with the origin at the top left; cells are map
+// cells; times are seconds of game time.
+
+#include "engine/core/Vector.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+enum class InputScriptCommandKind {
+    WaitLoaded,
+    Wait,
+    Tap,
+    Press,
+    Release,
+    TapCell,
+    TapUi,
+    Drag,
+    DragCells,
+    Key,
+    Screenshot,
+    Quit,
+};
+
+struct InputScriptCommand {
+    InputScriptCommandKind Kind = InputScriptCommandKind::Quit;
+    // The script's line, counted from 1, and the command's word, for the player's errors.
+    int Line = 0;
+    std::string Name;
+    // Where a pointer command starts: a screen point, or a cell for the cell commands.
+    Vector2 From;
+    // Where a drag ends, in the same space as From.
+    Vector2 To;
+    // How long a wait or a drag takes.
+    double Seconds = 0;
+    // A key command's key code and whether it is the platform's back key.
+    std::int32_t KeyCode = 0;
+    bool IsBack = false;
+    // The UI name path, the key's name or the screenshot's file.
+    std::string Text;
+};
+
+} // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/render/InputScriptPlayer.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::string PointText(Vector2 point)
+{
+    auto whole = [](float value) { return std::to_string(static_cast<long long>(value)); };
+    return whole(point.x) + " " + whole(point.y);
+}
+
+} // namespace
+
+InputScriptPlayer::InputScriptPlayer(std::vector<InputScriptCommand> commands, const IInputScriptView& view,
+    Renderer& renderer, Application& application)
+    : _commands(std::move(commands))
+    , _view(view)
+    , _renderer(renderer)
+    , _application(application)
+{
+}
+
+void InputScriptPlayer::Tick(double now)
+{
+    if (_error) {
+        return;
+    }
+    try {
+        while (!IsFinished()) {
+            if (!_startTime) {
+                _startTime = now;
+            }
+            Outcome outcome = Play(_commands[_next], now);
+            if (outcome == Outcome::Pending) {
+                return;
+            }
+            _next = outcome == Outcome::Ended ? _commands.size() : _next + 1;
+            _step = 0;
+            _startTime.reset();
+            if (outcome != Outcome::Done) {
+                return;
+            }
+        }
+    } catch (const std::runtime_error& error) {
+        _error = error.what();
+        _application.Quit();
+    }
+}
+
+std::string InputScriptPlayer::Unfinished() const
+{
+    if (_error) {
+        return *_error;
+    }
+    if (IsFinished()) {
+        return {};
+    }
+    const InputScriptCommand& command = _commands[_next];
+    return "line " + std::to_string(command.Line) + ": the run ended before " + command.Name + " was done";
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& command, double now)
+{
+    switch (command.Kind) {
+    case InputScriptCommandKind::WaitLoaded: return PlayWaitLoaded(command);
+    case InputScriptCommandKind::Wait:
+        return Time::Reached(now, *_startTime + command.Seconds) ? Outcome::Done : Outcome::Pending;
+    case InputScriptCommandKind::Press:
+        Send(InputEventType::MouseMove, StartPoint(command));
+        Send(InputEventType::MouseDown, _pointer);
+        return Outcome::DoneSent;
+    case InputScriptCommandKind::Release:
+        Send(InputEventType::MouseMove, StartPoint(command));
+        Send(InputEventType::MouseUp, _pointer);
+        return Outcome::DoneSent;
+    case InputScriptCommandKind::Tap:
+    case InputScriptCommandKind::TapCell:
+    case InputScriptCommandKind::TapUi: return PlayTap(command);
+    case InputScriptCommandKind::Drag:
+    case InputScriptCommandKind::DragCells: return PlayDrag(command, now);
+    case InputScriptCommandKind::Key: return PlayKey(command);
+    case InputScriptCommandKind::Screenshot: return PlayScreenshot(command);
+    case InputScriptCommandKind::Quit: _application.Quit(); return Outcome::Ended;
+    }
+    return Outcome::Done;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayWaitLoaded(const InputScriptCommand& command)
+{
+    if (!_view.IsMapShown()) {
+        return Outcome::Pending;
+    }
+    // Runs and benchmarks time the start-up by this line.
+    Log::Write(LogLevel::Info, "[InputScript] line " + std::to_string(command.Line) + ": the game is loaded and shows a map");
+    return Outcome::Done;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayTap(const InputScriptCommand& command)
+{
+    if (_step++ == 0) {
+        _start = StartPoint(command);
+        Send(InputEventType::MouseMove, _start);
+        Send(InputEventType::MouseDown, _start);
+        return Outcome::Pending;
+    }
+    Send(InputEventType::MouseUp, _start);
+    return Outcome::DoneSent;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayDrag(const InputScriptCommand& command, double now)
+{
+    if (_step++ == 0) {
+        _start = StartPoint(command);
+        _end = EndPoint(command);
+        Send(InputEventType::MouseMove, _start);
+        Send(InputEventType::MouseDown, _start);
+        return Outcome::Pending;
+    }
+    if (!Time::Reached(now, *_startTime + command.Seconds)) {
+        auto done = static_cast<float>((now - *_startTime) / command.Seconds);
+        Send(InputEventType::MouseMove, _start + (_end - _start) * done);
+        return Outcome::Pending;
+    }
+    Send(InputEventType::MouseMove, _end);
+    Send(InputEventType::MouseUp, _end);
+    return Outcome::DoneSent;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayKey(const InputScriptCommand& command)
+{
+    InputEvent event;
+    event.Type = _step++ == 0 ? InputEventType::KeyDown : InputEventType::KeyUp;
+    event.KeyCode = command.KeyCode;
+    event.IsBack = command.IsBack;
+    _renderer.PushEvent(event);
+    return event.Type == InputEventType::KeyDown ? Outcome::Pending : Outcome::DoneSent;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayScreenshot(const InputScriptCommand& command)
+{
+    if (!_renderer.SaveScreenshot(command.Text)) {
+        Fail(command, "could not write the screenshot " + command.Text);
+    }
+    return Outcome::Done;
+}
+
+Vector2 InputScriptPlayer::StartPoint(const InputScriptCommand& command) const
+{
+    Vector2 point = command.From;
+    if (command.Kind == InputScriptCommandKind::TapCell || command.Kind == InputScriptCommandKind::DragCells) {
+        point = CellPoint(command, command.From);
+    } else if (command.Kind == InputScriptCommandKind::TapUi) {
+        auto rect = _view.UiElementScreenRect(command.Text);
+        if (!rect) {
+            Fail(command, "no UI element is shown at " + command.Text);
+        }
+        point = rect->Center();
+    }
+    return OnScreen(command, point);
+}
+
+Vector2 InputScriptPlayer::EndPoint(const InputScriptCommand& command) const
+{
+    return OnScreen(command, command.Kind == InputScriptCommandKind::DragCells ? CellPoint(command, command.To) : command.To);
+}
+
+Vector2 InputScriptPlayer::CellPoint(const InputScriptCommand& command, Vector2 cell) const
+{
+    auto point = _view.CellScreenPoint(cell);
+    if (!point) {
+        Fail(command, "no map is shown to find the cell " + PointText(cell) + " on");
+    }
+    return *point;
+}
+
+Vector2 InputScriptPlayer::OnScreen(const InputScriptCommand& command, Vector2 point) const
+{
+    if (!Rect{0, 0, _renderer.Size().x, _renderer.Size().y}.Contains(point)) {
+        Fail(command, "the point " + PointText(point) + " lies off the screen");
+    }
+    return point;
+}
+
+void InputScriptPlayer::Send(InputEventType type, Vector2 point)
+{
+    InputEvent event;
+    event.Type = type;
+    event.Position = point;
+    event.Delta = point - _pointer;
+    event.Button = type == InputEventType::MouseMove ? 0 : 1;
+    _renderer.PushEvent(event);
+    _pointer = point;
+}
+
+void InputScriptPlayer::Fail(const InputScriptCommand& command, const std::string& reason) const
+{
+    throw std::runtime_error("line " + std::to_string(command.Line) + ": " + reason);
+}
+
+} // namespace engine

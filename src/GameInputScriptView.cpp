@@ -1,0 +1,98 @@
+#include "GameInputScriptView.h"
+
+#include "Game.h"
+#include "IsoEngine/IsoGrid.h"
+#include "IsoEngine/IsoTileMatrixAbstract.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "IsoEngine/IsoWorld.h"
+#include "Map/MapBase.h"
+#include "PreloaderScreen.h"
+
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The map's own grid when it has a tile matrix, else the default geometry.
+engine::Vector3 CellCentreWorld(const IsoViewPort* viewPort, IsoCell cell)
+{
+    const IsoWorld* world = viewPort != nullptr ? viewPort->World() : nullptr;
+    if (world != nullptr && world->TileMatrix) {
+        return world->TileMatrix->GetCellCenterWorld(cell);
+    }
+    return engine::Vector3(IsoGrid().CellCenterWorld(cell));
+}
+
+// The camera and the canvases count y upwards from the bottom, the script downwards from the top.
+engine::Vector2 FromBottomLeft(engine::Vector2 point)
+{
+    return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
+}
+
+engine::GameObject* FindShown(std::string_view path)
+{
+    std::string_view first = path.substr(0, path.find('/'));
+    for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
+        engine::GameObject* found = nullptr;
+        if (root->Name() == first) {
+            found = first.size() == path.size() ? root : root->Find(path.substr(first.size() + 1));
+        }
+        if (found == nullptr) {
+            found = root->Find(path);
+        }
+        if (found != nullptr && found->ActiveInHierarchy()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool GameInputScriptView::IsMapShown() const
+{
+    // The preloader fades out over the map after loading: until it is gone the map is not in sight.
+    PreloaderScreen* preloader = Game::Preloader();
+    bool preloaderGone = preloader == nullptr || !preloader->GetGameObject().ActiveSelf();
+    return Game::IsLoaded.Value() && preloaderGone && Game::Map() != nullptr;
+}
+
+std::optional<engine::Vector2> GameInputScriptView::CellScreenPoint(engine::Vector2 cell) const
+{
+    if (!IsMapShown()) {
+        return std::nullopt;
+    }
+    const IsoViewPort* viewPort = Game::Map()->ViewPort.Get();
+    engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : engine::Camera::Main();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    IsoCell isoCell{static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y))};
+    return FromBottomLeft(camera->WorldToScreenPoint(CellCentreWorld(viewPort, isoCell)).XY());
+}
+
+std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string_view path) const
+{
+    engine::GameObject* element = FindShown(path);
+    auto* rect = element != nullptr ? element->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Canvas* canvas = rect->GetComponentInParent<engine::Canvas>();
+    engine::Vector2 low{INFINITY, INFINITY};
+    engine::Vector2 high{-INFINITY, -INFINITY};
+    for (engine::Vector3 corner : rect->WorldCorners()) {
+        engine::Vector2 point = FromBottomLeft(canvas != nullptr ? canvas->WorldToScreenPoint(corner) : corner.XY());
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}

@@ -1,0 +1,14 @@
+#pragma once
+// An input script's view of the running game: "loaded" is the game's loading
+// complete, the preloader gone and a map shown, cells go through the shown map's grid and camera,
+// and UI paths name active objects either from a root ("Canvas/HUD/btnShop")
+// or from below any root ("HUD/btnShop").
+
+#include "engine/render/IInputScriptView.h"
+
+class GameInputScriptView : public engine::IInputScriptView {
+public:
+    bool IsMapShown() const override;
+    std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override;
+    std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override;
+};

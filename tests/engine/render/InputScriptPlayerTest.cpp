@@ -1,0 +1,212 @@
+#include "engine/render/InputScript.h"
+#include "engine/render/InputScriptPlayer.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Type = engine::InputEventType;
+
+class FakeScriptView : public engine::IInputScriptView {
+public:
+    bool MapShown = false;
+    std::map<std::string, engine::Rect, std::less<>> Elements;
+
+    bool IsMapShown() const override { return MapShown; }
+    // Cell (x, y) lies at (10x, 5y) on screen.
+    std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override
+    {
+        return MapShown ? std::optional(engine::Vector2(cell.x * 10, cell.y * 5)) : std::nullopt;
+    }
+    std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override
+    {
+        auto found = Elements.find(path);
+        return found != Elements.end() ? std::optional(found->second) : std::nullopt;
+    }
+};
+
+// The player on an off-screen renderer of 800 × 600, ticked by hand with the game time.
+class InputScriptPlayerTest : public ::testing::Test {
+protected:
+    InputScriptPlayerTest() { render_test::UseDummyDevices(); }
+
+    void Play(std::string_view script)
+    {
+        Player = std::make_unique<engine::InputScriptPlayer>(engine::InputScript::Parse(script), View, *Screen, Application);
+    }
+
+    // The events one tick at `now` sends.
+    std::vector<engine::InputEvent> Tick(double now)
+    {
+        Player->Tick(now);
+        std::vector<engine::InputEvent> events;
+        while (auto event = Screen->PollEvent()) {
+            events.push_back(*event);
+        }
+        return events;
+    }
+
+    static std::vector<Type> Types(const std::vector<engine::InputEvent>& events)
+    {
+        std::vector<Type> types;
+        for (const auto& event : events) {
+            types.push_back(event.Type);
+        }
+        return types;
+    }
+
+    engine::Application Application;
+    std::unique_ptr<engine::Renderer> Screen = engine::CreateRenderer(engine::RendererKind::Headless, 800, 600, "test");
+    FakeScriptView View;
+    std::unique_ptr<engine::InputScriptPlayer> Player;
+};
+
+TEST_F(InputScriptPlayerTest, TapGoesDownInOneFrameAndUpInTheNext)
+{
+    Play("tap 400 300\ntap 10 20");
+    auto down = Tick(0);
+    ASSERT_EQ(Types(down), (std::vector{Type::MouseMove, Type::MouseDown}));
+    EXPECT_EQ(down[1].Position, engine::Vector2(400, 300));
+    EXPECT_EQ(down[1].Button, 1);
+    auto up = Tick(0.016);
+    ASSERT_EQ(Types(up), std::vector{Type::MouseUp});
+    EXPECT_EQ(up[0].Position, engine::Vector2(400, 300));
+    auto next = Tick(0.032);
+    ASSERT_EQ(Types(next), (std::vector{Type::MouseMove, Type::MouseDown}));
+    EXPECT_EQ(next[0].Delta, engine::Vector2(-390, -280));
+    Tick(0.048);
+    EXPECT_TRUE(Player->IsFinished());
+    EXPECT_FALSE(Application.IsQuitRequested());
+}
+
+TEST_F(InputScriptPlayerTest, WaitsForTheMapAndForGameTime)
+{
+    Play("wait-loaded\nwait 1.5\npress 1 2\nrelease 3 4");
+    EXPECT_TRUE(Tick(0).empty());
+    EXPECT_TRUE(Tick(10).empty());
+    View.MapShown = true;
+    EXPECT_TRUE(Tick(11).empty());
+    EXPECT_TRUE(Tick(12.49).empty());
+    EXPECT_EQ(Types(Tick(12.5)), (std::vector{Type::MouseMove, Type::MouseDown}));
+    auto release = Tick(12.6);
+    ASSERT_EQ(Types(release), (std::vector{Type::MouseMove, Type::MouseUp}));
+    EXPECT_EQ(release[1].Position, engine::Vector2(3, 4));
+    EXPECT_TRUE(Player->IsFinished());
+}
+
+TEST_F(InputScriptPlayerTest, TapsCellsAndUiElementsWhereTheGameShowsThem)
+{
+    View.MapShown = true;
+    View.Elements["HUD/btnShop"] = {700, 500, 60, 40};
+    Play("tap-cell 22 69\ntap-ui HUD/btnShop");
+    EXPECT_EQ(Tick(0)[1].Position, engine::Vector2(220, 345));
+    EXPECT_EQ(Tick(0.1)[0].Position, engine::Vector2(220, 345));
+    EXPECT_EQ(Tick(0.2)[1].Position, engine::Vector2(730, 520));
+    EXPECT_EQ(Tick(0.3)[0].Position, engine::Vector2(730, 520));
+    EXPECT_TRUE(Player->IsFinished());
+}
+
+TEST_F(InputScriptPlayerTest, DragMovesOnceAFrameOverItsDuration)
+{
+    View.MapShown = true;
+    Play("drag-cells 10 20 30 20 0.5\ndrag 1 1 5 1 0");
+    auto down = Tick(1);
+    ASSERT_EQ(Types(down), (std::vector{Type::MouseMove, Type::MouseDown}));
+    EXPECT_EQ(down[1].Position, engine::Vector2(100, 100));
+    auto quarter = Tick(1.125);
+    ASSERT_EQ(Types(quarter), std::vector{Type::MouseMove});
+    EXPECT_EQ(quarter[0].Position, engine::Vector2(150, 100));
+    EXPECT_EQ(quarter[0].Delta, engine::Vector2(50, 0));
+    EXPECT_EQ(Tick(1.25)[0].Position, engine::Vector2(200, 100));
+    auto end = Tick(1.5);
+    ASSERT_EQ(Types(end), (std::vector{Type::MouseMove, Type::MouseUp}));
+    EXPECT_EQ(end[1].Position, engine::Vector2(300, 100));
+    // A drag of no time releases at its end on the frame after the press.
+    EXPECT_EQ(Types(Tick(1.6)), (std::vector{Type::MouseMove, Type::MouseDown}));
+    auto instant = Tick(1.7);
+    ASSERT_EQ(Types(instant), (std::vector{Type::MouseMove, Type::MouseUp}));
+    EXPECT_EQ(instant[1].Position, engine::Vector2(5, 1));
+}
+
+TEST_F(InputScriptPlayerTest, KeyGoesDownAndUpAsTheBackKey)
+{
+    Play("key Escape");
+    auto down = Tick(0);
+    ASSERT_EQ(Types(down), std::vector{Type::KeyDown});
+    EXPECT_TRUE(down[0].IsBack);
+    EXPECT_EQ(Types(Tick(0.1)), std::vector{Type::KeyUp});
+    EXPECT_TRUE(Player->IsFinished());
+}
+
+TEST_F(InputScriptPlayerTest, QuitEndsTheLoopAndTheScript)
+{
+    Play("quit\ntap 1 1");
+    EXPECT_TRUE(Tick(0).empty());
+    EXPECT_TRUE(Application.IsQuitRequested());
+    EXPECT_TRUE(Player->IsFinished());
+    EXPECT_TRUE(Tick(1).empty());
+}
+
+TEST_F(InputScriptPlayerTest, ScreenshotWritesTheLastFrame)
+{
+    render_test::TempDir folder;
+    Screen->BeginFrame(render_test::Red);
+    Screen->EndFrame();
+    Play("screenshot " + (folder.Path() / "shot.png").string());
+    Tick(0);
+    EXPECT_TRUE(Player->IsFinished());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "shot.png"));
+}
+
+TEST_F(InputScriptPlayerTest, AStepThatCannotBePlayedStopsTheRunNamingItsLine)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait 1\ntap-ui HUD/btnShop", "line 2: no UI element is shown at HUD/btnShop"},
+        {"tap-cell 1 2", "line 1: no map is shown to find the cell 1 2 on"},
+        {"tap 800 10", "line 1: the point 800 10 lies off the screen"},
+        {"drag 10 10 10 -1 1", "line 1: the point 10 -1 lies off the screen"},
+        {"screenshot /nonexistent-folder/shot.png", "line 1: could not write the screenshot /nonexistent-folder/shot.png"},
+    };
+    for (const auto& [script, error] : cases) {
+        engine::Application application;
+        Player = std::make_unique<engine::InputScriptPlayer>(engine::InputScript::Parse(script), View, *Screen, application);
+        Tick(0);
+        EXPECT_TRUE(Tick(1).empty()) << script;
+        EXPECT_EQ(Player->Error(), error);
+        EXPECT_EQ(Player->Unfinished(), error);
+        EXPECT_FALSE(Player->IsFinished());
+        EXPECT_TRUE(application.IsQuitRequested()) << script;
+    }
+}
+
+TEST_F(InputScriptPlayerTest, ARunEndingEarlyNamesTheLineItWaitedOn)
+{
+    Play("wait 0.5\nwait-loaded\nquit");
+    Tick(0);
+    Tick(1);
+    EXPECT_FALSE(Player->IsFinished());
+    EXPECT_EQ(Player->Unfinished(), "line 2: the run ended before wait-loaded was done");
+    EXPECT_FALSE(Player->Error());
+}
+
+TEST(InputScriptHostTest, ScriptedEventsTakeThePlatformsInputPathInTheirFrame)
+{
+    engine::Application application;
+    auto host = render_test::StartHeadlessHost(application, 800, 600);
+    FakeScriptView view;
+    std::vector<engine::InputEventType> seen;
+    engine::Disposable subscription = host->OnInput.Subscribe([&](const engine::InputEvent& event) { seen.push_back(event.Type); });
+    const engine::InputScriptPlayer& player = host->PlayInputScript(engine::InputScript::Parse("tap 5 5\nquit"), view);
+    application.Step(0.016f);
+    EXPECT_EQ(seen, (std::vector{Type::MouseMove, Type::MouseDown}));
+    application.Step(0.016f);
+    EXPECT_EQ(seen.back(), Type::MouseUp);
+    application.Step(0.016f);
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_TRUE(application.IsQuitRequested());
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <SDL_keycode.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using Kind = engine::InputScriptCommandKind;
+
+std::string ParseError(std::string_view text)
+{
+    try {
+        engine::InputScript::Parse(text);
+    } catch (const std::invalid_argument& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
+{
+    auto commands = engine::InputScript::Parse(
+        "wait-loaded\n"
+        "wait 1.5\n"
+        "tap 400 300\n"
+        "press 10.5 20\n"
+        "release 11 21\n"
+        "tap-cell 22 69\n"
+        "tap-ui HUD/btnShop\n"
+        "drag 100 100 300 200 0.5\n"
+        "drag-cells 20 60 24 60 0.25\n"
+        "key Escape\n"
+        "screenshot shots/my shot.png\n"
+        "quit\n");
+    ASSERT_EQ(commands.size(), 12u);
+    const std::vector<Kind> kinds = {Kind::WaitLoaded, Kind::Wait, Kind::Tap, Kind::Press, Kind::Release, Kind::TapCell,
+        Kind::TapUi, Kind::Drag, Kind::DragCells, Kind::Key, Kind::Screenshot, Kind::Quit};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(commands[i].Kind, kinds[i]) << i;
+        EXPECT_EQ(commands[i].Line, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(commands[1].Seconds, 1.5);
+    EXPECT_EQ(commands[2].From, engine::Vector2(400, 300));
+    EXPECT_EQ(commands[3].From, engine::Vector2(10.5f, 20));
+    EXPECT_EQ(commands[5].From, engine::Vector2(22, 69));
+    EXPECT_EQ(commands[6].Text, "HUD/btnShop");
+    EXPECT_EQ(commands[7].From, engine::Vector2(100, 100));
+    EXPECT_EQ(commands[7].To, engine::Vector2(300, 200));
+    EXPECT_EQ(commands[7].Seconds, 0.5);
+    EXPECT_EQ(commands[8].To, engine::Vector2(24, 60));
+    EXPECT_EQ(commands[8].Seconds, 0.25);
+    EXPECT_EQ(commands[9].KeyCode, SDLK_ESCAPE);
+    EXPECT_TRUE(commands[9].IsBack);
+    EXPECT_EQ(commands[10].Text, "shots/my shot.png");
+}
+
+TEST(InputScriptTest, SkipsCommentsAndBlankLinesButCountsThem)
+{
+    auto commands = engine::InputScript::Parse("# a demo\r\n\r\n   wait 2   # two seconds\r\n\tkey A\r\nkey Return");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].Line, 3);
+    EXPECT_EQ(commands[0].Seconds, 2);
+    EXPECT_EQ(commands[1].Line, 4);
+    EXPECT_EQ(commands[1].KeyCode, 'a');
+    EXPECT_FALSE(commands[1].IsBack);
+    EXPECT_EQ(commands[2].KeyCode, SDLK_RETURN);
+    EXPECT_TRUE(engine::InputScript::Parse("").empty());
+}
+
+TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tapp 1 2", "line 1: unknown command 'tapp'"},
+        {"wait-loaded\n\ntap 1", "line 3: tap takes 2 arguments, not 1"},
+        {"tap 1 2 3", "line 1: tap takes 2 arguments, not 3"},
+        {"tap 400 3OO", "line 1: bad number '3OO'"},
+        {"wait x", "line 1: bad number 'x'"},
+        {"wait inf", "line 1: bad number 'inf'"},
+        {"wait -1", "line 1: a time cannot be negative: '-1'"},
+        {"drag 1 2 3 4 -0.5", "line 1: a time cannot be negative: '-0.5'"},
+        {"tap-cell 22.5 69", "line 1: bad cell number '22.5'"},
+        {"drag-cells 1 2 3", "line 1: drag-cells takes 5 arguments, not 3"},
+        {"tap-ui   # no path", "line 1: tap-ui needs an argument"},
+        {"screenshot", "line 1: screenshot needs an argument"},
+        {"key Escap", "line 1: unknown key 'Escap'"},
+        {"key Left Right", "line 1: key takes 1 argument, not 2"},
+        {"quit now", "line 1: quit takes 0 arguments, not 1"},
+        {"wait-loaded 5", "line 1: wait-loaded takes 0 arguments, not 1"},
+    };
+    for (const auto& [text, error] : cases) {
+        EXPECT_EQ(ParseError(text), error) << text;
+    }
+}
+
+TEST(InputScriptTest, ReadsAFileAndRefusesAMissingOne)
+{
+    render_test::TempDir folder;
+    std::ofstream(folder.Path() / "play.txt") << "wait-loaded\nquit\n";
+    EXPECT_EQ(engine::InputScript::Read(folder.Path() / "play.txt").size(), 2u);
+    EXPECT_THROW(engine::InputScript::Read(folder.Path() / "missing.txt"), std::runtime_error);
+}
+
+} // namespace
