@@ -1,0 +1,79 @@
+#include "GameInputScriptView.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An empty scene on a screen of 800 × 600, made before the fixture's objects.
+struct EmptyScreen {
+    EmptyScreen()
+    {
+        render_test::UseDummyDevices();
+        engine::SceneManager::Reset();
+        engine::Screen::SetSize(800, 600);
+    }
+};
+
+// A main canvas holding a HUD box with a shop button.
+class GameInputScriptViewTest : public ::testing::Test {
+protected:
+    GameInputScriptViewTest() { Canvas.AddComponent<engine::EventSystem>(); }
+
+    ~GameInputScriptViewTest() override
+    {
+        engine::SceneManager::Reset();
+        engine::Screen::SetSize(0, 0);
+    }
+
+    EmptyScreen Screen;
+    engine::GameObject& Canvas = uitest::MakeCanvas("Canvas");
+    engine::GameObject& Hud = uitest::MakeBox("HUD", Canvas, {400, 300}, {800, 600});
+    engine::Button& Shop = uitest::MakeButton("btnShop", Hud, {100, 500}, {60, 40});
+    GameInputScriptView View;
+};
+
+TEST_F(GameInputScriptViewTest, FindsShownElementsFromARootOrBelowOneInScreenPixelsFromTheTop)
+{
+    // The button's centre is 500 from the bottom: 100 from the top.
+    const engine::Rect shop{70, 80, 60, 40};
+    for (const char* path : {"Canvas/HUD/btnShop", "HUD/btnShop"}) {
+        auto rect = View.UiElementScreenRect(path);
+        ASSERT_TRUE(rect) << path;
+        uitest::ExpectRect(*rect, shop);
+    }
+    EXPECT_FALSE(View.UiElementScreenRect("HUD/btnMissing"));
+    EXPECT_FALSE(View.UiElementScreenRect("btnShop")) << "a single name is a root's or a root's child";
+    Hud.SetActive(false);
+    EXPECT_FALSE(View.UiElementScreenRect("HUD/btnShop")) << "a hidden element cannot be tapped";
+}
+
+TEST_F(GameInputScriptViewTest, WithoutALoadedGameNoMapIsShownAndCellsHaveNoPoint)
+{
+    EXPECT_FALSE(View.IsMapShown());
+    EXPECT_FALSE(View.CellScreenPoint({22, 69}));
+}
+
+TEST_F(GameInputScriptViewTest, AScriptedTapOnAUiPathClicksTheButtonThroughTheHost)
+{
+    engine::Application application;
+    auto host = render_test::StartHeadlessHost(application, 800, 600);
+    int clicks = 0;
+    auto subscription = Shop.OnClick().Subscribe([&](const engine::Unit&) { ++clicks; });
+    host->PlayInputScript(engine::InputScript::Parse("tap-ui HUD/btnShop\nquit"), View);
+    for (int frame = 0; frame < 3; ++frame) {
+        application.Step(0.016f);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(application.IsQuitRequested());
+    subscription.Dispose();
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The built client, headless, against the development server, played by an
+// input script as a demo or a bug report plays it.
+
+#include "integration/DevServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class InputScriptRunTest : public ::testing::Test {
+protected:
+    InputScriptRunTest() { _server.Start(); }
+    ~InputScriptRunTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    struct Run {
+        int Status = -1;
+        std::string Output;
+    };
+
+    // Runs the client with the script until it quits or `seconds` have gone by.
+    Run Play(const std::string& script, const std::string& seconds = "30")
+    {
+        std::filesystem::create_directories(_folder);
+        std::ofstream(_folder / "play.txt") << script;
+        const std::string farm = std::string(FARM_BINARY_DIR) + "/apps/farm/farm";
+        const std::string command = "'" + farm + "' --server " + _server.BaseUrl() + " --data-dir '" +
+            (_folder / "client").string() + "' --headless --seconds " + seconds + " --input-script '" +
+            (_folder / "play.txt").string() + "' >'" + (_folder / "farm.log").string() + "' 2>&1";
+        Run run;
+        const int status = std::system(command.c_str());
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream log(_folder / "farm.log");
+        std::stringstream text;
+        text << log.rdbuf();
+        run.Output = text.str();
+        return run;
+    }
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    DevServerProcess _server;
+    std::filesystem::path _folder =
+        std::filesystem::temp_directory_path() / ("input-script-run-" + std::to_string(std::random_device{}()));
+};
+
+TEST_F(InputScriptRunTest, AScriptWaitsForTheFarmTapsAndSavesWhatIsOnScreen)
+{
+    const auto shot = Folder() / "after tap.png";
+    Run run = Play("wait-loaded\ntap-ui Canvas\nwait 0.2\nscreenshot " + shot.string() + "\nquit\n");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("[InputScript] line 1: the game is loaded and shows a map"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(InputScriptRunTest, AStepThatCannotBePlayedEndsTheRunWithItsLine)
+{
+    Run run = Play("wait-loaded\n# no such button\ntap-ui Canvas/btnNowhere\nquit\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Output.find("play.txt: line 3: no UI element is shown at Canvas/btnNowhere"), std::string::npos)
+        << run.Output;
+}
+
+TEST_F(InputScriptRunTest, AFarmThatDoesNotComeInTimeFailsTheRunOnItsWait)
+{
+    Run run = Play("wait-loaded\nquit\n", "0.1");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Output.find("play.txt: line 1: the run ended before wait-loaded was done"), std::string::npos)
+        << run.Output;
+}
+
+TEST_F(InputScriptRunTest, ABadScriptIsRefusedBeforeTheRun)
+{
+    Run run = Play("wait-loaded\ntap 400\n");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Output.find("play.txt: line 2: tap takes 2 arguments, not 1"), std::string::npos) << run.Output;
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "client")) << "nothing started";
+}
+
+} // namespace
