@@ -84,6 +84,7 @@ int Run(const CommandLine& line)
     Utils::SetDataFolder(folders.Persistent());
     FlashUidGetter::SetAppsDataFolder(folders.Persistent());
     engine::Application application;
+    GameInputScriptView scriptView;
     engine::EngineHostOptions options;
     options.Renderer = line.Headless ? engine::RendererKind::Headless : engine::RendererKind::Auto;
     options.Audio = line.Headless ? engine::AudioKind::Null : engine::AudioKind::Auto;
@@ -91,8 +92,8 @@ int Run(const CommandLine& line)
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
     // The map's gestures read the pointer state the frame's input builds.
-    engine::Disposable pointerFeed = host.OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView scriptView;
+    engine::Disposable pointerFeed =
+        host.OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     const engine::InputScriptPlayer* player = script ? &host.PlayInputScript(std::move(*script), scriptView) : nullptr;
     // No limit on the whole download, since a bundle can be large: the transport's
     // connect time-out and stall detection end a server that stops answering.

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -58,6 +60,15 @@ public:
         return value;
     }
 
+    float Coordinate(std::size_t index) const
+    {
+        double value = Number(index);
+        if (std::abs(value) > std::numeric_limits<float>::max()) {
+            Fail("bad number '" + std::string(_words[index]) + "'");
+        }
+        return static_cast<float>(value);
+    }
+
     float Cell(std::size_t index) const
     {
         std::string_view word = _words[index];
@@ -69,10 +80,7 @@ public:
         return static_cast<float>(value);
     }
 
-    Vector2 Point(std::size_t index) const
-    {
-        return {static_cast<float>(Number(index)), static_cast<float>(Number(index + 1))};
-    }
+    Vector2 Point(std::size_t index) const { return {Coordinate(index), Coordinate(index + 1)}; }
 
     Vector2 CellPoint(std::size_t index) const { return {Cell(index), Cell(index + 1)}; }
 
@@ -144,50 +152,57 @@ void ReadKey(const ScriptLine& line, InputScriptCommand& command)
     command.IsBack = command.KeyCode == SDLK_ESCAPE;
 }
 
-using Reader = std::function<void(const ScriptLine&, InputScriptCommand&)>;
+using Reader = void (*)(const ScriptLine&, InputScriptCommand&);
 
 struct CommandSyntax {
     InputScriptCommandKind Kind;
     Reader Read;
 };
 
+void ReadNothing(const ScriptLine& line, InputScriptCommand&) { line.ExpectWords(0); }
+
+void ReadWait(const ScriptLine& line, InputScriptCommand& command)
+{
+    line.ExpectWords(1);
+    command.Seconds = line.Seconds(0);
+}
+
+// The point readers: screen points or cells.
+using PointReader = Vector2 (ScriptLine::*)(std::size_t) const;
+
+template <PointReader Read>
 void ReadPoint(const ScriptLine& line, InputScriptCommand& command)
 {
     line.ExpectWords(2);
-    command.From = line.Point(0);
+    command.From = (line.*Read)(0);
 }
+
+template <PointReader Read>
+void ReadDrag(const ScriptLine& line, InputScriptCommand& command)
+{
+    line.ExpectWords(5);
+    command.From = (line.*Read)(0);
+    command.To = (line.*Read)(2);
+    command.Seconds = line.Seconds(4);
+}
+
+void ReadRest(const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }
 
 const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
 {
     static const std::map<std::string, CommandSyntax, std::less<>> syntax = {
-        {"wait-loaded", {InputScriptCommandKind::WaitLoaded, [](const ScriptLine& line, InputScriptCommand&) { line.ExpectWords(0); }}},
-        {"wait", {InputScriptCommandKind::Wait, [](const ScriptLine& line, InputScriptCommand& command) {
-             line.ExpectWords(1);
-             command.Seconds = line.Seconds(0);
-         }}},
-        {"tap", {InputScriptCommandKind::Tap, ReadPoint}},
-        {"press", {InputScriptCommandKind::Press, ReadPoint}},
-        {"release", {InputScriptCommandKind::Release, ReadPoint}},
-        {"tap-cell", {InputScriptCommandKind::TapCell, [](const ScriptLine& line, InputScriptCommand& command) {
-             line.ExpectWords(2);
-             command.From = line.CellPoint(0);
-         }}},
-        {"tap-ui", {InputScriptCommandKind::TapUi, [](const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }}},
-        {"drag", {InputScriptCommandKind::Drag, [](const ScriptLine& line, InputScriptCommand& command) {
-             line.ExpectWords(5);
-             command.From = line.Point(0);
-             command.To = line.Point(2);
-             command.Seconds = line.Seconds(4);
-         }}},
-        {"drag-cells", {InputScriptCommandKind::DragCells, [](const ScriptLine& line, InputScriptCommand& command) {
-             line.ExpectWords(5);
-             command.From = line.CellPoint(0);
-             command.To = line.CellPoint(2);
-             command.Seconds = line.Seconds(4);
-         }}},
+        {"wait-loaded", {InputScriptCommandKind::WaitLoaded, ReadNothing}},
+        {"wait", {InputScriptCommandKind::Wait, ReadWait}},
+        {"tap", {InputScriptCommandKind::Tap, ReadPoint<&ScriptLine::Point>}},
+        {"press", {InputScriptCommandKind::Press, ReadPoint<&ScriptLine::Point>}},
+        {"release", {InputScriptCommandKind::Release, ReadPoint<&ScriptLine::Point>}},
+        {"tap-cell", {InputScriptCommandKind::TapCell, ReadPoint<&ScriptLine::CellPoint>}},
+        {"tap-ui", {InputScriptCommandKind::TapUi, ReadRest}},
+        {"drag", {InputScriptCommandKind::Drag, ReadDrag<&ScriptLine::Point>}},
+        {"drag-cells", {InputScriptCommandKind::DragCells, ReadDrag<&ScriptLine::CellPoint>}},
         {"key", {InputScriptCommandKind::Key, ReadKey}},
-        {"screenshot", {InputScriptCommandKind::Screenshot, [](const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }}},
-        {"quit", {InputScriptCommandKind::Quit, [](const ScriptLine& line, InputScriptCommand&) { line.ExpectWords(0); }}},
+        {"screenshot", {InputScriptCommandKind::Screenshot, ReadRest}},
+        {"quit", {InputScriptCommandKind::Quit, ReadNothing}},
     };
     return syntax;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -14,8 +15,9 @@ namespace {
 
 std::string PointText(Vector2 point)
 {
-    auto whole = [](float value) { return std::to_string(static_cast<long long>(value)); };
-    return whole(point.x) + " " + whole(point.y);
+    std::ostringstream text;
+    text << point.x << ' ' << point.y;
+    return text.str();
 }
 
 } // namespace
@@ -100,7 +102,8 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayWaitLoaded(const InputScriptCo
         return Outcome::Pending;
     }
     // Runs and benchmarks time the start-up by this line.
-    Log::Write(LogLevel::Info, "[InputScript] line " + std::to_string(command.Line) + ": the game is loaded and shows a map");
+    Log::Write(LogLevel::Info,
+        "[InputScript] line " + std::to_string(command.Line) + ": the game is loaded and shows a map");
     return Outcome::Done;
 }
 
@@ -170,7 +173,8 @@ Vector2 InputScriptPlayer::StartPoint(const InputScriptCommand& command) const
 
 Vector2 InputScriptPlayer::EndPoint(const InputScriptCommand& command) const
 {
-    return OnScreen(command, command.Kind == InputScriptCommandKind::DragCells ? CellPoint(command, command.To) : command.To);
+    bool cells = command.Kind == InputScriptCommandKind::DragCells;
+    return OnScreen(command, cells ? CellPoint(command, command.To) : command.To);
 }
 
 Vector2 InputScriptPlayer::CellPoint(const InputScriptCommand& command, Vector2 cell) const

@@ -195,8 +195,8 @@ TEST_F(InputScriptPlayerTest, ARunEndingEarlyNamesTheLineItWaitedOn)
 TEST(InputScriptHostTest, ScriptedEventsTakeThePlatformsInputPathInTheirFrame)
 {
     engine::Application application;
-    auto host = render_test::StartHeadlessHost(application, 800, 600);
     FakeScriptView view;
+    auto host = render_test::StartHeadlessHost(application, 800, 600);
     std::vector<engine::InputEventType> seen;
     engine::Disposable subscription = host->OnInput.Subscribe([&](const engine::InputEvent& event) { seen.push_back(event.Type); });
     const engine::InputScriptPlayer& player = host->PlayInputScript(engine::InputScript::Parse("tap 5 5\nquit"), view);

@@ -78,6 +78,7 @@ TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
         {"wait-loaded\n\ntap 1", "line 3: tap takes 2 arguments, not 1"},
         {"tap 1 2 3", "line 1: tap takes 2 arguments, not 3"},
         {"tap 400 3OO", "line 1: bad number '3OO'"},
+        {"tap 1e39 5", "line 1: bad number '1e39'"},
         {"wait x", "line 1: bad number 'x'"},
         {"wait inf", "line 1: bad number 'inf'"},
         {"wait -1", "line 1: a time cannot be negative: '-1'"},
