@@ -1,8 +1,13 @@
+#include "Game.h"
 #include "GameInputScriptView.h"
+#include "Map/MapLoader.h"
+#include "Static/Areas/Area.h"
+#include "User/Map/UserMap.h"
 
 #include "engine/core/Screen.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -29,6 +34,8 @@ protected:
 
     ~GameInputScriptViewTest() override
     {
+        Game::IsLoaded.SetValue(false);
+        Game::MapLoader.reset();
         engine::SceneManager::Reset();
         engine::Screen::SetSize(0, 0);
     }
@@ -55,10 +62,24 @@ TEST_F(GameInputScriptViewTest, FindsShownElementsFromARootOrBelowOneInScreenPix
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnShop")) << "a hidden element cannot be tapped";
 }
 
-TEST_F(GameInputScriptViewTest, WithoutALoadedGameNoMapIsShownAndCellsHaveNoPoint)
+TEST_F(GameInputScriptViewTest, CellsGoThroughTheMainCameraOnceTheLoadedGameShowsAMap)
 {
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
+    cameraObject.AddComponent<engine::Camera>();
+    Game::MapLoader = std::make_shared<MapLoader>();
+    UserMap home("me", std::make_shared<Area>());
     EXPECT_FALSE(View.IsMapShown());
-    EXPECT_FALSE(View.CellScreenPoint({22, 69}));
+    Game::MapLoader->Load(MapKind::MapHome, home);
+    EXPECT_FALSE(View.IsMapShown()) << "the game is still loading";
+    EXPECT_FALSE(View.CellScreenPoint({4, 2}));
+    Game::IsLoaded.SetValue(true);
+    EXPECT_TRUE(View.IsMapShown());
+    // Cell (4, 2) is centred at (1, 1.75) in the world; 60 pixels a unit from the screen's centre.
+    auto point = View.CellScreenPoint({4, 2});
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->x, 460, 1e-3);
+    EXPECT_NEAR(point->y, 195, 1e-3);
 }
 
 TEST_F(GameInputScriptViewTest, AScriptedTapOnAUiPathClicksTheButtonThroughTheHost)
