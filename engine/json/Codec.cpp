@@ -32,8 +32,8 @@ std::optional<std::int64_t> ReadSigned(const Node& node, ReadContext& context, s
     std::optional<std::int64_t> value;
     switch (node.Kind()) {
     case NodeKind::Integer:
-        if (node.GetInteger() >= min && node.GetInteger() <= max) {
-            value = node.GetInteger();
+        if (auto integer = node.GetInteger(); integer >= min && integer <= max) {
+            value = integer;
         }
         break;
     case NodeKind::Unsigned:
@@ -59,13 +59,13 @@ std::optional<std::uint64_t> ReadUnsigned(const Node& node, ReadContext& context
     std::optional<std::uint64_t> value;
     switch (node.Kind()) {
     case NodeKind::Integer:
-        if (node.GetInteger() >= 0 && static_cast<std::uint64_t>(node.GetInteger()) <= max) {
-            value = static_cast<std::uint64_t>(node.GetInteger());
+        if (auto integer = node.GetInteger(); integer >= 0 && static_cast<std::uint64_t>(integer) <= max) {
+            value = static_cast<std::uint64_t>(integer);
         }
         break;
     case NodeKind::Unsigned:
-        if (node.GetUnsigned() <= max) {
-            value = node.GetUnsigned();
+        if (auto integer = node.GetUnsigned(); integer <= max) {
+            value = integer;
         }
         break;
     case NodeKind::Float:

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -287,6 +288,23 @@ struct Codec<std::optional<T>> {
         return detail::ReadOptional(DefaultConverter{}, node, out, context);
     }
     static Value Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Value(nullptr); }
+};
+
+// A record held by a shared pointer is read into an object of its own; a node
+// that does not read leaves the pointer as it was, and an empty pointer is
+// written as null.
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static bool Read(const Node& node, std::shared_ptr<T>& out, ReadContext& context)
+    {
+        auto value = std::make_shared<T>();
+        if (!Codec<T>::Read(node, *value, context)) {
+            return false;
+        }
+        out = std::move(value);
+        return true;
+    }
+    static Value Write(const std::shared_ptr<T>& value) { return value ? Codec<T>::Write(*value) : Value(nullptr); }
 };
 
 // An element of the wrong kind is reported and kept as a default element, so

@@ -2,7 +2,12 @@
 // A map that keeps insertion order, for JSON objects whose order matters
 // (tables keyed by numbers written as text, "the first entry" look-ups).
 // Its interface follows the standard maps, so generic code and range-for work.
+// Most of the catalogue's maps hold a few entries (a level's counts, a drop's
+// items): those are searched in order, and only a map that grows past
+// IndexThreshold entries gets a hash index, which would cost two allocations
+// an entry more than the entries themselves.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -49,18 +54,17 @@ public:
 
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
-    bool contains(const Key& key) const { return _index.contains(key); }
+    bool contains(const Key& key) const { return find(key) != end(); }
 
     iterator find(const Key& key)
     {
+        if (!Indexed()) {
+            return std::find_if(begin(), end(), [&key](const value_type& entry) { return entry.first == key; });
+        }
         auto found = _index.find(key);
         return found == _index.end() ? end() : found->second;
     }
-    const_iterator find(const Key& key) const
-    {
-        auto found = _index.find(key);
-        return found == _index.end() ? end() : const_iterator(found->second);
-    }
+    const_iterator find(const Key& key) const { return const_cast<OrderedMap&>(*this).find(key); }
 
     Mapped& at(const Key& key) { return const_cast<Mapped&>(std::as_const(*this).at(key)); }
     const Mapped& at(const Key& key) const
@@ -85,7 +89,11 @@ public:
         _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
             std::forward_as_tuple(std::forward<Args>(args)...));
         auto added = std::prev(_entries.end());
-        _index.emplace(key, added);
+        if (Indexed()) {
+            _index.emplace(key, added);
+        } else if (_entries.size() > IndexThreshold) {
+            BuildIndex();
+        }
         return {added, true};
     }
 
@@ -102,12 +110,14 @@ public:
 
     std::size_t erase(const Key& key)
     {
-        auto found = _index.find(key);
-        if (found == _index.end()) {
+        auto found = find(key);
+        if (found == end()) {
             return 0;
         }
-        _entries.erase(found->second);
-        _index.erase(found);
+        if (Indexed()) {
+            _index.erase(key);
+        }
+        _entries.erase(found);
         return 1;
     }
 
@@ -121,6 +131,19 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    static constexpr std::size_t IndexThreshold = 8;
+
+    // The index is either empty or holds every key.
+    bool Indexed() const { return !_index.empty(); }
+
+    void BuildIndex()
+    {
+        _index.reserve(_entries.size() * 2);
+        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+            _index.emplace(entry->first, entry);
+        }
+    }
+
     std::list<value_type> _entries;
     std::unordered_map<Key, iterator> _index;
 };

@@ -34,6 +34,7 @@ bool Wanted(const Item& item, bool needBase, bool needOther)
 void Drop::OnDeserialized()
 {
     _items.clear();
+    _items.reserve(Items.size());
     for (const auto& [number, text] : Items) {
         auto count = Counts.find(number);
         int value = count != Counts.end() && count->second ? *count->second : 0;

@@ -1,21 +1,11 @@
 #include "Static/Entities/EntityLevelsConverter.h"
 
 #include <string>
-#include <utility>
 
 bool EntityLevelsConverter::Read(
     const engine::json::Node& node, LevelMap& out, engine::json::ReadContext& context) const
 {
-    engine::json::OrderedMap<int, EntityLevel> levels;
-    if (!engine::json::Codec<decltype(levels)>::Read(node, levels, context)) {
-        return false;
-    }
-    LevelMap shared;
-    for (auto& [id, level] : levels) {
-        shared.insert_or_assign(id, std::make_shared<EntityLevel>(std::move(level)));
-    }
-    out = std::move(shared);
-    return true;
+    return engine::json::Codec<LevelMap>::Read(node, out, context);
 }
 
 engine::json::Value EntityLevelsConverter::Write(const LevelMap& levels) const

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,22 @@ TEST(MapperReadTest, MapEntriesThatCannotBeReadAreSkippedNotDefaulted)
     ASSERT_EQ(farm.Slots.size(), 1u);
     EXPECT_EQ(farm.Slots.begin()->first, 1);
     EXPECT_EQ(problems.size(), 3u);
+}
+
+// Catalogue records are shared: each entry is an object of its own, and an
+// entry that does not read is skipped instead of kept as an empty pointer.
+TEST(MapperReadTest, SharedRecordsAreReadIntoObjectsOfTheirOwn)
+{
+    using Shared = engine::json::OrderedMap<int, std::shared_ptr<Item>>;
+    Problems problems;
+    auto read = FromText<Shared>(R"({"1":{"id":1,"cnt":2},"2":7,"3":null,"4":{"id":4}})", &problems);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ(*read->at(1), (Item{1, 2}));
+    EXPECT_EQ(*read->at(4), (Item{4, 0}));
+    EXPECT_NE(read->at(1), read->at(4));
+    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_EQ(ToText(*read), R"({"1":{"id":1,"cnt":2},"4":{"id":4}})");
 }
 
 TEST(MapperReadTest, PathsNameNestedArraysAndMapEntries)

@@ -68,6 +68,43 @@ TEST(OrderedMapTest, CopiesAndMovesHaveTheirOwnIndex)
     EXPECT_FALSE(copy == moved);
 }
 
+// Small maps are searched in order, larger ones through an index: both must
+// find, replace and erase alike, also while a map grows or shrinks past the
+// size at which the index is built.
+TEST(OrderedMapTest, SmallAndIndexedMapsFindReplaceAndEraseAlike)
+{
+    for (int size : {1, 8, 9, 40}) {
+        SCOPED_TRACE(size);
+        Map map;
+        std::vector<std::string> expected;
+        for (int i = size - 1; i >= 0; --i) {
+            map.insert_or_assign("k" + std::to_string(i), i);
+            expected.push_back("k" + std::to_string(i));
+        }
+        for (int i = 0; i < size; ++i) {
+            ASSERT_TRUE(map.contains("k" + std::to_string(i)));
+            EXPECT_EQ(map.at("k" + std::to_string(i)), i);
+        }
+        EXPECT_FALSE(map.contains("k" + std::to_string(size)));
+        map.insert_or_assign("k0", 100);
+        EXPECT_EQ(map.size(), static_cast<std::size_t>(size));
+        EXPECT_EQ(Keys(map), expected);
+
+        for (int i = 0; i < size; i += 2) {
+            EXPECT_EQ(map.erase("k" + std::to_string(i)), 1u);
+        }
+        std::erase_if(expected, [](const std::string& key) { return std::stoi(key.substr(1)) % 2 == 0; });
+        EXPECT_EQ(Keys(map), expected);
+        for (int i = 0; i < size; ++i) {
+            EXPECT_EQ(map.contains("k" + std::to_string(i)), i % 2 == 1);
+        }
+        map["k0"] = 7;
+        Map copy = map;
+        EXPECT_EQ(copy.at("k0"), 7);
+        EXPECT_EQ(copy, map);
+    }
+}
+
 TEST(OrderedMapTest, EqualityDependsOnOrder)
 {
     EXPECT_FALSE((Map{{"a", 1}, {"b", 2}} == Map{{"b", 2}, {"a", 1}}));
