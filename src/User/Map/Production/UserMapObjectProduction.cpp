@@ -1,6 +1,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 
 #include "Core/GameTime.h"
+#include "Core/Sound/SoundManager.h"
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Map/MapEvents.h"
@@ -25,6 +26,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "Static/Items/Items.h"
+#include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
 #include "User/DynamicStatic.h"
@@ -332,6 +334,12 @@ std::shared_ptr<EntitySpeedupHouse> UserMapObjectProduction::SpeedUpHouseEntity(
     return _speedUpHouseEntity;
 }
 
+bool UserMapObjectProduction::NeedHideDiamond()
+{
+    const Settings* settings = Game::Settings();
+    return settings != nullptr && settings->HIDE_DIAMOND_SPEED_UP && (SpeedUpHouse() != nullptr || SpeedUpHouseEntity() != nullptr);
+}
+
 bool UserMapObjectProduction::IsSpeedHouseAvailable()
 {
     auto house = SpeedUpHouse();
@@ -518,6 +526,9 @@ bool UserMapObjectProduction::SpeedupContract(UserMapObjectSlot* slot, const std
     }
     if (IsQueue()) {
         MoveQueue(*slot, slot->TimeLeft());
+    }
+    if (Game::Sound) {
+        Game::Sound->PlaySoundPurchase();
     }
     slot->SpeedupContract();
     RemovePaid(price);

@@ -78,6 +78,8 @@ public:
     bool CanRunAnyContract() const;
     std::optional<ItemCount> GetNextSlotPrice() const;
     bool IsSpeedHouseAvailable();
+    // The panels hide the premium speed-up where a speed-up house serves.
+    bool NeedHideDiamond();
     bool CanRunContract(const ::Contract& contract, const UserMapObjectSlot* slot) const;
     bool CanRunContractByWorkers() const;
     bool CanRunFakeContract(const ::Contract& contract, const UserMapObjectSlot* slot) const;
