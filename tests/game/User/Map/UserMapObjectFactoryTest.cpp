@@ -2,6 +2,12 @@
 
 #include "User/Map/Components/UMOChangeLocationComponent.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
+#include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
@@ -22,6 +28,10 @@
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Static/Entities/EntityCote.h"
 #include "Static/Entities/EntityField.h"
+#include "Static/Entities/EntityHoneyFlower.h"
+#include "Static/Entities/EntityMushroomGlade.h"
+#include "Static/Entities/EntityPeanutBush.h"
+#include "Static/Entities/EntityTruffelGlade.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityOrangery.h"
 #include "Static/Entities/EntityShed.h"
@@ -111,6 +121,16 @@ TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
         {"pet of another interface", with(std::make_shared<EntityProduction>(), "cat", "pet_house"),
             typeid(UserMapObjectPet)},
         {"preset to clear", with(preset, "stump"), typeid(UserMapObjectPresetRemovable)},
+        {"hedgehogs' house", with(std::make_shared<EntityProduction>(), "HedgehogsHouse"),
+            typeid(UserMapObjectHedgehogsHouse)},
+        {"squirrels' house", with(std::make_shared<EntityProduction>(), "SquirrelsHouse"),
+            typeid(UserMapObjectSquirrelsHouse)},
+        {"dogs' house", with(std::make_shared<EntityProduction>(), "DogsHouse"),
+            typeid(UserMapObjectAnimalCollectorHouse)},
+        {"honey flower", with(std::make_shared<EntityHoneyFlower>(), "flower"), typeid(UserMapObjectHoneyFlower)},
+        {"mushroom glade", with(std::make_shared<EntityMushroomGlade>(), "glade"), typeid(UserMapObjectMushroomGlade)},
+        {"peanut bush", with(std::make_shared<EntityPeanutBush>(), "peanut"), typeid(UserMapObjectPeanutBush)},
+        {"truffle glade", with(std::make_shared<EntityTruffelGlade>(), "truffle"), typeid(UserMapObjectTruffelGlade)},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);

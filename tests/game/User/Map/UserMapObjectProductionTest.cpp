@@ -315,6 +315,9 @@ TEST_F(UserMapObjectProductionTest, TheSpeedUpHouseCountsItsCharges)
         EXPECT_EQ(pump->TimeLeft(), c.timeLeft) << c.fullIn << " " << c.chargeTime;
     }
     pump->OneItemChargeTime = 600;
+    pump->TimeFull = NOW + 1500;
+    Give(PUMP_TICKET, 4);
+    EXPECT_EQ(pump->CurrentCountWithItem(), 6) << "two charges and four tickets";
     pump->TimeFull = NOW - 100;
     EXPECT_TRUE(pump->IsFull());
     pump->RemoveItem(2);
