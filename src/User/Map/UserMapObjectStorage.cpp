@@ -4,6 +4,7 @@
 #include "Map/MapEvents.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
 #include "Static/Entities/EntityLevel.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
 
 void UserMapObjectStorage::UpdateData(const ServerUserMapObject& objData)
 {
@@ -11,6 +12,13 @@ void UserMapObjectStorage::UpdateData(const ServerUserMapObject& objData)
     if (objData.SlotsCount) {
         _capacity = *objData.SlotsCount;
     }
+}
+
+std::int32_t UserMapObjectStorage::Capacity() const
+{
+    auto* skin = GetUserMapComponent<UserSkinObjectComponent>();
+    const bool skinned = skin != nullptr && skin->IsAvailable() && Level != nullptr;
+    return _capacity + (skinned ? Level->SkinSlotsBonus : 0);
 }
 
 bool UserMapObjectStorage::Upgrade() { return UserMapObject::Upgrade() && TakeLevelCapacity(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A storage building (silo, shed, fish storage): its capacity limits which
 // results can be collected. The server's slot count sets it, and each upgrade
-// takes the new level's.
+// takes the new level's; a timed skin adds the level's bonus slots.
 
 #include "User/Map/UserMapObject.h"
 
@@ -15,7 +15,8 @@ public:
     bool Upgrade() override;
     bool UpgradeForItem(const ItemCount& itemCount) override;
 
-    std::int32_t Capacity() const { return _capacity; }
+    // With the level's skin bonus while a timed skin is on the object.
+    std::int32_t Capacity() const;
 
 private:
     // Called after a successful upgrade.

@@ -8,8 +8,11 @@
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/SkinItem.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "User/GameChecks.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
+#include "User/Map/UserSkin.h"
 #include "User/Map/UserMapRequests.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
@@ -18,6 +21,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -89,7 +93,21 @@ std::int32_t UserMapObjectProductionPet::CanProduseEnergyCount() const
     const auto start = production != nullptr && !production->Contracts.empty()
         ? production->Contracts.front()->StartResult()
         : std::nullopt;
-    return startable * (start ? start->Count : 0);
+    const int energy = start ? start->Count : 0;
+    return startable * (energy + SkinBonus(energy));
+}
+
+std::int32_t UserMapObjectProductionPet::SkinBonus(std::int32_t startEnergy) const
+{
+    auto* skin = GetUserMapComponent<UserSkinObjectComponent>();
+    auto last = skin != nullptr ? skin->LastSkin() : nullptr;
+    auto item = last != nullptr ? last->Item() : nullptr;
+    if (item == nullptr || item->GetBuffsByType(SkinBuff::TYPE_SCORE).empty() || !skin->IsAvailable()) {
+        return 0;
+    }
+    // Scaled in double, then kept as a single: 30 % of 5 is 1.5, not the 1.4999999 of float steps.
+    const auto bonus = static_cast<float>(static_cast<double>(skin->GetAllPercent()) * 0.01 * startEnergy);
+    return static_cast<std::int32_t>(std::nearbyint(bonus));
 }
 
 bool UserMapObjectProductionPet::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot)

@@ -32,4 +32,8 @@ public:
 
     std::vector<std::shared_ptr<ShopItemItem>> Cookies;
     std::int32_t NeedProductionPetEnergy = 0;
+
+private:
+    // The energy a timed skin with a score buff adds to one run's `startEnergy`.
+    std::int32_t SkinBonus(std::int32_t startEnergy) const;
 };
