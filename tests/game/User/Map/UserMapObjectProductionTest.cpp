@@ -335,4 +335,15 @@ TEST_F(UserMapObjectProductionTest, ARecordWithOnlyTheFullTimeKeepsTheRest)
     EXPECT_EQ(pump->TimeFull, NOW);
 }
 
+TEST_F(UserMapObjectProductionTest, ThePremiumSpeedUpHidesWhereTheSettingsSayAndAHouseServes)
+{
+    auto bakery = Building(1, BAKERY);
+    auto kennel = Building(2, DOGS);
+    EXPECT_FALSE(bakery->NeedHideDiamond()) << "the setting is off";
+
+    Load({{"sett.json", R"({"hide_diamond_speed_up": true})"}});
+    EXPECT_TRUE(bakery->NeedHideDiamond()) << "the pump's entity serves the bakery";
+    EXPECT_FALSE(kennel->NeedHideDiamond()) << "no speed-up house serves the kennel";
+}
+
 } // namespace
