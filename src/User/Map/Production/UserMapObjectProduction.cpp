@@ -19,6 +19,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntitySlotPrice.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Entities/EntityWorkersData.h"
 #include "Static/Entities/EntityWorkerHouse.h"
@@ -302,6 +303,29 @@ std::optional<ItemCount> UserMapObjectProduction::GetNextSlotPrice() const
         price->AddCount(Level->SlotPriceIncrement() * (UserMap->GetMapObjectCount(*Entity) - 1));
     }
     return price;
+}
+
+std::optional<ItemCount> UserMapObjectProduction::SlotItemOfPrice(int slotId) const
+{
+    const EntitySlotPrice* slotPrice = Level != nullptr ? Level->GetSlotPriceById(slotId) : nullptr;
+    if (slotPrice == nullptr) {
+        return std::nullopt;
+    }
+    auto found = std::find_if(slotPrice->Prices.begin(), slotPrice->Prices.end(), [](const ItemCount& price) {
+        auto item = price.GetItem();
+        return item != nullptr && item->IsEntitySlot();
+    });
+    return found != slotPrice->Prices.end() ? std::optional<ItemCount>(*found) : std::nullopt;
+}
+
+std::optional<ItemCount> UserMapObjectProduction::GetNextSlotNeedItems() const
+{
+    return SlotItemOfPrice(static_cast<int>(Slots.size()) + 1);
+}
+
+std::optional<ItemCount> UserMapObjectProduction::GetCurrentSlotNeedItems() const
+{
+    return SlotItemOfPrice(static_cast<int>(Slots.size()));
 }
 
 UserMapObjectProduction::SlotList UserMapObjectProduction::GetSlotsToShow() const

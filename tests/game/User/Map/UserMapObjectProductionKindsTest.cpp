@@ -215,6 +215,34 @@ TEST_F(UserMapObjectProductionKindsTest, AFishSlotCostsEveryItemOfItsPriceOrNoth
     subscription.Dispose();
 }
 
+TEST_F(UserMapObjectProductionKindsTest, TheSlotItemOfAPriceIsFoundForTheNextAndTheLastSlot)
+{
+    Load({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}, "4": {"id": 4, "#id": "Egg"},
+        "12": {"id": 12, "#id": "slot_bakery", "type": "entityslot"}}})"}});
+    auto level = MakeLevel(1, 1);
+    EntitySlotPrice second;
+    second.Id = 2;
+    second.Prices = {ItemCount(COINS, 30), ItemCount(12, 1)};
+    EntitySlotPrice third;
+    third.Id = 3;
+    third.Prices = {ItemCount(EGG, 5)};
+    level->SlotPrices = std::vector<EntitySlotPrice>{second, third};
+    auto entity = std::make_shared<EntityProduction>();
+    entity->Levels.emplace();
+    entity->Levels->insert_or_assign(1, level);
+    auto bakery = std::dynamic_pointer_cast<UserMapObjectProduction>(Farm().Factory().OfEntity(14, entity));
+    bakery->SetLevel(level);
+    bakery->UpdateData(Record(R"({"c":1})"));
+
+    ASSERT_TRUE(bakery->GetNextSlotNeedItems());
+    EXPECT_EQ(bakery->GetNextSlotNeedItems()->ItemId, 12);
+    EXPECT_FALSE(bakery->GetCurrentSlotNeedItems()) << "no price for the first slot";
+    bakery->UpdateData(Record(R"({"c":2})"));
+    ASSERT_TRUE(bakery->GetCurrentSlotNeedItems());
+    EXPECT_EQ(bakery->GetCurrentSlotNeedItems()->ItemId, 12);
+    EXPECT_FALSE(bakery->GetNextSlotNeedItems()) << "eggs are no slot item";
+}
+
 TEST_F(UserMapObjectProductionKindsTest, AStorageTakesTheServersCountThenEachUpgradesLevel)
 {
     auto entity = std::make_shared<EntitySilo>();
