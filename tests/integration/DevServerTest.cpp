@@ -21,6 +21,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -799,6 +800,106 @@ TEST_F(DevServerMapTest, MovingAndStoringFollowTheObject)
     EXPECT_EQ(Changed(placed)["maps"]["1"]["map"], Json::parse("[[10001, 400, 2, 2, 0]]"));
     EXPECT_TRUE(Command("objgetstore", {{"obj", Placement(10002, BENCH, 3, 3)}}).contains("error")) << "store empty";
     EXPECT_EQ(Record()["items"]["1"], 1450) << "taking from the store is free";
+}
+
+// The production commands on the sample catalogue: a field (200, 10 coins, one
+// slot) grows wheat (contract 1: one wheat, 120 s, finished early for one
+// crystal, yields two wheat and one experience); a mill (300, 200 coins, two
+// slots) sells its third slot for 10 crystals.
+class DevServerProductionTest : public DevServerMapTest {
+protected:
+    static constexpr int FIELD = 200;
+    static constexpr int MILL = 300;
+
+    void Place(int id, int entityId)
+    {
+        ASSERT_FALSE(Command("objadd", {{"obj", Placement(id, entityId, id % 90, 1)}}).contains("error"));
+    }
+
+    static Json Slot(int objectId, int slotId, int contractId = 0)
+    {
+        Json object = {{"id", objectId}, {"sid", slotId}};
+        if (contractId != 0) {
+            object["cid"] = contractId;
+        }
+        return object;
+    }
+
+    Json ObjectOf(const Json& answer, int id) const { return Changed(answer)["maps"]["1"]["objects"][std::to_string(id)]; }
+};
+
+TEST_F(DevServerProductionTest, AContractTakesItsItemsAndPaysOnlyOnceItIsDone)
+{
+    Place(10, FIELD);
+    const Json started = Command("contrstrt", {{"obj", Slot(10, 1, 1)}});
+    ASSERT_FALSE(started.contains("error")) << started.dump();
+    EXPECT_EQ(Changed(started)["items"]["10"], 11);
+    const Json slot = ObjectOf(started, 10)["slot"][0];
+    EXPECT_EQ(slot["cid"], 1);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(slot["tm"].get<std::int64_t>()), static_cast<double>(now + 120), 5.0);
+
+    EXPECT_TRUE(Command("contrend", {{"obj", Slot(10, 1)}}).contains("error")) << "still growing";
+    EXPECT_TRUE(Command("contrendforce", {{"id", 10}, {"sid", 1}, {"c", 0}}).contains("error")) << "underpaid";
+    const Json finished = Command("contrendforce", {{"id", 10}, {"sid", 1}, {"c", 1}});
+    ASSERT_FALSE(finished.contains("error")) << finished.dump();
+    EXPECT_EQ(Changed(finished)["items"]["2"], 24);
+
+    const Json collected = Command("contrend", {{"obj", Slot(10, 1)}});
+    ASSERT_FALSE(collected.contains("error")) << collected.dump();
+    EXPECT_EQ(Changed(collected)["items"]["10"], 13);
+    EXPECT_EQ(Changed(collected)["items"]["3"], 141);
+    EXPECT_EQ(ObjectOf(collected, 10)["slot"][0]["cid"], 0);
+    EXPECT_TRUE(Command("contrend", {{"obj", Slot(10, 1)}}).contains("error")) << "paid once";
+    EXPECT_EQ(Record()["items"]["10"], 13);
+}
+
+TEST_F(DevServerProductionTest, RefusedProductionCommandsChangeNothing)
+{
+    Place(10, FIELD);
+    Place(11, FIELD);
+    ASSERT_FALSE(Command("contrstrt", {{"obj", Slot(11, 1, 1)}}).contains("error"));
+    struct Case {
+        const char* Name;
+        std::string Action;
+        Json Request;
+    };
+    const std::vector<Case> cases = {
+        {"a contract of another building", "contrstrt", {{"obj", Slot(10, 1, 3)}}},
+        {"an unknown contract", "contrstrt", {{"obj", Slot(10, 1, 999)}}},
+        {"a slot past the count", "contrstrt", {{"obj", Slot(10, 2, 1)}}},
+        {"a busy slot", "contrstrt", {{"obj", Slot(11, 1, 1)}}},
+        {"no building there", "contrstrt", {{"obj", Slot(12, 1, 1)}}},
+        {"a huge id", "contrstrt", {{"obj", {{"id", 1LL << 40}, {"sid", 1}, {"cid", 1}}}}},
+        {"collecting a free slot", "contrend", {{"obj", Slot(10, 1)}}},
+        {"cancelling a free slot", "contrdel", {{"id", 10}, {"sid", 1}}},
+        {"a speed-up paid with a ticket", "contrendforce", {{"id", 11}, {"sid", 1}, {"c", 1}, {"ticket", 1}}},
+        {"a slot the field does not sell", "objaddslot", {{"id", 10}, {"k", 1}}},
+    };
+    const Json before = Record();
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        EXPECT_TRUE(Command(item.Action, item.Request).contains("error"));
+    }
+    EXPECT_EQ(Record(), before);
+
+    const Json cancelled = Command("contrdel", {{"id", 11}, {"sid", 1}});
+    ASSERT_FALSE(cancelled.contains("error")) << cancelled.dump();
+    EXPECT_EQ(ObjectOf(cancelled, 11)["slot"][0]["cid"], 0);
+    EXPECT_EQ(Changed(cancelled)["items"]["10"], before["items"]["10"]) << "nothing is given back";
+}
+
+TEST_F(DevServerProductionTest, AThirdMillSlotCostsItsCrystalsOnce)
+{
+    Place(20, MILL);
+    const Json bought = Command("objaddslot", {{"id", 20}, {"k", 0}});
+    ASSERT_FALSE(bought.contains("error")) << bought.dump();
+    EXPECT_EQ(ObjectOf(bought, 20)["c"], 3);
+    EXPECT_EQ(Changed(bought)["items"]["2"], 15);
+    EXPECT_EQ(Changed(bought)["items"]["10"], 12) << "the currency price, not the wheat";
+    EXPECT_TRUE(Command("objaddslot", {{"id", 20}, {"k", 0}}).contains("error")) << "no fourth slot";
+    EXPECT_EQ(Record()["maps"]["1"]["objects"]["20"]["c"], 3);
 }
 
 TEST(DevServerSalt, ComesFromTheFlagThenTheEnvironmentThenTheDefault)

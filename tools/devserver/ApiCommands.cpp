@@ -3,6 +3,10 @@
 #include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/PushProtocol.h"
 
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
 namespace devserver {
 
 namespace {
@@ -21,11 +25,16 @@ Json FileEntry(const StaticFile& file, std::int64_t clientCrc)
     return entry;
 }
 
-const Json& EntityCatalogue(const SampleData& data)
+const Json& CatalogueFile(const SampleData& data, std::string_view name)
 {
     static const Json none = Json::object();
-    const StaticFile* file = data.FindFile("entity.json");
+    const StaticFile* file = data.FindFile(name);
     return file != nullptr ? file->Data : none;
+}
+
+std::int64_t SecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 Json FilesAnswer(Json files)
@@ -41,7 +50,10 @@ ApiCommands::ApiCommands(
     , _players(players)
     , _addresses(addresses)
     , _overrides(overrides)
-    , _mapRules(EntityCatalogue(data))
+    , _mapRules(CatalogueFile(data, "entity.json"))
+    , _productionRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
+                           CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -53,10 +65,15 @@ ApiCommands::ApiCommands(
         {"fllogs", {true, Acknowledge}},
         {"uname", {true, Acknowledge}},
         {"showbankpos", {true, Acknowledge}},
-        {"objadd", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::Add); }}},
-        {"objgetstore", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::AddFromStore); }}},
-        {"objmove", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::Move); }}},
-        {"objputstore", {true, [this](CommandCall& call) { return MapCommand(call, &MapRules::ToStore); }}},
+        {"objadd", {true, RecordHandler(_mapRules, &MapRules::Add)}},
+        {"objgetstore", {true, RecordHandler(_mapRules, &MapRules::AddFromStore)}},
+        {"objmove", {true, RecordHandler(_mapRules, &MapRules::Move)}},
+        {"objputstore", {true, RecordHandler(_mapRules, &MapRules::ToStore)}},
+        {"contrstrt", {true, RecordHandler(_productionRules, &ProductionRules::Start)}},
+        {"contrend", {true, RecordHandler(_productionRules, &ProductionRules::Collect)}},
+        {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
+        {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
+        {"objaddslot", {true, RecordHandler(_productionRules, &ProductionRules::BuySlot)}},
     };
 }
 
@@ -141,9 +158,17 @@ std::vector<Json> ApiCommands::SaveSettings(CommandCall& call)
     return {Json::object()};
 }
 
-std::vector<Json> ApiCommands::MapCommand(CommandCall& call, Json (MapRules::*rule)(Json&, const Json&) const)
+template <class Rules>
+ApiCommands::Handler ApiCommands::RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const)
 {
-    Json answer = (_mapRules.*rule)(call.Caller->Record, call.Request);
+    return [this, &rules, rule](CommandCall& call) {
+        return RecordCommand(call, [&rules, rule](Json& record, const Json& request) { return (rules.*rule)(record, request); });
+    };
+}
+
+std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)
+{
+    Json answer = rule(call.Caller->Record, call.Request);
     if (!answer.contains("error")) {
         _players.Save();
     }

@@ -5,6 +5,7 @@
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/PlayerStore.h"
+#include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -43,8 +44,10 @@ private:
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);
-    // One map editor command through the map rules; the player is saved when it is accepted.
-    std::vector<Json> MapCommand(CommandCall& call, Json (MapRules::*rule)(Json&, const Json&) const);
+    // One command that changes the player record through its rule; the player is saved when it is accepted.
+    std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
+    template <class Rules>
+    Handler RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const);
 
     Json PushServers() const;
     Json WebSocketServer() const;
@@ -54,6 +57,7 @@ private:
     const ServerAddresses& _addresses;
     const ServerOverrides& _overrides;
     MapRules _mapRules;
+    ProductionRules _productionRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

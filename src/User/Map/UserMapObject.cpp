@@ -11,6 +11,7 @@
 #include "Network/Queries/Operations/Api/Map/MapObjectSpeedupOperation.h"
 #include "Network/Queries/Operations/Api/Map/MapObjectUpgradeOperation.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
+#include "Static/Areas/Area.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityWorkerHouse.h"

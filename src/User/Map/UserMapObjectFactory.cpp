@@ -3,10 +3,16 @@
 #include "Game.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityCote.h"
+#include "Static/Entities/EntityField.h"
 #include "Static/Entities/EntityHoneyFlower.h"
 #include "Static/Entities/EntityMushroomGlade.h"
 #include "Static/Entities/EntityPeanutBush.h"
+#include "Static/Entities/EntityOrangery.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntityShed.h"
+#include "Static/Entities/EntitySilo.h"
+#include "Static/Entities/EntityTree.h"
 #include "Static/Entities/EntityTruffelGlade.h"
 #include "Static/Entities/EntityType.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
@@ -22,8 +28,21 @@
 #include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
+#include "User/Map/Production/UserMapObjectCote.h"
+#include "User/Map/Production/UserMapObjectField.h"
+#include "User/Map/Production/UserMapObjectFishSlot.h"
+#include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectMine.h"
+#include "User/Map/Production/UserMapObjectOrangery.h"
+#include "User/Map/Production/UserMapObjectPet.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Production/UserMapObjectProductionPet.h"
+#include "User/Map/UserMapObjectFishStorage.h"
 #include "User/Map/UserMapObjectGrillBar.h"
+#include "User/Map/UserMapObjectOrdersBoard.h"
+#include "User/Map/UserMapObjectPresetRemovable.h"
+#include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 
@@ -32,6 +51,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -62,21 +82,44 @@ ObjectPtr MakeLocationObject(int id, const std::shared_ptr<Entity>& entity, User
     return object;
 }
 
+ObjectPtr MakePet(int id, const std::shared_ptr<Entity>& entity, UserMap* map)
+{
+    auto production = std::dynamic_pointer_cast<EntityProduction>(entity);
+    if (production != nullptr && production->Interface == "panda") {
+        return std::make_shared<UserMapObjectProductionPet>(id, entity, map);
+    }
+    return std::make_shared<UserMapObjectPet>(id, entity, map);
+}
+
+bool IsModel(const Entity& entity, std::string_view modelId) { return entity.ModelId == modelId; }
+
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 13> FACTORY_KINDS{{
+const std::array<FactoryKind, 25> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
+    {[](const Entity& e) { return IsModel(e, "CarOrders"); }, &MakeKind<UserMapObjectOrdersBoard>},
+    {[](const Entity& e) { return IsModel(e, "Mine") || IsModel(e, "career"); }, &MakeKind<UserMapObjectMine>},
+    {&IsEntityOf<EntityCote>, &MakeKind<UserMapObjectCote>},
+    {&IsEntityOf<EntitySilo>, &MakeKind<UserMapObjectSilo>},
+    {&IsEntityOf<EntityShed>, &MakeKind<UserMapObjectShed>},
+    {[](const Entity& e) { return IsModel(e, "FishStorage"); }, &MakeKind<UserMapObjectFishStorage>},
+    {&IsEntityOf<EntityField>, &MakeKind<UserMapObjectField>},
+    {[](const Entity& e) { return IsModel(e, "FishSlots"); }, &MakeKind<UserMapObjectFishSlot>},
+    {[](const Entity& e) { return IsModel(e, "BeeHiveTree"); }, &MakeKind<UserMapObjectHive>},
+    {[](const Entity& e) { return IsModel(e, "HedgehogsHouse"); }, &MakeKind<UserMapObjectHedgehogsHouse>},
+    {[](const Entity& e) { return IsModel(e, "SquirrelsHouse"); }, &MakeKind<UserMapObjectSquirrelsHouse>},
+    {[](const Entity& e) { return IsModel(e, "DogsHouse"); }, &MakeKind<UserMapObjectAnimalCollectorHouse>},
+    {&IsEntityOf<EntityTree>, &MakeKind<UserMapObjectFruitTree>},
+    {&IsEntityOf<EntityOrangery>, &MakeKind<UserMapObjectOrangery>},
+    {[](const Entity& e) { return e.Type == EntityType::PET || e.Type == EntityType::PET_HOUSE; }, &MakePet},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
+    {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
-    {[](const Entity& e) { return e.ModelId == "grillbar"; }, &MakeKind<UserMapObjectGrillBar>},
-    {[](const Entity& e) { return e.ModelId == "BeeHiveTree"; }, &MakeKind<UserMapObjectHive>},
-    {[](const Entity& e) { return e.ModelId == "DogsHouse"; }, &MakeKind<UserMapObjectAnimalCollectorHouse>},
-    {[](const Entity& e) { return e.ModelId == "HedgehogsHouse"; }, &MakeKind<UserMapObjectHedgehogsHouse>},
-    {[](const Entity& e) { return e.ModelId == "SquirrelsHouse"; }, &MakeKind<UserMapObjectSquirrelsHouse>},
     {&IsEntityOf<EntityHoneyFlower>, &MakeKind<UserMapObjectHoneyFlower>},
-    {&IsEntityOf<EntityTruffelGlade>, &MakeKind<UserMapObjectTruffelGlade>},
     {&IsEntityOf<EntityMushroomGlade>, &MakeKind<UserMapObjectMushroomGlade>},
     {&IsEntityOf<EntityPeanutBush>, &MakeKind<UserMapObjectPeanutBush>},
-    {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
+    {&IsEntityOf<EntityTruffelGlade>, &MakeKind<UserMapObjectTruffelGlade>},
+    {[](const Entity& e) { return e.IsPresetRemovable(); }, &MakeKind<UserMapObjectPresetRemovable>},
+    {[](const Entity& e) { return IsModel(e, "grillbar"); }, &MakeKind<UserMapObjectGrillBar>},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 
 #include "Core/GameTime.h"
+#include "Core/Sound/SoundManager.h"
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Map/MapEvents.h"
@@ -18,6 +19,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntitySlotPrice.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Entities/EntityWorkersData.h"
 #include "Static/Entities/EntityWorkerHouse.h"
@@ -25,6 +27,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "Static/Items/Items.h"
+#include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
 #include "User/DynamicStatic.h"
@@ -302,6 +305,29 @@ std::optional<ItemCount> UserMapObjectProduction::GetNextSlotPrice() const
     return price;
 }
 
+std::optional<ItemCount> UserMapObjectProduction::SlotItemOfPrice(int slotId) const
+{
+    const EntitySlotPrice* slotPrice = Level != nullptr ? Level->GetSlotPriceById(slotId) : nullptr;
+    if (slotPrice == nullptr) {
+        return std::nullopt;
+    }
+    auto found = std::find_if(slotPrice->Prices.begin(), slotPrice->Prices.end(), [](const ItemCount& price) {
+        auto item = price.GetItem();
+        return item != nullptr && item->IsEntitySlot();
+    });
+    return found != slotPrice->Prices.end() ? std::optional<ItemCount>(*found) : std::nullopt;
+}
+
+std::optional<ItemCount> UserMapObjectProduction::GetNextSlotNeedItems() const
+{
+    return SlotItemOfPrice(static_cast<int>(Slots.size()) + 1);
+}
+
+std::optional<ItemCount> UserMapObjectProduction::GetCurrentSlotNeedItems() const
+{
+    return SlotItemOfPrice(static_cast<int>(Slots.size()));
+}
+
 UserMapObjectProduction::SlotList UserMapObjectProduction::GetSlotsToShow() const
 {
     SlotList shown = Slots;
@@ -330,6 +356,12 @@ std::shared_ptr<EntitySpeedupHouse> UserMapObjectProduction::SpeedUpHouseEntity(
         _speedUpHouseEntity = std::dynamic_pointer_cast<EntitySpeedupHouse>(Game::Static->Entities->Get(Entity->SpeedUpHouse));
     }
     return _speedUpHouseEntity;
+}
+
+bool UserMapObjectProduction::NeedHideDiamond()
+{
+    const Settings* settings = Game::Settings();
+    return settings != nullptr && settings->HIDE_DIAMOND_SPEED_UP && (SpeedUpHouse() != nullptr || SpeedUpHouseEntity() != nullptr);
 }
 
 bool UserMapObjectProduction::IsSpeedHouseAvailable()
@@ -518,6 +550,9 @@ bool UserMapObjectProduction::SpeedupContract(UserMapObjectSlot* slot, const std
     }
     if (IsQueue()) {
         MoveQueue(*slot, slot->TimeLeft());
+    }
+    if (Game::Sound) {
+        Game::Sound->PlaySoundPurchase();
     }
     slot->SpeedupContract();
     RemovePaid(price);

@@ -77,7 +77,12 @@ public:
     UserMapObjectSlot* GetCurrentActiveOrCompletedSlot() const;
     bool CanRunAnyContract() const;
     std::optional<ItemCount> GetNextSlotPrice() const;
+    // The slot item among the prices of the next slot, and of the last one bought.
+    std::optional<ItemCount> GetNextSlotNeedItems() const;
+    std::optional<ItemCount> GetCurrentSlotNeedItems() const;
     bool IsSpeedHouseAvailable();
+    // The panels hide the premium speed-up where a speed-up house serves.
+    bool NeedHideDiamond();
     bool CanRunContract(const ::Contract& contract, const UserMapObjectSlot* slot) const;
     bool CanRunContractByWorkers() const;
     bool CanRunFakeContract(const ::Contract& contract, const UserMapObjectSlot* slot) const;
@@ -96,6 +101,7 @@ protected:
     void ApplySlotRecords(const ServerUserMapObject& data);
 
 private:
+    std::optional<ItemCount> SlotItemOfPrice(int slotId) const;
     // This building's own contract for the given one's result; none when it makes no such item.
     std::shared_ptr<::Contract> Resolve(std::shared_ptr<::Contract> contract) const;
     bool CanRunContract(const ::Contract& contract, const UserMapObjectSlot* slot, bool checkItems) const;

@@ -1,6 +1,11 @@
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
+#include "Static/Items/Item.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include <algorithm>
 
@@ -36,6 +41,14 @@ int UserMapObjectSpeedUpHouse::CurrentCount() const
     }
     const float missing = static_cast<float>(untilFull) / static_cast<float>(OneItemChargeTime);
     return std::min(MaxCount, static_cast<int>(static_cast<float>(MaxCount) - missing));
+}
+
+int UserMapObjectSpeedUpHouse::CurrentCountWithItem() const
+{
+    auto entity = std::dynamic_pointer_cast<EntitySpeedupHouse>(Entity);
+    auto ticket = entity != nullptr ? entity->SpeedupItem() : nullptr;
+    const bool holds = ticket != nullptr && Game::User != nullptr && Game::User->Items != nullptr;
+    return CurrentCount() + (holds ? Game::User->Items->GetCount(ticket->Id, false, 1) : 0);
 }
 
 void UserMapObjectSpeedUpHouse::RemoveItem(int count)

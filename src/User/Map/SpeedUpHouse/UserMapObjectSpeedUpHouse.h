@@ -22,6 +22,8 @@ public:
     std::int64_t TimeLeft() const;
     // Charges ready now; without a charge time the house is empty until full.
     int CurrentCount() const;
+    // The ready charges and the player's ticket items that stand in for them.
+    int CurrentCountWithItem() const;
     bool IsFull() const { return CurrentCount() == MaxCount; }
     // Spends charges; the caller checked that they are ready.
     void RemoveItem(int count);

@@ -2,12 +2,41 @@
 
 #include "User/Map/Components/UMOChangeLocationComponent.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
+#include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectCote.h"
+#include "User/Map/Production/UserMapObjectFishSlot.h"
+#include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectMine.h"
+#include "User/Map/Production/UserMapObjectOrangery.h"
+#include "User/Map/Production/UserMapObjectPet.h"
+#include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/UserMapObjectFactory.h"
+#include "User/Map/UserMapObjectFishStorage.h"
+#include "User/Map/UserMapObjectOrdersBoard.h"
+#include "User/Map/UserMapObjectPresetRemovable.h"
+#include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/UserMapObjectPlayer.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 #include "User/Shop/UserShop.h"
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
+#include "Static/Entities/EntityCote.h"
+#include "Static/Entities/EntityField.h"
+#include "Static/Entities/EntityHoneyFlower.h"
+#include "Static/Entities/EntityMushroomGlade.h"
+#include "Static/Entities/EntityPeanutBush.h"
+#include "Static/Entities/EntityTruffelGlade.h"
+#include "Static/Entities/EntityLevel.h"
+#include "Static/Entities/EntityOrangery.h"
+#include "Static/Entities/EntityShed.h"
+#include "Static/Entities/EntitySilo.h"
+#include "Static/Entities/EntityTree.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 
@@ -50,6 +79,65 @@ TEST_F(UserMapObjectFactoryTest, TheEntityKindChoosesTheClassAndItsComponents)
     EXPECT_EQ(location->AreaId(), 999);
     EXPECT_TRUE(location->IsZoo());
     EXPECT_FALSE(location->IsStory());
+}
+
+// Model ids and types are tested before the entity classes they might also
+// carry, and the subclasses of the production entity before it.
+TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
+{
+    struct Case {
+        const char* Name;
+        std::shared_ptr<Entity> Made;
+        const std::type_info& Class;
+    };
+    auto with = [](std::shared_ptr<Entity> entity, const std::string& modelId, const std::string& type = "") {
+        entity->ModelId = modelId;
+        entity->Type = type;
+        return entity;
+    };
+    auto panda = std::make_shared<EntityProduction>();
+    panda->Interface = "panda";
+    auto preset = std::make_shared<Entity>();
+    preset->Levels.emplace();
+    auto clearable = std::make_shared<EntityLevel>();
+    clearable->Id = 1;
+    clearable->RemoveItems = std::vector<ItemCount>{};
+    preset->Levels->insert_or_assign(1, clearable);
+    const std::vector<Case> cases = {
+        {"orders board", with(std::make_shared<EntityProduction>(), "CarOrders"), typeid(UserMapObjectOrdersBoard)},
+        {"mine", with(std::make_shared<EntityProduction>(), "Mine"), typeid(UserMapObjectMine)},
+        {"quarry", with(std::make_shared<EntityProduction>(), "career"), typeid(UserMapObjectMine)},
+        {"mine is case-sensitive", with(std::make_shared<EntityProduction>(), "mine"), typeid(UserMapObjectProduction)},
+        {"pen", with(std::make_shared<EntityCote>(), "cowshed"), typeid(UserMapObjectCote)},
+        {"silo", with(std::make_shared<EntitySilo>(), "silo"), typeid(UserMapObjectSilo)},
+        {"shed", with(std::make_shared<EntityShed>(), "shed"), typeid(UserMapObjectShed)},
+        {"fish storage", with(std::make_shared<Entity>(), "FishStorage"), typeid(UserMapObjectFishStorage)},
+        {"a field named fish slots stays a field", with(std::make_shared<EntityField>(), "FishSlots"),
+            typeid(UserMapObjectField)},
+        {"fish slots", with(std::make_shared<EntityProduction>(), "FishSlots"), typeid(UserMapObjectFishSlot)},
+        {"fruit tree", with(std::make_shared<EntityTree>(), "apple"), typeid(UserMapObjectFruitTree)},
+        {"orangery", with(std::make_shared<EntityOrangery>(), "orangery"), typeid(UserMapObjectOrangery)},
+        {"producing pet", with(panda, "panda", "pet"), typeid(UserMapObjectProductionPet)},
+        {"pet of another interface", with(std::make_shared<EntityProduction>(), "cat", "pet_house"),
+            typeid(UserMapObjectPet)},
+        {"preset to clear", with(preset, "stump"), typeid(UserMapObjectPresetRemovable)},
+        {"hedgehogs' house", with(std::make_shared<EntityProduction>(), "HedgehogsHouse"),
+            typeid(UserMapObjectHedgehogsHouse)},
+        {"squirrels' house", with(std::make_shared<EntityProduction>(), "SquirrelsHouse"),
+            typeid(UserMapObjectSquirrelsHouse)},
+        {"dogs' house", with(std::make_shared<EntityProduction>(), "DogsHouse"),
+            typeid(UserMapObjectAnimalCollectorHouse)},
+        {"honey flower", with(std::make_shared<EntityHoneyFlower>(), "flower"), typeid(UserMapObjectHoneyFlower)},
+        {"mushroom glade", with(std::make_shared<EntityMushroomGlade>(), "glade"), typeid(UserMapObjectMushroomGlade)},
+        {"peanut bush", with(std::make_shared<EntityPeanutBush>(), "peanut"), typeid(UserMapObjectPeanutBush)},
+        {"truffle glade", with(std::make_shared<EntityTruffelGlade>(), "truffle"), typeid(UserMapObjectTruffelGlade)},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        auto object = Farm().Factory().OfEntity(7, item.Made);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(typeid(*object), item.Class);
+    }
 }
 
 TEST_F(UserMapObjectFactoryTest, MissingEntitiesMakeNothingAndAreLogged)

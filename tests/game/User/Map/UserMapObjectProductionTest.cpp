@@ -315,6 +315,9 @@ TEST_F(UserMapObjectProductionTest, TheSpeedUpHouseCountsItsCharges)
         EXPECT_EQ(pump->TimeLeft(), c.timeLeft) << c.fullIn << " " << c.chargeTime;
     }
     pump->OneItemChargeTime = 600;
+    pump->TimeFull = NOW + 1500;
+    Give(PUMP_TICKET, 4);
+    EXPECT_EQ(pump->CurrentCountWithItem(), 6) << "two charges and four tickets";
     pump->TimeFull = NOW - 100;
     EXPECT_TRUE(pump->IsFull());
     pump->RemoveItem(2);
@@ -330,6 +333,17 @@ TEST_F(UserMapObjectProductionTest, ARecordWithOnlyTheFullTimeKeepsTheRest)
     EXPECT_EQ(pump->MaxCount, 5);
     EXPECT_EQ(pump->OneItemChargeTime, 600);
     EXPECT_EQ(pump->TimeFull, NOW);
+}
+
+TEST_F(UserMapObjectProductionTest, ThePremiumSpeedUpHidesWhereTheSettingsSayAndAHouseServes)
+{
+    auto bakery = Building(1, BAKERY);
+    auto kennel = Building(2, DOGS);
+    EXPECT_FALSE(bakery->NeedHideDiamond()) << "the setting is off";
+
+    Load({{"sett.json", R"({"hide_diamond_speed_up": true})"}});
+    EXPECT_TRUE(bakery->NeedHideDiamond()) << "the pump's entity serves the bakery";
+    EXPECT_FALSE(kennel->NeedHideDiamond()) << "no speed-up house serves the kennel";
 }
 
 } // namespace

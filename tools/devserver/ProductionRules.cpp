@@ -1,0 +1,360 @@
+#include "tools/devserver/ProductionRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace devserver {
+
+namespace {
+
+// A speed-up ends the contract this many seconds ago, as the client does.
+constexpr std::int64_t SpeedUpDelta = 2;
+
+int HeldCount(const Json& record, std::int64_t itemId)
+{
+    const auto items = record.find("items");
+    if (items == record.end() || !items->is_object()) {
+        return 0;
+    }
+    const auto found = items->find(std::to_string(itemId));
+    return found != items->end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+void AddHeld(Json& record, std::int64_t itemId, std::int64_t count)
+{
+    Json& items = record["items"];
+    if (!items.is_object()) {
+        items = Json::object();
+    }
+    items[std::to_string(itemId)] = HeldCount(record, itemId) + count;
+}
+
+// Every {"id", "cnt"} entry of a price list is held.
+bool HoldsAll(const Json& record, const Json& price)
+{
+    return std::all_of(price.begin(), price.end(), [&record](const Json& entry) {
+        return HeldCount(record, IntegerField(entry, "id").value_or(0)) >= IntegerField(entry, "cnt").value_or(0);
+    });
+}
+
+void TakeAll(Json& record, const Json& price)
+{
+    for (const Json& entry : price) {
+        AddHeld(record, IntegerField(entry, "id").value_or(0), -IntegerField(entry, "cnt").value_or(0));
+    }
+}
+
+const Json& ArrayOr(const Json& object, std::string_view key)
+{
+    static const Json none = Json::array();
+    const auto found = object.is_object() ? object.find(std::string(key)) : object.end();
+    return found != object.end() && found->is_array() ? *found : none;
+}
+
+const Json* EntityById(const Json& entities, std::int64_t entityId)
+{
+    if (!entities.is_object()) {
+        return nullptr;
+    }
+    const std::string key = std::to_string(entityId);
+    for (const auto& [section, members] : entities.items()) {
+        if (members.is_object() && members.contains(key) && members[key].is_object()) {
+            return &members[key];
+        }
+    }
+    return nullptr;
+}
+
+// The entity id of the object's map row; none when the map has no such row.
+std::optional<std::int64_t> RowEntity(const Json& record, int areaId, int objectId)
+{
+    const Json* rows = nullptr;
+    if (record.contains("maps") && record["maps"].is_object() && record["maps"].contains(std::to_string(areaId))) {
+        rows = &ArrayOr(record["maps"][std::to_string(areaId)], "map");
+    }
+    for (const Json& row : rows != nullptr ? *rows : Json::array()) {
+        if (row.is_array() && row.size() > 1 && row[0].is_number_integer() && row[0].get<std::int64_t>() == objectId
+            && row[1].is_number_integer()) {
+            return row[1].get<std::int64_t>();
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsFree(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
+
+void Free(Json& slot)
+{
+    slot["cid"] = 0;
+    slot["tm"] = 0;
+}
+
+} // namespace
+
+std::optional<ProductionRules::Building> ProductionRules::FindBuilding(
+    const Json& record, const Json& where, const Json& request, std::string& error) const
+{
+    const auto areaId = IntegerField(request, "areaid");
+    const auto id = IntegerField(where, "id");
+    if (!areaId || !id || *areaId < 0 || *areaId > INT32_MAX || *id <= 0 || *id > INT32_MAX) {
+        error = "the command needs \"areaid\" and a positive object \"id\"";
+        return std::nullopt;
+    }
+    const auto entityId = RowEntity(record, static_cast<int>(*areaId), static_cast<int>(*id));
+    const Json* entity = entityId ? EntityById(_catalogue.Entities, *entityId) : nullptr;
+    if (entity == nullptr) {
+        error = "the command names no building of the map";
+        return std::nullopt;
+    }
+    Building building{static_cast<int>(*areaId), static_cast<int>(*id), entity, Json::object()};
+    const Json& map = record["maps"][std::to_string(*areaId)];
+    if (map.contains("objects") && map["objects"].is_object() && map["objects"].contains(std::to_string(*id))) {
+        building.Entry = map["objects"][std::to_string(*id)];
+    }
+    if (!building.Entry.is_object()) {
+        building.Entry = Json::object();
+    }
+    return building;
+}
+
+const Json& ProductionRules::Level(const Building& building) const
+{
+    static const Json none = Json::object();
+    const std::string levelId = std::to_string(IntegerField(building.Entry, "l").value_or(1));
+    const auto levels = building.Entity->find("lvls");
+    if (levels == building.Entity->end() || !levels->is_object() || !levels->contains(levelId)) {
+        return none;
+    }
+    return (*levels)[levelId];
+}
+
+int ProductionRules::SlotCount(const Building& building) const
+{
+    const auto count = IntegerField(building.Entry, "c");
+    return static_cast<int>(std::clamp<std::int64_t>(count ? *count : IntegerField(Level(building), "slots").value_or(0), 0, 1000));
+}
+
+Json* ProductionRules::SlotOf(Building& building, int slotId) const
+{
+    if (slotId < 1 || slotId > SlotCount(building)) {
+        return nullptr;
+    }
+    Json& slots = building.Entry["slot"];
+    if (!slots.is_array()) {
+        slots = Json::array();
+    }
+    for (Json& slot : slots) {
+        if (IntegerField(slot, "id").value_or(0) == slotId) {
+            return &slot;
+        }
+    }
+    slots.push_back(Json{{"id", slotId}, {"cid", 0}, {"tm", 0}});
+    return &slots.back();
+}
+
+const Json* ProductionRules::Contract(std::int64_t contractId) const
+{
+    const std::string key = std::to_string(contractId);
+    if (!_catalogue.Contracts.is_object() || !_catalogue.Contracts.contains(key) || !_catalogue.Contracts[key].is_object()) {
+        return nullptr;
+    }
+    return &_catalogue.Contracts[key];
+}
+
+Json ProductionRules::DropItems(std::int64_t dropId, int depth) const
+{
+    Json items = Json::array();
+    const std::string key = std::to_string(dropId);
+    // Drops name drops: a loop in the catalogue must not run away.
+    if (depth > 4 || !_catalogue.Drops.is_object() || !_catalogue.Drops.contains(key)) {
+        return items;
+    }
+    const Json& drop = _catalogue.Drops[key];
+    const Json counts = drop.value("cnt", Json::object());
+    const Json sources = drop.value("it", Json::object());
+    for (const auto& [position, source] : sources.items()) {
+        const std::string text = source.is_string() ? source.get<std::string>() : std::string();
+        const auto colon = text.find(':');
+        const std::string kind = text.substr(0, colon);
+        const std::int64_t id = colon == std::string::npos ? 0 : std::atoll(text.c_str() + colon + 1);
+        const std::int64_t count = IntegerField(counts, position).value_or(0);
+        if (kind == "items" && count > 0) {
+            items.push_back(Json{{"id", id}, {"cnt", count}});
+        } else if (kind == "drops") {
+            for (Json& nested : DropItems(id, depth + 1)) {
+                items.push_back(std::move(nested));
+            }
+        }
+    }
+    return items;
+}
+
+bool ProductionRules::IsCurrency(std::int64_t itemId) const
+{
+    const Json& all = _catalogue.Items.value("items", Json::object());
+    const std::string key = std::to_string(itemId);
+    if (!all.is_object() || !all.contains(key)) {
+        return false;
+    }
+    const std::string code = TextField(all[key], "#id");
+    return code == "Money1" || code == "Money2" || code == "Money3";
+}
+
+Json ProductionRules::Accept(Json& record, const Building& building)
+{
+    Json& map = record["maps"][std::to_string(building.AreaId)];
+    if (!map["objects"].is_object()) {
+        map["objects"] = Json::object();
+    }
+    map["objects"][std::to_string(building.Id)] = building.Entry;
+    const std::string uid = TextField(record.value("info", Json::object()), "uid");
+    Json user = {{"info", {{"uid", uid}}}, {"items", record.value("items", Json::object())}};
+    user["maps"][std::to_string(building.AreaId)]["objects"][std::to_string(building.Id)] = building.Entry;
+    Json users = Json::object();
+    users[uid] = std::move(user);
+    return Json{{"users", std::move(users)}};
+}
+
+Json ProductionRules::Start(Json& record, const Json& request) const
+{
+    const Json& where = request.value("obj", Json::object());
+    std::string error;
+    auto building = FindBuilding(record, where, request, error);
+    if (!building) {
+        return ErrorAnswer(error);
+    }
+    const std::int64_t contractId = IntegerField(where, "cid").value_or(0);
+    const Json& offered = ArrayOr(*building->Entity, "contrs");
+    const Json* contract = Contract(contractId);
+    if (contract == nullptr || std::find(offered.begin(), offered.end(), Json(contractId)) == offered.end()) {
+        return ErrorAnswer("contrstrt names a contract the building does not make");
+    }
+    Json* slot = SlotOf(*building, static_cast<int>(IntegerField(where, "sid").value_or(0)));
+    if (slot == nullptr || !IsFree(*slot)) {
+        return ErrorAnswer("contrstrt names no free slot");
+    }
+    const Json& inputs = ArrayOr(*contract, "in_it");
+    if (!HoldsAll(record, inputs)) {
+        return ErrorAnswer("contrstrt lacks the contract's items");
+    }
+    std::int64_t start = _clock();
+    // A queue building runs one contract after the other.
+    if (IntegerField(*building->Entity, "is_queue").value_or(0) == 1) {
+        for (const Json& other : ArrayOr(building->Entry, "slot")) {
+            start = std::max(start, IntegerField(other, "tm").value_or(0));
+        }
+    }
+    (*slot)["cid"] = contractId;
+    (*slot)["tm"] = start + IntegerField(*contract, "time").value_or(0);
+    TakeAll(record, inputs);
+    return Accept(record, *building);
+}
+
+Json ProductionRules::Collect(Json& record, const Json& request) const
+{
+    const Json& where = request.value("obj", Json::object());
+    std::string error;
+    auto building = FindBuilding(record, where, request, error);
+    if (!building) {
+        return ErrorAnswer(error);
+    }
+    Json* slot = SlotOf(*building, static_cast<int>(IntegerField(where, "sid").value_or(0)));
+    if (slot == nullptr || IsFree(*slot) || IntegerField(*slot, "tm").value_or(0) > _clock()) {
+        return ErrorAnswer("contrend names no finished contract");
+    }
+    const Json* contract = Contract(IntegerField(*slot, "cid").value_or(0));
+    const Json drop = contract != nullptr ? DropItems(IntegerField(*contract, "dropmain").value_or(0)) : Json::array();
+    for (const Json& item : drop) {
+        AddHeld(record, IntegerField(item, "id").value_or(0), IntegerField(item, "cnt").value_or(0));
+    }
+    Free(*slot);
+    return Accept(record, *building);
+}
+
+Json ProductionRules::Cancel(Json& record, const Json& request) const
+{
+    std::string error;
+    auto building = FindBuilding(record, request, request, error);
+    if (!building) {
+        return ErrorAnswer(error);
+    }
+    Json* slot = SlotOf(*building, static_cast<int>(IntegerField(request, "sid").value_or(0)));
+    if (slot == nullptr || IsFree(*slot) || IntegerField(*slot, "tm").value_or(0) <= _clock()) {
+        return ErrorAnswer("contrdel names no running contract");
+    }
+    Free(*slot);
+    return Accept(record, *building);
+}
+
+Json ProductionRules::SpeedUp(Json& record, const Json& request) const
+{
+    std::string error;
+    auto building = FindBuilding(record, request, request, error);
+    if (!building) {
+        return ErrorAnswer(error);
+    }
+    if (IntegerField(request, "ticket").value_or(0) != 0) {
+        return ErrorAnswer("contrendforce with a ticket is not served here");
+    }
+    Json* slot = SlotOf(*building, static_cast<int>(IntegerField(request, "sid").value_or(0)));
+    const std::int64_t now = _clock();
+    const Json* contract = slot != nullptr && !IsFree(*slot) ? Contract(IntegerField(*slot, "cid").value_or(0)) : nullptr;
+    const std::int64_t left = slot != nullptr ? IntegerField(*slot, "tm").value_or(0) - now : 0;
+    if (contract == nullptr || left <= 0 || !contract->contains("force_it")) {
+        return ErrorAnswer("contrendforce names no running contract with a price");
+    }
+    const Json& price = (*contract)["force_it"];
+    const std::int64_t full = std::max<std::int64_t>(1, IntegerField(*contract, "time").value_or(1));
+    const auto due = static_cast<std::int64_t>(
+        std::ceil(static_cast<double>(left) * static_cast<double>(IntegerField(price, "cnt").value_or(0)) / static_cast<double>(full)));
+    const std::int64_t paid = IntegerField(request, "c").value_or(-1);
+    const std::int64_t itemId = IntegerField(price, "id").value_or(0);
+    // The client prices a moment earlier, so it may offer more, never less.
+    if (paid < due || HeldCount(record, itemId) < paid) {
+        return ErrorAnswer("contrendforce is not paid");
+    }
+    AddHeld(record, itemId, -paid);
+    (*slot)["tm"] = now - SpeedUpDelta;
+    return Accept(record, *building);
+}
+
+Json ProductionRules::BuySlot(Json& record, const Json& request) const
+{
+    std::string error;
+    auto building = FindBuilding(record, request, request, error);
+    if (!building) {
+        return ErrorAnswer(error);
+    }
+    const int next = SlotCount(*building) + 1;
+    const Json* offer = nullptr;
+    for (const Json& entry : ArrayOr(Level(*building), "slotprice")) {
+        if (IntegerField(entry, "id").value_or(0) == next) {
+            offer = &entry;
+        }
+    }
+    if (offer == nullptr || ArrayOr(*offer, "price").empty()) {
+        return ErrorAnswer("objaddslot: the building sells no further slot");
+    }
+    Json price = Json::array();
+    if (const auto ticket = IntegerField(request, "ticket"); ticket && *ticket > 0) {
+        price.push_back(Json{{"id", *ticket}, {"cnt", 1}});
+    } else {
+        const Json& prices = ArrayOr(*offer, "price");
+        auto paid = std::find_if(prices.begin(), prices.end(),
+            [this](const Json& entry) { return IsCurrency(IntegerField(entry, "id").value_or(0)); });
+        Json entry = paid != prices.end() ? *paid : prices.front();
+        const std::int64_t others = std::max<std::int64_t>(0, IntegerField(request, "k").value_or(0));
+        entry["cnt"] = IntegerField(entry, "cnt").value_or(0) + IntegerField(Level(*building), "incprice").value_or(0) * others;
+        price.push_back(std::move(entry));
+    }
+    if (!HoldsAll(record, price)) {
+        return ErrorAnswer("objaddslot is not affordable");
+    }
+    TakeAll(record, price);
+    building->Entry["c"] = next;
+    return Accept(record, *building);
+}
+
+} // namespace devserver

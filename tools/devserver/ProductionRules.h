@@ -1,0 +1,65 @@
+#pragma once
+// The game server's rules for the production commands ("contrstrt",
+// "contrend", "contrdel", "contrendforce", "objaddslot") on a stored player
+// record. A building's slots live on its object entry of the record
+// ("maps"/<area>/"objects"/<id>: "c" the slot count, "slot" the list of
+// {"id", "cid", "tm"}, cid 0 for a free slot). Each command is checked against
+// that entry and the catalogue, applied, and answered with the player's items
+// and the changed entry; a refused command changes nothing and gets the error
+// answer.
+
+#include "tools/devserver/JsonFields.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+class ProductionRules {
+public:
+    // Seconds since the epoch.
+    using Clock = std::function<std::int64_t()>;
+
+    struct Catalogue {
+        const Json& Entities;  // "entity.json"
+        const Json& Contracts; // "contr.json"
+        const Json& Drops;     // "drops.json"
+        const Json& Items;     // "items.json"
+    };
+
+    ProductionRules(Catalogue catalogue, Clock clock) : _catalogue(catalogue), _clock(std::move(clock)) {}
+
+    Json Start(Json& record, const Json& request) const;
+    Json Collect(Json& record, const Json& request) const;
+    Json Cancel(Json& record, const Json& request) const;
+    Json SpeedUp(Json& record, const Json& request) const;
+    Json BuySlot(Json& record, const Json& request) const;
+
+private:
+    // The building a command names, on the caller's map.
+    struct Building {
+        int AreaId = 0;
+        int Id = 0;
+        const Json* Entity = nullptr;
+        Json Entry; // a copy of the object entry, written back when the command is accepted
+    };
+
+    std::optional<Building> FindBuilding(const Json& record, const Json& where, const Json& request, std::string& error) const;
+    // The slot `slotId` of the building, added as free when the entry lacks it; none outside the slot count.
+    Json* SlotOf(Building& building, int slotId) const;
+    int SlotCount(const Building& building) const;
+    const Json& Level(const Building& building) const;
+    const Json* Contract(std::int64_t contractId) const;
+    // The items of a drop by id, nested drops included.
+    Json DropItems(std::int64_t dropId, int depth = 0) const;
+    bool IsCurrency(std::int64_t itemId) const;
+    // Writes the entry back and answers the items and the entry.
+    static Json Accept(Json& record, const Building& building);
+
+    Catalogue _catalogue;
+    Clock _clock;
+};
+
+} // namespace devserver
