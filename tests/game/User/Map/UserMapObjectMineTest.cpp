@@ -49,7 +49,7 @@ TEST_F(UserMapObjectMineTest, ARunWaitsForTheAnswerWhichSetsTheSlotAndTheStock)
     EXPECT_EQ(Mine->Slots[0]->Contract.Value()->Id, ORE);
     EXPECT_EQ(Mine->Slots[0]->Time, NOW + 300);
     ASSERT_EQ(Server.Requests().size(), 1U);
-    const std::string& body = Server.Requests()[0].Body;
+    const std::string body = Server.Requests()[0].Body;
     EXPECT_NE(body.find(R"("action":"contrstrt")"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("cid":70)"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("sid":1)"), std::string::npos) << body;
