@@ -1,7 +1,7 @@
-// One frame of a farm of 2,000 map objects shown as their placeholder blocks:
-// the scene update (camera and touch controller with a held pointer picking
-// among the blocks), every object's depth, the collection of what is drawn,
-// and, apart, the drawing of it into the headless canvas.
+// One frame of a farm of 2,000 map objects shown as their placeholder blocks
+// on a 100 x 100 ground: the update work (camera and touch controller with a
+// held pointer picking among the blocks, every object's depth), then with the
+// list of what is drawn, then with the drawing into the headless canvas.
 
 #include "HeldPointer.h"
 
@@ -84,12 +84,11 @@ public:
     MapFarm(const MapFarm&) = delete;
     MapFarm& operator=(const MapFarm&) = delete;
 
-    // Everything but the pixels: update and picking, depth, what is drawn.
+    // The frame's update work: components and picking, then every depth.
     void Update()
     {
         Application.Step(1.0f / 60.0f);
         Map->Renderer()->RenderForce();
-        benchmark::DoNotOptimize(engine::SceneManager::CollectRenderables());
     }
 
     engine::Application Application;
@@ -111,6 +110,17 @@ void MapFrameUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(MapFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+// The update and the list of what is drawn, in order, that the renderer walks.
+void MapFrameWithDrawList(benchmark::State& state)
+{
+    MapFarm farm;
+    for (auto _ : state) {
+        farm.Update();
+        benchmark::DoNotOptimize(engine::SceneManager::CollectRenderables());
+    }
+}
+BENCHMARK(MapFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
 void MapFrameWithDrawing(benchmark::State& state)
 {

@@ -15,6 +15,7 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ShapeRenderer.h"
 
@@ -291,6 +292,17 @@ engine::Promise<void> MapBase::GoToStartPosition()
 {
     IsoViewPort* viewPort = ViewPort.Get();
     return viewPort != nullptr ? viewPort->MoveTo(StartPosition(), 0.0f, DefaultZoom()) : engine::Promise<void>::Resolved();
+}
+
+std::optional<engine::Vector2> MapBase::ScreenPointOfCell(IsoCell cell) const
+{
+    const IsoViewPort* viewPort = ViewPort.Get();
+    const engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
+    if (camera == nullptr || TileMatrix == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vector3 world = TileMatrix->GetCellCenterWorld(cell);
+    return camera->WorldToScreenPoint({world.x, world.y, 0}).XY();
 }
 
 void MapBase::OnDestroy()

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     virtual engine::Promise<void> GoToStartPosition();
     virtual void CreateFactory();
     virtual void OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e);
+
+    // The screen point (pixels, origin bottom left) over the middle of the cell,
+    // through the map's camera; none without a camera.
+    std::optional<engine::Vector2> ScreenPointOfCell(IsoCell cell) const;
 
     // The default controller takes the input back; any other one goes.
     void SetDefaultTouchController();

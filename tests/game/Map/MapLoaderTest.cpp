@@ -53,6 +53,18 @@ public:
     }
 };
 
+// A farm model whose sounds report their own progress while the scene loads.
+class ReportingSoundsMap : public UserMap {
+public:
+    using UserMap::UserMap;
+    engine::Promise<void> PreloadAllSounds(Progress onProgress) override
+    {
+        onProgress(0.5f);
+        onProgress(1.0f);
+        return engine::Promise<void>::Resolved();
+    }
+};
+
 // Answers the change of area at once, as the server would.
 class AnsweringLoader : public MapLoader {
 public:
@@ -131,6 +143,17 @@ TEST_F(MapLoaderTest, ProgressOnlyGoesForwardAndTheFirstMapSendsNoChangeOfArea)
 
     ASSERT_TRUE(Load(Farm()));
     EXPECT_EQ(Loader->Changes, std::vector<std::string>{"1 me > 1"});
+}
+
+TEST_F(MapLoaderTest, TheSoundsFillTheirOwnShareSoTheBarNeverJumpsBack)
+{
+    ReportingSoundsMap farm("me", Game::Static->Areas->Get(Areas::FARM));
+    ASSERT_TRUE(Load(farm));
+
+    ASSERT_GE(Progress.size(), 3U);
+    EXPECT_TRUE(std::is_sorted(Progress.begin(), Progress.end()));
+    EXPECT_LT(Progress.front(), 0.5f) << "finished sounds alone are not half the load";
+    EXPECT_FLOAT_EQ(Progress.back(), 1.0f);
 }
 
 TEST_F(MapLoaderTest, AFailedLoadRejectsLeavesNoMapAndOpensTheErrorScreenThatReloads)

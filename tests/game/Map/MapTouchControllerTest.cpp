@@ -61,11 +61,11 @@ protected:
         ClickRecorder::Log = nullptr;
     }
 
-    // The screen point over the middle of a cell, through the map's camera.
     static engine::Vector2 ScreenOf(IsoCell cell)
     {
-        const engine::Vector3 world = Game::Map()->TileMatrix->GetCellCenterWorld(cell);
-        return engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0}).XY();
+        std::optional<engine::Vector2> point = Game::Map()->ScreenPointOfCell(cell);
+        EXPECT_TRUE(point.has_value());
+        return point.value_or(engine::Vector2{});
     }
     void LookAt(IsoCell cell)
     {
