@@ -114,7 +114,15 @@ engine::Promise<void> MapHome::GoToStartPosition()
         }
         return *self;
     };
-    engine::Promise<void> shown = FinishedLoadingPromise;
+    engine::Promise<void> shown;
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListenerOnce(EventController::EventDelegate<MapEvents::MapFullyLoadedAndShowedEvent>(
+            this, [shown](const MapEvents::MapFullyLoadedAndShowedEvent&) mutable {
+                if (shown.IsPending()) {
+                    shown.Resolve();
+                }
+            }));
+    }
     if (!CameraAlive()) {
         return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("[MapHome] The map has no camera")));
     }

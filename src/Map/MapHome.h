@@ -1,8 +1,9 @@
 #pragma once
 // The farm map, own or a friend's: its fixed cells (start and exits), its
 // expansions, the player's figure on the own farm, and a camera opening that
-// waits until the map is shown and then flies from the start cell to the
-// nearest building unless the player has moved the camera meanwhile.
+// waits until the game says the map is fully shown and then flies from the
+// start cell to the nearest building unless the player has moved the camera
+// meanwhile.
 
 #include "Map/MapBase.h"
 

@@ -124,10 +124,39 @@ TEST_F(MapLoaderTest, TheCameraOpensOnTheStartCellAndStaysWhenNoBuildingWaits)
     ASSERT_TRUE(Load(Farm()));
     IsoViewPort& camera = *Game::Map()->ViewPort;
     EXPECT_EQ(camera.CenterPoint(), MapHome::START_POSITION);
+    Frames(20);
+    EXPECT_NEAR(camera.Zoom(), Game::Map()->MaxZoom(), 0.01f) << "zoomed out until the game says the map is shown";
 
+    EventController::TriggerEvent(MapEvents::MapFullyLoadedAndShowedEvent(&Farm()));
     Frames(120);
     EXPECT_EQ(camera.CenterPoint(), MapHome::START_POSITION);
     EXPECT_NEAR(camera.Zoom(), Game::Map()->DefaultZoom(), 0.01f);
+}
+
+TEST_F(MapLoaderTest, ACameraThePlayerMovesDuringTheOpeningStaysWhereThePlayerPutIt)
+{
+    ASSERT_TRUE(Load(Farm()));
+    IsoViewPort& camera = *Game::Map()->ViewPort;
+    camera.SetCameraPosition(Game::Map()->TileMatrix->GetCellCenterWorld({30, 60}), true);
+    const IsoCell moved = camera.CenterPoint();
+    ASSERT_NE(moved, MapHome::START_POSITION);
+
+    EventController::TriggerEvent(MapEvents::MapFullyLoadedAndShowedEvent(&Farm()));
+    Frames(120);
+    EXPECT_EQ(camera.CenterPoint(), moved);
+}
+
+TEST_F(MapLoaderTest, AFriendsFarmHasNoPlayerFigure)
+{
+    ASSERT_TRUE(Load(Farm()));
+    EXPECT_NE(Game::Map()->Player.Get(), nullptr);
+    EXPECT_EQ(Game::Map()->Player->Position(), MapHome::START_POSITION);
+
+    UserMap friends("friend", Game::Static->Areas->Get(Areas::FARM));
+    ASSERT_TRUE(Load(friends));
+    EXPECT_FALSE(Game::Map()->IsHome());
+    EXPECT_EQ(Game::Map()->Player.Get(), nullptr);
+    EXPECT_EQ(Loader->Changes.back(), "1 me > 1");
 }
 
 TEST_F(MapLoaderTest, ProgressOnlyGoesForwardAndTheFirstMapSendsNoChangeOfArea)
