@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tilemap.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -39,6 +40,12 @@ Vector3 Numbers(const DescriptionReader& reader, const Json& object, const char*
     return {values[0], values[1], values[2]};
 }
 
+// Fills beyond these are mistakes in a description, not maps.
+constexpr float MaxCellCoordinate = 100000;
+constexpr float MaxFillCells = 1000000;
+
+bool InRange(Vector2 cell) { return std::fabs(cell.x) <= MaxCellCoordinate && std::fabs(cell.y) <= MaxCellCoordinate; }
+
 Vector2 Pair(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
 {
     return Numbers(reader, object, key, {fallback.x, fallback.y, 0}).XY();
@@ -69,6 +76,10 @@ struct SceneDescription::Context {
         }
         const Vector2 low = Pair(Reader, fill, "min", {});
         const Vector2 high = Pair(Reader, fill, "max", low);
+        if (!InRange(low) || !InRange(high) || (high.x - low.x + 1) * (high.y - low.y + 1) > MaxFillCells) {
+            Reader.Warn("a fill lies outside the cells a map can have");
+            return;
+        }
         for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y) {
             for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
                 tilemap.SetTile({x, y, 0}, tile);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const Entity* EntityOf(const MapObject& object)
+const Entity* ShownEntity(const MapObject& object)
 {
     return object.UserMapObject != nullptr ? object.UserMapObject->Entity.get() : nullptr;
 }
@@ -71,12 +71,12 @@ int MapBase::GetMapObjectCount(const Entity& entity) const { return static_cast<
 
 MapObject* MapBase::GetObjectByEntity(const Entity& entity) const
 {
-    return FirstMatching([&entity](const MapObject& object) { return EntityOf(object) == &entity; });
+    return FirstMatching([&entity](const MapObject& object) { return ShownEntity(object) == &entity; });
 }
 
 std::vector<MapObject*> MapBase::GetAllByEntity(const Entity& entity) const
 {
-    return Matching([&entity](const MapObject& object) { return EntityOf(object) == &entity; });
+    return Matching([&entity](const MapObject& object) { return ShownEntity(object) == &entity; });
 }
 
 MapObject* MapBase::GetObjectByEntitySorted(const Entity& entity, const std::function<int(const MapObject&)>& orderedSelector) const
@@ -90,42 +90,42 @@ MapObject* MapBase::GetObjectByEntitySorted(const Entity& entity, const std::fun
 
 MapObject* MapBase::GetObjectByEntityId(int id) const
 {
-    return FirstMatching([id](const MapObject& object) { return EntityOf(object) != nullptr && EntityOf(object)->Id == id; });
+    return FirstMatching([id](const MapObject& object) { return ShownEntity(object) != nullptr && ShownEntity(object)->Id == id; });
 }
 
 std::vector<MapObject*> MapBase::GetAllByEntityId(int id) const
 {
-    return Matching([id](const MapObject& object) { return EntityOf(object) != nullptr && EntityOf(object)->Id == id; });
+    return Matching([id](const MapObject& object) { return ShownEntity(object) != nullptr && ShownEntity(object)->Id == id; });
 }
 
 MapObject* MapBase::GetObjectByEntityType(const std::string& type) const
 {
-    return FirstMatching([&type](const MapObject& object) { return EntityOf(object) != nullptr && EntityOf(object)->Type == type; });
+    return FirstMatching([&type](const MapObject& object) { return ShownEntity(object) != nullptr && ShownEntity(object)->Type == type; });
 }
 
 std::vector<MapObject*> MapBase::GetAllByEntityType(const std::string& type) const
 {
-    return Matching([&type](const MapObject& object) { return EntityOf(object) != nullptr && EntityOf(object)->Type == type; });
+    return Matching([&type](const MapObject& object) { return ShownEntity(object) != nullptr && ShownEntity(object)->Type == type; });
 }
 
 std::vector<MapObject*> MapBase::GetAllByEntityTypeInverse(const std::vector<std::string>& types) const
 {
     return Matching([&types](const MapObject& object) {
-        return EntityOf(object) != nullptr && std::find(types.begin(), types.end(), EntityOf(object)->Type) == types.end();
+        return ShownEntity(object) != nullptr && std::find(types.begin(), types.end(), ShownEntity(object)->Type) == types.end();
     });
 }
 
 MapObject* MapBase::GetObjectByEntityModelId(const std::string& modelId) const
 {
     return FirstMatching([&modelId](const MapObject& object) {
-        return EntityOf(object) != nullptr && EntityOf(object)->ModelId == modelId;
+        return ShownEntity(object) != nullptr && ShownEntity(object)->ModelId == modelId;
     });
 }
 
 std::vector<MapObject*> MapBase::GetAllByEntityModelId(const std::string& modelId) const
 {
     return Matching([&modelId](const MapObject& object) {
-        return EntityOf(object) != nullptr && EntityOf(object)->ModelId == modelId;
+        return ShownEntity(object) != nullptr && ShownEntity(object)->ModelId == modelId;
     });
 }
 

@@ -19,6 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ShapeRenderer.h"
 
+#include <stdexcept>
+
 // The objects the loop works on are copied at its start, so model events that
 // add children meanwhile do not disturb it.
 struct MapBase::CreationLoop {
@@ -146,7 +148,7 @@ engine::Promise<void> MapBase::Init(Progress onProgress)
             if (MapBase* map = self.Get(); map != nullptr && map->InitPromise.IsPending()) {
                 map->InitPromise.Reject(error);
             }
-            std::rethrow_exception(error);
+            std::rethrow_exception(error ? error : std::make_exception_ptr(std::runtime_error("[MapBase] The map's Init failed")));
         });
 }
 
@@ -221,7 +223,7 @@ void MapBase::RunCreationSlice(const std::shared_ptr<CreationLoop>& loop)
                 if (MapBase* map = self.Get()) {
                     map->RunCreationSlice(loop);
                 } else {
-                    loop->Finished.Reject();
+                    loop->Finished.Reject(std::make_exception_ptr(std::runtime_error("[MapBase] The map went while its objects were made")));
                 }
             });
             return;

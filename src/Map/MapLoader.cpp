@@ -51,7 +51,7 @@ struct LoadProgress {
     }
 };
 
-MapLoader::Progress Part(const std::shared_ptr<LoadProgress>& progress, float LoadProgress::*part)
+MapLoader::Progress ShareOf(const std::shared_ptr<LoadProgress>& progress, float LoadProgress::*part)
 {
     return [progress, part](float fraction) {
         float& value = (*progress).*part;
@@ -83,7 +83,7 @@ std::optional<std::string> OwnerOf(const UserMap& map)
     return map.OwnerUid().empty() ? std::nullopt : std::optional(map.OwnerUid());
 }
 
-std::string Describe(const std::exception_ptr& error)
+std::string DescribeLoadError(const std::exception_ptr& error)
 {
     try {
         if (error) {
@@ -94,6 +94,12 @@ std::string Describe(const std::exception_ptr& error)
     } catch (...) {
     }
     return "unknown error";
+}
+
+// Rejections carry an error; one without says what failed.
+[[noreturn]] void RethrowLoadError(const std::exception_ptr& error, const char* what)
+{
+    std::rethrow_exception(error ? error : std::make_exception_ptr(std::runtime_error(what)));
 }
 
 } // namespace
@@ -135,10 +141,10 @@ engine::Promise<void> MapLoader::Load(MapKind kind, UserMap& userMap, Progress o
             return hadMap ? SendChangeAreaIntent(fromArea, fromUid, *target) : engine::Promise<void>::Resolved();
         })
         .Then([this, target, progress, sounds] {
-            *sounds = target->PreloadAllSounds(Part(progress, &LoadProgress::Sounds));
-            return LoadMapScene(*target, Part(progress, &LoadProgress::Scene));
+            *sounds = target->PreloadAllSounds(ShareOf(progress, &LoadProgress::Sounds));
+            return LoadMapScene(*target, ShareOf(progress, &LoadProgress::Scene));
         })
-        .Then([this, kind, target, progress] { return CreateMap(kind, *target, Part(progress, &LoadProgress::Map)); })
+        .Then([this, kind, target, progress] { return CreateMap(kind, *target, ShareOf(progress, &LoadProgress::Map)); })
         .Then([sounds] { return *sounds; })
         .Then([this, target, progress, areaId, started] {
             progress->Scene = progress->Map = progress->Sounds = 1;
@@ -150,13 +156,13 @@ engine::Promise<void> MapLoader::Load(MapKind kind, UserMap& userMap, Progress o
         })
         .Catch([this](const std::exception_ptr& error) {
             OnLoadFailed(error);
-            std::rethrow_exception(error);
+            RethrowLoadError(error, "[MapLoader] The map load failed");
         });
 }
 
 void MapLoader::OnLoadFailed(const std::exception_ptr& error)
 {
-    GameLogger::error("[MapLoader] The map could not be loaded: " + Describe(error));
+    GameLogger::error("[MapLoader] The map could not be loaded: " + DescribeLoadError(error));
     if (MapBase* map = Current()) {
         map->SetDisposed();
     }
@@ -169,7 +175,7 @@ void MapLoader::OnLoadFailed(const std::exception_ptr& error)
     }
     std::function<void()> reload = [screens] { screens->Reload(false, true); };
     if (screens->HasPreloader()) {
-        screens->ShowPreloaderConnectionError(reload, QueryErrorType::GameLogic, Describe(error));
+        screens->ShowPreloaderConnectionError(reload, QueryErrorType::GameLogic, DescribeLoadError(error));
     } else {
         screens->OpenConnectionErrorWindow(std::nullopt, reload);
     }
@@ -206,7 +212,7 @@ engine::Promise<void> MapLoader::LoadMapScene(const UserMap& userMap, Progress o
         },
         [path](const std::exception_ptr& error) {
             GameLogger::error("Failed to load scene at address: " + path);
-            std::rethrow_exception(error);
+            RethrowLoadError(error, "[MapLoader] The map scene did not load");
         });
 }
 

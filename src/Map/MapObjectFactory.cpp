@@ -43,7 +43,7 @@ bool EntityIs(const UserMapObject&, const Entity& entity)
     return dynamic_cast<const T*>(&entity) != nullptr;
 }
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool ModelIdHas(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Derived model classes come before their bases: the first match wins.
 constexpr ClassRow ClassTable[] = {
@@ -81,8 +81,8 @@ constexpr ClassRow ClassTable[] = {
     {EntityIs<EntityZooAviary>, "MapObjectAviary"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},
     {ModelIs<UserMapObjectWorkersHouse>, "MapObjectWorkersHouse"},
-    {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || Contains(e.ModelId, "HomeBorder"); }, "MapObjectAchieve"},
-    {[](const UserMapObject&, const Entity& e) { return Contains(e.ModelId, "delivery_3"); }, "MapObjectDeliveryGate"},
+    {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || ModelIdHas(e.ModelId, "HomeBorder"); }, "MapObjectAchieve"},
+    {[](const UserMapObject&, const Entity& e) { return ModelIdHas(e.ModelId, "delivery_3"); }, "MapObjectDeliveryGate"},
     {ModelIs<UserMapObjectGrillBar>, "MapObjectGrillBar"},
 };
 
@@ -111,7 +111,7 @@ MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMa
     }
     auto& mapObject = Map.CreateIsoObject<MapObject>({entity->SizeX(), entity->SizeY()});
     mapObject.SceneClass = std::string(SceneClassOf(*userMapObject));
-    if (Contains(entity->ModelId, "delivery_1")) {
+    if (ModelIdHas(entity->ModelId, "delivery_1")) {
         mapObject.SetAdditionalZIndex(-0.3f);
     }
     mapObject.AvailableTiles = entity->GetAvailableTiles();

@@ -99,13 +99,15 @@ TEST_F(SceneDescriptionTest, ABrokenDescriptionBuildsNothingAndBadMembersKeepThe
     EXPECT_EQ(errors, 2);
 
     ASSERT_TRUE(Build(R"({"objects": [{"name": "Map", "position": "far", "camera": {"size": "big"},
-        "tilemap": {"fill": [{"tile": "unknown", "min": [0, 0]}, {"tile": "ground", "min": ["a", 0]}]}}]})"));
+        "tilemap": {"fill": [{"tile": "unknown", "min": [0, 0]}, {"tile": "ground", "min": ["a", 0]},
+            {"tile": "ground", "min": [5, 5], "max": [1e30, 6]}]}}]})"));
     engine::GameObject* map = Root("Map");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetTransform().LocalPosition(), (engine::Vector3{}));
     EXPECT_FLOAT_EQ(map->GetComponent<engine::Camera>()->OrthographicSize(), 5);
     EXPECT_TRUE(map->GetComponent<engine::Tilemap>()->HasTile({0, 0, 0})) << "the bad number keeps its default";
-    EXPECT_GE(warnings, 4);
+    EXPECT_FALSE(map->GetComponent<engine::Tilemap>()->HasTile({5, 5, 0})) << "a fill past any map paints nothing";
+    EXPECT_GE(warnings, 5);
     engine::Log::RemoveSink(sink);
 }
 
