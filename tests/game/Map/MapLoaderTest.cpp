@@ -20,7 +20,7 @@
 
 namespace {
 
-class RecordingErrorScreens : public IQueryErrorScreens {
+class MapLoadErrorScreens : public IQueryErrorScreens {
 public:
     std::vector<std::string> Opened;
     std::function<void()> Button;
@@ -85,13 +85,13 @@ protected:
         auto loader = std::make_shared<AnsweringLoader>();
         Loader = loader.get();
         Game::MapLoader = loader;
-        Screens = std::make_shared<RecordingErrorScreens>();
+        Screens = std::make_shared<MapLoadErrorScreens>();
         Game::Network->QueryManager->ErrorScreens = Screens;
         SetFarm(R"({"map":[[1,200,20,66,0],[2,201,27,73,1],[3,100,21,71,0]]})");
     }
     ~MapLoaderTest() override { Game::Network->QueryManager->ErrorScreens.reset(); }
 
-    std::shared_ptr<RecordingErrorScreens> Screens;
+    std::shared_ptr<MapLoadErrorScreens> Screens;
     AnsweringLoader* Loader = nullptr;
 };
 
