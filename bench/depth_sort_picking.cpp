@@ -2,10 +2,10 @@
 // renderer, then the touch controller picking what lies under a held pointer
 // among overlapping colliders.
 
+#include "HeldPointer.h"
 #include "IsoBenchWorld.h"
 
 #include "IsoEngine/IsoBaseTouchController.h"
-#include "Utils/Gestures/IPointerInput.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Screen.h"
@@ -18,16 +18,6 @@ namespace {
 
 constexpr int SIDE = 100;
 constexpr int OBJECTS = 2000;
-
-// A pointer held down at the screen's centre.
-class HeldPointer : public IPointerInput {
-public:
-    int TouchCount() const override { return 0; }
-    Touch GetTouch(int) const override { return {}; }
-    bool PrimaryButtonWentDown() const override { return true; }
-    bool PrimaryButtonWentUp() const override { return false; }
-    engine::Vector2 MousePosition() const override { return {400.0f, 300.0f}; }
-};
 
 // 2,000 one-cell objects with overlapping colliders, a camera over them and a
 // touch controller reading the held pointer.
@@ -62,7 +52,8 @@ public:
     bench::IsoBenchWorld Farm{SIDE};
 
 private:
-    HeldPointer _pointer;
+    // Held down at the screen's centre.
+    bench::HeldPointer _pointer{{400.0f, 300.0f}};
     engine::Disposable _updates;
 };
 

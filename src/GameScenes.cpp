@@ -1,19 +1,25 @@
 #include "GameScenes.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
 #include "Core/BasePrefabs.h"
+#include "Game.h"
+#include "GameLogger.h"
 #include "GameServices.h"
 #include "Initer.h"
 #include "PreloaderScreen.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
+#include "engine/scene/AssetReader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneDescription.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -31,7 +37,40 @@ engine::GameObject& MakeMainCanvas()
 void MakeBasePrefabs()
 {
     engine::GameObject& object = engine::GameObject::Create("BasePrefabs");
-    object.AddComponent<BasePrefabs>().PreloaderScreen = engine::Template("PreloaderScreen", PreloaderScreen::BuildTemplate);
+    auto& prefabs = object.AddComponent<BasePrefabs>();
+    prefabs.PreloaderScreen = engine::Template("PreloaderScreen", PreloaderScreen::BuildTemplate);
+    prefabs.TileGround = std::make_shared<const TileBase>("ground");
+    prefabs.TileWater = std::make_shared<const TileBase>("water");
+    prefabs.TileSand = std::make_shared<const TileBase>("sand");
+    prefabs.TileRoad = std::make_shared<const TileBase>("road");
+    prefabs.TileCarRoad = std::make_shared<const TileBase>("car_road");
+    prefabs.TileTeleportGround = std::make_shared<const TileBase>("teleport");
+}
+
+// The base tiles by name, so the map's ground kinds come out of the painted
+// cells; any other name (an expansion's fence) is a tile of its own.
+std::shared_ptr<const engine::TileAsset> MapTile(const std::string& name)
+{
+    if (const BasePrefabs* prefabs = Game::BasePrefabs.Get()) {
+        for (const Tile& tile : {prefabs->TileGround, prefabs->TileWater, prefabs->TileSand, prefabs->TileRoad,
+                 prefabs->TileCarRoad, prefabs->TileTeleportGround}) {
+            if (tile != nullptr && tile->Name() == name) {
+                return tile;
+            }
+        }
+    }
+    return std::make_shared<const TileBase>(name);
+}
+
+void RegisterMapScene(const std::filesystem::path& file)
+{
+    const std::string name = file.stem().string();
+    engine::SceneManager::RegisterScene(name, [file, name](engine::Scene& scene) {
+        std::optional<std::string> text = engine::AssetReader::ReadBytes(file);
+        if (!text || !engine::SceneDescription(name, MapTile).Build(*text, scene)) {
+            throw std::runtime_error("[GameScenes] The scene description " + file.string() + " cannot be read");
+        }
+    });
 }
 
 } // namespace
@@ -48,4 +87,18 @@ void GameScenes::Register(std::shared_ptr<GameServices> services)
         MakeBasePrefabs();
         engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     });
+    RegisterMapScenes(AssetsLoader::ReadOnlyDataFolder / std::string(SCENES_FOLDER));
+}
+
+void GameScenes::RegisterMapScenes(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            RegisterMapScene(entry.path());
+        }
+    }
+    if (error) {
+        GameLogger::warning("[GameScenes] No map scenes in " + folder.string() + ": " + error.message());
+    }
 }

@@ -55,6 +55,8 @@ public:
     virtual void DrawRect(Rect rect, Color color, bool filled) = 0;
     // Outline through the points, closed back to the first one.
     virtual void DrawPolygon(std::span<const Vector2> points, Color color) = 0;
+    // A convex polygon filled with the colour.
+    virtual void FillPolygon(std::span<const Vector2> points, Color color) = 0;
     // One block of text whose top edge is at pos.y; align says whether pos.x is its
     // left edge, centre or right edge. Line breaks in the text start new lines.
     virtual void DrawText(std::string_view utf8, Vector2 pos, float size, Color color,

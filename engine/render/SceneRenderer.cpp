@@ -8,6 +8,7 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -101,11 +102,38 @@ void SceneRenderer::DrawUi()
 
 void SceneRenderer::DrawSprite(const Renderable& sprite)
 {
+    if (!sprite.Shapes.empty() || !sprite.Label.empty()) {
+        DrawShape(sprite);
+        return;
+    }
     const Camera& camera = *Camera::Main();
     Vector2 low = camera.WorldToScreenPoint(Vector3(sprite.WorldRect.Min())).XY();
     Vector2 high = camera.WorldToScreenPoint(Vector3(sprite.WorldRect.Max())).XY();
     Rect screen{low.x, low.y, high.x - low.x, high.y - low.y};
     _renderer.DrawSprite(sprite.PicturePath, ToOutput(screen, _renderer.Size().y), sprite.Tint, -sprite.Rotation, sprite.FlipX);
+}
+
+void SceneRenderer::DrawShape(const Renderable& shape)
+{
+    const Camera& camera = *Camera::Main();
+    const float height = _renderer.Size().y;
+    auto toOutput = [&camera, height](Vector2 world) {
+        const Vector2 screen = camera.WorldToScreenPoint(Vector3(world)).XY();
+        return Vector2{screen.x, height - screen.y};
+    };
+    std::vector<Vector2> points;
+    for (const Renderable::Polygon& polygon : shape.Shapes) {
+        points.clear();
+        for (const Vector2 point : polygon.Points) {
+            points.push_back(toOutput(point));
+        }
+        _renderer.FillPolygon(points, polygon.Fill);
+    }
+    if (!shape.Label.empty()) {
+        const Vector2 base = toOutput(shape.LabelPoint);
+        const float size = toOutput({0, 0}).y - toOutput({0, shape.LabelSize}).y;
+        _renderer.DrawText(shape.Label, Vector2{base.x, base.y - size / 2}, size, Color::White(), TextAlign::Center);
+    }
 }
 
 void SceneRenderer::DrawImage(const UiDrawItem& item)

@@ -4,6 +4,7 @@
 // While it lives, UI texts are measured with the renderer's font, so layouts
 // size texts as they are drawn.
 //
+// Shapes (placeholders of missing art) are filled polygons with a label.
 // The renderer draws pictures whole, so a sprite only partly inside a UI mask
 // is drawn unclipped (one wholly outside is left out); plain colour boxes are
 // clipped exactly. The grey material is shown as a darkened tint.
@@ -31,6 +32,8 @@ public:
 
 private:
     void DrawSprite(const Renderable& sprite);
+    // A picture that does not exist: its polygons and its label.
+    void DrawShape(const Renderable& shape);
     void DrawImage(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
 

@@ -135,6 +135,28 @@ void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
     }
 }
 
+void SdlCanvas::FillPolygon(std::span<const Vector2> points, Color color)
+{
+    if (points.size() < 3) {
+        return;
+    }
+    const SDL_Color fill{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (const auto& point : points) {
+        vertices.push_back({{point.x, point.y}, fill, {0, 0}});
+    }
+    // A fan from the first corner covers a convex polygon.
+    std::vector<int> indices;
+    indices.reserve((points.size() - 2) * 3);
+    for (int corner = 1; corner + 1 < static_cast<int>(points.size()); ++corner) {
+        indices.insert(indices.end(), {0, corner, corner + 1});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        static_cast<int>(indices.size()));
+}
+
 void SdlCanvas::DrawPolygon(std::span<const Vector2> points, Color color)
 {
     if (points.size() < 2) {

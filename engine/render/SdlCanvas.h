@@ -27,6 +27,7 @@ public:
         bool flipX) override;
     void DrawRect(Rect rect, Color color, bool filled) override;
     void DrawPolygon(std::span<const Vector2> points, Color color) override;
+    void FillPolygon(std::span<const Vector2> points, Color color) override;
     void DrawText(std::string_view utf8, Vector2 pos, float size, Color color, TextAlign align) override;
     void DrawText(std::string_view utf8, Rect box, float size, Color color, TextAlign align,
         VerticalAlign vertical) override;

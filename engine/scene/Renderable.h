@@ -1,15 +1,22 @@
 #pragma once
-// One sprite the renderer has to draw, in world units; the renderer maps it to
-// the screen through the main camera.
+// One thing the renderer has to draw, in world units; the renderer maps it to
+// the screen through the main camera. A sprite has a picture; a shape has
+// filled polygons and an optional label instead.
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
 struct Renderable {
+    struct Polygon {
+        std::vector<Vector2> Points;
+        engine::Color Fill;
+    };
+
     std::string PicturePath;
     // Unrotated rectangle around the sprite's world centre.
     Rect WorldRect;
@@ -17,6 +24,12 @@ struct Renderable {
     float Rotation = 0;
     engine::Color Tint;
     bool FlipX = false;
+    // Convex polygons in world space, drawn in order.
+    std::vector<Polygon> Shapes;
+    // Text centred on the label point, of that height in world units.
+    std::string Label;
+    Vector2 LabelPoint;
+    float LabelSize = 0;
 };
 
 } // namespace engine

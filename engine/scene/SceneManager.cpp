@@ -4,6 +4,7 @@
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 
 #include <algorithm>
@@ -157,13 +158,21 @@ std::vector<Renderable> SceneManager::CollectRenderables()
 {
     struct Placed {
         DrawOrder Order;
-        const SpriteRenderer* Renderer;
+        const SpriteRenderer* Sprite;
+        const ShapeRenderer* Shape;
     };
     std::vector<Placed> placed;
     DrawOrder::Walk([&placed](GameObject& object, const DrawOrder& groups, int position) {
         for (const SpriteRenderer* renderer : object.GetComponents<SpriteRenderer>()) {
             if (renderer->IsActiveAndEnabled() && renderer->GetSprite()) {
-                placed.push_back({groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), renderer});
+                placed.push_back(
+                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), renderer, nullptr});
+            }
+        }
+        for (const ShapeRenderer* renderer : object.GetComponents<ShapeRenderer>()) {
+            if (renderer->IsActiveAndEnabled()) {
+                placed.push_back(
+                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), nullptr, renderer});
             }
         }
     });
@@ -171,9 +180,17 @@ std::vector<Renderable> SceneManager::CollectRenderables()
     std::vector<Renderable> renderables;
     renderables.reserve(placed.size());
     for (const Placed& item : placed) {
-        const SpriteRenderer& renderer = *item.Renderer;
-        renderables.push_back({renderer.GetSprite()->PicturePath, renderer.WorldRect(), renderer.WorldRotation(),
-            renderer.GetColor(), renderer.IsMirrored()});
+        if (item.Shape != nullptr) {
+            renderables.push_back(item.Shape->ToRenderable());
+            continue;
+        }
+        const SpriteRenderer& renderer = *item.Sprite;
+        Renderable& sprite = renderables.emplace_back();
+        sprite.PicturePath = renderer.GetSprite()->PicturePath;
+        sprite.WorldRect = renderer.WorldRect();
+        sprite.Rotation = renderer.WorldRotation();
+        sprite.Tint = renderer.GetColor();
+        sprite.FlipX = renderer.IsMirrored();
     }
     return renderables;
 }

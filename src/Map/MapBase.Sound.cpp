@@ -1,4 +1,5 @@
-// What a map sets for the sound: its camera's normal zoom, its music and its atmosphere.
+// What a map sets for the form factor and the sound: its camera's zoom range, its
+// music and its atmosphere.
 
 #include "Map/MapBase.h"
 
@@ -8,10 +9,15 @@
 #include "Static/Areas/Area.h"
 #include "Utils/DeviceTypeChecker.h"
 
-float MapBase::DefaultZoom() const
-{
-    return DeviceTypeChecker::GetDeviceType() == DeviceTypeChecker::DeviceType::Tablet ? 4.0f : 3.0f;
-}
+namespace {
+
+bool IsTablet() { return DeviceTypeChecker::GetDeviceType() == DeviceTypeChecker::DeviceType::Tablet; }
+
+} // namespace
+
+float MapBase::DefaultZoom() const { return IsTablet() ? 4.0f : 3.0f; }
+
+float MapBase::MinZoom() const { return IsTablet() ? 3.0f : 2.0f; }
 
 void MapBase::SetDefaultMusic()
 {

@@ -1,20 +1,49 @@
 #pragma once
-// The map now shown: a player map shown as one kind of map scene.
+// The scene side of the one loaded map: an iso world on the scene's "Map" node
+// that shows one player map. It makes a scene object per model object through
+// its factory, spread over frames, keeps them in step with the model's update
+// events, owns the map's touch controllers and asset cache, and answers
+// lookups of its scene objects. Map kinds derive from it.
 
-#include "IsoEngine/IsoViewPort.h"
+#include "Core/AssetsManager/AssetManagerLocal.h"
+#include "IsoEngine/IsoWorld.h"
+#include "Map/MapEvents.h"
 #include "Map/MapKind.h"
 
+#include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
-class UserMap;
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-class MapBase {
+class Entity;
+class MapObject;
+class MapObjectFactory;
+class UserMap;
+class UserMapObject;
+
+class MapBase : public IsoWorld {
 public:
-    MapBase(::UserMap& userMap, MapKind kind) : _userMap(&userMap), _kind(kind) {}
-    virtual ~MapBase() = default;
+    using Progress = std::function<void(float fraction)>;
+
+    MapBase();
+    ~MapBase() override;
 
     ::UserMap& UserMap() const { return *_userMap; }
     MapKind Kind() const { return _kind; }
+    void SetUserMap(::UserMap& userMap, MapKind kind);
+
+    std::unique_ptr<MapObjectFactory> Factory;
+    engine::Handle<IsoBaseTouchController> DefTouchController;
+    engine::Handle<MapObject> Player;
+    ::AssetManagerLocal AssetManagerLocal;
+    engine::Promise<void> InitPromise;
+    Progress onProgressAction;
+    engine::Promise<void> FinishedLoadingPromise;
+
     // The area id of the map.
     int Id() const;
     // The map belongs to the current player.
@@ -24,16 +53,78 @@ public:
     bool IsEstate() const;
     bool IsStory() const;
 
-    // The map's camera; none while it has none.
-    engine::Handle<IsoViewPort> ViewPort;
-    // The camera view size at which the map is shown normally: 4 on tablets, 3 otherwise.
+    virtual bool NeedSetDefMusicOnInit() const { return true; }
+    virtual bool NeedSetDefAtmosphereOnInit() const { return true; }
+    // 4 on tablets, 3 otherwise.
     virtual float DefaultZoom() const;
+    virtual float MinZoom() const;
+    virtual float MaxZoom() const { return 7.0f; }
+    virtual bool IsEnabledForTutorController() const { return false; }
+    virtual void CreateRenderer();
+    virtual void CreateTouchController();
+    // Objects, player, music, atmosphere; resolved once they are all set. A
+    // failure rejects it and InitPromise alike.
+    virtual engine::Promise<void> Init(Progress onProgress);
+    virtual void CreatePlayer() {}
+    virtual void SetPlayerPosition() {}
     // Quiets the effects and plays the music, respectively the atmosphere, of
     // the map's area (MapBase.Sound.cpp).
     virtual void SetDefaultMusic();
     virtual void SetDefaultAtmosphere();
+    virtual engine::Promise<void> InitAfter() { return engine::Promise<void>::Resolved(); }
+    virtual IsoCell StartPosition() const;
+    virtual engine::Promise<void> GoToStartPosition();
+    virtual void CreateFactory();
+    virtual void OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e);
+
+    // The screen point (pixels, origin bottom left) over the middle of the cell,
+    // through the map's camera; none without a camera.
+    std::optional<engine::Vector2> ScreenPointOfCell(IsoCell cell) const;
+
+    // The default controller takes the input back; any other one goes.
+    void SetDefaultTouchController();
+    void LockAllChildren() { SetAllTouchAvailable(false); }
+    void UnlockAllChildren() { SetAllTouchAvailable(true); }
+
+    // --- Lookups over the live map objects, in child order (MapBase.Lookups.cpp)
+    std::vector<MapObject*> MapObjects() const;
+    MapObject* GetById(int id) const;
+    MapObject* GetByUserMapObject(const ::UserMapObject& u) const;
+    int GetMapObjectCount(const Entity& entity) const;
+    MapObject* GetObjectByEntity(const Entity& entity) const;
+    std::vector<MapObject*> GetAllByEntity(const Entity& entity) const;
+    MapObject* GetObjectByEntitySorted(const Entity& entity, const std::function<int(const MapObject&)>& orderedSelector) const;
+    MapObject* GetObjectByEntityId(int id) const;
+    std::vector<MapObject*> GetAllByEntityId(int id) const;
+    MapObject* GetObjectByEntityType(const std::string& type) const;
+    std::vector<MapObject*> GetAllByEntityType(const std::string& type) const;
+    std::vector<MapObject*> GetAllByEntityTypeInverse(const std::vector<std::string>& types) const;
+    MapObject* GetObjectByEntityModelId(const std::string& modelId) const;
+    std::vector<MapObject*> GetAllByEntityModelId(const std::string& modelId) const;
+    static MapObject* GetNearest(IsoCell cell, MapObject* o1, MapObject* o2);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void ReleaseTouchController() override;
+    // Adds the scene object of a model object as a child; null when the factory makes none.
+    MapObject* CreateMapObject(const std::shared_ptr<::UserMapObject>& userMapObject, bool render);
 
 private:
-    ::UserMap* _userMap;
-    MapKind _kind;
+    struct CreationLoop;
+
+    engine::Promise<void> CreateObjects2AndPreloadEntity();
+    engine::Promise<void> CreateObjectsAndPreloadEntity();
+    // Creates the objects over frames, reporting each one's share.
+    engine::Promise<void> CreateObjects(std::function<void(float)> report);
+    void RunCreationSlice(const std::shared_ptr<CreationLoop>& loop);
+    void ReportProgress(float fraction) const;
+    void SetAllTouchAvailable(bool available);
+    void MakeGroundPlaceholder();
+    std::vector<MapObject*> Matching(const std::function<bool(const MapObject&)>& test) const;
+    MapObject* FirstMatching(const std::function<bool(const MapObject&)>& test) const;
+
+    ::UserMap* _userMap = nullptr;
+    MapKind _kind = MapKind::DefMap;
+    bool _listening = false;
 };

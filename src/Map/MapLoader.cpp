@@ -1,29 +1,265 @@
 #include "Map/MapLoader.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Game.h"
+#include "GameLogger.h"
+#include "Map/DefMap.h"
+#include "Map/MapHome.h"
+#include "Network/Logs/ServerLogs.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Map/MapChangeIntentOperation.h"
+#include "Network/Queries/QueryManager.h"
 #include "Static/Areas/Area.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
+#include "User/ServerDataUpdater.h"
+#include "User/UserData.h"
 
-#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
-#include <string>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Shares of the caller's progress: the scene, the map's initialisation, the sounds.
+constexpr float SceneShare = 0.45f;
+constexpr float MapShare = 0.45f;
+constexpr float SoundShare = 0.1f;
+
+double RealSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The three parts report at once, so the caller's bar only moves forward.
+struct LoadProgress {
+    MapLoader::Progress Caller;
+    float Scene = 0;
+    float Map = 0;
+    float Sounds = 0;
+
+    void Report() const
+    {
+        if (Caller) {
+            Caller(SceneShare * Scene + MapShare * Map + SoundShare * Sounds);
+        }
+    }
+};
+
+MapLoader::Progress ShareOf(const std::shared_ptr<LoadProgress>& progress, float LoadProgress::*part)
+{
+    return [progress, part](float fraction) {
+        float& value = (*progress).*part;
+        value = std::max(value, std::clamp(fraction, 0.0f, 1.0f));
+        progress->Report();
+    };
+}
+
+engine::GameObject* FindMapNode()
+{
+    for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
+        if (root->Name() == "Map") {
+            return root;
+        }
+    }
+    return nullptr;
+}
+
+MapBase& AddMap(engine::GameObject& node, MapKind kind)
+{
+    if (kind == MapKind::MapHome) {
+        return node.AddComponent<MapHome>();
+    }
+    return node.AddComponent<DefMap>();
+}
+
+std::optional<std::string> OwnerOf(const UserMap& map)
+{
+    return map.OwnerUid().empty() ? std::nullopt : std::optional(map.OwnerUid());
+}
+
+std::string DescribeLoadError(const std::exception_ptr& error)
+{
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+    }
+    return "unknown error";
+}
+
+// Rejections carry an error; one without says what failed.
+[[noreturn]] void RethrowLoadError(const std::exception_ptr& error, const char* what)
+{
+    std::rethrow_exception(error ? error : std::make_exception_ptr(std::runtime_error(what)));
+}
+
+} // namespace
 
 void MapLoader::BeforeChange(const UserMap* userMap) { MapChangeEvent.Invoke(userMap); }
 
+std::string MapLoader::ScenePathOf(const UserMap& userMap)
+{
+    const auto* location = userMap.GetUserMapComponent<UserMapLocationStatic>();
+    const AssetsManager* assets = AssetsManager::Instance();
+    if (location != nullptr && assets != nullptr && assets->HasAddressable(location->MapScenePath())) {
+        return location->MapScenePath();
+    }
+    return userMap.Area().ScenePath();
+}
+
 engine::Promise<void> MapLoader::Load(MapKind kind, UserMap& userMap, Progress onProgress)
 {
-    engine::Log::Write(engine::LogLevel::Debug, "[MapLoader] Start load " + std::to_string(userMap.Area().Id) + " map");
-    _current = std::make_unique<MapBase>(userMap, kind);
-    if (onProgress) {
-        onProgress(1.0f);
+    const int areaId = userMap.Area().Id;
+    GameLogger::info("[MapLoader] Start load " + std::to_string(areaId) + " map");
+    const double started = RealSeconds();
+    std::optional<std::string> fromArea;
+    std::optional<std::string> fromUid;
+    const bool hadMap = Current() != nullptr;
+    if (const MapBase* map = Current()) {
+        fromArea = std::to_string(map->Id());
+        fromUid = OwnerOf(map->UserMap());
     }
-    MapLoadedEvent.Invoke(userMap);
-    return engine::Promise<void>::Resolved();
+    auto progress = std::make_shared<LoadProgress>();
+    progress->Caller = std::move(onProgress);
+    UserMap* target = &userMap;
+    auto sounds = std::make_shared<engine::Promise<void>>(engine::Promise<void>::Resolved());
+    return UnloadCurrentMap()
+        .Then([this, hadMap, fromArea, fromUid, target] {
+            if (AssetsManager* assets = AssetsManager::Instance(); assets != nullptr && assets->Loader != nullptr) {
+                assets->Loader->UnloadAll();
+            }
+            GameLogger::debug("[MapLoader] all unloaded");
+            return hadMap ? SendChangeAreaIntent(fromArea, fromUid, *target) : engine::Promise<void>::Resolved();
+        })
+        .Then([this, target, progress, sounds] {
+            *sounds = target->PreloadAllSounds(ShareOf(progress, &LoadProgress::Sounds));
+            return LoadMapScene(*target, ShareOf(progress, &LoadProgress::Scene));
+        })
+        .Then([this, kind, target, progress] { return CreateMap(kind, *target, ShareOf(progress, &LoadProgress::Map)); })
+        .Then([sounds] { return *sounds; })
+        .Then([this, target, progress, areaId, started] {
+            progress->Scene = progress->Map = progress->Sounds = 1;
+            progress->Report();
+            MapAfterFullLoadEvent.Invoke(*target);
+            ServerLogs::OnChangeArea(areaId, target->OwnerUid());
+            GameLogger::info("[MapLoader] End load " + std::to_string(areaId) + " map by "
+                + std::to_string(RealSeconds() - started) + " seconds");
+        })
+        .Catch([this](const std::exception_ptr& error) {
+            OnLoadFailed(error);
+            RethrowLoadError(error, "[MapLoader] The map load failed");
+        });
+}
+
+void MapLoader::OnLoadFailed(const std::exception_ptr& error)
+{
+    GameLogger::error("[MapLoader] The map could not be loaded: " + DescribeLoadError(error));
+    if (MapBase* map = Current()) {
+        map->SetDisposed();
+    }
+    _current = {};
+    _shown = false;
+    QueryManager* queries = Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
+    IQueryErrorScreens* screens = queries != nullptr ? queries->ErrorScreens.get() : nullptr;
+    if (screens == nullptr) {
+        return;
+    }
+    std::function<void()> reload = [screens] { screens->Reload(false, true); };
+    if (screens->HasPreloader()) {
+        screens->ShowPreloaderConnectionError(reload, QueryErrorType::GameLogic, DescribeLoadError(error));
+    } else {
+        screens->OpenConnectionErrorWindow(std::nullopt, reload);
+    }
 }
 
 engine::Promise<void> MapLoader::UnloadCurrentMap()
 {
-    _current.reset();
-    return engine::Promise<void>::Resolved();
+    if (MapBase* map = Current()) {
+        map->SetDisposed();
+    }
+    _current = {};
+    _shown = false;
+    if (!_mapScene) {
+        return engine::Promise<void>::Resolved();
+    }
+    const std::string scene = *_mapScene;
+    _mapScene.reset();
+    if (engine::SceneManager::GetSceneByName(scene) == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    return engine::SceneManager::UnloadScene(scene).Completion();
+}
+
+engine::Promise<void> MapLoader::LoadMapScene(const UserMap& userMap, Progress onProgress)
+{
+    const std::string path = ScenePathOf(userMap);
+    engine::AsyncOperation operation = engine::SceneManager::LoadScene(path, engine::LoadSceneMode::Additive);
+    return operation.Completion().Then(
+        [this, path, onProgress] {
+            _mapScene = path;
+            if (onProgress) {
+                onProgress(1.0f);
+            }
+        },
+        [path](const std::exception_ptr& error) {
+            GameLogger::error("Failed to load scene at address: " + path);
+            RethrowLoadError(error, "[MapLoader] The map scene did not load");
+        });
+}
+
+engine::Promise<void> MapLoader::CreateMap(MapKind kind, UserMap& userMap, Progress onProgress)
+{
+    engine::GameObject* node = FindMapNode();
+    if (node == nullptr) {
+        return engine::Promise<void>::Rejected(
+            std::make_exception_ptr(std::runtime_error("[MapLoader] The map scene has no \"Map\" object")));
+    }
+    // The map's creation hook reads the model, so the model is set before it wakes.
+    node->SetActive(false);
+    MapBase& map = AddMap(*node, kind);
+    map.SetUserMap(userMap, kind);
+    node->SetActive(true);
+    map.CreateRenderer();
+    _current = &map;
+    engine::Handle<MapBase> handle(&map);
+    return map.Init(std::move(onProgress)).Then([this, handle, &userMap] {
+        MapBase* shown = handle.Get();
+        if (shown == nullptr) {
+            throw std::runtime_error("[MapLoader] The map went while it was made");
+        }
+        MapLoadedEvent.Invoke(userMap);
+        shown->GoToStartPosition().Catch([](const std::exception_ptr&) {});
+        if (shown->FinishedLoadingPromise.IsPending()) {
+            shown->FinishedLoadingPromise.Resolve();
+        }
+        _shown = true;
+        return shown->InitAfter();
+    });
+}
+
+engine::Promise<void> MapLoader::SendChangeAreaIntent(
+    std::optional<std::string> fromArea, std::optional<std::string> fromUid, const UserMap& nextUserMap)
+{
+    QueryManager* queries = Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
+    if (queries == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    auto operation = std::make_shared<MapChangeIntentOperation>(
+        std::move(fromArea), std::move(fromUid), std::to_string(nextUserMap.Area().Id), OwnerOf(nextUserMap));
+    return queries->RequestPromise(operation, true).Then([](const std::shared_ptr<BaseApiResponse>& answer) {
+        if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
+            Game::ServerDataUpdater->Update(*answer);
+        }
+    });
 }
 
 void MapLoader::ClearEvents()

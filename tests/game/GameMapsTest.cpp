@@ -3,6 +3,7 @@
 // and the progress each switch shows.
 
 #include "game/GameStartFixture.h"
+#include "game/Map/InstantMapLoader.h"
 
 #include "FarmEditor/EditorEventsSystem.h"
 #include "Map/MapEvents.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The map loader of the test: records what comes and the kind it is asked for,
 // reports halfway and then the end.
-class RecordingMapLoader : public MapLoader {
+class RecordingMapLoader : public test::InstantMapLoader {
 public:
     explicit RecordingMapLoader(Journal& journal) : _journal(journal) {}
 
@@ -39,7 +40,11 @@ public:
         if (onProgress) {
             onProgress(0.5f);
         }
-        return MapLoader::Load(kind, userMap, std::move(onProgress));
+        return MapLoader::Load(kind, userMap).Then([onProgress] {
+            if (onProgress) {
+                onProgress(1.0f);
+            }
+        });
     }
 
 private:

@@ -711,7 +711,8 @@ TEST_F(DevServerTest, KeepsPlayersAcrossRestartsWithoutTheirKeys)
 
 // The map editor's commands on the sample catalogue: a decor bench (entity 400,
 // 50 coins, storable), a pump house (360, 800 coins) and a free silo (320, not
-// storable); the sample player starts with 1500 coins and an empty farm.
+// storable); the sample player starts with 1500 coins and a small farm whose
+// objects stand away from the cells used here.
 class DevServerMapTest : public DevServerTest {
 protected:
     static constexpr int BENCH = 400;
@@ -738,6 +739,17 @@ protected:
     Json Record() { return Api({{"action", "info"}, {"os", "test"}, {"relogin", 1}}).First()["users"][Player.Uid]; }
 
     Json Changed(const Json& answer) const { return answer["users"][Player.Uid]; }
+
+    // The farm's row of the object in a player record; null when there is none.
+    static Json FarmRow(const Json& record, int id)
+    {
+        for (const Json& row : record["maps"]["1"]["map"]) {
+            if (row.at(0) == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(DevServerMapTest, PlacingFromTheShopChargesThePriceAndKeepsTheRow)
@@ -748,7 +760,7 @@ TEST_F(DevServerMapTest, PlacingFromTheShopChargesThePriceAndKeepsTheRow)
     EXPECT_EQ(Changed(answer)["maps"]["1"]["map"], Json::parse("[[10000, 400, 3, 4, 1]]"));
     const Json record = Record();
     EXPECT_EQ(record["items"]["1"], 1450);
-    EXPECT_EQ(record["maps"]["1"]["map"], Json::parse("[[10000, 400, 3, 4, 1]]"));
+    EXPECT_EQ(FarmRow(record, 10000), Json::parse("[10000, 400, 3, 4, 1]"));
 }
 
 TEST_F(DevServerMapTest, RefusedCommandsChangeNothing)
@@ -777,7 +789,7 @@ TEST_F(DevServerMapTest, RefusedCommandsChangeNothing)
     }
     const Json record = Record();
     EXPECT_EQ(record["items"]["1"], 700);
-    EXPECT_EQ(record["maps"]["1"]["map"], Json::parse("[[10000, 360, 0, 0, 0]]"));
+    EXPECT_EQ(FarmRow(record, 10000), Json::parse("[10000, 360, 0, 0, 0]"));
     EXPECT_EQ(record["store"], Json::object());
 }
 
@@ -793,7 +805,7 @@ TEST_F(DevServerMapTest, MovingAndStoringFollowTheObject)
     const Json stored = Command("objputstore", {{"id", 10000}});
     EXPECT_EQ(Changed(stored)["store"], Json({{"400", 1}}));
     EXPECT_EQ(Changed(stored)["maps"]["1"]["map"], Json::parse("[[-10000, 400]]"));
-    EXPECT_EQ(Record()["maps"]["1"]["map"], Json::array());
+    EXPECT_TRUE(FarmRow(Record(), 10000).is_null());
 
     const Json placed = Command("objgetstore", {{"obj", Placement(10001, BENCH, 2, 2)}});
     EXPECT_EQ(Changed(placed)["store"], Json({{"400", 0}}));

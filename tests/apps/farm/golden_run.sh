@@ -39,6 +39,7 @@ sed -e "s|$work|WORK|g" \
     -e 's|127\.0\.0\.1:[0-9]*|127.0.0.1:PORT|g' \
     -e 's|ch:[0-9]*:|ch:UID:|g' \
     -e 's|LoadTime: [0-9.]*|LoadTime: SECONDS|' \
+    -e 's|map by [0-9.]* seconds|map by SECONDS seconds|' \
     -e '/^$/d' \
     "$work/farm.log" |
   awk '{ print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : "main") "\t" $0 }' |

@@ -2,7 +2,7 @@
 
 #include "Core/Sound/SoundEnvironmentManager.h"
 #include "IsoEngine/IsoViewPort.h"
-#include "Map/MapLoader.h"
+#include "game/Map/InstantMapLoader.h"
 #include "Static/Areas/Area.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -99,7 +99,7 @@ TEST_F(SoundEnvironmentTest, EmitterFollowsItsObjectAndTheMapCameraZoomSetsItsVo
 {
     auto area = std::make_shared<Area>();
     UserMap home("100", area);
-    Game::MapLoader = std::make_shared<MapLoader>();
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
     Game::MapLoader->Load(MapKind::MapHome, home);
     GameObject& camera = GameObject::Create("camera");
     camera.SetTag(engine::Camera::MainCameraTag);

@@ -1,0 +1,452 @@
+#include "Map/MapObject.h"
+
+#include "Core/AssetsManager/AssetManagerLocal.h"
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "Map/MapPlaceholders.h"
+#include "Network/Logs/ServerLogs.h"
+#include "Static/Areas/Area.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityLevel.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PolygonCollider2D.h"
+#include "engine/scene/ShapeRenderer.h"
+
+#include <random>
+
+namespace {
+
+constexpr float BuildTimerSeconds = 0.2f;
+constexpr float BounceStep = 0.1f;
+
+engine::Vector3 Scaled(engine::Vector3 base, float x, float y) { return {base.x * x, base.y * y, base.z}; }
+
+float RandomUnit()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+}
+
+} // namespace
+
+MapObject::MapObject() = default;
+
+MapObject::~MapObject() = default;
+
+MapBase* MapObject::Container() const { return dynamic_cast<MapBase*>(IsoObject::Container()); }
+
+int MapObject::Id() const { return UserMapObject != nullptr ? UserMapObject->Id : 0; }
+
+int MapObject::MapId() const
+{
+    return UserMapObject != nullptr && UserMapObject->UserMap != nullptr ? UserMapObject->UserMap->Area().Id : 0;
+}
+
+bool MapObject::CanUseSkin() const { return IsBuilt() && UserMapObject != nullptr && !UserMapObject->IsUnderConstruction(); }
+
+std::string MapObject::ToString() const
+{
+    const std::string modelId = UserMapObject != nullptr && UserMapObject->Entity != nullptr ? UserMapObject->Entity->ModelId : "";
+    return "ID = " + std::to_string(Id()) + "; Entity = " + modelId + "; Pos = (" + std::to_string(Position().x) + ":"
+        + std::to_string(Position().y) + ")";
+}
+
+void MapObject::SetupPanels()
+{
+    for (auto* component : GetAllMapComponents()) {
+        component->SetupPanels();
+    }
+}
+
+bool MapObject::Upgrade()
+{
+    const bool upgraded = UserMapObject != nullptr && UserMapObject->Upgrade();
+    if (upgraded) {
+        OnRepair();
+    }
+    return upgraded;
+}
+
+void MapObject::OnClick() { WalkClick(&MapObjectAbstractComponent::OnClick); }
+
+void MapObject::SimulateClick() { WalkClick(&MapObjectAbstractComponent::OnSimulateClick); }
+
+void MapObject::WalkClick(bool (MapObjectAbstractComponent::*click)())
+{
+    OnSelect();
+    PlaySoundOnClick();
+    // A copy, since a component may add or remove components while it is clicked.
+    for (auto* component : GetAllMapComponents()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (!(component->*click)()) {
+            return;
+        }
+    }
+}
+
+void MapObject::OnRepair()
+{
+    OnSelect();
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundRepair();
+    }
+}
+
+void MapObject::UpdateByUserMapObject(
+    std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender)
+{
+    UserMapObject = std::move(userMapObject);
+    if (UserMapObject == nullptr) {
+        return;
+    }
+    const ::Entity* entity = UserMapObject->Entity.get();
+    GetGameObject().SetName(std::to_string(UserMapObject->Id) + " : " + (entity != nullptr ? entity->ModelId : "") + " / "
+        + (entity != nullptr ? entity->Type : ""));
+    if (entity != nullptr) {
+        SetSize({entity->SizeX(), entity->SizeY()});
+        SetIsRotated(UserMapObject->IsRotated);
+        if (_placeholder != nullptr) {
+            ShowPlaceholder();
+        }
+    }
+    if (changeContainerPosition && !UserMapObject->IsInEditMode()) {
+        SetPosition({UserMapObject->Position().x, UserMapObject->Position().y}, true, needRender);
+    }
+    UpdateContent();
+    for (std::size_t index = 0; index < _mapComponents.size(); ++index) {
+        _mapComponents[index]->UpdateByUserMapObject(*UserMapObject);
+    }
+}
+
+void MapObject::UpdateContent()
+{
+    if (!CanUpdateContent() || UserMapObject == nullptr) {
+        return;
+    }
+    CreateContent(UserMapObject->GetAssetPath());
+}
+
+void MapObject::CreateContent(const std::string& newClassName)
+{
+    if (newClassName.empty() || newClassName == currentContentAssetName) {
+        if (Content() != nullptr) {
+            UpdateAfterContent();
+        }
+        return;
+    }
+    buildObservableTimer.Dispose();
+    currentContentAssetName = newClassName;
+    SetContent(Game::IsNeedProductionLoader ? OnReloadContent() : nullptr);
+    engine::Promise<void> previous = ReloadContentPromise;
+    ReloadContentPromise = engine::Promise<void>();
+    if (previous.IsPending()) {
+        previous.Resolve();
+    }
+    MapBase* map = Container();
+    if (map == nullptr || map->Disposed) {
+        GameLogger::error("Map object " + newClassName + " " + std::to_string(Id()) + " has not Container. Break creating content.");
+        return;
+    }
+    engine::Handle<MapObject> self(this);
+    const std::string path = newClassName;
+    map->AssetManagerLocal.Create(path, &GetGameObject()).Then([self, path](const engine::Handle<engine::GameObject>& content) {
+        if (MapObject* object = self.Get(); object != nullptr && path == object->currentContentAssetName) {
+            object->OnContentArrived(content.Get(), path);
+        } else if (content) {
+            engine::Object::Destroy(content.Get());
+        }
+    });
+}
+
+void MapObject::OnContentArrived(engine::GameObject* newContent, const std::string& path)
+{
+    if (newContent == nullptr) {
+        GameLogger::warning("NO CONTENT FOR " + path);
+        ServerLogs::NoContentLog(path, MapId());
+        ShowPlaceholder();
+        ResolveContentPromises();
+        return;
+    }
+    if (Disposed) {
+        engine::Object::Destroy(newContent);
+        return;
+    }
+    if (UserMapObject != nullptr && UserMapObject->IsUnderConstruction()) {
+        StartBuildTimer();
+    }
+    SetContent(newContent);
+    ResolveContentPromises();
+    engine::Handle<MapObject> self(this);
+    Utils::NextFrame().Then([self] {
+        if (MapObject* object = self.Get()) {
+            object->UpdateAfterContent();
+        }
+    });
+}
+
+void MapObject::ResolveContentPromises()
+{
+    for (engine::Promise<void>* promise : {&LoadContentPromise, &ReloadContentPromise}) {
+        if (promise->IsPending()) {
+            promise->Resolve();
+        }
+    }
+}
+
+void MapObject::StartBuildTimer()
+{
+    engine::Handle<MapObject> self(this);
+    buildObservableTimer = engine::FrameStreams::Interval(BuildTimerSeconds, [self] {
+        if (MapObject* object = self.Get()) {
+            object->OnBuildTimer();
+        }
+    });
+}
+
+void MapObject::OnBuildTimer()
+{
+    if (!GetGameObject().ActiveInHierarchy() || UserMapObject == nullptr || !UserMapObject->IsUnderConstruction()) {
+        return;
+    }
+    if (AbstractAnimationController* controller = AnimationController.Get()) {
+        controller->SetInteger("progress", UserMapObject->GetBuildTimeProgress());
+    }
+    if (RandomUnit() <= SoundRepairProbability && IsVisibleOnMainCamera()) {
+        PlaySoundConstruction();
+    }
+}
+
+void MapObject::SetContent(engine::GameObject* content)
+{
+    _baseScale = content != nullptr ? content->GetTransform().LocalScale() : engine::Vector3{};
+    IsoObject::SetContent(content);
+    if (_placeholder != nullptr) {
+        _placeholder->SetEnabled(content == nullptr);
+        _placeholderCollider->SetEnabled(content == nullptr);
+    }
+    UpdateState();
+}
+
+void MapObject::ShowPlaceholder()
+{
+    const IsoObjectContainer* container = IsoObject::Container();
+    if (container == nullptr || container->TileMatrix == nullptr || UserMapObject == nullptr || UserMapObject->Entity == nullptr) {
+        return;
+    }
+    if (_placeholder == nullptr) {
+        _placeholder = &GetGameObject().AddComponent<engine::ShapeRenderer>();
+        _placeholderCollider = &GetGameObject().AddComponent<engine::PolygonCollider2D>();
+    }
+    const IsoGrid& grid = container->TileMatrix->Grid();
+    MapPlaceholders::FillBlock(*_placeholder, grid, Size, UserMapObject->Entity->ModelId);
+    // The collider turns with the node, which a rotated object mirrors.
+    std::vector<engine::Vector2> outline = MapPlaceholders::BlockOutline(grid, Size);
+    if (GetTransform().LocalScale().x < 0) {
+        for (engine::Vector2& point : outline) {
+            point.x = -point.x;
+        }
+    }
+    _placeholderCollider->SetPoints(std::move(outline));
+    _placeholder->SetEnabled(Content() == nullptr);
+    _placeholderCollider->SetEnabled(Content() == nullptr);
+}
+
+void MapObject::UpdateAfterContent()
+{
+    if (Disposed || UserMapObject == nullptr) {
+        return;
+    }
+    SetIsRotated(UserMapObject->IsRotated);
+    AbstractAnimationController* controller = AnimationController.Get();
+    if (!UserMapObject->IsUnderConstruction() && controller != nullptr) {
+        const bool enabled = controller->Enabled();
+        try {
+            SetDefaultAnimation();
+        } catch (const std::exception& exception) {
+            GameLogger::error(std::string("UpdateAfterContent: ") + exception.what());
+        }
+        controller->SetEnabled(enabled);
+    }
+    SetupPanels();
+    for (auto* component : GetAllMapComponents()) {
+        component->UpdateAfterContent();
+    }
+}
+
+int MapObject::FindStateNumber(int levelId, const std::function<bool(const std::string&)>& hasState)
+{
+    for (int number = levelId - 1; number >= 0; --number) {
+        if (hasState("st_" + std::to_string(number))) {
+            return number;
+        }
+    }
+    return -1;
+}
+
+void MapObject::SetDefaultAnimation()
+{
+    const ::Entity* entity = UserMapObject->Entity.get();
+    if (UserMapObject->Level == nullptr) {
+        std::string track = "Level null in object " + (entity != nullptr ? entity->ClassName : "") + ":"
+            + std::to_string(UserMapObject->Id) + ".\nEntity level track:";
+        if (entity != nullptr && entity->Levels) {
+            for (const auto& [id, level] : *entity->Levels) {
+                track += "\nLevel ID: " + std::to_string(id) + ". Level info: "
+                    + (level != nullptr ? "[Id:" + std::to_string(level->Id) + ", MaxSlots:" + std::to_string(level->MaxSlots) + "]"
+                                        : std::string("null"));
+            }
+        }
+        GameLogger::warning(track);
+        throw std::runtime_error("Level null in MapObject");
+    }
+    AbstractAnimationController* controller = AnimationController.Get();
+    const int number = FindStateNumber(UserMapObject->Level->Id, [controller](const std::string& name) {
+        return controller->HasAnimation(name);
+    });
+    if (number >= 0) {
+        controller->Play("st_" + std::to_string(number), true);
+    }
+}
+
+void MapObject::OnSelect()
+{
+    engine::GameObject* content = Content();
+    if (content == nullptr) {
+        return;
+    }
+    selectTween.Kill();
+    engine::Transform& transform = content->GetTransform();
+    auto step = [&transform](engine::Vector3 target) {
+        return engine::Tween::To([&transform] { return transform.LocalScale(); },
+            [&transform](engine::Vector3 value) { transform.SetLocalScale(value); }, target, BounceStep);
+    };
+    const engine::Vector3 base = BaseScale();
+    engine::Handle<MapObject> self(this);
+    selectTween = engine::Sequence::Create()
+                      .Append(step(Scaled(base, 0.95f, 1.01f)))
+                      .Append(step(Scaled(base, 1.05f, 0.9f)))
+                      .Append(step(Scaled(base, 0.95f, 1.01f)))
+                      .Append(step(base))
+                      .OnComplete([self] {
+                          if (MapObject* object = self.Get()) {
+                              object->selectTween = {};
+                          }
+                      });
+    selectTween.Play();
+}
+
+void MapObject::PlaySoundConstruction()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundNewBuilding();
+    }
+}
+
+void MapObject::PlaySoundOnClick()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBuildingsClick();
+    }
+}
+
+bool MapObject::SpeedUpBuild()
+{
+    if (UserMapObject == nullptr || !UserMapObject->SpeedUpBuild()) {
+        return false;
+    }
+    PlaySoundConstruction();
+    engine::GameObject* old = Content();
+    AbstractAnimationController* controller = AnimationController.Get();
+    if (old == nullptr || controller == nullptr || !controller->HasAnimation("collect")) {
+        UpdateContent();
+        return true;
+    }
+    // The old art plays its collect beside the object while the new art loads.
+    AnimationController = {};
+    IsoObject::SetContent(nullptr);
+    currentContentAssetName.clear();
+    engine::Handle<MapObject> self(this);
+    engine::Handle<engine::GameObject> oldHandle(old);
+    controller->Play("collect").Finally([self, oldHandle] {
+        if (oldHandle) {
+            engine::Object::Destroy(oldHandle.Get());
+        }
+        if (MapObject* object = self.Get()) {
+            object->UpdateContent();
+        }
+    });
+    return true;
+}
+
+void MapObject::ToStore()
+{
+    if (UserMapObject == nullptr || UserMapObject->Entity == nullptr || !UserMapObject->Entity->Storable
+        || UserMapObject->UserMap == nullptr) {
+        return;
+    }
+    if (IsoObjectContainer* container = IsoObject::Container()) {
+        container->RemoveChild(*this);
+    }
+    UserMapObject->UserMap->ToStore(*UserMapObject);
+}
+
+void MapObject::RemoveMapComponent(MapObjectAbstractComponent& component)
+{
+    auto found = std::find_if(_mapComponents.begin(), _mapComponents.end(), [&component](const auto& held) {
+        return held.get() == &component;
+    });
+    if (found == _mapComponents.end()) {
+        return;
+    }
+    std::unique_ptr<MapObjectAbstractComponent> removed = std::move(*found);
+    _mapComponents.erase(found);
+    removed->Destroy();
+}
+
+std::vector<MapObjectAbstractComponent*> MapObject::GetAllMapComponents() const
+{
+    std::vector<MapObjectAbstractComponent*> all;
+    all.reserve(_mapComponents.size());
+    for (const auto& component : _mapComponents) {
+        all.push_back(component.get());
+    }
+    return all;
+}
+
+void MapObject::SortComponents()
+{
+    std::stable_sort(_mapComponents.begin(), _mapComponents.end(), [](const auto& a, const auto& b) {
+        return a->Priory() > b->Priory();
+    });
+}
+
+void MapObject::OnDestroy()
+{
+    try {
+        IsoObject::OnDestroy();
+        for (auto& component : _mapComponents) {
+            component->Destroy();
+        }
+        _mapComponents.clear();
+        for (engine::Promise<void>* promise : {&LoadContentPromise, &ReloadContentPromise}) {
+            if (promise->IsPending()) {
+                promise->Reject();
+            }
+        }
+        selectTween.Kill();
+        buildObservableTimer.Dispose();
+    } catch (...) {
+        // The object goes whatever its parts say.
+    }
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The scene view of one model object on a map: a building, field, decoration,
+// road or character. It shows the model's art (or a labelled block while there
+// is none), follows the model's updates, bounces when tapped and hands clicks
+// to its components in priority order. The factory names the scene class it
+// stands for; kinds without behaviour of their own are plain map objects.
+
+#include "IsoEngine/IsoObject.h"
+#include "Map/Components/MapObjectAbstractComponent.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MapBase;
+class UserMapObject;
+
+namespace engine {
+class PolygonCollider2D;
+class ShapeRenderer;
+} // namespace engine
+
+class MapObject : public IsoObject {
+public:
+    static constexpr float SoundRepairProbability = 0.05f;
+
+    MapObject();
+    ~MapObject() override;
+
+    std::shared_ptr<::UserMapObject> UserMapObject;
+    // The scene class the factory chose for the model ("MapObjectProduction"…).
+    std::string SceneClass = "MapObject";
+    engine::Promise<void> LoadContentPromise;
+    engine::Promise<void> ReloadContentPromise;
+    bool IsEditing = false;
+
+    MapBase* Container() const;
+    int Id() const;
+    int MapId() const;
+    bool CanUseSkin() const;
+    bool CanUpdateContent() const { return true; }
+    engine::Vector3 BaseScale() const { return _baseScale; }
+    const std::string& GetCurrentContentAssetName() const { return currentContentAssetName; }
+    // "ID = {id}; Entity = {model id}; Pos = ({x}:{y})".
+    std::string ToString() const;
+
+    virtual bool IsBuilt() const { return true; }
+    virtual bool IsFunctional() const { return false; }
+    virtual engine::GameObject* OnReloadContent() { return nullptr; }
+    virtual void SetupPanels();
+    virtual void AfterInit() {}
+    virtual bool Upgrade();
+    virtual void SimulateClick();
+    virtual void OnClick();
+    virtual void OnRepair();
+    virtual void UpdateByUserMapObject(
+        std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender);
+    virtual void UpdateContent();
+    virtual void CreateContent(const std::string& newClassName);
+    virtual void OnBuildTimer();
+    virtual void UpdateAfterContent();
+    virtual void SetDefaultAnimation();
+    virtual void OnSelect();
+    virtual void UpdateState() {}
+    virtual void OnFinishEdit() { IsEditing = false; }
+    virtual void OnStartEdit() { IsEditing = true; }
+    virtual void PlaySoundConstruction();
+    virtual void PlaySoundOnClick();
+
+    void SetContent(engine::GameObject* content) override;
+    // Finishes construction for premium currency. The art changes only once the
+    // model has taken the speed-up, so a refusal leaves the object as it was.
+    bool SpeedUpBuild();
+    // Into the owner's store when the entity is storable.
+    void ToStore();
+    // The number of the state "st_N" the level plays: the level's id less one,
+    // else the nearest lower one the controller has; -1 for none.
+    static int FindStateNumber(int levelId, const std::function<bool(const std::string&)>& hasState);
+
+    template <class T>
+    T& AddMapComponent()
+    {
+        if (T* existing = GetMapComponent<T>()) {
+            return *existing;
+        }
+        auto component = std::make_unique<T>();
+        T& added = *component;
+        added.Object = this;
+        _mapComponents.push_back(std::move(component));
+        SortComponents();
+        added.Create();
+        return added;
+    }
+    template <class T>
+    T* GetMapComponent() const
+    {
+        for (const auto& component : _mapComponents) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool HasMapComponent() const
+    {
+        return GetMapComponent<T>() != nullptr;
+    }
+    void RemoveMapComponent(MapObjectAbstractComponent& component);
+    std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SortComponents();
+    // The tap bounce and sound, then each live component until one answers false.
+    void WalkClick(bool (MapObjectAbstractComponent::*click)());
+    void OnContentArrived(engine::GameObject* newContent, const std::string& path);
+    void StartBuildTimer();
+    void ShowPlaceholder();
+    void ResolveContentPromises();
+
+    std::vector<std::unique_ptr<MapObjectAbstractComponent>> _mapComponents;
+    std::string currentContentAssetName;
+    engine::Disposable buildObservableTimer;
+    engine::Sequence selectTween;
+    engine::Vector3 _baseScale{};
+    engine::ShapeRenderer* _placeholder = nullptr;
+    engine::PolygonCollider2D* _placeholderCollider = nullptr;
+};

@@ -1,0 +1,121 @@
+#include "Map/MapObjectFactory.h"
+
+#include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityBorder.h"
+#include "Static/Entities/EntityRoad.h"
+#include "Static/Entities/EntityZooAviary.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
+#include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/UserMapObjectGrillBar.h"
+#include "User/Map/UserMapObjectWorkersHouse.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Test = bool (*)(const UserMapObject&, const Entity&);
+
+struct ClassRow {
+    Test Matches;
+    std::string_view SceneClass;
+};
+
+template <class T>
+bool ModelIs(const UserMapObject& model, const Entity&)
+{
+    return dynamic_cast<const T*>(&model) != nullptr;
+}
+
+template <class T>
+bool EntityIs(const UserMapObject&, const Entity& entity)
+{
+    return dynamic_cast<const T*>(&entity) != nullptr;
+}
+
+bool ModelIdHas(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Derived model classes come before their bases: the first match wins.
+constexpr ClassRow ClassTable[] = {
+    {ModelIs<UserMapObjectHoneyFlower>, "MapObjectHoneyFlower"},
+    {ModelIs<UserMapObjectHive>, "MapObjectHive"},
+    {ModelIs<UserMapObjectHedgehogsHouse>, "MapObjectHedgehogsHouse"},
+    {ModelIs<UserMapObjectSquirrelsHouse>, "MapObjectSquirrelsHouse"},
+    {ModelIs<UserMapObjectAnimalCollectorHouse>, "MapObjectDogsHouse"},
+    {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade"},
+    {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush"},
+    {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade"},
+    {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
+    {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
+    {EntityIs<EntityBorder>, "MapObjectBorder"},
+    {EntityIs<EntityRoad>, "MapObjectRoad"},
+    {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RaodSideShop"; }, "MapObjectMarket"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "barier_1" || e.ModelId == "barier_2"; }, "MapObjectBarrier"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RailwayStation"; }, "MapObjectRailwayStation"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "airship"; }, "MapObjectAirShip"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "AnimalUpgrader"; }, "MapObjectAnimalUpgrader"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_car"; }, "MapObjectZooCar"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_incubator"; }, "MapObjectZooIncubator"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_enterance"; }, "MapObjectZooEntrance"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "academy"; }, "MapObjectAcademy"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Museum"; }, "MapObjectMuseum"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Kino"; }, "MapObjectCinema"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "afisha"; }, "MapObjectAfisha"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "story_offer_object"; }, "MapObjectStoryOffer"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase"},
+    {[](const UserMapObject&, const Entity& e) { return e.Type == "location"; }, "MapObject"},
+    {EntityIs<EntityZooAviary>, "MapObjectAviary"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},
+    {ModelIs<UserMapObjectWorkersHouse>, "MapObjectWorkersHouse"},
+    {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || ModelIdHas(e.ModelId, "HomeBorder"); }, "MapObjectAchieve"},
+    {[](const UserMapObject&, const Entity& e) { return ModelIdHas(e.ModelId, "delivery_3"); }, "MapObjectDeliveryGate"},
+    {ModelIs<UserMapObjectGrillBar>, "MapObjectGrillBar"},
+};
+
+} // namespace
+
+std::string_view MapObjectFactory::SceneClassOf(const UserMapObject& userMapObject)
+{
+    const Entity& entity = *userMapObject.Entity;
+    for (const ClassRow& row : ClassTable) {
+        if (row.Matches(userMapObject, entity)) {
+            return row.SceneClass;
+        }
+    }
+    return "MapObject";
+}
+
+MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMapObject)
+{
+    if (userMapObject == nullptr) {
+        return nullptr;
+    }
+    const Entity* entity = userMapObject->Entity.get();
+    if (entity == nullptr) {
+        GameLogger::warning("No entity for object id = " + std::to_string(userMapObject->Id));
+        return nullptr;
+    }
+    auto& mapObject = Map.CreateIsoObject<MapObject>({entity->SizeX(), entity->SizeY()});
+    mapObject.SceneClass = std::string(SceneClassOf(*userMapObject));
+    if (ModelIdHas(entity->ModelId, "delivery_1")) {
+        mapObject.SetAdditionalZIndex(-0.3f);
+    }
+    mapObject.AvailableTiles = entity->GetAvailableTiles();
+    mapObject.UpdateByUserMapObject(userMapObject, true, false);
+    mapObject.AfterInit();
+    return &mapObject;
+}

@@ -1,0 +1,167 @@
+#include "Map/MapTouchController.h"
+
+#include "GameLogger.h"
+#include "Map/Expansions/MapHomeExpansion.h"
+#include "Map/Expansions/MapSurfaceExpansions.h"
+#include "Map/MapBase.h"
+#include "Map/MapHome.h"
+#include "Map/MapObject.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
+#include "Utils/DeviceTypeChecker.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+// The expansion that is not bought under the cell of the farm map; null elsewhere.
+MapHomeExpansion* LockedExpansionAt(MapBase* map, IsoCell cell)
+{
+    auto* home = dynamic_cast<MapHome*>(map);
+    if (home == nullptr || home->Expansions == nullptr) {
+        return nullptr;
+    }
+    MapHomeExpansion* expansion = home->Expansions->GetExpansionByTile(cell);
+    return expansion != nullptr && !home->Expansions->IsTileAvailable(cell) ? expansion : nullptr;
+}
+
+} // namespace
+
+float MapTouchController::ZOOM()
+{
+    return DeviceTypeChecker::GetDeviceType() == DeviceTypeChecker::DeviceType::Tablet ? 4.0f : 3.0f;
+}
+
+MapBase* MapTouchController::World() const { return dynamic_cast<MapBase*>(world.Get()); }
+
+void MapTouchController::Awake()
+{
+    IsoBaseTouchController::Awake();
+    _subscriptions.push_back(OnObjectDownEvent.Subscribe([this](IsoObject* isoObject) { OnObjectDown(isoObject); }));
+    _subscriptions.push_back(OnObjectUpEvent.Subscribe([this](IsoObject* isoObject) { OnObjectUp(isoObject); }));
+    _subscriptions.push_back(OnObjectLongClickEvent.Subscribe([this](IsoObject* isoObject) { OnObjectLongClick(isoObject); }));
+    _subscriptions.push_back(OnTileUpEvent.Subscribe([this](IsoCell position, TileBaseType type) { OnTileUp(position, type); }));
+}
+
+void MapTouchController::OnDestroy()
+{
+    for (engine::Disposable& subscription : _subscriptions) {
+        subscription.Dispose();
+    }
+    _subscriptions.clear();
+    RemoveDownAnim();
+    IsoBaseTouchController::OnDestroy();
+}
+
+void MapTouchController::RemoveDownAnim()
+{
+    ++_pressNumber;
+    if (engine::GameObject* anim = downAnim.Get()) {
+        engine::Object::Destroy(anim);
+    }
+    downAnim = {};
+    isDownAnimLoading = false;
+}
+
+bool MapTouchController::CanMoveOnOwnMap(const MapBase* map, const IsoObject* isoObject)
+{
+    const auto* mapObject = dynamic_cast<const MapObject*>(isoObject);
+    return map != nullptr && map->IsHome() && mapObject != nullptr && mapObject->UserMapObject != nullptr
+        && mapObject->UserMapObject->CanMove();
+}
+
+void MapTouchController::OnObjectDown(IsoObject* isoObject)
+{
+    RemoveDownAnim();
+    if (!CanMoveOnOwnMap(World(), isoObject)) {
+        return;
+    }
+    isDownAnimLoading = true;
+    engine::Handle<MapTouchController> self(this);
+    engine::Handle<IsoObject> target(isoObject);
+    const int press = _pressNumber;
+    Utils::Wait(DOWN_ANIM_DELAY).Then([self, target, press] {
+        if (MapTouchController* controller = self.Get(); controller != nullptr && controller->_pressNumber == press) {
+            controller->CreateArrows(target.Get());
+        }
+    });
+}
+
+void MapTouchController::CreateArrows(IsoObject* isoObject)
+{
+    MapBase* map = World();
+    if (map == nullptr || isoObject == nullptr) {
+        isDownAnimLoading = false;
+        return;
+    }
+    engine::Handle<MapTouchController> self(this);
+    engine::Handle<IsoObject> target(isoObject);
+    map->AssetManagerLocal.Create("map_anim/replace_arrows", &map->GetGameObject())
+        .Then([self, target](const engine::Handle<engine::GameObject>& anim) {
+            MapTouchController* controller = self.Get();
+            if (controller == nullptr || !controller->isDownAnimLoading) {
+                if (anim) {
+                    engine::Object::Destroy(anim.Get());
+                }
+                return;
+            }
+            controller->isDownAnimLoading = false;
+            controller->downAnim = anim;
+            if (anim && target) {
+                anim->GetTransform().SetPosition(target->WorldPosition());
+            }
+        });
+}
+
+void MapTouchController::OnObjectUp(IsoObject* isoObject)
+{
+    RemoveDownAnim();
+    auto* mapObject = dynamic_cast<MapObject*>(isoObject);
+    GameLogger::debug("OnObjectUp " + (mapObject != nullptr ? mapObject->ToString() : std::string()));
+    if (mapObject == nullptr || mapObject->UserMapObject == nullptr) {
+        return;
+    }
+    if (MapHomeExpansion* expansion = LockedExpansionAt(World(), mapObject->Position())) {
+        expansion->OnClick();
+        return;
+    }
+    const UserMapObject& model = *mapObject->UserMapObject;
+    const bool own = model.UserMap != nullptr && model.UserMap->IsOwnerCurrent();
+    if (!own || !model.IsUnderConstruction()) {
+        mapObject->OnClick();
+        return;
+    }
+    if (model.BuildTimeLeft() != 0) {
+        OnBuildPanelRequest.Invoke(*mapObject);
+    } else {
+        mapObject->SpeedUpBuild();
+    }
+}
+
+void MapTouchController::OnObjectLongClick(IsoObject* isoObject)
+{
+    RemoveDownAnim();
+    MapBase* map = World();
+    if (map == nullptr || !map->IsHome()) {
+        return;
+    }
+    GameLogger::debug("OnObjectLongClick");
+    if (CanMoveOnOwnMap(map, isoObject)) {
+        OnMoveObjectRequest.Invoke(*dynamic_cast<MapObject*>(isoObject));
+    }
+}
+
+void MapTouchController::OnTileUp(IsoCell position, TileBaseType)
+{
+    MapBase* map = World();
+    if (map == nullptr || map->TileMatrix == nullptr || !map->TileMatrix->IsTileExist(position)) {
+        return;
+    }
+    RemoveDownAnim();
+    if (auto* home = dynamic_cast<MapHome*>(map); home != nullptr && home->Expansions != nullptr) {
+        if (MapHomeExpansion* expansion = home->Expansions->GetExpansionByTile(position)) {
+            expansion->OnClick();
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The map loader for tests of the game's map switches: the map scene is a bare
+// "Map" node made at once (no description, no tiles) and the change of area is
+// answered at once, so a load settles within the call when nothing else waits.
+
+#include "Map/MapLoader.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace test {
+
+class InstantMapLoader : public MapLoader {
+public:
+    engine::Promise<void> LoadMapScene(const UserMap&, Progress) override
+    {
+        for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
+            if (root->Name() == "Map") {
+                engine::Object::DestroyImmediate(root);
+            }
+        }
+        auto& map = engine::GameObject::Create("Map");
+        engine::GameObject::Create("ObjectsContainer", &map);
+        engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &map));
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> SendChangeAreaIntent(std::optional<std::string>, std::optional<std::string>, const UserMap&) override
+    {
+        return engine::Promise<void>::Resolved();
+    }
+};
+
+} // namespace test

@@ -1,0 +1,119 @@
+// Scene objects and the model: the factory's scene class table, the model's
+// events reaching the scene (add, move, remove, an unconfirmed object found by
+// cell), the animation state a level plays and a speed-up the model refuses.
+
+#include "game/Map/MapSceneFixture.h"
+
+#include "Map/MapObjectFactory.h"
+#include "User/Map/UserMapObject.h"
+
+#include "engine/scene/ShapeRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class MapObjectsTest : public test::MapSceneFixture {
+protected:
+    MapObjectsTest()
+    {
+        SetFarm(R"({"map":[[1,100,20,66,0],[2,200,27,73,0]]})");
+        EXPECT_TRUE(Load(Farm()));
+        Frames(2);
+    }
+
+    static int SceneObjects() { return static_cast<int>(Game::Map()->MapObjects().size()); }
+};
+
+TEST_F(MapObjectsTest, TheClassTableNamesTheSceneClassOfEachModel)
+{
+    struct Case {
+        int Entity;
+        const char* SceneClass;
+    };
+    for (const Case c : {Case{BAKERY, "MapObjectProduction"}, Case{PUMP, "MapObjectSpeedupHouse"},
+             Case{HOUSE, "MapObjectWorkersHouse"}, Case{GRILL, "MapObjectGrillBar"}, Case{AIRSHIP, "MapObjectAirShip"},
+             Case{BENCH, "MapObject"}}) {
+        SetFarm(R"({"map":[[50,)" + std::to_string(c.Entity) + R"(,10,60,0]]})");
+        ASSERT_NE(Game::Map()->GetById(50), nullptr) << c.Entity;
+        EXPECT_EQ(Shown(50).SceneClass, c.SceneClass) << c.Entity;
+        SetFarm(R"({"map":[[-50,)" + std::to_string(c.Entity) + "]]}");
+        Frame();
+    }
+}
+
+TEST_F(MapObjectsTest, AModelWithoutAnEntityGetsNoSceneObject)
+{
+    LogRecord log;
+    auto orphan = std::make_shared<UserMapObject>(77, nullptr, &Farm());
+
+    EXPECT_EQ(Game::Map()->Factory->Create(orphan), nullptr);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"No entity for object id = 77"});
+}
+
+TEST_F(MapObjectsTest, ModelEventsAddMoveAndRemoveSceneObjects)
+{
+    const int count = SceneObjects();
+
+    SetFarm(R"({"map":[[3,101,15,60,0]]})");
+    EXPECT_EQ(SceneObjects(), count + 1);
+    EXPECT_EQ(Shown(3).Position(), (IsoCell{15, 60}));
+
+    MapObject* bench = &Shown(1);
+    const engine::Vector3 before = bench->WorldPosition();
+    SetFarm(R"({"map":[[1,100,24,80,0]]})");
+    EXPECT_EQ(&Shown(1), bench) << "the same scene object follows its model";
+    EXPECT_EQ(bench->Position(), (IsoCell{24, 80}));
+    EXPECT_NE(bench->WorldPosition().XY(), before.XY());
+
+    SetFarm(R"({"map":[[-3,101]]})");
+    Frame();
+    EXPECT_EQ(Game::Map()->GetById(3), nullptr);
+    EXPECT_EQ(SceneObjects(), count);
+}
+
+TEST_F(MapObjectsTest, AnObjectWithoutAServerIdIsFoundByItsCellAndEntity)
+{
+    auto placed = std::make_shared<UserMapObject>(-1, EntityOf(BENCH), &Farm());
+    placed->SetPosition({12, 62});
+    MapObject& shown = *Game::Map()->Factory->Create(placed);
+    Game::Map()->AddChild(shown);
+    ASSERT_EQ(shown.Position(), (IsoCell{0, 0})) << "an object being placed keeps the cell the editor gives it";
+    shown.SetPosition({12, 62});
+
+    UserMapObject sameCell(5, EntityOf(BENCH), &Farm());
+    sameCell.SetPosition({12, 62});
+    UserMapObject otherEntity(5, EntityOf(FENCE), &Farm());
+    otherEntity.SetPosition({12, 62});
+    EXPECT_EQ(Game::Map()->GetByUserMapObject(sameCell), &shown);
+    EXPECT_EQ(Game::Map()->GetByUserMapObject(otherEntity), nullptr);
+}
+
+TEST_F(MapObjectsTest, ALevelPlaysTheNearestStateBelowItsNumber)
+{
+    struct Case {
+        int Level;
+        std::vector<std::string> States;
+        int Played;
+    };
+    for (const Case& c : {Case{1, {"st_0"}, 0}, Case{4, {"st_0", "st_2"}, 2}, Case{2, {"st_0", "st_2"}, 0},
+             Case{3, {"build"}, -1}}) {
+        auto has = [&c](const std::string& name) { return std::find(c.States.begin(), c.States.end(), name) != c.States.end(); };
+        EXPECT_EQ(MapObject::FindStateNumber(c.Level, has), c.Played) << c.Level;
+    }
+}
+
+TEST_F(MapObjectsTest, ASpeedUpTheModelRefusesLeavesTheObjectAsItWas)
+{
+    MapObject& bench = Shown(1);
+    const std::string shownArt = bench.GetCurrentContentAssetName();
+    ASSERT_FALSE(bench.UserMapObject->IsUnderConstruction());
+
+    EXPECT_FALSE(bench.SpeedUpBuild());
+    EXPECT_EQ(bench.GetCurrentContentAssetName(), shownArt);
+    EXPECT_FALSE(bench.GetGameObject().GetComponent<engine::ShapeRenderer>() == nullptr) << "its block is still there";
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The farm's touch controller driven by the pointer: taps, long presses, taps
+// on the ground and on locked expansions, and presses that start over the UI.
+
+#include "game/IsoEngine/FakePointerInput.h"
+#include "game/Map/MapSceneFixture.h"
+
+#include "Map/Components/MapObjectAbstractComponent.h"
+#include "Map/Expansions/MapSurfaceExpansions.h"
+#include "Map/MapTouchController.h"
+#include "Static/Expansions/Expansion.h"
+#include "Static/Expansions/Expansions.h"
+#include "Static/StaticData.h"
+#include "User/Map/Expansions/UserMapExpansion.h"
+
+#include "engine/scene/Camera.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the clicks its object hands on; answers with `Pass`.
+class ClickRecorder : public MapObjectAbstractComponent {
+public:
+    static inline std::vector<std::string>* Log = nullptr;
+    bool Pass = true;
+    int Priority = 0;
+    std::string Name = "recorder";
+
+    int Priory() const override { return Priority; }
+    bool OnClick() override
+    {
+        Log->push_back(Name);
+        return Pass;
+    }
+};
+
+class SecondRecorder : public ClickRecorder {};
+
+class MapTouchControllerTest : public test::MapSceneFixture {
+protected:
+    MapTouchControllerTest()
+    {
+        auto expansion = std::make_shared<Expansion>();
+        expansion->Id = 1001;
+        (*Game::Static->Expansions->All)[1001] = expansion;
+        Game::User->Maps = std::make_shared<UserMaps>("me", true);
+        SetFarm(R"({"map":[[1,100,20,66,0],[2,101,36,80,0],[3,100,26,62,0]]})");
+        EXPECT_TRUE(Load(Farm()));
+        Frames(2);
+        Controller = dynamic_cast<MapTouchController*>(Game::Map()->TouchController.Get());
+        Controller->SetInput(Input);
+        Game::Map()->ViewPort->SetInput(Input);
+        ClickRecorder::Log = &Clicks;
+        offers = MapHomeExpansion::BuyOffered.Subscribe([this](MapHomeExpansion&) { Clicks.push_back("offer"); });
+        moves = Controller->OnMoveObjectRequest.Subscribe([this](MapObject& object) { Clicks.push_back("move " + std::to_string(object.Id())); });
+    }
+    ~MapTouchControllerTest() override
+    {
+        offers.Dispose();
+        moves.Dispose();
+        ClickRecorder::Log = nullptr;
+    }
+
+    static engine::Vector2 ScreenOf(IsoCell cell)
+    {
+        std::optional<engine::Vector2> point = Game::Map()->ScreenPointOfCell(cell);
+        EXPECT_TRUE(point.has_value());
+        return point.value_or(engine::Vector2{});
+    }
+    void LookAt(IsoCell cell)
+    {
+        Game::Map()->ViewPort->MoveTo(cell, 0.0f, 3.0f);
+        Frame();
+    }
+    void Press(engine::Vector2 at)
+    {
+        Input.Position = at;
+        Input.WentDown = true;
+        Input.Touches = {{TouchPhase::Began, at}};
+        Frame();
+        Input.WentDown = false;
+        Input.Touches = {{TouchPhase::Stationary, at}};
+    }
+    void Release()
+    {
+        Input.WentUp = true;
+        Input.Touches = {{TouchPhase::Ended, Input.Position}};
+        Frame();
+        Input.WentUp = false;
+        Input.Touches.clear();
+    }
+    void Tap(engine::Vector2 at)
+    {
+        Press(at);
+        Release();
+    }
+    // A point on an object's block, just above its anchor cell's top corner.
+    engine::Vector2 OnObject(int id)
+    {
+        MapObject& object = Shown(id);
+        LookAt(object.Position());
+        const engine::Vector3 pivot = object.WorldPosition();
+        return engine::Camera::Main()->WorldToScreenPoint({pivot.x, pivot.y - 0.3f, 0}).XY();
+    }
+
+    FakePointerInput Input;
+    MapTouchController* Controller = nullptr;
+    std::vector<std::string> Clicks;
+    engine::Disposable offers;
+    engine::Disposable moves;
+};
+
+TEST_F(MapTouchControllerTest, ATapClicksTheObjectsComponentsUntilOneStopsTheWalk)
+{
+    MapObject& bench = Shown(1);
+    auto& first = bench.AddMapComponent<ClickRecorder>();
+    first.Priority = 2;
+    first.Name = "first";
+    first.Pass = false;
+    bench.AddMapComponent<SecondRecorder>().Name = "second";
+
+    Tap(OnObject(1));
+    EXPECT_EQ(Clicks, std::vector<std::string>{"first"});
+
+    first.Pass = true;
+    Clicks.clear();
+    Tap(OnObject(1));
+    EXPECT_EQ(Clicks, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(MapTouchControllerTest, ALongPressOnAnOwnMovableObjectAsksToMoveItAndDoesNotClick)
+{
+    Shown(1).AddMapComponent<ClickRecorder>();
+    Press(OnObject(1));
+    Frames(60);
+    Release();
+
+    EXPECT_EQ(Clicks, std::vector<std::string>{"move 1"});
+}
+
+TEST_F(MapTouchControllerTest, APressOnAnObjectReleasedOverTheGroundClicksNothing)
+{
+    Shown(1).AddMapComponent<ClickRecorder>();
+    Press(OnObject(1));
+    Input.Position = ScreenOf({14, 70});
+    Input.Touches = {{TouchPhase::Moved, Input.Position}};
+    Frame();
+    Release();
+
+    EXPECT_TRUE(Clicks.empty());
+}
+
+TEST_F(MapTouchControllerTest, LockedExpansionsOfferThemselvesForGroundAndObjectsOnThem)
+{
+    ASSERT_EQ(Home().Expansions->Expansions().size(), 1U);
+    EXPECT_FALSE(Home().Expansions->IsTileAvailable({36, 80}));
+    EXPECT_FALSE(Home().IsTileFree({38, 85}, &Shown(1))) << "a locked cell is never free";
+    Shown(2).AddMapComponent<ClickRecorder>();
+
+    Tap(OnObject(2));
+    EXPECT_EQ(Clicks, std::vector<std::string>{"offer"}) << "the fence's expansion answers, not the fence";
+
+    Clicks.clear();
+    LookAt({40, 86});
+    Tap(ScreenOf({40, 86}));
+    EXPECT_EQ(Clicks, std::vector<std::string>{"offer"});
+
+    Clicks.clear();
+    Game::User->Maps->Expansions().at(1001)->IsAvailable = true;
+    Home().Expansions->Update();
+    Tap(ScreenOf({40, 86}));
+    EXPECT_TRUE(Clicks.empty()) << "a bought expansion offers nothing";
+    EXPECT_TRUE(Home().IsTileFree({38, 85}, &Shown(1)));
+}
+
+} // namespace
