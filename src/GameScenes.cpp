@@ -6,6 +6,7 @@
 #include "PreloaderScreen.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsScaler.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -28,6 +29,16 @@ engine::GameObject& MakeMainCanvas()
     return canvas;
 }
 
+// Windows are laid out for 1920 x 1080 in a holder that the scaler fits to the screen.
+void MakeWindowsController(engine::GameObject& canvas)
+{
+    engine::GameObject& holder = engine::GameObject::Create("Windows", &canvas);
+    engine::RectTransform::Ensure(holder).SetSizeDelta(
+        {WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
+    holder.AddComponent<WindowsScaler>();
+    canvas.AddComponent<WindowsController>().HOLDER = &holder;
+}
+
 void MakeBasePrefabs()
 {
     engine::GameObject& object = engine::GameObject::Create("BasePrefabs");
@@ -44,7 +55,7 @@ void GameScenes::Register(std::shared_ptr<GameServices> services)
         engine::GameObject::Create("Initer").AddComponent<Initer>().Services = services;
     });
     engine::SceneManager::RegisterScene(std::string(MAIN), [](engine::Scene&) {
-        MakeMainCanvas().AddComponent<WindowsController>();
+        MakeWindowsController(MakeMainCanvas());
         MakeBasePrefabs();
         engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     });
