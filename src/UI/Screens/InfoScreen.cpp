@@ -66,9 +66,8 @@ InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::func
     engine::GameObject& button = engine::GameObject::Create("btn" + std::to_string(index), row);
     engine::RectTransform& rect = engine::RectTransform::Ensure(button);
     rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect.SetPivot({0, 0.5f});
     rect.SetSizeDelta({BUTTON_WIDTH, BUTTON_HEIGHT});
-    rect.SetAnchoredPosition({(BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(index), 0});
+    rect.SetAnchoredPosition({(BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(index) + BUTTON_WIDTH / 2, 0});
     button.AddComponent<engine::Image>().SetColor(ButtonColor(kind));
     button.AddComponent<engine::Button>().OnClick().Subscribe([this, index](engine::Unit) { Click(index); });
     engine::GameObject& label = engine::GameObject::Create("text", &button);
