@@ -128,20 +128,15 @@ engine::Promise<AbstractWindow*> WindowsController::OpenScreenAsync(const std::s
         return engine::Promise<AbstractWindow*>::Rejected(NoPrefab());
     }
     made->GetGameObject().SetActive(false);
-    ::Loader* loader = showLoader ? Game::Loader() : nullptr;
-    if (loader != nullptr) {
-        loader->Show();
-    }
     engine::Promise<void> ready = action ? action(*made) : engine::Promise<void>::Resolved();
+    if (::Loader* loader = showLoader ? Game::Loader() : nullptr) {
+        loader->ShowByPromise(ready, 0, true);
+    }
     engine::Handle<WindowsController> self(this);
     engine::Handle<AbstractWindow> window(made);
-    engine::Handle<::Loader> loaderHandle(loader);
     engine::Promise<AbstractWindow*> result;
     ready.Done(
-        [self, window, loaderHandle, addLogParams, result]() mutable {
-            if (loaderHandle) {
-                loaderHandle->Hide();
-            }
+        [self, window, addLogParams, result]() mutable {
             WindowsController* controller = self.Get();
             if (controller == nullptr || !window) {
                 result.Reject(NoPrefab());
@@ -152,10 +147,7 @@ engine::Promise<AbstractWindow*> WindowsController::OpenScreenAsync(const std::s
             window->GetGameObject().SetActive(true);
             result.Resolve(window.Get());
         },
-        [window, loaderHandle, result](std::exception_ptr error) mutable {
-            if (loaderHandle) {
-                loaderHandle->Hide();
-            }
+        [window, result](std::exception_ptr error) mutable {
             if (window) {
                 engine::Object::Destroy(&window->GetGameObject());
             }
