@@ -140,3 +140,18 @@ TEST_F(ServerWindowsQueueTest, ANewListWhileAWindowIsOpenStartsOnceItCloses)
     ASSERT_EQ(open.size(), 1u) << "the new list started once";
     EXPECT_NE(open.front(), first);
 }
+
+TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsPlaysThemOneAtATimeUntilNoneIsLeft)
+{
+    Queue->Update({"update_available", "notify"});
+    auto done = Windows->WhenAllOpenedAndThenClosed();
+    UpdateAvailableWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    Frames(50);
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "the next entry waits for the open window";
+    EXPECT_TRUE(done.IsPending());
+    window->Close();
+    Frames(2);
+    EXPECT_TRUE(Queue->QueueReadOnly().empty());
+    EXPECT_TRUE(done.IsResolved());
+}

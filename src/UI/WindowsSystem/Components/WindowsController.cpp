@@ -1,12 +1,15 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "Game.h"
+#include "Map/MapLoader.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsHolder.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventSystem.h"
 
@@ -332,6 +335,46 @@ engine::Promise<void> WindowsController::WhenAllClosed()
         }
     });
     return closed;
+}
+
+// The queue moves on only through its entries' own continuations: asking it for
+// the next entry on a timer would start entries while a window is still open.
+engine::Promise<void> WindowsController::WhenAllOpenedAndThenClosed()
+{
+    engine::Promise<void> result;
+    auto mapChange = std::make_shared<engine::Disposable>();
+    if (Game::MapLoader != nullptr) {
+        *mapChange = Game::MapLoader->MapChangeEvent.Subscribe([result, mapChange](const UserMap*) mutable {
+            mapChange->Dispose();
+            if (result.IsPending()) {
+                result.Reject();
+            }
+        });
+    }
+    engine::Promise<void> started = Game::ServerWindowsController != nullptr
+        ? Game::ServerWindowsController->CheckQueue(true)
+        : engine::Promise<void>::Resolved();
+    engine::Handle<WindowsController> self(this);
+    started
+        .Then([self, result] {
+            return engine::Waits::Until([self, result] {
+                WindowsController* controller = self.Get();
+                return !result.IsPending() || controller == nullptr
+                    || (controller->IsFree() && !controller->CurrentScreen.Value());
+            });
+        })
+        .Done([self, result, mapChange]() mutable {
+            mapChange->Dispose();
+            if (!result.IsPending()) {
+                return;
+            }
+            if (self) {
+                result.Resolve();
+            } else {
+                result.Reject();
+            }
+        });
+    return result;
 }
 
 std::vector<AbstractWindow*> WindowsController::OpenWindows() const

@@ -102,6 +102,9 @@ public:
     void RemoveFromController(AbstractWindow* window);
 
     engine::Promise<void> WhenAllClosed();
+    // Plays the server's start-up windows, then resolves on the first frame with
+    // no window left; rejected (without an error) when the map changes first.
+    engine::Promise<void> WhenAllOpenedAndThenClosed();
     void DispatchSomeWindowAction(AbstractWindow* window) { WindowSomeAction.Invoke(window); }
     void TriggerWindowOpenEvent(AbstractWindow* window) { WindowOpenEvent.Invoke(window); }
     template <typename T>

@@ -1,5 +1,10 @@
 #include "game/UI/WindowsSystem/WindowsFixture.h"
 
+#include "UI/WindowsSystem/Components/WindowBackClicker.h"
+#include "UI/WindowsSystem/Components/WindowCloser.h"
+
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 using windowstest::ChatScreen;
@@ -70,4 +75,22 @@ TEST_F(AbstractWindowTest, AWindowThatCannotBeMinimisedStaysAsItIs)
     Open<ShopScreen>();
     EXPECT_FALSE(chat->IsMinimized());
     EXPECT_TRUE(canvasGroup->BlocksRaycasts());
+}
+
+TEST_F(AbstractWindowTest, TheBackAndCloseCompanionsActOnTheirWindow)
+{
+    auto* shop = Open<ShopScreen>();
+    engine::GameObject& back = engine::GameObject::Create("btnBack", &shop->Content()->GetGameObject());
+    back.AddComponent<engine::Button>();
+    back.AddComponent<WindowBackClicker>();
+    auto* bank = Open<windowstest::BankScreen>();
+    engine::GameObject& close = engine::GameObject::Create("btnClose", &bank->GetGameObject());
+    close.AddComponent<engine::Button>();
+    close.AddComponent<WindowCloser>();
+    Frame();
+
+    close.GetComponent<engine::Button>()->OnClick().OnNext({});
+    EXPECT_TRUE(bank->WasClose()) << "the closer closes its own window";
+    back.GetComponent<engine::Button>()->OnClick().OnNext({});
+    EXPECT_TRUE(shop->WasClose()) << "the back clicker runs its window's back step";
 }

@@ -83,3 +83,4 @@ TEST_F(ConnectionErrorWindowTest, ASecondErrorOpensAboveTheFirstAndEachButtonRun
     first->Click(0);
     EXPECT_EQ(ran, (std::vector<std::string>{"b", "a"}));
 }
+
