@@ -1,6 +1,7 @@
 #include "UI/Screens/InfoScreen.h"
 
 #include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Color.h"
@@ -20,6 +21,12 @@ engine::Color ButtonColor(ButtonPrefab kind)
 {
     const bool red = kind == ButtonPrefab::RedSquareButtonWithText || kind == ButtonPrefab::RedSquareButtonWithIconAndText;
     return red ? engine::Color(0.80f, 0.25f, 0.20f) : engine::Color(0.35f, 0.70f, 0.25f);
+}
+
+// Callers pass keys or texts already localised (a server's message): only a known key is looked up.
+std::string LocalizedOrAsIs(const std::string& key)
+{
+    return Game::Localization != nullptr && Game::Localization->ContainsKey(key) ? Game::Localize(key) : key;
 }
 
 } // namespace
@@ -50,7 +57,7 @@ void InfoScreen::ShowText(const char* node, const std::string& key)
 {
     if (engine::GameObject* found = GetGameObject().Find(node)) {
         if (auto* text = found->GetComponent<engine::Text>()) {
-            text->SetText(Game::Localize(key));
+            text->SetText(LocalizedOrAsIs(key));
         }
     }
 }
