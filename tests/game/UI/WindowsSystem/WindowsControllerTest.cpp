@@ -1,6 +1,7 @@
 #include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "UI/Screens/InfoScreen.h"
+#include "UI/WindowsSystem/Components/WindowsScaler.h"
 
 #include <gtest/gtest.h>
 
@@ -241,4 +242,20 @@ TEST_F(WindowsControllerTest, WhenAllClosedWaitsForTheLastWindowOnly)
     EXPECT_TRUE(all.IsPending());
     bank->Close();
     EXPECT_TRUE(all.IsResolved());
+}
+
+TEST_F(WindowsControllerTest, TheHolderIsScaledSoThatTheReferenceLayoutFitsTheScreen)
+{
+    auto& scaler = engine::GameObject::Create("Holder", Canvas).AddComponent<WindowsScaler>();
+    struct Case {
+        int Width;
+        int Height;
+        float Scale;
+    };
+    for (const Case& c : {Case{1280, 720, 0.6667f}, Case{2400, 1080, 1.0f}, Case{1920, 1440, 1.0f}}) {
+        engine::Screen::SetSize(c.Width, c.Height);
+        Frame();
+        EXPECT_NEAR(scaler.ScaleFactor(), c.Scale, 1e-4f) << c.Width << " x " << c.Height;
+        EXPECT_NEAR(scaler.GetTransform().LocalScale().x, c.Scale, 1e-4f);
+    }
 }
