@@ -155,3 +155,16 @@ TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsPlaysThemOneAtATimeUnt
     EXPECT_TRUE(Queue->QueueReadOnly().empty());
     EXPECT_TRUE(done.IsResolved());
 }
+
+TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapChanges)
+{
+    ASSERT_NE(Game::MapLoader, nullptr);
+    Queue->Update({"update_available"});
+    auto done = Windows->WhenAllOpenedAndThenClosed();
+    Game::MapLoader->MapChangeEvent.Invoke(nullptr);
+    ASSERT_TRUE(done.IsRejected());
+    EXPECT_EQ(done.Error(), nullptr) << "rejected without an error";
+    Shown()->Close();
+    Frames(2);
+    EXPECT_TRUE(done.IsRejected());
+}
