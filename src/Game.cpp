@@ -478,9 +478,10 @@ void Game::OnSskError()
     if (!IsLoaded.Value()) {
         return;
     }
-    auto screen = InfoScreen::Of("attention", "second_game_copy", false, true, true);
-    screen->AddButton(ButtonPrefab::GreenSquareButtonWithText, Localize("ok")).FinishAddingButtons();
-    screen->ClosePromise().Done([] { Quit(); });
+    if (InfoScreen* screen = InfoScreen::Of("attention", "second_game_copy", false, true, true)) {
+        screen->AddButton(ButtonPrefab::GreenSquareButtonWithText, Localize("ok")).FinishAddingButtons();
+        screen->ClosePromise().Done([] { Quit(); });
+    }
     _wasSskError = true;
 }
 

@@ -9,6 +9,7 @@
 #include "PreloaderScreen.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsScaler.h"
 
 #include "engine/scene/AssetReader.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,16 @@ engine::GameObject& MakeMainCanvas()
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::EventSystem>();
     return canvas;
+}
+
+// Windows are laid out for 1920 x 1080 in a holder that the scaler fits to the screen.
+void MakeWindowsController(engine::GameObject& canvas)
+{
+    engine::GameObject& holder = engine::GameObject::Create("Windows", &canvas);
+    engine::RectTransform::Ensure(holder).SetSizeDelta(
+        {WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
+    holder.AddComponent<WindowsScaler>();
+    canvas.AddComponent<WindowsController>().HOLDER = &holder;
 }
 
 void MakeBasePrefabs()
@@ -83,7 +94,7 @@ void GameScenes::Register(std::shared_ptr<GameServices> services)
         engine::GameObject::Create("Initer").AddComponent<Initer>().Services = services;
     });
     engine::SceneManager::RegisterScene(std::string(MAIN), [](engine::Scene&) {
-        MakeMainCanvas().AddComponent<WindowsController>();
+        MakeWindowsController(MakeMainCanvas());
         MakeBasePrefabs();
         engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     });

@@ -37,9 +37,9 @@ void GameLocalizationServices::ReportMissingKey(std::string_view key) { ServerLo
 
 void GameLocalizationServices::OpenInfoWindow(std::string_view titleKey, std::string_view textKey, std::string buttonText)
 {
-    InfoScreen::Of(std::string(titleKey), std::string(textKey), true, false, false)
-        ->AddButton(ButtonPrefab::GreenSquareButtonWithText, std::move(buttonText))
-        .FinishAddingButtons();
+    if (InfoScreen* screen = InfoScreen::Of(std::string(titleKey), std::string(textKey), true, false, false)) {
+        screen->AddButton(ButtonPrefab::GreenSquareButtonWithText, std::move(buttonText)).FinishAddingButtons();
+    }
 }
 
 engine::Promise<std::string> GameLocalizationServices::LoadMainFile(const std::string& locale)

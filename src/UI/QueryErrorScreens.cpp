@@ -3,8 +3,8 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "PreloaderScreen.h"
-#include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -24,17 +24,14 @@ void QueryErrorScreens::ShowPreloaderConnectionError(
 
 void QueryErrorScreens::OpenConnectionErrorWindow(std::optional<std::string> key, std::function<void()> callback)
 {
-    auto open = [key = std::move(key), callback = std::move(callback)] {
-        InfoScreen::Of("error_", key.value_or("serverNotAvailable"), false, false, false)
-            ->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("ok"), callback)
-            .FinishAddingButtons();
-    };
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        open();
-        return;
+    WindowsControllerExtension::OpenConnectionErrorWindow(std::move(key), std::move(callback));
+}
+
+void QueryErrorScreens::AllowNewWindows()
+{
+    if (WindowsController* windows = Game::Windows()) {
+        windows->NewWindowsCreationAvailable = true;
     }
-    windows->CloseAllScreensPromise("connection error").Done(open);
 }
 
 void QueryErrorScreens::Reload(bool needChangeSsk, bool forceReload)

@@ -16,7 +16,7 @@ public:
     // Closes every window, then shows "error_" and the key ("serverNotAvailable"
     // without one) with one "ok" button that runs `callback`; the player cannot close it.
     void OpenConnectionErrorWindow(std::optional<std::string> key, std::function<void()> callback) override;
-    // The window stack never blocks new windows yet.
-    void AllowNewWindows() override {}
+    // Lifts the block the connection-error window puts on new windows.
+    void AllowNewWindows() override;
     void Reload(bool needChangeSsk, bool forceReload) override;
 };

@@ -63,7 +63,9 @@ void ShowMessage(const BaseApiResponse& response)
         return;
     }
     std::string text = response.Message ? *response.Message : Game::Localize(*response.MessageKey);
-    InfoScreen::Of(Game::Localize("attention"), std::move(text), true, false, false);
+    if (InfoScreen* screen = InfoScreen::Of(Game::Localize("attention"), std::move(text), true, false, false)) {
+        screen->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("ok")).FinishAddingButtons();
+    }
 }
 
 } // namespace

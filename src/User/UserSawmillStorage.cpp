@@ -10,7 +10,7 @@
 
 namespace {
 
-std::shared_ptr<AbstractWindow> CurrentScreen(const WindowsController& windows)
+AbstractWindow* CurrentScreen(const WindowsController& windows)
 {
     auto open = windows.OpenWindows();
     return open.empty() ? nullptr : open.back();
@@ -100,7 +100,7 @@ void UserSawmillStorage::ShowWindowWhenFree()
         return;
     }
     if (auto current = CurrentScreen(*windows)) {
-        if (dynamic_cast<const SawMillWindow*>(current.get()) != nullptr) {
+        if (dynamic_cast<const SawMillWindow*>(current) != nullptr) {
             StopWaiting();
         } else {
             WaitForAllWindowsClosed();
@@ -108,7 +108,12 @@ void UserSawmillStorage::ShowWindowWhenFree()
         return;
     }
     std::weak_ptr<UserSawmillStorage> weak = weak_from_this();
-    SawMillWindow::Of(_storedItems)->ClosePromise().Done([weak] {
+    SawMillWindow* window = SawMillWindow::Of(_storedItems);
+    if (window == nullptr) {
+        StopWaiting();
+        return;
+    }
+    window->ClosePromise().Done([weak] {
         if (auto self = weak.lock()) {
             self->StopWaiting();
         }

@@ -36,21 +36,22 @@ TEST_F(GameFailuresTest, ASecondCopyBeforeLoadingOnlyWarnsAndAfterLoadingShowsTh
     EXPECT_TRUE(Windows->OpenWindows().empty());
 
     Game::IsLoaded.SetValue(true);
-    auto earlier = InfoScreen::Of("title", "text", true, false, false);
+    InfoScreen* earlier = InfoScreen::Of("title", "text", true, false, false);
+    ASSERT_NE(earlier, nullptr);
+    const engine::Promise<void> earlierClosed = earlier->ClosePromise();
     TheGame().OnSskError();
     EXPECT_TRUE(Game::IsSskError());
-    EXPECT_TRUE(earlier->IsClosed()) << "the others are closed";
+    EXPECT_TRUE(earlierClosed.IsResolved()) << "the others are closed";
     const auto windows = Windows->OpenWindows();
     ASSERT_EQ(windows.size(), 1u);
-    auto* screen = dynamic_cast<InfoScreen*>(windows.front().get());
+    auto* screen = dynamic_cast<InfoScreen*>(windows.front());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->Title, "attention");
-    EXPECT_EQ(screen->Main, "second_game_copy");
-    EXPECT_FALSE(screen->CanClose);
-    EXPECT_TRUE(screen->Minimize);
-    ASSERT_EQ(screen->Buttons.size(), 1u);
-    EXPECT_EQ(screen->Buttons.front().Kind, ButtonPrefab::GreenSquareButtonWithText);
-    EXPECT_EQ(screen->Buttons.front().Text, "ok");
+    EXPECT_EQ(screen->Title(), "attention");
+    EXPECT_EQ(screen->Main(), "second_game_copy");
+    EXPECT_FALSE(screen->CanClose.Value());
+    ASSERT_EQ(screen->Buttons().size(), 1u);
+    EXPECT_EQ(screen->Buttons().front().Kind, ButtonPrefab::GreenSquareButtonWithText);
+    EXPECT_EQ(screen->Buttons().front().Text, "ok");
 
     TheGame().OnSskError();
     TheGame().OnVersionError();
@@ -73,7 +74,7 @@ TEST_F(GameFailuresTest, AnOldClientDuringLoadingKeepsLoadingAndAfterLoadingIsAs
     EXPECT_TRUE(Game::IsSskError());
     const auto windows = Windows->OpenWindows();
     ASSERT_EQ(windows.size(), 1u);
-    auto* update = dynamic_cast<UpdateAvailableWindow*>(windows.front().get());
+    auto* update = dynamic_cast<UpdateAvailableWindow*>(windows.front());
     ASSERT_NE(update, nullptr);
     EXPECT_FALSE(update->NeedCloseBtn);
 }

@@ -223,7 +223,9 @@ protected:
 TEST_F(GameReloadTest, TheHardReloadDropsTheGameInOrderAndLoadsAnewBehindTheLoadingScreen)
 {
     Loaded();
-    auto window = InfoScreen::Of("title", "text", true, false, false);
+    InfoScreen* window = InfoScreen::Of("title", "text", true, false, false);
+    ASSERT_NE(window, nullptr);
+    const engine::Promise<void> windowClosed = window->ClosePromise();
     int deleted = 0;
     const EventController::EventDelegate<GameEvents::DeleteDataOnGameReload> onDelete(
         this, [&](const GameEvents::DeleteDataOnGameReload&) { ++deleted; });
@@ -245,7 +247,7 @@ TEST_F(GameReloadTest, TheHardReloadDropsTheGameInOrderAndLoadsAnewBehindTheLoad
         (std::vector<std::string>{"Offers.Clear", "ServerWindows.Dispose", "Idle.Free", "Tutor.Dispose",
             "HUD.DestroyContent", "MakeDataLoader", "Load"}));
     EXPECT_EQ(Services->LoaderSsk.back(), true);
-    EXPECT_TRUE(window->IsClosed());
+    EXPECT_TRUE(windowClosed.IsResolved());
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(Game::User, nullptr) << "the scripted load makes no new player";
     EXPECT_TRUE(Manager().IsValid) << "the request manager was reset for the new load";

@@ -7,9 +7,8 @@
 
 engine::Promise<void> GDPRWindow::Of()
 {
-    auto window = std::make_shared<GDPRWindow>();
-    if (WindowsController* windows = Game::Windows()) {
-        windows->Open(window);
-    }
-    return window->ClosePromise();
+    WindowsController* windows = Game::Windows();
+    GDPRWindow* window = windows == nullptr ? nullptr : windows->ScreenChange<GDPRWindow>();
+    // A refused window leaves the flow waiting, as the player has not answered.
+    return window == nullptr ? engine::Promise<void>() : window->ClosePromise();
 }

@@ -3,12 +3,12 @@
 #include "Game.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
-std::shared_ptr<UpdateAvailableWindow> UpdateAvailableWindow::Of(bool needCloseBtn)
+UpdateAvailableWindow* UpdateAvailableWindow::Of(bool needCloseBtn)
 {
-    auto window = std::make_shared<UpdateAvailableWindow>();
-    window->NeedCloseBtn = needCloseBtn;
-    if (WindowsController* windows = Game::Windows()) {
-        windows->Open(window);
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return nullptr;
     }
-    return window;
+    return windows->ScreenChange<UpdateAvailableWindow>(
+        false, [needCloseBtn](UpdateAvailableWindow& window) { window.NeedCloseBtn = needCloseBtn; });
 }

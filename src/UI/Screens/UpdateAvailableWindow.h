@@ -8,7 +8,7 @@
 class UpdateAvailableWindow : public AbstractWindow {
 public:
     // Opens it on the window controller (when there is one) without closing the others.
-    static std::shared_ptr<UpdateAvailableWindow> Of(bool needCloseBtn);
+    static UpdateAvailableWindow* Of(bool needCloseBtn);
 
     std::string ClassName() const override { return "UpdateAvailableWindow"; }
 

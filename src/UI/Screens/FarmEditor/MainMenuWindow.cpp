@@ -3,11 +3,8 @@
 #include "Game.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
-std::shared_ptr<MainMenuWindow> MainMenuWindow::Of()
+MainMenuWindow* MainMenuWindow::Of()
 {
-    auto window = std::make_shared<MainMenuWindow>();
-    if (WindowsController* windows = Game::Windows()) {
-        windows->Open(window, true);
-    }
-    return window;
+    WindowsController* windows = Game::Windows();
+    return windows == nullptr ? nullptr : windows->ScreenChange<MainMenuWindow>(true);
 }

@@ -8,7 +8,7 @@
 class MainMenuWindow : public AbstractWindow {
 public:
     // Opens it on the window controller (when there is one), closing the others.
-    static std::shared_ptr<MainMenuWindow> Of();
+    static MainMenuWindow* Of();
 
     std::string ClassName() const override { return "MainMenuWindow"; }
 };

@@ -5,12 +5,12 @@
 
 #include <utility>
 
-std::shared_ptr<SawMillWindow> SawMillWindow::Of(std::vector<ItemCount> items)
+SawMillWindow* SawMillWindow::Of(std::vector<ItemCount> items)
 {
-    auto window = std::make_shared<SawMillWindow>();
-    window->_items = std::move(items);
-    if (WindowsController* windows = Game::Windows()) {
-        windows->Open(window);
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return nullptr;
     }
-    return window;
+    return windows->ScreenChange<SawMillWindow>(
+        false, [&items](SawMillWindow& window) { window._items = std::move(items); });
 }

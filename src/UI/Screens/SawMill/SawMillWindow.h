@@ -1,6 +1,6 @@
 #pragma once
 // The sawmill window over the items the sawmill has set aside. This first
-// form only holds the list it shows; the window is not drawn yet.
+// form only holds the list it shows.
 
 #include "Static/Items/ItemCount.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -11,8 +11,8 @@
 
 class SawMillWindow : public AbstractWindow {
 public:
-    // Opens it on the window controller, when there is one.
-    static std::shared_ptr<SawMillWindow> Of(std::vector<ItemCount> items);
+    // Opens it on the window controller; null when there is none or it refuses.
+    static SawMillWindow* Of(std::vector<ItemCount> items);
 
     std::string ClassName() const override { return "SawMillWindow"; }
     const std::vector<ItemCount>& Items() const { return _items; }

@@ -1,49 +1,427 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
+#include "Game.h"
+#include "Map/MapLoader.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/ServerWindowsController.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/Components/WindowsHolder.h"
+#include "Utils/Utils.h"
+
 #include "engine/core/Log.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Waits.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <string>
+#include <memory>
+#include <stdexcept>
 
-void WindowsController::Open(const std::shared_ptr<AbstractWindow>& window, bool closeAllOther)
+namespace {
+
+void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, text); }
+
+std::exception_ptr NoPrefab() { return std::make_exception_ptr(std::runtime_error("No prefab")); }
+
+} // namespace
+
+void WindowsController::Awake()
 {
-    if (closeAllOther) {
-        CloseAll();
-    }
-    _windows.push_back(window);
-    _opened.Invoke(window.get());
-    engine::Handle<WindowsController> self(this);
-    std::weak_ptr<AbstractWindow> closing = window;
-    window->ClosePromise().Done([self, closing] {
-        auto closed = closing.lock();
-        if (WindowsController* controller = self.Get(); controller != nullptr && closed != nullptr) {
-            controller->_closed.Invoke(closed.get());
+    CurrentScreen.Subscribe([](const engine::Handle<AbstractWindow>& window) {
+        if (window) {
+            engine::Log::Write(engine::LogLevel::Debug, "CurrentScreen " + window->GetGameObject().Name());
         }
     });
 }
 
-engine::Promise<void> WindowsController::CloseAllScreensPromise(std::string_view tag, bool)
+AbstractWindow* WindowsController::ScreenChange(const std::string& className, const Attach& attach,
+    const Action& action, bool closeAllOther, bool minimizeTopScreen, const std::optional<LogParamsMap>& addLogParams,
+    bool opensWhenBlocked)
 {
-    engine::Log::Write(engine::LogLevel::Debug, "CloseAllScreensPromise " + std::string(tag));
-    CloseAll();
-    return engine::Promise<void>::Resolved();
+    if (!IsRegistered(className)) {
+        return nullptr;
+    }
+    if (!NewWindowsCreationAvailable && !opensWhenBlocked) {
+        return nullptr;
+    }
+    if (closeAllOther) {
+        CloseAllScreensPromise("ScreenChange forse", true).Done();
+    } else if (minimizeTopScreen) {
+        MinimizeTopScreen();
+    }
+    return OpenScreen(className, attach, action, addLogParams);
 }
 
-std::vector<std::shared_ptr<AbstractWindow>> WindowsController::OpenWindows() const
+AbstractWindow* WindowsController::OpenScreen(const std::string& className, const Attach& attach,
+    const Action& action, const std::optional<LogParamsMap>& addLogParams)
 {
-    std::vector<std::shared_ptr<AbstractWindow>> open;
-    std::copy_if(_windows.begin(), _windows.end(), std::back_inserter(open),
-        [](const auto& window) { return !window->IsClosed(); });
+    const std::string* path = WindowsHolder::PathOf(className);
+    AbstractWindow* window = path == nullptr ? nullptr : Instantiate(*path, attach);
+    if (window == nullptr) {
+        if (path != nullptr) {
+            LogError("Screen '" + className + "' not found");
+        }
+        return nullptr;
+    }
+    Push(*window, std::nullopt);
+    if (addLogParams) {
+        window->SetAdditionalLogParams(*addLogParams);
+    }
+    if (action) {
+        action(*window);
+    }
+    WindowOpenEvent.Invoke(window);
+    return window;
+}
+
+void WindowsController::Push(AbstractWindow& window, const std::optional<LogParamsMap>& addLogParams)
+{
+    _openWindowsStack.emplace_back(&window);
+    window.Controller = this;
+    SetCurrentScreen(&window);
+    if (addLogParams) {
+        window.SetAdditionalLogParams(*addLogParams);
+    }
+}
+
+engine::Promise<AbstractWindow*> WindowsController::ScreenChangeAsync(const std::string& className,
+    const Attach& attach, const AsyncAction& action, bool closeAllOther, bool minimizeTopScreen, bool showLoader,
+    const std::optional<LogParamsMap>& addLogParams)
+{
+    if (!IsRegistered(className)) {
+        return engine::Promise<AbstractWindow*>::Rejected(
+            std::make_exception_ptr(std::invalid_argument("Не найдено окно " + className + "!")));
+    }
+    if (!NewWindowsCreationAvailable) {
+        return engine::Promise<AbstractWindow*>::Resolved(nullptr);
+    }
+    if (!closeAllOther) {
+        if (minimizeTopScreen) {
+            MinimizeTopScreen();
+        }
+        return OpenScreenAsync(className, attach, action, showLoader, addLogParams);
+    }
+    // Every window must be able to close, not only the top one: a lower one
+    // that cannot would hold the close-all, and the open, for ever.
+    const auto open = OpenWindows();
+    if (std::any_of(open.begin(), open.end(), [](AbstractWindow* window) { return !window->CanClose.Value(); })) {
+        return engine::Promise<AbstractWindow*>::Resolved(nullptr);
+    }
+    engine::Handle<WindowsController> self(this);
+    return CloseAllScreensPromise("ScreenChangeAsync", false).Then([self, className, attach, action, showLoader,
+                                                                       addLogParams] {
+        WindowsController* controller = self.Get();
+        return controller == nullptr
+            ? engine::Promise<AbstractWindow*>::Resolved(nullptr)
+            : controller->OpenScreenAsync(className, attach, action, showLoader, addLogParams);
+    });
+}
+
+// The template is read from the built-in resources, so the window is made at
+// once; the initialiser's promise holds it back, inactive, until it resolves.
+engine::Promise<AbstractWindow*> WindowsController::OpenScreenAsync(const std::string& className,
+    const Attach& attach, const AsyncAction& action, bool showLoader, const std::optional<LogParamsMap>& addLogParams)
+{
+    const std::string* path = WindowsHolder::PathOf(className);
+    AbstractWindow* made = path == nullptr ? nullptr : Instantiate(*path, attach);
+    if (made == nullptr) {
+        if (path != nullptr) {
+            LogError("Prefab '" + *path + "' not found");
+        }
+        return engine::Promise<AbstractWindow*>::Rejected(NoPrefab());
+    }
+    made->GetGameObject().SetActive(false);
+    engine::Promise<void> ready = action ? action(*made) : engine::Promise<void>::Resolved();
+    if (::Loader* loader = showLoader ? Game::Loader() : nullptr) {
+        loader->ShowByPromise(ready, 0, true);
+    }
+    engine::Handle<WindowsController> self(this);
+    engine::Handle<AbstractWindow> window(made);
+    engine::Promise<AbstractWindow*> result;
+    ready.Done(
+        [self, window, addLogParams, result]() mutable {
+            WindowsController* controller = self.Get();
+            if (controller == nullptr || !window) {
+                result.Reject(NoPrefab());
+                return;
+            }
+            controller->Push(*window, addLogParams);
+            controller->WindowOpenEvent.Invoke(window.Get());
+            window->GetGameObject().SetActive(true);
+            result.Resolve(window.Get());
+        },
+        [window, result](std::exception_ptr error) mutable {
+            if (window) {
+                engine::Object::Destroy(&window->GetGameObject());
+            }
+            result.Reject(error);
+        });
+    return result;
+}
+
+AbstractWindow* WindowsController::Instantiate(const std::string& path, const Attach& attach)
+{
+    std::optional<engine::Template> found = WindowTemplates::Load(path);
+    return found ? &attach(found->Instantiate(&Holder())) : nullptr;
+}
+
+// A class missing from the registry is a caller's mistake: logged, never thrown through a promise chain.
+bool WindowsController::IsRegistered(const std::string& className)
+{
+    if (WindowsHolder::PathOf(className) != nullptr) {
+        return true;
+    }
+    LogError("Не найдено окно " + className + "!");
+    return false;
+}
+
+engine::GameObject& WindowsController::Holder() { return HOLDER != nullptr ? *HOLDER : GetGameObject(); }
+
+void WindowsController::CloseTopScreen()
+{
+    ClearEmptyScreensIfAny();
+    if (_openWindowsStack.empty()) {
+        return;
+    }
+    // A window that cannot close stays on the stack: off it, it would stay on
+    // screen and keep catching touches with no way to reach it.
+    AbstractWindow* top = _openWindowsStack.back().Get();
+    if (!top->CanClose.Value()) {
+        return;
+    }
+    _openWindowsStack.pop_back();
+    top->Close();
+    OnTopScreenClose();
+}
+
+void WindowsController::MinimizeTopScreen()
+{
+    ClearEmptyScreensIfAny();
+    if (!_openWindowsStack.empty()) {
+        _openWindowsStack.back()->Minimize();
+    }
+}
+
+void WindowsController::CloseAllScreens(std::string_view tag)
+{
+    engine::Log::Write(engine::LogLevel::Info, "CloseAllScreens " + std::string(tag));
+    if (!NewWindowsCreationAvailable) {
+        return;
+    }
+    auto windows = std::move(_openWindowsStack);
+    _openWindowsStack.clear();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (AbstractWindow* window = it->Get(); window != nullptr && !window->CanClose.Value()) {
+            _openWindowsStack.insert(_openWindowsStack.begin(), *it);
+        } else if (window != nullptr) {
+            window->Close();
+        }
+    }
+    OnTopScreenClose();
+    if (_openWindowsStack.empty()) {
+        WindowClosedAllEvent.Invoke(nullptr);
+    }
+}
+
+engine::Promise<void> WindowsController::CloseAllScreensPromise(std::string_view tag, bool force)
+{
+    engine::Log::Write(engine::LogLevel::Debug, "CloseAllScreensPromise " + std::string(tag));
+    if (!NewWindowsCreationAvailable) {
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> done;
+    CloseAllUntilEmpty(force, done);
+    return done;
+}
+
+void WindowsController::CloseAllUntilEmpty(bool force, engine::Promise<void> done)
+{
+    engine::Handle<WindowsController> self(this);
+    auto closed = engine::Promise<void>::All(CloseAllPass(force));
+    closed
+        .Then([self, force] {
+            if (WindowsController* controller = self.Get()) {
+                controller->SetCurrentScreen(nullptr);
+                controller->WindowClosedAllEvent.Invoke(nullptr);
+            }
+            return force ? engine::Promise<void>::Resolved() : Utils::NextFrame(2);
+        })
+        .Done([self, force, done]() mutable {
+            WindowsController* controller = self.Get();
+            if (controller != nullptr && controller->CurrentScreen.Value()) {
+                controller->CloseAllUntilEmpty(force, done);
+            } else if (done.IsPending()) {
+                done.Resolve();
+            }
+        });
+}
+
+std::vector<engine::Promise<void>> WindowsController::CloseAllPass(bool force)
+{
+    std::vector<engine::Promise<void>> closing;
+    while (!_openWindowsStack.empty()) {
+        engine::Handle<AbstractWindow> window = _openWindowsStack.back();
+        _openWindowsStack.pop_back();
+        if (!window) {
+            continue;
+        }
+        if (force) {
+            window->CanClose.SetValue(true);
+        }
+        closing.push_back(window->ClosePromise());
+        window->CloseWhenCan();
+    }
+    return closing;
+}
+
+void WindowsController::RemoveFromController(AbstractWindow* window)
+{
+    if (window == nullptr) {
+        return;
+    }
+    // Listeners of the close already see the stack without the window.
+    ClearEmptyScreensIfAny();
+    auto found = std::find(_openWindowsStack.begin(), _openWindowsStack.end(), engine::Handle<AbstractWindow>(window));
+    const bool onStack = found != _openWindowsStack.end();
+    const bool wasTop = onStack && found + 1 == _openWindowsStack.end();
+    if (onStack) {
+        _openWindowsStack.erase(found);
+    }
+    WindowClosedEvent.Invoke(window);
+    if (!onStack) {
+        return;
+    }
+    if (_openWindowsStack.empty()) {
+        SetCurrentScreen(nullptr);
+        WindowClosedAllEvent.Invoke(window);
+    }
+    if (wasTop) {
+        OnTopScreenClose();
+    }
+}
+
+void WindowsController::ClearEmptyScreensIfAny()
+{
+    while (!_openWindowsStack.empty() && !_openWindowsStack.back()) {
+        _openWindowsStack.pop_back();
+    }
+}
+
+void WindowsController::OnTopScreenClose()
+{
+    ClearEmptyScreensIfAny();
+    if (_openWindowsStack.empty()) {
+        SetCurrentScreen(nullptr);
+        return;
+    }
+    AbstractWindow* top = _openWindowsStack.back().Get();
+    top->Maximize();
+    SetCurrentScreen(top);
+}
+
+void WindowsController::SetCurrentScreen(AbstractWindow* window) { CurrentScreen.SetValue(window); }
+
+engine::Promise<void> WindowsController::WhenAllClosed()
+{
+    if (!CurrentScreen.Value()) {
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> closed;
+    auto subscription = std::make_shared<engine::Disposable>();
+    *subscription = WindowClosedAllEvent.Subscribe([closed, subscription](AbstractWindow*) mutable {
+        subscription->Dispose();
+        if (closed.IsPending()) {
+            closed.Resolve();
+        }
+    });
+    return closed;
+}
+
+// The queue moves on only through its entries' own continuations: asking it for
+// the next entry on a timer would start entries while a window is still open.
+engine::Promise<void> WindowsController::WhenAllOpenedAndThenClosed()
+{
+    engine::Promise<void> result;
+    auto mapChange = std::make_shared<engine::Disposable>();
+    if (Game::MapLoader != nullptr) {
+        *mapChange = Game::MapLoader->MapChangeEvent.Subscribe([result, mapChange](const UserMap*) mutable {
+            mapChange->Dispose();
+            if (result.IsPending()) {
+                result.Reject();
+            }
+        });
+    }
+    engine::Promise<void> started = Game::ServerWindowsController != nullptr
+        ? Game::ServerWindowsController->CheckQueue(true)
+        : engine::Promise<void>::Resolved();
+    engine::Handle<WindowsController> self(this);
+    started
+        .Then([self, result] {
+            return engine::Waits::Until([self, result] {
+                WindowsController* controller = self.Get();
+                return !result.IsPending() || controller == nullptr
+                    || (controller->IsFree() && !controller->CurrentScreen.Value());
+            });
+        })
+        .Done([self, result, mapChange]() mutable {
+            mapChange->Dispose();
+            if (!result.IsPending()) {
+                return;
+            }
+            if (self) {
+                result.Resolve();
+            } else {
+                result.Reject();
+            }
+        });
+    return result;
+}
+
+std::vector<AbstractWindow*> WindowsController::OpenWindows() const
+{
+    std::vector<AbstractWindow*> open;
+    for (const auto& window : _openWindowsStack) {
+        if (AbstractWindow* alive = window.Get(); alive != nullptr && !alive->WasClose()) {
+            open.push_back(alive);
+        }
+    }
     return open;
 }
 
-void WindowsController::CloseAll()
+engine::Disposable WindowsController::SubscribeOpened(Handler handler)
 {
-    // Taken out first: a window's close may open another.
-    auto windows = std::move(_windows);
-    _windows.clear();
-    for (const auto& window : windows) {
-        window->Close();
+    return WindowOpenEvent.Subscribe([handler = std::move(handler)](AbstractWindow* window) { handler(window); });
+}
+
+engine::Disposable WindowsController::SubscribeClosed(Handler handler)
+{
+    return WindowClosedEvent.Subscribe([handler = std::move(handler)](AbstractWindow* window) { handler(window); });
+}
+
+void WindowsController::Update()
+{
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (AnyCurrentRefusesBack() || events == nullptr || !events->IsBackKeyDown()) {
+        return;
+    }
+    OnBackKey();
+}
+
+bool WindowsController::AnyCurrentRefusesBack() const
+{
+    AbstractWindow* current = CurrentScreen.Value().Get();
+    return current != nullptr && (!current->CanClose.Value() || !current->CanCloseByBackButton);
+}
+
+void WindowsController::OnBackKey()
+{
+    if (!Game::IsLoaded.Value()) {
+        Game::Quit();
+        return;
+    }
+    ClearEmptyScreensIfAny();
+    AbstractWindow* current = CurrentScreen.Value().Get();
+    if (current != nullptr && !current->IsOpening() && current->CanClose.Value()) {
+        current->Back();
     }
 }

@@ -42,6 +42,13 @@ private:
     std::string _name;
 };
 
+// A window on an object of its own, as the controller makes them.
+template <typename W, typename... Args>
+W& MakeWindow(Args&&... args)
+{
+    return engine::GameObject::Create("Window").AddComponent<W>(std::forward<Args>(args)...);
+}
+
 // A set of id 7 whose rules end in opening the server window "done".
 inline std::string SetWith(const std::string& rules, const std::string& extra = "")
 {
@@ -80,6 +87,13 @@ protected:
         auto parsed = engine::json::FromText<UserActionsByRules::Section>(section);
         ASSERT_TRUE(parsed.has_value()) << section;
         Rules.Update(&*parsed);
+    }
+
+    // Puts the window on top of the controller, as an open does.
+    void Open(AbstractWindow& window)
+    {
+        Windows->Push(window);
+        Windows->TriggerWindowOpenEvent(&window);
     }
 
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }

@@ -14,6 +14,7 @@
 namespace {
 
 using test::ActionsByRulesFixture;
+using test::MakeWindow;
 using test::NamedWindow;
 using test::SetWith;
 using Strings = std::vector<std::string>;
@@ -39,9 +40,9 @@ private:
 class UserABRWaitingRulesTest : public ActionsByRulesFixture {
 protected:
     // Opens the window and closes it; true when the set's action ran by then.
-    bool OpenAndClose(const std::shared_ptr<AbstractWindow>& window)
+    bool OpenAndClose(AbstractWindow* window)
     {
-        Windows->Open(window);
+        Open(*window);
         window->Close();
         return !Shown().empty();
     }
@@ -52,20 +53,20 @@ TEST_F(UserABRWaitingRulesTest, WindowRulesPassOnlyOnTheirWindow)
     using Bank = IBankWindow::BankType;
     struct Case {
         std::string Rule;
-        std::vector<std::shared_ptr<AbstractWindow>> Ignored;
-        std::shared_ptr<AbstractWindow> Passing;
+        std::vector<AbstractWindow*> Ignored;
+        AbstractWindow* Passing;
     };
     const std::vector<Case> cases{
-        {R"({"type": "winOpen", "win": "Shop"})", {std::make_shared<NamedWindow>("Shopping")},
-            std::make_shared<NamedWindow>("Shop")},
-        {R"({"type": "winClose", "win": "Shop"})", {std::make_shared<NamedWindow>("shop")},
-            std::make_shared<NamedWindow>("Shop")},
-        {R"({"type": "winCloseBuy", "win": "OfferWindow", "payment": true})", {std::make_shared<BuyWindow>(false)},
-            std::make_shared<BuyWindow>(true)},
-        {R"({"type": "bank", "bank_type": 2})", {std::make_shared<BankWindow>(Bank::Money)},
-            std::make_shared<BankWindow>(Bank::Crystal)},
-        {R"({"type": "bank", "bank_type": 1})", {std::make_shared<BankWindow>(Bank::Crystal)},
-            std::make_shared<BankWindow>(Bank::Money)},
+        {R"({"type": "winOpen", "win": "Shop"})", {&MakeWindow<NamedWindow>("Shopping")},
+            &MakeWindow<NamedWindow>("Shop")},
+        {R"({"type": "winClose", "win": "Shop"})", {&MakeWindow<NamedWindow>("shop")},
+            &MakeWindow<NamedWindow>("Shop")},
+        {R"({"type": "winCloseBuy", "win": "OfferWindow", "payment": true})", {&MakeWindow<BuyWindow>(false)},
+            &MakeWindow<BuyWindow>(true)},
+        {R"({"type": "bank", "bank_type": 2})", {&MakeWindow<BankWindow>(Bank::Money)},
+            &MakeWindow<BankWindow>(Bank::Crystal)},
+        {R"({"type": "bank", "bank_type": 1})", {&MakeWindow<BankWindow>(Bank::Crystal)},
+            &MakeWindow<BankWindow>(Bank::Money)},
     };
     for (const Case& c : cases) {
         Send(SetWith(c.Rule));
@@ -82,10 +83,10 @@ TEST_F(UserABRWaitingRulesTest, CloseRuleWithoutNameWaitsForTheLastWindow)
     Send(SetWith(R"({"type": "winClose"})"));
     EXPECT_EQ(Shown(), Strings{"done"});
 
-    auto first = std::make_shared<NamedWindow>("A");
-    auto second = std::make_shared<NamedWindow>("B");
-    Windows->Open(first);
-    Windows->Open(second);
+    auto first = &MakeWindow<NamedWindow>("A");
+    auto second = &MakeWindow<NamedWindow>("B");
+    Open(*first);
+    Open(*second);
     Send(SetWith(R"({"type": "winClose"})"));
     first->Close();
     EXPECT_EQ(Shown(), Strings{"done"});
@@ -109,9 +110,9 @@ TEST_F(UserABRWaitingRulesTest, ReloadingASetEndsTheOldChainAndStartsAfresh)
     Send(SetWith(R"({"type": "winOpen", "win": "Shop"})"));
     Send(SetWith(R"({"type": "winOpen", "win": "Bank"})"));
     EXPECT_TRUE(Shown().empty());
-    Windows->Open(std::make_shared<NamedWindow>("Shop"));
+    Open(MakeWindow<NamedWindow>("Shop"));
     EXPECT_TRUE(Shown().empty());
-    Windows->Open(std::make_shared<NamedWindow>("Bank"));
+    Open(MakeWindow<NamedWindow>("Bank"));
     EXPECT_EQ(Shown(), Strings{"done"});
 }
 

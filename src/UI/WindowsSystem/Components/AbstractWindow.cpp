@@ -1,0 +1,211 @@
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+
+#include "Core/Locker.h"
+#include "Game.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/Easing.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+std::string AbstractWindow::ClassNameOf(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::optional<ServerLogsParams> AbstractWindow::LogParams() const
+{
+    ServerLogsParams params = ServerLogsParams::OfWindow(this);
+    params.AddCustomParams(_additionalLogParams);
+    return params;
+}
+
+void AbstractWindow::SetAdditionalLogParams(const ServerLogsParams::Map& params)
+{
+    if (!_additionalLogParams) {
+        _additionalLogParams.emplace();
+    }
+    for (const auto& [key, value] : params) {
+        (*_additionalLogParams)[key] = value;
+    }
+}
+
+void AbstractWindow::Back()
+{
+    if (Game::Locker != nullptr && Game::Locker->IsLocked()) {
+        return;
+    }
+    Close();
+}
+
+void AbstractWindow::Close()
+{
+    if (!CanClose.Value()) {
+        return;
+    }
+    BeforeClose();
+    if (WindowsController* controller = Controller.Get()) {
+        controller->RemoveFromController(this);
+    }
+    StartHide();
+    if (_closePromise.IsPending()) {
+        _closePromise.Resolve();
+    }
+}
+
+void AbstractWindow::CloseWhenCan()
+{
+    if (CanClose.Value()) {
+        Close();
+        return;
+    }
+    _closeObserver.Dispose();
+    _closeObserver = CanClose.Subscribe([this](bool canClose) {
+        if (canClose) {
+            Close();
+        }
+    });
+}
+
+void AbstractWindow::StartHide()
+{
+    if (_isClosing) {
+        return;
+    }
+    Controller = nullptr;
+    _isClosing = true;
+    SetInteractiveState(false);
+    if (_canvasGroup != nullptr) {
+        _canvasGroup->SetBlocksRaycasts(false);
+    }
+    OnHidePlaySound();
+    if (!ScaleOnDisappear || _content == nullptr) {
+        HideClose();
+        return;
+    }
+    ScaleContent({1, 1, 1}, {0, 0, 1}, CLOSE_SCALE_DURATION, engine::Ease::InBack, [this] { HideClose(); });
+}
+
+void AbstractWindow::ScaleContent(
+    engine::Vector3 from, engine::Vector3 to, float duration, engine::Ease ease, std::function<void()> then)
+{
+    engine::Transform& content = _content->GetTransform();
+    _scaleTween = engine::Sequence::Create()
+                      .AppendCallback([&content, from] { content.SetLocalScale(from); })
+                      .Append(engine::Tween::To([&content] { return content.LocalScale(); },
+                          [&content](engine::Vector3 scale) { content.SetLocalScale(scale); }, to, duration)
+                                  .SetEase(ease))
+                      .AppendCallback(std::move(then))
+                      .SetLink(LifeToken());
+}
+
+// Window templates carry no animation of their own, so hiding ends with the scale-out.
+void AbstractWindow::HideClose() { OnHideEnd(); }
+
+void AbstractWindow::OnHideEnd() { engine::Object::Destroy(&GetGameObject()); }
+
+void AbstractWindow::Minimize()
+{
+    if (!CanBeMinimized() || _canvasGroup == nullptr) {
+        return;
+    }
+    _canvasGroup->SetBlocksRaycasts(false);
+    _canvasGroup->SetAlpha(0);
+}
+
+void AbstractWindow::Maximize()
+{
+    if (_canvasGroup == nullptr) {
+        return;
+    }
+    _canvasGroup->SetBlocksRaycasts(true);
+    _canvasGroup->SetAlpha(1);
+}
+
+bool AbstractWindow::IsMinimized() const
+{
+    return _canvasGroup != nullptr && std::fabs(_canvasGroup->Alpha()) < FLT_EPSILON;
+}
+
+void AbstractWindow::SetInteractiveState(bool interactive)
+{
+    engine::Log::Write(engine::LogLevel::Debug,
+        GetGameObject().Name() + " interactive = " + (interactive ? "True" : "False"));
+    if (_canvasGroup != nullptr) {
+        _canvasGroup->SetInteractable(interactive);
+    }
+}
+
+void AbstractWindow::SetupCanvasGroup(
+    std::optional<bool> scaleOnAppear, std::optional<bool> scaleOnDisappear, std::optional<bool> forceDestroy)
+{
+    ScaleOnAppear = scaleOnAppear.value_or(ScaleOnAppear);
+    ScaleOnDisappear = scaleOnDisappear.value_or(ScaleOnDisappear);
+    ForceDestroy = forceDestroy.value_or(ForceDestroy);
+}
+
+void AbstractWindow::Awake()
+{
+    _canvasGroup = GetComponent<engine::CanvasGroup>();
+    ResetContent();
+    OnAwake();
+}
+
+// Without an animation the opening completes here, so the back key acts on the window.
+void AbstractWindow::Start()
+{
+    OnStart();
+    _isOpening = true;
+    if (!ScaleOnAppear || _content == nullptr) {
+        OnScaleComplete();
+        return;
+    }
+    ScaleContent({0, 0, 1}, {1, 1, 1}, OPEN_SCALE_DURATION, engine::Ease::OutBack, [this] { OnScaleComplete(); });
+}
+
+void AbstractWindow::OnScaleComplete()
+{
+    if (_openAnimEndPromise.IsPending()) {
+        _openAnimEndPromise.Resolve();
+    }
+    _isOpening = false;
+}
+
+void AbstractWindow::OnDestroy() { _scaleTween.Kill(); }
+
+// Children named "UIBlock" stay outside the scaled content.
+void AbstractWindow::ResetContent()
+{
+    engine::GameObject& root = GetGameObject();
+    std::vector<engine::GameObject*> children = root.Children();
+    engine::GameObject& holder = engine::GameObject::Create("Content", &root);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(holder);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    for (engine::GameObject* child : children) {
+        std::string name = child->Name();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("uiblock") == std::string::npos) {
+            child->SetParent(&holder, false);
+        }
+    }
+    _content = &rect;
+}

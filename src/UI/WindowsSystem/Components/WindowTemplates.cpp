@@ -1,0 +1,35 @@
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+
+#include "Core/AssetsManager/AssetsLoader.h"
+
+#include "engine/io/AppFolders.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/UiDescription.h"
+
+#include <fstream>
+#include <sstream>
+
+std::optional<engine::Template> WindowTemplates::Load(const std::string& path)
+{
+    if (engine::Resources::Contains(path)) {
+        return engine::Resources::Load(path);
+    }
+    std::ifstream file(Folder() / (path + ".json"), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto builder = engine::UiDescription::FromText(path, text.str());
+    if (!builder) {
+        return std::nullopt;
+    }
+    engine::Resources::Register(path, std::move(*builder));
+    return engine::Resources::Load(path);
+}
+
+std::filesystem::path WindowTemplates::Folder()
+{
+    const std::filesystem::path& data = AssetsLoader::ReadOnlyDataFolder;
+    return (data.empty() ? engine::AppFolders::RepositoryData() : data) / "Resources";
+}

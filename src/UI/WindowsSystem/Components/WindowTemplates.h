@@ -1,0 +1,21 @@
+#pragma once
+// Window templates: JSON scene descriptions in the read-only data folder under
+// "Resources", one file per registry path ("Windows/InfoScreen" is
+// Resources/Windows/InfoScreen.json). Each is registered with the built-in
+// resources the first time it is asked for.
+
+#include "engine/scene/Template.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class WindowTemplates {
+public:
+    // The template registered under the path, else the one read from its file;
+    // none (logged by the reader) when there is neither.
+    static std::optional<engine::Template> Load(const std::string& path);
+
+    // The folder the files are read from.
+    static std::filesystem::path Folder();
+};

@@ -1,0 +1,170 @@
+// The server's window queue: entries run one after another, those that do not
+// fit a handler are logged and skipped, and a window's entry ends when it closes.
+
+#include "game/GameStartFixture.h"
+
+#include "UI/Screens/UpdateAvailableWindow.h"
+#include "UI/ServerWindowsController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The entries called, in order, from the log.
+Strings Calls(const LogRecord& log)
+{
+    Strings calls;
+    for (const std::string& line : log.Texts(engine::LogLevel::Info)) {
+        const std::string prefix = std::string(ServerWindowsController::TAG) + "Call ";
+        if (line.starts_with(prefix)) {
+            calls.push_back(line.substr(prefix.size()));
+        }
+    }
+    return calls;
+}
+
+Strings Errors(const LogRecord& log) { return log.Texts(engine::LogLevel::Error); }
+
+} // namespace
+
+TEST(ServerWindowsControllerTest, EntriesRunInOrderAndThoseThatDoNotFitAreSkipped)
+{
+    auto queue = std::make_shared<ServerWindowsController>();
+    LogRecord log;
+    queue->Update({"notify", "notify", "lottery", "move:1", "move:a:2", "move:99999999999:1", "move:1:2:3",
+        "update_available:1", "new_version"});
+    EXPECT_EQ(queue->QueueReadOnly().size(), 8u) << "the repeated entry is kept once";
+    auto played = queue->CheckQueue(true);
+    EXPECT_TRUE(played.IsResolved());
+    EXPECT_EQ(Calls(log), (Strings{"notify", "lottery", "move:1", "move:a:2", "move:99999999999:1", "move:1:2:3",
+                              "update_available:1", "new_version"}));
+    const std::string tag = ServerWindowsController::TAG;
+    EXPECT_EQ(Errors(log),
+        (Strings{tag + "No method lottery_Action",
+            tag + "Can't convert parametres to needType move_Action takes 2 arguments, not 1",
+            tag + "Can't convert parametres to needType 'a' is not a 32-bit integer",
+            tag + "Can't convert parametres to needType '99999999999' is not a 32-bit integer",
+            tag + "Can't convert parametres to needType move_Action takes 2 arguments, not 3",
+            tag + "Can't convert parametres to needType update_available_Action takes 0 arguments, not 1"}));
+    EXPECT_TRUE(queue->IsStartWindowsShowed());
+}
+
+TEST(ServerWindowsControllerTest, TheEndOfTheStartUpListPlaysOneIdleEntryAndAnIdleRunPlaysThemAll)
+{
+    auto queue = std::make_shared<ServerWindowsController>();
+    queue->UpdateOnIdle({"notify", "new_version", "notify"});
+    EXPECT_EQ(queue->QueueOnIdleReadOnly(), (Strings{"notify", "new_version"}));
+    queue->Update({"notify"});
+    LogRecord log;
+    queue->CheckQueue(true);
+    EXPECT_EQ(Calls(log), (Strings{"notify", "notify"}));
+    EXPECT_EQ(queue->QueueOnIdleReadOnly(), Strings{"new_version"});
+
+    queue->UpdateOnIdle({"notify", "new_version"});
+    auto idle = queue->CheckQueueOnIdle(false);
+    EXPECT_TRUE(idle.IsResolved());
+    EXPECT_TRUE(queue->QueueOnIdleReadOnly().empty());
+}
+
+TEST(ServerWindowsControllerTest, DisposeStopsTheStartUpListAndKeepsTheIdleOne)
+{
+    auto queue = std::make_shared<ServerWindowsController>();
+    queue->Update({"notify"});
+    queue->UpdateOnIdle({"notify"});
+    auto before = queue->QueueDeferred();
+    queue->Dispose();
+    EXPECT_TRUE(before.IsResolved());
+    EXPECT_FALSE(queue->Started());
+    EXPECT_TRUE(queue->QueueReadOnly().empty());
+    EXPECT_EQ(queue->QueueOnIdleReadOnly(), Strings{"notify"});
+    EXPECT_TRUE(queue->QueueDeferred().IsPending());
+}
+
+namespace {
+
+class ServerWindowsQueueTest : public GameStartFixture {
+protected:
+    ServerWindowsQueueTest()
+    {
+        BuildMainScene();
+        UseSettings(Settings{});
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+        Queue = std::make_shared<ServerWindowsController>();
+        Game::ServerWindowsController = Queue;
+    }
+
+    UpdateAvailableWindow* Shown() const { return Windows->GetOpenWindow<UpdateAvailableWindow>(); }
+
+    std::shared_ptr<ServerWindowsController> Queue;
+};
+
+} // namespace
+
+TEST_F(ServerWindowsQueueTest, AWindowEntryEndsWhenItsWindowClosesAndAMainActionDropsTheRest)
+{
+    Queue->Update({"update_available", "notify"});
+    auto played = Queue->CheckQueue(true);
+    UpdateAvailableWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->NeedCloseBtn);
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "waits for the window";
+    window->Close();
+    EXPECT_TRUE(played.IsResolved());
+
+    Queue->Update({"update_available", "notify"});
+    Queue->CheckQueue(true);
+    ASSERT_NE(Shown(), nullptr);
+    Windows->DispatchSomeWindowAction(Shown());
+    EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "the player acted: the rest is dropped";
+}
+
+TEST_F(ServerWindowsQueueTest, ANewListWhileAWindowIsOpenStartsOnceItCloses)
+{
+    Queue->Update({"update_available"});
+    Queue->CheckQueue(true);
+    UpdateAvailableWindow* first = Shown();
+    ASSERT_NE(first, nullptr);
+    Queue->Update({"update_available"});
+    EXPECT_EQ(Windows->OpenWindows().size(), 1u) << "the new list waits for the windows to close";
+    first->Close();
+    Frames(1);
+    const auto open = Windows->OpenWindows();
+    ASSERT_EQ(open.size(), 1u) << "the new list started once";
+    EXPECT_NE(open.front(), first);
+}
+
+TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsPlaysThemOneAtATimeUntilNoneIsLeft)
+{
+    Queue->Update({"update_available", "notify"});
+    auto done = Windows->WhenAllOpenedAndThenClosed();
+    UpdateAvailableWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    Frames(50);
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "the next entry waits for the open window";
+    EXPECT_TRUE(done.IsPending());
+    window->Close();
+    Frames(2);
+    EXPECT_TRUE(Queue->QueueReadOnly().empty());
+    EXPECT_TRUE(done.IsResolved());
+}
+
+TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapChanges)
+{
+    ASSERT_NE(Game::MapLoader, nullptr);
+    Queue->Update({"update_available"});
+    auto done = Windows->WhenAllOpenedAndThenClosed();
+    Game::MapLoader->MapChangeEvent.Invoke(nullptr);
+    ASSERT_TRUE(done.IsRejected());
+    EXPECT_EQ(done.Error(), nullptr) << "rejected without an error";
+    Shown()->Close();
+    Frames(2);
+    EXPECT_TRUE(done.IsRejected());
+}

@@ -1,0 +1,96 @@
+#include "game/UI/WindowsSystem/WindowsFixture.h"
+
+#include "UI/WindowsSystem/Components/WindowBackClicker.h"
+#include "UI/WindowsSystem/Components/WindowCloser.h"
+
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+using windowstest::ChatScreen;
+using windowstest::ShopScreen;
+
+class AbstractWindowTest : public WindowsFixture {};
+
+TEST_F(AbstractWindowTest, TheContentHoldsEveryChildButTheInputBlock)
+{
+    auto* shop = Open<ShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    engine::GameObject& root = shop->GetGameObject();
+    EXPECT_NE(root.Find("Content/Panel"), nullptr);
+    EXPECT_NE(root.Find("UIBlock"), nullptr);
+    EXPECT_EQ(root.Find("Content/UIBlock"), nullptr);
+    EXPECT_EQ(&shop->Content()->GetGameObject(), root.Find("Content"));
+}
+
+TEST_F(AbstractWindowTest, WithoutAnAnimationTheOpeningEndsAfterTheScaleIn)
+{
+    auto* shop = Open<ShopScreen>();
+    auto* chat = Open<ChatScreen>();
+    chat->ScaleOnAppear = false;
+    Frame();
+    EXPECT_TRUE(chat->OpenAnimEndPromise().IsResolved()) << "without a scale-in the opening ends at once";
+    EXPECT_FALSE(chat->IsOpening());
+    EXPECT_TRUE(shop->IsOpening());
+    Seconds(AbstractWindow::OPEN_SCALE_DURATION + 0.1f);
+    EXPECT_TRUE(shop->OpenAnimEndPromise().IsResolved());
+    EXPECT_FLOAT_EQ(shop->Content()->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(AbstractWindowTest, TheClosePromiseSettlesWhenHidingStartsAndTheObjectEndsAfterTheScaleOut)
+{
+    auto* shop = Open<ShopScreen>();
+    shop->ScaleOnDisappear = true;
+    engine::Handle<ShopScreen> handle(shop);
+    int closed = 0;
+    shop->ClosePromise().Done([&] { ++closed; });
+    shop->Close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(shop->IsClosing());
+    shop->Close();
+    EXPECT_EQ(closed, 1) << "a second close changes nothing";
+    Frames(3);
+    EXPECT_TRUE(handle.IsAlive()) << "still scaling out";
+    Seconds(AbstractWindow::CLOSE_SCALE_DURATION + 0.1f);
+    EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST_F(AbstractWindowTest, LogParametersAreCopiedAndMerged)
+{
+    auto* shop = Open<ShopScreen>();
+    ServerLogsParams::Map first{{"a", 1}};
+    shop->SetAdditionalLogParams(first);
+    shop->SetAdditionalLogParams({{"a", 2}, {"b", 3}});
+    EXPECT_EQ(first.at("a"), 1) << "the caller's map is never changed";
+    const auto params = shop->LogParams()->Params;
+    EXPECT_EQ(params.at("win"), "ShopScreen");
+    EXPECT_EQ(params.at("a"), 2);
+    EXPECT_EQ(params.at("b"), 3);
+}
+
+TEST_F(AbstractWindowTest, AWindowThatCannotBeMinimisedStaysAsItIs)
+{
+    auto* chat = Open<ChatScreen>();
+    auto* canvasGroup = chat->GetComponent<engine::CanvasGroup>();
+    Open<ShopScreen>();
+    EXPECT_FALSE(chat->IsMinimized());
+    EXPECT_TRUE(canvasGroup->BlocksRaycasts());
+}
+
+TEST_F(AbstractWindowTest, TheBackAndCloseCompanionsActOnTheirWindow)
+{
+    auto* shop = Open<ShopScreen>();
+    engine::GameObject& back = engine::GameObject::Create("btnBack", &shop->Content()->GetGameObject());
+    back.AddComponent<engine::Button>();
+    back.AddComponent<WindowBackClicker>();
+    auto* bank = Open<windowstest::BankScreen>();
+    engine::GameObject& close = engine::GameObject::Create("btnClose", &bank->GetGameObject());
+    close.AddComponent<engine::Button>();
+    close.AddComponent<WindowCloser>();
+    Frame();
+
+    close.GetComponent<engine::Button>()->OnClick().OnNext({});
+    EXPECT_TRUE(bank->WasClose()) << "the closer closes its own window";
+    back.GetComponent<engine::Button>()->OnClick().OnNext({});
+    EXPECT_TRUE(shop->WasClose()) << "the back clicker runs its window's back step";
+}
