@@ -1,15 +1,11 @@
 #include "GameInputScriptView.h"
 
 #include "Game.h"
-#include "IsoEngine/IsoGrid.h"
-#include "IsoEngine/IsoTileMatrixAbstract.h"
-#include "IsoEngine/IsoViewPort.h"
-#include "IsoEngine/IsoWorld.h"
 #include "Map/MapBase.h"
+#include "Map/MapLoader.h"
 #include "PreloaderScreen.h"
 
 #include "engine/core/Screen.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -19,16 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// The map's own grid when it has a tile matrix, else the default geometry.
-engine::Vector3 CellCentreWorld(const IsoViewPort* viewPort, IsoCell cell)
-{
-    const IsoWorld* world = viewPort != nullptr ? viewPort->World() : nullptr;
-    if (world != nullptr && world->TileMatrix) {
-        return world->TileMatrix->GetCellCenterWorld(cell);
-    }
-    return engine::Vector3(IsoGrid().CellCenterWorld(cell));
-}
 
 // The camera and the canvases count y upwards from the bottom, the script downwards from the top.
 engine::Vector2 FromBottomLeft(engine::Vector2 point)
@@ -61,7 +47,8 @@ bool GameInputScriptView::IsMapShown() const
     // The preloader fades out over the map after loading: until it is gone the map is not in sight.
     PreloaderScreen* preloader = Game::Preloader();
     bool preloaderGone = preloader == nullptr || !preloader->GetGameObject().ActiveSelf();
-    return Game::IsLoaded.Value() && preloaderGone && Game::Map() != nullptr;
+    return Game::IsLoaded.Value() && preloaderGone && Game::MapLoader != nullptr && Game::MapLoader->IsMapShown()
+        && Game::Map() != nullptr;
 }
 
 std::optional<engine::Vector2> GameInputScriptView::CellScreenPoint(engine::Vector2 cell) const
@@ -69,13 +56,9 @@ std::optional<engine::Vector2> GameInputScriptView::CellScreenPoint(engine::Vect
     if (!IsMapShown()) {
         return std::nullopt;
     }
-    const IsoViewPort* viewPort = Game::Map()->ViewPort.Get();
-    engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : engine::Camera::Main();
-    if (camera == nullptr) {
-        return std::nullopt;
-    }
     IsoCell isoCell{static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y))};
-    return FromBottomLeft(camera->WorldToScreenPoint(CellCentreWorld(viewPort, isoCell)).XY());
+    auto point = Game::Map()->ScreenPointOfCell(isoCell);
+    return point ? std::optional(FromBottomLeft(*point)) : std::nullopt;
 }
 
 std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string_view path) const

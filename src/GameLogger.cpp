@@ -6,6 +6,7 @@
 #include "Network/Queries/ILogUploader.h"
 #include "Platform/DebugConsole/IDebugConsole.h"
 #include "Platform/Mobile/WatchDog/IWatchDog.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Time.h"
 
@@ -55,19 +56,6 @@ bool IsTrueArgument(const std::vector<std::string>& arguments)
     std::string word = arguments.front();
     std::ranges::transform(word, word.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return word == "true" || word == "1";
-}
-
-// Split as the platform's string split on '\n' does: n line feeds give n + 1 lines.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path)
@@ -432,7 +420,7 @@ std::string GameLogger::getClassNameFromStackTrace(std::string_view stacktrace)
         return {};
     }
     try {
-        std::vector<std::string_view> lines = SplitLines(stacktrace);
+        std::vector<std::string_view> lines = Utils::Split(stacktrace, '\n');
         if (lines.size() < 3) {
             return {};
         }

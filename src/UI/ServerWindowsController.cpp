@@ -5,6 +5,7 @@
 #include "Tutors/TutorController.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 void Info(const std::string& text) { engine::Log::Write(engine::LogLevel::Info, ServerWindowsController::TAG + text); }
 void Error(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, ServerWindowsController::TAG + text); }
-
-std::vector<std::string> SplitEntry(const std::string& entry)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t colon = entry.find(':'); colon != std::string::npos; colon = entry.find(':', start)) {
-        parts.push_back(entry.substr(start, colon - start));
-        start = colon + 1;
-    }
-    parts.push_back(entry.substr(start));
-    return parts;
-}
 
 // The whole text as a 32-bit integer, else none.
 std::optional<int> ToInt(const std::string& text)
@@ -190,7 +179,8 @@ void ServerWindowsController::Call(const std::string& entry, OnHide onHide)
         onHide();
         return;
     }
-    const std::vector<std::string> parts = SplitEntry(entry);
+    const std::vector<std::string_view> pieces = Utils::Split(entry, ':');
+    const std::vector<std::string> parts(pieces.begin(), pieces.end());
     const std::string name = parts.front() + "_Action";
     Info("Call " + entry);
     auto found = _handlers.find(name);

@@ -47,6 +47,18 @@ std::string Utils::ToString(float number, int digits)
     return text;
 }
 
+std::vector<std::string_view> Utils::Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator, start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 std::vector<std::string> Utils::SplitCamelCase(std::string_view text)
 {
     std::vector<std::string> words;

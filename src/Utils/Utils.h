@@ -272,6 +272,8 @@ public:
     // gives "my" and "XMLFile"; the empty text gives one empty word.
     static std::vector<std::string> SplitCamelCase(std::string_view text);
     static std::string SplitAndJoinCamelCase(std::string_view text, char separator = ' ');
+    // As the platform's string split: n separators give n + 1 parts, empty ones kept.
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
 
     // --- Lists, maps and sequences
 

@@ -1,3 +1,5 @@
+#include "game/Map/MapSceneFixture.h"
+
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapLoader.h"
@@ -62,24 +64,35 @@ TEST_F(GameInputScriptViewTest, FindsShownElementsFromARootOrBelowOneInScreenPix
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnShop")) << "a hidden element cannot be tapped";
 }
 
-TEST_F(GameInputScriptViewTest, CellsGoThroughTheMainCameraOnceTheLoadedGameShowsAMap)
+// The home farm of the data folder, loaded through the real map loader.
+class GameInputScriptViewMapTest : public test::MapSceneFixture {
+protected:
+    ~GameInputScriptViewMapTest() override { Game::IsLoaded.SetValue(false); }
+
+    GameInputScriptView View;
+};
+
+TEST_F(GameInputScriptViewMapTest, CellsGoThroughTheShownMapsCameraOnceTheLoadedGameShowsIt)
 {
-    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.SetTag(engine::Camera::MainCameraTag);
-    cameraObject.AddComponent<engine::Camera>();
-    Game::MapLoader = std::make_shared<MapLoader>();
-    UserMap home("me", std::make_shared<Area>());
+    Game::IsLoaded.SetValue(false);
     EXPECT_FALSE(View.IsMapShown());
-    Game::MapLoader->Load(MapKind::MapHome, home);
+    ASSERT_TRUE(Load(Farm()));
     EXPECT_FALSE(View.IsMapShown()) << "the game is still loading";
-    EXPECT_FALSE(View.CellScreenPoint({4, 2}));
+    EXPECT_FALSE(View.CellScreenPoint({22, 69}));
     Game::IsLoaded.SetValue(true);
-    EXPECT_TRUE(View.IsMapShown());
-    // Cell (4, 2) is centred at (1, 1.75) in the world; 60 pixels a unit from the screen's centre.
-    auto point = View.CellScreenPoint({4, 2});
+    ASSERT_TRUE(View.IsMapShown());
+
+    IsoCell start = Home().StartPosition();
+    auto point = View.CellScreenPoint({static_cast<float>(start.x), static_cast<float>(start.y)});
+    auto fromBottom = Game::Map()->ScreenPointOfCell(start);
     ASSERT_TRUE(point);
-    EXPECT_NEAR(point->x, 460, 1e-3);
-    EXPECT_NEAR(point->y, 195, 1e-3);
+    ASSERT_TRUE(fromBottom);
+    EXPECT_FLOAT_EQ(point->x, fromBottom->x);
+    EXPECT_FLOAT_EQ(point->y, 600 - fromBottom->y) << "script points count from the top";
+    EXPECT_GE(point->x, 0);
+    EXPECT_LT(point->x, 800);
+    EXPECT_GE(point->y, 0);
+    EXPECT_LT(point->y, 600);
 }
 
 TEST_F(GameInputScriptViewTest, AScriptedTapOnAUiPathClicksTheButtonThroughTheHost)

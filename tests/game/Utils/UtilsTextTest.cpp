@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,6 +38,23 @@ TEST(UtilsTextTest, NumbersRoundHalfToEvenAndUseAPoint)
     EXPECT_EQ(Utils::ToString(-std::numeric_limits<float>::infinity(), 2), "-Infinity");
     EXPECT_THROW(Utils::ToString(1.0f, -1), std::out_of_range);
     EXPECT_THROW(Utils::ToString(1.0f, 16), std::out_of_range);
+}
+
+TEST(UtilsTextTest, SplitKeepsEveryPartEmptyOnesIncluded)
+{
+    struct Case {
+        const char* Text;
+        std::vector<std::string_view> Parts;
+    };
+    const Case cases[] = {
+        {"notify:12:3", {"notify", "12", "3"}},
+        {"move", {"move"}},
+        {"a::b:", {"a", "", "b", ""}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utils::Split(c.Text, ':'), c.Parts) << c.Text;
+    }
 }
 
 TEST(UtilsTextTest, CamelCaseWords)

@@ -4,7 +4,7 @@
 
 #include "game/User/Map/AnsweringMapFixture.h"
 
-#include "Map/MapLoader.h"
+#include "game/Map/InstantMapLoader.h"
 #include "Static/Items/Items.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 #include "User/Map/UserMaps.h"
@@ -33,7 +33,7 @@ protected:
         // The expansions are made with the player's maps.
         Game::User->Maps->Dispose();
         Game::User->Maps = std::make_shared<UserMaps>("me", true);
-        Game::MapLoader = std::make_shared<MapLoader>();
+        Game::MapLoader = std::make_shared<test::InstantMapLoader>();
         ServerUserMap benches = MapRecord(R"({"map":[[12,100,1,1],[7,100,3,3]]})");
         Farm().Update(&benches);
     }
@@ -49,12 +49,22 @@ protected:
             R"(,"drop":[{"action":"expansion","drop":[{"id":3,"cnt":20}]}])");
     }
 
+    // Shows the map, answering the "area" log its load sends, so that the
+    // purchase's answer is the next one.
+    void Show(MapKind kind, UserMap& map)
+    {
+        Server.Push({200, "{}"});
+        Game::MapLoader->Load(kind, map);
+        ASSERT_TRUE(RunUntil([&] { return Server.Requests().size() == 1; })) << "the load logs its area";
+        Frame();
+    }
+
     std::string SentBody() const { return Server.Requests().empty() ? "" : Server.Requests().back().Body; }
 };
 
 TEST_F(UserMapExpansionTest, OnTheHomeFarmTheRemovedRowsGoToTheCallerAndTheObjectsStay)
 {
-    Game::MapLoader->Load(MapKind::MapHome, Farm());
+    Show(MapKind::MapHome, Farm());
     Give(COINS, 600);
     AnswerWithRemovals();
 
@@ -79,7 +89,7 @@ TEST_F(UserMapExpansionTest, OnTheHomeFarmTheRemovedRowsGoToTheCallerAndTheObjec
 
 TEST_F(UserMapExpansionTest, AwayFromTheHomeFarmTheAnswerIsAppliedUnchanged)
 {
-    Game::MapLoader->Load(MapKind::MapIsland, *(*Game::User->Maps)[STORY_AREA]);
+    Show(MapKind::MapIsland, *(*Game::User->Maps)[STORY_AREA]);
     Give(EXTENSION_TICKET, 2);
     AnswerWithRemovals();
 
