@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The map loader of the test: records what comes and the kind it is asked for,
@@ -195,11 +198,13 @@ TEST_F(GameMapsTest, LoadMapChoosesTheKindByAreaIdThenByMapClassThenByAreaType)
         {60, false, MapKind::DefMap},
         {70, false, MapKind::DefMap},
     };
+    // The shown map keeps its model, as the player's maps do in the game.
+    std::vector<std::unique_ptr<UserMap>> maps;
     for (const Case& item : cases) {
         SCOPED_TRACE("area " + std::to_string(item.AreaId) + (item.StoryClass ? " story map" : " plain map"));
         auto area = Game::Static->Areas->Get(item.AreaId);
-        std::unique_ptr<UserMap> map = item.StoryClass ? std::make_unique<UserMapStory>("me", area)
-                                                       : std::make_unique<UserMap>("me", area);
+        auto& map = maps.emplace_back(item.StoryClass ? std::make_unique<UserMapStory>("me", area)
+                                                      : std::make_unique<UserMap>("me", area));
         TheGame().LoadMap(*map);
         EXPECT_EQ(Loader->Kinds.back(), item.Expected);
     }

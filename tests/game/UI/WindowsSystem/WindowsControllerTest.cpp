@@ -212,20 +212,23 @@ TEST_F(WindowsControllerTest, TheBackKeyClosesTheTopWindowOnceItHasOpened)
 {
     auto* shop = Open<ShopScreen>();
     auto* bank = Open<BankScreen>();
+    // A closed window is destroyed at the end of its frame: its promises tell.
+    engine::Promise<void> shopClosed = shop->ClosePromise();
+    engine::Promise<void> bankClosed = bank->ClosePromise();
     Back();
-    EXPECT_FALSE(bank->WasClose()) << "still scaling in";
+    EXPECT_TRUE(bankClosed.IsPending()) << "still scaling in";
     Seconds(AbstractWindow::OPEN_SCALE_DURATION + 0.1f);
     EXPECT_TRUE(bank->OpenAnimEndPromise().IsResolved());
     Back();
-    EXPECT_TRUE(bank->WasClose());
-    EXPECT_FALSE(shop->WasClose());
+    EXPECT_FALSE(bankClosed.IsPending());
+    EXPECT_TRUE(shopClosed.IsPending());
 
     shop->CanCloseByBackButton = false;
     Back();
-    EXPECT_FALSE(shop->WasClose());
+    EXPECT_TRUE(shopClosed.IsPending());
     shop->CanCloseByBackButton = true;
     Back();
-    EXPECT_TRUE(shop->WasClose());
+    EXPECT_FALSE(shopClosed.IsPending());
 
     Game::IsLoaded.SetValue(false);
     Back();
