@@ -31,14 +31,14 @@ protected:
     };
 
     // Runs the client with the script until it quits or `seconds` have gone by.
-    Run Play(const std::string& script, const std::string& seconds = "30")
+    Run Play(const std::string& script, const std::string& seconds = "30", const std::string& options = "")
     {
         std::filesystem::create_directories(_folder);
         std::ofstream(_folder / "play.txt") << script;
         const std::string farm = std::string(FARM_BINARY_DIR) + "/apps/farm/farm";
         const std::string command = "'" + farm + "' --server " + _server.BaseUrl() + " --data-dir '" +
             (_folder / "client").string() + "' --headless --seconds " + seconds + " --input-script '" +
-            (_folder / "play.txt").string() + "' >'" + (_folder / "farm.log").string() + "' 2>&1";
+            (_folder / "play.txt").string() + "' " + options + " >'" + (_folder / "farm.log").string() + "' 2>&1";
         Run run;
         const int status = std::system(command.c_str());
         run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,6 +64,14 @@ TEST_F(InputScriptRunTest, AScriptWaitsForTheFarmTapsAndSavesWhatIsOnScreen)
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_NE(run.Output.find("[InputScript] line 1: the game is loaded and shows a map"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The mill (object 2) stands on cells 25..27 × 71..73 of the sample farm.
+TEST_F(InputScriptRunTest, ATapOnACellReachesTheMapObjectStandingThere)
+{
+    Run run = Play("wait-loaded\ntap-cell 26 72\nwait 0.2\nquit\n", "30", "--log-level debug");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("OnObjectUp ID = 2; Entity = Mill;"), std::string::npos) << run.Output;
 }
 
 TEST_F(InputScriptRunTest, AStepThatCannotBePlayedEndsTheRunWithItsLine)

@@ -13,6 +13,8 @@
 #include "User/Map/Expansions/UserMapExpansion.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,23 @@ TEST_F(MapTouchControllerTest, ATapClicksTheObjectsComponentsUntilOneStopsTheWal
     Clicks.clear();
     Tap(OnObject(1));
     EXPECT_EQ(Clicks, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(MapTouchControllerTest, APressThatStartsOverTheUiClicksNoObjectUnder)
+{
+    Shown(1).AddMapComponent<ClickRecorder>();
+    const engine::Vector2 at = OnObject(1);
+    engine::GameObject& canvas = uitest::MakeCanvas("Canvas");
+    canvas.AddComponent<engine::EventSystem>();
+    uitest::MakeButton("btnOver", canvas, at, {80, 80});
+    Frame();
+
+    Tap(at);
+    EXPECT_TRUE(Clicks.empty()) << "the button in front takes the press";
+
+    engine::Object::DestroyImmediate(&canvas);
+    Tap(at);
+    EXPECT_EQ(Clicks, std::vector<std::string>{"recorder"}) << "without the button the same tap clicks";
 }
 
 TEST_F(MapTouchControllerTest, ALongPressOnAnOwnMovableObjectAsksToMoveItAndDoesNotClick)
