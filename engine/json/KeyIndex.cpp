@@ -4,14 +4,22 @@ namespace engine::json {
 
 namespace {
 
-// FNV-1a: keys are short, so a byte loop beats anything that needs setting up.
-std::size_t HashOfKey(std::string_view key)
+// The first eight bytes of a key, little end first, zero-padded: most keys are
+// that short, so this word and the length tell them apart without a compare.
+std::uint64_t HeadOfKey(std::string_view key)
 {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : key) {
-        hash = (hash ^ c) * 1099511628211ull;
+    std::uint64_t head = 0;
+    const std::size_t length = key.size() < 8 ? key.size() : 8;
+    for (std::size_t i = 0; i < length; ++i) {
+        head |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
     }
-    return static_cast<std::size_t>(hash);
+    return head;
+}
+
+std::size_t HashOf(std::uint64_t head, std::size_t length)
+{
+    std::uint64_t hash = (head ^ (length * 0x9e3779b97f4a7c15ull)) * 0xff51afd7ed558ccdull;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 } // namespace
@@ -24,8 +32,10 @@ KeyIndex::KeyIndex(std::span<const std::string_view> keys) : _keys(keys.begin(),
     }
     _slots.assign(size, 0);
     _mask = size - 1;
+    _heads.reserve(_keys.size());
     for (std::size_t i = 0; i < _keys.size(); ++i) {
-        auto slot = HashOfKey(_keys[i]) & _mask;
+        _heads.push_back(HeadOfKey(_keys[i]));
+        auto slot = HashOf(_heads[i], _keys[i].size()) & _mask;
         while (_slots[slot] != 0) {
             slot = (slot + 1) & _mask;
         }
@@ -35,9 +45,12 @@ KeyIndex::KeyIndex(std::span<const std::string_view> keys) : _keys(keys.begin(),
 
 std::optional<std::size_t> KeyIndex::Find(std::string_view key) const
 {
-    for (auto slot = HashOfKey(key) & _mask; _slots[slot] != 0; slot = (slot + 1) & _mask) {
+    const std::uint64_t head = HeadOfKey(key);
+    for (auto slot = HashOf(head, key.size()) & _mask; _slots[slot] != 0; slot = (slot + 1) & _mask) {
         auto position = _slots[slot] - 1;
-        if (_keys[position] == key) {
+        const std::string_view candidate = _keys[position];
+        if (_heads[position] == head && candidate.size() == key.size()
+            && (key.size() <= 8 || candidate.substr(8) == key.substr(8))) {
             return position;
         }
     }

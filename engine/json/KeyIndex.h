@@ -27,6 +27,8 @@ public:
 
 private:
     std::vector<std::string_view> _keys;
+    // Each key's first eight bytes (see HeadOfKey).
+    std::vector<std::uint64_t> _heads;
     // Positions plus one, by hash; zero is free.
     std::vector<std::uint32_t> _slots;
     std::size_t _mask = 0;

@@ -48,10 +48,12 @@ public:
         return ReadMap<T>(tree != nullptr ? std::optional(engine::json::Node(*tree)) : std::nullopt, what);
     }
 
-    template <class T>
-    static std::shared_ptr<RecordMap<T>> ReadMap(const std::optional<engine::json::Node>& tree, std::string_view what)
+    // The records may be kept as a base class of theirs (`Stored`), so that a
+    // catalogue of many kinds needs no second map.
+    template <class T, class Stored = T>
+    static std::shared_ptr<RecordMap<Stored>> ReadMap(const std::optional<engine::json::Node>& tree, std::string_view what)
     {
-        auto records = std::make_shared<RecordMap<T>>();
+        auto records = std::make_shared<RecordMap<Stored>>();
         if (!tree || tree->IsNull()) {
             return records;
         }

@@ -37,12 +37,7 @@ using Reader = std::shared_ptr<Records> (*)(const std::optional<engine::json::No
 template <class Kind>
 std::shared_ptr<Records> ReadSection(const std::optional<engine::json::Node>& section)
 {
-    auto typed = CatalogueReader::ReadMap<Kind>(section, ShortTypeName(typeid(Kind)));
-    auto records = std::make_shared<Records>();
-    for (auto& [id, record] : *typed) {
-        records->insert_or_assign(id, std::move(record));
-    }
-    return records;
+    return CatalogueReader::ReadMap<Kind, Entity>(section, ShortTypeName(typeid(Kind)));
 }
 
 struct SectionKind {
