@@ -7,6 +7,7 @@
 
 #include "Core/AssetsManager/AssetManagerLocal.h"
 #include "IsoEngine/IsoWorld.h"
+#include "Map/Components/MapAbstractComponent.h"
 #include "Map/MapEvents.h"
 #include "Map/MapKind.h"
 
@@ -86,6 +87,79 @@ public:
     void LockAllChildren() { SetAllTouchAvailable(false); }
     void UnlockAllChildren() { SetAllTouchAvailable(true); }
 
+    // --- The map's components, in rank order
+    // The attached T when there is one; else a new T, created and then listed.
+    template <class T>
+    T& AddMapComponent()
+    {
+        if (T* existing = GetMapComponent<T>()) {
+            return *existing;
+        }
+        std::unique_ptr<T> component = MapAbstractComponent::CreateComponent<T>(*this);
+        T& added = *component;
+        _components.push_back(std::move(component));
+        SortComponents();
+        return added;
+    }
+    // The first component, in rank order, that is a T or derives from it.
+    template <class T>
+    T* GetMapComponent() const
+    {
+        for (const auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool HasMapComponent() const
+    {
+        return GetMapComponent<T>() != nullptr;
+    }
+    template <class T>
+    bool HasMapComponent(T*& component) const
+    {
+        component = GetMapComponent<T>();
+        return component != nullptr;
+    }
+    // Takes the first T out of the list, then destroys it.
+    template <class T>
+    void DestroyComponent()
+    {
+        if (T* component = GetMapComponent<T>()) {
+            DestroyComponent(component);
+        }
+    }
+    std::vector<MapAbstractComponent*> GetAllMapComponents() const;
+    // Hands the tap to the live list until a component answers false.
+    void DispatchTileUp(IsoCell cell) const;
+
+    // The first T component of the first map object, in child order, that has
+    // one. (Object only defers the look-up to where map objects are known.)
+    template <class T, class Object = MapObject>
+    T* GetComponentInChildren() const
+    {
+        for (Object* object : MapObjects()) {
+            if (T* component = object->template GetMapComponent<T>()) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
+    // Each map object's first T component that is not destroyed, in child order.
+    template <class T, class Object = MapObject>
+    std::vector<T*> GetComponentsInChildren() const
+    {
+        std::vector<T*> found;
+        for (Object* object : MapObjects()) {
+            if (T* component = object->template GetMapComponent<T>(); component != nullptr && !component->IsDestroyed()) {
+                found.push_back(component);
+            }
+        }
+        return found;
+    }
+
     // --- Lookups over the live map objects, in child order (MapBase.Lookups.cpp)
     std::vector<MapObject*> MapObjects() const;
     MapObject* GetById(int id) const;
@@ -113,6 +187,10 @@ protected:
 private:
     struct CreationLoop;
 
+    void SortComponents();
+    void DestroyComponent(MapAbstractComponent* component);
+    void DestroyAllComponents();
+
     engine::Promise<void> CreateObjects2AndPreloadEntity();
     engine::Promise<void> CreateObjectsAndPreloadEntity();
     // Creates the objects over frames, reporting each one's share.
@@ -124,6 +202,7 @@ private:
     std::vector<MapObject*> Matching(const std::function<bool(const MapObject&)>& test) const;
     MapObject* FirstMatching(const std::function<bool(const MapObject&)>& test) const;
 
+    std::vector<std::unique_ptr<MapAbstractComponent>> _components;
     ::UserMap* _userMap = nullptr;
     MapKind _kind = MapKind::DefMap;
     bool _listening = false;

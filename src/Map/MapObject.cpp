@@ -4,6 +4,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "Map/Components/AllowUpdateContentComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapPlaceholders.h"
 #include "Network/Logs/ServerLogs.h"
@@ -401,10 +402,16 @@ void MapObject::ToStore()
     UserMapObject->UserMap->ToStore(*UserMapObject);
 }
 
-void MapObject::RemoveMapComponent(MapObjectAbstractComponent& component)
+bool MapObject::CanUpdateContent() const
 {
-    auto found = std::find_if(_mapComponents.begin(), _mapComponents.end(), [&component](const auto& held) {
-        return held.get() == &component;
+    const auto* gate = GetMapComponent<AllowUpdateContentComponent>();
+    return gate == nullptr || gate->Allow();
+}
+
+void MapObject::RemoveMapComponent(MapObjectAbstractComponent* component)
+{
+    auto found = std::find_if(_mapComponents.begin(), _mapComponents.end(), [component](const auto& held) {
+        return held.get() == component;
     });
     if (found == _mapComponents.end()) {
         return;

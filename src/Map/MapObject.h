@@ -45,7 +45,8 @@ public:
     int Id() const;
     int MapId() const;
     bool CanUseSkin() const;
-    bool CanUpdateContent() const { return true; }
+    // False while an AllowUpdateContentComponent holds the content back.
+    bool CanUpdateContent() const;
     engine::Vector3 BaseScale() const { return _baseScale; }
     const std::string& GetCurrentContentAssetName() const { return currentContentAssetName; }
     // "ID = {id}; Entity = {model id}; Pos = ({x}:{y})".
@@ -84,20 +85,21 @@ public:
     // else the nearest lower one the controller has; -1 for none.
     static int FindStateNumber(int levelId, const std::function<bool(const std::string&)>& hasState);
 
+    // The attached T when there is one; else a new T, listed in rank order and then created.
     template <class T>
     T& AddMapComponent()
     {
         if (T* existing = GetMapComponent<T>()) {
             return *existing;
         }
-        auto component = std::make_unique<T>();
+        std::unique_ptr<T> component = MapObjectAbstractComponent::CreateComponent<T>(*this);
         T& added = *component;
-        added.Object = this;
         _mapComponents.push_back(std::move(component));
         SortComponents();
         added.Create();
         return added;
     }
+    // The first component, in rank order, that is a T or derives from it.
     template <class T>
     T* GetMapComponent() const
     {
@@ -113,7 +115,21 @@ public:
     {
         return GetMapComponent<T>() != nullptr;
     }
-    void RemoveMapComponent(MapObjectAbstractComponent& component);
+    template <class T>
+    bool HasMapComponent(T*& component) const
+    {
+        component = GetMapComponent<T>();
+        return component != nullptr;
+    }
+    template <class T>
+    void RemoveMapComponent()
+    {
+        if (T* component = GetMapComponent<T>()) {
+            RemoveMapComponent(component);
+        }
+    }
+    // Takes it out of the list, then destroys it; one not listed is left alone.
+    void RemoveMapComponent(MapObjectAbstractComponent* component);
     std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const;
 
 protected:
