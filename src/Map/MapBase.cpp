@@ -19,7 +19,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ShapeRenderer.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 // The objects the loop works on are copied at its start, so model events that
@@ -316,54 +315,16 @@ void MapBase::OnDestroy()
     }
     _listening = false;
     AssetManagerLocal.Unload();
-    DestroyAllComponents();
+    _components.DestroyAll();
     IsoWorld::OnDestroy();
-}
-
-std::vector<MapAbstractComponent*> MapBase::GetAllMapComponents() const
-{
-    std::vector<MapAbstractComponent*> all;
-    all.reserve(_components.size());
-    for (const auto& component : _components) {
-        all.push_back(component.get());
-    }
-    return all;
 }
 
 void MapBase::DispatchTileUp(IsoCell cell) const
 {
     // Disposed components are asked too: they decide for themselves.
-    for (const auto& component : _components) {
+    for (const auto& component : _components.Live()) {
         if (!component->onTileUp(cell)) {
             return;
         }
     }
-}
-
-void MapBase::SortComponents()
-{
-    std::stable_sort(_components.begin(), _components.end(), [](const auto& a, const auto& b) {
-        return a->Priory() > b->Priory();
-    });
-}
-
-void MapBase::DestroyComponent(MapAbstractComponent* component)
-{
-    auto found = std::find_if(_components.begin(), _components.end(), [component](const auto& held) {
-        return held.get() == component;
-    });
-    if (found == _components.end()) {
-        return;
-    }
-    std::unique_ptr<MapAbstractComponent> removed = std::move(*found);
-    _components.erase(found);
-    removed->Destroy();
-}
-
-void MapBase::DestroyAllComponents()
-{
-    for (auto& component : _components) {
-        component->Destroy();
-    }
-    _components.clear();
 }

@@ -8,6 +8,7 @@
 #include "Core/AssetsManager/AssetManagerLocal.h"
 #include "IsoEngine/IsoWorld.h"
 #include "Map/Components/MapAbstractComponent.h"
+#include "Map/Components/MapComponentList.h"
 #include "Map/MapEvents.h"
 #include "Map/MapKind.h"
 
@@ -95,22 +96,13 @@ public:
         if (T* existing = GetMapComponent<T>()) {
             return *existing;
         }
-        std::unique_ptr<T> component = MapAbstractComponent::CreateComponent<T>(*this);
-        T& added = *component;
-        _components.push_back(std::move(component));
-        SortComponents();
-        return added;
+        return _components.Insert(MapAbstractComponent::CreateComponent<T>(*this));
     }
     // The first component, in rank order, that is a T or derives from it.
     template <class T>
     T* GetMapComponent() const
     {
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
-            }
-        }
-        return nullptr;
+        return _components.Get<T>();
     }
     template <class T>
     bool HasMapComponent() const
@@ -128,10 +120,10 @@ public:
     void DestroyComponent()
     {
         if (T* component = GetMapComponent<T>()) {
-            DestroyComponent(component);
+            _components.Remove(component);
         }
     }
-    std::vector<MapAbstractComponent*> GetAllMapComponents() const;
+    std::vector<MapAbstractComponent*> GetAllMapComponents() const { return _components.All(); }
     // Hands the tap to the live list until a component answers false.
     void DispatchTileUp(IsoCell cell) const;
 
@@ -187,9 +179,6 @@ protected:
 private:
     struct CreationLoop;
 
-    void SortComponents();
-    void DestroyComponent(MapAbstractComponent* component);
-    void DestroyAllComponents();
 
     engine::Promise<void> CreateObjects2AndPreloadEntity();
     engine::Promise<void> CreateObjectsAndPreloadEntity();
@@ -202,7 +191,7 @@ private:
     std::vector<MapObject*> Matching(const std::function<bool(const MapObject&)>& test) const;
     MapObject* FirstMatching(const std::function<bool(const MapObject&)>& test) const;
 
-    std::vector<std::unique_ptr<MapAbstractComponent>> _components;
+    MapComponentList<MapAbstractComponent> _components;
     ::UserMap* _userMap = nullptr;
     MapKind _kind = MapKind::DefMap;
     bool _listening = false;

@@ -125,8 +125,9 @@ void MapObject::UpdateByUserMapObject(
         SetPosition({UserMapObject->Position().x, UserMapObject->Position().y}, true, needRender);
     }
     UpdateContent();
-    for (std::size_t index = 0; index < _mapComponents.size(); ++index) {
-        _mapComponents[index]->UpdateByUserMapObject(*UserMapObject);
+    // By index up to the current end, so a component added during the pass is reached too.
+    for (std::size_t index = 0; index < _mapComponents.Live().size(); ++index) {
+        _mapComponents.Live()[index]->UpdateByUserMapObject(*UserMapObject);
     }
 }
 
@@ -408,44 +409,11 @@ bool MapObject::CanUpdateContent() const
     return gate == nullptr || gate->Allow();
 }
 
-void MapObject::RemoveMapComponent(MapObjectAbstractComponent* component)
-{
-    auto found = std::find_if(_mapComponents.begin(), _mapComponents.end(), [component](const auto& held) {
-        return held.get() == component;
-    });
-    if (found == _mapComponents.end()) {
-        return;
-    }
-    std::unique_ptr<MapObjectAbstractComponent> removed = std::move(*found);
-    _mapComponents.erase(found);
-    removed->Destroy();
-}
-
-std::vector<MapObjectAbstractComponent*> MapObject::GetAllMapComponents() const
-{
-    std::vector<MapObjectAbstractComponent*> all;
-    all.reserve(_mapComponents.size());
-    for (const auto& component : _mapComponents) {
-        all.push_back(component.get());
-    }
-    return all;
-}
-
-void MapObject::SortComponents()
-{
-    std::stable_sort(_mapComponents.begin(), _mapComponents.end(), [](const auto& a, const auto& b) {
-        return a->Priory() > b->Priory();
-    });
-}
-
 void MapObject::OnDestroy()
 {
     try {
         IsoObject::OnDestroy();
-        for (auto& component : _mapComponents) {
-            component->Destroy();
-        }
-        _mapComponents.clear();
+        _mapComponents.DestroyAll();
         for (engine::Promise<void>* promise : {&LoadContentPromise, &ReloadContentPromise}) {
             if (promise->IsPending()) {
                 promise->Reject();

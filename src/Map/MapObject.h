@@ -6,6 +6,7 @@
 // stands for; kinds without behaviour of their own are plain map objects.
 
 #include "IsoEngine/IsoObject.h"
+#include "Map/Components/MapComponentList.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
 
 #include "engine/core/Disposable.h"
@@ -92,10 +93,7 @@ public:
         if (T* existing = GetMapComponent<T>()) {
             return *existing;
         }
-        std::unique_ptr<T> component = MapObjectAbstractComponent::CreateComponent<T>(*this);
-        T& added = *component;
-        _mapComponents.push_back(std::move(component));
-        SortComponents();
+        T& added = _mapComponents.Insert(MapObjectAbstractComponent::CreateComponent<T>(*this));
         added.Create();
         return added;
     }
@@ -103,12 +101,7 @@ public:
     template <class T>
     T* GetMapComponent() const
     {
-        for (const auto& component : _mapComponents) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
-            }
-        }
-        return nullptr;
+        return _mapComponents.Get<T>();
     }
     template <class T>
     bool HasMapComponent() const
@@ -129,14 +122,13 @@ public:
         }
     }
     // Takes it out of the list, then destroys it; one not listed is left alone.
-    void RemoveMapComponent(MapObjectAbstractComponent* component);
-    std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const;
+    void RemoveMapComponent(MapObjectAbstractComponent* component) { _mapComponents.Remove(component); }
+    std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const { return _mapComponents.All(); }
 
 protected:
     void OnDestroy() override;
 
 private:
-    void SortComponents();
     // The tap bounce and sound, then each live component until one answers false.
     void WalkClick(bool (MapObjectAbstractComponent::*click)());
     void OnContentArrived(engine::GameObject* newContent, const std::string& path);
@@ -144,7 +136,7 @@ private:
     void ShowPlaceholder();
     void ResolveContentPromises();
 
-    std::vector<std::unique_ptr<MapObjectAbstractComponent>> _mapComponents;
+    MapComponentList<MapObjectAbstractComponent> _mapComponents;
     std::string currentContentAssetName;
     engine::Disposable buildObservableTimer;
     engine::Sequence selectTween;
