@@ -315,5 +315,16 @@ void MapBase::OnDestroy()
     }
     _listening = false;
     AssetManagerLocal.Unload();
+    _components.DestroyAll();
     IsoWorld::OnDestroy();
+}
+
+void MapBase::DispatchTileUp(IsoCell cell) const
+{
+    // Disposed components are asked too: they decide for themselves.
+    for (const auto& component : _components.Live()) {
+        if (!component->onTileUp(cell)) {
+            return;
+        }
+    }
 }

@@ -7,6 +7,8 @@
 
 #include "Core/AssetsManager/AssetManagerLocal.h"
 #include "IsoEngine/IsoWorld.h"
+#include "Map/Components/MapAbstractComponent.h"
+#include "Map/Components/MapComponentList.h"
 #include "Map/MapEvents.h"
 #include "Map/MapKind.h"
 
@@ -86,6 +88,70 @@ public:
     void LockAllChildren() { SetAllTouchAvailable(false); }
     void UnlockAllChildren() { SetAllTouchAvailable(true); }
 
+    // --- The map's components, in rank order
+    // The attached T when there is one; else a new T, created and then listed.
+    template <class T>
+    T& AddMapComponent()
+    {
+        if (T* existing = GetMapComponent<T>()) {
+            return *existing;
+        }
+        return _components.Insert(MapAbstractComponent::CreateComponent<T>(*this));
+    }
+    // The first component, in rank order, that is a T or derives from it.
+    template <class T>
+    T* GetMapComponent() const
+    {
+        return _components.Get<T>();
+    }
+    template <class T>
+    bool HasMapComponent() const
+    {
+        return GetMapComponent<T>() != nullptr;
+    }
+    template <class T>
+    bool HasMapComponent(T*& component) const
+    {
+        component = GetMapComponent<T>();
+        return component != nullptr;
+    }
+    // Takes the first T out of the list, then destroys it.
+    template <class T>
+    void DestroyComponent()
+    {
+        if (T* component = GetMapComponent<T>()) {
+            _components.Remove(component);
+        }
+    }
+    std::vector<MapAbstractComponent*> GetAllMapComponents() const { return _components.All(); }
+    // Hands the tap to the live list until a component answers false.
+    void DispatchTileUp(IsoCell cell) const;
+
+    // The first T component of the first map object, in child order, that has
+    // one. (Object only defers the look-up to where map objects are known.)
+    template <class T, class Object = MapObject>
+    T* GetComponentInChildren() const
+    {
+        for (Object* object : MapObjects()) {
+            if (T* component = object->template GetMapComponent<T>()) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
+    // Each map object's first T component that is not destroyed, in child order.
+    template <class T, class Object = MapObject>
+    std::vector<T*> GetComponentsInChildren() const
+    {
+        std::vector<T*> found;
+        for (Object* object : MapObjects()) {
+            if (T* component = object->template GetMapComponent<T>(); component != nullptr && !component->IsDestroyed()) {
+                found.push_back(component);
+            }
+        }
+        return found;
+    }
+
     // --- Lookups over the live map objects, in child order (MapBase.Lookups.cpp)
     std::vector<MapObject*> MapObjects() const;
     MapObject* GetById(int id) const;
@@ -113,6 +179,7 @@ protected:
 private:
     struct CreationLoop;
 
+
     engine::Promise<void> CreateObjects2AndPreloadEntity();
     engine::Promise<void> CreateObjectsAndPreloadEntity();
     // Creates the objects over frames, reporting each one's share.
@@ -124,6 +191,7 @@ private:
     std::vector<MapObject*> Matching(const std::function<bool(const MapObject&)>& test) const;
     MapObject* FirstMatching(const std::function<bool(const MapObject&)>& test) const;
 
+    MapComponentList<MapAbstractComponent> _components;
     ::UserMap* _userMap = nullptr;
     MapKind _kind = MapKind::DefMap;
     bool _listening = false;

@@ -26,17 +26,14 @@
 
 namespace {
 
-// Shares of the caller's progress: the scene, the map's initialisation, the sounds.
-constexpr float SceneShare = 0.45f;
-constexpr float MapShare = 0.45f;
-constexpr float SoundShare = 0.1f;
-
 double RealSeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The three parts report at once, so the caller's bar only moves forward.
+// The scene fills the first half of the caller's bar, the map the second. The
+// sounds load alongside and hold the second half back while they lag behind,
+// so the three parts report at once and the bar only moves forward.
 struct LoadProgress {
     MapLoader::Progress Caller;
     float Scene = 0;
@@ -46,7 +43,7 @@ struct LoadProgress {
     void Report() const
     {
         if (Caller) {
-            Caller(SceneShare * Scene + MapShare * Map + SoundShare * Sounds);
+            Caller(0.5f * Scene + 0.5f * std::min(Map, Sounds));
         }
     }
 };
@@ -141,7 +138,10 @@ engine::Promise<void> MapLoader::Load(MapKind kind, UserMap& userMap, Progress o
             return hadMap ? SendChangeAreaIntent(fromArea, fromUid, *target) : engine::Promise<void>::Resolved();
         })
         .Then([this, target, progress, sounds] {
-            *sounds = target->PreloadAllSounds(ShareOf(progress, &LoadProgress::Sounds));
+            *sounds = target->PreloadAllSounds(ShareOf(progress, &LoadProgress::Sounds)).Then([progress] {
+                progress->Sounds = 1;
+                progress->Report();
+            });
             return LoadMapScene(*target, ShareOf(progress, &LoadProgress::Scene));
         })
         .Then([this, kind, target, progress] { return CreateMap(kind, *target, ShareOf(progress, &LoadProgress::Map)); })

@@ -4,6 +4,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "Map/Components/AllowUpdateContentComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapPlaceholders.h"
 #include "Network/Logs/ServerLogs.h"
@@ -124,8 +125,9 @@ void MapObject::UpdateByUserMapObject(
         SetPosition({UserMapObject->Position().x, UserMapObject->Position().y}, true, needRender);
     }
     UpdateContent();
-    for (std::size_t index = 0; index < _mapComponents.size(); ++index) {
-        _mapComponents[index]->UpdateByUserMapObject(*UserMapObject);
+    // By index up to the current end, so a component added during the pass is reached too.
+    for (std::size_t index = 0; index < _mapComponents.Live().size(); ++index) {
+        _mapComponents.Live()[index]->UpdateByUserMapObject(*UserMapObject);
     }
 }
 
@@ -401,44 +403,17 @@ void MapObject::ToStore()
     UserMapObject->UserMap->ToStore(*UserMapObject);
 }
 
-void MapObject::RemoveMapComponent(MapObjectAbstractComponent& component)
+bool MapObject::CanUpdateContent() const
 {
-    auto found = std::find_if(_mapComponents.begin(), _mapComponents.end(), [&component](const auto& held) {
-        return held.get() == &component;
-    });
-    if (found == _mapComponents.end()) {
-        return;
-    }
-    std::unique_ptr<MapObjectAbstractComponent> removed = std::move(*found);
-    _mapComponents.erase(found);
-    removed->Destroy();
-}
-
-std::vector<MapObjectAbstractComponent*> MapObject::GetAllMapComponents() const
-{
-    std::vector<MapObjectAbstractComponent*> all;
-    all.reserve(_mapComponents.size());
-    for (const auto& component : _mapComponents) {
-        all.push_back(component.get());
-    }
-    return all;
-}
-
-void MapObject::SortComponents()
-{
-    std::stable_sort(_mapComponents.begin(), _mapComponents.end(), [](const auto& a, const auto& b) {
-        return a->Priory() > b->Priory();
-    });
+    const auto* gate = GetMapComponent<AllowUpdateContentComponent>();
+    return gate == nullptr || gate->Allow();
 }
 
 void MapObject::OnDestroy()
 {
     try {
         IsoObject::OnDestroy();
-        for (auto& component : _mapComponents) {
-            component->Destroy();
-        }
-        _mapComponents.clear();
+        _mapComponents.DestroyAll();
         for (engine::Promise<void>* promise : {&LoadContentPromise, &ReloadContentPromise}) {
             if (promise->IsPending()) {
                 promise->Reject();

@@ -6,6 +6,7 @@
 // stands for; kinds without behaviour of their own are plain map objects.
 
 #include "IsoEngine/IsoObject.h"
+#include "Map/Components/MapComponentList.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
 
 #include "engine/core/Disposable.h"
@@ -45,7 +46,8 @@ public:
     int Id() const;
     int MapId() const;
     bool CanUseSkin() const;
-    bool CanUpdateContent() const { return true; }
+    // False while an AllowUpdateContentComponent holds the content back.
+    bool CanUpdateContent() const;
     engine::Vector3 BaseScale() const { return _baseScale; }
     const std::string& GetCurrentContentAssetName() const { return currentContentAssetName; }
     // "ID = {id}; Entity = {model id}; Pos = ({x}:{y})".
@@ -84,43 +86,49 @@ public:
     // else the nearest lower one the controller has; -1 for none.
     static int FindStateNumber(int levelId, const std::function<bool(const std::string&)>& hasState);
 
+    // The attached T when there is one; else a new T, listed in rank order and then created.
     template <class T>
     T& AddMapComponent()
     {
         if (T* existing = GetMapComponent<T>()) {
             return *existing;
         }
-        auto component = std::make_unique<T>();
-        T& added = *component;
-        added.Object = this;
-        _mapComponents.push_back(std::move(component));
-        SortComponents();
+        T& added = _mapComponents.Insert(MapObjectAbstractComponent::CreateComponent<T>(*this));
         added.Create();
         return added;
     }
+    // The first component, in rank order, that is a T or derives from it.
     template <class T>
     T* GetMapComponent() const
     {
-        for (const auto& component : _mapComponents) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
-            }
-        }
-        return nullptr;
+        return _mapComponents.Get<T>();
     }
     template <class T>
     bool HasMapComponent() const
     {
         return GetMapComponent<T>() != nullptr;
     }
-    void RemoveMapComponent(MapObjectAbstractComponent& component);
-    std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const;
+    template <class T>
+    bool HasMapComponent(T*& component) const
+    {
+        component = GetMapComponent<T>();
+        return component != nullptr;
+    }
+    template <class T>
+    void RemoveMapComponent()
+    {
+        if (T* component = GetMapComponent<T>()) {
+            RemoveMapComponent(component);
+        }
+    }
+    // Takes it out of the list, then destroys it; one not listed is left alone.
+    void RemoveMapComponent(MapObjectAbstractComponent* component) { _mapComponents.Remove(component); }
+    std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const { return _mapComponents.All(); }
 
 protected:
     void OnDestroy() override;
 
 private:
-    void SortComponents();
     // The tap bounce and sound, then each live component until one answers false.
     void WalkClick(bool (MapObjectAbstractComponent::*click)());
     void OnContentArrived(engine::GameObject* newContent, const std::string& path);
@@ -128,7 +136,7 @@ private:
     void ShowPlaceholder();
     void ResolveContentPromises();
 
-    std::vector<std::unique_ptr<MapObjectAbstractComponent>> _mapComponents;
+    MapComponentList<MapObjectAbstractComponent> _mapComponents;
     std::string currentContentAssetName;
     engine::Disposable buildObservableTimer;
     engine::Sequence selectTween;

@@ -159,6 +159,7 @@ void MapTouchController::OnTileUp(IsoCell position, TileBaseType)
         return;
     }
     RemoveDownAnim();
+    map->DispatchTileUp(position);
     if (auto* home = dynamic_cast<MapHome*>(map); home != nullptr && home->Expansions != nullptr) {
         if (MapHomeExpansion* expansion = home->Expansions->GetExpansionByTile(position)) {
             expansion->OnClick();

@@ -174,7 +174,17 @@ TEST_F(MapLoaderTest, ProgressOnlyGoesForwardAndTheFirstMapSendsNoChangeOfArea)
     EXPECT_EQ(Loader->Changes, std::vector<std::string>{"1 me > 1"});
 }
 
-TEST_F(MapLoaderTest, TheSoundsFillTheirOwnShareSoTheBarNeverJumpsBack)
+TEST_F(MapLoaderTest, TheSceneFillsTheFirstHalfAndTheMapTheSecond)
+{
+    ASSERT_TRUE(Load(Farm()));
+
+    const auto half = std::find(Progress.begin(), Progress.end(), 0.5f);
+    ASSERT_NE(half, Progress.end()) << "the loaded scene is half the load";
+    EXPECT_TRUE(std::all_of(Progress.begin(), half, [](float p) { return p <= 0.5f; }));
+    EXPECT_TRUE(std::all_of(half, Progress.end(), [](float p) { return p >= 0.5f && p <= 1.0f; }));
+}
+
+TEST_F(MapLoaderTest, TheSoundsFoldIntoTheMapsHalfSoTheBarNeverJumpsBack)
 {
     ReportingSoundsMap farm("me", Game::Static->Areas->Get(Areas::FARM));
     ASSERT_TRUE(Load(farm));
@@ -182,6 +192,7 @@ TEST_F(MapLoaderTest, TheSoundsFillTheirOwnShareSoTheBarNeverJumpsBack)
     ASSERT_GE(Progress.size(), 3U);
     EXPECT_TRUE(std::is_sorted(Progress.begin(), Progress.end()));
     EXPECT_LT(Progress.front(), 0.5f) << "finished sounds alone are not half the load";
+    EXPECT_EQ(std::count(Progress.begin(), Progress.end() - 1, 1.0f), 0) << "the sounds' own 1 is not the caller's";
     EXPECT_FLOAT_EQ(Progress.back(), 1.0f);
 }
 

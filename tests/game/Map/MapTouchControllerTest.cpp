@@ -4,6 +4,7 @@
 #include "game/IsoEngine/FakePointerInput.h"
 #include "game/Map/MapSceneFixture.h"
 
+#include "Map/Components/MapAbstractComponent.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapTouchController.h"
@@ -25,10 +26,8 @@ class ClickRecorder : public MapObjectAbstractComponent {
 public:
     static inline std::vector<std::string>* Log = nullptr;
     bool Pass = true;
-    int Priority = 0;
     std::string Name = "recorder";
 
-    int Priory() const override { return Priority; }
     bool OnClick() override
     {
         Log->push_back(Name);
@@ -36,7 +35,24 @@ public:
     }
 };
 
-class SecondRecorder : public ClickRecorder {};
+// Named after ranked classes, so they take those classes' ranks.
+namespace taps {
+class MapObjectClickComponent : public ClickRecorder {};
+class StoryObjectClickScriptComponent : public ClickRecorder {};
+} // namespace taps
+
+// Records the cells tapped on its map; answers with `Pass`.
+class TileRecorder : public MapAbstractComponent {
+public:
+    static inline std::vector<std::string>* Log = nullptr;
+    bool Pass = true;
+
+    bool onTileUp(IsoCell cell) override
+    {
+        Log->push_back("tile " + std::to_string(cell.x) + ":" + std::to_string(cell.y));
+        return Pass;
+    }
+};
 
 class MapTouchControllerTest : public test::MapSceneFixture {
 protected:
@@ -53,6 +69,7 @@ protected:
         Controller->SetInput(Input);
         Game::Map()->ViewPort->SetInput(Input);
         ClickRecorder::Log = &Clicks;
+        TileRecorder::Log = &Clicks;
         offers = MapHomeExpansion::BuyOffered.Subscribe([this](MapHomeExpansion&) { Clicks.push_back("offer"); });
         moves = Controller->OnMoveObjectRequest.Subscribe([this](MapObject& object) { Clicks.push_back("move " + std::to_string(object.Id())); });
     }
@@ -61,6 +78,7 @@ protected:
         offers.Dispose();
         moves.Dispose();
         ClickRecorder::Log = nullptr;
+        TileRecorder::Log = nullptr;
     }
 
     static engine::Vector2 ScreenOf(IsoCell cell)
@@ -115,11 +133,10 @@ protected:
 TEST_F(MapTouchControllerTest, ATapClicksTheObjectsComponentsUntilOneStopsTheWalk)
 {
     MapObject& bench = Shown(1);
-    auto& first = bench.AddMapComponent<ClickRecorder>();
-    first.Priority = 2;
+    bench.AddMapComponent<taps::StoryObjectClickScriptComponent>().Name = "second";
+    auto& first = bench.AddMapComponent<taps::MapObjectClickComponent>();
     first.Name = "first";
     first.Pass = false;
-    bench.AddMapComponent<SecondRecorder>().Name = "second";
 
     Tap(OnObject(1));
     EXPECT_EQ(Clicks, std::vector<std::string>{"first"});
@@ -190,6 +207,18 @@ TEST_F(MapTouchControllerTest, LockedExpansionsOfferThemselvesForGroundAndObject
     Tap(ScreenOf({40, 86}));
     EXPECT_TRUE(Clicks.empty()) << "a bought expansion offers nothing";
     EXPECT_TRUE(Home().IsTileFree({38, 85}, &Shown(1)));
+}
+
+TEST_F(MapTouchControllerTest, ATapOnACellGoesToTheMapsComponentsAndThenToItsExpansionWhateverTheyAnswer)
+{
+    Home().AddMapComponent<TileRecorder>().Pass = false;
+
+    Controller->OnTileUpEvent.Invoke(IsoCell{40, 86}, TileBaseType{});
+    EXPECT_EQ(Clicks, (std::vector<std::string>{"tile 40:86", "offer"}));
+
+    Clicks.clear();
+    Controller->OnTileUpEvent.Invoke(IsoCell{-5, -5}, TileBaseType{});
+    EXPECT_TRUE(Clicks.empty()) << "a cell outside the map reaches nobody";
 }
 
 } // namespace
