@@ -1,11 +1,8 @@
 #include "UI/General/ItemCountNeedView.h"
 
-#include "Game.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
 #include "UI/Utils/ColorUtils.h"
-#include "User/UserData.h"
-#include "User/UserItems.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,16 +60,7 @@ void ItemCountNeedView::SetItemSubscription()
     if (!_item) {
         return;
     }
-    if (auto amount = _item->UserReactive()) {
-        sub = amount->Subscribe([this](int) { UpdateNeed(); });
-    }
-    if (Game::User && Game::User->Items) {
-        _dropFinish = Game::User->Items->OnDropFinishEvent.Subscribe([this](const ItemCount& finished) {
-            if (finished.GetItem() == _item) {
-                UpdateNeed();
-            }
-        });
-    }
+    sub.Start(_item, [this] { UpdateNeed(); });
 }
 
 void ItemCountNeedView::UpdateNeed()
@@ -108,6 +96,5 @@ void ItemCountNeedView::OnDestroy()
 
 void ItemCountNeedView::EndSubscriptions()
 {
-    sub.Dispose();
-    _dropFinish.Dispose();
+    sub.End();
 }

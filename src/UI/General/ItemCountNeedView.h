@@ -3,9 +3,9 @@
 // not-enough look, redrawn as the amount changes and as drops land.
 
 #include "Static/Items/ItemCount.h"
+#include "UI/General/ItemAmountSubscription.h"
 
 #include "engine/core/Color.h"
-#include "engine/core/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -50,6 +50,5 @@ private:
 
     std::shared_ptr<Item> _item;
     int _need = 0;
-    engine::Disposable sub;
-    engine::Disposable _dropFinish;
+    ItemAmountSubscription sub;
 };

@@ -10,6 +10,7 @@
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountPriceView.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
+#include "UI/General/ItemCountRemainsCollectView.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/General/ItemCountViewWithButton.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -289,6 +290,29 @@ TEST_F(ItemCountViewsTest, PlusAndMinusReportToTheOwnerWhoChangesTheCount)
     view.UpdateCount(2);
     EXPECT_EQ(view.Count(), 6);
     EXPECT_EQ(view.count->GetText(), "6") << "written plain, whatever the style";
+}
+
+TEST_F(ItemCountViewsTest, TheRemainsCounterShowsWhatIsLeftAndRestsWhileHidden)
+{
+    engine::GameObject& object = engine::GameObject::Create("remains", Canvas);
+    auto& view = object.AddComponent<ItemCountRemainsCollectView>();
+    view.Count = &engine::GameObject::Create("count", &object).AddComponent<engine::Text>();
+    view.CompleteIcon = &engine::GameObject::Create("complete", &object).AddComponent<engine::Image>();
+
+    Items().Set(*ItemOf(EGG), 1, 2);
+    view.Set(ItemCount(EGG, 5));
+    EXPECT_EQ(view.Count->GetText(), "3");
+    EXPECT_FALSE(view.CompleteIcon->GetGameObject().ActiveSelf());
+
+    object.SetActive(false);
+    Items().Set(*ItemOf(EGG), 1, 7);
+    EXPECT_EQ(view.Count->GetText(), "3") << "no redraw while disabled";
+    object.SetActive(true);
+    EXPECT_EQ(view.Count->GetText(), "") << "enabling catches up; nothing remains";
+    EXPECT_TRUE(view.CompleteIcon->GetGameObject().ActiveSelf());
+
+    Items().Set(*ItemOf(EGG), 1, 4);
+    EXPECT_EQ(view.Count->GetText(), "1") << "subscribed again after enabling";
 }
 
 } // namespace
