@@ -1,0 +1,54 @@
+#pragma once
+// A needed item: the player's amount against the need, in an enough or a
+// not-enough look, redrawn as the amount changes and as drops land.
+
+#include "Static/Items/ItemCount.h"
+#include "UI/General/ItemAmountSubscription.h"
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+class Item;
+
+class ItemCountNeedView : public engine::Component {
+public:
+    bool showUserAmount = true;
+    // The looks of a covered and of a short count.
+    engine::Color enoughMaterial = engine::Color::White();
+    engine::Color notEnoughMaterial = engine::Color::White();
+    engine::Handle<engine::Text> count;
+    engine::Handle<engine::Text> needCount;
+    engine::Handle<engine::Image> icon;
+
+    const std::shared_ptr<Item>& GetItem() const { return _item; }
+    int Need() const { return _need; }
+
+    void Set(std::shared_ptr<Item> item);
+    void Set(int countNeed);
+    void Set(const std::optional<ItemCount>& need);
+    // Clears the numbers and hides the icon; the item stays remembered.
+    void SetEmpty();
+    void UpdateNeed();
+    void SetItemSubscription();
+    // The player's amount on the shown map's area covers the need; the
+    // enough look follows the same rule.
+    bool IsEnough() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void EndSubscriptions();
+
+    std::shared_ptr<Item> _item;
+    int _need = 0;
+    ItemAmountSubscription sub;
+};
