@@ -87,7 +87,7 @@ void MapObject::WalkClick(bool (MapObjectAbstractComponent::*click)())
     PlaySoundOnClick();
     // A copy, since a component may add or remove components while it is clicked.
     for (auto* component : GetAllMapComponents()) {
-        if (component->IsDestroyed()) {
+        if (!_mapComponents.Contains(component)) {
             continue;
         }
         if (!(component->*click)()) {

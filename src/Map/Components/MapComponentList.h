@@ -51,6 +51,13 @@ public:
         _list.clear();
     }
 
+    // Whether it is still listed, asked by address: a component removed during a
+    // walk over a copy is already destroyed and must not be read.
+    bool Contains(const Base* component) const
+    {
+        return std::any_of(_list.begin(), _list.end(), [component](const auto& held) { return held.get() == component; });
+    }
+
     // A copy, so the caller may add or remove components while it walks it.
     std::vector<Base*> All() const
     {
