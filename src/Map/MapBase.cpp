@@ -4,6 +4,7 @@
 #include "GameLogger.h"
 #include "Events/EventController.h"
 #include "IsoEngine/IsoQuadRenderer.h"
+#include "Map/Components/MapObjectPrettyRemoveComponent.h"
 #include "Map/DynamicLoadObjectCorrector.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectFactory.h"
@@ -20,6 +21,20 @@
 #include "engine/scene/ShapeRenderer.h"
 
 #include <stdexcept>
+
+namespace {
+
+// At once, unless a pretty-remove component takes the removal over.
+void RemoveRemovedObject(MapBase& map, MapObject& shown)
+{
+    if (auto* pretty = shown.GetMapComponent<MapObjectPrettyRemoveComponent>()) {
+        pretty->PrettyRemove();
+    } else {
+        map.RemoveChild(shown);
+    }
+}
+
+} // namespace
 
 // The objects the loop works on are copied at its start, so model events that
 // add children meanwhile do not disturb it.
@@ -263,7 +278,7 @@ void MapBase::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e)
     if (model->UserMap == nullptr) {
         MapObject* shown = FirstMatching([&model](const MapObject& object) { return object.UserMapObject == model; });
         if (shown != nullptr && model->IsRemoved) {
-            RemoveChild(*shown);
+            RemoveRemovedObject(*this, *shown);
         }
         return;
     }
@@ -272,7 +287,7 @@ void MapBase::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e)
     }
     if (MapObject* found = GetByUserMapObject(*model)) {
         if (found->UserMapObject != nullptr && found->UserMapObject->IsRemoved) {
-            RemoveChild(*found);
+            RemoveRemovedObject(*this, *found);
             return;
         }
         const bool moved = found->Position().x != model->Position().x || found->Position().y != model->Position().y;

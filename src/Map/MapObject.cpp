@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/Components/AllowUpdateContentComponent.h"
+#include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapPlaceholders.h"
 #include "Network/Logs/ServerLogs.h"
@@ -227,6 +228,14 @@ void MapObject::OnBuildTimer()
     if (RandomUnit() <= SoundRepairProbability && IsVisibleOnMainCamera()) {
         PlaySoundConstruction();
     }
+}
+
+engine::Vector3 MapObject::BaseScale() const
+{
+    if (const auto* scale = GetMapComponent<MapObjectScaleComponent>()) {
+        return {scale->Scale(), scale->Scale(), scale->Scale()};
+    }
+    return _baseScale;
 }
 
 void MapObject::SetContent(engine::GameObject* content)

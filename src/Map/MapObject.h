@@ -48,7 +48,8 @@ public:
     bool CanUseSkin() const;
     // False while an AllowUpdateContentComponent holds the content back.
     bool CanUpdateContent() const;
-    engine::Vector3 BaseScale() const { return _baseScale; }
+    // The art's own scale, or the uniform one its scale component keeps.
+    engine::Vector3 BaseScale() const;
     const std::string& GetCurrentContentAssetName() const { return currentContentAssetName; }
     // "ID = {id}; Entity = {model id}; Pos = ({x}:{y})".
     std::string ToString() const;

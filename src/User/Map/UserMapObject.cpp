@@ -19,6 +19,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/GameChecks.h"
+#include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapRequests.h"
 #include "User/Offers/UserOfferEnergyStorm.h"
@@ -88,6 +89,9 @@ void UserMapObject::UpdateBase(const MapRow& mapData)
 
 void UserMapObject::Update(const ServerUserMapObject& objData)
 {
+    if (objData.ZIndex) {
+        AddUserMapComponent<UserMapObjectZIndexComponent>();
+    }
     UpdateData(objData);
     _components.ForEachGrowing([&objData](UserMapObjectAbstractComponent& component) { component.Update(objData); });
 }

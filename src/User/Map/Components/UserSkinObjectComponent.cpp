@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Map/MapEvents.h"
 #include "Network/Sockets/AliveGuard.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/SkinItem.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"

@@ -1,0 +1,11 @@
+#pragma once
+// An earlier quest that a waiting task's quest stands behind, as the map's
+// taps need it: whether its reward can be taken now, and its information window.
+
+class IAvailableQuest {
+public:
+    virtual ~IAvailableQuest() = default;
+    // Completed and its reward not yet taken.
+    virtual bool CanGetReward() const = 0;
+    virtual void OpenQuestInfo() = 0;
+};

@@ -1,0 +1,10 @@
+#include "Map/Components/MapObjectPrettyRemoveComponent.h"
+
+void MapObjectPrettyRemoveComponent::PrettyRemove()
+{
+    if (_isRemoving) {
+        return;
+    }
+    _isRemoving = true;
+    PrettyRemoveInner();
+}
