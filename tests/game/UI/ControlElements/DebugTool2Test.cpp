@@ -1,14 +1,17 @@
-// The developer actions that write to the debug log: the server window queue
-// and the dynamic contract of the catalogue's entity 52.
+// The developer actions: the debug log of the server window queue and of the
+// dynamic contract of the catalogue's entity 52, and the estate's upgrade.
 
 #include "UI/ControlElements/DebugTool2.h"
 
+#include "game/Map/MapSceneFixture.h"
 #include "game/Static/CatalogueFixture.h"
 
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/Entities.h"
 #include "UI/ServerWindowsController.h"
 #include "User/DynamicStatic.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
 
 #include "engine/json/Value.h"
@@ -65,4 +68,35 @@ TEST_F(DebugTool2Test, TheDynamiteTestWritesTheFirstDynamicContractAndTheHouse)
     EXPECT_EQ(DebugLines().at(DebugLines().size() - 2),
         "CONTRACT: 4  " + contracts[0]->Name()
             + " OUT: ItemCount Dynamite(20)-1  INIT: ItemCount Wheat(10)-2 ItemCount Corn(11)-1");
+}
+
+namespace {
+
+constexpr int PUMP_HOUSE = 130;
+
+class DebugTool2MapTest : public test::MapSceneFixture {
+protected:
+    static int LevelOf(int id)
+    {
+        auto object = Farm().GetMapObjectById(id);
+        return object != nullptr && object->Level != nullptr ? object->Level->Id : 0;
+    }
+};
+
+} // namespace
+
+TEST_F(DebugTool2MapTest, TheEstateUpgradeActsOnlyOnObject77OfTheCurrentMap)
+{
+    auto& tool = engine::GameObject::Create("Debug").AddComponent<DebugTool2>();
+    tool.UpgradePomestie();
+    SetFarm(R"({"map":[[5,)" + std::to_string(PUMP_HOUSE) + R"(,20,66,0]]})");
+    ASSERT_TRUE(Load(Farm()));
+    tool.UpgradePomestie();
+    EXPECT_EQ(LevelOf(5), 1) << "only the estate's object is upgraded";
+
+    SetFarm(R"({"map":[[5,)" + std::to_string(PUMP_HOUSE) + R"(,20,66,0],[77,)" + std::to_string(PUMP_HOUSE)
+        + R"(,10,60,0]]})");
+    tool.UpgradePomestie();
+    EXPECT_EQ(LevelOf(77), 2);
+    EXPECT_EQ(LevelOf(5), 1);
 }
