@@ -94,6 +94,7 @@ engine::Promise<void> MapLoaderView::Hide()
     ClearTexts();
     HideCircle();
     _isHiding = true;
+    _outHeld = false;
     engine::Handle<MapLoaderView> self(this);
     _animationPromise = Play("out").Then([self] {
         if (MapLoaderView* view = self.Get()) {
@@ -102,6 +103,33 @@ engine::Promise<void> MapLoaderView::Hide()
         }
     });
     return _animationPromise;
+}
+
+// The animation hook plays whole animations, so holding "out" at its first
+// frame means not starting it yet.
+void MapLoaderView::ShowInstant()
+{
+    IsVisible().SetValue(true);
+    ClearTexts();
+    HideCircle();
+    GetGameObject().SetActive(true);
+    _outHeld = true;
+}
+
+void MapLoaderView::ResumePlay()
+{
+    if (_outHeld) {
+        _outHeld = false;
+        _animationPromise = Play("out");
+    }
+    engine::Handle<MapLoaderView> self(this);
+    _animationPromise
+        .Then([self] {
+            if (MapLoaderView* view = self.Get()) {
+                view->GetGameObject().SetActive(false);
+            }
+        })
+        .Done();
 }
 
 void MapLoaderView::ShowCircle()

@@ -27,7 +27,7 @@ public:
     static constexpr const char* PRELOADER_CREATE_QUESTS_TEXT = "island_preloader_create_quest";
     static constexpr const char* PRELOADER_CREATE_MINI_GAME_TEXT = "island_preloader_create_mini_games";
 
-    // True from Show until Hide.
+    // True from Show or ShowInstant until Hide.
     static engine::ReactiveProperty<bool>& IsVisible();
 
     bool IsActive() const;
@@ -37,6 +37,11 @@ public:
     // Shows the localised "downloading_res_2" with the whole value.
     virtual void SetProgress(float value);
     virtual engine::Promise<void> Hide();
+    // Covers the screen at once, held at the start of "out" until ResumePlay.
+    void ShowInstant();
+    // Lets the held "out" play (or the running animation end), then deactivates
+    // the curtain; IsVisible stays as it is.
+    void ResumePlay();
     void ShowCircle();
     void HideCircle();
 
@@ -69,5 +74,6 @@ private:
     std::string _progressText;
     bool _isShowing = false;
     bool _isHiding = false;
+    bool _outHeld = false;
     engine::Promise<void> _animationPromise = engine::Promise<void>::Resolved();
 };

@@ -133,3 +133,21 @@ TEST_F(MapLoaderViewTest, HidingStopsTheTipsAndProgressIsAWholeGroupedNumber)
     End("out");
     EXPECT_TRUE(TipsOver(3).empty());
 }
+
+TEST_F(MapLoaderViewTest, AnInstantCoverHoldsTheOpeningUntilResumed)
+{
+    View->ShowInstant();
+    EXPECT_TRUE(View->IsActive());
+    EXPECT_TRUE(MapLoaderView::IsVisible().Value());
+    EXPECT_FALSE(View->loaderImage->ActiveSelf());
+    EXPECT_TRUE(Played.empty()) << "held at the first frame of the opening";
+    EXPECT_TRUE(View->Show(3).IsResolved()) << "already covering";
+
+    View->ResumePlay();
+    EXPECT_EQ(Played, std::vector<std::string>{"out"});
+    EXPECT_TRUE(View->IsActive());
+    End("out");
+    EXPECT_FALSE(View->IsActive());
+    EXPECT_TRUE(MapLoaderView::IsVisible().Value()) << "resuming does not change the flag";
+    MapLoaderView::IsVisible().SetValue(false);
+}

@@ -3,10 +3,12 @@
 #include "Core/Locker.h"
 #include "Game.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Easing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -116,18 +118,35 @@ void AbstractWindow::ScaleContent(
                       .SetLink(LifeToken());
 }
 
-// Window templates carry no animation of their own, so hiding ends with the scale-out.
-void AbstractWindow::HideClose() { OnHideEnd(); }
+void AbstractWindow::HideClose()
+{
+    engine::Animator* animator = _animator.Get();
+    if (animator == nullptr || animator->Controller() == nullptr || ForceDestroy) {
+        OnHideEnd();
+        return;
+    }
+    engine::Handle<AbstractWindow> self(this);
+    Utils::PlayAnimation(*animator, "Close").Done([self] {
+        if (AbstractWindow* window = self.Get()) {
+            window->OnHideEnd();
+        }
+    });
+}
 
 void AbstractWindow::OnHideEnd() { engine::Object::Destroy(&GetGameObject()); }
 
+// The animator's states move no pictures, so the fade itself is the group's alpha.
 void AbstractWindow::Minimize()
 {
     if (!CanBeMinimized() || _canvasGroup == nullptr) {
         return;
     }
     _canvasGroup->SetBlocksRaycasts(false);
+    if (IsMinimized()) {
+        return;
+    }
     _canvasGroup->SetAlpha(0);
+    SetMinimizedParameter(true);
 }
 
 void AbstractWindow::Maximize()
@@ -136,7 +155,19 @@ void AbstractWindow::Maximize()
         return;
     }
     _canvasGroup->SetBlocksRaycasts(true);
+    if (std::fabs(_canvasGroup->Alpha() - 1) < FLT_EPSILON) {
+        return;
+    }
     _canvasGroup->SetAlpha(1);
+    SetMinimizedParameter(false);
+}
+
+void AbstractWindow::SetMinimizedParameter(bool minimized)
+{
+    engine::Animator* animator = _animator.Get();
+    if (animator != nullptr && animator->HasParameter("Minimized")) {
+        animator->SetBool("Minimized", minimized);
+    }
 }
 
 bool AbstractWindow::IsMinimized() const
@@ -163,6 +194,7 @@ void AbstractWindow::SetupCanvasGroup(
 
 void AbstractWindow::Awake()
 {
+    _animator = GetComponent<engine::Animator>();
     _canvasGroup = GetComponent<engine::CanvasGroup>();
     ResetContent();
     OnAwake();
@@ -173,11 +205,28 @@ void AbstractWindow::Start()
 {
     OnStart();
     _isOpening = true;
+    PlayOpenAnimation();
     if (!ScaleOnAppear || _content == nullptr) {
         OnScaleComplete();
         return;
     }
     ScaleContent({0, 0, 1}, {1, 1, 1}, OPEN_SCALE_DURATION, engine::Ease::OutBack, [this] { OnScaleComplete(); });
+}
+
+void AbstractWindow::PlayOpenAnimation()
+{
+    engine::Animator* animator = _animator.Get();
+    if (animator == nullptr) {
+        return;
+    }
+    SetInteractiveState(false);
+    engine::Handle<AbstractWindow> self(this);
+    // A close during the opening leaves "Open" too; the closing window stays inert.
+    Utils::PlayAnimation(*animator, "Open").Done([self] {
+        if (AbstractWindow* window = self.Get(); window != nullptr && !window->IsClosing()) {
+            window->SetInteractiveState(true);
+        }
+    });
 }
 
 void AbstractWindow::OnScaleComplete()

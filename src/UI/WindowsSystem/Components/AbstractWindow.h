@@ -2,7 +2,9 @@
 // The base of every screen, dialog and pop-up: a component on the root of a
 // window template. It gives the close and opening promises, the switch that
 // forbids closing, the back key, the HUD flags, the scale-in and scale-out of
-// its "Content" and minimising while another window covers it.
+// its "Content" and minimising while another window covers it. An animator on
+// the window's object plays its "Open" and "Close" states and follows the
+// boolean "Minimized".
 
 #include "Network/Logs/IServerLogsClip.h"
 
@@ -21,6 +23,7 @@
 #include <typeinfo>
 
 namespace engine {
+class Animator;
 class CanvasGroup;
 class RectTransform;
 } // namespace engine
@@ -95,10 +98,13 @@ protected:
 private:
     void ResetContent();
     void HideClose();
+    void PlayOpenAnimation();
+    void SetMinimizedParameter(bool minimized);
     // One scale tween of the content, bound to the window's life, then `then`.
     void ScaleContent(engine::Vector3 from, engine::Vector3 to, float duration, engine::Ease ease,
         std::function<void()> then);
 
+    engine::Handle<engine::Animator> _animator;
     engine::CanvasGroup* _canvasGroup = nullptr;
     engine::RectTransform* _content = nullptr;
     engine::Promise<void> _closePromise;

@@ -1,9 +1,12 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
+#include "BuildSettings/BuildSettings.h"
 #include "Game.h"
 #include "Map/MapLoader.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/Screens/FarmEditor/MainMenuWindow.h"
 #include "UI/ServerWindowsController.h"
+#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsHolder.h"
 #include "Utils/Utils.h"
@@ -44,6 +47,11 @@ AbstractWindow* WindowsController::ScreenChange(const std::string& className, co
     if (!NewWindowsCreationAvailable && !opensWhenBlocked) {
         return nullptr;
     }
+    // Checked before the others close or minimise: a refusal leaves the screen as it was.
+    if (!WindowTemplates::Load(*WindowsHolder::PathOf(className))) {
+        LogError("Screen '" + className + "' not found");
+        return nullptr;
+    }
     if (closeAllOther) {
         CloseAllScreensPromise("ScreenChange forse", true).Done();
     } else if (minimizeTopScreen) {
@@ -55,12 +63,8 @@ AbstractWindow* WindowsController::ScreenChange(const std::string& className, co
 AbstractWindow* WindowsController::OpenScreen(const std::string& className, const Attach& attach,
     const Action& action, const std::optional<LogParamsMap>& addLogParams)
 {
-    const std::string* path = WindowsHolder::PathOf(className);
-    AbstractWindow* window = path == nullptr ? nullptr : Instantiate(*path, attach);
+    AbstractWindow* window = Instantiate(*WindowsHolder::PathOf(className), attach);
     if (window == nullptr) {
-        if (path != nullptr) {
-            LogError("Screen '" + className + "' not found");
-        }
         return nullptr;
     }
     Push(*window, std::nullopt);
@@ -420,8 +424,27 @@ void WindowsController::OnBackKey()
         return;
     }
     ClearEmptyScreensIfAny();
+    if (_openWindowsStack.empty()) {
+        OnBackKeyWithoutWindows();
+        return;
+    }
     AbstractWindow* current = CurrentScreen.Value().Get();
     if (current != nullptr && !current->IsOpening() && current->CanClose.Value()) {
         current->Back();
+    }
+}
+
+// The map editor, the friends panel and the HUD's home button take the key
+// before these steps once they exist.
+void WindowsController::OnBackKeyWithoutWindows()
+{
+    if (BuildSettings::IsFarmEditor()) {
+        ScreenChange<MainMenuWindow>(true);
+        return;
+    }
+    ::Loader* loader = Game::Loader();
+    if (loader != nullptr && !loader->IsShowing()) {
+        const std::string exitWindow = "ExitWindow";
+        ScreenChange(exitWindow, RegisteredWindow::AttacherFor(exitWindow), nullptr, false, true, std::nullopt, false);
     }
 }

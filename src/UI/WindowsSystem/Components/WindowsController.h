@@ -152,6 +152,7 @@ private:
     std::vector<engine::Promise<void>> CloseAllPass(bool force);
     void CloseAllUntilEmpty(bool force, engine::Promise<void> done);
     void OnBackKey();
+    void OnBackKeyWithoutWindows();
     bool AnyCurrentRefusesBack() const;
 
     std::vector<engine::Handle<AbstractWindow>> _openWindowsStack;

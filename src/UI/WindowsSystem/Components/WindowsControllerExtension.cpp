@@ -1,8 +1,13 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
+#include "Events/EventController.h"
 #include "Game.h"
+#include "Map/MapEvents.h"
+#include "Static/Entities/Entity.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Map/UserMapObjectStorage.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
@@ -44,4 +49,84 @@ void WindowsControllerExtension::ShowConnectionError(
     screen->CanClose.SetValue(false);
     screen->CanCloseByBackButton = false;
     windows.NewWindowsCreationAvailable = false;
+}
+
+void WindowsControllerExtension::OpenShopScreen(WindowsController& wnd, const ShopItemEntity* /*shopItem*/)
+{
+    OpenRegistered(wnd, "ShopScreen", Others::Minimised);
+}
+
+void WindowsControllerExtension::OpenSiloShedScreen(
+    WindowsController& wnd, const UserMapObjectStorage& /*storage*/, const LogParams& addLogParams)
+{
+    OpenRegistered(wnd, "StorageWindow", Others::Closed, addLogParams);
+}
+
+void WindowsControllerExtension::OpenSiloShedUpgradeScreen(
+    WindowsController& wnd, const UserMapObjectStorage& storage, bool byNotEnough, const LogParams& addLogParams)
+{
+    if (byNotEnough && EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(MapEvents::UserMapStorageFull(storage.Entity != nullptr ? storage.Entity->Id : 0));
+    }
+    OpenRegistered(wnd, "StorageUpgradeWindow", Others::Kept, addLogParams);
+}
+
+void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& /*expansion*/)
+{
+    OpenRegistered(wnd, "BuyExpansionNewWindow", Others::Minimised);
+}
+
+void WindowsControllerExtension::OpenTeletypeWindow(WindowsController& wnd, bool /*afterReload*/)
+{
+    OpenRegistered(wnd, "TeletypeWindow", Others::Closed);
+}
+
+void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& /*obj*/)
+{
+    OpenRegistered(wnd, "EntityStarsWindow", Others::Closed);
+}
+
+void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
+{
+    OpenRegistered(wnd, "DeliveryRestWindow", Others::Closed);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenQuestsScreen(WindowsController& wnd)
+{
+    return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
+}
+
+void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const MapObject& /*obj*/)
+{
+    OpenRegistered(wnd, "LockerScreen", Others::Closed);
+}
+
+engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsController& wnd, const MapObject& /*obj*/)
+{
+    AbstractWindow* window = OpenRegistered(wnd, "RepairWindow", Others::Closed);
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+}
+
+void WindowsControllerExtension::OpenNotAvailableStoryWindow(
+    WindowsController& wnd, std::function<void()> /*onClick*/)
+{
+    OpenRegistered(wnd, "StoryNotAvailableScreen", Others::Closed);
+}
+
+void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)
+{
+    OpenRegistered(wnd, "ProcessEnergyWindow", Others::Closed);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController& wnd, const Item& /*boost*/,
+    IForestGameData& /*forest*/, std::function<void()> /*onBuyCallback*/)
+{
+    return OpenRegistered(wnd, "BuyEnergyDynamiteWindow", Others::Kept);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenRegistered(
+    WindowsController& wnd, const std::string& className, Others others, const LogParams& addLogParams)
+{
+    return wnd.ScreenChange(className, RegisteredWindow::AttacherFor(className), nullptr, others == Others::Closed,
+        others == Others::Minimised, addLogParams, false);
 }

@@ -1,21 +1,65 @@
 #pragma once
-// Typed shortcuts that open one window and hand it its arguments. Those for
-// windows other features have not built yet are added with those windows.
+// Typed shortcuts that open one window and hand it its arguments, so that map
+// objects, HUD buttons and models open a screen in one call. A window whose
+// class is not built yet opens by its registered class (a stand-in window)
+// and takes its arguments once its class exists; until its template exists,
+// the open is a logged refusal. With new windows refused by the controller
+// nothing opens and the shortcuts that return a window return none.
+
+#include "Network/Logs/ServerLogsParams.h"
+
+#include "engine/core/Promise.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
+class AbstractWindow;
+class IForestGameData;
+class Item;
+class MapHomeExpansion;
+class MapObject;
+class ShopItemEntity;
+class UserMapObject;
+class UserMapObjectStorage;
 class WindowsController;
 
 class WindowsControllerExtension {
 public:
+    using LogParams = std::optional<ServerLogsParams::Map>;
+
     // Closes every window (forced, so a window that cannot close never keeps
     // the error away), then shows "error_" with the key ("serverNotAvailable"
     // without one) and one "ok" button that closes it and runs `callback`.
     // Until the callback allows them again, only info screens open.
     static void OpenConnectionErrorWindow(std::optional<std::string> key, std::function<void()> callback);
 
+    static void OpenShopScreen(WindowsController& wnd, const ShopItemEntity* shopItem = nullptr);
+    // The silo, the shed and the fish storage share one storage window.
+    static void OpenSiloShedScreen(
+        WindowsController& wnd, const UserMapObjectStorage& storage, const LogParams& addLogParams = std::nullopt);
+    // With `byNotEnough` the storage-full event goes out first, even when the window is then refused.
+    static void OpenSiloShedUpgradeScreen(WindowsController& wnd, const UserMapObjectStorage& storage,
+        bool byNotEnough = false, const LogParams& addLogParams = std::nullopt);
+    static void OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion);
+    static void OpenTeletypeWindow(WindowsController& wnd, bool afterReload = false);
+    static void OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj);
+    static void OpenDeliveryRestWindow(WindowsController& wnd);
+    static AbstractWindow* OpenQuestsScreen(WindowsController& wnd);
+    static void OpenLockerScreen(WindowsController& wnd, const MapObject& obj);
+    // Resolved when the window closes, or at once when it did not open, so a
+    // caller's chain never waits on a window that is not there.
+    static engine::Promise<void> OpenRepairWindow(WindowsController& wnd, const MapObject& obj);
+    static void OpenNotAvailableStoryWindow(WindowsController& wnd, std::function<void()> onClick = nullptr);
+    static void OpenProcessEnergy(WindowsController& wnd);
+    static AbstractWindow* OpenBuyForestBoost(WindowsController& wnd, const Item& boost, IForestGameData& forest,
+        std::function<void()> onBuyCallback = nullptr);
+
 private:
+    // What happens to the windows already open.
+    enum class Others { Closed, Minimised, Kept };
+
+    static AbstractWindow* OpenRegistered(
+        WindowsController& wnd, const std::string& className, Others others, const LogParams& addLogParams = std::nullopt);
     static void ShowConnectionError(WindowsController& windows, const std::string& key, std::function<void()> callback);
 };

@@ -3,9 +3,13 @@
 #include "UI/WindowsSystem/Components/WindowBackClicker.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 
+#include "engine/scene/Animator.h"
+#include "engine/scene/AnimatorController.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using windowstest::ChatScreen;
 using windowstest::ShopScreen;
@@ -93,4 +97,80 @@ TEST_F(AbstractWindowTest, TheBackAndCloseCompanionsActOnTheirWindow)
     EXPECT_TRUE(bank->WasClose()) << "the closer closes its own window";
     back.GetComponent<engine::Button>()->OnClick().OnNext({});
     EXPECT_TRUE(shop->WasClose()) << "the back clicker runs its window's back step";
+}
+
+namespace {
+
+// "Open" and "Close" last half a second each; "Minimized" is a plain flag.
+constexpr const char* WINDOW_ANIMATOR = R"({"default": "idle",
+    "parameters": [{"name": "Open", "type": "trigger"}, {"name": "Close", "type": "trigger"},
+                   {"name": "Minimized", "type": "bool"}],
+    "states": [{"name": "idle", "duration": 1, "loop": true}, {"name": "Open", "duration": 0.5},
+               {"name": "Close", "duration": 0.5}],
+    "transitions": [{"from": "Open", "to": "idle", "exitTime": true},
+                    {"from": "Close", "to": "idle", "exitTime": true}]})";
+
+} // namespace
+
+class AnimatedWindowTest : public AbstractWindowTest {
+protected:
+    AnimatedWindowTest()
+    {
+        engine::Resources::Register("Windows/BankScreen", [](engine::GameObject& root) {
+            windowstest::WindowBuilder(root);
+            root.AddComponent<engine::Animator>().SetController(
+                std::make_shared<engine::AnimatorController>(*engine::AnimatorController::Parse(WINDOW_ANIMATOR)));
+        });
+    }
+};
+
+TEST_F(AnimatedWindowTest, TheOpenStateHoldsInputBackAndTheCloseStateKeepsTheObjectUntilItEnds)
+{
+    auto* bank = Open<windowstest::BankScreen>();
+    ASSERT_NE(bank, nullptr);
+    auto* group = bank->GetComponent<engine::CanvasGroup>();
+    auto* animator = bank->GetComponent<engine::Animator>();
+    Frame();
+    EXPECT_EQ(animator->CurrentStateName(), "Open");
+    EXPECT_FALSE(group->Interactable()) << "no input while it opens";
+    Seconds(0.6f);
+    EXPECT_TRUE(group->Interactable());
+
+    engine::Handle<AbstractWindow> handle(bank);
+    bank->Close();
+    EXPECT_TRUE(bank->WasClose()) << "the close promise settles before the animation";
+    Frames(3);
+    EXPECT_TRUE(handle.IsAlive()) << "still playing Close";
+    EXPECT_EQ(animator->CurrentStateName(), "Close");
+    Seconds(0.6f);
+    EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST_F(AnimatedWindowTest, ForceDestroySkipsTheCloseStateAndMinimisingFollowsTheFlag)
+{
+    auto* bank = Open<windowstest::BankScreen>();
+    auto* animator = bank->GetComponent<engine::Animator>();
+    Frame();
+    Open<ShopScreen>();
+    EXPECT_TRUE(bank->IsMinimized());
+    EXPECT_TRUE(animator->GetBool("Minimized"));
+    Windows->CurrentScreen.Value()->Close();
+    EXPECT_FALSE(bank->IsMinimized());
+    EXPECT_FALSE(animator->GetBool("Minimized"));
+
+    engine::Handle<AbstractWindow> handle(bank);
+    bank->ForceDestroy = true;
+    bank->Close();
+    Frames(2);
+    EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST_F(AnimatedWindowTest, AWindowClosedWhileOpeningNeverTakesInputAgain)
+{
+    auto* bank = Open<windowstest::BankScreen>();
+    auto* group = bank->GetComponent<engine::CanvasGroup>();
+    Frame();
+    bank->Close();
+    Frames(2);
+    EXPECT_FALSE(group->Interactable());
 }

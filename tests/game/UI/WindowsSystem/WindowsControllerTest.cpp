@@ -1,7 +1,12 @@
 #include "game/UI/WindowsSystem/WindowsFixture.h"
 
+#include "BuildSettings/BuildSettings.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
+
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -261,4 +266,36 @@ TEST_F(WindowsControllerTest, TheHolderIsScaledSoThatTheReferenceLayoutFitsTheSc
         EXPECT_NEAR(scaler.ScaleFactor(), c.Scale, 1e-4f) << c.Width << " x " << c.Height;
         EXPECT_NEAR(scaler.GetTransform().LocalScale().x, c.Scale, 1e-4f);
     }
+}
+
+TEST_F(WindowsControllerTest, TheBackKeyWithNoWindowOpensTheExitWindowUnlessTheLoaderShowsOrTheEditorRuns)
+{
+    engine::Resources::Register("Windows/ExitWindow", windowstest::WindowBuilder);
+    engine::Resources::Register("Windows/MainMenuWindow", windowstest::WindowBuilder);
+    Back();
+    EXPECT_TRUE(Windows->IsFree()) << "no busy indicator, no exit window";
+
+    engine::GameObject& hud = engine::GameObject::Create("HUD", Canvas);
+    Game::HUD = &hud.AddComponent<HUD>();
+    engine::GameObject& loaderObject = engine::GameObject::Create("Loader", &hud);
+    auto& loader = loaderObject.AddComponent<Loader>();
+    loader.back = &loaderObject.AddComponent<engine::Image>();
+    loader.image = &engine::GameObject::Create("image", &loaderObject).AddComponent<engine::Image>();
+    loader.Show(nullptr, true);
+    Back();
+    EXPECT_TRUE(Windows->IsFree()) << "the busy indicator keeps the exit dialog away";
+
+    loader.Hide(true);
+    Back();
+    ASSERT_EQ(Windows->OpenedWindowsCount(), 1);
+    EXPECT_EQ(Windows->CurrentScreen.Value()->ClassName(), "ExitWindow");
+    Windows->CloseAllScreensPromise("test", true).Done();
+    Frame();
+
+    BuildSettings::SetGameType(GameTypeEnum::FarmEditor);
+    Back();
+    BuildSettings::SetGameType(GameTypeEnum::Farm);
+    Game::HUD = {};
+    ASSERT_EQ(Windows->OpenedWindowsCount(), 1);
+    EXPECT_EQ(Windows->CurrentScreen.Value()->ClassName(), "MainMenuWindow") << "the farm editor opens its menu";
 }

@@ -1,0 +1,163 @@
+// The typed shortcuts: which registered class each opens and what becomes of
+// the windows already open, the storage-full event before the upgrade window,
+// and what the shortcuts give back when the controller refuses new windows.
+
+#include "game/UI/WindowsSystem/WindowsFixture.h"
+
+#include "Events/EventController.h"
+#include "Map/MapEvents.h"
+#include "Map/MapObject.h"
+#include "Static/Entities/EntitySilo.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/Map/UserMapObjectSilo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using windowstest::BankScreen;
+
+namespace {
+
+using Ext = WindowsControllerExtension;
+
+enum class OthersAfter { Closed, Minimised, Kept };
+
+struct ShortcutCase {
+    const char* Window;
+    OthersAfter Others;
+    std::function<void(WindowsController&, const UserMapObjectStorage&, const MapObject&)> Open;
+};
+
+std::shared_ptr<UserMapObjectSilo> MakeSilo()
+{
+    auto entity = std::make_shared<EntitySilo>();
+    entity->Id = 17;
+    return std::make_shared<UserMapObjectSilo>(3, entity, nullptr);
+}
+
+} // namespace
+
+class WindowsControllerExtensionTest : public WindowsFixture {
+protected:
+    WindowsControllerExtensionTest()
+    {
+        for (const char* path : {"Windows/StorageWindow", "Windows/StorageUpgradeWindow", "Windows/BuyExpansionNewWindow",
+                 "Windows/TeletypeWindow", "Windows/DeliveryRestWindow", "Windows/QuestsScreen",
+                 "Windows/LockerScreen", "Windows/RepairWindow", "Windows/StoryNotAvailableScreen",
+                 "Windows/ProcessEnergyWindow", "Windows/EntityStarsWindow"}) {
+            engine::Resources::Register(path, windowstest::WindowBuilder);
+        }
+        MapObjectHost = &engine::GameObject::Create("MapObjectHost").AddComponent<MapObject>();
+        // With the game made, the bus runs listeners at once on this thread.
+        Game::Create();
+        EventController::Create();
+    }
+
+    AbstractWindow* Top() const
+    {
+        auto open = Windows->OpenWindows();
+        return open.empty() ? nullptr : open.back();
+    }
+
+    std::shared_ptr<UserMapObjectSilo> Silo = MakeSilo();
+    MapObject* MapObjectHost = nullptr;
+};
+
+TEST_F(WindowsControllerExtensionTest, EachShortcutOpensItsClassAndTreatsTheOthersAsItsTableSays)
+{
+    const std::vector<ShortcutCase> cases = {
+        {"ShopScreen", OthersAfter::Minimised, [](auto& wnd, auto&, auto&) { Ext::OpenShopScreen(wnd); }},
+        {"StorageWindow", OthersAfter::Closed, [](auto& wnd, auto& silo, auto&) { Ext::OpenSiloShedScreen(wnd, silo); }},
+        {"StorageUpgradeWindow", OthersAfter::Kept,
+            [](auto& wnd, auto& silo, auto&) { Ext::OpenSiloShedUpgradeScreen(wnd, silo); }},
+        {"TeletypeWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenTeletypeWindow(wnd); }},
+        {"EntityStarsWindow", OthersAfter::Closed,
+            [](auto& wnd, auto& silo, auto&) { Ext::OpenEntityStarsWindow(wnd, silo); }},
+        {"DeliveryRestWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenDeliveryRestWindow(wnd); }},
+        {"QuestsScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenQuestsScreen(wnd); }},
+        {"LockerScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto& obj) { Ext::OpenLockerScreen(wnd, obj); }},
+        {"RepairWindow", OthersAfter::Closed,
+            [](auto& wnd, auto&, auto& obj) { Ext::OpenRepairWindow(wnd, obj).Done(); }},
+        {"StoryNotAvailableScreen", OthersAfter::Closed,
+            [](auto& wnd, auto&, auto&) { Ext::OpenNotAvailableStoryWindow(wnd); }},
+        {"ProcessEnergyWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenProcessEnergy(wnd); }},
+    };
+    for (const ShortcutCase& c : cases) {
+        SCOPED_TRACE(c.Window);
+        auto* below = Open<BankScreen>();
+        ASSERT_NE(below, nullptr);
+        engine::Handle<AbstractWindow> belowHandle(below);
+        c.Open(*Windows, *Silo, *MapObjectHost);
+        Frames(2);
+        AbstractWindow* top = Top();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->ClassName(), c.Window);
+        const bool belowOpen = belowHandle && !belowHandle->WasClose();
+        EXPECT_EQ(belowOpen, c.Others != OthersAfter::Closed);
+        EXPECT_EQ(belowOpen && belowHandle->IsMinimized(), c.Others == OthersAfter::Minimised);
+        Windows->CloseAllScreensPromise("test", true).Done();
+        Frames(2);
+        ASSERT_TRUE(Windows->IsFree());
+    }
+}
+
+TEST_F(WindowsControllerExtensionTest, UpgradeScreenRaisesStorageFullOncePerCallEvenWhenTheWindowIsRefused)
+{
+    std::vector<std::string> seen;
+    EventController::EventDelegate<MapEvents::UserMapStorageFull> listener(
+        this, [&seen, this](const MapEvents::UserMapStorageFull& event) {
+            seen.push_back("full " + std::to_string(event.EntityId) + (Top() == nullptr ? " before" : " after"));
+        });
+    EventController::AddListener(listener);
+
+    Ext::OpenSiloShedUpgradeScreen(*Windows, *Silo, true);
+    Ext::OpenSiloShedUpgradeScreen(*Windows, *Silo, false);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Windows->OpenWindows().size(), 2u);
+    Windows->CloseAllScreensPromise("test", true).Done();
+    Frames(2);
+    Windows->NewWindowsCreationAvailable = false;
+    Ext::OpenSiloShedUpgradeScreen(*Windows, *Silo, true);
+    EventController::RemoveListener(listener);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"full 17 before", "full 17 before"}));
+    EXPECT_TRUE(Windows->IsFree()) << "the refused window never opened";
+}
+
+TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheRepairChainGoesOn)
+{
+    Windows->NewWindowsCreationAvailable = false;
+    EXPECT_EQ(Ext::OpenQuestsScreen(*Windows), nullptr);
+    bool repairChainRan = false;
+    Ext::OpenRepairWindow(*Windows, *MapObjectHost).Done([&] { repairChainRan = true; });
+    EXPECT_TRUE(repairChainRan) << "no window to wait for";
+    EXPECT_TRUE(Windows->IsFree());
+
+    Windows->NewWindowsCreationAvailable = true;
+    LogRecord log;
+    Ext::OpenProcessEnergy(*Windows);
+    AbstractWindow* shown = Top();
+    ASSERT_NE(shown, nullptr);
+    engine::Resources::Clear();
+    Ext::OpenDeliveryRestWindow(*Windows);
+    Ext::OpenShopScreen(*Windows);
+    Frames(2);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+        (std::vector<std::string>{"Screen 'DeliveryRestWindow' not found", "Screen 'ShopScreen' not found"}));
+    EXPECT_EQ(Top(), shown) << "a template not built yet neither closes nor hides the window shown";
+    EXPECT_FALSE(shown->IsMinimized());
+}
+
+TEST_F(WindowsControllerExtensionTest, RepairWindowPromiseSettlesWhenTheWindowCloses)
+{
+    bool closed = false;
+    Ext::OpenRepairWindow(*Windows, *MapObjectHost).Done([&] { closed = true; });
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_FALSE(closed);
+    Top()->Close();
+    EXPECT_TRUE(closed);
+}
