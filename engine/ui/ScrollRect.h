@@ -72,6 +72,8 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    // Where the content stood when the running drag began; the drag moves it from there.
+    Vector2& ContentStartPosition() { return _contentStartPosition; }
 
 private:
     void Move(float deltaTime);

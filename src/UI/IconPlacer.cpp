@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,16 +60,18 @@ bool TakeLatestIconAnswer(const engine::Image* image, std::uint64_t stamp)
     return true;
 }
 
-// A downloaded texture as a sprite over all of it; none for the 8 x 8 placeholder.
-std::shared_ptr<const engine::Sprite> SpriteOfDownload(const engine::Texture& texture)
+// A downloaded texture as a sprite over all of it; none for the 8 x 8
+// placeholder unless asked to keep it.
+std::shared_ptr<const engine::Sprite> SpriteOfDownload(const engine::Texture& texture, bool keepPlaceholder)
 {
-    if (texture.Size.x == 8 && texture.Size.y == 8) {
+    if (!keepPlaceholder && texture.Size.x == 8 && texture.Size.y == 8) {
         return nullptr;
     }
     return std::make_shared<const engine::Sprite>(engine::Sprite{texture.PicturePath, texture.Size});
 }
 
-engine::Promise<std::shared_ptr<const engine::Sprite>> DownloadSprite(const std::string& url, AssetManagerCache* cache)
+engine::Promise<std::shared_ptr<const engine::Sprite>> DownloadSprite(
+    const std::string& url, AssetManagerCache* cache, bool keepPlaceholder = false)
 {
     using Result = engine::Promise<std::shared_ptr<const engine::Sprite>>;
     if (cache != nullptr) {
@@ -79,16 +83,28 @@ engine::Promise<std::shared_ptr<const engine::Sprite>> DownloadSprite(const std:
     if (assets == nullptr || !assets->Loader) {
         return Result::Rejected(std::make_exception_ptr(std::runtime_error("[IconPlacer] no asset loader for " + url)));
     }
-    return assets->Loader->LoadURLImage(url).Then([url, cache](const std::shared_ptr<const engine::Texture>& texture) {
+    return assets->Loader->LoadURLImage(url).Then([url, cache, keepPlaceholder](
+                                                      const std::shared_ptr<const engine::Texture>& texture) {
         if (!texture) {
             throw std::runtime_error("Error while loading URL " + url);
         }
-        std::shared_ptr<const engine::Sprite> sprite = SpriteOfDownload(*texture);
+        std::shared_ptr<const engine::Sprite> sprite = SpriteOfDownload(*texture, keepPlaceholder);
         if (cache != nullptr) {
             (*cache)[url] = engine::Asset::Of(sprite);
         }
         return sprite;
     });
+}
+
+// A fresh 128 x 128 picture at the parent's origin.
+engine::Image& NewIconImage(engine::GameObject* parent)
+{
+    engine::GameObject& element = engine::GameObject::Create("icon", parent);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(element);
+    rect.SetLocalScale({1, 1, 1});
+    rect.SetLocalPosition({0, 0, 0});
+    rect.SetSizeDelta({128, 128});
+    return element.AddComponent<engine::Image>();
 }
 
 } // namespace
@@ -159,4 +175,65 @@ engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadItemImage(
     engine::Image* image, const Item& item, std::function<bool()> needApply)
 {
     return LoadFromAssets(image, item.Icon(), true, true, std::move(needApply));
+}
+
+engine::Promise<engine::Image*> IconPlacer::SpawnIcon(const Item* item, engine::GameObject* parent)
+{
+    if (item == nullptr) {
+        engine::Log::Write(engine::LogLevel::Error, "No item");
+        return engine::Promise<engine::Image*>::Rejected(
+            std::make_exception_ptr(std::invalid_argument("[IconPlacer] no item for an icon")));
+    }
+    engine::Image& image = NewIconImage(parent);
+    engine::Handle<engine::Image> spawned(&image);
+    engine::Promise<engine::Image*> arrived;
+    auto settle = [spawned, arrived]() mutable {
+        if (spawned) {
+            spawned->SetPreserveAspect(true);
+            arrived.Resolve(spawned.Get());
+        }
+    };
+    LoadItemImage(&image, *item)
+        .Then([settle](const std::optional<engine::Sprite>&) mutable { settle(); },
+            [settle](const std::exception_ptr&) mutable { settle(); });
+    return arrived;
+}
+
+engine::Image& IconPlacer::SpawnIcon(const engine::Image* image, engine::GameObject* parent)
+{
+    if (image == nullptr) {
+        engine::Log::Write(engine::LogLevel::Error, "No image");
+    }
+    engine::Image& copy = NewIconImage(parent);
+    copy.SetSprite(image != nullptr ? image->GetSprite() : std::nullopt);
+    copy.SetPreserveAspect(true);
+    return copy;
+}
+
+engine::Promise<engine::Handle<engine::RectTransform>> IconPlacer::LoadAndInstantiateTexture(
+    engine::RectTransform& t, const std::string& url, AssetManagerCache* useCache)
+{
+    using Result = engine::Promise<engine::Handle<engine::RectTransform>>;
+    if (url.empty()) {
+        return Result::Rejected(std::make_exception_ptr(std::invalid_argument("LoadAndInstantiateTexture: Empty or null url")));
+    }
+    engine::Handle<engine::RectTransform> target(&t);
+    return DownloadSprite(url, useCache, true).Then([target, url](const std::shared_ptr<const engine::Sprite>& sprite) {
+        if (!target || !sprite) {
+            return engine::Handle<engine::RectTransform>();
+        }
+        engine::RectTransform* rect = InstantiateSpriteInsideTransform(&target->GetGameObject(), sprite.get());
+        rect->GetGameObject().SetName(url);
+        return engine::Handle<engine::RectTransform>(rect);
+    });
+}
+
+engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadFromAssets(engine::RectTransform& rect, const std::string& path)
+{
+    engine::GameObject& element = rect.GetGameObject();
+    engine::Image* image = element.GetComponent<engine::Image>();
+    if (image == nullptr) {
+        image = &element.AddComponent<engine::Image>();
+    }
+    return LoadFromAssets(image, path);
 }

@@ -1,0 +1,695 @@
+#include "UI/DropController.h"
+
+#include "Core/BasePrefabs.h"
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "Map/MapBase.h"
+#include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemBuff.h"
+#include "Static/Items/ItemCountExtension.h"
+#include "Static/Items/Items.h"
+#include "Static/Items/PuzzleItem.h"
+#include "Static/StaticData.h"
+#include "UI/General/FloatingItemCountView.h"
+#include "UI/General/ItemCountViewWithName.h"
+#include "UI/HUD/HUD.h"
+#include "UI/IconPlacer.h"
+#include "UI/Utils/MathUtils.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Tween.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+
+namespace {
+
+DropController* currentDropController = nullptr;
+
+float DropRandom(float min, float max) { return MathUtils::RandomBetween(min, max); }
+
+// A random point on the unit sphere.
+engine::Vector3 RandomOnUnitSphere()
+{
+    static std::mt19937 random{std::random_device{}()};
+    std::normal_distribution<float> normal;
+    engine::Vector3 u{normal(random), normal(random), normal(random)};
+    float length = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
+    return length > 0 ? engine::Vector3{u.x / length, u.y / length, u.z / length} : engine::Vector3{1, 0, 0};
+}
+
+bool IsUnsetPoint(engine::Vector3 point) { return point.x * point.x + point.y * point.y + point.z * point.z < 1e-10f; }
+
+int DropMapId() { return Game::Map() != nullptr ? Game::Map()->Id() : Areas::FARM; }
+
+UserItems* DropPlayerItems() { return Game::User ? Game::User->Items.get() : nullptr; }
+
+const Items* DropCatalogue() { return Game::Static ? Game::Static->Items.get() : nullptr; }
+
+bool IsSpecial(const Item& item, std::shared_ptr<Item> (Items::*special)() const)
+{
+    const Items* items = DropCatalogue();
+    return items != nullptr && (items->*special)().get() == &item;
+}
+
+bool IsStorageItem(const Item& item)
+{
+    return item.Type == "silos" || item.Type == "shed" || item.Type == "fishstorage";
+}
+
+// One leg of a flight: the element moves along the curve as its parameter goes from 0 to 1.
+engine::Tween FlightLeg(engine::Handle<engine::GameObject> element, engine::Vector3 from, engine::Vector3 control,
+    engine::Vector3 to, float duration)
+{
+    auto parameter = std::make_shared<float>(0.0f);
+    return engine::Tween::To([parameter] { return *parameter; },
+        [parameter, element, from, control, to](float value) {
+            *parameter = value;
+            if (element) {
+                element->GetTransform().SetLocalPosition(DropController::Bezier2(from, control, to, value));
+            }
+        },
+        1.0f, duration);
+}
+
+} // namespace
+
+DropController::DropController(std::shared_ptr<DropTargets> targets) : _targets(std::move(targets))
+{
+    currentDropController = this;
+}
+
+DropController::~DropController()
+{
+    DisableFloating();
+    _timers.Dispose();
+    for (engine::Sequence& running : _sequences) {
+        running.Kill();
+    }
+    if (currentDropController == this) {
+        currentDropController = nullptr;
+    }
+}
+
+DropController* DropController::Instance() { return currentDropController; }
+
+engine::Vector3 DropController::Bezier2(engine::Vector3 Start, engine::Vector3 Control, engine::Vector3 End, float t)
+{
+    const float a = (1 - t) * (1 - t);
+    const float b = 2 * t * (1 - t);
+    const float c = t * t;
+    return {a * Start.x + b * Control.x + c * End.x, a * Start.y + b * Control.y + c * End.y,
+        a * Start.z + b * Control.z + c * End.z};
+}
+
+// --- Counted drops
+
+void DropController::DropItems(const std::vector<ItemCount>& items, engine::Vector3 fromWorldPoint,
+    engine::Vector3 toWorldPoint, bool needUp, bool bonus)
+{
+    const engine::Vector3 start = ToLocal(fromWorldPoint);
+    const engine::Vector3 target = ToLocal(toWorldPoint);
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    const float spread = layer != nullptr ? engine::RectTransform::Ensure(*layer).Size().y / 8 : 0.0f;
+    for (const ItemCount& pack : items) {
+        if (pack.GetItem() != nullptr && pack.GetItem()->ModelId == "FarmerToken") {
+            SaveFPDoubleTokens(pack.Count);
+        }
+    }
+    auto queue = std::make_shared<std::vector<ItemCount>>(items);
+    auto next = std::make_shared<std::size_t>(0);
+    auto timer = std::make_shared<engine::Disposable>();
+    *timer = engine::FrameStreams::EveryFrame([this, queue, next, timer, start, target, spread, needUp, bonus] {
+        if (*next >= queue->size()) {
+            timer->Dispose();
+            return;
+        }
+        const ItemCount pack = (*queue)[(*next)++].Clone();
+        const engine::Vector3 u = RandomOnUnitSphere();
+        StartCountedFlight(pack, {start.x + u.x * spread, start.y + u.y * spread, start.z}, target, needUp, bonus);
+        if (*next >= queue->size()) {
+            timer->Dispose();
+        }
+    });
+    _timers.Add(*timer);
+}
+
+void DropController::DropItems(const std::vector<ItemCount>& itemCounts, engine::Vector3 fromWorldPoint, bool needUp)
+{
+    const engine::Vector3 start = StartOrScreenCentre(fromWorldPoint);
+    for (const ItemCount& pack : TakePuzzlesOut(itemCounts)) {
+        std::shared_ptr<Item> item = pack.GetItem();
+        if (item != nullptr) {
+            DropItems(pack, start, GetTargetPosition(*item), needUp, false);
+        }
+    }
+}
+
+void DropController::DropItems(const ItemCount& itemCount, engine::Vector3 fromWorldPoint, bool needUp, bool bonus)
+{
+    std::shared_ptr<Item> item = itemCount.GetItem();
+    if (item != nullptr) {
+        DropItems(itemCount, StartOrScreenCentre(fromWorldPoint), GetTargetPosition(*item), needUp, bonus);
+    }
+}
+
+void DropController::DropItems(const ItemCount& itemCount, engine::Vector3 fromWorldPoint,
+    engine::Vector3 toWorldPoint, bool needUp, bool bonus)
+{
+    std::shared_ptr<Item> item = itemCount.GetItem();
+    if (item != nullptr && item->ModelId == "FarmerToken") {
+        SaveFPDoubleTokens(itemCount.Count);
+    }
+    StartCountedFlight(itemCount, ToLocal(fromWorldPoint), ToLocal(toWorldPoint), needUp, bonus);
+}
+
+void DropController::StartCountedFlight(
+    const ItemCount& pack, engine::Vector3 localStart, engine::Vector3 localTarget, bool needUp, bool bonus)
+{
+    std::shared_ptr<Item> item = pack.GetItem();
+    if (item == nullptr || item->IsBuildTicketUpgrade() || engine::Camera::Main() == nullptr) {
+        return;
+    }
+    engine::GameObject* element = MakeCountView(pack, bonus);
+    if (element == nullptr) {
+        return;
+    }
+    ShowTokenDisplays(*item);
+    engine::Sequence sequence = StartFlight(*element, localStart, localTarget, needUp, true);
+    const int mapId = DropMapId();
+    floatingItems[element] = FloatingItem{pack, sequence, mapId};
+    if (UserItems* items = DropPlayerItems()) {
+        items->OnDropStart(pack, mapId);
+    }
+}
+
+void DropController::FinishFloatingItem(engine::GameObject* element, bool doFinishActions)
+{
+    if (element == nullptr) {
+        return;
+    }
+    auto tracked = floatingItems.find(element);
+    if (tracked != floatingItems.end()) {
+        FloatingItem flight = std::move(tracked->second);
+        floatingItems.erase(tracked);
+        flight.Sequence.Kill();
+        std::shared_ptr<Item> item = flight.Count ? flight.Count->GetItem() : nullptr;
+        UserItems* items = DropPlayerItems();
+        if (item != nullptr && items != nullptr) {
+            items->OnDropFinish(*flight.Count, flight.MapId);
+            if (doFinishActions) {
+                if (Game::Sound) {
+                    Game::Sound->OnDropCollected(*item);
+                }
+                if (items->GetDropedCount(item->Id) == 0) {
+                    DropFPDoubleTokens();
+                }
+            }
+        }
+    }
+    engine::Object::Destroy(element);
+}
+
+void DropController::DisableFloating()
+{
+    std::vector<engine::GameObject*> elements;
+    for (const auto& [element, flight] : floatingItems) {
+        elements.push_back(const_cast<engine::GameObject*>(element));
+    }
+    for (engine::GameObject* element : elements) {
+        FinishFloatingItem(element, false);
+    }
+    UserItems* items = DropPlayerItems();
+    const Items* catalogue = DropCatalogue();
+    if (DropedFPTockensOnLastDrop > 0 && items != nullptr && catalogue != nullptr && catalogue->FPToken()) {
+        items->AddItems(*catalogue->FPToken(), DropedFPTockensOnLastDrop, Areas::FARM);
+    }
+    DropedFPTockensOnLastDrop = 0;
+}
+
+int DropController::GetDroppedItemsCount(const Item& item) const
+{
+    int count = 0;
+    for (const auto& [element, flight] : floatingItems) {
+        if (flight.Count && flight.Count->GetItem().get() == &item) {
+            count += flight.Count->Count;
+        }
+    }
+    return count;
+}
+
+// --- Flights
+
+engine::Sequence DropController::StartFlight(engine::GameObject& element, engine::Vector3 start,
+    engine::Vector3 target, bool needUp, bool needRandTime, std::function<void()> onComplete)
+{
+    start.z = 0;
+    target.z = 0;
+    element.GetTransform().SetLocalPosition(start);
+    engine::Handle<engine::GameObject> flying(&element);
+    engine::Vector3 hop = start;
+    engine::Sequence sequence = engine::Sequence::Create();
+    if (needUp) {
+        hop = {start.x + DropRandom(-200, 200), start.y + DropRandom(-200, 0), 0};
+        const engine::Vector3 control{(start.x + hop.x) / 2 + DropRandom(-100, 100), (start.y + hop.y) / 2 + DropRandom(100, 300), 0};
+        sequence.Append(FlightLeg(flying, start, control, hop, needRandTime ? DropRandom(0.4f, 0.7f) : 0.6f).SetDelay(DropRandom(0, 0.2f)));
+    }
+    const float screenHeight = static_cast<float>(engine::Screen::Height());
+    const engine::Vector3 control{(hop.x + target.x) / 2, (hop.y + target.y) / 2 + screenHeight / DropRandom(5, 10), 0};
+    const float duration = needRandTime ? DropRandom(0.8f, 1.5f) : (needUp ? 1.2f : 1.6f);
+    engine::Tween leg = FlightLeg(flying, hop, control, target, duration);
+    if (needUp) {
+        leg.SetDelay(DropRandom(MIN_DROP_LAY_TIME, MAX_DROP_LAY_TIME));
+    }
+    sequence.Append(leg);
+    sequence.OnComplete([this, flying, onComplete = std::move(onComplete)] {
+        FinishFloatingItem(flying.Get());
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    Keep(sequence);
+    return sequence;
+}
+
+engine::Promise<void> DropController::StartDisplayFlight(engine::GameObject& element, const ItemCount& pack,
+    engine::Vector3 localStart, engine::Vector3 localTarget, bool needUp, bool needRandTime)
+{
+    std::shared_ptr<Item> item = pack.GetItem();
+    if (item != nullptr && IsStorageItem(*item)) {
+        _targets->ShowSideView(pack);
+    }
+    if (item != nullptr) {
+        ShowTokenDisplays(*item);
+    }
+    engine::Promise<void> landed;
+    StartFlight(element, localStart, localTarget, needUp, needRandTime, [landed]() mutable { landed.Resolve(); });
+    return landed;
+}
+
+engine::GameObject* DropController::MakeCountView(const ItemCount& pack, bool bonus) const
+{
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    if (layer == nullptr || !Game::BasePrefabs || !Game::BasePrefabs->DropItemCount) {
+        return nullptr;
+    }
+    engine::GameObject& element = Game::BasePrefabs->DropItemCount->Instantiate(layer);
+    if (auto* view = element.GetComponent<ItemCountViewWithName>()) {
+        view->SetItemCount(pack);
+        if (view->item_name) {
+            view->item_name->GetGameObject().SetActive(bonus);
+            if (bonus) {
+                view->item_name->SetText(Utils::Localize("bonus"));
+            }
+        }
+    } else if (auto* plain = element.GetComponent<ItemCountView>()) {
+        plain->SetItemCount(pack);
+    }
+    return &element;
+}
+
+void DropController::ShowTokenDisplays(const Item& item) const
+{
+    const char* display = nullptr;
+    if (IsSpecial(item, &Items::FPToken)) {
+        display = "FPTokenIcon";
+    } else if (IsSpecial(item, &Items::FPDoubleToken)) {
+        display = "FPDoubleTokenIcon";
+    } else if (IsSpecial(item, &Items::FPCar)) {
+        display = "FPFreeCar";
+    } else if (IsSpecial(item, &Items::FPTrainItem)) {
+        display = "FPFreeTrain";
+    } else if (item.IsPandaCookie()) {
+        display = "PandaCookieDisplay";
+    }
+    engine::GameObject* element = display != nullptr ? _targets->Find(display) : nullptr;
+    if (element == nullptr) {
+        return;
+    }
+    element->SetActive(true);
+    if (auto* animator = element->GetComponent<engine::Animator>(); animator != nullptr && animator->HasParameter("show")) {
+        animator->SetBool("show", true);
+    }
+}
+
+// --- Display-only drops
+
+void DropController::DropFakeItems(const ItemCount& itemCount, engine::Vector3 fromWorldPoint,
+    engine::Vector3 toWorldPoint, bool needTextWithCount, bool needUp)
+{
+    std::shared_ptr<Item> item = itemCount.GetItem();
+    if (engine::Camera::Main() == nullptr || item == nullptr) {
+        return;
+    }
+    const engine::Vector3 start = ToLocal(StartOrScreenCentre(fromWorldPoint));
+    const engine::Vector3 target = ToLocal(IsUnsetPoint(toWorldPoint) ? GetTargetPosition(*item) : toWorldPoint);
+    if (needTextWithCount) {
+        if (engine::GameObject* element = MakeCountView(itemCount, false)) {
+            StartDisplayFlight(*element, itemCount, start, target, needUp, true);
+            _targets->ShowSideView(itemCount);
+        }
+        return;
+    }
+    engine::Handle<engine::GameObject> layer = _targets->hudTopLayer;
+    if (!layer) {
+        return;
+    }
+    IconPlacer::SpawnIcon(item.get(), layer.Get()).Done([this, itemCount, start, target, needUp](engine::Image* icon) {
+        icon->SetRaycastTarget(false);
+        StartDisplayFlight(icon->GetGameObject(), itemCount, start, target, needUp, true);
+    });
+}
+
+engine::Sequence DropController::DropFakeItems(
+    const engine::Image& icon, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint, bool needUp)
+{
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    if (layer == nullptr) {
+        return {};
+    }
+    engine::Image& copy = IconPlacer::SpawnIcon(&icon, layer);
+    copy.SetRaycastTarget(false);
+    return StartFlight(copy.GetGameObject(), ToLocal(fromWorldPoint), ToLocal(toWorldPoint), needUp, true);
+}
+
+engine::Promise<void> DropController::DropVisualItem(
+    const ItemCount& itemCount, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint)
+{
+    engine::Promise<void> landed;
+    const engine::Vector3 start = ToLocal(fromWorldPoint);
+    const engine::Vector3 target = ToLocal(toWorldPoint);
+    std::shared_ptr<Item> item = itemCount.GetItem();
+    engine::Handle<engine::GameObject> layer = _targets->hudTopLayer;
+    AfterFrames(1, [item, layer, start, target, landed]() mutable {
+        if (item == nullptr || !layer) {
+            return;
+        }
+        IconPlacer::SpawnIcon(item.get(), layer.Get()).Done([start, target, landed](engine::Image* icon) mutable {
+            engine::GameObject& element = icon->GetGameObject();
+            element.GetTransform().SetLocalPosition(start);
+            const float lift = static_cast<float>(engine::Screen::Height()) / DropRandom(5, 10);
+            const engine::Vector3 control{(start.x + target.x) / 2, (start.y + target.y) / 2 + lift, 0};
+            engine::Handle<engine::GameObject> flying(&element);
+            FlightLeg(flying, start, control, target, DropRandom(0.8f, 1.5f)).OnComplete([flying, landed]() mutable {
+                engine::Object::Destroy(flying.Get());
+                landed.Resolve();
+            });
+        });
+    });
+    return landed;
+}
+
+engine::Promise<void> DropController::DropClip(
+    engine::GameObject& clip, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint, bool needUp)
+{
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    if (layer == nullptr) {
+        return engine::Promise<void>::Rejected(
+            std::make_exception_ptr(std::logic_error("[DropController] no top layer for a clip")));
+    }
+    const engine::Vector3 start = ToLocal(fromWorldPoint);
+    const engine::Vector3 target = ToLocal(toWorldPoint);
+    clip.SetParent(layer);
+    clip.GetTransform().SetLocalScale({1, 1, 1});
+    return Utils::ToPromise(StartFlight(clip, start, target, needUp, true), false);
+}
+
+void DropController::DropFromItem1ToItem2(
+    const ItemCount& itemCount1, const ItemCount& itemCount2, engine::Vector3 fromWorldPoint)
+{
+    std::shared_ptr<Item> item1 = itemCount1.GetItem();
+    std::shared_ptr<Item> item2 = itemCount2.GetItem();
+    UserItems* items = DropPlayerItems();
+    if (item1 == nullptr || item2 == nullptr || items == nullptr) {
+        return;
+    }
+    const engine::Vector3 start = ToLocal(fromWorldPoint);
+    const engine::Vector3 target = ToLocal(GetTargetPosition(*item2));
+    items->AddItems(*item1, itemCount1.Count, Areas::FARM);
+    for (int i = 0; i < itemCount2.Count; ++i) {
+        AfterFrames(2 * i + 1, [this, item1, item2, start, target] {
+            UserItems* owner = DropPlayerItems();
+            engine::GameObject* layer = _targets->hudTopLayer.Get();
+            if (owner == nullptr) {
+                return;
+            }
+            const ItemCount unit(item2, 1);
+            if (layer != nullptr) {
+                IconPlacer::SpawnIcon(item2.get(), layer).Done([this, unit, start, target](engine::Image* icon) {
+                    StartDisplayFlight(icon->GetGameObject(), unit, start, target, false, false).Done([unit] {
+                        if (UserItems* landedOwner = DropPlayerItems()) {
+                            landedOwner->AddItems(*unit.GetItem(), 1, Areas::FARM);
+                        }
+                    });
+                });
+            }
+            owner->RemoveItems(*item1, 1, Areas::FARM);
+        });
+    }
+}
+
+// --- Double tokens
+
+void DropController::SaveFPDoubleTokens(int tokensCount)
+{
+    UserItems* items = DropPlayerItems();
+    const Items* catalogue = DropCatalogue();
+    if (items == nullptr || catalogue == nullptr || !catalogue->FPDoubleToken() || !catalogue->FPToken()) {
+        return;
+    }
+    const int doubles = items->Get(catalogue->FPDoubleToken()->Id, Areas::FARM);
+    if (doubles <= 0) {
+        return;
+    }
+    // Tokens already set aside may exceed what the player still holds as
+    // doubles: then nothing more is set aside, never a negative number.
+    int n = doubles < tokensCount + DropedFPTockensOnLastDrop ? doubles - DropedFPTockensOnLastDrop : tokensCount;
+    n = std::max(n, 0);
+    DropedFPTockensOnLastDrop += n;
+    if (n > 0) {
+        items->RemoveItems(*catalogue->FPToken(), n, Areas::FARM);
+    }
+}
+
+void DropController::DropFPDoubleTokens()
+{
+    UserItems* items = DropPlayerItems();
+    const Items* catalogue = DropCatalogue();
+    if (DropedFPTockensOnLastDrop == 0 || items == nullptr || catalogue == nullptr) {
+        return;
+    }
+    const int n = DropedFPTockensOnLastDrop;
+    DropedFPTockensOnLastDrop = 0;
+    std::shared_ptr<Item> doubleToken = catalogue->FPDoubleToken();
+    std::shared_ptr<Item> token = catalogue->FPToken();
+    if (!doubleToken || !token) {
+        return;
+    }
+    items->AddItems(*doubleToken, n, Areas::FARM);
+    _targets->ShowTokenDisplay("FPTokenIcon", static_cast<float>(n) * 0.04f + 2.5f);
+    _targets->ShowTokenDisplay("FPDoubleTokenIcon", 2.5f);
+    AfterUnscaledSeconds(0.7f, [this, doubleToken, token, n] {
+        if (UserItems* owner = DropPlayerItems()) {
+            owner->RemoveItems(*doubleToken, n, Areas::FARM);
+        }
+        DropFromItem1ToItem2(
+            ItemCount(doubleToken, n), ItemCount(token, n), _targets->Position("FPDoubleTokenIcon"));
+    });
+}
+
+// --- Spent items and texts
+
+void DropController::ShowDecrease(engine::Vector3 screenPos, const std::vector<ItemCount>& items)
+{
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    const engine::Vector3 worldPoint = camera->ScreenToWorldPoint(screenPos);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k == 0) {
+            SpawnDecreaseText(items[k], worldPoint);
+        } else {
+            AfterUnscaledSeconds(static_cast<float>(k) * 0.25f,
+                [this, pack = items[k], worldPoint] { SpawnDecreaseText(pack, worldPoint); });
+        }
+    }
+}
+
+void DropController::SpawnDecreaseText(const ItemCount& pack, engine::Vector3 worldPoint) const
+{
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    if (layer == nullptr || !_targets->floatingItemCountPrefab) {
+        return;
+    }
+    engine::GameObject& element = _targets->floatingItemCountPrefab->Instantiate(layer);
+    element.GetTransform().SetPosition(worldPoint);
+    element.GetTransform().SetRotation(0);
+    if (auto* view = element.GetComponent<FloatingItemCountView>()) {
+        view->SetItem(pack.GetItem());
+        view->SetText("-" + std::to_string(pack.Count));
+    }
+}
+
+void DropController::DropText(const std::string& text)
+{
+    if (Game::HUD && Game::HUD->Content) {
+        Utils::ShowFloatingText(Game::HUD->Content->GetTransform(), text);
+    }
+}
+
+// --- Targets
+
+engine::Vector3 DropController::GetTargetPosition(const Item& item) const
+{
+    const DropTargets& targets = *_targets;
+    if (item.IsMoney1()) {
+        return targets.Position("Money1Icon");
+    }
+    if (item.IsMoney2()) {
+        return targets.Position("Money2Icon");
+    }
+    if (IsSpecial(item, &Items::Exp)) {
+        return targets.Position("ExpIcon");
+    }
+    if (IsStorageItem(item)) {
+        return targets.Position("SiloAndShed");
+    }
+    if (dynamic_cast<const ItemBuff*>(&item) != nullptr) {
+        return targets.Position("btnBuffs");
+    }
+    if (IsSpecial(item, &Items::EstateTelegram)) {
+        return targets.Position("HudTaskIndicatorViewEstatePostmanTelegram");
+    }
+    if (IsSpecial(item, &Items::FPToken)) {
+        return targets.Position("FPTokenIcon");
+    }
+    if (IsSpecial(item, &Items::FPDoubleToken)) {
+        return targets.Position("FPDoubleTokenIcon");
+    }
+    if (IsSpecial(item, &Items::FPCar)) {
+        return targets.Position("FPFreeCar");
+    }
+    if (IsSpecial(item, &Items::FPTrainItem)) {
+        return targets.Position("FPFreeTrain");
+    }
+    if (item.IsPandaCookie()) {
+        return targets.Position("PandaCookieDisplay");
+    }
+    if (item.Type == "storybackpack") {
+        return targets.Position("btnBackpack");
+    }
+    if (item.IsStoryEnergy()) {
+        return targets.Position("EnergyIcon");
+    }
+    if (IsSpecial(item, &Items::IslandBomb)) {
+        if (Game::Map() != nullptr && Game::Map()->IsStory()) {
+            if (engine::GameObject* dynamite = targets.Find("btnDynamite")) {
+                dynamite->SetActive(true);
+                if (engine::GameObject* parent = dynamite->Parent()) {
+                    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(*parent));
+                }
+            }
+            return targets.Position("btnDynamite");
+        }
+        return targets.Position("btnMap");
+    }
+    if (item.Type == "storyitem") {
+        if (engine::GameObject* icon = targets.FindOfferIcon("StoryLeft", item)) {
+            return icon->GetTransform().Position();
+        }
+    }
+    // A piggy bank or money box whose HUD panel is missing falls back to the silo and shed.
+    if (item.Type == "piggyitem" || item.Type == "piggyitem2") {
+        engine::GameObject* icon = targets.FindOfferIcon(item.Type == "piggyitem" ? "Right" : "TopRight", item);
+        return icon != nullptr ? icon->GetTransform().Position() : targets.Position("SiloAndShed");
+    }
+    return targets.Position("SiloAndShed");
+}
+
+// --- Helpers
+
+std::vector<ItemCount> DropController::TakePuzzlesOut(const std::vector<ItemCount>& items)
+{
+    std::vector<ItemCount> rest;
+    std::vector<ItemCount> pieces;
+    for (const ItemCount& pack : items) {
+        std::shared_ptr<Item> item = pack.GetItem();
+        if (item != nullptr && dynamic_cast<const PuzzleItem*>(item.get()) != nullptr) {
+            pieces.push_back(pack);
+        } else {
+            rest.push_back(pack);
+        }
+    }
+    if (!pieces.empty()) {
+        const bool first = _puzzles.empty();
+        ItemCountExtension::MergeItemCounts(_puzzles, pieces);
+        if (first) {
+            AfterFrames(1, [this] {
+                if (_puzzles.empty()) {
+                    return;
+                }
+                std::vector<ItemCount> collected = std::move(_puzzles);
+                _puzzles.clear();
+                if (PuzzleCollectWindowOf) {
+                    PuzzleCollectWindowOf(collected);
+                }
+            });
+        }
+    }
+    return rest;
+}
+
+engine::Vector3 DropController::ToLocal(engine::Vector3 worldPoint) const
+{
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    return layer != nullptr ? layer->GetTransform().InverseTransformPoint(worldPoint) : worldPoint;
+}
+
+engine::Vector3 DropController::StartOrScreenCentre(engine::Vector3 worldPoint) const
+{
+    engine::Camera* camera = engine::Camera::Main();
+    if (!IsUnsetPoint(worldPoint) || camera == nullptr) {
+        return worldPoint;
+    }
+    return camera->ScreenToWorldPoint(
+        {static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2, 0});
+}
+
+void DropController::AfterFrames(int frames, std::function<void()> action)
+{
+    auto left = std::make_shared<int>(frames);
+    auto timer = std::make_shared<engine::Disposable>();
+    *timer = engine::FrameStreams::EveryFrame([left, timer, action = std::move(action)] {
+        if (--*left == 0) {
+            timer->Dispose();
+            action();
+        }
+    });
+    _timers.Add(*timer);
+}
+
+void DropController::AfterUnscaledSeconds(float seconds, std::function<void()> action)
+{
+    Keep(engine::Sequence::Create().AppendInterval(seconds).AppendCallback(std::move(action)).SetUnscaled());
+}
+
+void DropController::Keep(const engine::Sequence& sequence)
+{
+    std::erase_if(_sequences, [](const engine::Sequence& kept) { return !kept.IsActive(); });
+    _sequences.push_back(sequence);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Reward flights: each won pack flies as a small icon with its count from
+// where it was won to the HUD element that counts it. While a pack is in the
+// air its count is held back from the player's counters and it is credited
+// when the icon lands, so the counters rise on arrival. One instance, owned
+// by the HUD; the HUD registers its elements in its Targets.
+
+#include "Static/Items/ItemCount.h"
+#include "UI/DropTargets.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+class Item;
+
+class DropController {
+public:
+    static constexpr float MIN_DROP_LAY_TIME = 0.1f;
+    static constexpr float MAX_DROP_LAY_TIME = 0.2f;
+
+    // One tracked flight: its pack (none for an entity icon), its tweens and
+    // the map that was shown when it started.
+    struct FloatingItem {
+        std::optional<ItemCount> Count;
+        engine::Sequence Sequence;
+        int MapId = 0;
+    };
+
+    explicit DropController(std::shared_ptr<DropTargets> targets = std::make_shared<DropTargets>());
+    ~DropController();
+    DropController(const DropController&) = delete;
+    DropController& operator=(const DropController&) = delete;
+
+    // The HUD's controller while there is one, else null.
+    static DropController* Instance();
+
+    DropTargets& Targets() const { return *_targets; }
+    // Opens the puzzle window with the pieces won within one frame; until
+    // that window exists, pieces are only gathered.
+    std::function<void(const std::vector<ItemCount>&)> PuzzleCollectWindowOf;
+
+    // --- Counted drops: the counts are held back until landing. Points are
+    // world points; the zero point as a start means the screen centre.
+
+    // Each pack one frame after the other, from a random point around the start.
+    void DropItems(const std::vector<ItemCount>& items, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint,
+        bool needUp = true, bool bonus = false);
+    // Puzzle pieces go to the puzzle window; every other pack to its target.
+    void DropItems(const std::vector<ItemCount>& itemCounts, engine::Vector3 fromWorldPoint = {}, bool needUp = true);
+    void DropItems(const ItemCount& itemCount, engine::Vector3 fromWorldPoint = {}, bool needUp = true, bool bonus = false);
+    void DropItems(const ItemCount& itemCount, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint,
+        bool needUp = true, bool bonus = false);
+
+    // --- Display-only drops: no count changes and nothing is tracked.
+
+    void DropFakeItems(const ItemCount& itemCount, engine::Vector3 fromWorldPoint = {}, engine::Vector3 toWorldPoint = {},
+        bool needTextWithCount = true, bool needUp = true);
+    // A copy of the picture flies; inert without a top layer.
+    engine::Sequence DropFakeItems(
+        const engine::Image& icon, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint, bool needUp = true);
+    // The item's icon on one curve, made on the next frame.
+    engine::Promise<void> DropVisualItem(
+        const ItemCount& itemCount, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint);
+    // Settles the frame after landing; rejected when the flight is stopped first.
+    engine::Promise<void> DropClip(
+        engine::GameObject& clip, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint, bool needUp = true);
+    // Adds the first pack, then turns it unit by unit into the second one,
+    // each unit flying to the second item's counter.
+    void DropFromItem1ToItem2(const ItemCount& itemCount1, const ItemCount& itemCount2, engine::Vector3 fromWorldPoint);
+
+    // "-{count}" texts of spent items over a screen point, a quarter second apart.
+    void ShowDecrease(engine::Vector3 screenPos, const std::vector<ItemCount>& items);
+    void DropText(const std::string& text);
+
+    // The counts of the item in the air now.
+    int GetDroppedItemsCount(const Item& item) const;
+    // Ends every flight at once without sounds; what was held back is
+    // credited and the set-aside farmer tokens are given back.
+    void DisableFloating();
+    // Kills the flight and destroys its element; with `doFinishActions` the
+    // pack is credited with its landing sound and the token effects.
+    void FinishFloatingItem(engine::GameObject* element, bool doFinishActions = true);
+    // Where a flight of the item lands, in world space.
+    engine::Vector3 GetTargetPosition(const Item& item) const;
+
+    // Farmer tokens held back while the player holds double tokens.
+    void SaveFPDoubleTokens(int tokensCount);
+    void DropFPDoubleTokens();
+
+    static engine::Vector3 Bezier2(engine::Vector3 Start, engine::Vector3 Control, engine::Vector3 End, float t);
+
+    std::map<const engine::GameObject*, FloatingItem> floatingItems;
+    int DropedFPTockensOnLastDrop = 0;
+
+private:
+    engine::Sequence StartFlight(engine::GameObject& element, engine::Vector3 start, engine::Vector3 target,
+        bool needUp, bool needRandTime, std::function<void()> onComplete = nullptr);
+    void StartCountedFlight(const ItemCount& pack, engine::Vector3 localStart, engine::Vector3 localTarget,
+        bool needUp, bool bonus);
+    engine::Promise<void> StartDisplayFlight(engine::GameObject& element, const ItemCount& pack,
+        engine::Vector3 localStart, engine::Vector3 localTarget, bool needUp, bool needRandTime);
+    // Null without a count view template or a top layer.
+    engine::GameObject* MakeCountView(const ItemCount& pack, bool bonus) const;
+    void ShowTokenDisplays(const Item& item) const;
+    std::vector<ItemCount> TakePuzzlesOut(const std::vector<ItemCount>& items);
+    void SpawnDecreaseText(const ItemCount& pack, engine::Vector3 worldPoint) const;
+    engine::Vector3 ToLocal(engine::Vector3 worldPoint) const;
+    engine::Vector3 StartOrScreenCentre(engine::Vector3 worldPoint) const;
+    void AfterFrames(int frames, std::function<void()> action);
+    void AfterUnscaledSeconds(float seconds, std::function<void()> action);
+    // Every flight and delayed call, killed with the controller so none calls back into it.
+    void Keep(const engine::Sequence& sequence);
+
+    std::shared_ptr<DropTargets> _targets;
+    std::vector<ItemCount> _puzzles;
+    engine::CompositeDisposable _timers;
+    std::vector<engine::Sequence> _sequences;
+};

@@ -1,0 +1,124 @@
+#include "UI/General/ScrollViewAdvanced.h"
+
+#include "UI/General/ScrollItemViewAdvanced.h"
+#include "UI/General/ScrollItemViewContent.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <utility>
+
+void ScrollViewAdvanced::Init(const std::vector<std::shared_ptr<void>>* data, std::shared_ptr<void> container)
+{
+    Container = std::move(container);
+    Clear();
+    if (data == nullptr || !scrollContent || !rowTemplate) {
+        return;
+    }
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        engine::GameObject& row = rowTemplate->Instantiate(&scrollContent->GetGameObject());
+        _items.emplace_back(row.GetComponent<ScrollItemViewAdvanced>());
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*scrollContent);
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        if (_items[i]) {
+            _items[i]->Init(this, (*data)[i]);
+        }
+    }
+}
+
+void ScrollViewAdvanced::Clear()
+{
+    for (const auto& content : _cache) {
+        if (content) {
+            engine::Object::Destroy(&content->GetGameObject());
+        }
+    }
+    for (const auto& row : _items) {
+        if (row) {
+            engine::Object::Destroy(&row->GetGameObject());
+        }
+    }
+    _cache.clear();
+    _items.clear();
+}
+
+void ScrollViewAdvanced::ScrollToItem(int index)
+{
+    engine::ScrollRect* scroll = ScrollRect();
+    if (!scrollContent || scroll == nullptr || index < 0
+        || static_cast<std::size_t>(index) >= scrollContent->GetGameObject().ChildCount()) {
+        return;
+    }
+    const engine::Transform& area = scroll->GetTransform();
+    const engine::GameObject& child = scrollContent->GetGameObject().GetChild(static_cast<std::size_t>(index));
+    const engine::Vector3 content = area.InverseTransformPoint(scrollContent->Position());
+    const engine::Vector3 item = area.InverseTransformPoint(child.GetTransform().Position());
+    engine::Vector2 anchored = scrollContent->AnchoredPosition();
+    if (scroll->Horizontal()) {
+        anchored.x = content.x - item.x;
+    }
+    if (scroll->Vertical()) {
+        anchored.y = content.y - item.y;
+    }
+    scrollContent->SetAnchoredPosition(anchored);
+}
+
+ScrollItemViewContent* ScrollViewAdvanced::CreateContent(ScrollItemViewAdvanced& row)
+{
+    engine::GameObject* place = row.container ? &row.container->GetGameObject() : &row.GetGameObject();
+    while (!_cache.empty() && !_cache.front()) {
+        _cache.pop_front();
+    }
+    if (_cache.empty()) {
+        if (!contentTemplate) {
+            return nullptr;
+        }
+        auto* content = contentTemplate->Instantiate(place).GetComponent<ScrollItemViewContent>();
+        if (content != nullptr && OnCreate) {
+            OnCreate(*content);
+        }
+        return content;
+    }
+    ScrollItemViewContent* content = _cache.front().Get();
+    _cache.pop_front();
+    engine::GameObject& object = content->GetGameObject();
+    object.SetActive(true);
+    object.SetParent(place, false);
+    object.GetTransform().SetLocalPosition({0, 0, 0});
+    object.GetTransform().SetLocalScale({1, 1, 1});
+    return content;
+}
+
+void ScrollViewAdvanced::OnContentBecameInvisible(ScrollItemViewContent& content)
+{
+    engine::GameObject& object = content.GetGameObject();
+    object.SetParent(nullptr);
+    object.SetActive(false);
+    _cache.emplace_back(&content);
+}
+
+ScrollItemViewContent* ScrollViewAdvanced::GetFromCache(const std::shared_ptr<void>& data) const
+{
+    for (const auto& content : _cache) {
+        if (content && content->Data == data) {
+            return content.Get();
+        }
+    }
+    return nullptr;
+}
+
+engine::ScrollRect* ScrollViewAdvanced::ScrollRect() const { return GetComponent<engine::ScrollRect>(); }
+
+void ScrollViewAdvanced::OnEnable()
+{
+    for (const auto& row : _items) {
+        if (row) {
+            row->Check();
+        }
+    }
+}
+
+void ScrollViewAdvanced::OnDestroy() { Clear(); }

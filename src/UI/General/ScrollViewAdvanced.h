@@ -1,0 +1,58 @@
+#pragma once
+// A long scrolling list: one cheap row per data object at once, but a row's
+// content view only while the row shows; views that scroll out of sight are
+// parked and reused by the rows that come into sight.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+} // namespace engine
+class ScrollItemViewAdvanced;
+class ScrollItemViewContent;
+
+class ScrollViewAdvanced : public engine::Component {
+public:
+    // Receives the rows.
+    engine::Handle<engine::RectTransform> scrollContent;
+    // Copied for each content view (a ScrollItemViewContent on its root).
+    std::optional<engine::Template> contentTemplate;
+    // Copied for each row (a ScrollItemViewAdvanced on its root, with its container).
+    std::optional<engine::Template> rowTemplate;
+    // Each content view made anew, not the reused ones.
+    std::function<void(ScrollItemViewContent&)> OnCreate;
+    // Whatever the caller hands over with the data; content views read it.
+    std::shared_ptr<void> Container;
+
+    // Rows for the data in order; no data only empties the list.
+    void Init(const std::vector<std::shared_ptr<void>>* data, std::shared_ptr<void> container = nullptr);
+    void Clear();
+    // Brings the row at `index` to the scroll area's origin on the axes it scrolls along.
+    void ScrollToItem(int index);
+    // A parked view moved into the row's container, else a new one; null without a template.
+    ScrollItemViewContent* CreateContent(ScrollItemViewAdvanced& row);
+    void OnContentBecameInvisible(ScrollItemViewContent& content);
+    // The parked view that shows this very data object, or null.
+    ScrollItemViewContent* GetFromCache(const std::shared_ptr<void>& data) const;
+
+    const std::vector<engine::Handle<ScrollItemViewAdvanced>>& Items() const { return _items; }
+    engine::ScrollRect* ScrollRect() const;
+    std::size_t CachedCount() const { return _cache.size(); }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    std::deque<engine::Handle<ScrollItemViewContent>> _cache;
+    std::vector<engine::Handle<ScrollItemViewAdvanced>> _items;
+};

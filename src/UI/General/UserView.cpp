@@ -1,0 +1,93 @@
+#include "UI/General/UserView.h"
+
+#include "Core/BasePrefabs.h"
+#include "Game.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/IconPlacer.h"
+#include "UI/Utils/ColorUtils.h"
+#include "User/AllUsers.h"
+#include "User/UserData.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <utility>
+
+void UserView::Init(std::shared_ptr<UserData> player, UserDisplayOptions options)
+{
+    user = std::move(player);
+    Fill(user.get(), options);
+}
+
+void UserView::UserDataUpdated() { Fill(user.get(), UserDisplayOptions::All); }
+
+bool UserView::ContainsOption(UserDisplayOptions options, UserDisplayOptions option)
+{
+    return (static_cast<int>(options) & static_cast<int>(option)) == static_cast<int>(option);
+}
+
+void UserView::Fill(const UserData* player, UserDisplayOptions options)
+{
+    FillAvatar(player, options);
+    if (userLevel) {
+        if (player != nullptr && player->Level && ContainsOption(options, UserDisplayOptions::Level)) {
+            userLevel->SetText(std::to_string(player->Level->Id));
+        }
+        if (userLevelGraphics) {
+            userLevelGraphics->SetActive(true);
+        }
+    }
+    if (userName) {
+        if (player != nullptr && ContainsOption(options, UserDisplayOptions::Name)) {
+            userName->SetText(player->FullName());
+        }
+        userName->GetGameObject().SetActive(true);
+    }
+    FillAlarms();
+}
+
+void UserView::FillAvatar(const UserData* player, UserDisplayOptions options)
+{
+    if (!avatar) {
+        return;
+    }
+    avatar->SetSprite(Game::BasePrefabs ? Game::BasePrefabs->DefaultAvatar : std::nullopt);
+    ColorUtils::SetColor(*avatar, {}, {}, {}, 1.0f);
+    const bool load = ContainsOption(options, UserDisplayOptions::Avatar) && player != nullptr && !player->AvatarURL.empty();
+    AssetManagerCache* cache = Game::AllUsers ? &Game::AllUsers->Cache : nullptr;
+    const bool cached = load && cache != nullptr && cache->contains(player->AvatarURL);
+    if (loader) {
+        if (load && !cached) {
+            loader->Show();
+        } else {
+            loader->Hide(true);
+        }
+    }
+    if (!load) {
+        return;
+    }
+    engine::Handle<::Loader> indicator = loader;
+    auto hide = [indicator] {
+        if (indicator) {
+            indicator->Hide(true);
+        }
+    };
+    IconPlacer::LoadTexture(avatar.Get(), player->AvatarURL, cache, false)
+        .Then(hide, [hide](const std::exception_ptr&) { hide(); });
+}
+
+void UserView::FillAlarms()
+{
+    // Fewer than three marks: the view has no room for them and leaves them be.
+    if (alarms.size() < 3) {
+        return;
+    }
+    for (const auto& mark : alarms) {
+        if (mark) {
+            mark->GetGameObject().SetActive(false);
+        }
+    }
+}

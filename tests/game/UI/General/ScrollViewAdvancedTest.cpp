@@ -1,0 +1,182 @@
+// The lazy list: a 400 x 300 view over 20 rows of 100 units, whose content
+// views exist only for the rows in sight and move between rows as they
+// scroll; and the rectangle tests behind it.
+
+#include "game/UI/WidgetFixture.h"
+
+#include "UI/General/RendererExtensions.h"
+#include "UI/General/ScrollItemViewAdvanced.h"
+#include "UI/General/ScrollItemViewContent.h"
+#include "UI/General/ScrollViewAdvanced.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Draws a number; counts how often it was given data.
+class NumberView : public ScrollItemViewContent {
+public:
+    void SetData(const std::shared_ptr<void>& data) override
+    {
+        Shown = *std::static_pointer_cast<int>(data);
+        ++Draws;
+    }
+    int Shown = -1;
+    int Draws = 0;
+};
+
+class ScrollViewAdvancedTest : public WidgetFixture {
+protected:
+    ScrollViewAdvancedTest()
+    {
+        engine::GameObject& view = uitest::MakeImage("List", *Canvas, {400, 300}, {400, 300});
+        view.AddComponent<engine::RectMask2D>();
+        Scroll = &view.AddComponent<engine::ScrollRect>();
+        Scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+        Scroll->SetHorizontal(false);
+        Content = &engine::RectTransform::Ensure(engine::GameObject::Create("Content", &view));
+        Content->SetAnchors({0, 1}, {0, 1});
+        Content->SetPivot({0, 1});
+        Content->SetSizeDelta({400, 2000});
+        Content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+        Scroll->SetContent(Content);
+
+        List = &view.AddComponent<ScrollViewAdvanced>();
+        List->scrollContent = Content;
+        List->rowTemplate = engine::Template("Row", [](engine::GameObject& root) {
+            engine::RectTransform::Ensure(root).SetSizeDelta({400, 100});
+            auto& row = root.AddComponent<ScrollItemViewAdvanced>();
+            engine::GameObject& place = engine::GameObject::Create("container", &root);
+            uitest::Stretch(engine::RectTransform::Ensure(place));
+            row.container = &engine::RectTransform::Ensure(place);
+        });
+        List->contentTemplate = engine::Template("Number", [](engine::GameObject& root) {
+            uitest::Stretch(engine::RectTransform::Ensure(root));
+            root.AddComponent<NumberView>();
+        });
+        List->OnCreate = [this](ScrollItemViewContent&) { ++Created; };
+        for (int i = 0; i < 20; ++i) {
+            Data.push_back(std::make_shared<int>(i));
+        }
+    }
+
+    // The numbers drawn by the rows that hold a content view.
+    std::vector<int> Drawn() const
+    {
+        std::vector<int> shown;
+        for (const auto& row : List->Items()) {
+            if (row->Content) {
+                shown.push_back(static_cast<NumberView*>(row->Content.Get())->Shown);
+            }
+        }
+        return shown;
+    }
+
+    void ScrollBy(float y)
+    {
+        Content->SetAnchoredPosition(Content->AnchoredPosition() + engine::Vector2{0, y});
+        Frames(2);
+    }
+
+    engine::ScrollRect* Scroll = nullptr;
+    engine::RectTransform* Content = nullptr;
+    ScrollViewAdvanced* List = nullptr;
+    std::vector<std::shared_ptr<void>> Data;
+    int Created = 0;
+};
+
+TEST_F(ScrollViewAdvancedTest, OnlyRowsInSightGetAContentView)
+{
+    List->Init(&Data);
+    EXPECT_EQ(List->Items().size(), 20u);
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Created, 3);
+    EXPECT_FALSE(List->Items()[10]->Content) << "a row never seen has no content";
+}
+
+TEST_F(ScrollViewAdvancedTest, ScrolledOutViewsAreParkedAndReusedByIncomingRows)
+{
+    List->Init(&Data);
+    ScrollBy(250);
+    EXPECT_EQ(Drawn(), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(Created, 4) << "one more view for the fourth row partly in sight";
+    ScrollBy(1000);
+    EXPECT_EQ(Drawn(), (std::vector<int>{12, 13, 14, 15}));
+    EXPECT_EQ(Created, 4) << "rows coming into sight reuse parked views";
+
+    // Rows are checked in order: the first rows come back before the last ones
+    // leave, so they get new views and the last ones' views are parked.
+    ScrollBy(-1250);
+    EXPECT_EQ(Drawn(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Created, 7);
+    EXPECT_EQ(List->CachedCount(), 4u);
+
+    ScrollBy(1250);
+    EXPECT_EQ(Drawn(), (std::vector<int>{12, 13, 14, 15}));
+    EXPECT_EQ(Created, 7);
+    auto* reused = static_cast<NumberView*>(List->Items()[12]->Content.Get());
+    EXPECT_GE(reused->Draws, 2) << "a reused view is given its new row's data";
+    EXPECT_EQ(&reused->GetGameObject().Parent()->GetTransform(), List->Items()[12]->container.Get())
+        << "a reused view sits in its new row's container";
+}
+
+TEST_F(ScrollViewAdvancedTest, InitWithoutDataEmptiesTheList)
+{
+    List->Init(&Data);
+    ScrollBy(500);
+    List->Init(nullptr);
+    EXPECT_TRUE(List->Items().empty());
+    EXPECT_EQ(List->CachedCount(), 0u);
+    Frame();
+    EXPECT_EQ(Content->GetGameObject().ChildCount(), 0u);
+}
+
+TEST_F(ScrollViewAdvancedTest, ParkedViewsAreFoundByTheirData)
+{
+    List->Init(&Data);
+    List->Items()[0]->OnInvisible();
+    List->Items()[0]->OnInvisible();
+    EXPECT_EQ(List->CachedCount(), 1u) << "a repeated call parks nothing more";
+    EXPECT_NE(List->GetFromCache(Data[0]), nullptr);
+    EXPECT_EQ(List->GetFromCache(Data[1]), nullptr);
+    EXPECT_EQ(List->GetFromCache(std::make_shared<int>(0)), nullptr) << "the same object, not an equal one";
+}
+
+TEST_F(ScrollViewAdvancedTest, ScrollToItemMovesOnlyAlongTheScrollingAxis)
+{
+    List->Init(&Data);
+    const float x = Content->AnchoredPosition().x;
+    List->ScrollToItem(5);
+    EXPECT_FLOAT_EQ(Content->AnchoredPosition().x, x);
+    EXPECT_NEAR(Content->AnchoredPosition().y, 550, 1.0f) << "five rows and half the sixth up";
+}
+
+TEST_F(ScrollViewAdvancedTest, ScreenTestsFollowTheScreenSize)
+{
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    // One world unit a pixel, looking at the middle of the 800 x 600 screen.
+    eye.GetTransform().SetPosition({400, 300, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(300);
+    engine::GameObject& box = uitest::MakeBox("box", *Canvas, {700, 100}, {20, 20});
+    engine::RectTransform& rect = engine::RectTransform::Ensure(box);
+    engine::RectTransform& orphan = engine::RectTransform::Ensure(engine::GameObject::Create("orphan"));
+    EXPECT_FALSE(RendererExtensions::IsVisible(orphan)) << "a rectangle without a parent";
+
+    const bool onFullScreen = RendererExtensions::IsVisible(rect);
+    engine::Screen::SetSize(400, 600);
+    const bool onNarrowScreen = RendererExtensions::IsVisible(rect);
+    EXPECT_NE(onFullScreen, onNarrowScreen) << "the screen is read on every test, not once";
+}
+
+} // namespace
