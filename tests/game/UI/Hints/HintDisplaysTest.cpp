@@ -4,10 +4,12 @@
 
 #include "game/UI/Hints/HintFixture.h"
 
+#include "UI/Hints/HintDisplayClickWithDelayHide.h"
 #include "UI/Hints/HintDisplayClickWithMovingClose.h"
 #include "UI/Hints/HintDisplayContinuousMouseDown.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
+#include "UI/Hints/HintDisplayMouseEnter.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,40 @@ TEST_F(HintDisplaysTest, ADelayedCloseHintAlsoClosesWhenItsElementMoves)
     auto& rect = engine::RectTransform::Ensure(element);
     rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0, 0.6f});
     Frame();
+    EXPECT_TRUE(shown->IsClosing);
+}
+
+TEST_F(HintDisplaysTest, ADelayHideClickHintClosesAfterItsShownTimeOrAtOnceWhenDisabled)
+{
+    engine::GameObject& element = Element("element", {200, 200});
+    auto& display = Setup<HintDisplayClickWithDelayHide>(element);
+    Click(element);
+    engine::Handle<HintBase> shown = Builder->CurrentHint();
+    ASSERT_TRUE(shown);
+    Seconds(3.6f);
+    EXPECT_FALSE(shown->IsClosing) << "0.5 + 3 + 0.25 s with the default times";
+    Seconds(0.2f);
+    EXPECT_TRUE(shown->IsClosing);
+    EXPECT_FALSE(display.ShowHint.Value());
+
+    Seconds(0.5f);
+    Click(element);
+    engine::Handle<HintBase> again = Builder->CurrentHint();
+    ASSERT_TRUE(again);
+    element.SetActive(false);
+    EXPECT_TRUE(again->IsClosing);
+    Seconds(0.3f);
+    EXPECT_FALSE(again) << "a disabled element closes its hint at once";
+}
+
+TEST_F(HintDisplaysTest, APointerOverTheElementShowsItsHintUntilItLeaves)
+{
+    engine::GameObject& element = Element("element", {200, 200});
+    Setup<HintDisplayMouseEnter>(element);
+    Events().PointerMove(Centre(element));
+    engine::Handle<HintBase> shown = Builder->CurrentHint();
+    ASSERT_TRUE(shown);
+    Events().PointerMove({700, 550});
     EXPECT_TRUE(shown->IsClosing);
 }
 

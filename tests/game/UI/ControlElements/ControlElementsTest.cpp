@@ -1,10 +1,12 @@
-// The carousel's paging by buttons and swipes, its page count, and the badge's
-// count, alarm and first fade.
+// The carousel's paging by buttons and swipes, its page count, the badge's
+// count, alarm and first fade, and linked tab bars.
 
 #include "game/UI/WidgetFixture.h"
 
 #include "UI/ControlElements/CarouselControlls.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/NotificationCounter.h"
+#include "UI/ControlElements/TabPanel.h"
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-class CarouselAndBadgeTest : public WidgetFixture {
+class ControlElementsTest : public WidgetFixture {
 protected:
     // A carousel of `pages` dots with next and previous buttons, made as a
     // resource is, so its fields are set before it wakes.
@@ -51,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(CarouselAndBadgeTest, SwipesAndButtonsPageWithinTheCount)
+TEST_F(ControlElementsTest, SwipesAndButtonsPageWithinTheCount)
 {
     CarouselControlls& carousel = MakeCarousel(3);
     carousel.Init();
@@ -79,7 +81,7 @@ TEST_F(CarouselAndBadgeTest, SwipesAndButtonsPageWithinTheCount)
     PressAndRelease({500, 300}, {400, 300});
 }
 
-TEST_F(CarouselAndBadgeTest, SetMaxClampsTheCurrentPageAndASetMaxBeforeCreationWins)
+TEST_F(ControlElementsTest, SetMaxClampsTheCurrentPageAndASetMaxBeforeCreationWins)
 {
     CarouselControlls& carousel = MakeCarousel(8);
     carousel.Current.SetValue(5);
@@ -95,7 +97,7 @@ TEST_F(CarouselAndBadgeTest, SetMaxClampsTheCurrentPageAndASetMaxBeforeCreationW
     EXPECT_EQ(empty.Current.Value(), 0);
 }
 
-TEST_F(CarouselAndBadgeTest, TheBadgeShowsACountOrAnAlarmAndFadesOutForNone)
+TEST_F(ControlElementsTest, TheBadgeShowsACountOrAnAlarmAndFadesOutForNone)
 {
     NotificationCounter* badge = nullptr;
     engine::Template("Badge", [&badge](engine::GameObject& root) {
@@ -126,6 +128,54 @@ TEST_F(CarouselAndBadgeTest, TheBadgeShowsACountOrAnAlarmAndFadesOutForNone)
     Seconds(0.3f);
     EXPECT_EQ(badge->group->Alpha(), 0.0f);
     EXPECT_EQ(badge->alarmText->GetText(), "");
+}
+
+TEST_F(ControlElementsTest, LinkedTabBarsShowTheSelectedTabAndShareTheCountInUse)
+{
+    // The shop's pair: a bar of clickable tabs without the selected one, and a
+    // bar that shows only the selected tab's highlighted button.
+    const auto makeBar = [this](const char* name, bool onlyChosen) {
+        TabPanel* made = nullptr;
+        engine::Template(name, [&made, onlyChosen](engine::GameObject& root) {
+            engine::RectTransform::Ensure(root);
+            auto& bar = root.AddComponent<TabPanel>();
+            bar.activateOnlyChosen = onlyChosen;
+            bar.clampValues = true;
+            for (int i = 0; i < 3; ++i) {
+                auto& tab = uitest::MakeImage("tab", root, {100.0f + 100.0f * i, 0}, {80, 40});
+                bar.buttons.emplace_back(&tab.AddComponent<ButtonTextIcon>());
+            }
+            made = &bar;
+        }).Instantiate(Canvas);
+        return made;
+    };
+    TabPanel& tabs = *makeBar("tabs", false);
+    TabPanel& chosen = *makeBar("chosen", true);
+    tabs.linkedPanels.emplace_back(&chosen);
+    chosen.linkedPanels.emplace_back(&tabs);
+    const auto shown = [](const TabPanel& bar) {
+        std::vector<bool> active;
+        for (const auto& button : bar.buttons) {
+            active.push_back(button->GetGameObject().ActiveSelf());
+        }
+        return active;
+    };
+    EXPECT_EQ(shown(tabs), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(shown(chosen), (std::vector<bool>{true, false, false}));
+
+    Tap(tabs.buttons[2]->GetGameObject());
+    Seconds(0.3f);
+    EXPECT_EQ(chosen.LastIndex(), 2);
+    EXPECT_EQ(shown(tabs), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(shown(chosen), (std::vector<bool>{false, false, true}));
+
+    tabs.SetCurrentActivePanels(2);
+    EXPECT_EQ(chosen.CurrentActivePanels(), 2) << "linked both ways, the count goes round once";
+    EXPECT_EQ(shown(tabs), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(shown(chosen), (std::vector<bool>{false, false, false}));
+
+    tabs.Set(9);
+    EXPECT_EQ(tabs.LastIndex(), 2) << "clamped into the buttons";
 }
 
 } // namespace
