@@ -66,6 +66,19 @@ protected:
         Events().PointerUp(centre + move);
     }
 
+    // The scripted pointer pressed at one UI point and released at another, a frame each.
+    void PressAndRelease(engine::Vector2 from, engine::Vector2 to)
+    {
+        Pointer.At(from);
+        Pointer.Down = true;
+        Frame();
+        Pointer.Down = false;
+        Pointer.At(to);
+        Pointer.Up = true;
+        Frame();
+        Pointer.Up = false;
+    }
+
     // A HUD whose floating texts float up by 50 and are counted.
     void InstallHud() { InstallFloatingTextHud(*Canvas, FloatingTexts); }
 

@@ -16,17 +16,7 @@ namespace {
 class ObservableUtilsTest : public WidgetFixture {
 protected:
     // A press at one UI point and a release at another, a frame each.
-    void Click(engine::Vector2 from, engine::Vector2 to)
-    {
-        Pointer.At(from);
-        Pointer.Down = true;
-        Frame();
-        Pointer.Down = false;
-        Pointer.At(to);
-        Pointer.Up = true;
-        Frame();
-        Pointer.Up = false;
-    }
+    void Click(engine::Vector2 from, engine::Vector2 to) { PressAndRelease(from, to); }
 
     engine::RectTransform& Panel()
     {

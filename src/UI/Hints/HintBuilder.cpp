@@ -1,0 +1,91 @@
+#include "UI/Hints/HintBuilder.h"
+
+#include "Utils/TypeName.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace {
+
+engine::Handle<HintBuilder>& Shown()
+{
+    static engine::Handle<HintBuilder> builder;
+    return builder;
+}
+
+} // namespace
+
+HintBuilder* HintBuilder::Current() { return Shown().Get(); }
+
+void HintBuilder::Setup(HintsList* hintsList, engine::RectTransform* plane)
+{
+    list = hintsList;
+    hintPlane = plane;
+}
+
+void HintBuilder::HideHint(HintBase* hint)
+{
+    if (hint == nullptr || hint != currentHint.Get()) {
+        return;
+    }
+    hint->Close(false);
+    if (OnHideAction) {
+        OnHideAction();
+    }
+}
+
+void HintBuilder::HideHint()
+{
+    if (HintBase* hint = currentHint.Get()) {
+        hint->Close(true);
+    }
+}
+
+void HintBuilder::Awake() { Shown() = this; }
+
+void HintBuilder::OnDestroy()
+{
+    if (Shown().Get() == this) {
+        Shown() = {};
+    }
+}
+
+std::string HintBuilder::NameOf(const std::type_info& type) { return ShortTypeName(type); }
+
+HintBase* HintBuilder::Show(const std::type_info& type, const HintsList::Entry* entry,
+    HideAction onHideAction, HintDisplayBase* display, bool openOnlyIfNoCurrentHint, const TypeList* ignoreHintTypes,
+    const std::function<void(HintBase&)>& initAction)
+{
+    if (openOnlyIfNoCurrentHint && currentHint) {
+        const std::type_index shownType(typeid(*currentHint.Get()));
+        if (ignoreHintTypes == nullptr
+            || std::find(ignoreHintTypes->begin(), ignoreHintTypes->end(), shownType) == ignoreHintTypes->end()) {
+            return nullptr;
+        }
+    }
+    HideHint();
+    OnHideAction = std::move(onHideAction);
+    if (entry == nullptr) {
+        engine::Log::Write(engine::LogLevel::Warning, "Can't find hint of type " + NameOf(type) + " in hint list");
+        currentHint = {};
+        return nullptr;
+    }
+    engine::GameObject* plane = hintPlane ? &hintPlane->GetGameObject() : nullptr;
+    auto* hint = entry->Resource.Instantiate(plane).GetComponent<HintBase>();
+    if (hint == nullptr) {
+        currentHint = {};
+        return nullptr;
+    }
+    if (display != nullptr && display->DelayAppear) {
+        hint->IsDelayAppear = *display->DelayAppear;
+    }
+    if (display != nullptr && display->DelayHide) {
+        hint->IsDelayHide = *display->DelayHide;
+    }
+    initAction(*hint);
+    currentHint = hint;
+    return hint;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The base of every hint class that shows data of type T: filling stores the
+// data and fades the hint in, and a change of language fills it again.
+
+#include "Localization/GameLocalization.h"
+#include "UI/Hints/HintBase.h"
+
+#include "engine/core/Disposable.h"
+
+template <class T>
+class HintGeneric : public HintBase {
+public:
+    const T& Data() const { return _data; }
+
+    // Classes fill their views, then call this step.
+    virtual void SetData(T data)
+    {
+        _data = std::move(data);
+        TweenAppear();
+    }
+
+protected:
+    void Awake() final
+    {
+        HintBase::Awake();
+        _localeSubscription = GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); });
+        OnAwake();
+    }
+    virtual void OnAwake() {}
+    void OnOnDestroy() override
+    {
+        HintBase::OnOnDestroy();
+        _localeSubscription.Dispose();
+    }
+
+    T _data{};
+
+private:
+    void OnChangeLocale() { SetData(_data); }
+
+    engine::Disposable _localeSubscription;
+};
