@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Map/MapLoader.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/Screens/ExitWindow.h"
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsHolder.h"
@@ -421,7 +422,11 @@ void WindowsController::OnBackKey()
     }
     ClearEmptyScreensIfAny();
     AbstractWindow* current = CurrentScreen.Value().Get();
-    if (current != nullptr && !current->IsOpening() && current->CanClose.Value()) {
+    if (current == nullptr) {
+        ExitWindow::Of();
+        return;
+    }
+    if (!current->IsOpening() && current->CanClose.Value()) {
         current->Back();
     }
 }
