@@ -7,6 +7,7 @@
 #include "GameServices.h"
 #include "Initer.h"
 #include "PreloaderScreen.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
@@ -43,6 +44,27 @@ void MakeWindowsController(engine::GameObject& canvas)
         {WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
     holder.AddComponent<WindowsScaler>();
     canvas.AddComponent<WindowsController>().HOLDER = &holder;
+}
+
+// The HUD lies under the windows: its content first, then the layers that draw
+// over it. It is laid out for 1920 x 1080 and scaled to the screen as the windows are.
+void MakeHud(engine::GameObject& canvas)
+{
+    engine::GameObject& object = engine::GameObject::Create("HUD", &canvas);
+    object.SetAsFirstSibling();
+    engine::RectTransform::Ensure(object).SetSizeDelta({WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
+    object.AddComponent<WindowsScaler>();
+    auto& hud = object.AddComponent<HUD>();
+    auto layer = [&object](const char* name) {
+        engine::GameObject& made = engine::GameObject::Create(name, &object);
+        engine::RectTransform& rect = engine::RectTransform::Ensure(made);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        return &made;
+    };
+    hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
+    hud.hudTopLayer = layer("hudTopLayer");
+    hud.hudHintsLayer = layer("hudHintsLayer");
 }
 
 void MakeBasePrefabs()
@@ -94,7 +116,9 @@ void GameScenes::Register(std::shared_ptr<GameServices> services)
         engine::GameObject::Create("Initer").AddComponent<Initer>().Services = services;
     });
     engine::SceneManager::RegisterScene(std::string(MAIN), [](engine::Scene&) {
-        MakeWindowsController(MakeMainCanvas());
+        engine::GameObject& canvas = MakeMainCanvas();
+        MakeWindowsController(canvas);
+        MakeHud(canvas);
         MakeBasePrefabs();
         engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     });

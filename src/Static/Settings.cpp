@@ -130,7 +130,8 @@ std::string Settings::GetDeleteConfirmStringForLang(std::string_view lang) const
 {
     for (const auto& choice : {std::string(lang), std::string("en")}) {
         auto found = DeleteConfirmLangs.find(choice);
-        if (found != DeleteConfirmLangs.end()) {
+        // An empty word would confirm the deletion with nothing typed.
+        if (found != DeleteConfirmLangs.end() && !found->second.empty()) {
             return found->second;
         }
     }

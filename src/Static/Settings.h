@@ -52,7 +52,8 @@ public:
 
     // The group link of a network code ("ok", "vk"); none for others.
     std::optional<std::string> GetSocialGroupLink(std::string_view sn) const;
-    // The word that confirms deleting the account in the language, else in "en", else "OK".
+    // The word that confirms deleting the account in the language, else in "en", else "OK";
+    // an empty word counts as none.
     std::string GetDeleteConfirmStringForLang(std::string_view lang) const;
 
     int LEVEL_NEED_START_TUTOR = 1;

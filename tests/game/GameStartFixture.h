@@ -263,7 +263,7 @@ private:
 
 // The HUD with the operations the start-up asks of it; its map loading screen,
 // input locker and offer icons sit below it as in the game.
-class RecordingHud : public HUD, public IHud {
+class RecordingHud : public HUD {
 public:
     Journal* Log = nullptr;
     std::unique_ptr<RecordingOffers> Offers;

@@ -3,6 +3,8 @@
 
 #include "integration/DevServerProcess.h"
 
+#include "engine/render/RenderTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -64,6 +66,18 @@ TEST_F(InputScriptRunTest, AScriptWaitsForTheFarmTapsAndSavesWhatIsOnScreen)
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_NE(run.Output.find("[InputScript] line 1: the game is loaded and shows a map"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The farm comes with its HUD: the coin counter is on screen where the player can press it.
+TEST_F(InputScriptRunTest, TheFarmIsShownWithItsHud)
+{
+    const auto shot = Folder() / "hud.png";
+    Run run = Play("wait-loaded\nwait 1\ntap-ui Canvas/HUD/HudContent/money1\nscreenshot " + shot.string() + "\nquit\n");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    // The 1920 x 1080 layout at two thirds: the coin icon spans 1576..1640 x 26..90 there, its caption in the middle.
+    EXPECT_EQ(image.At(1072, 22), engine::Color::FromBytes(0xfa, 0xd1, 0x40)) << "the coin icon";
 }
 
 // The mill (object 2) stands on cells 25..27 × 71..73 of the sample farm.

@@ -64,6 +64,7 @@ ApiCommands::ApiCommands(
         {"sleep", {true, Acknowledge}},
         {"fllogs", {true, Acknowledge}},
         {"uname", {true, Acknowledge}},
+        {"unlink", {true, Unlink}},
         {"showbankpos", {true, Acknowledge}},
         {"objadd", {true, RecordHandler(_mapRules, &MapRules::Add)}},
         {"objgetstore", {true, RecordHandler(_mapRules, &MapRules::AddFromStore)}},
@@ -178,6 +179,15 @@ std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::funct
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)
 {
     return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::Unlink(CommandCall& call)
+{
+    const bool confirmed = !TextField(call.Request, "confirm").empty();
+    if (confirmed) {
+        call.Caller->SessionKey = 0;
+    }
+    return {Json{{"success", confirmed}}};
 }
 
 Json ApiCommands::PushServers() const

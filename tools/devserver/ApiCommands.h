@@ -44,6 +44,8 @@ private:
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);
+    // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
+    static std::vector<Json> Unlink(CommandCall& call);
     // One command that changes the player record through its rule; the player is saved when it is accepted.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
     template <class Rules>

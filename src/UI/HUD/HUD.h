@@ -1,16 +1,80 @@
 #pragma once
-// The heads-up display. This first form holds only what the floating texts
-// need: the content node with their template, and the top layer above every
-// other HUD element.
+// The heads-up display over the map: one long-lived component (Game::HUD) with
+// the layers other parts draw into and the content built once per load. It
+// fades the whole display out while any hide key is held, fades the feature
+// buttons out under windows that ask for it, shows the bad-connection sign and
+// re-runs the button rules every second.
 
 #include "UI/HUD/HudContent.h"
+#include "UI/HUD/IHud.h"
 
+#include "engine/core/Disposable.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 
-class HUD : public engine::Component {
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AbstractWindow;
+
+class HUD : public engine::Component, public IHud {
 public:
-    engine::Handle<HudContent> Content;
+    static constexpr float FADE_DURATION = 0.5f;
+    static constexpr float RULES_PERIOD = 1.0f;
+    // The content template's registry path.
+    static constexpr std::string_view CONTENT_PATH = "HUD/HudContent";
+
+    // Set on the scene object.
     engine::Handle<engine::GameObject> hudTopLayer;
+    engine::Handle<engine::GameObject> hudTopLayerNotSafe;
+    engine::Handle<engine::GameObject> hudHintsLayer;
+    std::optional<engine::Template> contentTemplate;
+
+    // The live content: null before HudInit and after DestroyContent.
+    engine::Handle<HudContent> Content;
+
+    void HudInit() override;
+    void UpdateButtonsVisibility() override;
+    void Hide(std::string_view key) override;
+    void Show(std::string_view key) override;
+    void SetContentActive(bool active) override;
+    void DestroyContent() override;
+    ::OffersController* OffersController() override { return nullptr; }
+
+    void SetButtonsVisibility(bool visible);
+    void SetButtonsVisibilityInstant(bool visible);
+    void ShowBadConnection();
+    void HideBadConnection();
+
+    bool IsShowed() const { return _isShowed; }
+    bool BadConnection() const { return _badConnection; }
+    const std::vector<std::string>& HideKeys() const { return _hideKeys; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool MakeContent();
+    void PlaceTopWidgets();
+    void WireButtons();
+    void StartContentWatches();
+    void OnWindowChanged(const AbstractWindow* window);
+    void OnChangeLocale();
+    void UpdateVisibility();
+    void ApplyRules(HudContent& content);
+
+    bool _badConnection = false;
+    bool _needDrawFPButton = false;
+    bool _isShowed = true;
+    std::vector<std::string> _hideKeys;
+    engine::Tween hudTween;
+    engine::Tween tweenButtons;
+    engine::Disposable hudBadConnection;
+    // Every watch of the content but the good-internet one; ended with the content.
+    std::vector<engine::Disposable> _contentWatches;
 };

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Color.h"
@@ -17,56 +18,134 @@ constexpr float BUTTON_WIDTH = 320;
 constexpr float BUTTON_HEIGHT = 110;
 constexpr float BUTTON_GAP = 40;
 
-engine::Color ButtonColor(ButtonPrefab kind)
+engine::Color ButtonColor(ButtonPrefab kind, bool enabled)
 {
+    if (!enabled) {
+        return engine::Color(0.55f, 0.55f, 0.55f);
+    }
     const bool red = kind == ButtonPrefab::RedSquareButtonWithText || kind == ButtonPrefab::RedSquareButtonWithIconAndText;
     return red ? engine::Color(0.80f, 0.25f, 0.20f) : engine::Color(0.35f, 0.70f, 0.25f);
-}
-
-// Callers pass keys or texts already localised (a server's message): only a known key is looked up.
-std::string LocalizedOrAsIs(const std::string& key)
-{
-    return Game::Localization != nullptr && Game::Localization->ContainsKey(key) ? Game::Localize(key) : key;
 }
 
 } // namespace
 
 InfoScreen* InfoScreen::Of(std::string title, std::string main, bool canClose, bool closeAllOther, bool minimize)
 {
+    return Open(std::move(title), std::move(main), canClose, closeAllOther, minimize, true);
+}
+
+InfoScreen* InfoScreen::OfNoLocalize(
+    std::string title, std::string main, bool canClose, bool closeAllOther, bool minimize)
+{
+    return Open(std::move(title), std::move(main), canClose, closeAllOther, minimize, false);
+}
+
+InfoScreen* InfoScreen::Open(
+    std::string title, std::string main, bool canClose, bool closeAllOther, bool minimize, bool needLocalize)
+{
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
         return nullptr;
     }
-    InfoScreen* screen = windows->ScreenChange<InfoScreen>(closeAllOther,
-        [&](InfoScreen& window) { window.Init(std::move(title), std::move(main)); }, minimize);
-    if (screen != nullptr) {
-        screen->CanClose.SetValue(canClose);
-    }
-    return screen;
+    return windows->ScreenChange<InfoScreen>(closeAllOther,
+        [&](InfoScreen& window) {
+            window.InitEmpty(std::move(title), std::move(main), canClose, std::nullopt, {}, needLocalize);
+        },
+        minimize);
 }
 
-void InfoScreen::Init(std::string title, std::string main)
+std::string InfoScreen::ClassName() const
+{
+    const std::string name = AbstractWindow::ClassName();
+    return _main.empty() ? name : name + " " + _main;
+}
+
+std::string InfoScreen::Localized(const std::string& key, const std::vector<std::string>& parameters)
+{
+    // Callers also pass texts already localised (a server's message): only a known key is looked up.
+    return Game::Localization != nullptr && Game::Localization->ContainsKey(key) ? Game::Localize(key, parameters)
+                                                                                 : key;
+}
+
+void InfoScreen::InitEmpty(std::string title, std::string main, bool canClose,
+    const std::optional<ServerLogsParams::Map>& additionalLogs, const std::vector<std::string>& mainParams,
+    bool needLocalize)
 {
     _title = std::move(title);
     _main = std::move(main);
-    ShowText("Content/Panel/title", _title);
-    ShowText("Content/Panel/main", _main);
+    ShowText("Content/Panel/title", _title.empty() || !needLocalize ? _title : Localized(_title));
+    ShowText("Content/Panel/main", _main.empty() || !needLocalize ? _main : Localized(_main, mainParams));
+    if (additionalLogs) {
+        SetAdditionalLogParams(*additionalLogs);
+    }
+    SetCanClose(canClose);
 }
 
-void InfoScreen::ShowText(const char* node, const std::string& key)
+void InfoScreen::Init(std::string title, std::string main, std::function<void()> onClick,
+    engine::GameObject* buttonInstance, const std::vector<std::string>& mainParams)
+{
+    _title = std::move(title);
+    _main = std::move(main);
+    ShowText("Content/Panel/title", _title.empty() ? _title : Localized(_title));
+    ShowText("Content/Panel/main", _main.empty() ? _main : Localized(_main, mainParams));
+    engine::GameObject* row = ButtonRow();
+    if (buttonInstance == nullptr || row == nullptr) {
+        return;
+    }
+    buttonInstance->SetParent(row, false);
+    engine::RectTransform::Ensure(*buttonInstance).SetAnchoredPosition({0, 0});
+    if (auto* button = buttonInstance->GetComponent<engine::Button>()) {
+        button->SwapOnClick();
+        engine::Handle<InfoScreen> self(this);
+        button->OnClick().Subscribe([self, onClick = std::move(onClick)](engine::Unit) {
+            if (InfoScreen* alive = self.Get()) {
+                alive->CanClose.SetValue(true);
+                alive->Close();
+            }
+            if (onClick) {
+                onClick();
+            }
+        });
+    }
+}
+
+void InfoScreen::SetCanClose(bool canClose)
+{
+    CanClose.SetValue(canClose);
+    CanCloseByBackButton = canClose;
+    if (engine::GameObject* close = GetGameObject().Find("Content/Panel/closeButton")) {
+        close->SetActive(canClose);
+        if (auto* button = close->GetComponent<engine::Button>(); button != nullptr && !button->OnClick().HasObservers()) {
+            button->OnClick().Subscribe([this](engine::Unit) { Close(); });
+        }
+    }
+    if (engine::GameObject* outside = GetGameObject().Find("UIBlock")) {
+        auto* closer = outside->GetComponent<WindowCloser>();
+        if (closer == nullptr) {
+            closer = &outside->AddComponent<WindowCloser>();
+            closer->ParentWindow = this;
+        }
+        closer->SetEnabled(canClose);
+    }
+}
+
+void InfoScreen::ShowText(const char* node, const std::string& text)
 {
     if (engine::GameObject* found = GetGameObject().Find(node)) {
-        if (auto* text = found->GetComponent<engine::Text>()) {
-            text->SetText(LocalizedOrAsIs(key));
+        if (auto* label = found->GetComponent<engine::Text>()) {
+            label->SetText(text);
         }
     }
 }
 
-InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::function<void()> onClick)
+engine::GameObject* InfoScreen::ButtonRow() const { return GetGameObject().Find("Content/Panel/buttons"); }
+
+InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::shared_ptr<Item> itemIcon,
+    std::function<void()> onClick, bool isEnabled, bool withDoubleConfirm)
 {
     const std::size_t index = _buttons.size();
-    _buttons.push_back({kind, text, std::move(onClick)});
-    engine::GameObject* row = GetGameObject().Find("Content/Panel/buttons");
+    _buttons.push_back({kind, text, std::move(onClick), isEnabled, withDoubleConfirm, false, std::move(itemIcon)});
+    engine::GameObject* row = ButtonRow();
     if (row == nullptr) {
         return *this;
     }
@@ -75,8 +154,10 @@ InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::func
     rect.SetAnchors({0, 0.5f}, {0, 0.5f});
     rect.SetSizeDelta({BUTTON_WIDTH, BUTTON_HEIGHT});
     rect.SetAnchoredPosition({(BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(index) + BUTTON_WIDTH / 2, 0});
-    button.AddComponent<engine::Image>().SetColor(ButtonColor(kind));
-    button.AddComponent<engine::Button>().OnClick().Subscribe([this, index](engine::Unit) { Click(index); });
+    button.AddComponent<engine::Image>().SetColor(ButtonColor(kind, isEnabled));
+    auto& clickable = button.AddComponent<engine::Button>();
+    clickable.SetInteractable(isEnabled);
+    clickable.OnClick().Subscribe([this, index](engine::Unit) { Click(index); });
     engine::GameObject& label = engine::GameObject::Create("text", &button);
     engine::RectTransform::Ensure(label).SetSizeDelta({BUTTON_WIDTH, BUTTON_HEIGHT});
     auto& caption = label.AddComponent<engine::Text>();
@@ -84,21 +165,35 @@ InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::func
     caption.SetFontSize(44);
     caption.SetAlignment(engine::TextAnchor::MiddleCenter);
     caption.SetColor(engine::Color(1, 1, 1));
-    // The row is centred in the panel and grows with its buttons.
-    const float width = (BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(_buttons.size()) - BUTTON_GAP;
-    engine::RectTransform::Ensure(*row).SetSizeDelta({width, BUTTON_HEIGHT});
+    // Also for callers that never finish adding: the row is right after every button.
+    return FinishAddingButtons();
+}
+
+InfoScreen& InfoScreen::FinishAddingButtons()
+{
+    // The row is centred in the panel and as wide as its buttons.
+    if (engine::GameObject* row = ButtonRow(); row != nullptr && !_buttons.empty()) {
+        const float width = (BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(_buttons.size()) - BUTTON_GAP;
+        engine::RectTransform::Ensure(*row).SetSizeDelta({width, BUTTON_HEIGHT});
+    }
     return *this;
 }
 
 void InfoScreen::Click(std::size_t index)
 {
-    if (index >= _buttons.size()) {
+    if (index >= _buttons.size() || !_buttons[index].IsEnabled) {
         return;
     }
-    if (_buttons[index].OnClick) {
-        _buttons[index].OnClick();
+    Button& button = _buttons[index];
+    if (button.WithDoubleConfirm && !button.Armed) {
+        button.Armed = true;
+        return;
     }
-    // The buttons are the window's own way out, also when the player may not close it otherwise.
+    // The buttons are the box's own way out, also when the player may not close it otherwise.
+    std::function<void()> action = button.OnClick;
     CanClose.SetValue(true);
     Close();
+    if (action) {
+        action();
+    }
 }

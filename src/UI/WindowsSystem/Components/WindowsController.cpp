@@ -4,9 +4,9 @@
 #include "Game.h"
 #include "Map/MapLoader.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/Screens/ExitWindow.h"
 #include "UI/Screens/FarmEditor/MainMenuWindow.h"
 #include "UI/ServerWindowsController.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsHolder.h"
 #include "Utils/Utils.h"
@@ -429,7 +429,11 @@ void WindowsController::OnBackKey()
         return;
     }
     AbstractWindow* current = CurrentScreen.Value().Get();
-    if (current != nullptr && !current->IsOpening() && current->CanClose.Value()) {
+    if (current == nullptr) {
+        OnBackKeyWithoutWindows();
+        return;
+    }
+    if (!current->IsOpening() && current->CanClose.Value()) {
         current->Back();
     }
 }
@@ -444,7 +448,6 @@ void WindowsController::OnBackKeyWithoutWindows()
     }
     ::Loader* loader = Game::Loader();
     if (loader != nullptr && !loader->IsShowing()) {
-        const std::string exitWindow = "ExitWindow";
-        ScreenChange(exitWindow, RegisteredWindow::AttacherFor(exitWindow), nullptr, false, true, std::nullopt, false);
+        ExitWindow::Of();
     }
 }

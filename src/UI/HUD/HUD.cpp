@@ -1,0 +1,344 @@
+#include "UI/HUD/HUD.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "Localization/GameLocalization.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
+#include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/HudButtonsVisibility.h"
+#include "UI/HUD/PandaCookieDisplay.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/core/Unit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+void SetShown(const engine::Handle<engine::GameObject>& widget, bool shown)
+{
+    if (widget) {
+        widget->SetActive(shown);
+    }
+}
+
+template <class T>
+void SetShown(const engine::Handle<T>& widget, bool shown)
+{
+    if (widget) {
+        widget->GetGameObject().SetActive(shown);
+    }
+}
+
+// A button's clicks go to `action` only: listeners the template gave it are dropped.
+void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function<void()> action)
+{
+    engine::Button* button = widget ? widget->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    button->SwapOnClick();
+    button->OnClick().Subscribe([action = std::move(action)](engine::Unit) { action(); });
+}
+
+} // namespace
+
+void HUD::HudInit()
+{
+    // A second build without a teardown would leave the first content's watches running.
+    if (Content) {
+        DestroyContent();
+    }
+    // A reload starts with no reason to hide the display.
+    _hideKeys.clear();
+    UpdateVisibility();
+    if (!MakeContent()) {
+        return;
+    }
+    PlaceTopWidgets();
+    StartContentWatches();
+    SetButtonsVisibilityInstant(true);
+    SetShown(Content->buildingPanel, false);
+    WireButtons();
+    if (Content->badConnectionText) {
+        OnChangeLocale();
+        SetShown(Content->badConnectionText, false);
+    }
+    for (const auto* hidden : {&Content->btnFullScreenOn, &Content->btnFullScreenOff, &Content->btnZoomIn, &Content->btnZoomOut}) {
+        SetShown(*hidden, false);
+    }
+    SetShown(Content->noButtonsSpacer, true);
+    UpdateButtonsVisibility();
+    _contentWatches.push_back(engine::FrameStreams::Interval(RULES_PERIOD, [this] { UpdateButtonsVisibility(); }));
+    _contentWatches.push_back(GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); }));
+    hudBadConnection.Dispose();
+    if (Game::Network != nullptr && Game::Network->QueryManager != nullptr) {
+        hudBadConnection = Game::Network->QueryManager->IsGoodInternet.Subscribe([this](bool good) {
+            good ? HideBadConnection() : ShowBadConnection();
+        });
+    }
+    if (Content->CheatHUD) {
+        engine::Object::Destroy(Content->CheatHUD.Get());
+    }
+}
+
+bool HUD::MakeContent()
+{
+    if (!contentTemplate) {
+        contentTemplate = WindowTemplates::Load(std::string(CONTENT_PATH));
+    }
+    if (!contentTemplate) {
+        GameLogger::error("[HUD] No content template " + std::string(CONTENT_PATH));
+        return false;
+    }
+    engine::GameObject& root = contentTemplate->Instantiate(&GetGameObject());
+    // Below the layers, which draw over it.
+    root.SetAsFirstSibling();
+    HudContent& content = root.AddComponent<HudContent>();
+    content.Bind();
+    Content = &content;
+    return true;
+}
+
+void HUD::PlaceTopWidgets()
+{
+    HudContent& content = *Content;
+    if (hudTopLayer) {
+        for (const engine::Handle<FpTokenDisplay>& token :
+            {content.FPTokenIcon, content.FPDoubleTokenIcon, content.FPFreeCar, content.FPFreeTrain}) {
+            if (token) {
+                token->GetGameObject().SetParent(hudTopLayer.Get(), true);
+            }
+        }
+        if (content.PandaCookieDisplay) {
+            content.PandaCookieDisplay->GetGameObject().SetParent(hudTopLayer.Get(), true);
+        }
+    }
+    if (hudTopLayerNotSafe && content.SiloAndShed) {
+        content.SiloAndShed->SetParent(hudTopLayerNotSafe.Get(), false);
+    }
+}
+
+void HUD::StartContentWatches()
+{
+    if (WindowsController* windows = Game::Windows()) {
+        _contentWatches.push_back(windows->CurrentScreen.Subscribe(
+            [this](const engine::Handle<AbstractWindow>& window) { OnWindowChanged(window.Get()); }));
+    }
+}
+
+void HUD::WireButtons()
+{
+    OnHudButton(Content->homeButton, [] {
+        if (Game* game = Game::Instance()) {
+            game->GoToUserFarm(Game::User.get()).Done();
+        }
+    });
+}
+
+void HUD::OnWindowChanged(const AbstractWindow* window)
+{
+    if (window != nullptr && window->HideHudAll()) {
+        Hide("def");
+        return;
+    }
+    Show("def");
+    SetButtonsVisibility(window == nullptr || !window->HideHudButtons());
+}
+
+void HUD::OnChangeLocale()
+{
+    if (Content && Content->badConnectionText) {
+        Content->badConnectionText->SetText(Game::Localize("bad_connection"));
+    }
+}
+
+void HUD::Hide(std::string_view key)
+{
+    if (std::find(_hideKeys.begin(), _hideKeys.end(), key) == _hideKeys.end()) {
+        _hideKeys.emplace_back(key);
+    }
+    UpdateVisibility();
+}
+
+void HUD::Show(std::string_view key)
+{
+    auto found = std::find(_hideKeys.begin(), _hideKeys.end(), key);
+    if (found != _hideKeys.end()) {
+        _hideKeys.erase(found);
+    }
+    UpdateVisibility();
+}
+
+void HUD::UpdateVisibility()
+{
+    const bool show = _hideKeys.empty();
+    if (show == _isShowed) {
+        return;
+    }
+    _isShowed = show;
+    if (show) {
+        GetGameObject().SetActive(true);
+    }
+    hudTween.Kill();
+    engine::CanvasGroup* everything = Content ? Content->canvasGroupEverything.Get() : nullptr;
+    if (everything == nullptr) {
+        GetGameObject().SetActive(show);
+        return;
+    }
+    everything->SetInteractable(show);
+    everything->SetBlocksRaycasts(show);
+    if (Content->canvasButtons) {
+        Content->canvasButtons->SetInteractable(show);
+        Content->canvasButtons->SetBlocksRaycasts(show);
+    }
+    engine::Handle<HUD> self(this);
+    hudTween = engine::Tween::To([everything] { return everything->Alpha(); },
+        [everything](float alpha) { everything->SetAlpha(alpha); }, show ? 1.0f : 0.0f, FADE_DURATION)
+                   .SetLink(everything->LifeToken())
+                   .OnComplete([self] {
+                       if (self && !self->_isShowed) {
+                           self->GetGameObject().SetActive(false);
+                       }
+                   });
+}
+
+void HUD::SetButtonsVisibility(bool visible)
+{
+    tweenButtons.Kill();
+    engine::CanvasGroup* buttons = Content ? Content->canvasButtons.Get() : nullptr;
+    if (buttons == nullptr) {
+        return;
+    }
+    buttons->SetInteractable(visible);
+    buttons->SetBlocksRaycasts(visible);
+    const float target = visible ? 1.0f : 0.0f;
+    if (visible ? buttons->Alpha() >= 1.0f : buttons->Alpha() <= 0.0f) {
+        return;
+    }
+    tweenButtons = engine::Tween::To([buttons] { return buttons->Alpha(); },
+        [buttons](float alpha) { buttons->SetAlpha(alpha); }, target, FADE_DURATION)
+                       .SetLink(buttons->LifeToken());
+}
+
+void HUD::SetButtonsVisibilityInstant(bool visible)
+{
+    tweenButtons.Kill();
+    if (Content && Content->canvasButtons) {
+        Content->canvasButtons->SetAlpha(visible ? 1.0f : 0.0f);
+    }
+}
+
+void HUD::SetContentActive(bool active)
+{
+    if (Content) {
+        Content->GetGameObject().SetActive(active);
+    }
+}
+
+void HUD::ShowBadConnection()
+{
+    _badConnection = true;
+    GameLogger::info("[INTERNET] Bad connection");
+    UpdateButtonsVisibility();
+}
+
+void HUD::HideBadConnection()
+{
+    _badConnection = false;
+    GameLogger::info("[INTERNET] Good connection");
+    UpdateButtonsVisibility();
+}
+
+void HUD::UpdateButtonsVisibility()
+{
+    // While a map loads there is none to read the rules from; the next run after it has loaded sets them.
+    const MapBase* map = Game::Map();
+    if (!Content || map == nullptr) {
+        return;
+    }
+    ApplyRules(*Content);
+}
+
+void HUD::ApplyRules(HudContent& c)
+{
+    const HudButtonsVisibility::Shown shown
+        = HudButtonsVisibility::Evaluate(HudButtonsVisibility::Read(*Game::Map(), _badConnection, _needDrawFPButton));
+    SetShown(c.homeButton, shown.homeButton);
+    SetShown(c.btnBackpack, shown.btnBackpack);
+    SetShown(c.btnBuffs, shown.btnBuffs);
+    SetShown(c.shopButton, shown.shopButton);
+    SetShown(c.btnCar, shown.btnCar);
+    SetShown(c.btnRacing, shown.btnRacing);
+    SetShown(c.chatButton, shown.chatButton);
+    SetShown(c.friendsButton, shown.friendsButton);
+    SetShown(c.btnPlane, shown.btnPlane);
+    SetShown(c.btnDynamite, shown.btnDynamite);
+    SetShown(c.btnTrain, shown.btnTrain);
+    SetShown(c.btnTree, shown.btnTree);
+    SetShown(c.btnMarket, shown.btnMarket);
+    SetShown(c.btnHelicopter, shown.btnHelicopter);
+    SetShown(c.btnAirship, shown.btnAirship);
+    for (const engine::Handle<FpTokenDisplay>& token : {c.FPTokenIcon, c.FPDoubleTokenIcon, c.FPFreeCar, c.FPFreeTrain}) {
+        SetShown(token, shown.popInCounters);
+    }
+    SetShown(c.PandaCookieDisplay, shown.popInCounters);
+    SetShown(c.btnMap, shown.btnMap);
+    SetShown(c.ExpDisplay, shown.ExpDisplay);
+    SetShown(c.EstateExpDisplay, shown.EstateExpDisplay);
+    SetShown(c.EstateLevelSlider, shown.EstateExpDisplay);
+    SetShown(c.btnEstateHelicopter, shown.btnEstateHelicopter);
+    SetShown(c.btnEstateLocations, shown.btnEstateLocations);
+    for (const auto* estate2 : {&c.Estate2LevelSlider, &c.btnEstatePass, &c.btnEstateBook, &c.btnEstateHelicopter2}) {
+        SetShown(*estate2, shown.estate2Widgets);
+    }
+    SetShown(c.partyHUD, shown.partyHUD);
+    SetShown(c.btnNews, shown.btnNews);
+    SetShown(c.btnRating, shown.btnRating);
+    SetShown(c.btnMobileCode, shown.btnMobileCode);
+    SetShown(c.badConnectionText, shown.badConnectionText);
+    SetShown(c.farmerPassButton, shown.farmerPassButton);
+    SetShown(c.ZooPanel, shown.ZooPanel);
+    // A locked invite button hides, an unlocked one waits for the invite offer; the VIP
+    // mark needs a VIP or month offer. The client has none of these offers yet.
+    SetShown(c.btnInviteFriends, false);
+    SetShown(c.VipExpIcon, false);
+    SetShown(c.VipTimer, false);
+}
+
+void HUD::DestroyContent()
+{
+    for (engine::Disposable& watch : _contentWatches) {
+        watch.Dispose();
+    }
+    _contentWatches.clear();
+    hudBadConnection.Dispose();
+    if (Content) {
+        engine::Object::Destroy(&Content->GetGameObject());
+    }
+    for (const engine::Handle<engine::GameObject>& layer : {hudTopLayerNotSafe, hudTopLayer}) {
+        if (layer) {
+            for (engine::GameObject* child : layer->Children()) {
+                engine::Object::Destroy(child);
+            }
+        }
+    }
+    Content = nullptr;
+}
+
+void HUD::OnDestroy()
+{
+    for (engine::Disposable& watch : _contentWatches) {
+        watch.Dispose();
+    }
+    hudBadConnection.Dispose();
+    hudTween.Kill();
+    tweenButtons.Kill();
+}

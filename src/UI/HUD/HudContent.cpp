@@ -1,0 +1,129 @@
+#include "UI/HUD/HudContent.h"
+
+#include "UI/HUD/EstateExpSlider.h"
+#include "UI/HUD/ExpDisplay.h"
+#include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/Money1Display.h"
+#include "UI/HUD/Money2Display.h"
+#include "UI/HUD/PandaCookieDisplay.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+engine::GameObject* FindHudNode(engine::GameObject& parent, std::string_view name)
+{
+    for (engine::GameObject* child : parent.Children()) {
+        if (child->Name() == name) {
+            return child;
+        }
+        if (engine::GameObject* found = FindHudNode(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+engine::Handle<T> ComponentAt(engine::GameObject* node, std::string_view path)
+{
+    engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
+    return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
+}
+
+// A currency counter on its node: the label "text", the node's own button and the "plus" button.
+template <class T>
+T* AddCurrency(engine::GameObject* node)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    T& counter = node->AddComponent<T>();
+    counter.textField = ComponentAt<engine::Text>(node, "text");
+    counter.button = node->GetComponent<engine::Button>();
+    counter.plusButton = ComponentAt<engine::Button>(node, "plus");
+    counter.iconAlarm = node->Find("alarm");
+    counter.adIcon = node->Find("ad");
+    return &counter;
+}
+
+FpTokenDisplay* AddToken(engine::GameObject* node, FpTokenDisplayType type)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    FpTokenDisplay& token = node->AddComponent<FpTokenDisplay>();
+    token.type = type;
+    token.textField = ComponentAt<engine::Text>(node, "text");
+    return &token;
+}
+
+} // namespace
+
+engine::GameObject* HudContent::Widget(const char* name) const { return FindHudNode(GetGameObject(), name); }
+
+void HudContent::Bind()
+{
+    canvasGroupEverything = GetGameObject().GetComponent<engine::CanvasGroup>();
+    if (engine::GameObject* buttons = Widget("buttons")) {
+        canvasButtons = buttons->GetComponent<engine::CanvasGroup>();
+    }
+    for (auto [field, name] : std::initializer_list<std::pair<Node*, const char*>>{{&shopButton, "shopButton"},
+             {&homeButton, "homeButton"}, {&chatButton, "chatButton"}, {&farmerPassButton, "farmerPassButton"},
+             {&buildingButton, "buildingButton"}, {&buildingPanel, "buildingPanel"}, {&btnBuffs, "btnBuffs"},
+             {&ZooPanel, "ZooPanel"}, {&EnergyIcon, "EnergyIcon"}, {&ExpIcon, "ExpIcon"}, {&VipExpIcon, "VipExpIcon"},
+             {&VipTimer, "VipTimer"}, {&Money1Icon, "Money1Icon"}, {&Money2Icon, "Money2Icon"},
+             {&SiloAndShed, "SiloAndShed"}, {&ExpDisplay, "ExpDisplay"}, {&friendsButton, "friendsButton"},
+             {&btnBackpack, "btnBackpack"}, {&btnMap, "btnMap"}, {&btnMarket, "btnMarket"}, {&btnCar, "btnCar"},
+             {&btnTrain, "btnTrain"}, {&btnTree, "btnTree"}, {&btnRacing, "btnRacing"}, {&btnPlane, "btnPlane"},
+             {&btnDynamite, "btnDynamite"}, {&btnHelicopter, "btnHelicopter"}, {&btnAirship, "btnAirship"},
+             {&btnEstateHelicopter2, "btnEstateHelicopter2"}, {&btnEstateBook, "btnEstateBook"},
+             {&btnEstatePass, "btnEstatePass"}, {&btnMobileCode, "btnMobileCode"}, {&btnRating, "btnRating"},
+             {&btnNews, "btnNews"}, {&btnInviteFriends, "btnInviteFriends"}, {&btnSettings, "btnSettings"},
+             {&supportResponseAlarm, "supportResponseAlarm"}, {&btnFullScreenOn, "btnFullScreenOn"},
+             {&btnFullScreenOff, "btnFullScreenOff"}, {&btnZoomIn, "btnZoomIn"}, {&btnZoomOut, "btnZoomOut"},
+             {&noButtonsSpacer, "noButtonsSpacer"}, {&EstateExpDisplay, "EstateExpDisplay"},
+             {&btnEstateHelicopter, "btnEstateHelicopter"}, {&btnEstateLocations, "btnEstateLocations"},
+             {&EstateLevelSlider, "EstateLevelSlider"}, {&Estate2LevelSlider, "Estate2LevelSlider"},
+             {&partyHUD, "partyHUD"}, {&TutorConnectPanel, "TutorConnectPanel"}, {&CheatHUD, "CheatHUD"}}) {
+        *field = Widget(name);
+    }
+    if (engine::GameObject* label = Widget("badConnectionText")) {
+        badConnectionText = label->GetComponent<engine::Text>();
+    }
+    money1 = AddCurrency<Money1Display>(Widget("money1"));
+    money2 = AddCurrency<Money2Display>(Widget("money2"));
+    BindExperience();
+    AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
+    FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
+    FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);
+    FPFreeCar = AddToken(Widget("FPFreeCar"), FpTokenDisplayType::FPCar);
+    FPFreeTrain = AddToken(Widget("FPFreeTrain"), FpTokenDisplayType::FPTrainItem);
+    if (engine::GameObject* panda = Widget("PandaCookieDisplay")) {
+        PandaCookieDisplay = &panda->AddComponent<::PandaCookieDisplay>();
+        PandaCookieDisplay->_itemImage = ComponentAt<engine::Image>(panda, "icon");
+        PandaCookieDisplay->_textField = ComponentAt<engine::Text>(panda, "text");
+    }
+}
+
+void HudContent::BindExperience()
+{
+    ::ExpDisplay* experience = AddCurrency<::ExpDisplay>(ExpDisplay.Get());
+    if (experience == nullptr) {
+        return;
+    }
+    experience->level = ComponentAt<engine::Text>(ExpDisplay.Get(), "ExpIcon/level");
+    if (engine::GameObject* bar = ExpDisplay->Find("slider")) {
+        engine::Slider& slider = bar->AddComponent<engine::Slider>();
+        if (engine::GameObject* fill = bar->Find("fill")) {
+            slider.SetFillRect(&engine::RectTransform::Ensure(*fill));
+        }
+        slider.SetInteractable(false);
+        experience->slider = &slider;
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The coin counter, and the base of the currency counters: it shows the
+// player's live count of its item as "##,0", lifts itself onto the HUD's top
+// layer while items of its kind fly to it (so they land above the rest of the
+// HUD) and locks its buttons while lifted or while a tutorial asks.
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Reactive.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+class AbstractWindow;
+class Item;
+struct ItemCount;
+
+class Money1Display : public engine::Component {
+public:
+    using Count = engine::ReactiveProperty<int>;
+
+    // Groups of three digits separated by commas, at least one digit: 1234567 is "1,234,567".
+    static std::string FormatValue(int value);
+
+    // Set on the template; all but the label are optional.
+    engine::Handle<engine::Text> textField;
+    engine::Handle<engine::Button> button;
+    engine::Handle<engine::Button> plusButton;
+    engine::Handle<engine::GameObject> iconAlarm;
+    engine::Handle<engine::GameObject> adIcon;
+    engine::Handle<engine::CanvasGroup> _canvasGroup;
+
+    virtual std::shared_ptr<Item> MainItem() const;
+    virtual std::shared_ptr<Count> ReactiveMoney() const;
+    // The super-offer purchase window of this currency: the counter is transparent under it.
+    virtual std::string_view SuperOfferWindow() const { return "BuySuperMoney1Window"; }
+
+    void SetValue(int value);
+    void MoveToTop();
+    void MoveToBottom();
+    void LockButtonsByTutor(bool value);
+    void UpdateButtonRaycast();
+
+    int LastValue() const { return lastValue; }
+    bool ButtonsEnabled() const { return !_lockedButtonByTutor && !_lockedButtonByTop; }
+    bool IsOnTop() const;
+    // Whether items of `item` are still flying to the HUD.
+    static bool IsFlying(const Item* item);
+
+protected:
+    void Awake() override { OnAwake(); }
+    void Start() override { Init(); }
+    void OnDestroy() override;
+
+    void OnAwake();
+    virtual void Init();
+    virtual void OnValue(int value);
+    virtual void OnDropStart(const ItemCount& itemCount);
+    virtual void OnDropFinish(const ItemCount& itemCount);
+    virtual void AddListeners();
+    virtual void RemoveListeners();
+    virtual void OnWindowChanged(const AbstractWindow* window);
+
+    int lastValue = -1;
+
+private:
+    bool _lockedButtonByTutor = false;
+    bool _lockedButtonByTop = false;
+    engine::Handle<engine::GameObject> _contentParent;
+    int _contentIndex = 0;
+    std::shared_ptr<Count> _money;
+    engine::Disposable _countDisposable;
+    engine::Disposable _dropStart;
+    engine::Disposable _dropFinish;
+    engine::Disposable _raycastDisposable;
+};

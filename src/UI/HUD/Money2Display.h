@@ -1,0 +1,10 @@
+#pragma once
+// The premium-currency counter: the coin counter over the player's crystals.
+
+#include "UI/HUD/Money1Display.h"
+
+class Money2Display : public Money1Display {
+public:
+    std::shared_ptr<Item> MainItem() const override;
+    std::string_view SuperOfferWindow() const override { return "BuySuperMoney2Window"; }
+};

@@ -1,0 +1,114 @@
+// The HUD frame: the content built from its template with live counters, the
+// hide keys and their fades, the bad-connection sign and the teardown.
+
+#include "game/UI/HUD/HudFixture.h"
+
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
+#include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/Money1Display.h"
+#include "UI/HUD/Money2Display.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HudFrameTest : public test::HudFixture {
+protected:
+    float Alpha() const { return Hud->Content->canvasGroupEverything->Alpha(); }
+    bool HudActive() const { return Hud->GetGameObject().ActiveSelf(); }
+};
+
+TEST_F(HudFrameTest, TheContentShowsThePlayersCountsAndFollowsThem)
+{
+    SetCount(COINS, 12500);
+    SetCount(CRYSTALS, 30);
+    SetCount(EXP, 250);
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content);
+    ASSERT_TRUE(Hud->Content->money1 && Hud->Content->money2);
+    Frame();
+    EXPECT_EQ(Label(Hud->Content->money1->textField), "12,500");
+    EXPECT_EQ(Label(Hud->Content->money2->textField), "30");
+    EXPECT_FALSE(Hud->Content->CheatHUD) << "the cheat panel never reaches the running HUD";
+
+    SetCount(COINS, 9);
+    EXPECT_EQ(Label(Hud->Content->money1->textField), "9");
+    ASSERT_TRUE(Hud->Content->FPTokenIcon);
+    EXPECT_EQ(Hud->Content->FPTokenIcon->GetGameObject().Parent(), Hud->hudTopLayer.Get());
+}
+
+TEST_F(HudFrameTest, TheButtonRulesWaitWhileNoMapIsShown)
+{
+    Hud->HudInit();
+    ASSERT_EQ(Game::Map(), nullptr);
+    ASSERT_TRUE(Hud->Content->shopButton);
+    EXPECT_TRUE(Hud->Content->shopButton->ActiveSelf()) << "the template's state stays";
+    Seconds(2.1f);
+    Hud->UpdateButtonsVisibility();
+    EXPECT_TRUE(Hud->Content->shopButton->ActiveSelf());
+}
+
+TEST_F(HudFrameTest, AKeyIsHeldOnceAndShowingItFadesTheDisplayBack)
+{
+    Hud->HudInit();
+    Hud->Hide("def");
+    Hud->Hide("def");
+    EXPECT_EQ(Hud->HideKeys().size(), 1U);
+    EXPECT_FALSE(Hud->Content->canvasGroupEverything->Interactable()) << "input goes off at once";
+    Seconds(0.6f);
+    EXPECT_FALSE(HudActive());
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+
+    Hud->Show("editor");
+    EXPECT_FALSE(Hud->IsShowed()) << "a key that is not held changes nothing";
+    Hud->Show("def");
+    EXPECT_TRUE(HudActive());
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_TRUE(Hud->Content->canvasGroupEverything->Interactable());
+}
+
+TEST_F(HudFrameTest, ShowingWithinTheFadeKeepsTheDisplayActive)
+{
+    Hud->HudInit();
+    Hud->Hide("start_tutor");
+    Seconds(0.2f);
+    Hud->Show("start_tutor");
+    Seconds(1);
+    EXPECT_TRUE(HudActive());
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+}
+
+TEST_F(HudFrameTest, ASecondBuildStartsWithoutHideKeys)
+{
+    Hud->HudInit();
+    Hud->Hide("def");
+    Hud->DestroyContent();
+    Frame();
+    EXPECT_FALSE(Hud->Content);
+    EXPECT_EQ(Hud->hudTopLayer->ChildCount(), 0U) << "the lifted counters went with the content";
+
+    Hud->HudInit();
+    EXPECT_TRUE(Hud->HideKeys().empty());
+    EXPECT_TRUE(Hud->IsShowed());
+    EXPECT_TRUE(HudActive());
+}
+
+TEST_F(HudFrameTest, TheBadConnectionSignFollowsTheGoodInternetFlag)
+{
+    Hud->HudInit();
+    QueryManager& manager = *Game::Network->QueryManager;
+    manager.IsGoodInternet.SetValue(false);
+    EXPECT_TRUE(Hud->BadConnection());
+    manager.IsGoodInternet.SetValue(true);
+    EXPECT_FALSE(Hud->BadConnection());
+
+    Hud->DestroyContent();
+    manager.IsGoodInternet.SetValue(false);
+    EXPECT_FALSE(Hud->BadConnection()) << "the content is gone, and so is the watch";
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// The message box and the fixed dialogs on the game's window controller: the
+// buttons close the box before their actions run, the closing switches follow
+// canClose, the exit dialog's lock overlay, and the account deletion's typed word.
+
+#include "game/GameStartFixture.h"
+
+#include "Core/Locker.h"
+#include "Localization/GameLocalization.h"
+#include "Static/Items/ItemCount.h"
+#include "UI/Screens/ConfirmScreen.h"
+#include "UI/Screens/DeleteUidConfirmScreen.h"
+#include "UI/Screens/ExitWindow.h"
+#include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/InfoScreenExtensions.h"
+#include "UI/Screens/NotEnoughDiskSpaceWindow.h"
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MessageBoxAndDialogsTest : public GameStartFixture {
+protected:
+    MessageBoxAndDialogsTest()
+    {
+        BuildMainScene();
+        Settings settings;
+        settings.DeleteConfirmLangs = {{"en", "Delete"}, {"de", ""}};
+        UseSettings(settings);
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+        UseNetwork();
+        GameLocalization::Locale = "en";
+    }
+    ~MessageBoxAndDialogsTest() override { GameLocalization::Locale = "en"; }
+
+    static std::string TextAt(const AbstractWindow& window, const char* path)
+    {
+        engine::GameObject* node = window.GetGameObject().Find(path);
+        auto* text = node != nullptr ? node->GetComponent<engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<none>";
+    }
+    static bool Shown(const AbstractWindow& window, const char* path)
+    {
+        engine::GameObject* node = window.GetGameObject().Find(path);
+        return node != nullptr && node->ActiveSelf();
+    }
+};
+
+TEST_F(MessageBoxAndDialogsTest, EveryButtonClosesTheBoxBeforeItsActionRuns)
+{
+    InfoScreen* box = InfoScreen::Of("", "", false, false, false);
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> seen;
+    box->AddButton(ButtonPrefab::RedSquareButtonWithText, "yes", nullptr,
+           [&] { seen.push_back(box->WasClose() ? "yes after close" : "yes before close"); })
+        .AddButton(ButtonPrefab::GreenSquareButtonWithText, "no", [&] { seen.push_back("no"); })
+        .FinishAddingButtons();
+    EXPECT_EQ(TextAt(*box, "Content/Panel/title"), "");
+    EXPECT_EQ(box->ClassName(), "InfoScreen") << "no text, no suffix";
+    EXPECT_FALSE(Shown(*box, "Content/Panel/closeButton"));
+    EXPECT_FALSE(box->CanCloseByBackButton);
+    box->Close();
+    EXPECT_FALSE(box->WasClose()) << "only its buttons close a box that may not be closed";
+
+    box->Click(0);
+    EXPECT_EQ(seen, std::vector<std::string>{"yes after close"});
+    box->Click(5);
+    EXPECT_EQ(seen.size(), 1U);
+}
+
+TEST_F(MessageBoxAndDialogsTest, LockedAndDoubleConfirmedButtons)
+{
+    InfoScreen* box = InfoScreen::OfNoLocalize("ok", "neighbours_slot_desc", true, false, false);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ClassName(), "InfoScreen neighbours_slot_desc");
+    EXPECT_EQ(TextAt(*box, "Content/Panel/title"), "ok") << "shown unchanged";
+    EXPECT_TRUE(Shown(*box, "Content/Panel/closeButton"));
+    int runs = 0;
+    box->AddButton(ButtonPrefab::GreenSquareButtonWithText, "locked", nullptr, [&] { ++runs; }, false)
+        .AddButton(ButtonPrefab::RedSquareButtonWithText, "sure?", nullptr, [&] { ++runs; }, true, true);
+    box->Click(0);
+    box->Click(1);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(box->WasClose());
+    box->Click(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(box->WasClose());
+}
+
+TEST_F(MessageBoxAndDialogsTest, ConfirmPutsTheRedConfirmFirst)
+{
+    int confirmed = 0;
+    ConfirmScreen::Of("attention", "sure", [&] { ++confirmed; }, nullptr);
+    auto* box = Windows->GetOpenWindow<InfoScreen>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->Buttons().size(), 2U);
+    EXPECT_EQ(box->Buttons()[0].Kind, ButtonPrefab::RedSquareButtonWithText);
+    EXPECT_EQ(box->Buttons()[1].Kind, ButtonPrefab::GreenSquareButtonWithText);
+    box->Click(0);
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(MessageBoxAndDialogsTest, PartyStorageAlertsCarryTheirReasonAndTheTriedItems)
+{
+    const std::vector<ItemCount> two = {ItemCount(5, 3), ItemCount(7, 1)};
+    const std::vector<ItemCount> none;
+    EXPECT_EQ(InfoScreenExtensions::TryAddValue(&two), "5:3, 7:1");
+    EXPECT_EQ(InfoScreenExtensions::TryAddValue(&none), std::nullopt);
+    EXPECT_EQ(InfoScreenExtensions::TryAddValue(nullptr), std::nullopt);
+
+    InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorage(*Windows, &two);
+    auto* box = Windows->GetOpenWindow<InfoScreen>();
+    ASSERT_NE(box, nullptr);
+    const auto logs = box->LogParams();
+    ASSERT_TRUE(logs.has_value());
+    EXPECT_EQ(logs->Params.at("val"), "need_place_in_partystorage");
+    EXPECT_EQ(logs->Params.at("try_add"), "5:3, 7:1");
+    box->Click(0);
+    EXPECT_TRUE(box->WasClose());
+}
+
+TEST_F(MessageBoxAndDialogsTest, TheExitDialogSwitchesTheLockOverlayOffWhileOpen)
+{
+    ExitWindow* exit = ExitWindow::Of();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->ClassName(), "ExitWindow");
+    EXPECT_FALSE(InputLocker->Enabled());
+    ASSERT_EQ(exit->Buttons().size(), 2U);
+    EXPECT_EQ(exit->Buttons()[0].Kind, ButtonPrefab::RedSquareButtonWithText);
+    exit->Click(1);
+    EXPECT_TRUE(InputLocker->Enabled());
+    EXPECT_FALSE(_application.IsQuitRequested());
+
+    ExitWindow* again = ExitWindow::Of();
+    ASSERT_NE(again, nullptr);
+    again->Click(0);
+    EXPECT_TRUE(InputLocker->Enabled());
+    EXPECT_TRUE(_application.IsQuitRequested()) << "yes quits";
+}
+
+TEST_F(MessageBoxAndDialogsTest, BlockedWindowsLetOnlyThePlainMessageBoxThrough)
+{
+    Windows->NewWindowsCreationAvailable = false;
+    EXPECT_EQ(ExitWindow::Of(), nullptr);
+    EXPECT_TRUE(InputLocker->Enabled()) << "a refused exit dialog leaves the overlay on";
+    EXPECT_EQ(NotEnoughDiskSpaceWindow::Of(), nullptr);
+    EXPECT_EQ(DeleteUidConfirmScreen::Of(), nullptr);
+    EXPECT_NE(InfoScreen::Of("attention", "text", true, false, false), nullptr);
+}
+
+TEST_F(MessageBoxAndDialogsTest, TheDiskSpaceDialogReportsItsCloseHoweverItCloses)
+{
+    int closed = 0;
+    NotEnoughDiskSpaceWindow* window = NotEnoughDiskSpaceWindow::Of([&] { ++closed; });
+    ASSERT_NE(window, nullptr);
+    window->Close();
+    Frame();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MessageBoxAndDialogsTest, OnlyTheTypedConfirmationWordUnlocksTheDeletion)
+{
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"Delet", false}, {"delete", true},
+        {"  DELETE \t", true}, {"delete me", false}};
+    DeleteUidConfirmScreen* window = DeleteUidConfirmScreen::Of();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->InputField(), nullptr);
+    EXPECT_FALSE(window->ConfirmUnlocked()) << "locked before anything is typed";
+    for (const auto& [typed, unlocked] : cases) {
+        window->InputField()->SetText(typed);
+        EXPECT_EQ(window->ConfirmUnlocked(), unlocked) << "'" << typed << "'";
+    }
+
+    window->InputField()->SetText("Delete ");
+    window->Confirm();
+    EXPECT_TRUE(WasQueued("unlink"));
+    EXPECT_FALSE(window->WasClose()) << "the answer decides what follows";
+}
+
+TEST_F(MessageBoxAndDialogsTest, AnEmptyWordForTheLanguageDoesNotUnlockTheDeletion)
+{
+    GameLocalization::Locale = "de";
+    DeleteUidConfirmScreen* window = DeleteUidConfirmScreen::Of();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->ConfirmUnlocked());
+    window->Confirm();
+    EXPECT_FALSE(WasQueued("unlink"));
+    window->InputField()->SetText("delete");
+    EXPECT_TRUE(window->ConfirmUnlocked()) << "the English word stands in";
+}
+
+TEST_F(MessageBoxAndDialogsTest, ADeletionDialogThatMayNotCloseKeepsListening)
+{
+    DeleteUidConfirmScreen* window = DeleteUidConfirmScreen::Of();
+    ASSERT_NE(window, nullptr);
+    window->CanClose.SetValue(false);
+    window->Close();
+    EXPECT_FALSE(window->WasClose());
+    window->InputField()->SetText("delete");
+    EXPECT_TRUE(window->ConfirmUnlocked());
+    window->CanClose.SetValue(true);
+    window->Cancel();
+    EXPECT_TRUE(window->WasClose());
+}
+
+} // namespace
