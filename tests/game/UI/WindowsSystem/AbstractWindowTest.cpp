@@ -1,5 +1,6 @@
 #include "game/UI/WindowsSystem/WindowsFixture.h"
 
+#include "UI/WindowsSystem/Components/WindowAnimationBehaviour.h"
 #include "UI/WindowsSystem/Components/WindowBackClicker.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using windowstest::ChatScreen;
 using windowstest::ShopScreen;
@@ -173,4 +175,27 @@ TEST_F(AnimatedWindowTest, AWindowClosedWhileOpeningNeverTakesInputAgain)
     bank->Close();
     Frames(2);
     EXPECT_FALSE(group->Interactable());
+}
+
+TEST_F(AnimatedWindowTest, TheAnimationBehaviourReportsItsStateEveryTimeItRuns)
+{
+    engine::GameObject& object = engine::GameObject::Create("Animated", Canvas);
+    auto& animator = object.AddComponent<engine::Animator>();
+    animator.SetController(
+        std::make_shared<engine::AnimatorController>(*engine::AnimatorController::Parse(WINDOW_ANIMATOR)));
+    auto& behaviour = object.AddComponent<WindowAnimationBehaviour>();
+    behaviour.stateName = "Open";
+    std::vector<bool> seen;
+    int finished = 0;
+    auto progress = behaviour.AnimationInProgress.Subscribe([&seen](bool running) { seen.push_back(running); });
+    auto done = behaviour.AnimationFinished.Subscribe([&finished](const WindowAnimationBehaviour&) { ++finished; });
+
+    animator.Play("Open");
+    animator.Play("Open", 0.0f);
+    animator.Advance(0.6f);
+    animator.Play("Close");
+    progress.Dispose();
+    done.Dispose();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(finished, 2);
 }
