@@ -17,12 +17,15 @@ void SetLockerEnabled(bool enabled)
 
 ExitWindow* ExitWindow::Of()
 {
-    SetLockerEnabled(false);
     WindowsController* windows = Game::Windows();
-    ExitWindow* window = windows != nullptr
-        ? windows->ScreenChange<ExitWindow>(
-              false, [](ExitWindow& exit) { exit.InitEmpty("exit_title", "exit_desc", true); }, false)
-        : nullptr;
+    return windows != nullptr ? Of(*windows) : nullptr;
+}
+
+ExitWindow* ExitWindow::Of(WindowsController& windows)
+{
+    SetLockerEnabled(false);
+    ExitWindow* window = windows.ScreenChange<ExitWindow>(
+        false, [](ExitWindow& exit) { exit.InitEmpty("exit_title", "exit_desc", true); }, false);
     if (window == nullptr) {
         SetLockerEnabled(true);
         return nullptr;

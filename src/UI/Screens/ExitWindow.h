@@ -4,10 +4,13 @@
 
 #include "UI/Screens/InfoScreen.h"
 
+class WindowsController;
+
 class ExitWindow : public InfoScreen {
 public:
     // Null when the window controller refuses it.
     static ExitWindow* Of();
+    static ExitWindow* Of(WindowsController& windows);
 
     std::string ClassName() const override { return AbstractWindow::ClassName(); }
     void Close() override;

@@ -448,6 +448,6 @@ void WindowsController::OnBackKeyWithoutWindows()
     }
     ::Loader* loader = Game::Loader();
     if (loader != nullptr && !loader->IsShowing()) {
-        ExitWindow::Of();
+        ExitWindow::Of(*this);
     }
 }

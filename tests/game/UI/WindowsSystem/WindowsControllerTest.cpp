@@ -270,7 +270,6 @@ TEST_F(WindowsControllerTest, TheHolderIsScaledSoThatTheReferenceLayoutFitsTheSc
 
 TEST_F(WindowsControllerTest, TheBackKeyWithNoWindowOpensTheExitWindowUnlessTheLoaderShowsOrTheEditorRuns)
 {
-    engine::Resources::Register("Windows/ExitWindow", windowstest::WindowBuilder);
     engine::Resources::Register("Windows/MainMenuWindow", windowstest::WindowBuilder);
     Back();
     EXPECT_TRUE(Windows->IsFree()) << "no busy indicator, no exit window";
