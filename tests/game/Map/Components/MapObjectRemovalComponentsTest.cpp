@@ -103,7 +103,7 @@ TEST_F(MapObjectRemovalComponentsTest, APetWithoutAPathToItsExitStaysWithoutWand
     MapObject& pet = Shown(1);
     IsoRandomMovableLogic& walker = MakeWalker(pet);
     pet.AvailableTiles = std::vector<TileBaseType>{TileBaseType::CarRoad};
-    pet.AddMapComponent<MapObjectPrettyRemovePersComponent>();
+    pet.AddMapComponent<MapObjectPrettyRemovePersComponent>().Random = [] { return 0.9f; };
 
     RemoveBenchFromModel();
     Frames(50);
