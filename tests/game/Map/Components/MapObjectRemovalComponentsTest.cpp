@@ -102,7 +102,7 @@ TEST_F(MapObjectRemovalComponentsTest, APetWithoutAPathToItsExitStaysWithoutWand
 {
     MapObject& pet = Shown(1);
     IsoRandomMovableLogic& walker = MakeWalker(pet);
-    pet.AvailableTiles = std::vector<TileBaseType>{TileBaseType::CarRoad};
+    walker.CanMoveFunction = [](const IsoObject&, IsoCell, IsoCell, bool) { return false; };
     pet.AddMapComponent<MapObjectPrettyRemovePersComponent>();
 
     RemoveBenchFromModel();
