@@ -102,8 +102,8 @@ TEST_F(MapObjectRemovalComponentsTest, APetWithoutAPathToItsExitStaysWithoutWand
 {
     MapObject& pet = Shown(1);
     IsoRandomMovableLogic& walker = MakeWalker(pet);
-    pet.AvailableTiles = std::vector<TileBaseType>{TileBaseType::CarRoad};
-    pet.AddMapComponent<MapObjectPrettyRemovePersComponent>().Random = [] { return 0.9f; };
+    walker.CanMoveFunction = [](const IsoObject&, IsoCell, IsoCell, bool) { return false; };
+    pet.AddMapComponent<MapObjectPrettyRemovePersComponent>();
 
     RemoveBenchFromModel();
     Frames(50);

@@ -166,9 +166,11 @@ TEST_F(MapObjectTouchLockComponentsTest, RemovingTheCloudLeavesTheObjectVisibleT
 
 TEST_F(MapObjectTouchLockComponentsTest, TheEditorsArrowSitsOnTheObjectUnlessTheComponentWentBeforeItArrived)
 {
-    std::vector<engine::Handle<engine::GameObject>> made;
+    // The template outlives the test: it keeps the list alive itself.
+    auto arrows = std::make_shared<std::vector<engine::Handle<engine::GameObject>>>();
     engine::Resources::Register(MapObjectNoContentContentComponent::ARROW,
-        [&made](engine::GameObject& root) { made.emplace_back(&root); });
+        [arrows](engine::GameObject& root) { arrows->emplace_back(&root); });
+    const auto& made = *arrows;
     MapObject& bench = Shown(1);
 
     auto& marker = bench.AddMapComponent<MapObjectNoContentContentComponent>();
