@@ -5,6 +5,8 @@
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/Components/MapObjectProductionComponent.h"
+#include "Map/MapObjectFactory.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contract.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
@@ -47,6 +49,19 @@ TEST_F(MapObjectProductionComponentTest, ATapOpensThePanelUntilAContractIsDoneTh
     EXPECT_EQ(Panels->Panels->size(), 2U);
     EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrend"}));
     EXPECT_EQ(Panels->Panels->front().Type, "ProductionComp");
+}
+
+TEST_F(MapObjectProductionComponentTest, ATapOnAFriendsBuildingIsPassedOnAndDoesNothing)
+{
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    auto model = std::make_shared<UserMapObjectProduction>(70, EntityOf(200), friendsFarm.get());
+    model->SetPosition({34, 60});
+    MapObject* bakery = Game::Map()->Factory->Create(model);
+    ASSERT_NE(bakery, nullptr);
+
+    EXPECT_TRUE(bakery->AddMapComponent<MapObjectProductionComponent>().OnClick());
+    EXPECT_TRUE(Panels->Panels->empty());
+    EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MapObjectProductionComponentTest, SettingUpThePanelsAgainKeepsOneTimer)
