@@ -3,6 +3,8 @@
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
+#include "Map/MapObjects/MapObjectField.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -14,6 +16,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
@@ -25,11 +28,20 @@
 namespace {
 
 using Test = bool (*)(const UserMapObject&, const Entity&);
+using Make = MapObject& (*)(MapBase&, IsoCell);
 
 struct ClassRow {
     Test Matches;
     std::string_view SceneClass;
+    // None: a plain map object that carries the class's name.
+    Make Creates = nullptr;
 };
+
+template <class T>
+MapObject& MakeSceneObject(MapBase& map, IsoCell size)
+{
+    return map.CreateIsoObject<T>(size);
+}
 
 template <class T>
 bool ModelIs(const UserMapObject& model, const Entity&)
@@ -47,14 +59,15 @@ bool ModelIdHas(const std::string& text, std::string_view part) { return text.fi
 
 // Derived model classes come before their bases: the first match wins.
 constexpr ClassRow ClassTable[] = {
-    {ModelIs<UserMapObjectHoneyFlower>, "MapObjectHoneyFlower"},
+    {ModelIs<UserMapObjectHoneyFlower>, "MapObjectHoneyFlower", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectHive>, "MapObjectHive"},
     {ModelIs<UserMapObjectHedgehogsHouse>, "MapObjectHedgehogsHouse"},
     {ModelIs<UserMapObjectSquirrelsHouse>, "MapObjectSquirrelsHouse"},
     {ModelIs<UserMapObjectAnimalCollectorHouse>, "MapObjectDogsHouse"},
-    {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade"},
-    {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush"},
-    {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade"},
+    {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
+    {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectAnimalCollectorTarget>},
+    {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
+    {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
     {EntityIs<EntityBorder>, "MapObjectBorder"},
@@ -86,17 +99,23 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectGrillBar>, "MapObjectGrillBar"},
 };
 
-} // namespace
-
-std::string_view MapObjectFactory::SceneClassOf(const UserMapObject& userMapObject)
+const ClassRow* RowOf(const UserMapObject& userMapObject)
 {
     const Entity& entity = *userMapObject.Entity;
     for (const ClassRow& row : ClassTable) {
         if (row.Matches(userMapObject, entity)) {
-            return row.SceneClass;
+            return &row;
         }
     }
-    return "MapObject";
+    return nullptr;
+}
+
+} // namespace
+
+std::string_view MapObjectFactory::SceneClassOf(const UserMapObject& userMapObject)
+{
+    const ClassRow* row = RowOf(userMapObject);
+    return row != nullptr ? row->SceneClass : "MapObject";
 }
 
 MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMapObject)
@@ -109,8 +128,10 @@ MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMa
         GameLogger::warning("No entity for object id = " + std::to_string(userMapObject->Id));
         return nullptr;
     }
-    auto& mapObject = Map.CreateIsoObject<MapObject>({entity->SizeX(), entity->SizeY()});
-    mapObject.SceneClass = std::string(SceneClassOf(*userMapObject));
+    const ClassRow* row = RowOf(*userMapObject);
+    const IsoCell size{entity->SizeX(), entity->SizeY()};
+    MapObject& mapObject = row != nullptr && row->Creates != nullptr ? row->Creates(Map, size) : Map.CreateIsoObject<MapObject>(size);
+    mapObject.SceneClass = std::string(row != nullptr ? row->SceneClass : "MapObject");
     if (ModelIdHas(entity->ModelId, "delivery_1")) {
         mapObject.SetAdditionalZIndex(-0.3f);
     }

@@ -1,0 +1,107 @@
+#include "Map/Components/MapObjectAlarmBaseComponent.h"
+
+#include "Game.h"
+#include "Map/MapObject.h"
+#include "Map/MapObjectAlarmIcon.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+void MapObjectAlarmBaseComponent::Init(std::optional<engine::Vector2> offset, Checker checker, SpawnPanelAction spawnPanelAction)
+{
+    _alarmOffset = offset;
+    AlarmChecker = std::move(checker);
+    _spawnPanelAction = std::move(spawnPanelAction);
+    SpawnAlarm();
+    engine::Handle<::MapObject> owner(MapObject);
+    _checkAlarmSub = engine::FrameStreams::Interval(_checkDeltaInMiliseconds() / 1000.0f, [this, owner] {
+        if (owner.IsAlive()) {
+            OnTick();
+        }
+    });
+}
+
+void MapObjectAlarmBaseComponent::SpawnAlarm()
+{
+    if (alarmPromise.has_value() || alarmIcon.IsAlive()) {
+        return;
+    }
+    engine::Promise<void> spawn;
+    alarmPromise = spawn;
+    engine::Handle<::MapObject> owner(MapObject);
+    SpawnPanel().Then([this, owner, spawn](const MapObjectPanels::Panel& bubble) {
+        if (!IsListedOn(owner) || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
+            if (bubble.IsAlive()) {
+                engine::Object::Destroy(bubble.Get());
+            }
+            return;
+        }
+        if (MapObjectAlarmIcon::Take(alarmIcon, _tapSub, bubble, alarmOffset(), [this] { OnAlarmTap(); })) {
+            CheckAlarm();
+        }
+    });
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectAlarmBaseComponent::SpawnPanel() const
+{
+    return _spawnPanelAction ? _spawnPanelAction(*MapObject) : MapObjectPanels::Instance().SpawnAlarmPanel(*MapObject);
+}
+
+void MapObjectAlarmBaseComponent::RespawnAlarm()
+{
+    MapObjectAlarmIcon::Close(alarmIcon, _tapSub, alarmPromise);
+    SpawnAlarm();
+}
+
+void MapObjectAlarmBaseComponent::CheckAlarm()
+{
+    if (UserMapObject() == nullptr || !Game::IsLoaded.Value() || !alarmIcon.IsAlive()) {
+        return;
+    }
+    StopStartAnim(AlarmChecker && AlarmChecker());
+}
+
+void MapObjectAlarmBaseComponent::StopStartAnim(bool start) { MapObjectAlarmIcon::SetShown(alarmIcon, start); }
+
+bool MapObjectAlarmBaseComponent::IsListedOn(const engine::Handle<::MapObject>& owner) const
+{
+    if (!owner.IsAlive()) {
+        return false;
+    }
+    const auto listed = owner->GetAllMapComponents();
+    return std::find(listed.begin(), listed.end(), this) != listed.end();
+}
+
+void MapObjectAlarmBaseComponent::OnTick()
+{
+    // A bubble that failed to come is asked for again once it is wanted.
+    if (!alarmIcon.IsAlive() && !alarmPromise.has_value() && AlarmChecker && AlarmChecker()) {
+        SpawnAlarm();
+    }
+    CheckAlarm();
+}
+
+void MapObjectAlarmBaseComponent::OnAlarmTap()
+{
+    ::UserMapObject* model = UserMapObject();
+    if (model == nullptr || model->UserMap == nullptr || !model->UserMap->IsOwnerCurrent() || !model->IsUnderConstruction()) {
+        MapObject->OnClick();
+        return;
+    }
+    if (model->BuildTimeLeft() <= 0) {
+        MapObject->SpeedUpBuild();
+    } else {
+        MapObjectPanels::Instance().OpenVariablePanel(*MapObject, "BuildingBuildNew");
+    }
+}
+
+void MapObjectAlarmBaseComponent::Destroy()
+{
+    _checkAlarmSub.Dispose();
+    MapObjectAlarmIcon::Close(alarmIcon, _tapSub, alarmPromise);
+    MapObjectAbstractComponent::Destroy();
+}

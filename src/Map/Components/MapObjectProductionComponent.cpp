@@ -1,0 +1,141 @@
+#include "Map/Components/MapObjectProductionComponent.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Static/Entities/Entity.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/UserMap.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/scene/GameObject.h"
+
+bool MapObjectProductionComponent::OnClick()
+{
+    UserMapObjectProduction* model = UserComponent();
+    if (model == nullptr || model->UserMap == nullptr || !model->UserMap->IsOwnerCurrent()) {
+        return true;
+    }
+    if (model->GetFirstCompletedContract() == nullptr) {
+        OpenProductionPanel();
+    } else if (model->CanCollectContract(nullptr)) {
+        PlaySoundCollect();
+        CollectContract(nullptr);
+    } else {
+        MapObjectPanels::Instance().OpenNotEnoughSpaceInShed();
+    }
+    return false;
+}
+
+void MapObjectProductionComponent::OpenProductionPanel()
+{
+    MapObjectPanels::Instance().OpenVariablePanel(*MapObject, "ProductionComp");
+}
+
+void MapObjectProductionComponent::PlaySoundCollect() const
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundCollectPlant();
+    }
+}
+
+bool MapObjectProductionComponent::NeedSleepIcon() const
+{
+    const ::UserMapObject* model = UserMapObject();
+    const MapBase* map = Game::Map();
+    return map != nullptr && map->IsHome() && model != nullptr && model->Entity != nullptr
+        && model->Entity->Type != "cote" && !model->IsUnderConstruction();
+}
+
+void MapObjectProductionComponent::UpdateAfterContent()
+{
+    if (AbstractAnimationController* controller = MapObject->AnimationController.Get()) {
+        GetContractsFromPoint = controller->GetBoneLocalPosition("contr_from");
+        GetContractsToPoint = controller->GetBoneLocalPosition("contr_to");
+    }
+    OnTimer();
+}
+
+void MapObjectProductionComponent::SetupPanels()
+{
+    const ::UserMapObject* model = UserMapObject();
+    // One timer however often the panels are set up again.
+    if (model == nullptr || model->IsInEditMode() || !_timer.IsDisposed()) {
+        return;
+    }
+    engine::Handle<::MapObject> owner(MapObject);
+    _timer = engine::FrameStreams::Interval(1.0f, [this, owner] {
+        if (owner.IsAlive()) {
+            OnTimer();
+        }
+    });
+}
+
+void MapObjectProductionComponent::OnTimer()
+{
+    const UserMapObjectProduction* model = UserComponent();
+    if (MapObject == nullptr || MapObject->Disposed || model == nullptr || model->IsUnderConstruction()) {
+        return;
+    }
+    if (model->IsWorking()) {
+        ShowWorking();
+    } else {
+        ShowIdle();
+    }
+}
+
+void MapObjectProductionComponent::ShowWorking()
+{
+    if (engine::GameObject* bubble = zzzIcon.Get()) {
+        engine::Object::Destroy(bubble);
+    }
+    zzzIcon = {};
+    AbstractAnimationController* controller = MapObject->AnimationController.Get();
+    if (controller == nullptr) {
+        return;
+    }
+    if (controller->HasAnimation("work") && controller->CurrentPlayingAnimation() != "work") {
+        controller->Play("work", true);
+    } else {
+        controller->Resume();
+    }
+}
+
+void MapObjectProductionComponent::ShowIdle()
+{
+    if (AbstractAnimationController* controller = MapObject->AnimationController.Get()) {
+        const std::string idle = "idle";
+        if (controller->HasAnimation(idle) && controller->CurrentPlayingAnimation() != idle) {
+            controller->Play(idle, true);
+        } else {
+            controller->Pause();
+        }
+    }
+    if (!NeedSleepIcon() || zzzIcon.IsAlive() || _zzzSpawning) {
+        return;
+    }
+    _zzzSpawning = true;
+    engine::Handle<::MapObject> owner(MapObject);
+    MapObjectPanels::Instance().SpawnZzz(*MapObject).Then([this, owner](const MapObjectPanels::Panel& bubble) {
+        // Asked by address: a late bubble may find the component gone.
+        if (!owner.IsAlive() || owner->GetMapComponent<MapObjectProductionComponent>() != this) {
+            if (bubble.IsAlive()) {
+                engine::Object::Destroy(bubble.Get());
+            }
+            return;
+        }
+        _zzzSpawning = false;
+        zzzIcon = bubble;
+    });
+}
+
+void MapObjectProductionComponent::Destroy()
+{
+    _timer.Dispose();
+    if (engine::GameObject* bubble = zzzIcon.Get()) {
+        engine::Object::Destroy(bubble);
+    }
+    MapObjectProductionAbstractComponent::Destroy();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The wishes of a map's owner that map objects read: a friend asks for help
+// with a fruit tree or a collector's target by a wish. The wishes' model is not
+// built yet, so the service knows of none; it (or a test) replaces the service.
+
+#include <memory>
+#include <optional>
+
+class UserMapObject;
+
+class MapObjectWishes {
+public:
+    enum class UserWishState { Removed = 0, Sended = 1, Helped = 2 };
+
+    virtual ~MapObjectWishes() = default;
+
+    static MapObjectWishes& Instance()
+    {
+        if (Installed() == nullptr) {
+            Installed() = std::make_unique<MapObjectWishes>();
+        }
+        return *Installed();
+    }
+    // None brings the default back.
+    static void SetInstance(std::unique_ptr<MapObjectWishes> wishes) { Installed() = std::move(wishes); }
+
+    // The state of the object's fruit-tree wish among its map owner's wishes; none without a wish.
+    virtual std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const { return std::nullopt; }
+
+private:
+    static std::unique_ptr<MapObjectWishes>& Installed()
+    {
+        static std::unique_ptr<MapObjectWishes> wishes;
+        return wishes;
+    }
+};

@@ -1,0 +1,173 @@
+// A wheat field on the farm scene, driven through the model's commands on the
+// game clock: the crop's stages as it grows, the harvest, the panels a tap
+// opens, a field whose use time runs out (with room and with a full shed) and a
+// crop picture that fails to load.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "Map/MapObjects/MapObjectField.h"
+#include "User/Map/Production/UserMapObjectField.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Opened = test::RecordingMapObjectPanels::Opened;
+using Pictures = std::vector<std::string>;
+
+// A field whose harvest the model refuses, as with a full shed.
+class FullShedField : public UserMapObjectField {
+public:
+    using UserMapObjectField::UserMapObjectField;
+    bool CanCollectContract(const UserMapObjectSlot*) const override { return false; }
+};
+
+class MapObjectFieldTest : public test::ProductionSceneFixture {
+protected:
+    static MapObjectField& Field()
+    {
+        auto* field = dynamic_cast<MapObjectField*>(&Shown(FIELD_ID));
+        EXPECT_NE(field, nullptr) << "the factory made no field";
+        return *field;
+    }
+    static UserMapObjectField& Model() { return dynamic_cast<UserMapObjectField&>(*Farm()[FIELD_ID]); }
+
+    static FieldAnimationController* Crop()
+    {
+        MapObject* field = Game::Map()->GetById(FIELD_ID);
+        return field != nullptr ? field->GetGameObject().GetComponentInChildren<FieldAnimationController>(true) : nullptr;
+    }
+    // The crop's pictures shown now.
+    static Pictures Stage()
+    {
+        Pictures shown;
+        if (FieldAnimationController* crop = Crop()) {
+            for (const auto* picture : {crop->stage1.Get(), crop->stage2.Get(), crop->stage3.Get(), crop->ready.Get(), crop->harvest.Get()}) {
+                if (picture->GetGameObject().ActiveSelf()) {
+                    shown.push_back(picture->Name());
+                }
+            }
+        }
+        return shown;
+    }
+
+    void Plant()
+    {
+        GiveWheat(1);
+        ASSERT_TRUE(Field().RunContract(Wheat(), nullptr));
+        Frames(20);
+    }
+
+    // Makes the field's use time end `seconds` from now.
+    void UseTimeEndsIn(std::int64_t seconds)
+    {
+        Model().EndUseTime = GameTime::Now() + seconds;
+    }
+};
+
+TEST_F(MapObjectFieldTest, APlantedFieldGrowsThroughItsStagesOnTheGameClockAndIsHarvested)
+{
+    Plant();
+    EXPECT_EQ(HeldWheat(), 0);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"contrstrt"});
+    EXPECT_EQ(Stage(), Pictures{"stage1"});
+
+    struct Step {
+        std::int64_t Seconds;
+        const char* Picture;
+    };
+    // 100 of 300 s is 33 %, 102 s is 34 %, 201 s is 67 %, 300 s ripe.
+    for (const Step step : {Step{100, "stage1"}, Step{2, "stage2"}, Step{99, "stage3"}, Step{99, "ready"}}) {
+        Later(step.Seconds);
+        EXPECT_EQ(Stage(), Pictures{step.Picture}) << "after " << step.Seconds << " s more";
+    }
+
+    ASSERT_TRUE(Field().CollectContract(nullptr));
+    EXPECT_EQ(Commands().back(), "contrend");
+    EXPECT_EQ(HeldWheat(), 2);
+    EXPECT_TRUE(Field().IsCollecting());
+    Field().OnClick();
+    EXPECT_TRUE(Panels->Panels->empty()) << "a tap during the harvest does nothing";
+
+    Frames(100);
+    EXPECT_FALSE(Field().IsCollecting());
+    EXPECT_EQ(Crop(), nullptr) << "the harvested crop is gone";
+    EXPECT_FALSE(Field().CollectContract(nullptr)) << "nothing left to harvest";
+}
+
+TEST_F(MapObjectFieldTest, ATapOpensTheGrowthPanelWhileTheCropGrowsAndThePlantingPanelOtherwise)
+{
+    Field().OnClick();
+    Field().OnClick(2);
+    Plant();
+    Field().OnClick();
+    Later(300);
+    Field().OnClick();
+
+    EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{FIELD_ID, "Planting", 0}, {FIELD_ID, "Planting", 2},
+                                   {FIELD_ID, "FieldProcess", 0}, {FIELD_ID, "Planting", 0}}));
+}
+
+TEST_F(MapObjectFieldTest, AnEmptyFieldWhoseUseTimeRunsOutRemovesItselfAndTellsTheServer)
+{
+    UseTimeEndsIn(5);
+    const auto model = Farm()[FIELD_ID];
+    Later(4);
+    EXPECT_NE(Game::Map()->GetById(FIELD_ID), nullptr);
+
+    Later(2);
+    EXPECT_EQ(Game::Map()->GetById(FIELD_ID), nullptr);
+    EXPECT_TRUE(model->IsRemoved);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"objdel"});
+}
+
+TEST_F(MapObjectFieldTest, AnExpiredFieldWithACropStaysUntilItsHarvestThenGoesWithoutTheAnimation)
+{
+    Plant();
+    UseTimeEndsIn(100);
+    Later(300);
+    ASSERT_NE(Game::Map()->GetById(FIELD_ID), nullptr) << "the ripe crop keeps the field";
+
+    ASSERT_TRUE(Field().CollectContract(nullptr));
+    Frame();
+    EXPECT_EQ(HeldWheat(), 2);
+    EXPECT_EQ(Game::Map()->GetById(FIELD_ID), nullptr);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrend", "objdel"})) << "collected, then removed";
+}
+
+TEST_F(MapObjectFieldTest, ARefusedHarvestOfAnExpiredFieldKeepsTheFieldAndItsCrop)
+{
+    Plant();
+    Later(300);
+    auto full = std::make_shared<FullShedField>(FIELD_ID, EntityOf(FIELD), &Farm());
+    full->Slots = Model().Slots;
+    full->EndUseTime = GameTime::Now() - 1;
+    Farm().SetMapObject(FIELD_ID, full);
+    Field().UpdateByUserMapObject(full, false, false);
+
+    EXPECT_FALSE(Field().CollectContract(nullptr));
+    Frames(3);
+    ASSERT_NE(Game::Map()->GetById(FIELD_ID), nullptr);
+    EXPECT_FALSE(full->IsRemoved);
+    EXPECT_EQ(Stage(), Pictures{"ready"}) << "the crop is still shown";
+    EXPECT_EQ(Commands(), std::vector<std::string>{"contrstrt"}) << "nothing was sent";
+    EXPECT_TRUE(full->Slots.front()->HasContract());
+}
+
+TEST_F(MapObjectFieldTest, ACropPictureThatFailedToLoadIsTriedAgain)
+{
+    AssetsManager::Create().Loader->Cache.erase("Grass/object_Wheat");
+    LogRecord log;
+    Plant();
+    EXPECT_EQ(Crop(), nullptr);
+    const auto debug = log.Texts(engine::LogLevel::Debug);
+    EXPECT_NE(std::find(debug.begin(), debug.end(), "field object 'Grass/object_Wheat' not loaded"), debug.end());
+
+    AddCropArt();
+    Later(1);
+    EXPECT_EQ(Stage(), Pictures{"stage1"});
+}
+
+} // namespace
