@@ -149,6 +149,31 @@ TEST_F(DropControllerTest, AViewLandsOnItsTargetAndTheCountRisesThere)
     EXPECT_LT(lastDistance, 40.0f) << "the count is credited when the view reaches the coin counter";
 }
 
+TEST_F(DropControllerTest, ABonusViewSaysSoAndAPlainOneHidesItsName)
+{
+    for (const bool bonus : {true, false}) {
+        Drops->DropItems(ItemCount(EGG, 1), engine::Vector3{10, 10, 0}, true, bonus);
+        engine::GameObject& view = Targets->hudTopLayer->GetChild(Targets->hudTopLayer->ChildCount() - 1);
+        engine::Text* name = view.GetComponent<ItemCountViewWithName>()->ItemName();
+        EXPECT_EQ(name->GetGameObject().ActiveSelf(), bonus);
+        if (bonus) {
+            EXPECT_EQ(name->GetText(), "bonus");
+        }
+    }
+}
+
+TEST_F(DropControllerTest, FakeDropsFlyWithoutTouchingAnyCount)
+{
+    Drops->DropFakeItems(ItemCount(COINS, 50));
+    EXPECT_EQ(OnLayer(), 1u);
+    EXPECT_TRUE(Drops->floatingItems.empty());
+    EXPECT_EQ(Count(COINS), 100);
+    Seconds(LONGEST_FLIGHT);
+    EXPECT_EQ(Count(COINS), 100);
+    Frame();
+    EXPECT_EQ(OnLayer(), 0u);
+}
+
 TEST_F(DropControllerTest, ABuildingTicketNeverFliesNorLeavesItsCounter)
 {
     PlayerWith({{TICKET, 2}});
