@@ -258,6 +258,9 @@ TEST_F(DropControllerTest, PuzzlePiecesOfOneFrameOpenOneWindowAndNeverFly)
     EXPECT_EQ(windows[0], (std::vector<ItemCount>{ItemCount(PUZZLE, 3), ItemCount(PUZZLE2, 1)}));
     Frames(2);
     EXPECT_EQ(windows.size(), 1u);
+
+    Drops->DropItems(ItemCount(PUZZLE, 1), engine::Vector3{10, 10, 0});
+    EXPECT_EQ(Drops->floatingItems.size(), 2u) << "a single piece dropped on its own flies like any item";
 }
 
 TEST_F(DropControllerTest, TargetsByItemWithTheSiloForTheRest)
