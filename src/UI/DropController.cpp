@@ -194,7 +194,7 @@ void DropController::StartCountedFlight(
     ShowTokenDisplays(*item);
     engine::Sequence sequence = StartFlight(*element, localStart, localTarget, needUp, true);
     const int mapId = DropMapId();
-    floatingItems[element] = FloatingItem{element, pack, sequence, mapId};
+    Track(*element, FloatingItem{element, pack, sequence, mapId});
     if (UserItems* items = DropPlayerItems()) {
         items->OnDropStart(pack, mapId);
     }
@@ -230,6 +230,16 @@ void DropController::FinishFloatingItem(engine::GameObject* element, bool doFini
     if (flight.Element) {
         engine::Object::Destroy(flight.Element.Get());
     }
+}
+
+void DropController::Track(engine::GameObject& element, FloatingItem flight)
+{
+    // An entry left by an element others destroyed may share the new one's
+    // address: what it held back is credited before it is replaced.
+    if (auto stale = floatingItems.find(&element); stale != floatingItems.end() && !stale->second.Element) {
+        FinishFloatingItem(&element, false);
+    }
+    floatingItems[&element] = std::move(flight);
 }
 
 void DropController::DisableFloating()
@@ -510,8 +520,8 @@ void DropController::DropEntities(
                 return;
             }
             engine::GameObject& element = icon->GetGameObject();
-            floatingItems[&element] =
-                FloatingItem{&element, std::nullopt, StartFlight(element, start, target, needUp, false), DropMapId()};
+            engine::Sequence flight = StartFlight(element, start, target, needUp, false);
+            Track(element, FloatingItem{&element, std::nullopt, flight, DropMapId()});
         }));
 }
 

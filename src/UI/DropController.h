@@ -127,6 +127,7 @@ private:
         bool needUp, bool bonus);
     engine::Promise<void> StartDisplayFlight(engine::GameObject& element, const ItemCount& pack,
         engine::Vector3 localStart, engine::Vector3 localTarget, bool needUp, bool needRandTime);
+    void Track(engine::GameObject& element, FloatingItem flight);
     // Null without a count view template or a top layer.
     engine::GameObject* MakeCountView(const ItemCount& pack, bool bonus) const;
     void ShowTokenDisplays(const Item& item) const;
