@@ -3,8 +3,10 @@
 #include "Core/BasePrefabs.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "IsoEngine/IsoObject.h"
 #include "Map/MapBase.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemBuff.h"
 #include "Static/Items/ItemCountExtension.h"
@@ -18,6 +20,7 @@
 #include "UI/Utils/MathUtils.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "User/UserSettings.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
@@ -191,7 +194,7 @@ void DropController::StartCountedFlight(
     ShowTokenDisplays(*item);
     engine::Sequence sequence = StartFlight(*element, localStart, localTarget, needUp, true);
     const int mapId = DropMapId();
-    floatingItems[element] = FloatingItem{pack, sequence, mapId};
+    Track(*element, FloatingItem{element, pack, sequence, mapId});
     if (UserItems* items = DropPlayerItems()) {
         items->OnDropStart(pack, mapId);
     }
@@ -203,25 +206,40 @@ void DropController::FinishFloatingItem(engine::GameObject* element, bool doFini
         return;
     }
     auto tracked = floatingItems.find(element);
-    if (tracked != floatingItems.end()) {
-        FloatingItem flight = std::move(tracked->second);
-        floatingItems.erase(tracked);
-        flight.Sequence.Kill();
-        std::shared_ptr<Item> item = flight.Count ? flight.Count->GetItem() : nullptr;
-        UserItems* items = DropPlayerItems();
-        if (item != nullptr && items != nullptr) {
-            items->OnDropFinish(*flight.Count, flight.MapId);
-            if (doFinishActions) {
-                if (Game::Sound) {
-                    Game::Sound->OnDropCollected(*item);
-                }
-                if (items->GetDropedCount(item->Id) == 0) {
-                    DropFPDoubleTokens();
-                }
+    if (tracked == floatingItems.end()) {
+        engine::Object::Destroy(element);
+        return;
+    }
+    FloatingItem flight = std::move(tracked->second);
+    floatingItems.erase(tracked);
+    flight.Sequence.Kill();
+    std::shared_ptr<Item> item = flight.Count ? flight.Count->GetItem() : nullptr;
+    UserItems* items = DropPlayerItems();
+    if (item != nullptr && items != nullptr) {
+        items->OnDropFinish(*flight.Count, flight.MapId);
+        if (doFinishActions) {
+            if (Game::Sound) {
+                Game::Sound->OnDropCollected(*item);
+            }
+            if (items->GetDropedCount(item->Id) == 0) {
+                DropFPDoubleTokens();
             }
         }
     }
-    engine::Object::Destroy(element);
+    // An element destroyed by others while flying is only forgotten.
+    if (flight.Element) {
+        engine::Object::Destroy(flight.Element.Get());
+    }
+}
+
+void DropController::Track(engine::GameObject& element, FloatingItem flight)
+{
+    // An entry left by an element others destroyed may share the new one's
+    // address: what it held back is credited before it is replaced.
+    if (auto stale = floatingItems.find(&element); stale != floatingItems.end() && !stale->second.Element) {
+        FinishFloatingItem(&element, false);
+    }
+    floatingItems[&element] = std::move(flight);
 }
 
 void DropController::DisableFloating()
@@ -280,6 +298,12 @@ engine::Sequence DropController::StartFlight(engine::GameObject& element, engine
         FinishFloatingItem(flying.Get());
         if (onComplete) {
             onComplete();
+        }
+    });
+    // A flying element destroyed by others stops its flight, which counts as not landed.
+    sequence.OnUpdate([flying, self = sequence]() mutable {
+        if (!flying) {
+            self.Kill();
         }
     });
     Keep(sequence);
@@ -368,10 +392,10 @@ void DropController::DropFakeItems(const ItemCount& itemCount, engine::Vector3 f
     if (!layer) {
         return;
     }
-    IconPlacer::SpawnIcon(item.get(), layer.Get()).Done([this, itemCount, start, target, needUp](engine::Image* icon) {
+    IconPlacer::SpawnIcon(item.get(), layer.Get()).Done(_alive.Wrap([this, itemCount, start, target, needUp](engine::Image* icon) {
         icon->SetRaycastTarget(false);
         StartDisplayFlight(icon->GetGameObject(), itemCount, start, target, needUp, true);
-    });
+    }));
 }
 
 engine::Sequence DropController::DropFakeItems(
@@ -449,17 +473,56 @@ void DropController::DropFromItem1ToItem2(
             }
             const ItemCount unit(item2, 1);
             if (layer != nullptr) {
-                IconPlacer::SpawnIcon(item2.get(), layer).Done([this, unit, start, target](engine::Image* icon) {
+                IconPlacer::SpawnIcon(item2.get(), layer).Done(_alive.Wrap([this, unit, start, target](engine::Image* icon) {
                     StartDisplayFlight(icon->GetGameObject(), unit, start, target, false, false).Done([unit] {
                         if (UserItems* landedOwner = DropPlayerItems()) {
                             landedOwner->AddItems(*unit.GetItem(), 1, Areas::FARM);
                         }
                     });
-                });
+                }));
             }
             owner->RemoveItems(*item1, 1, Areas::FARM);
         });
     }
+}
+
+// --- Entities
+
+void DropController::DropEntities(
+    const std::vector<std::shared_ptr<Entity>>& entities, engine::Vector3 fromWorldPoint, bool needUp)
+{
+    const engine::Vector3 start = StartOrScreenCentre(fromWorldPoint);
+    for (const auto& entity : entities) {
+        DropEntities(entity, start, needUp);
+    }
+    if (Game::User && Game::User->Settings) {
+        Game::User->Settings->AddNewEntities(entities);
+    }
+}
+
+void DropController::DropEntities(const std::shared_ptr<Entity>& entity, engine::Vector3 fromWorldPoint, bool needUp)
+{
+    DropEntities(entity, StartOrScreenCentre(fromWorldPoint), _targets->Position("shopButton"), needUp);
+}
+
+void DropController::DropEntities(
+    const std::shared_ptr<Entity>& entity, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint, bool needUp)
+{
+    engine::GameObject* layer = _targets->hudTopLayer.Get();
+    if (engine::Camera::Main() == nullptr || entity == nullptr || layer == nullptr) {
+        return;
+    }
+    const engine::Vector3 start = ToLocal(fromWorldPoint);
+    const engine::Vector3 target = ToLocal(toWorldPoint);
+    IconPlacer::SpawnIcon(entity.get(), layer)
+        .Done(_alive.Wrap([this, start, target, needUp](const engine::Handle<engine::RectTransform>& icon) {
+            if (!icon) {
+                return;
+            }
+            engine::GameObject& element = icon->GetGameObject();
+            engine::Sequence flight = StartFlight(element, start, target, needUp, false);
+            Track(element, FloatingItem{&element, std::nullopt, flight, DropMapId()});
+        }));
 }
 
 // --- Double tokens
@@ -527,6 +590,13 @@ void DropController::ShowDecrease(engine::Vector3 screenPos, const std::vector<I
             AfterUnscaledSeconds(static_cast<float>(k) * 0.25f,
                 [this, pack = items[k], worldPoint] { SpawnDecreaseText(pack, worldPoint); });
         }
+    }
+}
+
+void DropController::ShowDecrease(const IsoObject& isoObject, const std::vector<ItemCount>& items)
+{
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        ShowDecrease(camera->WorldToScreenPoint(isoObject.GetTransform().Position()), items);
     }
 }
 

@@ -6,6 +6,7 @@
 // by the HUD; the HUD registers its elements in its Targets.
 
 #include "Static/Items/ItemCount.h"
+#include "Network/Sockets/AliveGuard.h"
 #include "UI/DropTargets.h"
 
 #include "engine/core/Disposable.h"
@@ -24,6 +25,8 @@ namespace engine {
 class GameObject;
 class Image;
 } // namespace engine
+class Entity;
+class IsoObject;
 class Item;
 
 class DropController {
@@ -31,9 +34,10 @@ public:
     static constexpr float MIN_DROP_LAY_TIME = 0.1f;
     static constexpr float MAX_DROP_LAY_TIME = 0.2f;
 
-    // One tracked flight: its pack (none for an entity icon), its tweens and
-    // the map that was shown when it started.
+    // One tracked flight: its element, its pack (none for an entity icon), its
+    // tweens and the map that was shown when it started.
     struct FloatingItem {
+        engine::Handle<engine::GameObject> Element;
         std::optional<ItemCount> Count;
         engine::Sequence Sequence;
         int MapId = 0;
@@ -81,8 +85,19 @@ public:
     // each unit flying to the second item's counter.
     void DropFromItem1ToItem2(const ItemCount& itemCount1, const ItemCount& itemCount2, engine::Vector3 fromWorldPoint);
 
+    // --- Entities the shop gains fly to the shop button, tracked without a count.
+
+    // Each in order, then all are marked as new.
+    void DropEntities(const std::vector<std::shared_ptr<Entity>>& entities, engine::Vector3 fromWorldPoint = {},
+        bool needUp = true);
+    void DropEntities(const std::shared_ptr<Entity>& entity, engine::Vector3 fromWorldPoint = {}, bool needUp = true);
+    void DropEntities(const std::shared_ptr<Entity>& entity, engine::Vector3 fromWorldPoint,
+        engine::Vector3 toWorldPoint, bool needUp = true);
+
     // "-{count}" texts of spent items over a screen point, a quarter second apart.
     void ShowDecrease(engine::Vector3 screenPos, const std::vector<ItemCount>& items);
+    // Over the object's place on the screen.
+    void ShowDecrease(const IsoObject& isoObject, const std::vector<ItemCount>& items);
     void DropText(const std::string& text);
 
     // The counts of the item in the air now.
@@ -112,6 +127,7 @@ private:
         bool needUp, bool bonus);
     engine::Promise<void> StartDisplayFlight(engine::GameObject& element, const ItemCount& pack,
         engine::Vector3 localStart, engine::Vector3 localTarget, bool needUp, bool needRandTime);
+    void Track(engine::GameObject& element, FloatingItem flight);
     // Null without a count view template or a top layer.
     engine::GameObject* MakeCountView(const ItemCount& pack, bool bonus) const;
     void ShowTokenDisplays(const Item& item) const;
@@ -128,4 +144,6 @@ private:
     std::vector<ItemCount> _puzzles;
     engine::CompositeDisposable _timers;
     std::vector<engine::Sequence> _sequences;
+    // Icons that arrive after the controller is gone fly nowhere.
+    AliveGuard _alive;
 };

@@ -2,9 +2,11 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Items/Item.h"
+#include "UI/Utils/ColorUtils.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -208,6 +210,33 @@ engine::Image& IconPlacer::SpawnIcon(const engine::Image* image, engine::GameObj
     copy.SetSprite(image != nullptr ? image->GetSprite() : std::nullopt);
     copy.SetPreserveAspect(true);
     return copy;
+}
+
+engine::Promise<void> IconPlacer::LoadTexture(
+    engine::SpriteRenderer* renderer, const std::string& url, AssetManagerCache* useCache, bool setBackToAlpha)
+{
+    if (url.empty() || renderer == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (setBackToAlpha) {
+        ColorUtils::SetColor(*renderer, {}, {}, {}, 0.0f);
+    }
+    engine::Handle<engine::SpriteRenderer> target(renderer);
+    engine::Promise<void> applied;
+    DownloadSprite(url, useCache, true)
+        .Then(
+            [target, setBackToAlpha, applied](const std::shared_ptr<const engine::Sprite>& sprite) mutable {
+                if (!target) {
+                    return;
+                }
+                target->SetSprite(sprite ? std::optional<engine::Sprite>(*sprite) : std::nullopt);
+                if (setBackToAlpha) {
+                    ColorUtils::SetColor(*target, {}, {}, {}, 1.0f);
+                }
+                applied.Resolve();
+            },
+            [applied](const std::exception_ptr& error) mutable { applied.Reject(error); });
+    return applied;
 }
 
 engine::Promise<engine::Handle<engine::RectTransform>> IconPlacer::LoadAndInstantiateTexture(

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 } // namespace engine
 class Entity;
 class Item;
@@ -86,6 +87,10 @@ public:
     // download fails or there is no asset loader; pending for good when the
     // image is gone before the picture comes, or a newer load was asked for.
     static engine::Promise<void> LoadTexture(engine::Image* img, const std::string& url,
+        AssetManagerCache* useCache = nullptr, bool setBackToAlpha = true);
+    // The same for a sprite renderer: every downloaded texture becomes its
+    // sprite, and with `setBackToAlpha` it is shown once applied.
+    static engine::Promise<void> LoadTexture(engine::SpriteRenderer* renderer, const std::string& url,
         AssetManagerCache* useCache = nullptr, bool setBackToAlpha = true);
     // A new picture of the downloaded sprite's size under `t`, named after the
     // url; rejected for an empty url or a failed download, none when `t` is gone.

@@ -5,6 +5,7 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Core/BasePrefabs.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/Items.h"
 #include "UI/DropController.h"
 #include "UI/General/FloatingItemCountView.h"
@@ -148,6 +149,31 @@ TEST_F(DropControllerTest, AViewLandsOnItsTargetAndTheCountRisesThere)
     EXPECT_LT(lastDistance, 40.0f) << "the count is credited when the view reaches the coin counter";
 }
 
+TEST_F(DropControllerTest, ABonusViewSaysSoAndAPlainOneHidesItsName)
+{
+    for (const bool bonus : {true, false}) {
+        Drops->DropItems(ItemCount(EGG, 1), engine::Vector3{10, 10, 0}, true, bonus);
+        engine::GameObject& view = Targets->hudTopLayer->GetChild(Targets->hudTopLayer->ChildCount() - 1);
+        engine::Text* name = view.GetComponent<ItemCountViewWithName>()->ItemName();
+        EXPECT_EQ(name->GetGameObject().ActiveSelf(), bonus);
+        if (bonus) {
+            EXPECT_EQ(name->GetText(), "bonus");
+        }
+    }
+}
+
+TEST_F(DropControllerTest, FakeDropsFlyWithoutTouchingAnyCount)
+{
+    Drops->DropFakeItems(ItemCount(COINS, 50));
+    EXPECT_EQ(OnLayer(), 1u);
+    EXPECT_TRUE(Drops->floatingItems.empty());
+    EXPECT_EQ(Count(COINS), 100);
+    Seconds(LONGEST_FLIGHT);
+    EXPECT_EQ(Count(COINS), 100);
+    Frame();
+    EXPECT_EQ(OnLayer(), 0u);
+}
+
 TEST_F(DropControllerTest, ABuildingTicketNeverFliesNorLeavesItsCounter)
 {
     PlayerWith({{TICKET, 2}});
@@ -175,6 +201,33 @@ TEST_F(DropControllerTest, DisablingFloatingCreditsEverythingHeldBackAtOnce)
     Seconds(LONGEST_FLIGHT);
     EXPECT_EQ(Count(COINS), 100) << "killed flights credit nothing twice";
     EXPECT_EQ(OnLayer(), 0u);
+}
+
+TEST_F(DropControllerTest, AViewDestroyedInFlightIsCreditedWhenFloatingIsDisabled)
+{
+    Drops->DropItems(ItemCount(COINS, 50), engine::Vector3{10, 10, 0});
+    Frames(5);
+    engine::Object::Destroy(&Targets->hudTopLayer->GetChild(0));
+    Seconds(LONGEST_FLIGHT);
+    EXPECT_EQ(Count(COINS), 50) << "nothing lands without its view";
+    Drops->DisableFloating();
+    EXPECT_EQ(Count(COINS), 100);
+}
+
+TEST_F(DropControllerTest, AClipSettlesAfterLandingAndFailsWhenStopped)
+{
+    for (const bool stopped : {false, true}) {
+        engine::GameObject& clip = engine::GameObject::Create("clip", Canvas);
+        engine::Promise<void> landed = Drops->DropClip(clip, {10, 10, 0}, {300, 0, 0});
+        Frames(5);
+        EXPECT_EQ(clip.Parent(), Targets->hudTopLayer.Get());
+        if (stopped) {
+            engine::Object::Destroy(&clip);
+        }
+        Seconds(LONGEST_FLIGHT);
+        EXPECT_EQ(landed.IsResolved(), !stopped) << stopped;
+        EXPECT_EQ(landed.IsRejected(), stopped) << stopped;
+    }
 }
 
 TEST_F(DropControllerTest, ScatteredPacksStartOneFrameAfterTheOther)
@@ -205,6 +258,9 @@ TEST_F(DropControllerTest, PuzzlePiecesOfOneFrameOpenOneWindowAndNeverFly)
     EXPECT_EQ(windows[0], (std::vector<ItemCount>{ItemCount(PUZZLE, 3), ItemCount(PUZZLE2, 1)}));
     Frames(2);
     EXPECT_EQ(windows.size(), 1u);
+
+    Drops->DropItems(ItemCount(PUZZLE, 1), engine::Vector3{10, 10, 0});
+    EXPECT_EQ(Drops->floatingItems.size(), 2u) << "a single piece dropped on its own flies like any item";
 }
 
 TEST_F(DropControllerTest, TargetsByItemWithTheSiloForTheRest)
@@ -291,6 +347,29 @@ TEST_F(DropControllerTest, SpentItemsShowMinusTextsAQuarterSecondApart)
     EXPECT_EQ(texts(), (std::vector<std::string>{"-5", "-2"}));
     Seconds(0.25f);
     EXPECT_EQ(texts(), (std::vector<std::string>{"-5", "-2", "-1"}));
+}
+
+TEST_F(DropControllerTest, EntitiesFlyToTheShopOnFixedTimesWithoutACount)
+{
+    Register("shopButton", {0, -250, 0});
+    struct Case {
+        bool NeedUp;
+        float Shortest;
+        float Longest;
+    };
+    // Without a hop one 1.6 s curve at once; with one a 0.6 s hop after up to
+    // 0.2 s, then a 1.2 s leg after 0.1 to 0.2 s.
+    for (const Case& c : {Case{false, 1.6f, 1.6f}, Case{true, 1.9f, 2.2f}}) {
+        Drops->DropEntities(Entity::GetFake("mill"), engine::Vector3{10, 10, 0}, c.NeedUp);
+        ASSERT_EQ(Drops->floatingItems.size(), 1u);
+        const DropController::FloatingItem& flight = Drops->floatingItems.begin()->second;
+        EXPECT_FALSE(flight.Count);
+        EXPECT_GE(flight.Sequence.Duration(), c.Shortest - 1e-4f) << c.NeedUp;
+        EXPECT_LE(flight.Sequence.Duration(), c.Longest + 1e-4f) << c.NeedUp;
+        EXPECT_EQ(Drops->GetDroppedItemsCount(*ItemOf(COINS)), 0);
+        Seconds(2.3f);
+        EXPECT_TRUE(Drops->floatingItems.empty()) << c.NeedUp;
+    }
 }
 
 TEST_F(DropControllerTest, BezierPassesThroughItsEnds)

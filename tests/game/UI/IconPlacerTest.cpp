@@ -4,6 +4,7 @@
 
 #include "game/SceneUiFixture.h"
 
+#include "Core/AssetsManager/AssetManagerCache.h"
 #include "Core/AssetsManager/AssetsManager.h"
 #include "UI/IconPlacer.h"
 
@@ -141,6 +142,22 @@ TEST_F(IconPlacerTest, AnEmptyUrlIsRefusedForANewPicture)
 {
     auto promise = IconPlacer::LoadAndInstantiateTexture(*Rect, "");
     EXPECT_TRUE(promise.IsRejected());
+}
+
+TEST_F(IconPlacerTest, ASpriteRendererTakesACachedPictureAndShows)
+{
+    AssetManagerCache cache;
+    cache["https://example.test/flag.png"] =
+        engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{"flag", {8, 8}}));
+    auto& renderer = engine::GameObject::Create("flag").AddComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(IconPlacer::LoadTexture(&renderer, "", &cache).IsResolved());
+    EXPECT_FALSE(renderer.GetSprite());
+
+    auto loaded = IconPlacer::LoadTexture(&renderer, "https://example.test/flag.png", &cache);
+    EXPECT_TRUE(loaded.IsResolved());
+    ASSERT_TRUE(renderer.GetSprite());
+    EXPECT_EQ(renderer.GetSprite()->PicturePath, "flag");
+    EXPECT_EQ(renderer.GetColor().a, 1.0f);
 }
 
 TEST_F(IconPlacerTest, FlatteningPutsRenderersInDrawingOrder)

@@ -82,6 +82,15 @@ protected:
         return shown;
     }
 
+    // One world unit a pixel, looking at the middle of the 800 x 600 screen.
+    static void PixelCamera()
+    {
+        engine::GameObject& eye = engine::GameObject::Create("Camera");
+        eye.SetTag(engine::Camera::MainCameraTag);
+        eye.GetTransform().SetPosition({400, 300, -10});
+        eye.AddComponent<engine::Camera>().SetOrthographicSize(300);
+    }
+
     void ScrollBy(float y)
     {
         Content->SetAnchoredPosition(Content->AnchoredPosition() + engine::Vector2{0, y});
@@ -163,11 +172,7 @@ TEST_F(ScrollViewAdvancedTest, ScrollToItemMovesOnlyAlongTheScrollingAxis)
 
 TEST_F(ScrollViewAdvancedTest, ScreenTestsFollowTheScreenSize)
 {
-    engine::GameObject& eye = engine::GameObject::Create("Camera");
-    eye.SetTag(engine::Camera::MainCameraTag);
-    // One world unit a pixel, looking at the middle of the 800 x 600 screen.
-    eye.GetTransform().SetPosition({400, 300, -10});
-    eye.AddComponent<engine::Camera>().SetOrthographicSize(300);
+    PixelCamera();
     engine::GameObject& box = uitest::MakeBox("box", *Canvas, {700, 100}, {20, 20});
     engine::RectTransform& rect = engine::RectTransform::Ensure(box);
     engine::RectTransform& orphan = engine::RectTransform::Ensure(engine::GameObject::Create("orphan"));
@@ -177,6 +182,22 @@ TEST_F(ScrollViewAdvancedTest, ScreenTestsFollowTheScreenSize)
     engine::Screen::SetSize(400, 600);
     const bool onNarrowScreen = RendererExtensions::IsVisible(rect);
     EXPECT_NE(onFullScreen, onNarrowScreen) << "the screen is read on every test, not once";
+}
+
+TEST_F(ScrollViewAdvancedTest, ARectangleIsVisibleInAnotherWhenACornerLiesInside)
+{
+    PixelCamera();
+    engine::GameObject& panel = uitest::MakeBox("panel", *Canvas, {200, 200}, {200, 200});
+    struct Case {
+        engine::Vector2 Centre;
+        bool Visible;
+    };
+    for (const Case& c : {Case{{200, 200}, true}, Case{{305, 200}, true}, Case{{330, 200}, false}, Case{{200, 500}, false}}) {
+        engine::GameObject& icon = uitest::MakeBox("icon", *Canvas, c.Centre, {50, 50});
+        EXPECT_EQ(RendererExtensions::IsVisibleIn(engine::RectTransform::Ensure(icon), engine::RectTransform::Ensure(panel)),
+            c.Visible)
+            << c.Centre.x << ", " << c.Centre.y;
+    }
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// The player view: which parts each option fills, the default avatar, the
+// loading indicator around a cached or missing avatar, and the marks.
+
+#include "game/User/PlayerFixture.h"
+
+#include "Core/BasePrefabs.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/General/UserView.h"
+#include "User/AllUsers.h"
+
+#include "engine/scene/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Options = UserView::UserDisplayOptions;
+
+class UserViewTest : public test::PlayerFixture {
+protected:
+    UserViewTest()
+    {
+        engine::GameObject& prefabs = engine::GameObject::Create("BasePrefabs");
+        BasePrefabs& basePrefabs = prefabs.AddComponent<BasePrefabs>();
+        basePrefabs.DefaultAvatar = engine::Sprite{"default_avatar", {64, 64}};
+        Game::BasePrefabs = &basePrefabs;
+        Game::AllUsers = std::make_shared<AllUsers>();
+
+        engine::GameObject& object = engine::GameObject::Create("UserView");
+        View = &object.AddComponent<UserView>();
+        View->userName = &engine::GameObject::Create("userName", &object).AddComponent<engine::Text>();
+        View->userLevel = &engine::GameObject::Create("userLevel", &object).AddComponent<engine::Text>();
+        View->userLevelGraphics = &engine::GameObject::Create("userLevelGraphics", &object);
+        View->avatar = &engine::GameObject::Create("avatar", &object).AddComponent<engine::Image>();
+        View->loader = &engine::GameObject::Create("loader", &object).AddComponent<Loader>();
+        Player = Game::User;
+        Player->LastName = "Smith";
+    }
+
+    ~UserViewTest() override
+    {
+        Game::BasePrefabs = {};
+        Game::AllUsers.reset();
+    }
+
+    std::string AvatarPicture() const
+    {
+        return View->avatar->GetSprite() ? View->avatar->GetSprite()->PicturePath : std::string();
+    }
+
+    UserView* View = nullptr;
+    std::shared_ptr<UserData> Player;
+};
+
+TEST_F(UserViewTest, EachOptionFillsItsOwnPart)
+{
+    View->userLevelGraphics->SetActive(false);
+    View->userLevel->SetText("old level");
+    View->userName->SetText("old name");
+    View->Init(Player, Options::Name);
+    EXPECT_EQ(View->userLevel->GetText(), "old level") << "a part not asked for keeps its text";
+    EXPECT_EQ(View->userName->GetText(), Player->FullName());
+    EXPECT_TRUE(View->userLevelGraphics->ActiveSelf()) << "the badge shows all the same";
+
+    View->Init(Player, Options::Level);
+    EXPECT_EQ(View->userLevel->GetText(), "1");
+    EXPECT_TRUE(UserView::ContainsOption(Options::All, Options::Alarm));
+    EXPECT_FALSE(UserView::ContainsOption(Options::Name, Options::All));
+}
+
+TEST_F(UserViewTest, APlayerWithoutAnAvatarShowsTheDefaultOneAndNoIndicator)
+{
+    for (const std::string& url : {std::string(), std::string("https://example.test/a.png")}) {
+        Player->AvatarURL = url;
+        View->loader->Show();
+        View->Init(Player, url.empty() ? Options::All : Options::Level);
+        EXPECT_EQ(AvatarPicture(), "default_avatar") << url;
+        EXPECT_EQ(View->avatar->GetColor().a, 1.0f);
+        EXPECT_FALSE(View->loader->IsShowing()) << url;
+    }
+}
+
+TEST_F(UserViewTest, ACachedAvatarShowsAtOnceWithoutTheIndicator)
+{
+    Player->AvatarURL = "https://example.test/me.png";
+    Game::AllUsers->Cache[Player->AvatarURL] =
+        engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{"me", {64, 64}}));
+    View->Init(Player);
+    EXPECT_FALSE(View->loader->IsShowing());
+    EXPECT_EQ(AvatarPicture(), "me");
+}
+
+TEST_F(UserViewTest, MarksAreHiddenOnlyWhenTheViewHasRoomForAllThree)
+{
+    for (const std::size_t marks : {std::size_t{2}, std::size_t{3}}) {
+        View->alarms.clear();
+        for (std::size_t i = 0; i < marks; ++i) {
+            View->alarms.emplace_back(&engine::GameObject::Create("alarm", &View->GetGameObject()).AddComponent<engine::Image>());
+        }
+        View->Init(Player);
+        for (const auto& mark : View->alarms) {
+            EXPECT_EQ(mark->GetGameObject().ActiveSelf(), marks == 2) << marks << " marks";
+        }
+    }
+}
+
+} // namespace
