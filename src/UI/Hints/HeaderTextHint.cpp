@@ -1,13 +1,12 @@
 #include "UI/Hints/HeaderTextHint.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 
 void HeaderTextHint::SetData(std::optional<HeaderTextHintData> data)
 {
-    Group().SetAlpha(0.0f);
+    MakeTransparent();
     if (!data) {
         return;
     }

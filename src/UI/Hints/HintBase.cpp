@@ -89,4 +89,10 @@ engine::Sequence HintBase::TweenHide(bool instant)
     return appearTween;
 }
 
+void HintBase::MakeTransparent()
+{
+    appearTween.Kill();
+    Group().SetAlpha(0.0f);
+}
+
 void HintBase::Awake() { Rect(); }

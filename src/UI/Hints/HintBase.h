@@ -59,6 +59,8 @@ protected:
     void Awake() override;
     void OnDestroy() final { OnOnDestroy(); }
     virtual void OnOnDestroy() { appearTween.Kill(); }
+    // Fully transparent, with any running fade stopped so it stays so.
+    void MakeTransparent();
 
     engine::Sequence appearTween;
 

@@ -1,13 +1,12 @@
 #include "UI/Hints/TextHint.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 
 void TextHint::SetData(std::string data)
 {
     if (data.empty()) {
-        Group().SetAlpha(0.0f);
+        MakeTransparent();
         return;
     }
     if (text) {

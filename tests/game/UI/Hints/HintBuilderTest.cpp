@@ -13,6 +13,9 @@ namespace {
 
 class HintBuilderTest : public HintFixture {};
 
+// A hint class that no resource of the list is.
+class UnlistedHint : public TextHint {};
+
 TEST_F(HintBuilderTest, AClickOpensAHintThatFadesInAndASecondElementReplacesIt)
 {
     engine::GameObject& first = Element("first", {100, 100});
@@ -92,13 +95,13 @@ TEST_F(HintBuilderTest, AClassMissingFromTheListIsLoggedAndLaterShowsStillWork)
     LogRecord log;
     engine::GameObject& missing = Element("missing", {100, 100});
     engine::GameObject& present = Element("present", {600, 100});
-    HintBuilder::SetupOnClick<HeaderTextHint>(missing, [](HeaderTextHint&) {});
+    HintBuilder::SetupOnClick<UnlistedHint>(missing, [](UnlistedHint&) {});
     HintBuilder::SetupOnClick<TextHint>(present, [](TextHint& hint) { hint.SetData("Hay"); });
 
     Click(missing);
     EXPECT_FALSE(Builder->HasHint());
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
-        std::vector<std::string>{"Can't find hint of type HeaderTextHint in hint list"});
+        std::vector<std::string>{"Can't find hint of type UnlistedHint in hint list"});
     Click(present);
     EXPECT_TRUE(Builder->HasHint());
 }
@@ -160,6 +163,25 @@ TEST_F(HintBuilderTest, AChangeOfLanguageRefillsAHintWithoutPilingUpItsCounters)
     EXPECT_EQ(hint->counters->ChildCount(), 2u);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(Alpha(*hint), 1.0f);
+}
+
+TEST_F(HintBuilderTest, AHeaderHintShowsItsDescriptionOnlyWhenThereIsOne)
+{
+    HeaderTextHintData data("Bakery", "");
+    const auto fill = std::function<void(HeaderTextHint&)>([&data](HeaderTextHint& hint) { hint.SetData(data); });
+    HeaderTextHint* hint = Builder->ShowHint<HeaderTextHint>("HeaderTextHint", fill, nullptr, nullptr);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->header->GetText(), "Bakery");
+    EXPECT_FALSE(hint->description->GetGameObject().ActiveSelf());
+    EXPECT_EQ(data.HintWindowMaxWidth, 450);
+
+    hint->SetData(HeaderTextHintData("Bakery", "Bakes bread"));
+    EXPECT_TRUE(hint->description->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hint->description->GetText(), "Bakes bread");
+
+    hint->SetData(std::nullopt);
+    Seconds(0.5f);
+    EXPECT_EQ(Alpha(*hint), 0.0f) << "without data the hint stays invisible";
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 
 #include "game/UI/Hints/HintFixture.h"
 
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/HintDisplayBasicButtonClick.h"
 #include "UI/Hints/HintDisplayClickWithDelayHide.h"
 #include "UI/Hints/HintDisplayClickWithMovingClose.h"
 #include "UI/Hints/HintDisplayContinuousMouseDown.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
 #include "UI/Hints/HintDisplayMouseEnter.h"
+
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +223,26 @@ TEST_F(HintDisplaysTest, ADelayHideClickHintClosesAfterItsShownTimeOrAtOnceWhenD
     EXPECT_TRUE(again->IsClosing);
     Seconds(0.3f);
     EXPECT_FALSE(again) << "a disabled element closes its hint at once";
+}
+
+TEST_F(HintDisplaysTest, AButtonClickKeepsTheHintFourSecondsFromTheLastClickOnRealTime)
+{
+    engine::GameObject& element = Element("element", {200, 200});
+    element.AddComponent<BasicButton>();
+    auto& label = uitest::MakeBox("label", element, {40, 20}, {60, 20});
+    Setup<HintDisplayBasicButtonClick>(label);
+    // The button's squash before its click runs on game time, the hint's timer does not.
+    engine::Time::SetTimeScale(0.5f);
+    Tap(element);
+    Seconds(0.6f);
+    engine::Handle<HintBase> shown = Builder->CurrentHint();
+    ASSERT_TRUE(shown) << "the button above the element counts";
+    Seconds(2.4f);
+    Tap(element);
+    Seconds(3.8f);
+    EXPECT_FALSE(shown->IsClosing) << "the second click restarts the full four seconds";
+    Seconds(0.9f);
+    EXPECT_TRUE(shown->IsClosing);
 }
 
 TEST_F(HintDisplaysTest, APointerOverTheElementShowsItsHintUntilItLeaves)

@@ -1,12 +1,13 @@
 #pragma once
 // A hint builder over the widget fixture's 800 x 600 canvas: its registry
-// holds a text hint and an item-count hint resource, and hints are made on a
+// holds a text, an item-count and a header-and-text hint resource, and hints are made on a
 // plane that covers the whole canvas, so a hint's local position is its
 // screen point less the screen centre.
 
 #include "game/UI/WidgetFixture.h"
 
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintsList.h"
 #include "UI/Hints/ItemCountHint.h"
@@ -33,6 +34,7 @@ protected:
         Builder->Setup(List, &engine::RectTransform::Ensure(plane));
         List->Add(TextHintResource());
         List->Add(ItemCountHintResource());
+        List->Add(HeaderTextHintResource());
     }
 
     // A 200 x 80 picture with a text child, so a press on it is over the UI.
@@ -50,6 +52,15 @@ protected:
             auto& label = engine::GameObject::Create("text", &root);
             engine::RectTransform::Ensure(label);
             hint.text = &label.AddComponent<engine::Text>();
+        });
+    }
+    static engine::Template HeaderTextHintResource()
+    {
+        return engine::Template("HeaderTextHint", [](engine::GameObject& root) {
+            HintBody(root);
+            auto& hint = root.AddComponent<HeaderTextHint>();
+            hint.header = &engine::GameObject::Create("header", &root).AddComponent<engine::Text>();
+            hint.description = &engine::GameObject::Create("description", &root).AddComponent<engine::Text>();
         });
     }
     static engine::Template ItemCountHintResource()
