@@ -7,6 +7,7 @@
 #include "Core/Locker.h"
 #include "Localization/GameLocalization.h"
 #include "Static/Items/ItemCount.h"
+#include "UI/Screens/ComingSoon/ComingSoonWindow.h"
 #include "UI/Screens/ConfirmScreen.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
 #include "UI/Screens/ExitWindow.h"
@@ -205,6 +206,28 @@ TEST_F(MessageBoxAndDialogsTest, ADeletionDialogThatMayNotCloseKeepsListening)
     window->CanClose.SetValue(true);
     window->Cancel();
     EXPECT_TRUE(window->WasClose());
+}
+
+TEST_F(MessageBoxAndDialogsTest, ComingSoonPicturesAndReferrers)
+{
+    const std::pair<int, const char*> estates[] = {{3, "img/need_level/estate_3"}, {0, "img/need_level/estate"},
+        {-2, "img/need_level/estate"}};
+    for (const auto& [area, picture] : estates) {
+        ComingSoonWindow::OfEstate(area);
+        auto* window = Windows->GetOpenWindow<ComingSoonWindow>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->PicturePath(), picture) << area;
+        EXPECT_EQ(window->LogParams()->Params.at("ref"), "estate");
+        window->Close();
+        Frame();
+    }
+    ComingSoonWindow::OfHelicopterBase();
+    auto* window = Windows->GetOpenWindow<ComingSoonWindow>();
+    ASSERT_NE(window, nullptr);
+    window->Init("title", "need_level_desc", "x", "", 0, false);
+    EXPECT_EQ(TextAt(*window, "Content/Panel/desc"), Game::Localize("need_level_desc", {"0"}))
+        << "level 0 is still a parameter";
+    EXPECT_FALSE(window->LogParams()->Params.contains("ref"));
 }
 
 } // namespace
