@@ -14,6 +14,8 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/NotEnoughDiskSpaceWindow.h"
+#include "UI/Screens/UpdateAvailableWindow.h"
+#include "UI/WindowsSystem/Components/WindowCloser.h"
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -206,6 +208,21 @@ TEST_F(MessageBoxAndDialogsTest, ADeletionDialogThatMayNotCloseKeepsListening)
     window->CanClose.SetValue(true);
     window->Cancel();
     EXPECT_TRUE(window->WasClose());
+}
+
+TEST_F(MessageBoxAndDialogsTest, AForcedUpdateHasNoCloseButtonButTheBackKeyClosesIt)
+{
+    UpdateAvailableWindow* forced = UpdateAvailableWindow::Of(false);
+    ASSERT_NE(forced, nullptr);
+    EXPECT_FALSE(Shown(*forced, "Content/Panel/closeButton"));
+    EXPECT_EQ(forced->GetGameObject().Find("UIBlock")->GetComponent<WindowCloser>(), nullptr) << "no tap-outside closing";
+    EXPECT_TRUE(forced->CanCloseByBackButton);
+    forced->Back();
+    EXPECT_TRUE(forced->WasClose());
+
+    UpdateAvailableWindow* optional = UpdateAvailableWindow::Of(true);
+    ASSERT_NE(optional, nullptr);
+    EXPECT_TRUE(Shown(*optional, "Content/Panel/closeButton"));
 }
 
 TEST_F(MessageBoxAndDialogsTest, ComingSoonPicturesAndReferrers)
