@@ -11,12 +11,15 @@
 #include "UI/Screens/ConfirmScreen.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
 #include "UI/Screens/ExitWindow.h"
+#include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/NotEnoughDiskSpaceWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 
+#include "engine/core/Unit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -223,6 +226,29 @@ TEST_F(MessageBoxAndDialogsTest, AForcedUpdateHasNoCloseButtonButTheBackKeyClose
     UpdateAvailableWindow* optional = UpdateAvailableWindow::Of(true);
     ASSERT_NE(optional, nullptr);
     EXPECT_TRUE(Shown(*optional, "Content/Panel/closeButton"));
+}
+
+TEST_F(MessageBoxAndDialogsTest, HelpPagesShowTheirPictureAndAThanksButton)
+{
+    InfoImageScreen::OfDogsInfoWindow();
+    auto* page = Windows->GetOpenWindow<InfoImageScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PicturePath(), "img/dogs");
+    EXPECT_EQ(TextAt(*page, "Content/Panel/title"), "DogsHouse") << "no catalogue entity: its code";
+    EXPECT_EQ(page->ClassName(), "InfoImageScreen");
+    ASSERT_EQ(page->Buttons().size(), 1U);
+    EXPECT_EQ(page->Buttons()[0].Kind, ButtonPrefab::GreenSquareButtonWithText);
+
+    engine::GameObject& ready = engine::GameObject::Create("ready");
+    auto& button = ready.AddComponent<engine::Button>();
+    std::vector<std::string> seen;
+    button.OnClick().Subscribe([&](engine::Unit) { seen.push_back("template's own"); });
+    page->Init("Bees", "the text", std::nullopt, [&] { seen.push_back(page->WasClose() ? "after close" : "before"); },
+        &ready);
+    EXPECT_EQ(TextAt(*page, "Content/Panel/main"), "the text");
+    EXPECT_EQ(ready.Parent(), page->GetGameObject().Find("Content/Panel/buttons"));
+    button.OnClick().OnNext(engine::Unit{});
+    EXPECT_EQ(seen, std::vector<std::string>{"after close"});
 }
 
 TEST_F(MessageBoxAndDialogsTest, ComingSoonPicturesAndReferrers)
