@@ -386,6 +386,18 @@ TEST_F(DevServerTest, GetFilesSendsDataOnlyWhenTheClientCrcIsStale)
     EXPECT_TRUE(split[1]["files"].contains("sett.json"));
 }
 
+TEST_F(DevServerTest, AccountDeletionNeedsItsWordAndEndsTheSession)
+{
+    const Json first = Api({{"action", "info"}, {"os", "test"}}).First();
+    EXPECT_EQ(Api({{"action", "unlink"}, {"confirm", ""}}).First()["success"], false);
+    const Json kept = Api({{"action", "info"}, {"os", "test"}, {"relogin", 1}}).First();
+    EXPECT_EQ(kept["ssk"], first["fstssk"]) << "a refused deletion changes nothing";
+
+    EXPECT_EQ(Api({{"action", "unlink"}, {"confirm", "delete"}, {"lang", "en"}}).First()["success"], true);
+    const Json after = Api({{"action", "info"}, {"os", "test"}, {"relogin", 1}}).First();
+    EXPECT_TRUE(after.contains("fstssk")) << "the old session is gone";
+}
+
 TEST_F(DevServerTest, BatchAnswersEveryCommandInOrder)
 {
     Api({{"action", "info"}, {"os", "test"}});

@@ -11,6 +11,7 @@
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
@@ -75,6 +76,7 @@ void HUD::HudInit()
         SetShown(*hidden, false);
     }
     SetShown(Content->noButtonsSpacer, true);
+    StartSupportSign();
     UpdateButtonsVisibility();
     _contentWatches.push_back(engine::FrameStreams::Interval(RULES_PERIOD, [this] { UpdateButtonsVisibility(); }));
     _contentWatches.push_back(GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); }));
@@ -141,6 +143,29 @@ void HUD::WireButtons()
             game->GoToUserFarm(Game::User.get()).Done();
         }
     });
+}
+
+void HUD::StartSupportSign()
+{
+    const UserSupport* support = Game::User != nullptr ? Game::User->Support.get() : nullptr;
+    if (support == nullptr || !support->IsSupportAvailable() || EventController::Instance() == nullptr) {
+        return;
+    }
+    OnSupportResponseUpdate({});
+    EventController::AddListener(SupportListener());
+}
+
+EventController::EventDelegate<UserSupport::SupportResponseUpdate> HUD::SupportListener()
+{
+    return {this, &HUD::OnSupportResponseUpdate};
+}
+
+void HUD::OnSupportResponseUpdate(const UserSupport::SupportResponseUpdate&)
+{
+    const UserSupport* support = Game::User != nullptr ? Game::User->Support.get() : nullptr;
+    if (Content && support != nullptr) {
+        SetShown(Content->supportResponseAlarm, support->HasSupportResponse());
+    }
 }
 
 void HUD::OnWindowChanged(const AbstractWindow* window)
@@ -315,6 +340,9 @@ void HUD::ApplyRules(HudContent& c)
 
 void HUD::DestroyContent()
 {
+    if (EventController::Instance() != nullptr) {
+        EventController::RemoveListener(SupportListener());
+    }
     for (engine::Disposable& watch : _contentWatches) {
         watch.Dispose();
     }
@@ -335,6 +363,9 @@ void HUD::DestroyContent()
 
 void HUD::OnDestroy()
 {
+    if (EventController::Instance() != nullptr) {
+        EventController::RemoveListener(SupportListener());
+    }
     for (engine::Disposable& watch : _contentWatches) {
         watch.Dispose();
     }

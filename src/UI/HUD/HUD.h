@@ -5,8 +5,10 @@
 // buttons out under windows that ask for it, shows the bad-connection sign and
 // re-runs the button rules every second.
 
+#include "Events/EventController.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/HUD/IHud.h"
+#include "User/Support/UserSupport.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Tween.h"
@@ -63,6 +65,10 @@ private:
     void PlaceTopWidgets();
     void WireButtons();
     void StartContentWatches();
+    // The mark on the settings button that the support has answered.
+    void StartSupportSign();
+    EventController::EventDelegate<UserSupport::SupportResponseUpdate> SupportListener();
+    void OnSupportResponseUpdate(const UserSupport::SupportResponseUpdate& event);
     void OnWindowChanged(const AbstractWindow* window);
     void OnChangeLocale();
     void UpdateVisibility();

@@ -88,6 +88,11 @@ void InfoScreen::Init(std::string title, std::string main, std::function<void()>
     _main = std::move(main);
     ShowText("Content/Panel/title", _title.empty() ? _title : Localized(_title));
     ShowText("Content/Panel/main", _main.empty() ? _main : Localized(_main, mainParams));
+    AdoptButton(buttonInstance, std::move(onClick));
+}
+
+void InfoScreen::AdoptButton(engine::GameObject* buttonInstance, std::function<void()> onClick)
+{
     engine::GameObject* row = ButtonRow();
     if (buttonInstance == nullptr || row == nullptr) {
         return;

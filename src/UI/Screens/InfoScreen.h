@@ -69,6 +69,8 @@ protected:
     static InfoScreen* Open(std::string title, std::string main, bool canClose, bool closeAllOther, bool minimize,
         bool needLocalize);
     void SetCanClose(bool canClose);
+    // Moves a ready-made button into the row: it closes the box, then runs `onClick`.
+    void AdoptButton(engine::GameObject* buttonInstance, std::function<void()> onClick);
     // The text's localised form; a text that is no known key is shown as it is.
     static std::string Localized(const std::string& key, const std::vector<std::string>& parameters = {});
     void ShowText(const char* node, const std::string& text);

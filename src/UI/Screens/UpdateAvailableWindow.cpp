@@ -1,7 +1,14 @@
 #include "UI/Screens/UpdateAvailableWindow.h"
 
 #include "Game.h"
+#include "Platform/Mobile/PlatformMobile.h"
+#include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 UpdateAvailableWindow* UpdateAvailableWindow::Of(bool needCloseBtn)
 {
@@ -10,5 +17,31 @@ UpdateAvailableWindow* UpdateAvailableWindow::Of(bool needCloseBtn)
         return nullptr;
     }
     return windows->ScreenChange<UpdateAvailableWindow>(
-        false, [needCloseBtn](UpdateAvailableWindow& window) { window.NeedCloseBtn = needCloseBtn; });
+        false, [needCloseBtn](UpdateAvailableWindow& window) { window.Init(needCloseBtn); });
+}
+
+void UpdateAvailableWindow::Init(bool needCloseBtn)
+{
+    NeedCloseBtn = needCloseBtn;
+    const engine::GameObject& root = GetGameObject();
+    if (engine::GameObject* close = root.Find("Content/Panel/closeButton")) {
+        close->SetActive(needCloseBtn);
+        if (auto* button = close->GetComponent<engine::Button>()) {
+            button->OnClick().Subscribe([this](engine::Unit) { Close(); });
+        }
+    }
+    // The template's dark back has no closer: a tap outside never closes this window.
+    if (engine::GameObject* update = root.Find("Content/Panel/updateButton")) {
+        if (auto* button = update->GetComponent<engine::Button>()) {
+            button->OnClick().Subscribe([](engine::Unit) {
+                if (Game::Mobile != nullptr) {
+                    Game::Mobile->GoToStore();
+                }
+            });
+        }
+    }
+    engine::GameObject* image = root.Find("Content/Panel/image");
+    if (auto* picture = image != nullptr ? image->GetComponent<engine::Image>() : nullptr) {
+        IconPlacer::LoadFromAssets(picture, std::string(BACKGROUND), false).Done();
+    }
 }

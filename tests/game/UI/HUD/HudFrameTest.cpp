@@ -1,6 +1,7 @@
 // The HUD frame: the content built from its template with live counters, the
 // hide keys and their fades, the bad-connection sign and the teardown.
 
+#include "game/GameStartFixture.h"
 #include "game/UI/HUD/HudFixture.h"
 
 #include "Network/Queries/GameNetwork.h"
@@ -8,6 +9,9 @@
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
+#include "UI/Screens/InfoScreen.h"
+#include "User/Support/UserSupport.h"
+#include "Events/EventController.h"
 
 #include "engine/ui/CanvasGroup.h"
 
@@ -109,6 +113,67 @@ TEST_F(HudFrameTest, TheBadConnectionSignFollowsTheGoodInternetFlag)
     Hud->DestroyContent();
     manager.IsGoodInternet.SetValue(false);
     EXPECT_FALSE(Hud->BadConnection()) << "the content is gone, and so is the watch";
+}
+
+TEST_F(HudFrameTest, TheSupportMarkFollowsTheSupportsAnswers)
+{
+    auto support = std::make_shared<UserSupport>();
+    support->SupportUrl = "http://127.0.0.1:9/support";
+    support->SetHasSupportResponse(false);
+    Game::User->Support = support;
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content->supportResponseAlarm);
+    const auto mark = [this] { return Hud->Content->supportResponseAlarm->ActiveSelf(); };
+    EXPECT_EQ(mark(), support->HasSupportResponse());
+
+    support->SetHasSupportResponse(true);
+    EventController::TriggerEvent(UserSupport::SupportResponseUpdate{});
+    EXPECT_TRUE(mark());
+
+    Hud->DestroyContent();
+    EventController::TriggerEvent(UserSupport::SupportResponseUpdate{});
+    EXPECT_FALSE(Hud->Content);
+}
+
+// The HUD of the running game under its window controller.
+class HudUnderWindowsTest : public GameStartFixture {
+protected:
+    HudUnderWindowsTest()
+    {
+        BuildMainScene();
+        UseSettings(Settings{});
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+        engine::GameObject& object = engine::GameObject::Create("GameHUD");
+        engine::RectTransform::Ensure(object);
+        Hud = &object.AddComponent<HUD>();
+        Hud->hudTopLayer = &engine::GameObject::Create("hudTopLayer", &object);
+        Game::HUD = Hud;
+        Hud->HudInit();
+    }
+    ~HudUnderWindowsTest() override { Game::HUD = {}; }
+
+    HUD* Hud = nullptr;
+};
+
+TEST_F(HudUnderWindowsTest, AWindowHidesTheDisplayUntilItCloses)
+{
+    ASSERT_TRUE(Hud->Content);
+    EXPECT_TRUE(Hud->HideKeys().empty());
+    InfoScreen* box = InfoScreen::Of("attention", "text", true, false, false);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Hud->HideKeys(), std::vector<std::string>{"def"});
+    const float buttons = Hud->Content->canvasButtons->Alpha();
+    Frames(40);
+    EXPECT_FALSE(Hud->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Hud->Content->canvasButtons->Alpha(), buttons) << "the buttons keep their alpha";
+
+    box->Close();
+    Frames(40);
+    EXPECT_TRUE(Hud->HideKeys().empty());
+    EXPECT_TRUE(Hud->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Hud->Content->canvasGroupEverything->Alpha(), 1.0f);
 }
 
 } // namespace

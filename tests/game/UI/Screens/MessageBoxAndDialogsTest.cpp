@@ -7,13 +7,19 @@
 #include "Core/Locker.h"
 #include "Localization/GameLocalization.h"
 #include "Static/Items/ItemCount.h"
+#include "UI/Screens/ComingSoon/ComingSoonWindow.h"
 #include "UI/Screens/ConfirmScreen.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
 #include "UI/Screens/ExitWindow.h"
+#include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/NotEnoughDiskSpaceWindow.h"
+#include "UI/Screens/UpdateAvailableWindow.h"
+#include "UI/WindowsSystem/Components/WindowCloser.h"
 
+#include "engine/core/Unit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -205,6 +211,66 @@ TEST_F(MessageBoxAndDialogsTest, ADeletionDialogThatMayNotCloseKeepsListening)
     window->CanClose.SetValue(true);
     window->Cancel();
     EXPECT_TRUE(window->WasClose());
+}
+
+TEST_F(MessageBoxAndDialogsTest, AForcedUpdateHasNoCloseButtonButTheBackKeyClosesIt)
+{
+    UpdateAvailableWindow* forced = UpdateAvailableWindow::Of(false);
+    ASSERT_NE(forced, nullptr);
+    EXPECT_FALSE(Shown(*forced, "Content/Panel/closeButton"));
+    EXPECT_EQ(forced->GetGameObject().Find("UIBlock")->GetComponent<WindowCloser>(), nullptr) << "no tap-outside closing";
+    EXPECT_TRUE(forced->CanCloseByBackButton);
+    forced->Back();
+    EXPECT_TRUE(forced->WasClose());
+
+    UpdateAvailableWindow* optional = UpdateAvailableWindow::Of(true);
+    ASSERT_NE(optional, nullptr);
+    EXPECT_TRUE(Shown(*optional, "Content/Panel/closeButton"));
+}
+
+TEST_F(MessageBoxAndDialogsTest, HelpPagesShowTheirPictureAndAThanksButton)
+{
+    InfoImageScreen::OfDogsInfoWindow();
+    auto* page = Windows->GetOpenWindow<InfoImageScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PicturePath(), "img/dogs");
+    EXPECT_EQ(TextAt(*page, "Content/Panel/title"), "DogsHouse") << "no catalogue entity: its code";
+    EXPECT_EQ(page->ClassName(), "InfoImageScreen");
+    ASSERT_EQ(page->Buttons().size(), 1U);
+    EXPECT_EQ(page->Buttons()[0].Kind, ButtonPrefab::GreenSquareButtonWithText);
+
+    engine::GameObject& ready = engine::GameObject::Create("ready");
+    auto& button = ready.AddComponent<engine::Button>();
+    std::vector<std::string> seen;
+    button.OnClick().Subscribe([&](engine::Unit) { seen.push_back("template's own"); });
+    page->Init("Bees", "the text", std::nullopt, [&] { seen.push_back(page->WasClose() ? "after close" : "before"); },
+        &ready);
+    EXPECT_EQ(TextAt(*page, "Content/Panel/main"), "the text");
+    EXPECT_EQ(ready.Parent(), page->GetGameObject().Find("Content/Panel/buttons"));
+    button.OnClick().OnNext(engine::Unit{});
+    EXPECT_EQ(seen, std::vector<std::string>{"after close"});
+}
+
+TEST_F(MessageBoxAndDialogsTest, ComingSoonPicturesAndReferrers)
+{
+    const std::pair<int, const char*> estates[] = {{3, "img/need_level/estate_3"}, {0, "img/need_level/estate"},
+        {-2, "img/need_level/estate"}};
+    for (const auto& [area, picture] : estates) {
+        ComingSoonWindow::OfEstate(area);
+        auto* window = Windows->GetOpenWindow<ComingSoonWindow>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->PicturePath(), picture) << area;
+        EXPECT_EQ(window->LogParams()->Params.at("ref"), "estate");
+        window->Close();
+        Frame();
+    }
+    ComingSoonWindow::OfHelicopterBase();
+    auto* window = Windows->GetOpenWindow<ComingSoonWindow>();
+    ASSERT_NE(window, nullptr);
+    window->Init("title", "need_level_desc", "x", "", 0, false);
+    EXPECT_EQ(TextAt(*window, "Content/Panel/desc"), Game::Localize("need_level_desc", {"0"}))
+        << "level 0 is still a parameter";
+    EXPECT_FALSE(window->LogParams()->Params.contains("ref"));
 }
 
 } // namespace
