@@ -4,6 +4,18 @@
 
 namespace engine::json {
 
+ReadContext::Step ReadContext::Enter(std::string_view key)
+{
+    _path.push_back({key, 0, false});
+    return Step(*this);
+}
+
+ReadContext::Step ReadContext::Enter(std::size_t index)
+{
+    _path.push_back({{}, index, true});
+    return Step(*this);
+}
+
 void ReadContext::Report(std::string message)
 {
     Problem problem{Path(), std::move(message)};

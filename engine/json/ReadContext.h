@@ -40,17 +40,8 @@ public:
     const std::shared_ptr<const Document>& Source() const { return _source; }
 
     // The key must outlive the step (field keys and document keys do).
-    // Inline, as every member read enters a step.
-    Step Enter(std::string_view key)
-    {
-        _path.push_back({key, 0, false});
-        return Step(*this);
-    }
-    Step Enter(std::size_t index)
-    {
-        _path.push_back({{}, index, true});
-        return Step(*this);
-    }
+    Step Enter(std::string_view key);
+    Step Enter(std::size_t index);
 
     void Report(std::string message);
     // "expected <expected>, got <kind of node>"
