@@ -27,74 +27,65 @@ std::optional<T> ParseWhole(std::string_view text)
 
 } // namespace
 
-std::optional<std::int64_t> ReadSigned(const Node& node, ReadContext& context, std::int64_t min, std::int64_t max)
+bool ReadSigned(const Node& node, ReadContext& context, std::int64_t min, std::int64_t max, std::int64_t& out)
 {
-    std::optional<std::int64_t> value;
     switch (node.Kind()) {
     case NodeKind::Integer:
         if (auto integer = node.GetInteger(); integer >= min && integer <= max) {
-            value = integer;
+            out = integer;
+            return true;
         }
         break;
     case NodeKind::Unsigned:
-        if (node.GetUnsigned() <= static_cast<std::uint64_t>(max)) {
-            value = static_cast<std::int64_t>(node.GetUnsigned());
+        if (auto integer = node.GetUnsigned(); integer <= static_cast<std::uint64_t>(max)) {
+            out = static_cast<std::int64_t>(integer);
+            return true;
         }
         break;
-    case NodeKind::Float:
-        context.Report("expected integer, got " + node.Excerpt());
-        return std::nullopt;
-    default:
-        context.ReportWrongType("number", node);
-        return std::nullopt;
+    case NodeKind::Float: context.Report("expected integer, got " + node.Excerpt()); return false;
+    default: context.ReportWrongType("number", node); return false;
     }
-    if (!value) {
-        ReportOutOfRange(context, node, std::to_string(min), std::to_string(max));
-    }
-    return value;
+    ReportOutOfRange(context, node, std::to_string(min), std::to_string(max));
+    return false;
 }
 
-std::optional<std::uint64_t> ReadUnsigned(const Node& node, ReadContext& context, std::uint64_t max)
+bool ReadUnsigned(const Node& node, ReadContext& context, std::uint64_t max, std::uint64_t& out)
 {
-    std::optional<std::uint64_t> value;
     switch (node.Kind()) {
     case NodeKind::Integer:
         if (auto integer = node.GetInteger(); integer >= 0 && static_cast<std::uint64_t>(integer) <= max) {
-            value = static_cast<std::uint64_t>(integer);
+            out = static_cast<std::uint64_t>(integer);
+            return true;
         }
         break;
     case NodeKind::Unsigned:
         if (auto integer = node.GetUnsigned(); integer <= max) {
-            value = integer;
+            out = integer;
+            return true;
         }
         break;
-    case NodeKind::Float:
-        context.Report("expected integer, got " + node.Excerpt());
-        return std::nullopt;
-    default:
-        context.ReportWrongType("number", node);
-        return std::nullopt;
+    case NodeKind::Float: context.Report("expected integer, got " + node.Excerpt()); return false;
+    default: context.ReportWrongType("number", node); return false;
     }
-    if (!value) {
-        ReportOutOfRange(context, node, "0", std::to_string(max));
-    }
-    return value;
+    ReportOutOfRange(context, node, "0", std::to_string(max));
+    return false;
 }
 
-std::optional<double> ReadReal(const Node& node, ReadContext& context, double limit)
+bool ReadReal(const Node& node, ReadContext& context, double limit, double& out)
 {
     double value = 0;
     switch (node.Kind()) {
     case NodeKind::Integer: value = static_cast<double>(node.GetInteger()); break;
     case NodeKind::Unsigned: value = static_cast<double>(node.GetUnsigned()); break;
     case NodeKind::Float: value = node.GetFloat(); break;
-    default: context.ReportWrongType("number", node); return std::nullopt;
+    default: context.ReportWrongType("number", node); return false;
     }
     if (!(std::fabs(value) < limit)) {
         context.Report("number " + node.Excerpt() + " out of range");
-        return std::nullopt;
+        return false;
     }
-    return value;
+    out = value;
+    return true;
 }
 
 std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t min, std::int64_t max)

@@ -50,10 +50,14 @@ struct DefaultConverter {
 
 namespace detail {
 
-std::optional<std::int64_t> ReadSigned(const Node& node, ReadContext& context, std::int64_t min, std::int64_t max);
-std::optional<std::uint64_t> ReadUnsigned(const Node& node, ReadContext& context, std::uint64_t max);
+// Each number reader sets out and returns true, or reports and returns false.
+// A flag and an out value, not an optional: an optional returned through
+// memory stalls every call on its flag, and a catalogue reads a hundred
+// thousand numbers.
+bool ReadSigned(const Node& node, ReadContext& context, std::int64_t min, std::int64_t max, std::int64_t& out);
+bool ReadUnsigned(const Node& node, ReadContext& context, std::uint64_t max, std::uint64_t& out);
 // Numbers whose magnitude is not below the limit are reported as out of range.
-std::optional<double> ReadReal(const Node& node, ReadContext& context, double limit);
+bool ReadReal(const Node& node, ReadContext& context, double limit, double& out);
 // The whole text must be a decimal number in range.
 std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t min, std::int64_t max);
 std::optional<std::uint64_t> ParseUnsignedKey(std::string_view text, std::uint64_t max);
@@ -201,18 +205,19 @@ struct Codec<T> {
     static bool Read(const Node& node, T& out, ReadContext& context)
     {
         if constexpr (std::is_signed_v<T>) {
-            auto value = detail::ReadSigned(node, context, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-            if (value) {
-                out = static_cast<T>(*value);
+            std::int64_t value = 0;
+            if (!detail::ReadSigned(node, context, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value)) {
+                return false;
             }
-            return value.has_value();
+            out = static_cast<T>(value);
         } else {
-            auto value = detail::ReadUnsigned(node, context, std::numeric_limits<T>::max());
-            if (value) {
-                out = static_cast<T>(*value);
+            std::uint64_t value = 0;
+            if (!detail::ReadUnsigned(node, context, std::numeric_limits<T>::max(), value)) {
+                return false;
             }
-            return value.has_value();
+            out = static_cast<T>(value);
         }
+        return true;
     }
     static Value Write(T value) { return Value(value); }
 };
@@ -226,11 +231,12 @@ struct Codec<T> {
     static bool Read(const Node& node, T& out, ReadContext& context)
     {
         auto limit = std::same_as<T, float> ? SingleLimit : std::numeric_limits<double>::infinity();
-        auto value = detail::ReadReal(node, context, limit);
-        if (value) {
-            out = static_cast<T>(*value);
+        double value = 0;
+        if (!detail::ReadReal(node, context, limit, value)) {
+            return false;
         }
-        return value.has_value();
+        out = static_cast<T>(value);
+        return true;
     }
     static Value Write(T value)
     {

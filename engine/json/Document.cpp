@@ -5,29 +5,92 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace engine::json {
 
-struct Document::Parsed {
+namespace {
+
+// The parser's buffers, with the padded copy of the text it reads.
+struct Buffers {
     simdjson::dom::parser Parser;
+    std::unique_ptr<char[]> Padded;
+    std::size_t PaddedSize = 0;
+};
+
+// The buffers of documents let go, for the next document to parse into, as
+// simdjson means its parsers to be used: an answer parsed into buffers
+// already allocated and touched costs no allocation and no page faults.
+// Buffers for texts above KeptCapacity (a whole catalogue, read once a
+// session) are freed instead of held for the rest of the session: a parser
+// holds about fifteen bytes per byte of its capacity. A document may be let
+// go on any thread.
+class BufferPool {
+public:
+    static constexpr std::size_t KeptCount = 2;
+    static constexpr std::size_t KeptCapacity = std::size_t{512} << 10;
+
+    std::unique_ptr<Buffers> Take()
+    {
+        std::lock_guard lock(_mutex);
+        if (_idle.empty()) {
+            return std::make_unique<Buffers>();
+        }
+        auto buffers = std::move(_idle.back());
+        _idle.pop_back();
+        return buffers;
+    }
+
+    void Give(std::unique_ptr<Buffers> buffers)
+    {
+        if (buffers->Parser.capacity() > KeptCapacity) {
+            return;
+        }
+        std::lock_guard lock(_mutex);
+        if (_idle.size() < KeptCount) {
+            _idle.push_back(std::move(buffers));
+        }
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::unique_ptr<Buffers>> _idle;
+};
+
+// Never destroyed: documents held by other statics are let go after it would be.
+BufferPool& Pool()
+{
+    static auto* pool = new BufferPool;
+    return *pool;
+}
+
+} // namespace
+
+struct Document::Parsed {
+    std::unique_ptr<Buffers> Held = Pool().Take();
     std::optional<simdjson::dom::element> Root;
     // Text the fast parser refused, as the reference parser read it (integers
     // beyond 64 bits), so every text reads as it always did.
     std::optional<Value> Fallback;
-    std::unique_ptr<char[]> Padded;
-    std::size_t PaddedSize = 0;
+
+    Parsed() = default;
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
+    ~Parsed() { Pool().Give(std::move(Held)); }
 
     const char* Pad(std::string_view text)
     {
         auto needed = text.size() + simdjson::SIMDJSON_PADDING;
-        if (PaddedSize < needed) {
-            PaddedSize = std::max(needed, PaddedSize * 2);
-            Padded = std::make_unique<char[]>(PaddedSize);
+        if (Held->PaddedSize < needed) {
+            Held->PaddedSize = std::max(needed, Held->PaddedSize * 2);
+            // Left unset: each parse writes its text and padding before reading.
+            Held->Padded = std::make_unique_for_overwrite<char[]>(Held->PaddedSize);
         }
-        std::memcpy(Padded.get(), text.data(), text.size());
-        std::memset(Padded.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-        return Padded.get();
+        std::memcpy(Held->Padded.get(), text.data(), text.size());
+        std::memset(Held->Padded.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        return Held->Padded.get();
     }
 
     bool ParseFast(std::string_view text)
@@ -35,12 +98,13 @@ struct Document::Parsed {
         if (text.empty()) {
             return false;
         }
-        if ((Parser.capacity() < text.size() || Parser.max_depth() != MaxDepth)
-            && Parser.allocate(std::max(text.size(), Parser.capacity()), MaxDepth) != simdjson::SUCCESS) {
+        auto& parser = Held->Parser;
+        if ((parser.capacity() < text.size() || parser.max_depth() != MaxDepth)
+            && parser.allocate(std::max(text.size(), parser.capacity()), MaxDepth) != simdjson::SUCCESS) {
             return false;
         }
         simdjson::dom::element root;
-        if (Parser.parse(Pad(text), text.size(), false).get(root) != simdjson::SUCCESS) {
+        if (parser.parse(Pad(text), text.size(), false).get(root) != simdjson::SUCCESS) {
             return false;
         }
         Root = root;

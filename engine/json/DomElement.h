@@ -7,6 +7,7 @@
 
 #include <simdjson.h>
 
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -28,6 +29,20 @@ inline DomElement FromDom(const simdjson::dom::element& dom)
     DomElement element;
     std::memcpy(&element, static_cast<const void*>(&dom), sizeof element);
     return element;
+}
+
+// visit(index on the tape) for each element of an array, or each key of an
+// object (its value follows at index + 1).
+template <class Visit>
+void EachOnTape(const simdjson::internal::tape_ref& tape, Visit&& visit)
+{
+    using simdjson::internal::tape_ref;
+    const bool isObject = tape.tape_ref_type() == simdjson::internal::tape_type::START_OBJECT;
+    const auto end = tape.matching_brace_index() - 1;
+    for (std::size_t index = tape.json_index + 1; index < end;) {
+        visit(index);
+        index = tape_ref(tape.doc, isObject ? index + 1 : index).after_element();
+    }
 }
 
 } // namespace engine::json::detail

@@ -27,7 +27,7 @@ public:
 
 private:
     std::vector<std::string_view> _keys;
-    // Each key's first eight bytes (see HeadOfKey).
+    // Each key's head: its bytes in one word, for keys of up to eight bytes (see HeadOfKey).
     std::vector<std::uint64_t> _heads;
     // Positions plus one, by hash; zero is free.
     std::vector<std::uint32_t> _slots;

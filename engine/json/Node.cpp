@@ -11,20 +11,6 @@ constexpr std::size_t MaxExcerpt = 40;
 using simdjson::internal::tape_ref;
 using simdjson::internal::tape_type;
 
-NodeKind KindOfValue(const Value& value)
-{
-    switch (value.type()) {
-    case Value::value_t::boolean: return NodeKind::Boolean;
-    case Value::value_t::number_integer: return NodeKind::Integer;
-    case Value::value_t::number_unsigned: return NodeKind::Unsigned;
-    case Value::value_t::number_float: return NodeKind::Float;
-    case Value::value_t::string: return NodeKind::String;
-    case Value::value_t::array: return NodeKind::Array;
-    case Value::value_t::object: return NodeKind::Object;
-    default: return NodeKind::Null;
-    }
-}
-
 Node TapeNode(const tape_ref& tape, std::size_t index)
 {
     return Node(detail::DomElement{tape.doc, index});
@@ -46,26 +32,13 @@ NodeKind KindOfTape(const tape_ref& tape)
     }
 }
 
-// visit(index on the tape) for each element of an array, or each key of an
-// object (its value follows at index + 1).
-template <class Visit>
-void EachOnTape(const tape_ref& tape, Visit&& visit)
-{
-    bool isObject = tape.tape_ref_type() == tape_type::START_OBJECT;
-    auto end = tape.matching_brace_index() - 1;
-    for (std::size_t index = tape.json_index + 1; index < end;) {
-        visit(index);
-        index = tape_ref(tape.doc, isObject ? index + 1 : index).after_element();
-    }
-}
-
 std::size_t CountOnTape(const tape_ref& tape)
 {
     std::size_t count = tape.scope_count();
     // The tape's count stops at its largest value; beyond it, count the elements.
     if (count == simdjson::internal::JSON_COUNT_MASK) {
         count = 0;
-        EachOnTape(tape, [&count](std::size_t) { ++count; });
+        detail::EachOnTape(tape, [&count](std::size_t) { ++count; });
     }
     return count;
 }
@@ -85,13 +58,13 @@ Value ValueOfTape(const tape_ref& tape)
     case tape_type::START_ARRAY: {
         Value array = Value::array();
         auto& items = array.get_ref<Value::array_t&>();
-        EachOnTape(tape, [&](std::size_t index) { items.push_back(ValueOfTape(tape_ref(tape.doc, index))); });
+        detail::EachOnTape(tape, [&](std::size_t index) { items.push_back(ValueOfTape(tape_ref(tape.doc, index))); });
         return array;
     }
     case tape_type::START_OBJECT: {
         // As nlohmann parses: a key written twice keeps its first place and its last value.
         Value object = Value::object();
-        EachOnTape(tape, [&](std::size_t index) {
+        detail::EachOnTape(tape, [&](std::size_t index) {
             object[std::string(tape_ref(tape.doc, index).get_string_view())] = ValueOfTape(tape_ref(tape.doc, index + 1));
         });
         return object;
@@ -117,16 +90,7 @@ std::string_view KindName(NodeKind kind)
     return "unknown";
 }
 
-NodeKind Node::Kind() const
-{
-    return _value != nullptr ? KindOfValue(*_value) : KindOfTape(detail::ToTape(_element));
-}
-
-bool Node::IsNumber() const
-{
-    auto kind = Kind();
-    return kind == NodeKind::Integer || kind == NodeKind::Unsigned || kind == NodeKind::Float;
-}
+Node::Node(detail::DomElement element) : _element(element), _kind(KindOfTape(detail::ToTape(element))) {}
 
 bool Node::GetBool() const
 {
@@ -173,7 +137,7 @@ std::optional<Node> Node::Find(std::string_view key) const
         return std::nullopt;
     }
     std::optional<Node> found;
-    EachOnTape(tape, [&](std::size_t index) {
+    detail::EachOnTape(tape, [&](std::size_t index) {
         if (tape_ref(tape.doc, index).get_string_view() == key) {
             found = TapeNode(tape, index + 1);
         }
@@ -208,7 +172,7 @@ void Node::EachElement(FunctionRef<void(std::size_t, const Node&)> visit) const
     if (tape.tape_ref_type() != tape_type::START_ARRAY) {
         return;
     }
-    EachOnTape(tape, [&](std::size_t index) { visit(position++, TapeNode(tape, index)); });
+    detail::EachOnTape(tape, [&](std::size_t index) { visit(position++, TapeNode(tape, index)); });
 }
 
 void Node::EachMember(FunctionRef<void(std::string_view, const Node&)> visit) const
@@ -223,7 +187,7 @@ void Node::EachMember(FunctionRef<void(std::string_view, const Node&)> visit) co
     if (tape.tape_ref_type() != tape_type::START_OBJECT) {
         return;
     }
-    EachOnTape(tape, [&](std::size_t index) {
+    detail::EachOnTape(tape, [&](std::size_t index) {
         visit(tape_ref(tape.doc, index).get_string_view(), TapeNode(tape, index + 1));
     });
 }

@@ -34,14 +34,17 @@ struct DomElement {
 
 class Node {
 public:
-    explicit Node(const Value& value) : _value(&value) {}
-    explicit Node(detail::DomElement element) : _element(element) {}
+    explicit Node(const Value& value) : _value(&value), _kind(KindOf(value)) {}
+    explicit Node(detail::DomElement element);
 
     // A non-negative integer is Unsigned and a negative one Integer; integers
     // too large for 64 bits are Float.
-    NodeKind Kind() const;
+    NodeKind Kind() const { return _kind; }
     bool IsNull() const { return Kind() == NodeKind::Null; }
-    bool IsNumber() const;
+    bool IsNumber() const
+    {
+        return _kind == NodeKind::Integer || _kind == NodeKind::Unsigned || _kind == NodeKind::Float;
+    }
     bool IsString() const { return Kind() == NodeKind::String; }
     bool IsArray() const { return Kind() == NodeKind::Array; }
     bool IsObject() const { return Kind() == NodeKind::Object; }
@@ -71,6 +74,21 @@ public:
 
 private:
     friend class Document;
+    friend class KeyIndex;
+
+    static NodeKind KindOf(const Value& value)
+    {
+        switch (value.type()) {
+        case Value::value_t::boolean: return NodeKind::Boolean;
+        case Value::value_t::number_integer: return NodeKind::Integer;
+        case Value::value_t::number_unsigned: return NodeKind::Unsigned;
+        case Value::value_t::number_float: return NodeKind::Float;
+        case Value::value_t::string: return NodeKind::String;
+        case Value::value_t::array: return NodeKind::Array;
+        case Value::value_t::object: return NodeKind::Object;
+        default: return NodeKind::Null;
+        }
+    }
 
     void EachElement(FunctionRef<void(std::size_t, const Node&)> visit) const;
     void EachMember(FunctionRef<void(std::string_view, const Node&)> visit) const;
@@ -78,6 +96,8 @@ private:
     // Set for a view of a Value, else the view is of _element.
     const Value* _value = nullptr;
     detail::DomElement _element;
+    // Known at construction, so the kind checks of every reader cost no call.
+    NodeKind _kind = NodeKind::Null;
 };
 
 // visit(std::size_t index, Node element)

@@ -4,16 +4,17 @@
 // Its interface follows the standard maps, so generic code and range-for work.
 // Most of the catalogue's maps hold a few entries (a level's counts, a drop's
 // items): those are searched in order, and only a map that grows past
-// IndexThreshold entries gets a hash index, which would cost two allocations
-// an entry more than the entries themselves.
+// IndexThreshold entries gets a hash index. The index is one open-addressed
+// table of the entries' places, so it costs no allocation an entry.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine::json {
 
@@ -61,8 +62,13 @@ public:
         if (!Indexed()) {
             return std::find_if(begin(), end(), [&key](const value_type& entry) { return entry.first == key; });
         }
-        auto found = _index.find(key);
-        return found == _index.end() ? end() : found->second;
+        const auto hash = HashOf(key);
+        for (auto slot = Home(hash); _slots[slot].Hash != 0; slot = Next(slot)) {
+            if (_slots[slot].Hash == hash && _slots[slot].Entry->first == key) {
+                return _slots[slot].Entry;
+            }
+        }
+        return end();
     }
     const_iterator find(const Key& key) const { return const_cast<OrderedMap&>(*this).find(key); }
 
@@ -89,8 +95,8 @@ public:
         _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
             std::forward_as_tuple(std::forward<Args>(args)...));
         auto added = std::prev(_entries.end());
-        if (Indexed()) {
-            _index.emplace(key, added);
+        if (Indexed() && _entries.size() * 2 <= _slots.size()) {
+            Place(added);
         } else if (_entries.size() > IndexThreshold) {
             BuildIndex();
         }
@@ -115,7 +121,7 @@ public:
             return 0;
         }
         if (Indexed()) {
-            _index.erase(key);
+            Unplace(found);
         }
         _entries.erase(found);
         return 1;
@@ -123,7 +129,7 @@ public:
 
     void clear()
     {
-        _index.clear();
+        _slots.clear();
         _entries.clear();
     }
 
@@ -133,19 +139,70 @@ public:
 private:
     static constexpr std::size_t IndexThreshold = 8;
 
-    // The index is either empty or holds every key.
-    bool Indexed() const { return !_index.empty(); }
+    // An entry's place in the index; a hash of zero marks a free slot.
+    struct Slot {
+        std::size_t Hash = 0;
+        iterator Entry;
+    };
 
+    // The index is either empty or holds every key.
+    bool Indexed() const { return !_slots.empty(); }
+
+    static std::size_t HashOf(const Key& key)
+    {
+        // Spread by a large odd factor, so keys that differ in high bits only
+        // (ids in steps of a thousand) still fall apart.
+        auto hash = static_cast<std::uint64_t>(std::hash<Key>{}(key)) * 0x9e3779b97f4a7c15ull;
+        return static_cast<std::size_t>(hash ^ (hash >> 29)) | 1;
+    }
+
+    std::size_t Home(std::size_t hash) const { return (hash >> 1) & (_slots.size() - 1); }
+    std::size_t Next(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
+
+    void Place(iterator entry)
+    {
+        const auto hash = HashOf(entry->first);
+        auto slot = Home(hash);
+        while (_slots[slot].Hash != 0) {
+            slot = Next(slot);
+        }
+        _slots[slot] = {hash, entry};
+    }
+
+    // Frees the entry's slot and moves up the later slots of its run that
+    // would no longer be found past the gap.
+    void Unplace(iterator entry)
+    {
+        auto gap = Home(HashOf(entry->first));
+        while (_slots[gap].Entry != entry) {
+            gap = Next(gap);
+        }
+        for (auto slot = Next(gap); _slots[slot].Hash != 0; slot = Next(slot)) {
+            auto home = Home(_slots[slot].Hash);
+            // Moved to the gap when its home is not cyclically within (gap, slot].
+            if (((slot - home) & (_slots.size() - 1)) >= ((slot - gap) & (_slots.size() - 1))) {
+                _slots[gap] = _slots[slot];
+                gap = slot;
+            }
+        }
+        _slots[gap] = Slot{};
+    }
+
+    // At most half full, so that a search meets a free slot soon.
     void BuildIndex()
     {
-        _index.reserve(_entries.size() * 2);
+        std::size_t size = 32;
+        while (size < _entries.size() * 2) {
+            size *= 2;
+        }
+        _slots.assign(size, Slot{});
         for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
-            _index.emplace(entry->first, entry);
+            Place(entry);
         }
     }
 
     std::list<value_type> _entries;
-    std::unordered_map<Key, iterator> _index;
+    std::vector<Slot> _slots;
 };
 
 } // namespace engine::json

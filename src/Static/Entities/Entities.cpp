@@ -7,13 +7,21 @@
 #include "Utils/MergeUtil/MergeUtil.h"
 
 #include <string>
+#include <utility>
 
-Entities::Entities(const EntitiesServerData& data)
+Entities::Entities(EntitiesServerData data)
 {
-    for (const auto& section : data.Sections) {
+    for (auto& section : data.Sections) {
         for (const auto& [id, record] : *section.Records) {
             record->SetId(id);
             record->Type = std::string(section.Key);
+        }
+        // The first section becomes the map itself instead of a copy of it.
+        if (All->empty()) {
+            All = std::move(section.Records);
+            continue;
+        }
+        for (const auto& [id, record] : *section.Records) {
             All->insert_or_assign(id, record);
         }
     }

@@ -38,7 +38,7 @@ public:
     Entities() = default;
     // The sections in order; each record takes its section's key as its Type
     // and replaces a record of the same id from an earlier section.
-    explicit Entities(const EntitiesServerData& data);
+    explicit Entities(EntitiesServerData data);
 
     void AfterMerge();
 

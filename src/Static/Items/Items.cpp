@@ -157,11 +157,17 @@ bool TypeOf(const Item* item, std::string_view type)
 
 } // namespace
 
-Items::Items(const ItemsByTypeData& data)
+Items::Items(ItemsByTypeData data)
 {
     Take(*All, data.buffs);
     Take(*All, data.skins);
-    Take(*All, data.items);
+    // The largest section becomes the map itself when none came before it,
+    // instead of a copy entry by entry.
+    if (All->empty() && data.items) {
+        All = std::move(data.items);
+    } else {
+        Take(*All, data.items);
+    }
     Take(*All, data.puzzles);
     Take(*All, data.race_bonus);
     Initialize();

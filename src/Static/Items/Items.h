@@ -23,7 +23,7 @@ public:
     // The sections in the order buffs, skins, items, puzzles, race_bonus: a later
     // section's record replaces an earlier one of the same id. Then every record's
     // StaticInitialization runs.
-    explicit Items(const ItemsByTypeData& data);
+    explicit Items(ItemsByTypeData data);
     // The farm editor's flat form: records by id, each of the kind its own JSON
     // names. A record that does not read stops the reading ("Items parse error "
     // in the error log); the records read so far stay.

@@ -144,6 +144,25 @@ TEST(DocumentTest, ParsingAgainReplacesTheDocument)
     EXPECT_TRUE(document.Root().IsNull());
 }
 
+// A document let go lends its buffers to the next one: that one must read
+// only its own text, and a document still held must keep its own.
+TEST(DocumentTest, ADocumentLetGoLendsItsBuffersToTheNextWithoutSharingThem)
+{
+    auto first = std::make_unique<Document>();
+    ASSERT_TRUE(first->Parse(R"({"first": [1, 2, 3], "text": ")" + std::string(5'000, 'x') + "\"}"));
+    Document held;
+    ASSERT_TRUE(held.Parse(R"({"held": 7})"));
+    first.reset();
+
+    Document next;
+    ASSERT_TRUE(next.Parse(R"({"next": "short"})"));
+    EXPECT_EQ(next.Root().Find("next")->GetString(), "short");
+    EXPECT_FALSE(next.Root().Find("first"));
+    EXPECT_EQ(next.Root().Size(), 1u);
+    EXPECT_EQ(held.Root().Find("held")->GetUnsigned(), 7u);
+    EXPECT_FALSE(next.Holds(held.Root()));
+}
+
 struct SubtreeHolder {
     int Id = 0;
     engine::json::Subtree Data;

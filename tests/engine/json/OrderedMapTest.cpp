@@ -105,6 +105,41 @@ TEST(OrderedMapTest, SmallAndIndexedMapsFindReplaceAndEraseAlike)
     }
 }
 
+// Ids that share their low bits crowd one run of the index; erasing from the
+// middle of such runs must leave every other id findable, and ids added
+// after must go to the end.
+TEST(OrderedMapTest, IndexedMapsFindEveryIdAfterErasingFromCrowdedRuns)
+{
+    for (int step : {1, 1024, 65536}) {
+        SCOPED_TRACE(step);
+        engine::json::OrderedMap<int, int> map;
+        std::vector<int> expected;
+        for (int i = 0; i < 600; ++i) {
+            map[i * step] = i;
+            expected.push_back(i * step);
+        }
+        for (int i = 0; i < 600; i += 3) {
+            ASSERT_EQ(map.erase(i * step), 1u);
+        }
+        std::erase_if(expected, [step](int key) { return (key / step) % 3 == 0; });
+        map[-1] = -1;
+        expected.push_back(-1);
+        for (int i = 0; i < 600; ++i) {
+            auto found = map.find(i * step);
+            ASSERT_EQ(found != map.end(), i % 3 != 0) << i;
+            if (found != map.end()) {
+                EXPECT_EQ(found->second, i);
+            }
+        }
+        std::vector<int> keys;
+        for (const auto& [key, value] : map) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(map.at(-1), -1);
+    }
+}
+
 TEST(OrderedMapTest, EqualityDependsOnOrder)
 {
     EXPECT_FALSE((Map{{"a", 1}, {"b", 2}} == Map{{"b", 2}, {"a", 1}}));

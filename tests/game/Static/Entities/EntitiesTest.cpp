@@ -6,6 +6,7 @@
 #include "Static/Entities/EntityField.h"
 #include "Static/Entities/EntityIsland.h"
 #include "Static/Entities/EntityPreset.h"
+#include "Static/Entities/EntitySilo.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Entities/EntityTree.h"
 #include "Static/Entities/EntityWishDecor.h"
@@ -73,6 +74,26 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(mill->WorkersData->NeedLevels, (std::vector<int>{1, 3}));
     ASSERT_EQ(house->WorkersFor.size(), 1u);
     EXPECT_EQ(house->WorkersFor[0]->MainEntity(), mill);
+}
+
+// The first section is kept as the catalogue itself: a later section's record
+// of the same id must still replace it in its place and take its own kind.
+TEST_F(EntitiesTest, ALaterSectionReplacesARecordOfTheFirstInItsPlace)
+{
+    Entities entities(EntitiesServerData::Read(engine::json::Value::parse(R"({
+        "preset": {"7": {"id": 7, "#id": "first"}, "3": {"id": 3, "#id": "kept"}},
+        "silo": {"7": {"id": 7, "#id": "second"}, "9": {"id": 9, "#id": "added"}}
+    })")));
+
+    std::vector<int> ids;
+    for (const auto& [id, entity] : *entities.All) {
+        ids.push_back(id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{7, 3, 9}));
+    EXPECT_NE(std::dynamic_pointer_cast<EntitySilo>(entities.Get(7)), nullptr);
+    EXPECT_EQ(entities.Get(7)->Type, "silo");
+    EXPECT_EQ(entities.Get(3)->Type, "preset");
+    EXPECT_EQ(entities.Get(9)->Id, 9);
 }
 
 // The cached size and minimum level used to outlive a merge with the older file's values.

@@ -57,6 +57,21 @@ TEST_F(ItemsTest, ReadsEverySectionAsItsKindAndALaterSectionWins)
     EXPECT_TRUE(ByType("{}")->All->empty());
 }
 
+// Without buffs or skins the items section is kept as the catalogue itself:
+// the later sections must still replace its records in their places.
+TEST_F(ItemsTest, ALaterSectionReplacesAnItemInItsPlaceWhenNoSectionComesBeforeTheItems)
+{
+    auto items = ByType(R"({
+        "items": {"3": {"id": 3, "#id": "plain"}, "1": {"id": 1, "#id": "Money1"}},
+        "puzzles": {"8": {"id": 8, "#id": "other"}, "3": {"id": 3, "#id": "piece", "need_cnt": 2}}
+    })");
+
+    EXPECT_EQ(Ids(items->AllItems()), (std::vector<int>{3, 1, 8}));
+    ASSERT_NE(std::dynamic_pointer_cast<PuzzleItem>(items->Get(3)), nullptr);
+    EXPECT_EQ(items->Get(3)->ModelId, "piece");
+    EXPECT_EQ(items->Money1(), items->Get(1));
+}
+
 TEST_F(ItemsTest, BuildingRunsEveryRecordsInitialisation)
 {
     struct Case {
