@@ -5,6 +5,7 @@
 #include "Localization/GameLocalization.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "UI/DropController.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
 #include "UI/HUD/PandaCookieDisplay.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,12 @@ void SetShown(const engine::Handle<T>& widget, bool shown)
     }
 }
 
+template <class T>
+engine::GameObject* GameObjectOf(const engine::Handle<T>& widget)
+{
+    return widget ? &widget->GetGameObject() : nullptr;
+}
+
 // A button's clicks go to `action` only: listeners the template gave it are dropped.
 void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function<void()> action)
 {
@@ -50,6 +58,10 @@ void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function
 }
 
 } // namespace
+
+HUD::HUD() : _dropController(std::make_unique<::DropController>()) {}
+
+HUD::~HUD() = default;
 
 void HUD::HudInit()
 {
@@ -64,6 +76,7 @@ void HUD::HudInit()
         return;
     }
     PlaceTopWidgets();
+    RegisterDropTargets();
     StartContentWatches();
     SetButtonsVisibilityInstant(true);
     SetShown(Content->buildingPanel, false);
@@ -125,6 +138,27 @@ void HUD::PlaceTopWidgets()
     }
     if (hudTopLayerNotSafe && content.SiloAndShed) {
         content.SiloAndShed->SetParent(hudTopLayerNotSafe.Get(), false);
+    }
+}
+
+// Flights find their landing places by the content's field names.
+void HUD::RegisterDropTargets()
+{
+    DropTargets& targets = _dropController->Targets();
+    targets.hudTopLayer = hudTopLayer;
+    targets.floatingItemCountPrefab = floatingItemCountPrefab;
+    const HudContent& c = *Content;
+    const std::pair<const char*, engine::GameObject*> elements[] = {{"Money1Icon", c.Money1Icon.Get()},
+        {"Money2Icon", c.Money2Icon.Get()}, {"ExpIcon", c.ExpIcon.Get()}, {"SiloAndShed", c.SiloAndShed.Get()},
+        {"shopButton", c.shopButton.Get()}, {"btnBuffs", c.btnBuffs.Get()}, {"btnBackpack", c.btnBackpack.Get()},
+        {"EnergyIcon", c.EnergyIcon.Get()}, {"btnDynamite", c.btnDynamite.Get()}, {"btnMap", c.btnMap.Get()},
+        {"FPTokenIcon", GameObjectOf(c.FPTokenIcon)}, {"FPDoubleTokenIcon", GameObjectOf(c.FPDoubleTokenIcon)},
+        {"FPFreeCar", GameObjectOf(c.FPFreeCar)}, {"FPFreeTrain", GameObjectOf(c.FPFreeTrain)},
+        {"PandaCookieDisplay", GameObjectOf(c.PandaCookieDisplay)}};
+    for (const auto& [name, element] : elements) {
+        if (element != nullptr) {
+            targets.Register(name, *element);
+        }
     }
 }
 
@@ -348,6 +382,8 @@ void HUD::DestroyContent()
     }
     _contentWatches.clear();
     hudBadConnection.Dispose();
+    // Flights on the top layer die with it below: what they hold back is credited first.
+    _dropController->DisableFloating();
     if (Content) {
         engine::Object::Destroy(&Content->GetGameObject());
     }
@@ -370,6 +406,7 @@ void HUD::OnDestroy()
         watch.Dispose();
     }
     hudBadConnection.Dispose();
+    _dropController->DisableFloating();
     hudTween.Kill();
     tweenButtons.Kill();
 }

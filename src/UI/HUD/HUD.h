@@ -17,12 +17,14 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class AbstractWindow;
+class DropController;
 
 class HUD : public engine::Component, public IHud {
 public:
@@ -36,9 +38,14 @@ public:
     engine::Handle<engine::GameObject> hudTopLayerNotSafe;
     engine::Handle<engine::GameObject> hudHintsLayer;
     std::optional<engine::Template> contentTemplate;
+    // The minus-count text of spent items (a FloatingItemCountView on its root).
+    std::optional<engine::Template> floatingItemCountPrefab;
 
     // The live content: null before HudInit and after DestroyContent.
     engine::Handle<HudContent> Content;
+
+    HUD();
+    ~HUD() override;
 
     void HudInit() override;
     void UpdateButtonsVisibility() override;
@@ -47,6 +54,8 @@ public:
     void SetContentActive(bool active) override;
     void DestroyContent() override;
     ::OffersController* OffersController() override { return nullptr; }
+    // The reward flights, which land on this HUD's counters.
+    ::DropController& DropController() const { return *_dropController; }
 
     void SetButtonsVisibility(bool visible);
     void SetButtonsVisibilityInstant(bool visible);
@@ -63,6 +72,7 @@ protected:
 private:
     bool MakeContent();
     void PlaceTopWidgets();
+    void RegisterDropTargets();
     void WireButtons();
     void StartContentWatches();
     // The mark on the settings button that the support has answered.
@@ -83,4 +93,5 @@ private:
     engine::Disposable hudBadConnection;
     // Every watch of the content but the good-internet one; ended with the content.
     std::vector<engine::Disposable> _contentWatches;
+    std::unique_ptr<::DropController> _dropController;
 };
