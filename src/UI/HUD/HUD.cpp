@@ -8,6 +8,7 @@
 #include "UI/DropController.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
+#include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -135,6 +136,12 @@ void HUD::PlaceTopWidgets()
         if (content.PandaCookieDisplay) {
             content.PandaCookieDisplay->GetGameObject().SetParent(hudTopLayer.Get(), true);
         }
+        if (content.TutorConnectPanel) {
+            content.TutorConnectPanel->SetParent(hudTopLayer.Get(), true);
+        }
+    }
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->Init();
     }
     if (hudTopLayerNotSafe && content.SiloAndShed) {
         content.SiloAndShed->SetParent(hudTopLayerNotSafe.Get(), false);
@@ -159,6 +166,33 @@ void HUD::RegisterDropTargets()
         if (element != nullptr) {
             targets.Register(name, *element);
         }
+    }
+}
+
+HudTutorConnectPanel* HUD::ConnectPanel() const
+{
+    return Content && Content->TutorConnectPanel ? Content->TutorConnectPanel->GetComponent<HudTutorConnectPanel>()
+                                                 : nullptr;
+}
+
+void HUD::ShowInitLogin()
+{
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->Show();
+    }
+}
+
+void HUD::HideInitLogin()
+{
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->Hide();
+    }
+}
+
+void HUD::CheckLogin()
+{
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->CheckLogin();
     }
 }
 

@@ -25,6 +25,7 @@
 
 class AbstractWindow;
 class DropController;
+class HudTutorConnectPanel;
 
 class HUD : public engine::Component, public IHud {
 public:
@@ -60,6 +61,10 @@ public:
     void SetButtonsVisibility(bool visible);
     void SetButtonsVisibilityInstant(bool visible);
     void ShowBadConnection();
+    // The social connect panel, when the content has one.
+    void ShowInitLogin();
+    void HideInitLogin();
+    void CheckLogin();
     void HideBadConnection();
 
     bool IsShowed() const { return _isShowed; }
@@ -73,6 +78,7 @@ private:
     bool MakeContent();
     void PlaceTopWidgets();
     void RegisterDropTargets();
+    HudTutorConnectPanel* ConnectPanel() const;
     void WireButtons();
     void StartContentWatches();
     // The mark on the settings button that the support has answered.
