@@ -7,15 +7,29 @@
 
 #include "engine/json/Value.h"
 
+#include <memory>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class AbstractSocialAdapter;
+
 class SocialNetwork {
 public:
     // The code the holder of the mobile app starts with.
     static constexpr std::string_view MOBILE_NETWORK = "and_ru";
+
+    // The login kinds this build offers.
+    static constexpr bool NeedSoc = true;
+    static constexpr bool NeedAppleSignIn = false;
+    static constexpr bool NeedGPG = true;
+    static constexpr bool NeedGSI = true;
+    static constexpr bool NeedHSI = false;
+    // The Russian networks, offered in the Russian interface only.
+    static bool NeedRusSoc(std::string_view locale) { return locale == "ru"; }
+    static bool NeedVK(std::string_view locale) { return NeedRusSoc(locale); }
 
     struct Profile {
         std::string FirstName;
@@ -30,6 +44,8 @@ public:
     virtual ~SocialNetwork() = default;
 
     std::optional<std::string> Network;
+    // The adapter in use; none before one was made.
+    std::shared_ptr<AbstractSocialAdapter> Adapter;
     // The network's interface language, once the adapter knows it.
     std::optional<std::string> Locale;
     // The login the hosting page hands over ("multi_uid", "multi_auth_key");

@@ -5,8 +5,10 @@
 #include "Localization/GameLocalization.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "UI/DropController.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
+#include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +41,12 @@ void SetShown(const engine::Handle<T>& widget, bool shown)
     }
 }
 
+template <class T>
+engine::GameObject* GameObjectOf(const engine::Handle<T>& widget)
+{
+    return widget ? &widget->GetGameObject() : nullptr;
+}
+
 // A button's clicks go to `action` only: listeners the template gave it are dropped.
 void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function<void()> action)
 {
@@ -50,6 +59,10 @@ void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function
 }
 
 } // namespace
+
+HUD::HUD() : _dropController(std::make_unique<::DropController>()) {}
+
+HUD::~HUD() = default;
 
 void HUD::HudInit()
 {
@@ -64,6 +77,7 @@ void HUD::HudInit()
         return;
     }
     PlaceTopWidgets();
+    RegisterDropTargets();
     StartContentWatches();
     SetButtonsVisibilityInstant(true);
     SetShown(Content->buildingPanel, false);
@@ -122,9 +136,63 @@ void HUD::PlaceTopWidgets()
         if (content.PandaCookieDisplay) {
             content.PandaCookieDisplay->GetGameObject().SetParent(hudTopLayer.Get(), true);
         }
+        if (content.TutorConnectPanel) {
+            content.TutorConnectPanel->SetParent(hudTopLayer.Get(), true);
+        }
+    }
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->Init();
     }
     if (hudTopLayerNotSafe && content.SiloAndShed) {
         content.SiloAndShed->SetParent(hudTopLayerNotSafe.Get(), false);
+    }
+}
+
+// Flights find their landing places by the content's field names.
+void HUD::RegisterDropTargets()
+{
+    DropTargets& targets = _dropController->Targets();
+    targets.hudTopLayer = hudTopLayer;
+    targets.floatingItemCountPrefab = floatingItemCountPrefab;
+    const HudContent& c = *Content;
+    const std::pair<const char*, engine::GameObject*> elements[] = {{"Money1Icon", c.Money1Icon.Get()},
+        {"Money2Icon", c.Money2Icon.Get()}, {"ExpIcon", c.ExpIcon.Get()}, {"SiloAndShed", c.SiloAndShed.Get()},
+        {"shopButton", c.shopButton.Get()}, {"btnBuffs", c.btnBuffs.Get()}, {"btnBackpack", c.btnBackpack.Get()},
+        {"EnergyIcon", c.EnergyIcon.Get()}, {"btnDynamite", c.btnDynamite.Get()}, {"btnMap", c.btnMap.Get()},
+        {"FPTokenIcon", GameObjectOf(c.FPTokenIcon)}, {"FPDoubleTokenIcon", GameObjectOf(c.FPDoubleTokenIcon)},
+        {"FPFreeCar", GameObjectOf(c.FPFreeCar)}, {"FPFreeTrain", GameObjectOf(c.FPFreeTrain)},
+        {"PandaCookieDisplay", GameObjectOf(c.PandaCookieDisplay)}};
+    for (const auto& [name, element] : elements) {
+        if (element != nullptr) {
+            targets.Register(name, *element);
+        }
+    }
+}
+
+HudTutorConnectPanel* HUD::ConnectPanel() const
+{
+    return Content && Content->TutorConnectPanel ? Content->TutorConnectPanel->GetComponent<HudTutorConnectPanel>()
+                                                 : nullptr;
+}
+
+void HUD::ShowInitLogin()
+{
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->Show();
+    }
+}
+
+void HUD::HideInitLogin()
+{
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->Hide();
+    }
+}
+
+void HUD::CheckLogin()
+{
+    if (HudTutorConnectPanel* panel = ConnectPanel()) {
+        panel->CheckLogin();
     }
 }
 
@@ -348,6 +416,8 @@ void HUD::DestroyContent()
     }
     _contentWatches.clear();
     hudBadConnection.Dispose();
+    // Flights on the top layer die with it below: what they hold back is credited first.
+    _dropController->DisableFloating();
     if (Content) {
         engine::Object::Destroy(&Content->GetGameObject());
     }
@@ -370,6 +440,7 @@ void HUD::OnDestroy()
         watch.Dispose();
     }
     hudBadConnection.Dispose();
+    _dropController->DisableFloating();
     hudTween.Kill();
     tweenButtons.Kill();
 }

@@ -17,12 +17,15 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class AbstractWindow;
+class DropController;
+class HudTutorConnectPanel;
 
 class HUD : public engine::Component, public IHud {
 public:
@@ -36,9 +39,14 @@ public:
     engine::Handle<engine::GameObject> hudTopLayerNotSafe;
     engine::Handle<engine::GameObject> hudHintsLayer;
     std::optional<engine::Template> contentTemplate;
+    // The minus-count text of spent items (a FloatingItemCountView on its root).
+    std::optional<engine::Template> floatingItemCountPrefab;
 
     // The live content: null before HudInit and after DestroyContent.
     engine::Handle<HudContent> Content;
+
+    HUD();
+    ~HUD() override;
 
     void HudInit() override;
     void UpdateButtonsVisibility() override;
@@ -47,10 +55,16 @@ public:
     void SetContentActive(bool active) override;
     void DestroyContent() override;
     ::OffersController* OffersController() override { return nullptr; }
+    // The reward flights, which land on this HUD's counters.
+    ::DropController& DropController() const { return *_dropController; }
 
     void SetButtonsVisibility(bool visible);
     void SetButtonsVisibilityInstant(bool visible);
     void ShowBadConnection();
+    // The social connect panel, when the content has one.
+    void ShowInitLogin();
+    void HideInitLogin();
+    void CheckLogin();
     void HideBadConnection();
 
     bool IsShowed() const { return _isShowed; }
@@ -63,6 +77,8 @@ protected:
 private:
     bool MakeContent();
     void PlaceTopWidgets();
+    void RegisterDropTargets();
+    HudTutorConnectPanel* ConnectPanel() const;
     void WireButtons();
     void StartContentWatches();
     // The mark on the settings button that the support has answered.
@@ -83,4 +99,5 @@ private:
     engine::Disposable hudBadConnection;
     // Every watch of the content but the good-internet one; ended with the content.
     std::vector<engine::Disposable> _contentWatches;
+    std::unique_ptr<::DropController> _dropController;
 };

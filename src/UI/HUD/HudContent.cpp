@@ -3,6 +3,7 @@
 #include "UI/HUD/EstateExpSlider.h"
 #include "UI/HUD/ExpDisplay.h"
 #include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/PandaCookieDisplay.h"
@@ -99,6 +100,7 @@ void HudContent::Bind()
     money1 = AddCurrency<Money1Display>(Widget("money1"));
     money2 = AddCurrency<Money2Display>(Widget("money2"));
     BindExperience();
+    BindConnectPanel();
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);
@@ -108,6 +110,22 @@ void HudContent::Bind()
         PandaCookieDisplay = &panda->AddComponent<::PandaCookieDisplay>();
         PandaCookieDisplay->_itemImage = ComponentAt<engine::Image>(panda, "icon");
         PandaCookieDisplay->_textField = ComponentAt<engine::Text>(panda, "text");
+    }
+}
+
+// The panel's buttons are its children named as its fields.
+void HudContent::BindConnectPanel()
+{
+    engine::GameObject* node = TutorConnectPanel.Get();
+    if (node == nullptr) {
+        return;
+    }
+    HudTutorConnectPanel& panel = node->AddComponent<HudTutorConnectPanel>();
+    for (auto [field, name] : std::initializer_list<std::pair<engine::Handle<engine::Button>*, const char*>>{
+             {&panel.FbButton, "FbButton"}, {&panel.AppleButton, "AppleButton"}, {&panel.VkButton, "VkButton"},
+             {&panel.OkButton, "OkButton"}, {&panel.MmButton, "MmButton"}, {&panel.GpgButton, "GpgButton"},
+             {&panel.GsiButton, "GsiButton"}, {&panel.HsiButton, "HsiButton"}}) {
+        *field = ComponentAt<engine::Button>(node, name);
     }
 }
 

@@ -52,4 +52,5 @@ public:
 private:
     engine::GameObject* Widget(const char* name) const;
     void BindExperience();
+    void BindConnectPanel();
 };

@@ -1,0 +1,147 @@
+#include "UI/HUD/HudTutorConnectPanel.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "Localization/GameLocalization.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/SocialNetwork.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+AbstractSocialAdapter* CurrentAdapter() { return Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr; }
+
+// The networks that link by a code typed on another device.
+bool LinksByDeviceCode(const std::string& sn) { return sn == "ok" || sn == "mm"; }
+
+} // namespace
+
+void HudTutorConnectPanel::Init()
+{
+    mobileSocialConnector = std::make_unique<MobileSocialConnector>();
+    GetGameObject().SetActive(false);
+    _loginWatch.Dispose();
+    if (AbstractSocialAdapter* adapter = CurrentAdapter()) {
+        _loginWatch = adapter->IsLoggedIn.Subscribe([this](const std::optional<bool>& loggedIn) {
+            if (loggedIn.value_or(false)) {
+                Hide();
+            }
+        });
+    }
+    WireButtons();
+    ShowButtons();
+}
+
+void HudTutorConnectPanel::WireButtons()
+{
+    const std::pair<engine::Button*, const char*> buttons[] = {{FbButton.Get(), "fb_2"}, {AppleButton.Get(), "apple"},
+        {VkButton.Get(), "vk"}, {OkButton.Get(), "ok"}, {MmButton.Get(), "mm"}, {GpgButton.Get(), "gpg"},
+        {GsiButton.Get(), "gsi"}, {HsiButton.Get(), "hsi"}};
+    for (const auto& [button, code] : buttons) {
+        if (button != nullptr) {
+            button->SwapOnClick();
+            button->OnClick().Subscribe([this, sn = std::string(code)](engine::Unit) { OnSnClick(sn, true); });
+        }
+    }
+}
+
+void HudTutorConnectPanel::ShowButtons()
+{
+    const std::string& locale = GameLocalization::Locale;
+    const bool rus = SocialNetwork::NeedRusSoc(locale);
+    const std::pair<engine::Button*, bool> buttons[] = {{FbButton.Get(), false},
+        {AppleButton.Get(), SocialNetwork::NeedAppleSignIn}, {GpgButton.Get(), SocialNetwork::NeedGPG},
+        {GsiButton.Get(), SocialNetwork::NeedGSI}, {HsiButton.Get(), SocialNetwork::NeedHSI},
+        {VkButton.Get(), rus || SocialNetwork::NeedVK(locale)}, {OkButton.Get(), rus}, {MmButton.Get(), rus}};
+    for (const auto& [button, shown] : buttons) {
+        if (button != nullptr) {
+            button->GetGameObject().SetActive(shown);
+        }
+    }
+}
+
+void HudTutorConnectPanel::Show()
+{
+    if (!SocialNetwork::NeedSoc) {
+        return;
+    }
+    GetGameObject().SetActive(true);
+    GetTransform().SetLocalPosition(HIDDEN_POSITION);
+    SlideTo(SHOWN_POSITION, nullptr);
+}
+
+void HudTutorConnectPanel::Hide()
+{
+    if (!SocialNetwork::NeedSoc || !GetGameObject().ActiveSelf()) {
+        return;
+    }
+    engine::Handle<HudTutorConnectPanel> self(this);
+    SlideTo(HIDDEN_POSITION, [self] {
+        if (self) {
+            self->GetGameObject().SetActive(false);
+        }
+    });
+}
+
+void HudTutorConnectPanel::SlideTo(engine::Vector3 target, std::function<void()> onDone)
+{
+    tween.Kill();
+    engine::Transform* transform = &GetTransform();
+    tween = engine::Tween::To([transform] { return transform->LocalPosition(); },
+        [transform](engine::Vector3 position) { transform->SetLocalPosition(position); }, target, SLIDE_DURATION)
+                .SetLink(GetGameObject().LifeToken())
+                .OnComplete([onDone = std::move(onDone)] {
+                    if (onDone) {
+                        onDone();
+                    }
+                });
+}
+
+void HudTutorConnectPanel::CheckLogin()
+{
+    const AbstractSocialAdapter* adapter = CurrentAdapter();
+    if (adapter != nullptr && adapter->IsLoggedIn.Value().value_or(false)) {
+        return;
+    }
+    Show();
+}
+
+void HudTutorConnectPanel::OnSnClick(const std::string& needSn, bool /*byHudTutorConnectPanel*/)
+{
+    // Those networks need the device-code window first, which this client does not have yet.
+    if (LinksByDeviceCode(needSn)) {
+        GameLogger::warning("[HudTutorConnectPanel] No device code window for " + needSn);
+        return;
+    }
+    AbstractSocialAdapter* adapter = CurrentAdapter();
+    if (adapter == nullptr) {
+        return;
+    }
+    engine::Handle<HudTutorConnectPanel> self(this);
+    adapter->ChangeAdapter(needSn).Then(
+        [self, needSn](const std::shared_ptr<AbstractSocialAdapter>&) {
+            if (self && self->mobileSocialConnector) {
+                self->mobileSocialConnector->Connect(needSn);
+            }
+        },
+        [](const std::exception_ptr&) {});
+}
+
+void HudTutorConnectPanel::OnSnLogout()
+{
+    if (mobileSocialConnector) {
+        mobileSocialConnector->Disconnect();
+    }
+}
+
+void HudTutorConnectPanel::OnDestroy()
+{
+    _loginWatch.Dispose();
+    tween.Kill();
+}
