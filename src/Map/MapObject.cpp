@@ -15,6 +15,7 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
+#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 
 #include <random>
 
@@ -29,6 +31,9 @@ namespace {
 
 constexpr float BuildTimerSeconds = 0.2f;
 constexpr float BounceStep = 0.1f;
+constexpr const char* RepairAnimationPath = "map_anim/build";
+// Above the building's own art, so the dust shows in front of it.
+constexpr int RepairSortingOrder = 50;
 
 engine::Vector3 Scaled(engine::Vector3 base, float x, float y) { return {base.x * x, base.y * y, base.z}; }
 
@@ -78,6 +83,15 @@ bool MapObject::Upgrade()
     return upgraded;
 }
 
+bool MapObject::UpgradeForItem(const ItemCount& itemCount)
+{
+    const bool upgraded = UserMapObject != nullptr && UserMapObject->UpgradeForItem(itemCount);
+    if (upgraded) {
+        OnRepair();
+    }
+    return upgraded;
+}
+
 void MapObject::OnClick() { WalkClick(&MapObjectAbstractComponent::OnClick); }
 
 void MapObject::SimulateClick() { WalkClick(&MapObjectAbstractComponent::OnSimulateClick); }
@@ -102,6 +116,35 @@ void MapObject::OnRepair()
     OnSelect();
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySoundRepair();
+    }
+    PlayRepairAnimation();
+}
+
+void MapObject::PlayRepairAnimation()
+{
+    MapBase* map = Container();
+    if (map == nullptr || map->Disposed) {
+        return;
+    }
+    map->AssetManagerLocal.Create(RepairAnimationPath, &GetGameObject()).Then([](const engine::Handle<engine::GameObject>& anim) {
+        if (!anim) {
+            return;
+        }
+        anim->AddComponent<engine::SortingGroup>().SetSortingOrder(RepairSortingOrder);
+        engine::Handle<engine::GameObject> done = anim;
+        AnimationControllerFactory::CreateAnimationController(*anim).Play("cur").Finally([done] {
+            if (done) {
+                engine::Object::Destroy(done.Get());
+            }
+        });
+    });
+}
+
+void MapObject::PlayBuildAnimation()
+{
+    AbstractAnimationController* controller = AnimationController.Get();
+    if (controller != nullptr && controller->HasAnimation("build")) {
+        controller->Play("build");
     }
 }
 

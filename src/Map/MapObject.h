@@ -22,6 +22,7 @@
 
 class MapBase;
 class UserMapObject;
+struct ItemCount;
 
 namespace engine {
 class PolygonCollider2D;
@@ -60,6 +61,7 @@ public:
     virtual void SetupPanels();
     virtual void AfterInit() {}
     virtual bool Upgrade();
+    virtual bool UpgradeForItem(const ItemCount& itemCount);
     virtual void SimulateClick();
     virtual void OnClick();
     virtual void OnRepair();
@@ -81,6 +83,8 @@ public:
     // Finishes construction for premium currency. The art changes only once the
     // model has taken the speed-up, so a refusal leaves the object as it was.
     bool SpeedUpBuild();
+    // Plays "build" once when the art has it.
+    void PlayBuildAnimation();
     // Into the owner's store when the entity is storable.
     void ToStore();
     // The number of the state "st_N" the level plays: the level's id less one,
@@ -136,6 +140,7 @@ private:
     void StartBuildTimer();
     void ShowPlaceholder();
     void ResolveContentPromises();
+    void PlayRepairAnimation();
 
     MapComponentList<MapObjectAbstractComponent> _mapComponents;
     std::string currentContentAssetName;

@@ -1,13 +1,16 @@
 // Scene objects and the model: the factory's scene class table, the model's
 // events reaching the scene (add, move, remove, an unconfirmed object found by
-// cell), the animation state a level plays and a speed-up the model refuses.
+// cell), the animation state a level plays, a speed-up the model refuses and
+// the repair dust.
 
 #include "game/Map/MapSceneFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Map/MapObjectFactory.h"
 #include "User/Map/UserMapObject.h"
 
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,26 @@ TEST_F(MapObjectsTest, ASpeedUpTheModelRefusesLeavesTheObjectAsItWas)
     EXPECT_FALSE(bench.SpeedUpBuild());
     EXPECT_EQ(bench.GetCurrentContentAssetName(), shownArt);
     EXPECT_FALSE(bench.GetGameObject().GetComponent<engine::ShapeRenderer>() == nullptr) << "its block is still there";
+}
+
+TEST_F(MapObjectsTest, TheRepairDustPlaysInFrontOfTheObjectAndGoesWhenItEnds)
+{
+    auto& assets = AssetsManager::Create();
+    if (!assets.Loader) {
+        assets.Loader = std::make_unique<AssetsLoader>();
+    }
+    int created = 0;
+    assets.Loader->Cache.insert_or_assign("map_anim/build",
+        engine::Asset::Of(std::make_shared<const engine::Template>("map_anim/build", [&created](engine::GameObject&) { ++created; })));
+    MapObject& bench = Shown(1);
+    const std::size_t children = bench.GetGameObject().ChildCount();
+
+    bench.OnRepair();
+    Frames(3);
+
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(bench.GetGameObject().ChildCount(), children) << "the dust is gone once its animation ended";
+    assets.Loader.reset();
 }
 
 } // namespace
