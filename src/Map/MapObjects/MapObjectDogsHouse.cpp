@@ -1,6 +1,7 @@
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 
 #include "Core/Sound/SoundManager.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjectPanels.h"
@@ -54,6 +55,24 @@ void MapObjectDogsHouse::Init(IsoCell size, IsoObjectContainer* container)
             house->PlaySoundAnimal();
         }
     });
+    if (EventController::Instance() != nullptr && !_listening) {
+        EventController::AddListener(
+            EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(this, &MapObjectDogsHouse::OnUserMapObjectUpdated));
+        _listening = true;
+    }
+}
+
+void MapObjectDogsHouse::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e)
+{
+    const ::UserMapObject* model = e.UserMapObject.get();
+    const MapBase* map = Game::Map();
+    if (model == nullptr || map == nullptr || model->UserMap != &map->UserMap()) {
+        return;
+    }
+    if (dynamic_cast<const UserMapObjectTruffelGlade*>(model) != nullptr
+        || dynamic_cast<const UserMapObjectAnimalCollectorHouse*>(model) != nullptr) {
+        UpdateDogs();
+    }
 }
 
 void MapObjectDogsHouse::UpdateByUserMapObject(
@@ -307,5 +326,10 @@ void MapObjectDogsHouse::OnDestroy()
     _productionTimer.Dispose();
     _animalSoundTimer.Dispose();
     _refreshTimer.Dispose();
+    if (_listening && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(
+            EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(this, &MapObjectDogsHouse::OnUserMapObjectUpdated));
+    }
+    _listening = false;
     MapObjectProductionAbstract::OnDestroy();
 }

@@ -3,6 +3,7 @@
 // owner has, hands each dog at home a free truffle glade while the house has
 // room, and collects the truffles when tapped.
 
+#include "Map/MapEvents.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 
 #include "engine/core/Disposable.h"
@@ -59,6 +60,8 @@ public:
     void UpdatePositionsAtHome();
     void PlaySoundAnimal() const;
     void PlaySoundCollectProduction() const;
+    // A glade or a dogs house of the current map changed: the dogs look again.
+    void OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e);
 
 protected:
     void OnDestroy() override;
@@ -75,4 +78,5 @@ private:
     engine::Disposable _productionTimer;
     engine::Disposable _animalSoundTimer;
     engine::Disposable _refreshTimer;
+    bool _listening = false;
 };

@@ -4,6 +4,8 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Events/EventController.h"
+#include "Map/MapEvents.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/Dog.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
@@ -170,6 +172,14 @@ TEST_F(MapObjectDogsHouseTest, ADogAtAGladeThatIsUsedUpGoesHomeWithinASecondAndS
     Frames(200);
     EXPECT_EQ(dog.State, DogState::AtHome) << "no active glade: the dog stays home";
     EXPECT_EQ(dog.Position(), HOUSE_CELL);
+}
+
+TEST_F(MapObjectDogsHouseTest, AChangedGladeOfTheMapMakesTheDogsLookAgain)
+{
+    Game::User->Dogs->AnimalsCount = 1;
+    EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Farm()[GLADE_ID]));
+    ASSERT_EQ(House().DogsCount(), 1);
+    EXPECT_EQ(FirstDog().State, DogState::ToTarget);
 }
 
 TEST_F(MapObjectDogsHouseTest, TwoDogsNeverWorkOneGlade)
