@@ -4,6 +4,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
+#include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
@@ -63,7 +64,7 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectHive>, "MapObjectHive"},
     {ModelIs<UserMapObjectHedgehogsHouse>, "MapObjectHedgehogsHouse"},
     {ModelIs<UserMapObjectSquirrelsHouse>, "MapObjectSquirrelsHouse"},
-    {ModelIs<UserMapObjectAnimalCollectorHouse>, "MapObjectDogsHouse"},
+    {ModelIs<UserMapObjectAnimalCollectorHouse>, "MapObjectDogsHouse", MakeSceneObject<MapObjectDogsHouse>},
     {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},

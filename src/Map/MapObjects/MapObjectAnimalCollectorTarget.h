@@ -9,6 +9,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
+class Dog;
 class UserMapObjectAnimalCollectorTarget;
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     bool searchFinished = false;
     engine::Vector2 FriendAvatarOffset{0, 100};
     FlowerStates lastState = FlowerStates::None;
+    // The dog digging here; one dog per glade.
+    engine::Handle<::Dog> Dog;
 
     UserMapObjectAnimalCollectorTarget* UserMapObjectTarget() const;
     // Active while something is left or while the target is being moved.
@@ -36,6 +39,8 @@ public:
     // Finds the stage nodes once in the object's life.
     void ContentSearch();
     void UpdateState(bool force);
+    // The animal is done here: the target is free again.
+    void AfterWork() { Dog = {}; }
 
 protected:
     void OnDestroy() override;
