@@ -23,6 +23,7 @@
 #include <vector>
 
 class AbstractWindow;
+class HintBuilder;
 
 class HUD : public engine::Component, public IHud {
 public:
@@ -35,6 +36,8 @@ public:
     engine::Handle<engine::GameObject> hudTopLayer;
     engine::Handle<engine::GameObject> hudTopLayerNotSafe;
     engine::Handle<engine::GameObject> hudHintsLayer;
+    // The one hint service; screens reach it as Game::HUD->builder.
+    engine::Handle<HintBuilder> builder;
     std::optional<engine::Template> contentTemplate;
 
     // The live content: null before HudInit and after DestroyContent.
