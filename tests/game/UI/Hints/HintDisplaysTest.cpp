@@ -9,6 +9,7 @@
 #include "UI/Hints/HintDisplayClickWithDelayHide.h"
 #include "UI/Hints/HintDisplayClickWithMovingClose.h"
 #include "UI/Hints/HintDisplayContinuousMouseDown.h"
+#include "UI/Hints/HintDisplayMouseDownBasicButtonClickAfter.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
 #include "UI/Hints/HintDisplayMouseEnter.h"
@@ -286,6 +287,31 @@ TEST_F(HintDisplaysTest, DisablingTheElementClosesItsHintAndLetsItOpenAgain)
     Click(element);
     EXPECT_TRUE(Builder->HasHint());
     EXPECT_NE(Builder->CurrentHint(), shown.Get());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HintDisplaysTest, AHoldOnAButtonShowsTheHintAndItsReleaseClicksTheButtonOnce)
+{
+    engine::GameObject& element = Element("button", {100, 100});
+    auto& button = element.AddComponent<BasicButton>();
+    button.NeedAnimateOnClick = false;
+    int clicks = 0;
+    auto counting = button.onClick().Subscribe([&clicks](const engine::Unit&) { ++clicks; });
+    HintBuilder::SetupHintShower<HintDisplayMouseDownBasicButtonClickAfter, TextHint>(
+        "TextHint", element, [](TextHint& hint) { hint.SetData("Wheat"); });
+
+    engine::Vector2 centre = engine::UiDriver::ScreenCentre(engine::RectTransform::Ensure(element));
+    Events().PointerDown(centre);
+    engine::Handle<HintBase> shown = Builder->CurrentHint();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(clicks, 0);
+    Events().PointerUp(centre);
+    EXPECT_EQ(clicks, 1) << "the release clicks the button once";
+    EXPECT_TRUE(!shown || shown->IsClosing);
+    counting.Dispose();
 }
 
 } // namespace
