@@ -6,6 +6,7 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Hints/HintDisplayBasicButtonClick.h"
+#include "UI/Hints/HintDisplayBasicButtonClickMovingClose.h"
 #include "UI/Hints/HintDisplayClickWithDelayHide.h"
 #include "UI/Hints/HintDisplayClickWithMovingClose.h"
 #include "UI/Hints/HintDisplayContinuousMouseDown.h"
@@ -22,6 +23,23 @@ namespace {
 
 class HintDisplaysTest : public HintFixture {
 protected:
+    template <class D>
+    void ExpectClosesOnceMoved()
+    {
+        engine::GameObject& element = Element("element", {200, 200});
+        Setup<D>(element);
+        Click(element);
+        engine::Handle<HintBase> shown = Builder->CurrentHint();
+        ASSERT_TRUE(shown);
+        auto& rect = engine::RectTransform::Ensure(element);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.4f, 0});
+        Frame();
+        EXPECT_FALSE(shown->IsClosing) << typeid(D).name();
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.2f, 0});
+        Frame();
+        EXPECT_TRUE(shown->IsClosing) << typeid(D).name();
+        engine::Object::DestroyImmediate(&element);
+    }
     static void Fill(TextHint& hint) { hint.SetData("Apples"); }
 
     template <class D>
@@ -259,18 +277,8 @@ TEST_F(HintDisplaysTest, APointerOverTheElementShowsItsHintUntilItLeaves)
 
 TEST_F(HintDisplaysTest, AMovingCloseHintClosesOnceItsElementMovesHalfAUnit)
 {
-    engine::GameObject& element = Element("element", {200, 200});
-    Setup<HintDisplayClickWithMovingClose>(element);
-    Click(element);
-    engine::Handle<HintBase> shown = Builder->CurrentHint();
-    ASSERT_TRUE(shown);
-    auto& rect = engine::RectTransform::Ensure(element);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.4f, 0});
-    Frame();
-    EXPECT_FALSE(shown->IsClosing);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.2f, 0});
-    Frame();
-    EXPECT_TRUE(shown->IsClosing);
+    ExpectClosesOnceMoved<HintDisplayClickWithMovingClose>();
+    ExpectClosesOnceMoved<HintDisplayBasicButtonClickMovingClose>();
 }
 
 TEST_F(HintDisplaysTest, DisablingTheElementClosesItsHintAndLetsItOpenAgain)
