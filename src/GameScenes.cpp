@@ -8,6 +8,8 @@
 #include "Initer.h"
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintsList.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
@@ -64,7 +66,12 @@ void MakeHud(engine::GameObject& canvas)
     };
     hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
     hud.hudTopLayer = layer("hudTopLayer");
-    hud.hudHintsLayer = layer("hudHintsLayer");
+    engine::GameObject* hints = layer("hudHintsLayer");
+    hud.hudHintsLayer = hints;
+    // Hints are placed in the hint layer's frame and made under it.
+    auto& builder = object.AddComponent<HintBuilder>();
+    builder.Setup(&object.AddComponent<HintsList>(), &engine::RectTransform::Ensure(*hints));
+    hud.builder = &builder;
 }
 
 void MakeBasePrefabs()

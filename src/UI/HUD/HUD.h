@@ -25,6 +25,7 @@
 
 class AbstractWindow;
 class DropController;
+class HintBuilder;
 class HudTutorConnectPanel;
 
 class HUD : public engine::Component, public IHud {
@@ -38,6 +39,8 @@ public:
     engine::Handle<engine::GameObject> hudTopLayer;
     engine::Handle<engine::GameObject> hudTopLayerNotSafe;
     engine::Handle<engine::GameObject> hudHintsLayer;
+    // The one hint service; screens reach it as Game::HUD->builder.
+    engine::Handle<HintBuilder> builder;
     std::optional<engine::Template> contentTemplate;
     // The minus-count text of spent items (a FloatingItemCountView on its root).
     std::optional<engine::Template> floatingItemCountPrefab;

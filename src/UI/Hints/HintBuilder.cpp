@@ -1,5 +1,7 @@
 #include "UI/Hints/HintBuilder.h"
 
+#include "Game.h"
+#include "UI/HUD/HUD.h"
 #include "Utils/TypeName.h"
 
 #include "engine/core/Log.h"
@@ -8,17 +10,7 @@
 
 #include <algorithm>
 
-namespace {
-
-engine::Handle<HintBuilder>& Shown()
-{
-    static engine::Handle<HintBuilder> builder;
-    return builder;
-}
-
-} // namespace
-
-HintBuilder* HintBuilder::Current() { return Shown().Get(); }
+HintBuilder* HintBuilder::Current() { return Game::HUD ? Game::HUD->builder.Get() : nullptr; }
 
 void HintBuilder::Setup(HintsList* hintsList, engine::RectTransform* plane)
 {
@@ -44,14 +36,6 @@ void HintBuilder::HideHint()
     }
 }
 
-void HintBuilder::Awake() { Shown() = this; }
-
-void HintBuilder::OnDestroy()
-{
-    if (Shown().Get() == this) {
-        Shown() = {};
-    }
-}
 
 std::string HintBuilder::NameOf(const std::type_info& type) { return ShortTypeName(type); }
 

@@ -34,7 +34,7 @@ public:
     static constexpr float HINT_DRAG_ITEM_VICINITY_INCHES = 0.05f;
     static constexpr float HINT_DRAG_ITEM_VICINITY_INCHES_BIG = 0.075f;
 
-    // The builder of the HUD now shown; null without one.
+    // The HUD's builder; null without a HUD or before its builder is set.
     static HintBuilder* Current();
 
     void Setup(HintsList* hintsList, engine::RectTransform* plane);
@@ -92,10 +92,6 @@ public:
         return SetupHintShower<HintDisplayMouseDown, H>(
             hintName.empty() ? NameOf(typeid(H)) : hintName, displayObject, std::move(tipInitAction), std::move(onHideAction));
     }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     static std::string NameOf(const std::type_info& type);

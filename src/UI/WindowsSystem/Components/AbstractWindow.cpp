@@ -2,6 +2,8 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
@@ -21,6 +23,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+// A hint belongs to the screen under a window, so a window that opens or closes ends it.
+void CloseHintUnderWindow()
+{
+    if (Game::HUD && Game::HUD->builder) {
+        Game::HUD->builder->HideHint();
+    }
+}
+
+} // namespace
 
 std::string AbstractWindow::ClassNameOf(const std::type_info& type)
 {
@@ -63,6 +77,7 @@ void AbstractWindow::Close()
         return;
     }
     BeforeClose();
+    CloseHintUnderWindow();
     if (WindowsController* controller = Controller.Get()) {
         controller->RemoveFromController(this);
     }
@@ -203,6 +218,7 @@ void AbstractWindow::Awake()
 // Without an animation the opening completes here, so the back key acts on the window.
 void AbstractWindow::Start()
 {
+    CloseHintUnderWindow();
     OnStart();
     _isOpening = true;
     PlayOpenAnimation();

@@ -6,6 +6,7 @@
 
 #include "Localization/GameLocalization.h"
 #include "UI/Hints/HeaderTextHint.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,32 @@ TEST_F(HintBuilderTest, AHeaderHintShowsItsDescriptionOnlyWhenThereIsOne)
     hint->SetData(std::nullopt);
     Seconds(0.5f);
     EXPECT_EQ(Alpha(*hint), 0.0f) << "without data the hint stays invisible";
+}
+
+} // namespace
+
+namespace {
+
+class HintCoveringWindow : public AbstractWindow {};
+
+TEST_F(HintBuilderTest, AWindowThatOpensOrClosesEndsTheCurrentHint)
+{
+    engine::GameObject& element = Element("element", {100, 100});
+    HintBuilder::SetupOnClick<TextHint>(element, [](TextHint& hint) { hint.SetData("Wheat"); });
+
+    Click(element);
+    engine::Handle<HintBase> before = Builder->CurrentHint();
+    ASSERT_TRUE(before);
+    auto& window = engine::GameObject::Create("window", Canvas).AddComponent<HintCoveringWindow>();
+    Seconds(0.05f);
+    EXPECT_TRUE(!before || before->IsClosing) << "ended as the window starts";
+
+    Click(element);
+    engine::Handle<HintBase> during = Builder->CurrentHint();
+    ASSERT_TRUE(during);
+    EXPECT_FALSE(during->IsClosing);
+    window.Close();
+    EXPECT_TRUE(during->IsClosing) << "ended as the window closes";
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Hints/HintDisplayBasicButtonClick.h"
+#include "UI/Hints/HintDisplayBasicButtonClickMovingClose.h"
 #include "UI/Hints/HintDisplayClickWithDelayHide.h"
 #include "UI/Hints/HintDisplayClickWithMovingClose.h"
 #include "UI/Hints/HintDisplayContinuousMouseDown.h"
+#include "UI/Hints/HintDisplayMouseDownBasicButtonClickAfter.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
 #include "UI/Hints/HintDisplayMouseEnter.h"
@@ -21,6 +23,23 @@ namespace {
 
 class HintDisplaysTest : public HintFixture {
 protected:
+    template <class D>
+    void ExpectClosesOnceMoved()
+    {
+        engine::GameObject& element = Element("element", {200, 200});
+        Setup<D>(element);
+        Click(element);
+        engine::Handle<HintBase> shown = Builder->CurrentHint();
+        ASSERT_TRUE(shown);
+        auto& rect = engine::RectTransform::Ensure(element);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.4f, 0});
+        Frame();
+        EXPECT_FALSE(shown->IsClosing) << typeid(D).name();
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.2f, 0});
+        Frame();
+        EXPECT_TRUE(shown->IsClosing) << typeid(D).name();
+        engine::Object::DestroyImmediate(&element);
+    }
     static void Fill(TextHint& hint) { hint.SetData("Apples"); }
 
     template <class D>
@@ -258,18 +277,8 @@ TEST_F(HintDisplaysTest, APointerOverTheElementShowsItsHintUntilItLeaves)
 
 TEST_F(HintDisplaysTest, AMovingCloseHintClosesOnceItsElementMovesHalfAUnit)
 {
-    engine::GameObject& element = Element("element", {200, 200});
-    Setup<HintDisplayClickWithMovingClose>(element);
-    Click(element);
-    engine::Handle<HintBase> shown = Builder->CurrentHint();
-    ASSERT_TRUE(shown);
-    auto& rect = engine::RectTransform::Ensure(element);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.4f, 0});
-    Frame();
-    EXPECT_FALSE(shown->IsClosing);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{0.2f, 0});
-    Frame();
-    EXPECT_TRUE(shown->IsClosing);
+    ExpectClosesOnceMoved<HintDisplayClickWithMovingClose>();
+    ExpectClosesOnceMoved<HintDisplayBasicButtonClickMovingClose>();
 }
 
 TEST_F(HintDisplaysTest, DisablingTheElementClosesItsHintAndLetsItOpenAgain)
@@ -286,6 +295,31 @@ TEST_F(HintDisplaysTest, DisablingTheElementClosesItsHintAndLetsItOpenAgain)
     Click(element);
     EXPECT_TRUE(Builder->HasHint());
     EXPECT_NE(Builder->CurrentHint(), shown.Get());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HintDisplaysTest, AHoldOnAButtonShowsTheHintAndItsReleaseClicksTheButtonOnce)
+{
+    engine::GameObject& element = Element("button", {100, 100});
+    auto& button = element.AddComponent<BasicButton>();
+    button.NeedAnimateOnClick = false;
+    int clicks = 0;
+    auto counting = button.onClick().Subscribe([&clicks](const engine::Unit&) { ++clicks; });
+    HintBuilder::SetupHintShower<HintDisplayMouseDownBasicButtonClickAfter, TextHint>(
+        "TextHint", element, [](TextHint& hint) { hint.SetData("Wheat"); });
+
+    engine::Vector2 centre = engine::UiDriver::ScreenCentre(engine::RectTransform::Ensure(element));
+    Events().PointerDown(centre);
+    engine::Handle<HintBase> shown = Builder->CurrentHint();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(clicks, 0);
+    Events().PointerUp(centre);
+    EXPECT_EQ(clicks, 1) << "the release clicks the button once";
+    EXPECT_TRUE(!shown || shown->IsClosing);
+    counting.Dispose();
 }
 
 } // namespace

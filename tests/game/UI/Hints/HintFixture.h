@@ -1,12 +1,14 @@
 #pragma once
-// A hint builder over the widget fixture's 800 x 600 canvas: its registry
+// A HUD with its hint builder over the widget fixture's 800 x 600 canvas: its registry
 // holds a text, an item-count and a header-and-text hint resource, and hints are made on a
 // plane that covers the whole canvas, so a hint's local position is its
 // screen point less the screen centre.
 
 #include "game/UI/WidgetFixture.h"
 
+#include "Game.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintsList.h"
@@ -32,10 +34,14 @@ protected:
         auto& plane = engine::GameObject::Create("hintPlane", &hud);
         uitest::Stretch(engine::RectTransform::Ensure(plane));
         Builder->Setup(List, &engine::RectTransform::Ensure(plane));
+        auto& hudComponent = hud.AddComponent<HUD>();
+        hudComponent.builder = Builder;
+        Game::HUD = &hudComponent;
         List->Add(TextHintResource());
         List->Add(ItemCountHintResource());
         List->Add(HeaderTextHintResource());
     }
+    ~HintFixture() override { Game::HUD = {}; }
 
     // A 200 x 80 picture with a text child, so a press on it is over the UI.
     static void HintBody(engine::GameObject& root)
