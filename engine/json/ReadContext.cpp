@@ -2,19 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <vector>
+
 namespace engine::json {
-
-ReadContext::Step ReadContext::Enter(std::string_view key)
-{
-    _path.push_back({key, 0, false});
-    return Step(*this);
-}
-
-ReadContext::Step ReadContext::Enter(std::size_t index)
-{
-    _path.push_back({{}, index, true});
-    return Step(*this);
-}
 
 void ReadContext::Report(std::string message)
 {
@@ -33,16 +23,21 @@ void ReadContext::ReportWrongType(std::string_view expected, const Node& node)
 
 std::string ReadContext::Path() const
 {
+    std::vector<const Step*> steps;
+    for (const Step* step = _innermost; step != nullptr; step = step->_outer) {
+        steps.push_back(step);
+    }
     std::string path;
-    for (const auto& segment : _path) {
-        if (segment.IsIndex) {
-            path += '[' + std::to_string(segment.Index) + ']';
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        const Step& step = **it;
+        if (step._isIndex) {
+            path += '[' + std::to_string(step._index) + ']';
             continue;
         }
         if (!path.empty()) {
             path += '.';
         }
-        path += segment.Key;
+        path += step._key;
     }
     return path;
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace engine::json {
 
@@ -18,16 +17,34 @@ class Document;
 
 class ReadContext {
 public:
-    // Leaves the path step it entered when it goes out of scope.
+    // One step of the path, kept on the reader's stack: entering and leaving
+    // it cost two stores, as a catalogue enters a step for every member it
+    // reads, and the path is only spelt out when a problem is reported. Leaves
+    // the step when it goes out of scope.
     class [[nodiscard]] Step {
     public:
-        explicit Step(ReadContext& context) : _context(context) {}
+        Step(ReadContext& context, std::string_view key)
+            : _context(context), _outer(context._innermost), _key(key)
+        {
+            context._innermost = this;
+        }
+        Step(ReadContext& context, std::size_t index)
+            : _context(context), _outer(context._innermost), _index(index), _isIndex(true)
+        {
+            context._innermost = this;
+        }
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
-        ~Step() { _context._path.pop_back(); }
+        ~Step() { _context._innermost = _outer; }
 
     private:
+        friend class ReadContext;
+
         ReadContext& _context;
+        const Step* _outer;
+        std::string_view _key;
+        std::size_t _index = 0;
+        bool _isIndex = false;
     };
 
     // The source is the shared document being read, if any: members that keep
@@ -39,9 +56,10 @@ public:
 
     const std::shared_ptr<const Document>& Source() const { return _source; }
 
-    // The key must outlive the step (field keys and document keys do).
-    Step Enter(std::string_view key);
-    Step Enter(std::size_t index);
+    // The key must outlive the step (field keys and document keys do). The
+    // step is made in the caller's variable, so its place on the stack holds.
+    Step Enter(std::string_view key) { return Step(*this, key); }
+    Step Enter(std::size_t index) { return Step(*this, index); }
 
     void Report(std::string message);
     // "expected <expected>, got <kind of node>"
@@ -50,15 +68,9 @@ public:
     std::string Path() const;
 
 private:
-    struct Segment {
-        std::string_view Key;
-        std::size_t Index = 0;
-        bool IsIndex = false;
-    };
-
     Problems* _problems;
     std::shared_ptr<const Document> _source;
-    std::vector<Segment> _path;
+    const Step* _innermost = nullptr;
 };
 
 } // namespace engine::json

@@ -55,6 +55,7 @@
 // catalogue compiles its own in its source file, so this file does not compile
 // them all at once.
 extern template AcademyTreeData& MergeUtil::Merge(AcademyTreeData&, const AcademyTreeData&);
+extern template AchievementGroups& MergeUtil::Merge(AchievementGroups&, const AchievementGroups&);
 extern template Achievements& MergeUtil::Merge(Achievements&, const Achievements&);
 extern template AdvertGuestsCollection& MergeUtil::Merge(AdvertGuestsCollection&, const AdvertGuestsCollection&);
 extern template AirshipOfferFair& MergeUtil::Merge(AirshipOfferFair&, const AirshipOfferFair&);

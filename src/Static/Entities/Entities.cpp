@@ -1,6 +1,7 @@
 #include "Static/Entities/Entities.h"
 
 #include "Game.h"
+#include "Static/Achievements/AchievementGroups.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "Static/Contracts/Contract.h"
@@ -80,3 +81,6 @@ void Entities::MarkEntityItems()
 
 // The contracts the entities link to are merged with them.
 template Entities& MergeUtil::Merge(Entities&, const Entities&);
+// The achievement groups' merge reaches their prize buildings, so it is
+// compiled here, beside the buildings' own.
+template AchievementGroups& MergeUtil::Merge(AchievementGroups&, const AchievementGroups&);

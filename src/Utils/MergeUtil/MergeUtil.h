@@ -92,14 +92,11 @@ public:
         return live;
     }
 
+    // Defined after the class, not inline: a catalogue that declares its merge
+    // compiled elsewhere (extern template) then costs its includer nothing,
+    // where an inline body is instantiated anyway for the optimiser.
     template <typename T>
-    static T& Merge(T& live, const T& fresh)
-    {
-        auto trial = CloneRecord(live);
-        MergeRecord(*trial, fresh);
-        MergeRecord(live, fresh);
-        return live;
-    }
+    static T& Merge(T& live, const T& fresh);
 
     // Position by position: the live list is cut or extended to the fresh one's
     // length, and the elements both have are merged.
@@ -481,3 +478,13 @@ private:
         }
     }
 };
+
+template <typename T>
+T& MergeUtil::Merge(T& live, const T& fresh)
+{
+    auto trial = CloneRecord(live);
+    MergeRecord(*trial, fresh);
+    MergeRecord(live, fresh);
+    return live;
+}
+
