@@ -2,11 +2,19 @@
 
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/DragItemButton.h"
+#include "UI/Floating/RepairPanel.h"
+#include "UI/Floating/TaskHelpPanel.h"
+#include "UI/Floating/TutorPersPanel.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
 #include <array>
@@ -19,10 +27,42 @@ namespace {
 
 using AttachPanel = std::function<void(engine::GameObject&)>;
 
-template <class Panel>
-AttachPanel Attach()
+template <class C>
+C* Find(engine::GameObject& root, std::string_view path)
 {
-    return [](engine::GameObject& root) { root.AddComponent<Panel>(); };
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? node->GetComponent<C>() : nullptr;
+}
+
+template <class C>
+C* AddTo(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? &node->AddComponent<C>() : nullptr;
+}
+
+void AttachRepair(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<RepairPanel>();
+    panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
+    if (auto* tool = AddTo<DragItemButton>(root, "repair")) {
+        tool->btn = &tool->GetGameObject().AddComponent<BasicButton>();
+        tool->itemImage = tool->GetGameObject().GetComponent<engine::Image>();
+        panel.repair = tool;
+    }
+}
+
+void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
+
+void AttachTutorPers(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<TutorPersPanel>();
+    panel.title = Find<engine::Text>(root, "title");
+    panel.textDesc = Find<engine::Text>(root, "textDesc");
+    if (auto* button = AddTo<ButtonText>(root, "btn")) {
+        button->text = Find<engine::Text>(root, "btn/text");
+        panel.btn = button;
+    }
 }
 
 constexpr std::array<std::string_view, 31> VariableNames{"Production", "Planting", "Process", "Remove",
@@ -48,7 +88,11 @@ void AttachBubble(engine::GameObject& root)
 // The panel class of each template path.
 const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
-    static const std::map<std::string, AttachPanel, std::less<>> classes{};
+    static const std::map<std::string, AttachPanel, std::less<>> classes{
+        {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
+        {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
+        {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
+    };
     return classes;
 }
 

@@ -21,6 +21,15 @@ void VariablePanelLoader::ClosePanel(UiPanelBase* p)
     PanelClosedEvent.Invoke(p);
 }
 
+void VariablePanelLoader::CloseThroughHost(UiPanelBase& p)
+{
+    if (auto* host = p.GetComponentInParent<VariablePanelLoader>(true)) {
+        host->ClosePanel(&p);
+    } else {
+        p.Close();
+    }
+}
+
 void VariablePanelLoader::CloseAll()
 {
     _touchWatch.Dispose();

@@ -46,6 +46,9 @@ public:
 
     // Closes one panel; the last object and type are kept.
     void ClosePanel(UiPanelBase* p);
+    // How a panel closes itself: through the host it is shown in, so that its
+    // close is reported as every other; closed directly outside any host.
+    static void CloseThroughHost(UiPanelBase& p);
     // Closes everything the host shows and forgets the last object and type.
     virtual void CloseAll();
     // The reaction to a touch elsewhere: hides the HUD's hint first when the panel wants to stay.
