@@ -13,6 +13,7 @@
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Vector.h"
+#include "engine/scene/Handle.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <vector>
 
 class MapBase;
+class UiPanelBase;
 class UserMapObject;
 struct ItemCount;
 
@@ -42,6 +44,10 @@ public:
     engine::Promise<void> LoadContentPromise;
     engine::Promise<void> ReloadContentPromise;
     bool IsEditing = false;
+    // The named bubbles spawned over the object, and panels their owners list here.
+    std::vector<engine::Handle<UiPanelBase>> UiPanels;
+    // While the build panel is open over the object.
+    bool BuildPanelOpenned = false;
 
     MapBase* Container() const;
     int Id() const;

@@ -1,12 +1,18 @@
 #include "Map/MapObjectPanels.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/Floating/PanelTemplates.h"
+#include "UI/Panels/UiPanelBase.h"
 
 #include "engine/scene/GameObject.h"
 
 namespace {
+
+constexpr std::string_view BUILD_NEW = "BuildingBuildNew";
 
 std::unique_ptr<MapObjectPanels>& Installed()
 {
@@ -14,7 +20,19 @@ std::unique_ptr<MapObjectPanels>& Installed()
     return panels;
 }
 
+// The bubble's scene object, or none when the manager could not make it.
+engine::Promise<MapObjectPanels::Panel> ObjectOf(const engine::Promise<FloatingPanelsManager::Panel>& spawn)
+{
+    return spawn.Then(
+        [](const FloatingPanelsManager::Panel& panel) {
+            return panel ? MapObjectPanels::Panel(&panel->GetGameObject()) : MapObjectPanels::Panel();
+        },
+        [](const std::exception_ptr&) { return MapObjectPanels::Panel(); });
+}
+
 } // namespace
+
+MapObjectPanels::MapObjectPanels(engine::Handle<FloatingPanelsManager> manager) : _manager(std::move(manager)) {}
 
 MapObjectPanels& MapObjectPanels::Instance()
 {
@@ -28,19 +46,43 @@ void MapObjectPanels::SetInstance(std::unique_ptr<MapObjectPanels> panels) { Ins
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAlarmPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "InfoBubble");
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnAlarmPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::INFO));
 }
 
-engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner) { return SpawnPanel(owner, "Zzz"); }
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnZzz(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::ZZZ));
+}
 
 void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& type, int page)
 {
-    GameLogger::info("[MapObjectPanels] No panel " + type + " (page " + std::to_string(page) + ") for " + owner.ToString());
+    FloatingPanelsManager* manager = Manager();
+    const std::optional<PanelType> known = PanelTemplates::TypeNamed(type);
+    if (manager == nullptr || (!known && type != BUILD_NEW)) {
+        GameLogger::info("[MapObjectPanels] No panel " + type + " (page " + std::to_string(page) + ") for " + owner.ToString());
+        return;
+    }
+    if (!known) {
+        manager->OpenBuildingBuildNewPanel(owner);
+    } else if (page > 0) {
+        manager->OpenVariablePanelOnPage<UiPanelBase>(*known, owner, page);
+    } else {
+        manager->OpenVariablePanel(*known, owner, true);
+    }
 }
 
 void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectPanels] No window for a full shed"); }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)
 {
-    return AssetsManager::Create().Create<engine::GameObject>("Panels/" + name, &owner.GetGameObject());
+    return AssetsManager::Create().Create<engine::GameObject>(std::string(PanelTemplates::PANELS) + name, &owner.GetGameObject());
+}
+
+FloatingPanelsManager* MapObjectPanels::Manager() const
+{
+    return _manager ? _manager.Get() : Game::FloatingPanels();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The floating panels that map objects spawn and open over themselves. The
-// map-object panels are not built yet: bubbles are made from their "Panels/"
-// templates under the object, and a variable panel or a window is only logged.
-// A panel host (or a test) replaces the service to take the requests.
+// The floating panels that map objects spawn and open over themselves, through
+// the floating-panels manager of the main scene (or the one given). Without a
+// manager, bubbles are made from their "Panels/" templates under the object
+// and a variable panel is only logged. A test replaces the service to record
+// the requests.
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class FloatingPanelsManager;
 class MapObject;
 
 namespace engine {
@@ -20,6 +22,8 @@ class MapObjectPanels {
 public:
     using Panel = engine::Handle<engine::GameObject>;
 
+    // An empty manager stands for the main scene's.
+    explicit MapObjectPanels(engine::Handle<FloatingPanelsManager> manager = {});
     virtual ~MapObjectPanels() = default;
 
     static MapObjectPanels& Instance();
@@ -28,14 +32,20 @@ public:
 
     // The attention bubble "InfoBubble"; resolves with none when it cannot be made.
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
-    // The sleep bubble of an idle production.
+    // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
-    // A variable panel of `type` over the owner, on `page` when above 0; it
-    // closes when a touch misses it.
+    // A variable panel of `type` (a panel type's name, or "BuildingBuildNew" for
+    // the build panel) over the owner, on `page` when above 0; it closes when a
+    // touch misses it.
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
 
 protected:
     static engine::Promise<Panel> SpawnPanel(MapObject& owner, const std::string& name);
+
+private:
+    FloatingPanelsManager* Manager() const;
+
+    engine::Handle<FloatingPanelsManager> _manager;
 };

@@ -1,0 +1,150 @@
+#include "UI/Floating/PanelTemplates.h"
+
+#include "GameLogger.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/DragItemButton.h"
+#include "UI/Floating/RepairPanel.h"
+#include "UI/Floating/TaskHelpPanel.h"
+#include "UI/Floating/TutorPersPanel.h"
+#include "UI/Panels/UiPanelBase.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDescription.h"
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using AttachPanel = std::function<void(engine::GameObject&)>;
+
+template <class C>
+C* Find(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? node->GetComponent<C>() : nullptr;
+}
+
+template <class C>
+C* AddTo(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? &node->AddComponent<C>() : nullptr;
+}
+
+void AttachRepair(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<RepairPanel>();
+    panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
+    if (auto* tool = AddTo<DragItemButton>(root, "repair")) {
+        tool->btn = &tool->GetGameObject().AddComponent<BasicButton>();
+        tool->itemImage = tool->GetGameObject().GetComponent<engine::Image>();
+        panel.repair = tool;
+    }
+}
+
+void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
+
+void AttachTutorPers(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<TutorPersPanel>();
+    panel.title = Find<engine::Text>(root, "title");
+    panel.textDesc = Find<engine::Text>(root, "textDesc");
+    if (auto* button = AddTo<ButtonText>(root, "btn")) {
+        button->text = Find<engine::Text>(root, "btn/text");
+        panel.btn = button;
+    }
+}
+
+constexpr std::array<std::string_view, 31> VariableNames{"Production", "Planting", "Process", "Remove",
+    "MineProduction", "Repair", "Boost", "FieldProcessWithDrag", "AnimalPanel", "PersOrder", "FruitRemoveRevive",
+    "HoneyLeft", "HoneyProduction", "TaskHelp", "DecorReward", "TutorPers", "PetPanel", "ProductionComp",
+    "FieldProcess", "MushroomProduction", "PeanutProduction", "FishProcess", "BuildProcess", "PersAdsReward",
+    "EstatePostmanOrder", "EstatePostmanCooldown", "EstatePostmanTakeReward", "EstatePostmanCantWait",
+    "HelicopterProduction", "EstatePostmanCancel", "TruffelProduction"};
+
+constexpr std::array<std::string_view, 12> ConcreteNames{"ProductionResults", "ContentPanel", "FishResult",
+    "HiveResult", "BubbleGather", "BubbleIcon", "BubbleTextPlusItemCount", "BubbleItemNeed", "BubbleStoryItemInfo",
+    "BubbleThoughts", "ProductionResultsComp", "BubbleOptions"};
+
+// A bubble not listed below: a plain panel, its "btn" a button its owner listens to.
+void AttachBubble(engine::GameObject& root)
+{
+    root.AddComponent<UiPanelBase>();
+    if (engine::GameObject* button = root.Find("btn")) {
+        button->AddComponent<BasicButton>();
+    }
+}
+
+// The panel class of each template path.
+const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
+{
+    static const std::map<std::string, AttachPanel, std::less<>> classes{
+        {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
+        {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
+        {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
+    };
+    return classes;
+}
+
+std::optional<std::string> ReadLayout(const std::string& path)
+{
+    std::ifstream file(WindowTemplates::Folder() / (path + ".json"), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::optional<engine::Template> PanelTemplates::Load(const std::string& path)
+{
+    if (engine::Resources::Contains(path)) {
+        return engine::Resources::Load(path);
+    }
+    std::optional<std::string> text = ReadLayout(path);
+    std::optional<engine::Template::Builder> layout = text ? engine::UiDescription::FromText(path, *text) : std::nullopt;
+    if (!layout) {
+        GameLogger::warning("[PanelTemplates] No panel template " + path);
+        return std::nullopt;
+    }
+    const auto known = PanelClasses().find(path);
+    AttachPanel attach = known != PanelClasses().end() ? known->second : AttachPanel(&AttachBubble);
+    engine::Resources::Register(path, [layout = std::move(*layout), attach](engine::GameObject& root) {
+        layout(root);
+        attach(root);
+    });
+    return engine::Resources::Load(path);
+}
+
+std::string PanelTemplates::PathOf(PanelType type)
+{
+    return std::string(PANELS) + "Variable/" + std::string(VariableNames.at(static_cast<std::size_t>(type)));
+}
+
+std::string PanelTemplates::PathOf(ConcretePanelType type)
+{
+    return std::string(PANELS) + "Concrete/" + std::string(ConcreteNames.at(static_cast<std::size_t>(type)));
+}
+
+std::optional<PanelType> PanelTemplates::TypeNamed(std::string_view name)
+{
+    for (std::size_t index = 0; index < VariableNames.size(); ++index) {
+        if (VariableNames[index] == name) {
+            return static_cast<PanelType>(index);
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,30 @@
+#include "UI/Floating/RepairPanel.h"
+
+#include "Game.h"
+#include "Map/MapObject.h"
+#include "Tutors/TutorController.h"
+#include "UI/ControlElements/DragItemButton.h"
+#include "UI/Floating/VariablePanelLoader.h"
+
+engine::GameObject& RepairPanel::Init(::MapObject* obj)
+{
+    if (DragItemButton* tool = repair.Get()) {
+        tool->ClearEventSubscriptions();
+        tool->SuccessEvent.Add([this] { OnRepair(); });
+        TutorController* tutor = Game::Tutor();
+        if (tutor != nullptr && tutor->IsMainTutor()) {
+            SetGreenColor(tool->itemImage.Get());
+        }
+    }
+    return UiPanelBase::Init(obj, true);
+}
+
+// Closed through the host, so the behaviour log hears of the close as of any other.
+void RepairPanel::OnRepair()
+{
+    engine::Handle<::MapObject> target(MapObject());
+    VariablePanelLoader::CloseThroughHost(*this);
+    if (::MapObject* building = target.Get()) {
+        building->Upgrade();
+    }
+}
