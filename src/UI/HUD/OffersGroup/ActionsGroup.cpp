@@ -53,11 +53,13 @@ ActionsGroupScreen* ActionsGroup::OnClick(OfferIcon* icon)
         GameLogger::warning("[Offers] No grouped offer to page through");
         return nullptr;
     }
-    WindowsController* windows = Game::Windows();
-    if (!screenTemplate || windows == nullptr) {
+    if (!screenTemplate) {
         return nullptr;
     }
-    engine::GameObject* holder = windows->HOLDER != nullptr ? windows->HOLDER : &windows->GetGameObject();
+    WindowsController* windows = Game::Windows();
+    engine::GameObject* holder = windows == nullptr ? nullptr
+        : windows->HOLDER != nullptr                ? windows->HOLDER
+                                                    : &windows->GetGameObject();
     ActionsGroupScreen* screen = screenTemplate->Instantiate(holder).GetComponent<ActionsGroupScreen>();
     if (screen != nullptr) {
         screen->Init(icons, icon);

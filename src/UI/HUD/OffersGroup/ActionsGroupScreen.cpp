@@ -74,6 +74,9 @@ void ActionsGroupScreen::ShowWindow()
         return;
     }
     const engine::Handle<OfferIcon> page = toggles[currentIndex].first;
+    if (engine::Toggle* indicator = toggles[currentIndex].second.Get()) {
+        indicator->SetIsOn(true);
+    }
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
         return;
@@ -97,9 +100,6 @@ void ActionsGroupScreen::ShowWindow()
         }
         self->_isWindowLoad = false;
     });
-    if (engine::Toggle* indicator = toggles[currentIndex].second.Get()) {
-        indicator->SetIsOn(true);
-    }
 }
 
 void ActionsGroupScreen::Next()

@@ -95,6 +95,10 @@ void OffersGroup::Animate(engine::Vector2 leftSize, engine::Vector3 rightScale, 
         tween.Kill();
     }
     _tweens.clear();
+    if (duration <= 0) {
+        SetFold(leftSize, rightScale, contentWidth);
+        return;
+    }
     if (engine::RectTransform* left = panelLeft.Get()) {
         _tweens.push_back(engine::Tween::To([left] { return left->SizeDelta(); },
             [left](engine::Vector2 size) { left->SetSizeDelta(size); }, leftSize, duration)
@@ -109,6 +113,19 @@ void OffersGroup::Animate(engine::Vector2 leftSize, engine::Vector3 rightScale, 
         _tweens.push_back(engine::Tween::To([content] { return content->SizeDelta().x; },
             [content](float width) { content->SetSizeDelta({width, content->SizeDelta().y}); }, contentWidth, duration)
                               .SetLink(content->LifeToken()));
+    }
+}
+
+void OffersGroup::SetFold(engine::Vector2 leftSize, engine::Vector3 rightScale, float contentWidth)
+{
+    if (panelLeft) {
+        panelLeft->SetSizeDelta(leftSize);
+    }
+    if (panelRight) {
+        panelRight->SetLocalScale(rightScale);
+    }
+    if (engine::RectTransform* content = ContentRect()) {
+        content->SetSizeDelta({contentWidth, content->SizeDelta().y});
     }
 }
 

@@ -40,6 +40,8 @@ protected:
 
 private:
     engine::RectTransform* ContentRect() const;
+    // A forced fold lands at once.
+    void SetFold(engine::Vector2 leftSize, engine::Vector3 rightScale, float contentWidth);
     void Animate(engine::Vector2 leftSize, engine::Vector3 rightScale, float contentWidth, float duration);
 
     bool _isExpanded = false;
