@@ -1,15 +1,113 @@
 #pragma once
-// The HUD's offer icons. The offers model is not built yet, so there are no
-// returning offers to check and no icons to remove.
+// Keeps the HUD's offer icons in step with the player's timed offers: which
+// panels show on the current map, which icon goes into which panel, a
+// one-second tick that refreshes times and retires ended icons, and the click
+// dispatch to each offer's window. The HUD content holds exactly one.
 
+#include "Events/GameEvents.h"
+#include "UI/HUD/Offers/OffersPanelType.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Event.h"
 #include "engine/core/Promise.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
-class OffersController {
+#include <memory>
+#include <span>
+#include <vector>
+
+class FpTokenDisplay;
+class HudPopInCounter;
+class IOfferIconTimerData;
+class OfferIcon;
+class OffersPanel;
+class PandaCookieDisplay;
+class UserMap;
+class UserOffer;
+struct UserOfferType;
+
+class OffersController : public engine::Component {
 public:
-    virtual ~OffersController() = default;
+    using OfferEvent = engine::Event<const IOfferIconTimerData*>;
 
+    static constexpr float TIMER_PERIOD = 1.0f;
+
+    // The panel slots, set in the HUD layout; any may be empty.
+    engine::Handle<OffersPanel> panelLeft, panelRight, panelStoryLeft, panelStoryRight, panelTopRight,
+        panelStoryTopRight, panelEnergy, panelEnergyDiscount;
+
+    // Shared by the whole process.
+    static inline OfferEvent OfferCreateEvent;
+    static inline OfferEvent OfferAddEvent;
+    static inline OfferEvent OfferRemoveEvent;
+    static inline OfferEvent OfferProgressEvent;
+
+    // The HUD content's controller; null without content.
+    static OffersController* OfHud();
+
+    // The panels present, in slot order.
+    std::vector<OffersPanel*> Panels() const;
+
+    void Init();
+    void OnMapLoaded(const UserMap& map);
+    void OnUpdate();
+    void OnEventUpdate(const GameEvents::UpdateOfferIcons& event);
+    void OnTimer();
+    void AddIconToPanel(const std::shared_ptr<IOfferIconTimerData>& data, OffersPanel& panel, bool needAddToPanel,
+        bool needShowWindow);
+    void RemoveIcon(OfferIcon& icon);
+    void RemoveOfferIconByData(const IOfferIconTimerData* data);
+    void RemoveAllMoneyBoxes();
+    // Removes every icon; the reload chain runs it.
+    virtual void Clear();
+    void ClearIcons();
+    void ShowAll(bool needVisibleUnlock);
+    void HideAll(bool needVisibleLock);
+    void ShowByTypes(std::span<const OffersPanelType> types);
+    OffersPanel* GetPanelByType(OffersPanelType panelType) const;
+    void AddPFDisplayToTrack(FpTokenDisplay& display);
+    void AddPandaCookieToTrack(PandaCookieDisplay& display);
+    void RemovePFDisplayFromTrack(FpTokenDisplay& display);
+    void TestAddIcon(OfferIcon& icon);
+    void onIconClick(IOfferIconTimerData* data, bool queue, bool byUser, bool byBank);
     // Checks the player's returning offers once the game has loaded.
-    virtual engine::Promise<void> OnGameLoad() { return engine::Promise<void>::Resolved(); }
-    // Removes every offer icon from the panels.
-    virtual void Clear() {}
+    virtual engine::Promise<void> OnGameLoad() { return CheckReturnOffers(); }
+    engine::Promise<void> CheckReturnOffers();
+    bool NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const;
+    // False while the store has not delivered a product one of the offers sells.
+    bool IsProductInfoLoaded(const std::vector<std::shared_ptr<UserOffer>>& offers) const;
+
+    static void TriggerEventOnCreate(const IOfferIconTimerData* offer);
+    static void TriggerEventOnAdd(const IOfferIconTimerData* data);
+    static void TriggerEventOnRemove(const IOfferIconTimerData* data);
+    static void TriggerEventOnProgress(const IOfferIconTimerData* data);
+
+    static void setClickOnOffer(UserOffer* offer, bool queue, bool byUser, bool byBank);
+    // The icon of that data in the panel of its main type.
+    static OfferIcon* GetOfferIcon(const IOfferIconTimerData* data);
+    // The first offer of the player of that type; with `needAvailable` only an available one.
+    static std::shared_ptr<UserOffer> GetOfferOfType(const UserOfferType& type, bool needAvailable);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SyncPanel(OffersPanel& panel);
+    void TickPanel(OffersPanel& panel);
+    static bool NeedRetireAtZero(IOfferIconTimerData& data);
+    void TrackCounter(HudPopInCounter& display);
+    void OnShowingDispays();
+    void OnHidenDispays();
+    bool AnyCounterShows() const;
+    static bool IsHomeFarm();
+
+    std::vector<engine::Handle<OffersPanel>> _panels;
+    std::vector<engine::Handle<FpTokenDisplay>> _FPtokenDisplays;
+    std::vector<engine::Handle<PandaCookieDisplay>> _pandaCookieDisplays;
+    std::vector<std::pair<const HudPopInCounter*, std::vector<engine::Disposable>>> _counterListeners;
+    engine::Disposable timerListener;
+    engine::CompositeDisposable _listeners;
+    std::vector<OfferIcon*> _toRemoveCashed;
+    bool _listensToBus = false;
 };

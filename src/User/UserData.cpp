@@ -22,6 +22,7 @@
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "User/Ad/UserAds.h"
+#include "User/Offers/UserOffers.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
@@ -91,13 +92,16 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 } // namespace
 
-UserData::UserData() : _isCurrentModel(true)
+UserData::UserData() : Offers(std::make_shared<UserOffers>()), _isCurrentModel(true)
 {
     RegisterData = std::make_shared<UserRegisterData>(this);
     RegisterData->InitCurrent();
 }
 
-UserData::UserData(std::string uid) { RegisterData = std::make_shared<UserRegisterData>(this, std::move(uid)); }
+UserData::UserData(std::string uid) : Offers(std::make_shared<UserOffers>())
+{
+    RegisterData = std::make_shared<UserRegisterData>(this, std::move(uid));
+}
 
 UserData::~UserData()
 {

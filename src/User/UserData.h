@@ -60,6 +60,7 @@ class UserStories;
 class UserMapStore;
 class UserCharacter;
 class UserOfferEnergyStorm;
+class UserOffers;
 class UserStoryEnergy;
 class UserSupport;
 class UsersRating;
@@ -169,6 +170,8 @@ public:
     std::shared_ptr<::UserStoryEnergy> StoryEnergy;
     // The running energy-storm offer, set by the offers model; none without one.
     std::shared_ptr<UserOfferEnergyStorm> EnergyStorm;
+    // The player's timed offers.
+    std::shared_ptr<UserOffers> Offers;
     // The current player only.
     std::shared_ptr<UserActions> Actions;
     // The current player only.

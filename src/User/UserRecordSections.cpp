@@ -11,6 +11,7 @@
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Notifications/UserNotifications.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/Sockets/UserChannels.h"
@@ -179,4 +180,16 @@ void UserRecordSections::ApplyChannels(UserData& user, const ServerUser& record)
     if (user.IsCurrent() && user.Sockets != nullptr) {
         user.Sockets->Subscribe(user.Channels->All);
     }
+}
+
+void UserRecordSections::ApplyOffers(UserData& user, const ServerUser& record)
+{
+    if (user.Offers == nullptr) {
+        return;
+    }
+    // The model takes its "data" key out of the section; the record stays as it came.
+    engine::json::Value offers = record.Offers;
+    user.Offers->Update(&offers, false);
+    engine::json::Value storyOffers = record.StoryOffers;
+    user.Offers->Update(&storyOffers, true);
 }

@@ -53,8 +53,10 @@ private:
     static void ApplyActionsByRules(UserData& user, const ServerUser& record);
     // "stats": the payment figures.
     static void ApplyStats(UserData& user, const ServerUser& record);
+    // "action", then "story_actions".
+    static void ApplyOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 16> Order{
+    static constexpr std::array<Section, 17> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -63,6 +65,7 @@ private:
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyNotifications,
         &UserRecordSections::ApplyActions,
+        &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,

@@ -73,6 +73,8 @@ public:
     bool NeedFadeButton() const;
     const engine::ReactiveProperty<bool>& IsDown() const { return _isDown; }
     engine::Vector3 BaseScale() const { return _baseScale; }
+    // The rest scale the squash returns to, for buttons whose scale their holder sets.
+    void SetBaseScale(engine::Vector3 scale) { _baseScale = scale; }
 
     void SetOnDownCallback(std::function<void()> callback);
     void SetOnUpCallback(std::function<void()> callback);

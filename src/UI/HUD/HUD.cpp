@@ -10,6 +10,7 @@
 #include "UI/HUD/HudButtonsVisibility.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "UI/OffersController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -91,6 +92,7 @@ void HUD::HudInit()
     }
     SetShown(Content->noButtonsSpacer, true);
     StartSupportSign();
+    InitOffers();
     UpdateButtonsVisibility();
     _contentWatches.push_back(engine::FrameStreams::Interval(RULES_PERIOD, [this] { UpdateButtonsVisibility(); }));
     _contentWatches.push_back(GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); }));
@@ -213,6 +215,33 @@ void HUD::WireButtons()
     });
 }
 
+::OffersController* HUD::OffersController() { return Content ? Content->offersController.Get() : nullptr; }
+
+void HUD::InitOffers()
+{
+    ::OffersController* offers = OffersController();
+    if (offers == nullptr) {
+        return;
+    }
+    offers->Init();
+    for (const engine::Handle<FpTokenDisplay>& token :
+        {Content->FPTokenIcon, Content->FPDoubleTokenIcon, Content->FPFreeCar, Content->FPFreeTrain}) {
+        if (token) {
+            offers->AddPFDisplayToTrack(*token);
+        }
+    }
+    if (Content->PandaCookieDisplay) {
+        offers->AddPandaCookieToTrack(*Content->PandaCookieDisplay);
+    }
+}
+
+void HUD::SetOffersPanelsVisibility(bool visible)
+{
+    if (::OffersController* offers = OffersController()) {
+        visible ? offers->ShowAll(false) : offers->HideAll(false);
+    }
+}
+
 void HUD::StartSupportSign()
 {
     const UserSupport* support = Game::User != nullptr ? Game::User->Support.get() : nullptr;
@@ -243,7 +272,9 @@ void HUD::OnWindowChanged(const AbstractWindow* window)
         return;
     }
     Show("def");
-    SetButtonsVisibility(window == nullptr || !window->HideHudButtons());
+    const bool buttons = window == nullptr || !window->HideHudButtons();
+    SetButtonsVisibility(buttons);
+    SetOffersPanelsVisibility(buttons);
 }
 
 void HUD::OnChangeLocale()

@@ -57,12 +57,14 @@ public:
     void Show(std::string_view key) override;
     void SetContentActive(bool active) override;
     void DestroyContent() override;
-    ::OffersController* OffersController() override { return nullptr; }
+    ::OffersController* OffersController() override;
     // The reward flights, which land on this HUD's counters.
     ::DropController& DropController() const { return *_dropController; }
 
     void SetButtonsVisibility(bool visible);
     void SetButtonsVisibilityInstant(bool visible);
+    // Shows or hides every offer panel, keeping the panels the current map locked away hidden.
+    void SetOffersPanelsVisibility(bool visible);
     void ShowBadConnection();
     // The social connect panel, when the content has one.
     void ShowInitLogin();
@@ -86,6 +88,7 @@ private:
     void StartContentWatches();
     // The mark on the settings button that the support has answered.
     void StartSupportSign();
+    void InitOffers();
     EventController::EventDelegate<UserSupport::SupportResponseUpdate> SupportListener();
     void OnSupportResponseUpdate(const UserSupport::SupportResponseUpdate& event);
     void OnWindowChanged(const AbstractWindow* window);

@@ -101,6 +101,7 @@ void HudContent::Bind()
     money2 = AddCurrency<Money2Display>(Widget("money2"));
     BindExperience();
     BindConnectPanel();
+    BindOffers();
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);

@@ -20,6 +20,7 @@ class EstateExpSlider;
 class FpTokenDisplay;
 class Money1Display;
 class Money2Display;
+class OffersController;
 class PandaCookieDisplay;
 
 class HudContent : public engine::Component {
@@ -44,6 +45,8 @@ public:
     Node btnFullScreenOn, btnFullScreenOff, btnZoomIn, btnZoomOut, noButtonsSpacer;
     Node EstateExpDisplay, btnEstateHelicopter, btnEstateLocations, EstateLevelSlider, Estate2LevelSlider;
     Node partyHUD, TutorConnectPanel, CheatHUD;
+    // The offer panels' controller on the node "offersController".
+    engine::Handle<::OffersController> offersController;
 
     // Finds the widgets below the content's object and adds the counters'
     // components to their nodes: run once, right after the template is made.
@@ -53,4 +56,5 @@ private:
     engine::GameObject* Widget(const char* name) const;
     void BindExperience();
     void BindConnectPanel();
+    void BindOffers();
 };

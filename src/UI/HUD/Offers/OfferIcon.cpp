@@ -1,0 +1,96 @@
+#include "UI/HUD/Offers/OfferIcon.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/HUD/Offers/OffersPanel.h"
+#include "UI/HUD/OffersGroup/ActionsGroup.h"
+#include "UI/IconPlacer.h"
+#include "UI/OffersController.h"
+#include "User/Offers/IOfferIconTimerData.h"
+#include "User/Offers/UserOffer.h"
+
+#include "engine/core/Unit.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+void OfferIcon::Awake()
+{
+    if (button) {
+        _clickListener = button->onClick().Subscribe([this](engine::Unit) { OnClick(); });
+    }
+}
+
+void OfferIcon::OnDestroy()
+{
+    _clickListener.Dispose();
+    RemoveListeners();
+}
+
+void OfferIcon::SetData(std::shared_ptr<IOfferIconTimerData> data)
+{
+    _data = std::move(data);
+    LoadPicture();
+    OnTimer();
+}
+
+void OfferIcon::LoadPicture()
+{
+    const auto* offer = dynamic_cast<const UserOffer*>(_data.get());
+    if (!image || offer == nullptr) {
+        return;
+    }
+    engine::Handle<OfferIcon> self(this);
+    IconPlacer::LoadFromAssets(image.Get(), offer->GetOfferIconPath(), true, true).Done([self](const auto&) {
+        if (self) {
+            self->OnImageAdd();
+        }
+    });
+}
+
+void OfferIcon::OnImageAdd()
+{
+    if (progressGO) {
+        progressGO->SetAsFirstSibling();
+    }
+}
+
+void OfferIcon::OnTimer()
+{
+    if (!_data || !timeText) {
+        return;
+    }
+    timeText->SetText(_data->TimeLeftString());
+}
+
+void OfferIcon::OnAdd(OffersPanel& newPanel)
+{
+    panel = &newPanel;
+    if (OffersController::OfHud() != nullptr) {
+        OffersController::TriggerEventOnAdd(_data.get());
+    }
+    if (_data) {
+        _data->OnAdd();
+    }
+    AddListeners();
+}
+
+void OfferIcon::OnRemove(OffersPanel&)
+{
+    if (OffersController::OfHud() != nullptr) {
+        OffersController::TriggerEventOnRemove(_data.get());
+    }
+    if (_data) {
+        _data->OnRemove();
+    }
+}
+
+void OfferIcon::OnClick()
+{
+    auto* group = panel ? dynamic_cast<ActionsGroup*>(panel->offersGroup.Get()) : nullptr;
+    if (group != nullptr && _data && _data->IsGroup() && ActionsGroup::GetOfferIcons().size() > 1) {
+        group->OnClick(this);
+        return;
+    }
+    if (::OffersController* controller = OffersController::OfHud()) {
+        controller->onIconClick(_data.get(), true, true, false);
+    }
+}

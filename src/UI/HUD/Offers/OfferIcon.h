@@ -1,0 +1,60 @@
+#pragma once
+// An offer icon on a HUD panel: shows its data's picture and time left, and
+// routes a tap to the offer's window (or, for a grouped offer, to the actions
+// group's pages). Every icon kind derives from it. The icon keeps its data
+// alive while it exists but the data belongs to its model.
+
+#include "engine/core/Disposable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+#include <memory>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+class BasicButton;
+class IOfferIconTimerData;
+class OffersPanel;
+
+class OfferIcon : public engine::Component {
+public:
+    engine::Handle<BasicButton> button;
+    engine::Handle<engine::Image> image;
+    engine::Handle<engine::Text> timeText;
+    // The alarm and progress strip, drawn under the rest.
+    engine::Handle<engine::GameObject> progressGO;
+    engine::Handle<engine::GameObject> alarmPanel;
+    // The panel that holds the icon, set when a panel takes it.
+    engine::Handle<OffersPanel> panel;
+
+    IOfferIconTimerData* Data() const { return _data.get(); }
+    const std::shared_ptr<IOfferIconTimerData>& SharedData() const { return _data; }
+    virtual void SetData(std::shared_ptr<IOfferIconTimerData> data);
+    // The controller's one-second tick and every sync: the time left.
+    virtual void OnTimer();
+    virtual void AddListeners() {}
+    virtual void RemoveListeners() {}
+
+    bool IsShowedAlarm() const { return alarmPanel && alarmPanel->ActiveSelf(); }
+    BasicButton* Button() const { return button.Get(); }
+    void OnClick();
+    void OnImageAdd();
+    void OnAdd(OffersPanel& newPanel);
+    void OnRemove(OffersPanel& offersPanel);
+    void OnPanelHide() {}
+    void OnPanelShow() {}
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void LoadPicture();
+
+    std::shared_ptr<IOfferIconTimerData> _data;
+    engine::Disposable _clickListener;
+};

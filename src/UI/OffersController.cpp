@@ -1,0 +1,480 @@
+#include "UI/OffersController.h"
+
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "Game.h"
+#include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "Network/Logs/ServerLogsParams.h"
+#include "Platform/Mobile/PlatformMobile.h"
+#include "Static/Areas/Area.h"
+#include "Static/Bank/UserBankItem.h"
+#include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/Offers/OfferIcon.h"
+#include "UI/HUD/Offers/OffersPanel.h"
+#include "UI/HUD/PandaCookieDisplay.h"
+#include "User/Map/UserMap.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferType.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
+
+#include "engine/core/FrameStreams.h"
+
+#include <algorithm>
+
+namespace {
+
+EventController::EventDelegate<GameEvents::UpdateOfferIcons> UpdateListener(OffersController* controller)
+{
+    return {controller, &OffersController::OnEventUpdate};
+}
+
+bool Contains(const std::vector<OffersPanelType>& types, OffersPanelType type)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+} // namespace
+
+OffersController* OffersController::OfHud()
+{
+    IHud* hud = Game::HudOperations();
+    return hud != nullptr ? hud->OffersController() : nullptr;
+}
+
+std::vector<OffersPanel*> OffersController::Panels() const
+{
+    std::vector<OffersPanel*> panels;
+    for (const engine::Handle<OffersPanel>& panel : _panels) {
+        if (panel) {
+            panels.push_back(panel.Get());
+        }
+    }
+    return panels;
+}
+
+void OffersController::Init()
+{
+    _panels.clear();
+    for (const auto* slot : {&panelLeft, &panelRight, &panelStoryLeft, &panelStoryRight, &panelTopRight,
+             &panelStoryTopRight, &panelEnergy, &panelEnergyDiscount}) {
+        if (*slot) {
+            _panels.push_back(*slot);
+        }
+    }
+    _listeners.Clear();
+    if (Game::MapLoader != nullptr) {
+        _listeners.Add(Game::MapLoader->MapLoadedEvent.Subscribe([this](const UserMap& map) { OnMapLoaded(map); }));
+    }
+    if (Game::User != nullptr) {
+        _listeners.Add(Game::User->Updated.Subscribe([this] { OnUpdate(); }));
+    }
+    if (EventController::Instance() != nullptr && !_listensToBus) {
+        EventController::AddListener(UpdateListener(this));
+        _listensToBus = true;
+    }
+    if (const MapBase* map = Game::Map()) {
+        OnMapLoaded(map->UserMap());
+    }
+    OnUpdate();
+    timerListener.Dispose();
+    timerListener = engine::FrameStreams::Interval(TIMER_PERIOD, [this] { OnTimer(); });
+}
+
+void OffersController::OnDestroy()
+{
+    _listeners.Dispose();
+    if (_listensToBus && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(UpdateListener(this));
+    }
+    _listensToBus = false;
+    timerListener.Dispose();
+    for (auto& [counter, watches] : _counterListeners) {
+        for (engine::Disposable& watch : watches) {
+            watch.Dispose();
+        }
+    }
+    _counterListeners.clear();
+    Clear();
+}
+
+void OffersController::OnMapLoaded(const UserMap& map)
+{
+    const Area& area = map.Area();
+    if (!map.IsOwnerCurrent()) {
+        HideAll(true);
+    } else if (area.IsFarm()) {
+        ShowByTypes(OffersPanel::FARM_PANELS);
+    } else if (area.IsZoo()) {
+        ShowByTypes(OffersPanel::ZOO_PANELS);
+    } else if (area.IsStory()) {
+        ShowByTypes(OffersPanel::STORY_PANELS);
+    } else if (area.IsEstate() || area.IsEstate2()) {
+        ShowByTypes(OffersPanel::ESTATE_PANELS);
+    } else if (area.IsParty()) {
+        ShowByTypes(OffersPanel::PARTY_PANELS);
+    } else {
+        HideAll(true);
+    }
+    OnUpdate();
+}
+
+void OffersController::OnEventUpdate(const GameEvents::UpdateOfferIcons&) { OnUpdate(); }
+
+void OffersController::OnUpdate()
+{
+    if (Game::User == nullptr) {
+        return;
+    }
+    for (OffersPanel* panel : Panels()) {
+        SyncPanel(*panel);
+    }
+}
+
+void OffersController::SyncPanel(OffersPanel& panel)
+{
+    const engine::Handle<OffersPanel> alive(&panel);
+    if (const UserOffers* offers = Game::User->Offers.get()) {
+        // A copy: creating an icon may announce it to listeners that change the list.
+        const std::vector<UserOffers::OfferPtr> all = offers->All;
+        for (const UserOffers::OfferPtr& offer : all) {
+            if (!alive) {
+                return;
+            }
+            if (NeedShowIconInPanel(*offer, panel.PanelType) && panel.GetIconByData(offer.get()) == nullptr
+                && offer->NeedShowIcon()) {
+                AddIconToPanel(offer, panel, true, false);
+            }
+        }
+    }
+    _toRemoveCashed.clear();
+    for (OfferIcon* icon : panel.All()) {
+        const auto* offer = dynamic_cast<const UserOffer*>(icon->Data());
+        if (offer != nullptr && !offer->NeedShowIcon()) {
+            if (dynamic_cast<const UserOfferMoneyBox*>(offer) != nullptr) {
+                GameLogger::debug("Removing UserOfferMoneyBox because NeedShowIcon = False");
+            }
+            _toRemoveCashed.push_back(icon);
+        }
+        icon->OnTimer();
+    }
+    for (OfferIcon* icon : _toRemoveCashed) {
+        RemoveIcon(*icon);
+    }
+    _toRemoveCashed.clear();
+}
+
+bool OffersController::NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const
+{
+    return Contains(data.PanelTypes(), panelType);
+}
+
+void OffersController::AddIconToPanel(const std::shared_ptr<IOfferIconTimerData>& data, OffersPanel& panel,
+    bool needAddToPanel, bool needShowWindow)
+{
+    if (!data || panel.AlreadyAddToLoad(data.get())) {
+        return;
+    }
+    panel.AddToLoad(data);
+    const engine::Handle<OffersPanel> target(&panel);
+    const engine::Handle<OffersController> self(this);
+    data->GetIcon()
+        .Then([self, target, data, needAddToPanel, needShowWindow](OfferIcon* icon) {
+            const engine::Handle<OfferIcon> alive(icon);
+            if (needAddToPanel && target && alive && target->GetIconByData(data.get()) == nullptr) {
+                GameLogger::debug("data for Offer " + data->ToString() + " loaded And Added; needShowWindow = "
+                    + (needShowWindow ? "True" : "False"));
+                target->Add(*icon);
+                if (self && data->MainPanelType() == target->PanelType && needShowWindow) {
+                    self->onIconClick(data.get(), true, false, false);
+                }
+            } else if (alive) {
+                // A second icon for data the panel already shows would be left over with no owner.
+                engine::Object::Destroy(&icon->GetGameObject());
+            }
+            EventController::TriggerEvent(GameEvents::SomeOfferAddedEvent(icon));
+        })
+        .Done();
+}
+
+void OffersController::OnTimer()
+{
+    for (OffersPanel* panel : Panels()) {
+        TickPanel(*panel);
+    }
+}
+
+void OffersController::TickPanel(OffersPanel& panel)
+{
+    // A copy, so that icons may leave the panel during the walk.
+    const std::vector<OfferIcon*> tmpList = panel.All();
+    std::vector<engine::Handle<OfferIcon>> icons(tmpList.begin(), tmpList.end());
+    for (const engine::Handle<OfferIcon>& icon : icons) {
+        if (!icon) {
+            continue;
+        }
+        icon->OnTimer();
+        IOfferIconTimerData* data = icon ? icon->Data() : nullptr;
+        if (data == nullptr) {
+            continue;
+        }
+        const bool retire = data->TimeLeft() >= 1 ? false : NeedRetireAtZero(*data);
+        if (retire && icon) {
+            RemoveIcon(*icon);
+        }
+    }
+}
+
+// At zero time a money box refreshes and keeps its icon; other offers end.
+bool OffersController::NeedRetireAtZero(IOfferIconTimerData& data)
+{
+    if (auto* moneyBox = dynamic_cast<UserOfferMoneyBox*>(&data)) {
+        if (!moneyBox->IsRefresh) {
+            moneyBox->Refresh();
+        }
+        return false;
+    }
+    return true;
+}
+
+void OffersController::RemoveIcon(OfferIcon& icon)
+{
+    for (OffersPanel* panel : Panels()) {
+        panel->OnOfferFinish(icon);
+    }
+}
+
+void OffersController::RemoveOfferIconByData(const IOfferIconTimerData* data)
+{
+    if (data == nullptr) {
+        return;
+    }
+    for (OffersPanel* panel : Panels()) {
+        if (OfferIcon* icon = panel->GetIconByData(data)) {
+            RemoveIcon(*icon);
+        }
+    }
+}
+
+void OffersController::RemoveAllMoneyBoxes()
+{
+    for (OffersPanel* panel : Panels()) {
+        std::vector<OfferIcon*> moneyBoxes;
+        for (OfferIcon* icon : panel->All()) {
+            if (dynamic_cast<const UserOfferMoneyBox*>(icon->Data()) != nullptr) {
+                moneyBoxes.push_back(icon);
+            }
+        }
+        for (OfferIcon* icon : moneyBoxes) {
+            RemoveIcon(*icon);
+        }
+    }
+}
+
+void OffersController::Clear()
+{
+    std::vector<OfferIcon*> icons;
+    for (OffersPanel* panel : Panels()) {
+        const std::vector<OfferIcon*> own = panel->All();
+        icons.insert(icons.end(), own.begin(), own.end());
+    }
+    for (auto icon = icons.rbegin(); icon != icons.rend(); ++icon) {
+        RemoveIcon(**icon);
+    }
+}
+
+void OffersController::ClearIcons()
+{
+    for (OffersPanel* panel : Panels()) {
+        const std::vector<OfferIcon*> icons = panel->All();
+        for (auto icon = icons.rbegin(); icon != icons.rend(); ++icon) {
+            RemoveIcon(**icon);
+        }
+    }
+}
+
+void OffersController::ShowAll(bool needVisibleUnlock)
+{
+    for (OffersPanel* panel : Panels()) {
+        panel->Show(needVisibleUnlock);
+    }
+}
+
+void OffersController::HideAll(bool needVisibleLock)
+{
+    for (OffersPanel* panel : Panels()) {
+        panel->Hide(needVisibleLock);
+    }
+}
+
+void OffersController::ShowByTypes(std::span<const OffersPanelType> types)
+{
+    for (OffersPanel* panel : Panels()) {
+        if (std::find(types.begin(), types.end(), panel->PanelType) != types.end()) {
+            panel->Show(true);
+        } else {
+            panel->Hide(true);
+        }
+    }
+}
+
+OffersPanel* OffersController::GetPanelByType(OffersPanelType panelType) const
+{
+    for (OffersPanel* panel : Panels()) {
+        if (panel->PanelType == panelType) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+void OffersController::AddPFDisplayToTrack(FpTokenDisplay& display)
+{
+    _FPtokenDisplays.emplace_back(&display);
+    TrackCounter(display);
+}
+
+void OffersController::AddPandaCookieToTrack(PandaCookieDisplay& display)
+{
+    _pandaCookieDisplays.emplace_back(&display);
+    TrackCounter(display);
+}
+
+void OffersController::TrackCounter(HudPopInCounter& display)
+{
+    std::vector<engine::Disposable> watches;
+    watches.push_back(display.OnShowing.Subscribe([this] { OnShowingDispays(); }));
+    watches.push_back(display.OnHiden.Subscribe([this] { OnHidenDispays(); }));
+    _counterListeners.emplace_back(&display, std::move(watches));
+}
+
+void OffersController::RemovePFDisplayFromTrack(FpTokenDisplay& display)
+{
+    const engine::Handle<FpTokenDisplay> handle(&display);
+    if (std::find(_FPtokenDisplays.begin(), _FPtokenDisplays.end(), handle) == _FPtokenDisplays.end()) {
+        return;
+    }
+    std::erase(_FPtokenDisplays, handle);
+    std::erase_if(_counterListeners, [&](auto& watch) {
+        if (watch.first != &display) {
+            return false;
+        }
+        for (engine::Disposable& subscription : watch.second) {
+            subscription.Dispose();
+        }
+        return true;
+    });
+}
+
+bool OffersController::IsHomeFarm()
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr && map->IsFarm() && map->IsHome();
+}
+
+bool OffersController::AnyCounterShows() const
+{
+    const auto shows = [](const auto& display) { return display && display->IsShowing(); };
+    return std::any_of(_FPtokenDisplays.begin(), _FPtokenDisplays.end(), shows)
+        || std::any_of(_pandaCookieDisplays.begin(), _pandaCookieDisplays.end(), shows);
+}
+
+// A counter that pops in covers the right panel.
+void OffersController::OnShowingDispays()
+{
+    if (!IsHomeFarm() || !AnyCounterShows()) {
+        return;
+    }
+    if (OffersPanel* right = GetPanelByType(OffersPanelType::Right)) {
+        right->Hide(true);
+    }
+}
+
+void OffersController::OnHidenDispays()
+{
+    if (!IsHomeFarm() || AnyCounterShows()) {
+        return;
+    }
+    if (OffersPanel* right = GetPanelByType(OffersPanelType::Right)) {
+        right->Show(true);
+    }
+}
+
+void OffersController::TestAddIcon(OfferIcon& icon)
+{
+    if (panelLeft) {
+        panelLeft->Add(icon);
+    }
+}
+
+void OffersController::onIconClick(IOfferIconTimerData* data, bool, bool byUser, bool)
+{
+    if (data == nullptr) {
+        return;
+    }
+    std::optional<ServerLogsParams::Map> logParams;
+    if (byUser) {
+        logParams = ServerLogsParams::OfUser(true);
+    }
+    data->TryOpenWindow(logParams);
+}
+
+engine::Promise<void> OffersController::CheckReturnOffers()
+{
+    const std::shared_ptr<UserOffer> reward = GetOfferOfType(UserOfferType::REWARD, true);
+    engine::Promise<void> first = reward ? reward->TryToShowWindow() : engine::Promise<void>::Resolved();
+    return first.Then([] {
+        const std::shared_ptr<UserOffer> returnReward = GetOfferOfType(UserOfferType::RETURNREWARD, true);
+        return returnReward ? returnReward->TryToShowWindow() : engine::Promise<void>::Resolved();
+    });
+}
+
+bool OffersController::IsProductInfoLoaded(const std::vector<std::shared_ptr<UserOffer>>& offers) const
+{
+    const MobilePurchases* purchases = Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
+    for (const std::shared_ptr<UserOffer>& offer : offers) {
+        for (const std::shared_ptr<const UserBankItem>& item : offer->BankItems) {
+            if (item != nullptr && (purchases == nullptr || purchases->GetProduct(item->ProductId()) == nullptr)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void OffersController::TriggerEventOnCreate(const IOfferIconTimerData* offer) { OfferCreateEvent.Invoke(offer); }
+
+void OffersController::TriggerEventOnAdd(const IOfferIconTimerData* data) { OfferAddEvent.Invoke(data); }
+
+void OffersController::TriggerEventOnRemove(const IOfferIconTimerData* data) { OfferRemoveEvent.Invoke(data); }
+
+void OffersController::TriggerEventOnProgress(const IOfferIconTimerData* data) { OfferProgressEvent.Invoke(data); }
+
+void OffersController::setClickOnOffer(UserOffer* offer, bool queue, bool byUser, bool byBank)
+{
+    if (OffersController* controller = OfHud(); offer != nullptr && controller != nullptr) {
+        controller->onIconClick(offer, queue, byUser, byBank);
+    }
+}
+
+OfferIcon* OffersController::GetOfferIcon(const IOfferIconTimerData* data)
+{
+    OffersController* controller = OfHud();
+    if (data == nullptr || controller == nullptr) {
+        return nullptr;
+    }
+    OffersPanel* panel = controller->GetPanelByType(data->MainPanelType());
+    return panel != nullptr ? panel->GetIconByData(data) : nullptr;
+}
+
+std::shared_ptr<UserOffer> OffersController::GetOfferOfType(const UserOfferType& type, bool needAvailable)
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<UserOffer> offer = Game::User->Offers->GetByType(type.TypeString);
+    return offer != nullptr && (!needAvailable || offer->IsAvailable()) ? offer : nullptr;
+}

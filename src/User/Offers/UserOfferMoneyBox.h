@@ -1,0 +1,40 @@
+#pragma once
+// A money box: gameplay drops crystals, coins or energy into it up to its
+// capacity, and the player buys what it holds. Near its end it shows a
+// countdown; once expired it refreshes instead of leaving the HUD.
+
+#include "Network/Queries/ServerObjects/Offers/MoneyBoxType.h"
+#include "User/Offers/UserOffer.h"
+
+#include "engine/core/Reactive.h"
+
+#include <cstdint>
+
+class UserOfferMoneyBox : public UserOffer {
+public:
+    static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconMoneyBox";
+
+    using UserOffer::UserOffer;
+
+    MoneyBoxType BoxType = MoneyBoxType::Crystals;
+    // The amount in the box.
+    engine::ReactiveProperty<int> Count{0};
+    // Capacity at the current threshold.
+    int MaxCount = 0;
+    // The refresh countdown runs.
+    engine::ReactiveProperty<bool> NeedTimeLeft{false};
+    bool IsRefresh = false;
+
+    bool IsFull() const { return Count.Value() >= MaxCount; }
+    void Update(const nlohmann::ordered_json& data) override;
+    bool NeedShowIcon() const override;
+    std::string ClassName() const override { return "UserOfferMoneyBox"; }
+    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    // Restarts an expired box, once until the server answers.
+    void Refresh();
+
+private:
+    bool _needShow = true;
+    // Offer time left below which the countdown shows.
+    std::int64_t _resetTime = 0;
+};

@@ -1,0 +1,95 @@
+#include "User/Offers/UserOffers.h"
+
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
+
+#include "engine/json/Mapper.h"
+#include "engine/json/OrderedMap.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferType.h"
+
+#include <algorithm>
+
+void UserOffers::Update(nlohmann::ordered_json* section, bool isStoryOffers)
+{
+    if (section == nullptr || !section->is_object() || section->empty()) {
+        return;
+    }
+    section->erase("data");
+    // Keys that are not ids are reported by the reader and skipped.
+    const auto entries = engine::json::FromJson<engine::json::OrderedMap<int, engine::json::Value>>(*section);
+    bool changed = false;
+    for (const auto& [id, data] : entries) {
+        changed = ApplyEntry(id, data, isStoryOffers) || changed;
+    }
+    if (changed) {
+        Updated.Invoke();
+        EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
+    }
+}
+
+bool UserOffers::ApplyEntry(int id, const nlohmann::ordered_json& data, bool isStoryOffers)
+{
+    const OfferPtr existing = GetById(id, isStoryOffers);
+    const auto record = engine::json::FromJson<ServerOffer>(data);
+    const bool enables = record.Enabled() || record.Type == UserOfferType::FARMER_PASS.TypeString;
+    if (enables && existing) {
+        existing->Update(data);
+        return true;
+    }
+    if (enables) {
+        OfferPtr created = CreateOffer(id, data);
+        if (!created || !created->IsAvailable()) {
+            return false;
+        }
+        All.push_back(std::move(created));
+        return true;
+    }
+    if (existing) {
+        existing->SetRemoved();
+        RemoveOffer(existing);
+        return true;
+    }
+    return false;
+}
+
+UserOffers::OfferPtr UserOffers::GetById(int id, bool needStoryOffer) const
+{
+    const auto found = std::find_if(All.begin(), All.end(),
+        [&](const OfferPtr& offer) { return offer->Id == id && offer->IsStoryOffer() == needStoryOffer; });
+    return found != All.end() ? *found : nullptr;
+}
+
+UserOffers::OfferPtr UserOffers::GetByType(std::string_view typeString) const
+{
+    const auto found
+        = std::find_if(All.begin(), All.end(), [&](const OfferPtr& offer) { return offer->Type == typeString; });
+    return found != All.end() ? *found : nullptr;
+}
+
+UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_json& data)
+{
+    const auto type = data.is_object() && data.contains("type") && data["type"].is_string()
+        ? UserOfferType::GetByType(data["type"].get_ref<const std::string&>())
+        : std::nullopt;
+    if (!type) {
+        return nullptr;
+    }
+    OfferPtr offer;
+    if (type->ClassKind == UserOfferType::Kind::MoneyBox) {
+        offer = std::make_shared<UserOfferMoneyBox>(id, type->TypeString, type->IsStory);
+    } else {
+        offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);
+    }
+    offer->Update(data);
+    offer->OnCreate();
+    return offer;
+}
+
+void UserOffers::RemoveOffer(const OfferPtr& offer)
+{
+    if (offer->NeedRemoveOnEnd()) {
+        std::erase(All, offer);
+    }
+}

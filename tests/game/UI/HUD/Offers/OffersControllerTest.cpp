@@ -1,0 +1,237 @@
+#include "game/UI/HUD/Offers/OffersFixture.h"
+
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Areas/Area.h"
+#include "Static/Areas/Areas.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/OffersController.h"
+#include "User/Map/UserMap.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
+
+#include "engine/core/Unit.h"
+#include "engine/json/Mapper.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+class OffersControllerTest : public OffersFixture {
+protected:
+    OffersControllerTest()
+    {
+        RegisterIconTemplate(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
+        RegisterIconTemplate(std::string(UserOfferMoneyBox::ICON_TEMPLATE));
+        HudContent& content = ContentNode->AddComponent<HudContent>();
+        Hud->Content = &content;
+        engine::GameObject& node = engine::GameObject::Create("offersController", ContentNode);
+        Controller = &node.AddComponent<OffersController>();
+        content.offersController = Controller;
+        const std::pair<engine::Handle<OffersPanel>*, OffersPanelType> slots[] = {
+            {&Controller->panelLeft, OffersPanelType::Left}, {&Controller->panelRight, OffersPanelType::Right},
+            {&Controller->panelStoryLeft, OffersPanelType::StoryLeft},
+            {&Controller->panelStoryRight, OffersPanelType::StoryRight},
+            {&Controller->panelTopRight, OffersPanelType::TopRight}, {&Controller->panelEnergy, OffersPanelType::Energy},
+            {&Controller->panelEnergyDiscount, OffersPanelType::EnergyDiscount}};
+        for (const auto& [slot, type] : slots) {
+            *slot = &MakePanel(type, 3);
+        }
+        Controller->Init();
+    }
+
+    ~OffersControllerTest() override { Hud->Content = {}; }
+
+    void Apply(const std::string& offers)
+    {
+        auto record = engine::json::FromText<ServerUser>(R"({"info": {"uid": "me"}, "action": )" + offers + "}");
+        ASSERT_TRUE(record.has_value());
+        Game::User->Update(*record);
+    }
+
+    static std::string Offer(int id, const char* type, std::int64_t secondsLeft, const char* more = "")
+    {
+        return "\"" + std::to_string(id) + R"(": {"id": )" + std::to_string(id) + R"(, "type": ")" + type
+            + R"(", "tm": )" + std::to_string(CLOCK_START + secondsLeft) + more + "}";
+    }
+
+    std::vector<int> RightIds() const
+    {
+        std::vector<int> ids;
+        for (OfferIcon* icon : Controller->panelRight->All()) {
+            ids.push_back(dynamic_cast<const UserOffer*>(icon->Data())->Id);
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    void ShowMap(int areaId, int type, const char* owner)
+    {
+        auto area = std::make_shared<Area>();
+        area->SetId(areaId);
+        area->Type = type;
+        auto map = UserMap::Of(owner, area);
+        Controller->OnMapLoaded(*map);
+        Seconds(0.6f);
+    }
+
+    std::vector<OffersPanelType> Visible() const
+    {
+        std::vector<OffersPanelType> visible;
+        for (OffersPanel* panel : Controller->Panels()) {
+            if (panel->GetGameObject().ActiveSelf()) {
+                visible.push_back(panel->PanelType);
+            }
+        }
+        return visible;
+    }
+
+    OffersController* Controller = nullptr;
+};
+
+TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThatTheTickRetires)
+{
+    std::vector<const IOfferIconTimerData*> removed;
+    engine::CompositeDisposable watch;
+    watch.Add(OffersController::OfferRemoveEvent.Subscribe(
+        [&](const IOfferIconTimerData* data) { removed.push_back(data); }));
+    Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "prod", 100) + ","
+        + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10})") + "," + Offer(14, "r", -5) + ","
+        + Offer(15, "no_such_kind", 50) + "}");
+
+    EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "ended and unknown offers get none";
+    EXPECT_TRUE(Controller->panelLeft->All().empty()) << "a plain offer shows in the right panel only";
+    const OfferIcon* energy = Controller->panelRight->GetIconByData(Game::User->Offers->GetById(11, false).get());
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->timeText->GetText(), "00:00:10");
+
+    Controller->OnUpdate();
+    EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "a second sync makes no second icon";
+
+    SetClock(CLOCK_START + 20);
+    Seconds(1.05f);
+    EXPECT_EQ(RightIds(), (std::vector<int>{12, 13})) << "the money box stays at zero time";
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const UserOffer*>(removed.front())->Id, 11);
+    auto box = std::dynamic_pointer_cast<UserOfferMoneyBox>(Game::User->Offers->GetById(13, false));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsRefresh);
+    EXPECT_EQ(box->MaxCount, 10);
+    EXPECT_EQ(box->BoxType, MoneyBoxType::Coins);
+
+    SetClock(CLOCK_START + 200);
+    Seconds(1.0f);
+    EXPECT_EQ(RightIds(), (std::vector<int>{13}));
+}
+
+TEST_F(OffersControllerTest, AnOfferTheServerDisablesLosesItsIconAtTheNextSync)
+{
+    Apply("{" + Offer(21, "e", 100) + "," + Offer(22, "prod", 100) + "}");
+    ASSERT_EQ(RightIds(), (std::vector<int>{21, 22}));
+
+    Apply(R"({"21": {"id": 0}})");
+    EXPECT_EQ(RightIds(), (std::vector<int>{22}));
+    EXPECT_EQ(Game::User->Offers->GetById(21, false), nullptr);
+}
+
+TEST_F(OffersControllerTest, ThePanelsShownFollowTheMapKind)
+{
+    using T = OffersPanelType;
+    struct Case {
+        const char* Name;
+        int AreaId;
+        int Type;
+        const char* Owner;
+        std::vector<OffersPanelType> Visible;
+    };
+    const Case cases[] = {
+        {"home farm", Areas::FARM, 0, "me", {T::Left, T::Right, T::TopRight, T::Energy, T::EnergyDiscount}},
+        {"a friend's farm", Areas::FARM, 0, "friend", {}},
+        {"zoo", Areas::ZOO, 0, "me", {T::TopRight, T::Energy, T::EnergyDiscount}},
+        {"story island", 50, 1, "me", {T::StoryLeft, T::StoryRight, T::Energy, T::EnergyDiscount}},
+        {"estate", 60, 2, "me", {T::StoryLeft, T::StoryRight}},
+        {"party", 70, 3, "me", {T::StoryRight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShowMap(c.AreaId, c.Type, c.Owner);
+        EXPECT_EQ(Visible(), c.Visible);
+    }
+
+    ShowMap(Areas::FARM, 0, "friend");
+    Controller->ShowAll(false);
+    Seconds(0.6f);
+    EXPECT_TRUE(Visible().empty()) << "panels the map hid stay hidden when the HUD shows its panels again";
+}
+
+TEST_F(OffersControllerTest, ATapOpensTheOffersWindowOrLogsThatItHasNone)
+{
+    Apply("{" + Offer(31, "e", 100) + "}");
+    auto fake = std::make_shared<FakeIconData>();
+    OfferIcon& fakeIcon = MakeIcon(fake);
+    Controller->panelRight->Add(fakeIcon);
+
+    fakeIcon.Button()->onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(fake->Opened, 1);
+
+    LogRecord log;
+    OfferIcon* plain = Controller->panelRight->GetIconByData(Game::User->Offers->GetById(31, false).get());
+    ASSERT_NE(plain, nullptr);
+    plain->Button()->onClick().OnNext(engine::Unit{});
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOffer"), warnings.end());
+}
+
+class WindowOffer : public UserOffer {
+public:
+    WindowOffer(int id, std::string_view type, std::vector<std::string>& opened)
+        : UserOffer(id, type, false), _opened(opened)
+    {
+        TimeEnd = OffersFixture::CLOCK_START + 100;
+    }
+    engine::Promise<void> TryToShowWindow() override
+    {
+        _opened.push_back(Type);
+        return Closed;
+    }
+    engine::Promise<void> Closed;
+
+private:
+    std::vector<std::string>& _opened;
+};
+
+TEST_F(OffersControllerTest, ReturningOffersOpenTheRewardWindowFirstAndTheReturnWindowAfterIt)
+{
+    bool done = false;
+    Controller->CheckReturnOffers().Done([&] { done = true; });
+    EXPECT_TRUE(done) << "without either offer the check ends at once";
+
+    std::vector<std::string> opened;
+    auto reward = std::make_shared<WindowOffer>(41, "r", opened);
+    auto back = std::make_shared<WindowOffer>(42, "rt", opened);
+    Game::User->Offers->All = {back, reward};
+    done = false;
+    Controller->OnGameLoad().Done([&] { done = true; });
+    EXPECT_EQ(opened, std::vector<std::string>{"r"});
+
+    reward->Closed.Resolve();
+    EXPECT_EQ(opened, (std::vector<std::string>{"r", "rt"}));
+    EXPECT_FALSE(done);
+    back->Closed.Resolve();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(OffersControllerTest, ClearRemovesEveryIconAndTheNextSyncBuildsThemAgain)
+{
+    Apply("{" + Offer(51, "e", 100) + "," + Offer(52, "prod", 100) + "}");
+    Controller->Clear();
+    Frame();
+    EXPECT_TRUE(RightIds().empty());
+    Controller->OnUpdate();
+    EXPECT_EQ(RightIds(), (std::vector<int>{51, 52}));
+    EXPECT_TRUE(Controller->IsProductInfoLoaded(Game::User->Offers->All)) << "offers without bank items pass";
+}
+
+} // namespace
+} // namespace test
