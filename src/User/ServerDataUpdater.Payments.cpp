@@ -4,6 +4,7 @@
 #include "Events/UserEvents.h"
 #include "Game.h"
 #include "Network/Queries/BaseApiResponse.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -16,7 +17,8 @@ bool ServerDataUpdater::ApplyPayment(const BaseApiResponse& response)
     if (response.Payment && Game::User->Items != nullptr) {
         Game::User->Items->AddItems(*response.Payment);
     }
-    WaitToUnlockPayment().Done([this] { ShowPaymentReward(); });
+    std::vector<ItemCount> paid = response.Payment.value_or(std::vector<ItemCount>{});
+    WaitToUnlockPayment().Done([this, paid = std::move(paid)] { ShowPaymentReward(paid); });
     return true;
 }
 
@@ -30,8 +32,11 @@ bool ServerDataUpdater::ApplyPaymentPositions(const BaseApiResponse& response)
     return true;
 }
 
-void ServerDataUpdater::ShowPaymentReward()
+void ServerDataUpdater::ShowPaymentReward(const std::vector<ItemCount>& paid)
 {
+    YouGotItemsWindow::Of(paid, YouGotItemsWindow::TYPE_PAY, nullptr, nullptr, nullptr, std::nullopt,
+        MinimizeOnTopPaymentReward, true)
+        .Done();
     auto shown = PaymentPromise;
     PaymentPromise = engine::Promise<void>();
     shown.Resolve();

@@ -19,6 +19,7 @@
 #include <vector>
 
 class BaseApiResponse;
+struct ItemCount;
 struct ServerUser;
 
 class ServerDataUpdater {
@@ -70,7 +71,8 @@ private:
     static void ForceChangeUid(const std::string& uid, const std::string& authKey);
     // False when the command changed the account.
     static bool RunCommand(const std::string& command, const std::vector<std::string>& arguments);
-    void ShowPaymentReward();
+    // Opens the payment's reward window, then settles PaymentPromise.
+    void ShowPaymentReward(const std::vector<ItemCount>& paid);
 
     static constexpr std::array<Step, 9> Steps{&ServerDataUpdater::ApplyUsers, &ServerDataUpdater::ApplyGlobal,
         &ServerDataUpdater::ApplyDrops, &ServerDataUpdater::ApplySwitches, &ServerDataUpdater::ApplyForceChangeUid,
