@@ -5,6 +5,8 @@
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
+#include "User/Buffs/UserBuffs.h"
+#include "User/Delivery/UserDelivery.h"
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
@@ -178,5 +180,19 @@ void UserRecordSections::ApplyChannels(UserData& user, const ServerUser& record)
     user.Channels->Update(record.Channels);
     if (user.IsCurrent() && user.Sockets != nullptr) {
         user.Sockets->Subscribe(user.Channels->All);
+    }
+}
+
+void UserRecordSections::ApplyBuffs(UserData& user, const ServerUser& record)
+{
+    if (user.Buffs != nullptr) {
+        user.Buffs->Update(record.Buffs ? &*record.Buffs : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyDelivery(UserData& user, const ServerUser& record)
+{
+    if (user.Delivery != nullptr) {
+        user.Delivery->Update(record.Delivery ? &*record.Delivery : nullptr);
     }
 }

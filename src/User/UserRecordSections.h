@@ -53,8 +53,12 @@ private:
     static void ApplyActionsByRules(UserData& user, const ServerUser& record);
     // "stats": the payment figures.
     static void ApplyStats(UserData& user, const ServerUser& record);
+    // "buff": the stored and running buffs, whole.
+    static void ApplyBuffs(UserData& user, const ServerUser& record);
+    // "scar": the delivery car.
+    static void ApplyDelivery(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 16> Order{
+    static constexpr std::array<Section, 18> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -71,5 +75,7 @@ private:
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyBuffs,
+        &UserRecordSections::ApplyDelivery,
     };
 };
