@@ -14,9 +14,6 @@
 
 namespace {
 
-// Pass tokens are counted on the farm.
-constexpr int TOKEN_AREA = 1;
-
 const Items* Catalogue() { return Game::Static != nullptr ? Game::Static->Items.get() : nullptr; }
 
 } // namespace
@@ -30,12 +27,7 @@ std::shared_ptr<UserOfferFarmerPass> UserOfferFarmerPass::getOfferFarmerPass()
 
 int UserOfferFarmerPass::TokenCount()
 {
-    const Items* items = Catalogue();
-    auto token = items != nullptr ? items->FPToken() : nullptr;
-    if (token == nullptr || Game::User == nullptr || Game::User->Items == nullptr) {
-        return 0;
-    }
-    return Game::User->Items->Get(token->Id, TOKEN_AREA);
+    return Game::User != nullptr && Game::User->Items != nullptr ? Game::User->Items->FPTokens() : 0;
 }
 
 void UserOfferFarmerPass::onObtainOrderItem(const Item&)
