@@ -259,8 +259,8 @@ engine::Promise<void> Game::RunChecksAfterLoad()
             if (auto rating = Part(user, &UserData::Rating)) {
                 rating->onCheckPrize();
             }
-            if (UserOfferFarmerPass::Current != nullptr) {
-                UserOfferFarmerPass::Current->CheckAlarmThresholds();
+            if (UserOfferFarmerPass::CUR_FARMER_PASS != nullptr) {
+                UserOfferFarmerPass::CUR_FARMER_PASS->CheckAlarmThresholds();
             }
             if (auto racing = Part(user, &UserData::GlobalRacing)) {
                 racing->CheckLastRacingTask();

@@ -28,6 +28,7 @@
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Buffs/UserBuffs.h"
+#include "User/Delivery/UserDelivery.h"
 #include "User/Chat/UserChat.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
@@ -185,6 +186,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Store = std::make_shared<UserMapStore>();
     Ads = std::make_shared<UserAds>();
     Buffs = std::make_shared<UserBuffs>();
+    Delivery = std::make_shared<UserDelivery>(*this);
     Friends = std::make_shared<UserFriends>();
     Settings = std::make_shared<UserSettings>();
     Support = std::make_shared<UserSupport>(poller != nullptr ? UserSupport::Over(poller->HttpClient()) : nullptr);
@@ -489,6 +491,9 @@ void UserData::ReleaseSubModels()
     if (Support != nullptr) {
         Support->Dispose();
     }
+    if (Buffs != nullptr) {
+        Buffs->Dispose();
+    }
     _onlineTimer.Clear();
 }
 
@@ -503,5 +508,8 @@ void UserData::Dispose()
     }
     if (ActionsByRules != nullptr) {
         ActionsByRules->Dispose();
+    }
+    if (Buffs != nullptr) {
+        Buffs->Dispose();
     }
 }

@@ -59,6 +59,7 @@ class UserStorageBookmarks;
 class UserStories;
 class UserMapStore;
 class UserCharacter;
+class UserDelivery;
 class UserOfferEnergyStorm;
 class UserOffers;
 class UserStoryEnergy;
@@ -147,6 +148,8 @@ public:
     std::shared_ptr<UserItems> Items;
     std::shared_ptr<UserAds> Ads;
     std::shared_ptr<UserBuffs> Buffs;
+    // The current player only.
+    std::shared_ptr<UserDelivery> Delivery;
     std::shared_ptr<UserFriends> Friends;
     std::shared_ptr<UserSettings> Settings;
     std::shared_ptr<UserSupport> Support;

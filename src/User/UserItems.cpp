@@ -8,6 +8,7 @@
 #include "Static/Items/Items.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
 
@@ -126,6 +127,20 @@ int UserItems::Money1() const { return MainCount(*this, KnownItem(&Items::Money1
 int UserItems::Money2() const { return MainCount(*this, KnownItem(&Items::Money2)); }
 
 int UserItems::Exp() const { return MainCount(*this, KnownItem(&Items::Exp)); }
+
+int UserItems::FPTokens() const { return MainCount(*this, KnownItem(&Items::FPToken)); }
+
+int UserItems::FPFreeCarCount() const
+{
+    auto pass = UserOfferFarmerPass::getOfferFarmerPass();
+    return pass != nullptr ? pass->freeCarOrders : 0;
+}
+
+int UserItems::FPFreeTrainCount() const
+{
+    auto pass = UserOfferFarmerPass::getOfferFarmerPass();
+    return pass != nullptr ? pass->freeTrainOrders : 0;
+}
 
 void UserItems::AddItems(const Item& item, int count, int areaId)
 {

@@ -64,6 +64,12 @@ public:
     int Money1() const;
     int Money2() const;
     int Exp() const;
+    // The farmer-pass tokens held on the farm.
+    int FPTokens() const;
+    // The current farmer pass's free car orders; 0 without a current pass.
+    int FPFreeCarCount() const;
+    // The current farmer pass's free train orders; 0 without a current pass.
+    int FPFreeTrainCount() const;
 
     void AddItems(const Item& item, int count, int areaId);
     // Each entry in its area; entries the catalogue lacks (entities among them) are skipped.

@@ -5,6 +5,8 @@
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
+#include "User/Buffs/UserBuffs.h"
+#include "User/Delivery/UserDelivery.h"
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
@@ -192,4 +194,18 @@ void UserRecordSections::ApplyOffers(UserData& user, const ServerUser& record)
     user.Offers->Update(&offers, false);
     engine::json::Value storyOffers = record.StoryOffers;
     user.Offers->Update(&storyOffers, true);
+}
+
+void UserRecordSections::ApplyBuffs(UserData& user, const ServerUser& record)
+{
+    if (user.Buffs != nullptr) {
+        user.Buffs->Update(record.Buffs ? &*record.Buffs : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyDelivery(UserData& user, const ServerUser& record)
+{
+    if (user.Delivery != nullptr) {
+        user.Delivery->Update(record.Delivery ? &*record.Delivery : nullptr);
+    }
 }

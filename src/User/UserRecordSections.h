@@ -55,8 +55,12 @@ private:
     static void ApplyStats(UserData& user, const ServerUser& record);
     // "action", then "story_actions".
     static void ApplyOffers(UserData& user, const ServerUser& record);
+    // "buff": the stored and running buffs, whole.
+    static void ApplyBuffs(UserData& user, const ServerUser& record);
+    // "scar": the delivery car.
+    static void ApplyDelivery(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 17> Order{
+    static constexpr std::array<Section, 19> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -74,5 +78,7 @@ private:
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyBuffs,
+        &UserRecordSections::ApplyDelivery,
     };
 };

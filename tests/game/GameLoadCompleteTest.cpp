@@ -27,7 +27,7 @@ protected:
         Game::User = MakePlayer("u1");
         Game::Mobile = std::make_shared<PlatformMobile>();
         Game::Mobile->Purchases = std::make_shared<RecordingPurchases>(Log);
-        UserOfferFarmerPass::Current = std::make_shared<RecordingFarmerPass>(Log);
+        UserOfferFarmerPass::CUR_FARMER_PASS = std::make_shared<RecordingFarmerPass>(Log);
     }
 
     ~GameLoadCompleteTest() override

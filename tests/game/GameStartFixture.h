@@ -372,7 +372,7 @@ private:
 
 class RecordingFarmerPass : public UserOfferFarmerPass {
 public:
-    explicit RecordingFarmerPass(Journal& journal) : _journal(journal) {}
+    explicit RecordingFarmerPass(Journal& journal) : UserOfferFarmerPass(1), _journal(journal) {}
     void CheckAlarmThresholds() override { _journal.Add("FarmerPass.CheckAlarmThresholds"); }
 
 private:
@@ -521,7 +521,7 @@ private:
         Game::WaitingForLastUpdates = false;
         Game::ShowConsent = true;
         Game::IsLoaded.SetValue(false);
-        UserOfferFarmerPass::Current.reset();
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
         BuildSettings::SetGameType(GameTypeEnum::Farm);
         TapjoyController::SetInstance(nullptr);
         engine::RenderSettings::Reset();

@@ -3,34 +3,11 @@
 #include "engine/json/RecordCodec.h"
 
 #include "Game.h"
+#include "User/Buffs/UserBuffType.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 namespace {
-
-constexpr int FieldBuff = 6;
-constexpr int ProductionBuff = 7;
-constexpr int FishBuff = 8;
-constexpr int MineBuff = 10;
-constexpr int FreeSearchCarBuff = 11;
-
-constexpr std::array<std::pair<std::string_view, int>, 13> BuffKinds{{
-    {"carordermoney1", 1},
-    {"carorderexp", 2},
-    {"bufftrain", 3},
-    {"buffbush", 4},
-    {"bufftree", 5},
-    {"bufffield", 6},
-    {"buffproduction", 7},
-    {"bufffish", 8},
-    {"buffsearchcarpause", 9},
-    {"buffmine", 10},
-    {"searchcarfree", 11},
-    {"bufftrainorders", 12},
-    {"buffenergy", 13},
-}};
 
 constexpr std::string_view DescriptionKey = "buff_type_desc_";
 constexpr std::int64_t SecondsInHour = 3600;
@@ -38,22 +15,14 @@ constexpr std::int64_t SecondsInMinute = 60;
 
 } // namespace
 
-int ItemBuff::BuffType() const
-{
-    for (const auto& [name, kind] : BuffKinds) {
-        if (name == buff_type) {
-            return kind;
-        }
-    }
-    return 0;
-}
+int ItemBuff::BuffType() const { return UserBuffType::GetIdByString(buff_type); }
 
 void ItemBuff::StaticInitialization()
 {
     int kind = BuffType();
-    if (kind == FieldBuff) {
+    if (kind == UserBuffType::FIELDS) {
         BuffTarget = BuffTargetType::ForItems;
-    } else if (kind == ProductionBuff || kind == FishBuff) {
+    } else if (kind == UserBuffType::PRODUCTION || kind == UserBuffType::FISH_PRODUCTION) {
         BuffTarget = BuffTargetType::ForEntities;
     } else {
         BuffTarget = BuffTargetType::NoTarget;
@@ -80,13 +49,13 @@ std::string ItemBuff::GetCommonDescription() const
 {
     int kind = BuffType();
     std::string key = std::string(DescriptionKey) + std::to_string(kind);
-    if (kind == FreeSearchCarBuff) {
+    if (kind == UserBuffType::DELIVERY) {
         return Game::Localize(key, {std::to_string(BuffTime / SecondsInHour)});
     }
-    if (kind != MineBuff && !BuffSubType.empty()) {
+    if (kind != UserBuffType::MINE && !BuffSubType.empty()) {
         key += "_" + BuffSubType;
     }
-    std::int64_t time = kind == MineBuff ? BuffTime / SecondsInMinute : BuffTime / SecondsInHour;
+    std::int64_t time = kind == UserBuffType::MINE ? BuffTime / SecondsInMinute : BuffTime / SecondsInHour;
     return Game::Localize(key, {std::to_string(Value), std::to_string(time)});
 }
 
@@ -102,7 +71,7 @@ std::string ItemBuff::GetItemsDescription() const
 
 std::string ItemBuff::GetEntitiesDescription() const
 {
-    if (BuffType() == FishBuff) {
+    if (BuffType() == UserBuffType::FISH_PRODUCTION) {
         return GetCommonDescription();
     }
     std::vector<std::string> names;

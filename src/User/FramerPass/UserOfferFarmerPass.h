@@ -1,16 +1,131 @@
 #pragma once
-// The farmer-pass offer of the player; the one running now is the class-wide
-// current instance. The offers model is not built yet, so none runs.
+// One farmer pass, a season pass of the offers: tokens earned from the pass
+// orders open thresholds on a free and a premium track. Every pass seen is
+// kept by offer id for the season history; the one running now is the current
+// pass. The offers model makes a pass per "fp" offer and applies its records.
 
+#include "Static/Items/ItemCount.h"
+#include "User/FramerPass/UserOfferFarmerPassThreshold.h"
+
+#include "engine/json/OrderedMap.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-class UserOfferFarmerPass {
+class FarmerPassSeason;
+class Item;
+class UserBankItem;
+struct ServerOfferFarmPass;
+
+class UserOfferFarmerPass : public std::enable_shared_from_this<UserOfferFarmerPass> {
 public:
+    using Threshold = std::shared_ptr<UserOfferFarmerPassThreshold>;
+
+    static constexpr int ORDER_CAR = 1;
+    static constexpr int ORDER_TRAIN = 2;
+    static constexpr int ORDER_CAR_2 = 3;
+
+    // The current pass; none while there is none.
+    static inline std::shared_ptr<UserOfferFarmerPass> CUR_FARMER_PASS;
+    // Every pass seen, by offer id, in the order first seen; never shrinks.
+    static inline engine::json::OrderedMap<int, std::shared_ptr<UserOfferFarmerPass>> ALL_FARMER_PASS;
+    // A season-change animation is pending while above 0.
+    static inline int WAS_SEASON = 0;
+
+    // A new pass has no thresholds and has shown the tokens held now.
+    explicit UserOfferFarmerPass(int offerId);
     virtual ~UserOfferFarmerPass() = default;
 
-    // The running pass; null while there is none.
-    static inline std::shared_ptr<UserOfferFarmerPass> Current;
+    // The current pass while a player is signed in.
+    static std::shared_ptr<UserOfferFarmerPass> getOfferFarmerPass();
+    // The pass tokens the player holds on the farm.
+    static int TokenCount();
+    // A pass ticket was obtained.
+    static void onObtainOrderItem(const Item& item);
 
-    // Sets the pass's alarm when a threshold can be opened, clears it otherwise.
-    virtual void CheckAlarmThresholds() {}
+    // Applies an "fp" record.
+    void Update(const ServerOfferFarmPass& record);
+
+    bool haveMaxTokens() const { return TokenCount() >= maxTokens; }
+    // The last threshold below the count and the first at or above it.
+    std::array<Threshold, 2> GetThresholdsNear(int count) const;
+    // Thresholds with from < need <= to, in stage order.
+    std::vector<Threshold> getThresholdsFromCountToCount(int from, int to) const;
+    Threshold GetThresholdAtIndex(int index) const;
+    bool isFarmerPassFinished() const;
+    // The first stage id whose prize is not taken, else the last stage id.
+    int getLastThreshold() const;
+    bool allFreeThresholdsOpen() const;
+    bool haveAnyFreeThresholdToOpen() const;
+    bool haveAnyPremiumThresholdToOpen() const;
+    Threshold getPassedPremiumThreshold() const;
+    bool IsLast() const;
+    std::shared_ptr<UserBankItem> getBankItem();
+    bool IsPremiumBought() const { return premiumBought; }
+    void SetPremiusBought(bool value) { premiumBought = value; }
+    bool IsCompleted() const { return completed; }
+    void markAsComplete() { completed = true; }
+    bool IsInited() const { return inited; }
+    bool needShowOpenWindow() const { return !inited; }
+    int MaxTokens() const { return maxTokens; }
+    const std::optional<ItemCount>& GetContinueItem() const { return InitItem; }
+    std::string GetOpenDesc() const;
+    std::string GetOpenTitle() const { return "fp: season_number"; }
+    std::string Title() const;
+    int getWasLastAnimToken() const { return wasLastAnimTokens; }
+    void setWasLastAnimTokens(int count) { wasLastAnimTokens = count; }
+    void resetOpenedLastThreshold() { LastOpenedThreshold.reset(); }
+    bool isNeedAlarm() const { return needAlarm; }
+
+    // Sets the alarm when a prize waits to be taken, or the pass is done and a later one exists.
+    virtual void CheckAlarmThresholds();
+    void setAlarm() { SetNeedAlarm(true); }
+    void disableAlarm() { SetNeedAlarm(false); }
+    // A flying token has landed.
+    void onChangeItems();
+
+    // The offer id.
+    int Id;
+    // End of the offer, server time ("tm").
+    std::int64_t TimeEnd = 0;
+    int TopObjCount = 0;
+    int GroundObjCount = 0;
+    Threshold LastOpenedThreshold;
+    // By stage id, ascending.
+    std::map<int, Threshold> thresholds;
+    std::shared_ptr<FarmerPassSeason> Season;
+    std::shared_ptr<Item> item;
+    // Once set it stays set.
+    bool completed = false;
+    int premiumPosId = 0;
+    std::shared_ptr<UserBankItem> premiumPos;
+    bool premiumBought = false;
+    int wasLastAnimTokens = 0;
+    bool inited = false;
+    bool needAlarm = false;
+    int freeCarOrders = 0;
+    int freeTrainOrders = 0;
+    std::int64_t freeCarOrdersTm = 0;
+    std::int64_t freeTrainOrdersTm = 0;
+    int curSeason = 1;
+    int maxTokens = 0;
+    int Ttl = 0;
+    int Res_need = 0;
+    int Res_last = 0;
+    int Init_tm = 0;
+    std::optional<ItemCount> InitItem;
+
+private:
+    void ApplyFields(const ServerOfferFarmPass& record);
+    void ApplyStages(const ServerOfferFarmPass& record);
+    void ApplyFreeOrders(const ServerOfferFarmPass& record);
+    void BecomeCurrentOrNot();
+    void SetNeedAlarm(bool value);
+    // The count reached maxTokens of a pass that knows its thresholds.
+    bool ReachedMaxTokens(int count) const { return !thresholds.empty() && count >= maxTokens; }
 };

@@ -1,0 +1,24 @@
+#include "User/Buffs/BuffsWindows.h"
+
+#include "Game.h"
+#include "Static/Items/ItemBuff.h"
+#include "UI/Screens/InfoScreenExtensions.h"
+
+#include "engine/core/Log.h"
+
+#include <optional>
+#include <string>
+
+void BuffsWindows::OpenNotAvailable(std::string_view textKey)
+{
+    if (WindowsController* windows = Game::Windows()) {
+        InfoScreenExtensions::OpenInfoWindow(*windows, "attention", std::string(textKey), true, std::nullopt, false);
+    }
+}
+
+engine::Promise<void> BuffsWindows::OpenStoreFull(const std::shared_ptr<ItemBuff>& buff)
+{
+    engine::Log::Write(engine::LogLevel::Info,
+        "[Buffs] The store is full for buff " + std::to_string(buff != nullptr ? buff->Id : 0));
+    return engine::Promise<void>::Resolved();
+}
