@@ -31,6 +31,11 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAlarmPanel(MapObje
     return SpawnPanel(owner, "InfoBubble");
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFriendTreeAvatarPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "FriendTreeBubble");
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner) { return SpawnPanel(owner, "Zzz"); }
 
 void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& type, int page)

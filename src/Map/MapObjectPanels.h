@@ -28,6 +28,8 @@ public:
 
     // The attention bubble "InfoBubble"; resolves with none when it cannot be made.
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
+    // The bubble "FriendTreeBubble" with the avatar of the friend who helped a tree.
+    virtual engine::Promise<Panel> SpawnFriendTreeAvatarPanel(MapObject& owner);
     // The sleep bubble of an idle production.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
     // A variable panel of `type` over the owner, on `page` when above 0; it
