@@ -6,6 +6,7 @@
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectPresetRemovable.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -21,6 +22,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
+#include "User/Map/UserMapObjectPresetRemovable.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 
 #include <functional>
@@ -71,6 +73,7 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
+    {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},
     {EntityIs<EntityBorder>, "MapObjectBorder"},
     {EntityIs<EntityRoad>, "MapObjectRoad"},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox"},

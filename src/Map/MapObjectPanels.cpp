@@ -51,6 +51,11 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAlarmPanel(MapObje
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::INFO));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFriendTreeAvatarPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "FriendTreeBubble");
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner)
 {
     FloatingPanelsManager* manager = Manager();

@@ -32,6 +32,8 @@ public:
 
     // The attention bubble "InfoBubble"; resolves with none when it cannot be made.
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
+    // The bubble "FriendTreeBubble" with the avatar of the friend who helped a tree.
+    virtual engine::Promise<Panel> SpawnFriendTreeAvatarPanel(MapObject& owner);
     // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
     // A variable panel of `type` (a panel type's name, or "BuildingBuildNew" for

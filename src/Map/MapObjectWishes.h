@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class UserData;
 class UserMapObject;
 
 class MapObjectWishes {
@@ -26,6 +27,8 @@ public:
 
     // The state of the object's fruit-tree wish among its map owner's wishes; none without a wish.
     virtual std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const { return std::nullopt; }
+    // The friend who helped with that wish; none while nobody has.
+    virtual std::shared_ptr<UserData> GetFruitTreeWishHelpedUser(const UserMapObject&) const { return nullptr; }
 
 private:
     static std::unique_ptr<MapObjectWishes>& Installed()

@@ -826,6 +826,35 @@ TEST_F(DevServerMapTest, MovingAndStoringFollowTheObject)
     EXPECT_EQ(Record()["items"]["1"], 1450) << "taking from the store is free";
 }
 
+// The sample farm's rock (object 5, entity 100) is cleared for 20 coins, for
+// energy or after an advert; each removal takes its row off the farm.
+TEST_F(DevServerMapTest, RemovingAnObstacleChargesItsRemoveItemsAndTakesItsRowOff)
+{
+    struct Case {
+        const char* Name;
+        std::string Action;
+        Json Request;
+        int CoinsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"with its remove items", "objdel", {{"id", 5}}, 1480},
+        {"for energy", "objdel", {{"id", 5}, {"energy", 2}}, 1500},
+        {"for an advert", "objdel", {{"id", 5}, {"adp_id", 9}}, 1500},
+        {"the free advert removal of a tree", "advrmobj", {{"id", 5}}, 1500},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        Player = Register();
+        const Json answer = Command(item.Action, item.Request);
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        EXPECT_EQ(Changed(answer)["maps"]["1"]["map"], Json::parse("[[-5, 100]]"));
+        const Json record = Record();
+        EXPECT_TRUE(FarmRow(record, 5).is_null());
+        EXPECT_EQ(record["items"]["1"], item.CoinsAfter);
+        EXPECT_TRUE(Command(item.Action, item.Request).contains("error")) << "the rock is gone";
+    }
+}
+
 // The production commands on the sample catalogue: a field (200, 10 coins, one
 // slot) grows wheat (contract 1: one wheat, 120 s, finished early for one
 // crystal, yields two wheat and one experience); a mill (300, 200 coins, two

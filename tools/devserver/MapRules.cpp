@@ -135,16 +135,37 @@ Json MapRules::ToStore(Json& record, const Json& request) const
     if (!storable) {
         return ErrorAnswer("objputstore names an object that cannot be stored");
     }
-    Json& rows = Rows(record, *areaId);
-    for (auto it = rows.begin(); it != rows.end(); ++it) {
-        if (&*it == row) {
-            rows.erase(it);
-            break;
-        }
-    }
+    EraseRow(record, *areaId, *row);
     Json& store = ObjectIn(record, "store");
     store[std::to_string(entityId)] = CountIn(store, entityId) + 1;
     return Changed(record, {"store"}, *areaId, Json::array({Json::array({-*id, entityId})}));
+}
+
+Json MapRules::Remove(Json& record, const Json& request) const
+{
+    // Energy and advert removals cost no items.
+    const bool forItems = !request.contains("energy") && !request.contains("adp_id");
+    return TakeOff(record, request, "objdel", forItems);
+}
+
+Json MapRules::AdRemove(Json& record, const Json& request) const { return TakeOff(record, request, "advrmobj", false); }
+
+Json MapRules::TakeOff(Json& record, const Json& request, const std::string& action, bool forItems) const
+{
+    const auto areaId = Int32Field(request, "areaid");
+    const auto id = Int32Field(request, "id");
+    Json* row = areaId && id ? FindRow(record, *areaId, *id) : nullptr;
+    if (row == nullptr) {
+        return ErrorAnswer(action + " names no object of the map");
+    }
+    const int entityId = EntityIdOfRow(*row);
+    const Json price = forItems ? RemovePriceOf(entityId) : Json::array();
+    if (!CanPay(record.value("items", Json::object()), price)) {
+        return ErrorAnswer(action + " is not affordable");
+    }
+    Pay(ObjectIn(record, "items"), price);
+    EraseRow(record, *areaId, *row);
+    return Changed(record, {"items"}, *areaId, Json::array({Json::array({-*id, entityId})}));
 }
 
 std::optional<MapRules::Placement> MapRules::ReadPlacement(const Json& request, std::string& error)
@@ -218,6 +239,29 @@ Json* MapRules::FindRow(Json& record, int areaId, int objectId)
         }
     }
     return nullptr;
+}
+
+Json MapRules::RemovePriceOf(int entityId) const
+{
+    const Json* entity = FindEntity(entityId);
+    if (entity == nullptr) {
+        return Json::array();
+    }
+    const Json levels = entity->value("lvls", Json::object());
+    const Json first = levels.is_object() ? levels.value("1", Json::object()) : Json::object();
+    const Json price = first.is_object() ? first.value("it_rm", Json::array()) : Json::array();
+    return price.is_array() ? price : Json::array();
+}
+
+void MapRules::EraseRow(Json& record, int areaId, const Json& row)
+{
+    Json& rows = Rows(record, areaId);
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if (&*it == &row) {
+            rows.erase(it);
+            return;
+        }
+    }
 }
 
 Json& MapRules::Rows(Json& record, int areaId)

@@ -1,8 +1,9 @@
 #pragma once
 // The game server's rules for the map editor's commands ("objadd",
-// "objgetstore", "objmove", "objputstore") on a stored player record: each
-// request is checked against the record (the object exists, the cell lies on
-// the map, the entity is in the store or affordable), applied to it, and
+// "objgetstore", "objmove", "objputstore") and the removals ("objdel",
+// "advrmobj") on a stored player record: each request is checked against the
+// record (the object exists, the cell lies on the map, the entity is in the
+// store or affordable), applied to it, and
 // answered with the sections it changed, as the client reads a player record.
 // A refused request changes nothing and gets the error answer.
 
@@ -26,6 +27,10 @@ public:
     Json AddFromStore(Json& record, const Json& request) const;
     Json Move(Json& record, const Json& request) const;
     Json ToStore(Json& record, const Json& request) const;
+    // For the first level's remove items, or free for energy ("energy") or an advert ("adp_id").
+    Json Remove(Json& record, const Json& request) const;
+    // The free removal after an advert.
+    Json AdRemove(Json& record, const Json& request) const;
 
 private:
     struct Placement {
@@ -44,7 +49,12 @@ private:
     Json PriceOf(const Json& entity) const;
     // Puts the placed object's row on its map; the answer also carries `section`.
     static Json PlaceRow(Json& record, const Placement& placement, const char* section);
+    // Takes the named object off its map, for its remove items when `forItems`.
+    Json TakeOff(Json& record, const Json& request, const std::string& action, bool forItems) const;
+    // The entity's removal price: its first level's "it_rm".
+    Json RemovePriceOf(int entityId) const;
     static Json* FindRow(Json& record, int areaId, int objectId);
+    static void EraseRow(Json& record, int areaId, const Json& row);
     static Json& Rows(Json& record, int areaId);
     // The answer carrying the changed sections of the player record.
     static Json Changed(const Json& record, std::initializer_list<const char*> sections, int areaId, const Json& rows);

@@ -14,12 +14,16 @@
 
 class AdvertisingController {
 public:
+    // The advert point of a tree cleared for an advert.
+    static constexpr int AD_REWARD_TREE = 9;
+
     virtual ~AdvertisingController() = default;
 
     // A rewarded advert can be shown for the advert point now: a player is
     // loaded, the player's point allows a reward (saying why not when
     // `needLog`) and one of its partners has a rewarded advert loaded.
     bool IsRewardAvailable(int point, bool needLog = true) const;
+    bool IsTreeAdvPossible() const { return IsRewardAvailable(AD_REWARD_TREE, false); }
     // Shows the rewarded advert of the point: resolved with the view's record
     // when it completes, rejected without an exception when it closes early or
     // cannot show. Without an advert network nothing can show.
