@@ -3,15 +3,17 @@
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/ControlElements/DragItemButton.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/DragItemButton.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,8 +48,9 @@ void AttachRepair(engine::GameObject& root)
     auto& panel = root.AddComponent<RepairPanel>();
     panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
     if (auto* tool = AddTo<DragItemButton>(root, "repair")) {
-        tool->btn = &tool->GetGameObject().AddComponent<BasicButton>();
-        tool->itemImage = tool->GetGameObject().GetComponent<engine::Image>();
+        engine::GameObject& node = tool->GetGameObject();
+        tool->btn = &node.AddComponent<engine::Button>();
+        tool->drag = &node.AddComponent<DragItem>();
         panel.repair = tool;
     }
 }

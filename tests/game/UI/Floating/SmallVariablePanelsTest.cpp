@@ -4,7 +4,8 @@
 #include "game/UI/Floating/FloatingPanelsFixture.h"
 
 #include "UI/ControlElements/BasicButton.h"
-#include "UI/ControlElements/DragItemButton.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/DragItemButton.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
@@ -42,9 +43,10 @@ TEST_F(SmallVariablePanelsTest, TheRepairToolClosesThroughTheHostOnADropAndOnATa
         Frame();
         Closed.clear();
         if (tap) {
-            panel->Repair()->btn->onClick().OnNext(engine::Unit{});
+            panel->Repair()->btn->OnClick().OnNext(engine::Unit{});
         } else {
-            panel->Repair()->OnDragSuccess();
+            DragItem& tool = *panel->Repair()->drag;
+            tool.dragSuccessEvent.Invoke(tool, tool);
         }
         EXPECT_TRUE(panel->IsClosing()) << tap;
         EXPECT_EQ(Closed, (std::vector<std::string>{"RepairPanel"})) << "the behaviour log hears of the close";
