@@ -4,8 +4,12 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
+#include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectHelicopterBase.h"
+#include "Map/MapObjects/MapObjectOrdersBoard.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -21,6 +25,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
+#include "User/Map/UserMapObjectOrdersBoard.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 
 #include <functional>
@@ -71,12 +76,15 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
+    {ModelIs<UserMapObjectOrdersBoard>, "MapObjectOrdersBoard", MakeSceneObject<MapObjectOrdersBoard>},
     {EntityIs<EntityBorder>, "MapObjectBorder"},
     {EntityIs<EntityRoad>, "MapObjectRoad"},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RaodSideShop"; }, "MapObjectMarket"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "barier_1" || e.ModelId == "barier_2"; }, "MapObjectBarrier"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RailwayStation"; }, "MapObjectRailwayStation"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "barier_1" || e.ModelId == "barier_2"; }, "MapObjectBarrier",
+        MakeSceneObject<MapObjectBarrier>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RailwayStation"; }, "MapObjectRailwayStation",
+        MakeSceneObject<MapObjectRailwayStation>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity"},
@@ -90,7 +98,8 @@ constexpr ClassRow ClassTable[] = {
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Kino"; }, "MapObjectCinema"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "afisha"; }, "MapObjectAfisha"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "story_offer_object"; }, "MapObjectStoryOffer"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase",
+        MakeSceneObject<MapObjectHelicopterBase>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "location"; }, "MapObject"},
     {EntityIs<EntityZooAviary>, "MapObjectAviary"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},

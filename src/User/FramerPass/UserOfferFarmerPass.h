@@ -13,4 +13,8 @@ public:
 
     // Sets the pass's alarm when a threshold can be opened, clears it otherwise.
     virtual void CheckAlarmThresholds() {}
+    // Whether the order board, respectively the built railway station, shows the
+    // farmer-pass icon; the pass's rewards come with the offers model.
+    virtual bool isAlarmNeededObjectBoard(bool /*checkPaid*/) const { return false; }
+    virtual bool isAlarmNeededObjectRailwayStation(bool /*checkStart*/, bool /*checkPaid*/) const { return false; }
 };
