@@ -278,4 +278,20 @@ TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheBoardAndTheCarShowTheFriend
     board->RemoveFromParent();
 }
 
+TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheCarStaysParkedEmptyWhateverThePlayersOrders)
+{
+    Orders().WaitingForReward = true;
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    // The shown farm becomes the friend's; the car looks at its orders again.
+    Home().SetUserMap(*friendsFarm, MapKind::MapHome);
+    Car().UpdateAfterContent();
+    const bool delivering = Car().IsDelivering();
+    const IsoCell parked = Car().Position();
+    Home().SetUserMap(Farm(), MapKind::MapHome);
+
+    EXPECT_FALSE(delivering);
+    EXPECT_EQ(parked, MapObjectOrdersBoardCar::POSITION) << "the player's order on the road is not the friend's";
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+}
+
 } // namespace
