@@ -5,7 +5,12 @@
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/MapObjects/MapObjectHelicopter.h"
+#include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
+#include "Static/Areas/Areas.h"
+#include "User/EstateOrders/UserEstateOrders.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
@@ -26,6 +31,16 @@ protected:
         AddArt(std::string(MapObjectHelicopter::ContentPath), [](engine::GameObject&) {});
         SetFarm(R"({"map":[[16,240,30,60,0]]})");
         Frames(3);
+        UserEstateOrders::Current = std::make_shared<UserEstateOrders>();
+    }
+    ~MapObjectHelicopterBaseTest() override { UserEstateOrders::Current.reset(); }
+
+    // The base's icon spawned and arrived.
+    void WithIcon(MapObjectHelicopterBase& base)
+    {
+        base.SpawnAlarm();
+        Frames(3);
+        EXPECT_TRUE(base.alarmIcon.IsAlive()) << "no icon came";
     }
 
     static MapObjectHelicopterBase& Base()
@@ -96,6 +111,29 @@ TEST_F(MapObjectHelicopterBaseTest, ALandingFliesFromUpperLeftOfTheBaseToThePadI
     Frames(90);
     ExpectHelicopterAt(Where(), Pad(), "landed");
     EXPECT_EQ(helicopter.State, MapObjectHelicopter::STATE_ARRIVED);
+}
+
+TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlayerOnTheOwnFarmOnly)
+{
+    WithIcon(Base());
+    EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
+    UserEstateOrders::Current->SetNeedAlarm(true);
+    Base().CheckAlarm();
+    EXPECT_TRUE(Base().alarmIcon->ActiveSelf());
+    UserEstateOrders::Current->SetNeedAlarm(false);
+    Base().CheckAlarm();
+    EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
+
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    auto model = std::make_shared<UserMapObject>(70, EntityOf(240), friendsFarm.get());
+    model->SetPosition({40, 64});
+    auto* friendsBase = dynamic_cast<MapObjectHelicopterBase*>(Game::Map()->Factory->Create(model));
+    ASSERT_NE(friendsBase, nullptr);
+    WithIcon(*friendsBase);
+    UserEstateOrders::Current->SetNeedAlarm(true);
+    friendsBase->CheckAlarm();
+    EXPECT_FALSE(friendsBase->alarmIcon->ActiveSelf()) << "a friend's base never shows the player's alarm";
+    friendsBase->RemoveFromParent();
 }
 
 } // namespace
