@@ -4,6 +4,11 @@
 #include "Game.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
+#include "Map/MapObjects/MapObjectHelicopterBase.h"
+#include "Map/MapObjects/MapObjectOrdersBoard.h"
+#include "Map/MapObjects/MapObjectOrdersBoardCar.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
+#include "Map/MapObjects/MapObjectTrain.h"
 #include "Static/Entities/Entity.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -17,6 +22,28 @@
 namespace {
 
 constexpr int NEW_LAYOUT_VERSION = 3;
+
+// The first map object of the class, named for look-ups by name.
+template <class T>
+T* NamedHomeObject(const MapBase& map, const char* name)
+{
+    for (MapObject* object : map.MapObjects()) {
+        if (auto* found = dynamic_cast<T*>(object)) {
+            found->GetGameObject().SetName(name);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T& AddHomeVehicle(MapBase& map, IsoCell size, const char* name)
+{
+    T& vehicle = map.CreateIsoObject<T>(size);
+    vehicle.GetGameObject().SetName(name);
+    map.AddChild(vehicle);
+    return vehicle;
+}
 
 } // namespace
 
@@ -35,6 +62,7 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
         if (map == nullptr) {
             return;
         }
+        map->CreateCommonObjects();
         map->Expansions->Update();
         if (!map->IsHome() && EventController::Instance() != nullptr) {
             EventController::AddListener(
@@ -42,6 +70,15 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
             map->_friendListener = true;
         }
     });
+}
+
+void MapHome::CreateCommonObjects()
+{
+    OrdersBoard = NamedHomeObject<MapObjectOrdersBoard>(*this, "MapObjectOrdersBoard");
+    OrdersCar = &AddHomeVehicle<MapObjectOrdersBoardCar>(*this, MapObjectOrdersBoardCar::SIZE, "MapObjectOrdersBoardCar");
+    RailwayStation = NamedHomeObject<MapObjectRailwayStation>(*this, "MapObjectRailwayStation");
+    Train = &AddHomeVehicle<MapObjectTrain>(*this, MapObjectTrain::SIZE, "MapObjectTrain");
+    HelicopterBase = NamedHomeObject<MapObjectHelicopterBase>(*this, "MapObjectHelicopterBase");
 }
 
 void MapHome::OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate&)

@@ -10,6 +10,11 @@
 #include <memory>
 
 class MapSurfaceExpansions;
+class MapObjectHelicopterBase;
+class MapObjectOrdersBoard;
+class MapObjectOrdersBoardCar;
+class MapObjectRailwayStation;
+class MapObjectTrain;
 
 class MapHome : public MapBase {
 public:
@@ -28,6 +33,11 @@ public:
     static IsoCell GetRightExitPath();
 
     std::unique_ptr<MapSurfaceExpansions> Expansions;
+    engine::Handle<MapObjectOrdersBoard> OrdersBoard;
+    engine::Handle<MapObjectOrdersBoardCar> OrdersCar;
+    engine::Handle<MapObjectRailwayStation> RailwayStation;
+    engine::Handle<MapObjectTrain> Train;
+    engine::Handle<MapObjectHelicopterBase> HelicopterBase;
 
     bool IsEnabledForTutorController() const override { return true; }
     engine::Promise<void> Init(Progress onProgress) override;
@@ -47,6 +57,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The vehicles every farm has and the buildings they serve.
+    void CreateCommonObjects();
     void OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate& e);
     // Whether the map and its camera are still there for the opening's next step.
     bool CameraAlive() const;

@@ -4,9 +4,13 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
+#include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Map/MapObjects/MapObjectPresetRemovable.h"
+#include "Map/MapObjects/MapObjectHelicopterBase.h"
+#include "Map/MapObjects/MapObjectOrdersBoard.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -23,6 +27,7 @@
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/UserMapObjectPresetRemovable.h"
+#include "User/Map/UserMapObjectOrdersBoard.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 
 #include <functional>
@@ -74,12 +79,15 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},
+    {ModelIs<UserMapObjectOrdersBoard>, "MapObjectOrdersBoard", MakeSceneObject<MapObjectOrdersBoard>},
     {EntityIs<EntityBorder>, "MapObjectBorder"},
     {EntityIs<EntityRoad>, "MapObjectRoad"},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RaodSideShop"; }, "MapObjectMarket"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "barier_1" || e.ModelId == "barier_2"; }, "MapObjectBarrier"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RailwayStation"; }, "MapObjectRailwayStation"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "barier_1" || e.ModelId == "barier_2"; }, "MapObjectBarrier",
+        MakeSceneObject<MapObjectBarrier>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RailwayStation"; }, "MapObjectRailwayStation",
+        MakeSceneObject<MapObjectRailwayStation>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity"},
@@ -93,7 +101,8 @@ constexpr ClassRow ClassTable[] = {
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Kino"; }, "MapObjectCinema"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "afisha"; }, "MapObjectAfisha"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "story_offer_object"; }, "MapObjectStoryOffer"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase",
+        MakeSceneObject<MapObjectHelicopterBase>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "location"; }, "MapObject"},
     {EntityIs<EntityZooAviary>, "MapObjectAviary"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},

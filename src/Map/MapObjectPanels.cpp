@@ -82,6 +82,30 @@ void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& typ
 
 void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectPanels] No window for a full shed"); }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFarmerPassPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "FarmerPassBubble");
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "BuildBubble");
+}
+
+void MapObjectPanels::OpenBoardOrdersScreen() { GameLogger::info("[MapObjectPanels] No window for the car orders board"); }
+
+void MapObjectPanels::OpenTrainOrdersScreen(MapObject& station)
+{
+    GameLogger::info("[MapObjectPanels] No window for the train orders of " + station.ToString());
+}
+
+void MapObjectPanels::OpenNeedBuyRailway(MapObject& station)
+{
+    GameLogger::info("[MapObjectPanels] No window offering to repair " + station.ToString());
+}
+
+void MapObjectPanels::OpenHelicopterOrders() { GameLogger::info("[MapObjectPanels] No window for the helicopter orders"); }
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)
 {
     return AssetsManager::Create().Create<engine::GameObject>(std::string(PanelTemplates::PANELS) + name, &owner.GetGameObject());

@@ -42,6 +42,15 @@ public:
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
+    // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
+    virtual engine::Promise<Panel> SpawnFarmerPassPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);
+    // The vehicles' screens: the car orders board, the train orders of the
+    // map's owner, the offer to repair the railway station, the helicopter orders.
+    virtual void OpenBoardOrdersScreen();
+    virtual void OpenTrainOrdersScreen(MapObject& station);
+    virtual void OpenNeedBuyRailway(MapObject& station);
+    virtual void OpenHelicopterOrders();
 
 protected:
     static engine::Promise<Panel> SpawnPanel(MapObject& owner, const std::string& name);

@@ -84,6 +84,10 @@ public:
 
     // Sets the alarm when a prize waits to be taken, or the pass is done and a later one exists.
     virtual void CheckAlarmThresholds();
+    // Whether the order board, respectively the built railway station, shows the
+    // farmer-pass icon; false until the car and train orders tell of pass items.
+    virtual bool isAlarmNeededObjectBoard(bool /*checkPaid*/) const { return false; }
+    virtual bool isAlarmNeededObjectRailwayStation(bool /*checkStart*/, bool /*checkPaid*/) const { return false; }
     void setAlarm() { SetNeedAlarm(true); }
     void disableAlarm() { SetNeedAlarm(false); }
     // A flying token has landed.

@@ -1,0 +1,297 @@
+// The order board and its delivery car on the farm scene: the board's rows by
+// the owner's orders, and the car's drive off the map with a box, its wait for
+// the reward and its return with the coins, stepped by the fake clock, also
+// when the path search refuses a drive.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "IsoEngine/IsoMovableLogic.h"
+#include "Map/MapObjectFactory.h"
+#include "Map/MapObjects/MapObjectOrdersBoard.h"
+#include "Map/MapObjects/MapObjectOrdersBoardCar.h"
+#include "Static/Areas/Areas.h"
+#include "User/AllUsers.h"
+#include "User/CarOrders/UserCarOrder.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObjectOrdersBoard.h"
+#include "User/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CarState = MapObjectOrdersBoardCar::State;
+
+class MapObjectOrdersBoardCarTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int BOARD = 220;
+    static constexpr int BOARD_ID = 12;
+    static constexpr int MONEY1 = 1;
+    static constexpr IsoCell EXIT{25, 63};
+
+    MapObjectOrdersBoardCarTest()
+    {
+        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        CatalogueFixture::Load({{"entity.json", R"({"production": {"220": {"id": 220, "#id": "CarOrders", "lvls": {"1": {}}}}})"}});
+        AddArt(Farm().GetAssetPath(EntityOf(BOARD)->ModelName()), [](engine::GameObject& root) {
+            for (int i = 0; i < MapObjectOrdersBoard::ROWS; ++i) {
+                engine::GameObject& row = engine::GameObject::Create("list_" + std::to_string(i), &root);
+                engine::GameObject::Create("list_c", &row);
+            }
+        });
+        SetFarm(R"({"map":[[12,220,30,60,0]]})");
+        Frames(3);
+        Car().OnDelivered.Add([this] { ++Delivered; });
+        Car().OnGetReward.Add([this] { ++Rewarded; });
+    }
+    ~MapObjectOrdersBoardCarTest() override
+    {
+        Game::AllUsers.reset();
+        UserCarOrders::Current.reset();
+    }
+
+    static MapObjectOrdersBoardCar& Car()
+    {
+        MapObjectOrdersBoardCar* car = Home().OrdersCar.Get();
+        EXPECT_NE(car, nullptr) << "the farm has no car";
+        return *car;
+    }
+    static MapObjectOrdersBoard& Board()
+    {
+        auto* board = dynamic_cast<MapObjectOrdersBoard*>(&Shown(BOARD_ID));
+        EXPECT_NE(board, nullptr) << "the factory made no order board";
+        return *board;
+    }
+    static UserCarOrders& Orders() { return *UserCarOrders::Current; }
+    static std::shared_ptr<UserCarOrder> AddOrder(int id, std::int64_t waitSeconds = 0)
+    {
+        auto order = std::make_shared<UserCarOrder>(id);
+        order->Time = waitSeconds > 0 ? GameTime::Now() + waitSeconds : 0;
+        order->PrizeItems = {ItemCount(WHEAT, 4)};
+        Orders().All[id] = order;
+        return order;
+    }
+    // The test farm has no roads: the car may drive over any ground, or nowhere,
+    // and leaves the farm by a cell near its parking place.
+    static void RoadsOpen(bool open)
+    {
+        Car().AvailableTiles = std::vector<TileBaseType>{TileBaseType::Ground, TileBaseType::Road, TileBaseType::Sand};
+        Car().TO_POSITION = EXIT;
+        Car().MovableLogic()->CanMoveFunction = [open](const IsoObject&, IsoCell, IsoCell, bool) { return open; };
+    }
+    void Drive(int frames = 600) { Frames(frames); }
+    static std::vector<bool> Rows()
+    {
+        std::vector<bool> shown;
+        for (int i = 0; i < MapObjectOrdersBoard::ROWS; ++i) {
+            shown.push_back(Board().Content()->Find("list_" + std::to_string(i))->ActiveSelf());
+        }
+        return shown;
+    }
+    static std::vector<bool> ReadyMarks()
+    {
+        std::vector<bool> shown;
+        for (int i = 0; i < MapObjectOrdersBoard::ROWS; ++i) {
+            shown.push_back(Board().Content()->Find("list_" + std::to_string(i) + "/list_c")->ActiveSelf());
+        }
+        return shown;
+    }
+
+    int Delivered = 0;
+    int Rewarded = 0;
+};
+
+TEST_F(MapObjectOrdersBoardCarTest, TheHomeFarmHasOneCarParkedEmptyByTheBoard)
+{
+    EXPECT_EQ(Car().GetGameObject().Name(), "MapObjectOrdersBoardCar");
+    EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
+    EXPECT_EQ(Car().TO_POSITION, MapHome::LEFT_EXIT);
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    EXPECT_EQ(Car().Board(), &Board());
+    EXPECT_FALSE(Car().IsRepresentInMatrix());
+    EXPECT_EQ(Car().GetSkinName("car"), "map_anim/car") << "no board skin: the plain car";
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, TheBoardShowsARowPerOrderAndMarksTheReadyOnes)
+{
+    struct Case {
+        int Ready;
+        int Waiting;
+        std::vector<bool> Rows;
+        std::vector<bool> Marks;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {false, false, false, false, false, false}, {}},
+        {1, 2, {true, true, true, false, false, false}, {true, false, false}},
+        {4, 3, {true, true, true, true, true, true}, {true, true, true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        Orders().All.clear();
+        for (int i = 0; i < c.Ready; ++i) {
+            AddOrder(i + 1);
+        }
+        for (int i = 0; i < c.Waiting; ++i) {
+            AddOrder(c.Ready + i + 1, 600);
+        }
+        Orders().Updated.Invoke();
+        EXPECT_EQ(Board().lastAllOrders, c.Ready + c.Waiting);
+        EXPECT_EQ(Board().lastReadyOrders, c.Ready);
+        EXPECT_EQ(Rows(), c.Rows) << c.Ready << " ready, " << c.Waiting << " waiting";
+        std::vector<bool> marks = ReadyMarks();
+        marks.resize(c.Marks.size());
+        EXPECT_EQ(marks, c.Marks) << c.Ready << " ready, " << c.Waiting << " waiting";
+    }
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, ASentOrderRidesOutWaitsForItsRewardAndComesBackWithTheCoins)
+{
+    RoadsOpen(true);
+    auto order = AddOrder(1);
+    int callbacks = 0;
+    ASSERT_TRUE(Car().Send(order, [&callbacks] { ++callbacks; }, nullptr));
+    EXPECT_FALSE(Car().Send(AddOrder(2), nullptr, nullptr)) << "the car is on the road";
+    EXPECT_FALSE(Orders().All[2]->QuerySended);
+    EXPECT_TRUE(Orders().WaitingForReward);
+    EXPECT_EQ(Car().CurrentState, CarState::BOX);
+    EXPECT_TRUE(Car().soundLoop.has_value()) << "the engine sounds while it drives";
+    EXPECT_EQ(Car().MovableLogic()->Speed, MapObjectOrdersBoardCar::SPEED);
+
+    Drive();
+    EXPECT_EQ(Car().Position(), EXIT);
+    EXPECT_EQ(Car().CurrentState, CarState::BOX) << "it stands off-map until the reward comes";
+    EXPECT_FALSE(Car().soundLoop.has_value()) << "no engine sound while it stands";
+    EXPECT_TRUE(Car().OnSecondHalfStartMove.IsPending());
+    EXPECT_TRUE(Car().IsDelivering());
+
+    Orders().WaitingForReward = false;
+    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 50)});
+    Frame();
+    EXPECT_FALSE(Car().OnSecondHalfStartMove.IsPending()) << "the window learns that the car turned back";
+    EXPECT_EQ(Car().CurrentState, CarState::MONEY);
+    Drive();
+    EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
+    EXPECT_EQ(Car().CurrentState, CarState::MONEY);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Delivered, 1);
+    EXPECT_FALSE(Car().soundLoop.has_value());
+
+    const int coins = Game::User->Items->Money1();
+    Car().OnClick();
+    Frame();
+    EXPECT_EQ(Game::User->Items->Money1(), coins + 50);
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    EXPECT_EQ(Rewarded, 1);
+    EXPECT_FALSE(Orders().CanGetReward());
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, ADriveWithoutAPathStopsTheEngineAndParksTheCarEmpty)
+{
+    RoadsOpen(false);
+    int callbacks = 0;
+    ASSERT_TRUE(Car().Send(AddOrder(1), [&callbacks] { ++callbacks; }, nullptr));
+    Drive(60);
+    EXPECT_FALSE(Car().soundLoop.has_value()) << "the engine loop ends with the refused drive";
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(Delivered, 0);
+
+    // The reward that arrives later is collected by a tap on the parked car.
+    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 30)});
+    const int coins = Game::User->Items->Money1();
+    Car().OnClick();
+    EXPECT_EQ(Game::User->Items->Money1(), coins + 30);
+    EXPECT_TRUE(Car().Send(AddOrder(2), nullptr, nullptr)) << "the car takes the next order";
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, AReturnWithoutAPathParksTheCarWithItsRewardToCollect)
+{
+    RoadsOpen(true);
+    ASSERT_TRUE(Car().Send(AddOrder(1), nullptr, nullptr));
+    Drive();
+    ASSERT_EQ(Car().Position(), EXIT);
+    RoadsOpen(false);
+    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 20)});
+    Drive(60);
+    EXPECT_FALSE(Car().soundLoop.has_value());
+    EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    EXPECT_EQ(Delivered, 0);
+    EXPECT_TRUE(Car().CanGetReward());
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, AFakeOrderDrivesFastNeverWaitsAndItsPrizeIsCollectedByATap)
+{
+    RoadsOpen(true);
+    auto fake = std::make_shared<UserCarOrder>(1);
+    fake->Type = std::string(UserCarOrder::TYPE_FAKE);
+    fake->PrizeItems = {ItemCount(WHEAT, 3)};
+    ASSERT_TRUE(Car().Send(fake, nullptr, nullptr));
+    EXPECT_EQ(Car().MovableLogic()->Speed, MapObjectOrdersBoardCar::TUTOR_SPEED);
+    EXPECT_FALSE(Orders().WaitingForReward) << "no command for a fake order";
+    Drive(1200);
+    EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
+    EXPECT_EQ(Delivered, 1);
+
+    const int wheat = HeldWheat();
+    Car().OnClick();
+    EXPECT_EQ(HeldWheat(), wheat + 3);
+    EXPECT_EQ(Rewarded, 1);
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, AfterAReloadWhileWaitingTheCarComesBackOnlyWithTheReward)
+{
+    RoadsOpen(true);
+    Orders().WaitingForReward = true;
+    Car().UpdateAfterContent();
+    EXPECT_EQ(Car().Position(), EXIT);
+    Drive(100);
+    EXPECT_EQ(Car().Position(), EXIT) << "no reward yet";
+
+    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 10)});
+    Drive();
+    EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
+    EXPECT_EQ(Car().CurrentState, CarState::MONEY);
+    EXPECT_EQ(Delivered, 1);
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheBoardAndTheCarShowTheFriendsOrdersNotThePlayers)
+{
+    AddOrder(1);
+    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 10)});
+    Game::AllUsers = std::make_shared<AllUsers>();
+    Game::AllUsers->CreateUser("friend", true);
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    auto model = std::make_shared<UserMapObjectOrdersBoard>(70, EntityOf(BOARD), friendsFarm.get());
+    model->SetPosition({40, 64});
+    auto* board = dynamic_cast<MapObjectOrdersBoard*>(Game::Map()->Factory->Create(model));
+    ASSERT_NE(board, nullptr);
+    Frames(3);
+    board->UpdateLists();
+    EXPECT_EQ(board->lastAllOrders, 0) << "the friend has no orders the player can see";
+    board->RemoveFromParent();
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheCarStaysParkedEmptyWhateverThePlayersOrders)
+{
+    Orders().WaitingForReward = true;
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    // The shown farm becomes the friend's; the car looks at its orders again.
+    Home().SetUserMap(*friendsFarm, MapKind::MapHome);
+    Car().UpdateAfterContent();
+    const bool delivering = Car().IsDelivering();
+    const IsoCell parked = Car().Position();
+    Home().SetUserMap(Farm(), MapKind::MapHome);
+
+    EXPECT_FALSE(delivering);
+    EXPECT_EQ(parked, MapObjectOrdersBoardCar::POSITION) << "the player's order on the road is not the friend's";
+    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+}
+
+} // namespace

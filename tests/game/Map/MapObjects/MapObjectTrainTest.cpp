@@ -1,0 +1,253 @@
+// The train and its station on the farm scene: the composition built for the
+// number of order boxes, the decorative train without orders, the state cycle
+// driven by the owner's train orders, and the station's tap when the train's
+// time is over.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "Map/MapObjects/MapObjectBarrier.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
+#include "Map/MapObjects/MapObjectTrain.h"
+#include "User/Train/UserTrainGroup.h"
+#include "User/Train/UserTrainOrder.h"
+#include "User/Train/UserTrainOrders.h"
+#include "User/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TrainState = MapObjectTrain::State;
+
+// Keeps the station's screens asked for.
+class StationScreens : public MapObjectPanels {
+public:
+    void OpenTrainOrdersScreen(MapObject&) override { ++TrainOrders; }
+    void OpenNeedBuyRailway(MapObject&) override { ++NeedBuy; }
+
+    int TrainOrders = 0;
+    int NeedBuy = 0;
+};
+
+class MapObjectTrainTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int STATION = 230;
+    static constexpr int STATION_ID = 14;
+
+    MapObjectTrainTest()
+    {
+        CatalogueFixture::Load({{"entity.json", R"({"decor": {"230": {"id": 230, "#id": "RailwayStation", "lvls": {"1": {}, "2": {}}},
+            "250": {"id": 250, "#id": "barier_1", "lvls": {"1": {}}}}})"}});
+        auto screens = std::make_unique<StationScreens>();
+        Screens = screens.get();
+        MapObjectPanels::SetInstance(std::move(screens));
+        // The train checks the orders once a second; it starts away, its arrival still ahead.
+        UserTrainOrders::Current = std::make_shared<UserTrainOrders>();
+        Orders().TimeStart = GameTime::Now() + 600;
+        for (const char* part : {"Train", "telega_2", "telega_6", "end_vagon", "vagon_1", "coil"}) {
+            AddArt(std::string("map_anim/") + part, [](engine::GameObject&) {});
+        }
+    }
+
+    static MapObjectTrain& Train()
+    {
+        MapObjectTrain* train = Home().Train.Get();
+        EXPECT_NE(train, nullptr) << "the farm has no train";
+        return *train;
+    }
+    ~MapObjectTrainTest() override { UserTrainOrders::Current.reset(); }
+
+    static UserTrainOrders& Orders() { return *UserTrainOrders::Current; }
+    // Wagons of 6 and 2 boxes, the first `completed` boxes filled.
+    static void SetBoxes(const std::vector<int>& wagonSizes, int completed = 0)
+    {
+        Orders().Groups.clear();
+        int id = 0;
+        for (std::size_t w = 0; w < wagonSizes.size(); ++w) {
+            auto group = std::make_shared<UserTrainGroup>(static_cast<int>(w) + 1);
+            for (int b = 0; b < wagonSizes[w]; ++b, ++id) {
+                auto box = std::make_shared<UserTrainOrder>(id);
+                box->IsCompleted = id < completed;
+                group->Orders[id] = box;
+            }
+            Orders().Groups.push_back(group);
+        }
+    }
+    std::vector<int> BoxesOfComposition(int boxCount)
+    {
+        engine::Promise<MapObjectTrain::Composition> built = Train().GetWagonsByBoxCount(boxCount);
+        for (int frame = 0; frame < 20 && built.IsPending(); ++frame) {
+            Frame();
+        }
+        EXPECT_TRUE(built.IsResolved()) << boxCount << " boxes";
+        if (built.IsResolved() && built.Result()) {
+            engine::Object::Destroy(built.Result().Get());
+        }
+        std::vector<int> boxes;
+        for (const MapObjectTrain::Wagon& wagon : Train().wagons) {
+            boxes.push_back(wagon.first);
+        }
+        return boxes;
+    }
+
+    StationScreens* Screens = nullptr;
+    MapObjectRailwayStation& Station(int level)
+    {
+        SetFarm(R"({"map":[[14,230,16,84,0]],"objects":{"14":{"l":)" + std::to_string(level) + "}}}");
+        Frames(3);
+        auto* station = dynamic_cast<MapObjectRailwayStation*>(&Shown(STATION_ID));
+        EXPECT_NE(station, nullptr) << "the factory made no station";
+        return *station;
+    }
+    // The train's next check of the orders.
+    void Check() { Frames(55); }
+    // Steps until the train reaches the state; false when it never does.
+    bool Until(TrainState state, int maxFrames = 3000)
+    {
+        for (int frame = 0; frame < maxFrames && Train().CurState != state; ++frame) {
+            Frame();
+        }
+        return Train().CurState == state;
+    }
+};
+
+TEST_F(MapObjectTrainTest, TheTrainCarriesCartsForTheNumberOfOrderBoxes)
+{
+    struct Case {
+        int Boxes;
+        std::vector<int> Wagons;
+    };
+    const std::vector<Case> cases = {
+        {1, {0, 2, 0}},
+        {2, {0, 2, 0}},
+        {4, {0, 2, 2, 0}},
+        {5, {0, 6, 0}},
+        {8, {0, 6, 2, 0}},
+        {9, {0, 6, 2, 2, 0}},
+        {11, {0, 6, 6, 0}},
+        {12, {0, 6, 6, 0}},
+        {13, {0, 6, 6, 0}},
+        {40, {0, 6, 6, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BoxesOfComposition(c.Boxes), c.Wagons) << c.Boxes << " boxes";
+    }
+}
+
+TEST_F(MapObjectTrainTest, WagonsFollowEachOtherAlongTheDiagonalAndAMissingOneIsSkipped)
+{
+    BoxesOfComposition(5);
+    EXPECT_FLOAT_EQ(Train().trainLength, 2.2f + 1.5f + 0.8f);
+
+    AssetsManager::Create().Loader->Cache.erase("map_anim/telega_6");
+    EXPECT_EQ(BoxesOfComposition(5), (std::vector<int>{0, 0})) << "the engine and the end wagon still come";
+    EXPECT_FLOAT_EQ(Train().trainLength, 2.2f + 0.8f);
+}
+
+TEST_F(MapObjectTrainTest, WithoutOrdersTheTrainIsTheEngineSomeDecorativeWagonsAndTheEnd)
+{
+    for (int run = 0; run < 10; ++run) {
+        engine::Promise<MapObjectTrain::Composition> built = Train().GetRandomTrainContent();
+        for (int frame = 0; frame < 20 && built.IsPending(); ++frame) {
+            Frame();
+        }
+        ASSERT_TRUE(built.IsResolved());
+        engine::Object::Destroy(built.Result().Get());
+        const auto& wagons = Train().wagons;
+        ASSERT_GE(wagons.size(), 2u);
+        EXPECT_LE(wagons.size(), 8u);
+        for (const MapObjectTrain::Wagon& wagon : wagons) {
+            EXPECT_EQ(wagon.first, 0) << "a decorative train carries no boxes";
+        }
+    }
+}
+
+TEST_F(MapObjectTrainTest, TheTrainComesInStaysWhileItHasOrdersAndLeavesWhenTheyNeedItOut)
+{
+    Frames(100);
+    EXPECT_EQ(Train().CurState, TrainState::STAY_ON_START) << "its arrival lies ahead";
+    EXPECT_EQ(Train().Content(), nullptr) << "no content while away";
+
+    SetBoxes({6}, 2);
+    Orders().TimeStart = GameTime::Now();
+    Orders().TimeEnd = GameTime::Now() + 3600;
+    Check();
+    EXPECT_EQ(Train().CurState, TrainState::IN);
+    EXPECT_EQ(Train().CurBoxesState, MapObjectTrain::BoxesState::BOXES);
+    ASSERT_TRUE(Until(TrainState::STAY_ON_STATION));
+    EXPECT_EQ(Train().Position(), MapObjectTrain::STATION_POINT);
+    Frames(200);
+    EXPECT_EQ(Train().CurState, TrainState::STAY_ON_STATION) << "open orders keep it at the station";
+
+    Orders().TimeEnd = GameTime::Now();
+    Orders().Groups.clear();
+    Check();
+    EXPECT_EQ(Train().CurState, TrainState::OUT);
+    ASSERT_TRUE(Until(TrainState::STAY_ON_START));
+    EXPECT_EQ(Train().Position(), MapObjectTrain::FROM_POINT);
+}
+
+TEST_F(MapObjectTrainTest, ATrainToldToStayWhileLeavingTurnsBackAndRaisesTheBarriers)
+{
+    SetFarm(R"({"map":[[18,250,5,81,0]]})");
+    Frames(3);
+    auto* barrier = dynamic_cast<MapObjectBarrier*>(&Shown(18));
+    ASSERT_NE(barrier, nullptr) << "the factory made no barrier";
+    SetBoxes({2});
+    Orders().TimeStart = GameTime::Now();
+    Orders().TimeEnd = GameTime::Now() + 3600;
+    ASSERT_TRUE(Until(TrainState::STAY_ON_STATION));
+
+    Orders().TimeEnd = GameTime::Now();
+    Check();
+    ASSERT_EQ(Train().CurState, TrainState::OUT);
+    EXPECT_FALSE(barrier->IsOpen()) << "the barriers are down while it passes";
+    Frames(50);
+
+    Train().SetForceStayOnStation(true);
+    EXPECT_TRUE(barrier->IsOpen());
+    EXPECT_EQ(Train().CurState, TrainState::IN);
+    EXPECT_EQ(Train().Position(), MapObjectTrain::FROM_POINT) << "it comes in again from the entry";
+    ASSERT_TRUE(Until(TrainState::STAY_ON_STATION));
+    Frames(200);
+    EXPECT_EQ(Train().CurState, TrainState::STAY_ON_STATION) << "held at the station while the flag is set";
+}
+
+TEST_F(MapObjectTrainTest, ATapOnTheStationOpensWhatTheTrainsTimeCallsFor)
+{
+    EXPECT_FALSE(Station(1).IsBuilt());
+    Station(1).OnClick();
+    EXPECT_EQ(Screens->NeedBuy, 1) << "the ruin offers its repair";
+
+    MapObjectRailwayStation& station = Station(2);
+    EXPECT_TRUE(station.IsBuilt());
+    SetBoxes({6});
+    Orders().TimeStart = GameTime::Now();
+    Orders().TimeEnd = GameTime::Now() + 600;
+    station.OnClick();
+    EXPECT_EQ(Screens->TrainOrders, 1);
+
+    Orders().LockedByRequest = true;
+    station.OnClick();
+    EXPECT_EQ(Screens->TrainOrders, 1) << "a request in flight: the tap does nothing";
+}
+
+TEST_F(MapObjectTrainTest, AStationTapAfterTheTrainsTimeAsksForItsStateOnceEvenWhenTheAnswerChangesNothing)
+{
+    MapObjectRailwayStation& station = Station(2);
+    SetBoxes({6}, 1);
+    Orders().TimeStart = GameTime::Now() - 100;
+    Orders().TimeEnd = GameTime::Now() - 10;
+    int requests = 0;
+    Orders().Updated.Add([&requests] { ++requests; });
+
+    station.OnClick();
+    EXPECT_EQ(requests, 1) << "the tap that follows the answer asks for nothing more";
+    EXPECT_EQ(Screens->TrainOrders, 0);
+}
+
+} // namespace
