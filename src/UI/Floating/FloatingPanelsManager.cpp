@@ -177,6 +177,7 @@ VariablePanelLoader* FloatingPanelsManager::VariablePanelInstance()
     _variablePanelInstance = host;
     _hostSubscriptions.Clear();
     if (host != nullptr) {
+        host->SetManager(this);
         _hostSubscriptions.Add(host->PanelOpenEvent.Subscribe([this](UiPanelBase* panel) { PanelOpenEvent.Invoke(panel); }));
         _hostSubscriptions.Add(
             host->PanelClosedEvent.Subscribe([this](UiPanelBase* panel) { PanelClosedEvent.Invoke(panel); }));

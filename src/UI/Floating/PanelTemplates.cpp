@@ -3,6 +3,8 @@
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
@@ -55,6 +57,28 @@ void AttachRepair(engine::GameObject& root)
     }
 }
 
+ButtonTextIcon* AddTextIconButton(engine::GameObject& root, std::string_view path)
+{
+    auto* button = AddTo<ButtonTextIcon>(root, path);
+    if (button != nullptr) {
+        button->text = Find<engine::Text>(button->GetGameObject(), "text");
+        button->icon = Find<engine::Image>(button->GetGameObject(), "icon");
+    }
+    return button;
+}
+
+void AttachBuildProcess(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<BuildProcessPanel>();
+    panel.mapObjectName = Find<engine::Text>(root, "mapObjectName");
+    panel.buildTimerText = Find<engine::Text>(root, "buildTimerText");
+    panel.instantlyBuildText = Find<engine::Text>(root, "instantlyBuildText");
+    panel.advRow = root.Find("advRow");
+    panel.advButton = AddTextIconButton(root, "advRow/advButton");
+    panel.advInstantButton = AddTo<BasicButton>(root, "advInstantButton");
+    panel.diamondButton = AddTextIconButton(root, "diamondButton");
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -93,6 +117,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
     static const std::map<std::string, AttachPanel, std::less<>> classes{
         {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
+        {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
     };

@@ -1,6 +1,8 @@
 #include "UI/Floating/VariablePanelLoader.h"
 
+#include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/FloatingCanvas.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Hints/HintBuilder.h"
@@ -11,6 +13,9 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+
+#include <exception>
+#include <string>
 
 void VariablePanelLoader::ClosePanel(UiPanelBase* p)
 {
@@ -95,6 +100,8 @@ void VariablePanelLoader::SetFloatingCanvas(::FloatingCanvas* canv)
     }
 }
 
+void VariablePanelLoader::SetManager(FloatingPanelsManager* manager) { _manager = manager; }
+
 void VariablePanelLoader::OnDestroy() { _touchWatch.Dispose(); }
 
 UiPanelBase* VariablePanelLoader::Open(
@@ -147,7 +154,14 @@ UiPanelBase* VariablePanelLoader::Build(
     if (found == nullptr) {
         return nullptr;
     }
-    InitPanel(&obj, page);
+    try {
+        InitPanel(&obj, page);
+    } catch (const std::exception& error) {
+        GameLogger::error(std::string("[VariablePanelLoader] ") + error.what());
+        CloseAll();
+        panel = {};
+        return nullptr;
+    }
     found->MoveToObject();
     PanelOpenEvent.Invoke(found);
     return found;

@@ -19,6 +19,7 @@
 #include <type_traits>
 
 class FloatingCanvas;
+class FloatingPanelsManager;
 class MapObject;
 
 class VariablePanelLoader : public engine::Component {
@@ -62,6 +63,9 @@ public:
     ::FloatingCanvas* FloatingCanvas();
     void SetFloatingCanvas(::FloatingCanvas* canv);
     MapObject* LastObject() const { return lastObj.Get(); }
+    // The manager that made the host, for panels that open the next panel themselves.
+    FloatingPanelsManager* Manager() const { return _manager.Get(); }
+    void SetManager(FloatingPanelsManager* manager);
 
 protected:
     void OnDestroy() override;
@@ -93,4 +97,5 @@ private:
     engine::Handle<engine::GameObject> instance;
     engine::Handle<UiPanelBase> panel;
     engine::Disposable _touchWatch;
+    engine::Handle<FloatingPanelsManager> _manager;
 };
