@@ -23,6 +23,15 @@ public:
     class UserGiftsUpdated : public Event {};
     class UserOffersUpdated : public Event {};
 
+    // An offer of class T changed.
+    template <class T>
+    class UserOfferUpdated : public Event {
+    public:
+        explicit UserOfferUpdated(const T* offer) : Offer(offer) {}
+
+        const T* Offer;
+    };
+
     // The player started buying a farm expansion.
     class MapHomeExpansionStartBuy : public Event {
     public:

@@ -17,6 +17,7 @@
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "User/Map/UserMap.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -236,6 +237,10 @@ bool OffersController::NeedRetireAtZero(IOfferIconTimerData& data)
             moneyBox->Refresh();
         }
         return false;
+    }
+    // A production offer may still wait for its reward to be taken.
+    if (dynamic_cast<const UserOfferProd*>(&data) != nullptr) {
+        return !data.NeedShowIcon();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "User/Offers/UserOfferType.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 const UserOfferType UserOfferType::VIPSN{"vipsn"};
@@ -22,6 +23,7 @@ const UserOfferType UserOfferType::FLOWERS2{"fw2"};
 const UserOfferType UserOfferType::FLOWERS3{"fw3"};
 const UserOfferType UserOfferType::MONTH_OFFER{"mo"};
 const UserOfferType UserOfferType::MONEY_BOX_2{"pb2", false, UserOfferType::Kind::MoneyBox};
+const UserOfferType UserOfferType::PROD{"prod", false, UserOfferType::Kind::Prod};
 
 namespace {
 
@@ -40,8 +42,10 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     if (type.empty()) {
         return std::nullopt;
     }
-    if (type == MONEY_BOX_2.TypeString) {
-        return MONEY_BOX_2;
+    for (const UserOfferType* own : {&MONEY_BOX_2, &PROD}) {
+        if (type == own->TypeString) {
+            return *own;
+        }
     }
     // The rows keep the table's own strings, which outlive the caller's.
     if (const auto* story = std::find(std::begin(STORY_TYPES), std::end(STORY_TYPES), type); story != std::end(STORY_TYPES)) {

@@ -7,6 +7,7 @@
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 
 #include <algorithm>
@@ -77,10 +78,16 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         return nullptr;
     }
     OfferPtr offer;
-    if (type->ClassKind == UserOfferType::Kind::MoneyBox) {
+    switch (type->ClassKind) {
+    case UserOfferType::Kind::MoneyBox:
         offer = std::make_shared<UserOfferMoneyBox>(id, type->TypeString, type->IsStory);
-    } else {
+        break;
+    case UserOfferType::Kind::Prod:
+        offer = std::make_shared<UserOfferProd>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);
+        break;
     }
     offer->Update(data);
     offer->OnCreate();

@@ -5,6 +5,7 @@
 #include "UI/ControlElements/ScrollRectController.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/HUD/OffersGroup/IconsGroupBase.h"
+#include "UI/Utils/Util.h"
 #include "User/Offers/IOfferIconTimerData.h"
 #include "User/UserData.h"
 
@@ -21,12 +22,6 @@ bool HidesFromPanel(const OfferIcon& icon) { return icon.Data() != nullptr && ic
 
 int SortIndexOf(const OfferIcon& icon) { return icon.Data() != nullptr ? icon.Data()->SortIndex() : 0; }
 
-void SetShown(const engine::Handle<BasicButton>& button, bool shown)
-{
-    if (button) {
-        button->GetGameObject().SetActive(shown);
-    }
-}
 
 } // namespace
 
@@ -142,8 +137,8 @@ bool OffersPanel::CheckLeftButtons()
     }
     if (!user->NeedShowArrowsLeftOffers) {
         if (!_buttonsDeleted) {
-            SetShown(BtnUp, false);
-            SetShown(BtnDown, false);
+            Util::SetActive(BtnUp.Get(), false);
+            Util::SetActive(BtnDown.Get(), false);
             if (_scrollRectController) {
                 _scrollRectController->leftBtn = {};
                 _scrollRectController->rightBtn = {};
@@ -153,8 +148,8 @@ bool OffersPanel::CheckLeftButtons()
         return false;
     }
     if (_buttonsDeleted) {
-        SetShown(BtnUp, true);
-        SetShown(BtnDown, true);
+        Util::SetActive(BtnUp.Get(), true);
+        Util::SetActive(BtnDown.Get(), true);
         if (_scrollRectController) {
             _scrollRectController->leftBtn = BtnUp;
             _scrollRectController->rightBtn = BtnDown;

@@ -96,7 +96,7 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
     engine::CompositeDisposable watch;
     watch.Add(OffersController::OfferRemoveEvent.Subscribe(
         [&](const IOfferIconTimerData* data) { removed.push_back(data); }));
-    Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "prod", 100) + ","
+    Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "tt", 100) + ","
         + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10})") + "," + Offer(14, "r", -5) + ","
         + Offer(15, "no_such_kind", 50) + "}");
 
@@ -127,7 +127,7 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
 
 TEST_F(OffersControllerTest, AnOfferTheServerDisablesLosesItsIconAtTheNextSync)
 {
-    Apply("{" + Offer(21, "e", 100) + "," + Offer(22, "prod", 100) + "}");
+    Apply("{" + Offer(21, "e", 100) + "," + Offer(22, "tt", 100) + "}");
     ASSERT_EQ(RightIds(), (std::vector<int>{21, 22}));
 
     Apply(R"({"21": {"id": 0}})");
@@ -224,7 +224,7 @@ TEST_F(OffersControllerTest, ReturningOffersOpenTheRewardWindowFirstAndTheReturn
 
 TEST_F(OffersControllerTest, ClearRemovesEveryIconAndTheNextSyncBuildsThemAgain)
 {
-    Apply("{" + Offer(51, "e", 100) + "," + Offer(52, "prod", 100) + "}");
+    Apply("{" + Offer(51, "e", 100) + "," + Offer(52, "tt", 100) + "}");
     Controller->Clear();
     Frame();
     EXPECT_TRUE(RightIds().empty());
