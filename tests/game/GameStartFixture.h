@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -193,9 +194,11 @@ public:
         _journal.Add("CreateSoundEnvironment");
         GameServices::CreateSoundEnvironment();
     }
+    // The advertising controller the game gets, when a test gives its own.
+    std::function<std::unique_ptr<AdvertisingController>()> MakeAdverts;
     std::unique_ptr<AdvertisingController> MakeAdvertisingController() override
     {
-        return Note("MakeAdvertisingController", GameServices::MakeAdvertisingController());
+        return Note("MakeAdvertisingController", MakeAdverts ? MakeAdverts() : GameServices::MakeAdvertisingController());
     }
     std::unique_ptr<WatchDogController> MakeWatchDogController() override
     {

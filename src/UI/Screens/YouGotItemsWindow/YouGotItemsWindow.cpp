@@ -11,6 +11,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/AnimationController/AnimationControllerFactory.h"
@@ -36,21 +37,8 @@ namespace {
 
 constexpr float TAKE_BUTTON_Y_WITH_AD = -165;
 constexpr float TAKE_BUTTON_Y = -45;
-constexpr float FRAME_RISE = 40;
 constexpr float OFFER_POLL_DELAY = 0.5f;
 constexpr float OFFER_POLL_PERIOD = 1.0f;
-
-// A button of the template: its engine button with our widget on top.
-template <typename T>
-T* WindowButton(engine::GameObject& root, const char* path)
-{
-    engine::GameObject* node = root.Find(path);
-    if (node == nullptr) {
-        return nullptr;
-    }
-    T* button = node->GetComponent<T>();
-    return button != nullptr ? button : &node->AddComponent<T>();
-}
 
 void PlayWindowSound(const std::string& sound)
 {
@@ -72,28 +60,6 @@ std::string RefusalText(const std::exception_ptr& error)
     } catch (...) {
     }
     return "serverNotAvailable";
-}
-
-std::shared_ptr<Entity> EntityOf(const ItemCount& itemCount)
-{
-    std::shared_ptr<Item> item = itemCount.GetItem();
-    if (!item || !Game::Static || !Game::Static->Entities) {
-        return nullptr;
-    }
-    return Game::Static->Entities->Get(item->ModelId);
-}
-
-engine::Tween FadeImage(engine::Image& image, float duration)
-{
-    engine::Handle<engine::Image> target(&image);
-    image.SetColor(engine::Color(1, 1, 1, 0));
-    return engine::Tween::To([target] { return target ? target->GetColor().a : 1.0f; },
-        [target](float alpha) {
-            if (target) {
-                target->SetColor(engine::Color(1, 1, 1, alpha));
-            }
-        },
-        1.0f, duration);
 }
 
 } // namespace
@@ -142,7 +108,7 @@ void YouGotItemsWindow::ButtonAnim::Start(BasicButton& button, bool pulse)
         return;
     }
     image->SetEnabled(true);
-    fadeTween = FadeImage(*image, _btnAppearTime);
+    fadeTween = YouGotItemsNewWindowScrollContainer::FadeIn(*image, _btnAppearTime);
     fadeTween.SetLink(object.LifeToken());
     if (pulse) {
         fadeTween.OnComplete(startPulse);
@@ -207,9 +173,8 @@ void YouGotItemsWindow::OnAwake()
     BindFields();
     doubleBtnAnim = std::make_unique<ButtonAnim>(buttonScaleMax, buttonAnimtime, btnAppearTime);
     getRwdBtnAnim = std::make_unique<ButtonAnim>(buttonScaleMax, buttonAnimtime, btnAppearTime);
-    const std::pair<BasicButton*, void (YouGotItemsWindow::*)()> wiring[] = {{doubleBtn.Get(), &YouGotItemsWindow::DoubleBtnClick},
-        {getRwdBtn.Get(), &YouGotItemsWindow::Close}, {scrollLeftBtn.Get(), &YouGotItemsWindow::ScrollLeft},
-        {scrollRightBtn.Get(), &YouGotItemsWindow::ScrollRight}};
+    const std::pair<BasicButton*, void (YouGotItemsWindow::*)()> wiring[] = {
+        {doubleBtn.Get(), &YouGotItemsWindow::DoubleBtnClick}, {getRwdBtn.Get(), &YouGotItemsWindow::Close}};
     for (const auto& [button, action] : wiring) {
         if (button != nullptr) {
             button->onClick().Subscribe([this, action](engine::Unit) { (this->*action)(); });
@@ -223,26 +188,16 @@ void YouGotItemsWindow::BindFields()
 {
     engine::GameObject& root = GetGameObject();
     header = Utils::GetChildComponentByName<engine::Text>(root, "header");
-    doubleBtn = WindowButton<ButtonTextIcon>(root, "Content/Panel/doubleBtn");
-    getRwdBtn = WindowButton<ButtonTextIcon>(root, "Content/Panel/getRwdBtn");
+    doubleBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "doubleBtn");
+    getRwdBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "getRwdBtn");
     for (ButtonTextIcon* button : {doubleBtn.Get(), getRwdBtn.Get()}) {
         if (button != nullptr) {
             button->text = Utils::GetChildComponentByName<engine::Text>(button->GetGameObject(), "text");
             button->icon = Utils::GetChildComponentByName<engine::Image>(button->GetGameObject(), "icon");
         }
     }
-    scrollLeftBtn = WindowButton<BasicButton>(root, "Content/Panel/scrollLeftBtn");
-    scrollRightBtn = WindowButton<BasicButton>(root, "Content/Panel/scrollRightBtn");
     skeletonGraphic = root.Find("Content/Panel/skeletonGraphic");
-    if (engine::GameObject* view = root.Find("Content/Panel/scrollRect")) {
-        scrollRect = WindowButton<engine::ScrollRect>(root, "Content/Panel/scrollRect");
-        scrollRect->SetVertical(false);
-        if (engine::GameObject* holder = view->Find("content")) {
-            content = &engine::RectTransform::Ensure(*holder);
-            YouGotItemsWindowItem::ArrangeRow(*content);
-            scrollRect->SetContent(content.Get());
-        }
-    }
+    row = YouGotItemsNewWindowScrollContainer::Widget<YouGotItemsNewWindowScrollContainer>(root, "Panel");
     itemPf = YouGotItemsWindowItem::LoadTemplate();
 }
 
@@ -273,7 +228,9 @@ engine::Promise<void> YouGotItemsWindow::Init(std::vector<ItemCount> itemCounts,
         engine::Handle<YouGotItemsWindow> self(this);
         engine::Waits::NextFrame().Done([self] {
             if (self) {
-                self->PreventScrollingOnStart();
+                if (self->row) {
+                    self->row->PreventScrollingOnStart();
+                }
             }
         });
     }
@@ -284,54 +241,13 @@ engine::Promise<void> YouGotItemsWindow::Init(std::vector<ItemCount> itemCounts,
 
 void YouGotItemsWindow::FillContent()
 {
-    if (content) {
-        Utils::RemoveAllChilds(content->GetGameObject());
-    }
-    frames.clear();
-    _entities.clear();
-    if (static_cast<int>(_itemCounts.size()) <= scrollElementsCoutToDisable) {
-        LockScrollView();
-    }
-    if (!content) {
+    if (!row) {
         return;
     }
-    for (const ItemCount& entry : _itemCounts) {
-        YouGotItemsWindowItem* tile = YouGotItemsWindowItem::Instantiate(itemPf, content->GetGameObject());
-        if (tile == nullptr) {
-            engine::Log::Write(engine::LogLevel::Error, "[YouGotItemsWindow] No tile template");
-            return;
-        }
-        if (tile->Frame) {
-            tile->Frame->GetGameObject().SetActive(false);
-            frames.push_back(tile->Frame);
-        }
-        if (std::shared_ptr<Entity> entity = EntityOf(entry)) {
-            _entities.push_back(entity);
-            tile->SetEntityCount(entry, entity);
-        } else {
-            tile->SetItemCount(entry);
-        }
-    }
-}
-
-void YouGotItemsWindow::LockScrollView()
-{
-    if (scrollRect) {
-        scrollRect->SetHorizontal(false);
-    }
-    for (BasicButton* arrow : {scrollLeftBtn.Get(), scrollRightBtn.Get()}) {
-        if (arrow != nullptr) {
-            arrow->GetGameObject().SetActive(false);
-        }
-    }
-}
-
-void YouGotItemsWindow::PreventScrollingOnStart()
-{
-    if (scrollRect) {
-        scrollRect->SetHorizontalNormalizedPosition(0);
-        scrollRect->StopMovement();
-    }
+    row->scrollElementsCountToDisable = scrollElementsCoutToDisable;
+    row->FillContent(_itemCounts, itemPf, false);
+    frames = row->Frames;
+    _entities = row->Entities;
 }
 
 // --- Start and the tile entrance
@@ -340,62 +256,30 @@ void YouGotItemsWindow::OnStart()
 {
     AbstractWindow::OnStart();
     engine::Handle<YouGotItemsWindow> self(this);
+    auto entrance = [self] {
+        if (self && self->row) {
+            self->row->FramesInAnimation(self->frameAnimTime, self->frameAppearTime,
+                self->scrollElementsCoutToDisable, [self] {
+                    if (self) {
+                        self->AfterTiles();
+                    }
+                });
+        }
+    };
     if (!skeletonGraphic) {
-        RunTileEntrance();
+        entrance();
         return;
     }
     AbstractAnimationController& animation = AnimationControllerFactory::CreateAnimationController(*skeletonGraphic);
     engine::Handle<AbstractAnimationController> player(&animation);
-    animation.Play(inAnim).Done([self, player] {
+    animation.Play(inAnim).Done([self, player, entrance] {
         if (self && self->GetGameObject().ActiveInHierarchy()) {
-            self->RunTileEntrance();
+            entrance();
         }
         if (self && player) {
             player->Play(self->idleAnim, true).Done();
         }
     });
-}
-
-// The first tiles come one by one; from the one after the scroll limit on, the rest follow without pause.
-void YouGotItemsWindow::RunTileEntrance()
-{
-    frameInTweens.clear();
-    _entrance.Kill();
-    _entrance = engine::Sequence::Create();
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        _entrance.AppendCallback([this, i] { ShowTile(i); });
-        if (static_cast<int>(i) == scrollElementsCoutToDisable) {
-            frameAppearTime = 0;
-        }
-        _entrance.AppendInterval(frameAppearTime);
-    }
-    _entrance.AppendCallback([this] { AfterTiles(); });
-    _entrance.SetLink(LifeToken());
-}
-
-void YouGotItemsWindow::ShowTile(std::size_t index)
-{
-    engine::RectTransform* frame = frames[index].Get();
-    if (frame == nullptr) {
-        return;
-    }
-    frame->GetGameObject().SetActive(true);
-    if (auto* image = frame->GetGameObject().GetComponent<engine::Image>()) {
-        frameInTweens.push_back(FadeImage(*image, frameAnimTime));
-    }
-    const engine::Vector2 rest = frame->AnchoredPosition();
-    frame->SetAnchoredPosition({rest.x, rest.y + FRAME_RISE});
-    engine::Handle<engine::RectTransform> rect(frame);
-    frameInTweens.push_back(engine::Tween::To([rect] { return rect ? rect->AnchoredPosition() : engine::Vector2{}; },
-        [rect](engine::Vector2 value) {
-            if (rect) {
-                rect->SetAnchoredPosition(value);
-            }
-        },
-        engine::Vector2{rest.x, 0}, frameAnimTime));
-    for (engine::Tween& tween : frameInTweens) {
-        tween.SetLink(LifeToken());
-    }
 }
 
 void YouGotItemsWindow::AfterTiles()
@@ -416,55 +300,19 @@ void YouGotItemsWindow::AfterTiles()
             }));
         }
     });
-    ShowScrollBtns();
-}
-
-// --- Scroll arrows
-
-void YouGotItemsWindow::ShowScrollBtns()
-{
-    if (!content || static_cast<int>(content->GetGameObject().ChildCount()) <= scrollElementsCoutToDisable) {
-        return;
-    }
-    for (BasicButton* arrow : {scrollLeftBtn.Get(), scrollRightBtn.Get()}) {
-        if (arrow != nullptr) {
-            arrow->GetGameObject().SetActive(true);
-        }
-    }
-    if (scrollRect) {
-        _subscriptions.Add(scrollRect->OnValueChanged().Subscribe(
-            [this](engine::Vector2 position) { HandleScrollButtonsVisibility(position.x); }));
-    }
-    HandleScrollButtonsVisibility(0);
-}
-
-void YouGotItemsWindow::HandleScrollButtonsVisibility(float position)
-{
-    if (scrollLeftBtn) {
-        scrollLeftBtn->GetGameObject().SetActive(position > 0);
-    }
-    if (scrollRightBtn) {
-        scrollRightBtn->GetGameObject().SetActive(position < 1);
-    }
 }
 
 void YouGotItemsWindow::ScrollLeft()
 {
-    PlayWindowSound("book_page_turning");
-    if (scrollRect) {
-        scrollRect->SetHorizontalNormalizedPosition(
-            std::clamp(scrollRect->HorizontalNormalizedPosition(), 0.0001f, 0.9999f));
-        scrollRect->SetVelocity({scrollVelocity, 0});
+    if (row) {
+        row->ScrollLeft();
     }
 }
 
 void YouGotItemsWindow::ScrollRight()
 {
-    PlayWindowSound("book_page_turning");
-    if (scrollRect) {
-        scrollRect->SetHorizontalNormalizedPosition(
-            std::clamp(scrollRect->HorizontalNormalizedPosition(), 0.0001f, 0.9999f));
-        scrollRect->SetVelocity({-scrollVelocity, 0});
+    if (row) {
+        row->ScrollRight();
     }
 }
 
@@ -671,10 +519,6 @@ void YouGotItemsWindow::OnShowPlaySound() { PlayWindowSound("purchase"); }
 
 void YouGotItemsWindow::OnDestroy()
 {
-    for (engine::Tween& tween : frameInTweens) {
-        tween.Kill();
-    }
-    _entrance.Kill();
     for (ButtonAnim* anim : {doubleBtnAnim.get(), getRwdBtnAnim.get()}) {
         if (anim != nullptr) {
             anim->Kill();

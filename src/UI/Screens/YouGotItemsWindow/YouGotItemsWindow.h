@@ -23,14 +23,13 @@
 namespace engine {
 class GameObject;
 class RectTransform;
-class ScrollRect;
 class Text;
 } // namespace engine
 class BasicButton;
 class ButtonTextIcon;
 class Entity;
 class WindowsController;
-class YouGotItemsWindowItem;
+class YouGotItemsNewWindowScrollContainer;
 
 class YouGotItemsWindow : public AbstractWindow {
 public:
@@ -93,14 +92,11 @@ public:
     engine::Handle<engine::Text> header;
     engine::Handle<ButtonTextIcon> doubleBtn;
     engine::Handle<ButtonTextIcon> getRwdBtn;
-    engine::Handle<engine::ScrollRect> scrollRect;
-    engine::Handle<engine::RectTransform> content;
+    // The row of tiles with its scroll view and arrows.
+    engine::Handle<YouGotItemsNewWindowScrollContainer> row;
     std::optional<engine::Template> itemPf;
     engine::Handle<engine::GameObject> skeletonGraphic;
-    engine::Handle<BasicButton> scrollLeftBtn;
-    engine::Handle<BasicButton> scrollRightBtn;
 
-    float scrollVelocity = 1000;
     int scrollElementsCoutToDisable = 5;
     float frameAnimTime = 0.6f;
     float frameAppearTime = 0.2f;
@@ -126,13 +122,7 @@ protected:
 private:
     void BindFields();
     void FillContent();
-    void LockScrollView();
-    void PreventScrollingOnStart();
-    void RunTileEntrance();
-    void ShowTile(std::size_t index);
     void AfterTiles();
-    void ShowScrollBtns();
-    void HandleScrollButtonsVisibility(float position);
     void CheckAdButton(bool positionOnly);
     void OnAdSuccess();
     void OnAdFailure();
@@ -158,8 +148,6 @@ private:
     engine::Promise<void> windowClose;
     bool _wasAdvert = false;
     std::vector<engine::Handle<engine::RectTransform>> frames;
-    std::vector<engine::Tween> frameInTweens;
-    engine::Sequence _entrance;
     std::unique_ptr<ButtonAnim> doubleBtnAnim;
     std::unique_ptr<ButtonAnim> getRwdBtnAnim;
     engine::CompositeDisposable _subscriptions;

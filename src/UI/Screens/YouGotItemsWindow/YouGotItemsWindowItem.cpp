@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float ROW_SPACING = 10.0f;
+constexpr float TILE_ROW_SPACING = 10.0f;
 constexpr float COUNT_UP_TIME = 1.0f;
 constexpr float BONUS_RISE = 100.0f;
 constexpr float BONUS_RISE_TIME = 2.0f;
@@ -60,7 +60,7 @@ void YouGotItemsWindowItem::ArrangeRow(engine::RectTransform& content)
         return;
     }
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(ROW_SPACING);
+    layout.SetSpacing(TILE_ROW_SPACING);
     layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
@@ -95,6 +95,7 @@ void YouGotItemsWindowItem::Bind()
 
 void YouGotItemsWindowItem::SetItemCount(const ItemCount& itemCount)
 {
+    _entry = itemCount;
     if (image) {
         image->SetEnabled(true);
     }
@@ -135,6 +136,7 @@ std::optional<int> YouGotItemsWindowItem::TicketSlots(const ItemCount& itemCount
 
 void YouGotItemsWindowItem::SetEntityCount(const ItemCount& itemCount, const std::shared_ptr<Entity>& entity)
 {
+    _entry = itemCount;
     if (image && entity) {
         IconPlacer::InstantiateEntityIconInsideRect(
             engine::RectTransform::Ensure(image->GetGameObject()), entity.get(), 1, 5)

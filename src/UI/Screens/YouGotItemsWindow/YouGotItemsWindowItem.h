@@ -51,6 +51,8 @@ public:
 
     std::shared_ptr<Item> GetItem() const;
     int Count() const;
+    // The entry the tile was last filled with.
+    const ItemCount& Entry() const { return _entry; }
 
 protected:
     void OnDestroy() override;
@@ -63,6 +65,7 @@ private:
     void ShowBonus(int added);
     static void SetTextAlpha(engine::Text& text, float alpha);
 
+    ItemCount _entry;
     engine::Tween _countTween;
     engine::Sequence _bonusTween;
 };

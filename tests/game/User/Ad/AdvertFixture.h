@@ -23,9 +23,14 @@ namespace test {
 
 class AdvertFixture : public GameStartFixture {
 protected:
-    // Adverts open at level 5; the player is at level 7.
-    AdvertFixture()
+    // Adverts open at level 5; the player is at level 7. The game gets
+    // `controller` as its advertising controller when one is given.
+    explicit AdvertFixture(std::unique_ptr<AdvertisingController> controller = nullptr)
     {
+        if (controller) {
+            auto given = std::make_shared<std::unique_ptr<AdvertisingController>>(std::move(controller));
+            Services->MakeAdverts = [given] { return std::move(*given); };
+        }
         StartGame();
         GameTime::SetDeviceClock([] { return std::int64_t{1'700'000'000}; });
         GameTime::SetDirty();

@@ -2,7 +2,7 @@
 // claim is granted, stays closable whatever the claim does, doubles for a
 // watched advert and never changes the caller's list.
 
-#include "game/UI/Screens/YouGotItemsWindow/RewardWindowFixture.h"
+#include "game/UI/Screens/RewardWindowFixture.h"
 
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
@@ -111,8 +111,7 @@ TEST_F(YouGotItemsWindowTest, AClaimThatNeverAnswersLeavesTheWindowClosableAndFl
     ASSERT_NE(window, nullptr);
     Press(*window, TAKE);
     Back();
-    EXPECT_TRUE(window->WasClose()) << "the back key closes while the claim is still pending";
-    EXPECT_TRUE(Closed.IsResolved());
+    EXPECT_TRUE(Closed.IsResolved()) << "the back key closes while the claim is still pending";
     EXPECT_TRUE(Flying().empty()) << "not granted yet";
 
     Claim.Resolve();

@@ -4,10 +4,9 @@
 // windows, which open on the controller and fly what they grant to the HUD.
 
 #include "game/UI/HUD/HudFixture.h"
+#include "game/UI/Screens/ScriptedAdverts.h"
 
-#include "Core/Ads/AdOptions.h"
 #include "Core/BasePrefabs.h"
-#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountViewWithName.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -23,20 +22,6 @@
 #include <vector>
 
 namespace test {
-
-// Shows no advert: each request waits for the answer the test gives.
-class ScriptedAdverts : public AdvertisingController {
-public:
-    engine::Promise<AdOptions> ShowAdPromise(int advertId) override
-    {
-        Shown.push_back(advertId);
-        Answer = engine::Promise<AdOptions>();
-        return Answer;
-    }
-
-    std::vector<int> Shown;
-    engine::Promise<AdOptions> Answer;
-};
 
 class RewardWindowFixture : public HudFixture {
 protected:

@@ -1,0 +1,55 @@
+#pragma once
+// The greeting of a player back after a long absence, with the return
+// reward's items. Taking, or closing in any way, claims the reward and shows
+// it in the reward window. A claim that fails or never answers does not hold
+// the window: closing it then really closes it.
+
+#include "Static/Items/ItemCount.h"
+#include "UI/Screens/OfferRewardWindow/RewardOfferWindowBase.h"
+
+#include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class RectTransform;
+} // namespace engine
+class WindowsController;
+
+class ReturnRewardWindow : public RewardOfferWindowBase {
+public:
+    // What the window reads of the return-reward offer, and its claim: it
+    // marks the offer taken, sends the prize command and resolves with the items granted.
+    struct ReturnOffer {
+        std::vector<ItemCount> RewardItems;
+        std::function<engine::Promise<std::vector<ItemCount>>()> GetReward;
+    };
+
+    // Resolved once the window has closed.
+    static engine::Promise<void> Of(ReturnOffer userOffer);
+    static engine::Promise<void> Of(WindowsController& windows, ReturnOffer userOffer);
+
+    void Init();
+    void FillContent(const ReturnOffer& userOffer);
+    void TakeReward();
+    void Close() override;
+
+    engine::Handle<engine::RectTransform> content;
+    std::optional<engine::Template> itemCountView;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void OnRewardRefused();
+
+    // One return-reward window at a time.
+    static inline std::optional<ReturnOffer> _userOffer;
+    bool _isRewardTaking = false;
+    // The claim failed: closing no longer claims.
+    bool _claimRefused = false;
+};
