@@ -9,6 +9,7 @@
 #include "Static/StaticData.h"
 #include "UI/ServerWindowsController.h"
 #include "User/Sockets/UserSockets.h"
+#include "User/Ad/UserAds.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -136,6 +137,9 @@ bool ServerDataUpdater::ApplySwitches(const BaseApiResponse& response)
     }
     if (response.Tester) {
         Game::User->SetTester(*response.Tester);
+    }
+    if (response.ServerAdvert && Game::User->Ads != nullptr) {
+        Game::User->Ads->OnServerAd(engine::json::FromJson<UserServerAdvert>(*response.ServerAdvert));
     }
     if (Game::IsLoaded.Value()) {
         Game::SetIsDebugConsole(Game::User->IsTester());

@@ -344,8 +344,12 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     if (record.Tester) {
         SetTester(*record.Tester);
     }
-    if (record.AdvertisingLevel && Ads != nullptr) {
-        Ads->AdvertisingLevel = *record.AdvertisingLevel;
+    if (Ads != nullptr) {
+        Ads->Update(record.Ads ? &*record.Ads : nullptr);
+        Ads->UpdateSettings(record.AdvertisingPartners ? &*record.AdvertisingPartners : nullptr);
+        if (record.AdvertisingLevel) {
+            Ads->AdvertisingLevel = *record.AdvertisingLevel;
+        }
     }
     if (UserMapAlarms != nullptr) {
         UserMapAlarms->Update(record.Alarms ? &*record.Alarms : nullptr);

@@ -955,6 +955,97 @@ TEST_F(DevServerProductionTest, AThirdMillSlotCostsItsCrystalsOnce)
     EXPECT_EQ(Record()["maps"]["1"]["objects"]["20"]["c"], 3);
 }
 
+// The buff commands on the sample catalogue (buff 100 "bufffield", 7200 s;
+// buff 101 "buffproduction", 3600 s) for a player who holds two of buff 100
+// and one of 101, with one store place and one active slot; the second store
+// place costs 10 crystals and the second slot 20 (the player has 25).
+class DevServerBuffsTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["items"]["100"] = 2;
+            player["items"]["101"] = 1;
+        });
+        Edit(Server.DataFolder() / "static" / "sett.json", [](Json& settings) {
+            settings["buff_store_slots"] = 1;
+            settings["buff_active_slots"] = 1;
+            settings["buff_store_price"] = {{"2", 10}};
+            settings["buff_active_price"] = {{"2", 20}};
+        });
+        DevServerMapTest::SetUp();
+    }
+
+    static void Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change)
+    {
+        Json document = Json::parse(ReadFile(path));
+        change(document);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << document.dump();
+    }
+
+    Json Buffs(const Json& answer) const { return Changed(answer)["buff"]; }
+};
+
+TEST_F(DevServerBuffsTest, StoringAndActivatingPayForExtraPlacesOnlyWhenThePlayerCan)
+{
+    const Json first = Command("buffputstore", {{"id", 100}});
+    ASSERT_FALSE(first.contains("error")) << first.dump();
+    EXPECT_EQ(Buffs(first)["store"], Json({100}));
+    EXPECT_EQ(Changed(first)["items"]["100"], 1);
+    EXPECT_EQ(Changed(first)["items"]["2"], 25) << "the first place is free";
+
+    const Json second = Command("buffputstore", {{"id", 101}});
+    ASSERT_FALSE(second.contains("error")) << second.dump();
+    EXPECT_EQ(Buffs(second)["store"], Json({100, 101}));
+    EXPECT_EQ(Changed(second)["items"]["2"], 15);
+
+    const Json active = Command("buffactivation", {{"id", 100}});
+    ASSERT_FALSE(active.contains("error")) << active.dump();
+    EXPECT_EQ(Buffs(active)["store"], Json({101}));
+    ASSERT_EQ(Buffs(active)["active"].size(), 1U);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(Buffs(active)["active"][0]["tm"].get<std::int64_t>()), static_cast<double>(now + 7200), 5.0);
+
+    EXPECT_TRUE(Command("buffactivation", {{"id", 101}}).contains("error")) << "15 crystals do not buy the 20-crystal slot";
+    const Json record = Record();
+    EXPECT_EQ(record["buff"]["store"], Json({101}));
+    EXPECT_EQ(record["items"]["2"], 15);
+}
+
+TEST_F(DevServerBuffsTest, RefusedBuffCommandsChangeNothing)
+{
+    ASSERT_FALSE(Command("buffputstore", {{"id", 100}}).contains("error"));
+    struct Case {
+        const char* Name;
+        std::string Action;
+        Json Request;
+    };
+    const std::vector<Case> cases = {
+        {"a buff not held", "buffputstore", {{"id", 102}}},
+        {"not a buff", "buffputstore", {{"id", 10}}},
+        {"a place past the store", "buffputstore", {{"id", 100}, {"n", 2}}},
+        {"activating what is not stored", "buffactivation", {{"id", 101}}},
+        {"throwing away what is not stored", "buffstoretrash", {{"id", 101}}},
+        {"stopping what does not run", "buffactivetrash", {{"id", 100}}},
+        {"throwing away what is not held", "bufftrash", {{"id", 102}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Command(c.Action, c.Request).contains("error")) << c.Name;
+    }
+    const Json record = Record();
+    EXPECT_EQ(record["buff"]["store"], Json({100}));
+    EXPECT_EQ(record["items"]["100"], 1);
+    EXPECT_EQ(record["items"]["2"], 25);
+
+    const Json replaced = Command("buffputstore", {{"id", 101}, {"n", 1}});
+    ASSERT_FALSE(replaced.contains("error")) << replaced.dump();
+    EXPECT_EQ(Buffs(replaced)["store"], Json({101}));
+    EXPECT_FALSE(Command("bufftrash", {{"id", 100}}).contains("error"));
+    EXPECT_FALSE(Command("buffstoretrash", {{"id", 101}}).contains("error"));
+    EXPECT_EQ(Record()["items"]["100"], 0);
+}
+
 TEST(DevServerSalt, ComesFromTheFlagThenTheEnvironmentThenTheDefault)
 {
     struct Case {

@@ -54,6 +54,7 @@ ApiCommands::ApiCommands(
     , _productionRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                            CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
           SecondsNow)
+    , _buffRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")}, SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -78,6 +79,11 @@ ApiCommands::ApiCommands(
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
         {"objaddslot", {true, RecordHandler(_productionRules, &ProductionRules::BuySlot)}},
+        {"buffputstore", {true, RecordHandler(_buffRules, &BuffRules::PutToStore)}},
+        {"buffactivation", {true, RecordHandler(_buffRules, &BuffRules::Activate)}},
+        {"bufftrash", {true, RecordHandler(_buffRules, &BuffRules::TrashHeld)}},
+        {"buffstoretrash", {true, RecordHandler(_buffRules, &BuffRules::TrashStored)}},
+        {"buffactivetrash", {true, RecordHandler(_buffRules, &BuffRules::TrashActive)}},
     };
 }
 

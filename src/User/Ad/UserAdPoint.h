@@ -1,6 +1,7 @@
 #pragma once
 // One advert point of the player: its kind, when it is available again, the
-// views left and the partners that may serve it, in the server's order.
+// views left and the partners that may serve it, in the server's order. The
+// kind is fixed by the point's first record.
 
 #include <cstdint>
 #include <memory>
@@ -8,20 +9,40 @@
 #include <vector>
 
 class UserPartnersPoint;
+struct ServerAd;
 
-class UserAdPoint {
+class UserAdPoint : public std::enable_shared_from_this<UserAdPoint> {
 public:
     virtual ~UserAdPoint() = default;
 
-    // Seconds of game time until the point is available again, never below 0.
-    std::int64_t GetTimeLeftToAvailable() const;
+    // "tm", the partners when listed, "cnt" and "max"; the used mark is cleared.
+    virtual void Update(const ServerAd& record);
     // The point is still waiting for its time.
     virtual bool NotAvailableRestriction() const;
+
+    // Seconds of game time until the point is available again, never below 0.
+    std::int64_t GetTimeLeftToAvailable() const;
     bool IsReward() const { return AdvertType == "reward"; }
-    // The first partner with a rewarded advert ready; none for a point of another kind.
+    bool IsInterstitial() const { return AdvertType == "interstitial"; }
+    bool IsOfferwall() const { return AdvertType == "offerwall"; }
+    bool IsBanner() const { return AdvertType == "banner"; }
+    bool IsNativeBanner() const { return AdvertType == "nbanner"; }
+
+    // The first partner ready for the point's kind; none for a point of another kind.
     std::shared_ptr<UserPartnersPoint> GetAvailableRewardPartner() const;
+    std::shared_ptr<UserPartnersPoint> GetAvailableInterstitialPartner() const;
+    std::shared_ptr<UserPartnersPoint> GetAvailableOfferwallPartner() const;
+    std::shared_ptr<UserPartnersPoint> GetAvailableBannerPartner() const;
+    std::shared_ptr<UserPartnersPoint> GetAvailableNativeBannerPartner() const;
+
     // A reward point, not waiting, with a partner ready, and not just used.
     bool IsAvailableReward() const;
+    bool IsAvailableInterstitial() const;
+    bool IsAvailableBanner() const;
+    bool IsAvailableNativeBanner() const;
+    // The views left as the player sees them: one fewer while just used.
+    int VisibleCount() const;
+    void SetDirty() { IsDirty = true; }
 
     int Id = 0;
     // "reward", "interstitial", "offerwall", "banner" or "nbanner".
@@ -35,4 +56,8 @@ public:
     int Max = 0;
     // An advert of this point has completed and no point record has arrived since.
     bool IsDirty = false;
+
+private:
+    template <class Test>
+    std::shared_ptr<UserPartnersPoint> FirstPartner(bool ofKind, Test test) const;
 };

@@ -3,6 +3,13 @@
 #include "Game.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "Network/Queries/ServerObjects/Adverts/ServerAd.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "User/Ad/UserAdCinemaPoint.h"
 #include "User/Ad/UserAdPoint.h"
 #include "User/Ad/UserPartnersPoint.h"
 #include "User/UserData.h"
@@ -25,6 +32,89 @@ std::string PartnerNames(const UserAdPoint& point)
 }
 
 } // namespace
+
+void UserAds::Update(const PointsSection* adverts)
+{
+    if (adverts == nullptr) {
+        return;
+    }
+    for (const auto& [id, record] : *adverts) {
+        auto& point = All[id];
+        if (point == nullptr) {
+            point = MakePoint(id, record);
+        }
+        point->Update(record);
+    }
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(GameEvents::UserAdsUpdated{});
+    }
+    LogDebug("UserAds updated");
+}
+
+std::shared_ptr<UserAdPoint> UserAds::MakePoint(int id, const ServerAd& record)
+{
+    const bool cinema = Game::Static != nullptr && Game::Static->Items != nullptr
+        && Game::Static->Items->Get(record.ticket) != nullptr;
+    std::shared_ptr<UserAdPoint> point =
+        cinema ? std::make_shared<UserAdCinemaPoint>() : std::make_shared<UserAdPoint>();
+    point->Id = id;
+    point->AdvertType = record.AdvertType;
+    return point;
+}
+
+void UserAds::UpdateSettings(const PartnersSection* partners)
+{
+    if (partners == nullptr) {
+        return;
+    }
+    PartnersSettings = *partners;
+    ::AdvertisingController* controller = Game::AdvertisingController();
+    if (controller == nullptr) {
+        return;
+    }
+    for (const auto& [name, settings] : PartnersSettings) {
+        controller->UpdatePartner(name, AbstractMobileAdvertising::PartnerSettings(settings.begin(), settings.end()));
+    }
+}
+
+void UserAds::OnServerAd(const std::optional<UserServerAdvert>& advert)
+{
+    if (!advert) {
+        return;
+    }
+    _adverts->Queue.push_back(*advert);
+    if (Game::IsLoaded.Value()) {
+        CheckInterstitial().Done();
+    }
+}
+
+engine::Promise<void> UserAds::CheckInterstitial()
+{
+    if (_adverts->Pass && _adverts->Pass->IsPending()) {
+        return *_adverts->Pass;
+    }
+    _adverts->Pass = engine::Promise<void>();
+    engine::Promise<void> pass = *_adverts->Pass;
+    ShowNext(_adverts);
+    return pass;
+}
+
+void UserAds::ShowNext(const std::shared_ptr<Adverts>& adverts)
+{
+    if (adverts->Queue.empty()) {
+        adverts->Pass->Resolve();
+        return;
+    }
+    const UserServerAdvert advert = adverts->Queue.front();
+    adverts->Queue.pop_front();
+    std::weak_ptr<Adverts> alive = adverts;
+    auto next = [alive] {
+        if (auto owner = alive.lock()) {
+            ShowNext(owner);
+        }
+    };
+    advert.Show().Done(next, [next](const std::exception_ptr&) { next(); });
+}
 
 std::shared_ptr<UserAdPoint> UserAds::GetUserAdPoint(int id) const
 {

@@ -7,7 +7,11 @@
 
 #include "engine/core/Promise.h"
 
+#include "Network/Queries/BaseApiRequest.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +32,14 @@ public:
     // when it completes, rejected without an exception when it closes early or
     // cannot show. Without an advert network nothing can show.
     virtual engine::Promise<AdOptions> ShowAdPromise(int advertId);
+    // Hands the server's settings to the partner of that name; this build has
+    // no partner classes, so a name without a partner is passed over.
+    void UpdatePartner(const std::string& name, const AbstractMobileAdvertising::PartnerSettings& settings);
+    // Tells the server of a watched advert, input locked, applies its answer,
+    // then calls `callback` (when given).
+    virtual void GetStandardReward(int pointId, std::function<void()> callback, bool isReward,
+        std::optional<BaseApiRequest::AdvertParamsMap> extraData,
+        std::optional<BaseApiRequest::AdvertParamsMap> advertParams);
 
     // The game time at which the current advert view started.
     std::int64_t StartAdvTime = 0;

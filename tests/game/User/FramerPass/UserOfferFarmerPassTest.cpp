@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int TOKEN = 50;
+constexpr int FP_TOKEN = 50;
 
 class UserOfferFarmerPassTest : public test::CatalogueFixture {
 protected:
@@ -47,7 +47,7 @@ protected:
 
     static void HoldTokens(int count)
     {
-        const std::map<int, int> counts{{TOKEN, count}};
+        const std::map<int, int> counts{{FP_TOKEN, count}};
         Game::User->Items->Update(&counts, 1);
     }
 
