@@ -45,6 +45,11 @@ void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& typ
 
 void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectPanels] No window for a full shed"); }
 
+void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
+{
+    GameLogger::info("[MapObjectPanels] No fruit tree panel for " + tree.ToString());
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)
 {
     return AssetsManager::Create().Create<engine::GameObject>("Panels/" + name, &owner.GetGameObject());

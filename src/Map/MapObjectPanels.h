@@ -37,6 +37,8 @@ public:
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
+    // The process panel set up for a fruit tree.
+    virtual void OpenFruitTreePanel(MapObject& tree);
 
 protected:
     static engine::Promise<Panel> SpawnPanel(MapObject& owner, const std::string& name);

@@ -5,9 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Promise.h"
 
+class MapObject;
+
 class UserBuffs {
 public:
     virtual ~UserBuffs() = default;
+
+    // A fruit tree or bush started a contract; no buff follows that yet.
+    virtual void OnFruitBushTreeUpdate(const MapObject&) {}
 
     virtual engine::Promise<void> CheckBuffItems()
     {
