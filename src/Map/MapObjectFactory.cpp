@@ -7,6 +7,7 @@
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectPresetRemovable.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
@@ -23,6 +24,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/Production/UserMapObjectField.h"
+#include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
@@ -76,6 +78,7 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
+    {ModelIs<UserMapObjectFruitTree>, "MapObjectFruitTree", MakeSceneObject<MapObjectFruitTree>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},

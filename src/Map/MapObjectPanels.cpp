@@ -106,6 +106,11 @@ void MapObjectPanels::OpenNeedBuyRailway(MapObject& station)
 
 void MapObjectPanels::OpenHelicopterOrders() { GameLogger::info("[MapObjectPanels] No window for the helicopter orders"); }
 
+void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
+{
+    GameLogger::info("[MapObjectPanels] No fruit tree panel for " + tree.ToString());
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)
 {
     return AssetsManager::Create().Create<engine::GameObject>(std::string(PanelTemplates::PANELS) + name, &owner.GetGameObject());

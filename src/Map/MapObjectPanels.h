@@ -51,6 +51,8 @@ public:
     virtual void OpenTrainOrdersScreen(MapObject& station);
     virtual void OpenNeedBuyRailway(MapObject& station);
     virtual void OpenHelicopterOrders();
+    // The process panel set up for a fruit tree.
+    virtual void OpenFruitTreePanel(MapObject& tree);
 
 protected:
     static engine::Promise<Panel> SpawnPanel(MapObject& owner, const std::string& name);

@@ -19,6 +19,7 @@
 
 class Entity;
 class Item;
+class MapObject;
 class ItemBuff;
 class UserMapObject;
 struct ItemCountTime;
@@ -67,6 +68,8 @@ public:
     engine::Promise<void> DeleteFromActive(const std::shared_ptr<UserBuff>& buff);
     // Sent alone with input locked; resolved once its answer has been applied.
     engine::Promise<void> BuffTrainFillBox(const UserBuff& buff);
+    // A fruit tree or bush started a contract; no buff follows that yet.
+    virtual void OnFruitBushTreeUpdate(const MapObject&) {}
     // Puts every buff item the player holds away, one after another.
     virtual engine::Promise<void> CheckBuffItems();
     // Into the store when a place is free, else through the store-full window.

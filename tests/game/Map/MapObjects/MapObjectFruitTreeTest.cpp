@@ -1,0 +1,193 @@
+// An apple tree on the farm scene: its growth stage follows the level and the
+// running harvest's phase, a tap collects, opens the process panel or the
+// remove-or-revive panel, a friend's help becomes one upgrade however often the
+// tree is tapped, and on a friend's farm a tap sends the help asked for.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "Map/MapObjectFactory.h"
+#include "Map/MapObjectWishes.h"
+#include "Map/MapObjects/MapObjectFruitTree.h"
+#include "Static/Areas/Areas.h"
+#include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
+#include "Utils/AnimationController/TreeAnimationController.h"
+
+#include "engine/scene/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Opened = test::RecordingMapObjectPanels::Opened;
+using State = MapObjectWishes::UserWishState;
+
+class OneWish : public MapObjectWishes {
+public:
+    std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const override { return Wish; }
+    std::optional<UserWishState> Wish;
+};
+
+class MapObjectFruitTreeTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int APPLE_TREE = 700; // six levels, a 300 s harvest of 3 apples each
+    static constexpr int APPLE = 21;
+    static constexpr int TREE_ID = 11;
+
+    MapObjectFruitTreeTest()
+    {
+        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "21": {"id": 21, "#id": "Apple"}}})"},
+            {"drops.json", R"({"61": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
+            {"contr.json", R"({"61": {"id": 61, "time": 300, "dropmain": 61}, "62": {"id": 62, "time": 300, "dropmain": 61},
+                "63": {"id": 63, "time": 300, "dropmain": 61}, "64": {"id": 64, "time": 300, "dropmain": 61},
+                "65": {"id": 65, "time": 300, "dropmain": 61}, "66": {"id": 66, "time": 300, "dropmain": 61}})"},
+            {"entity.json", R"({"fruittrees": {"700": {"id": 700, "#id": "apple", "contrs": [61, 62, 63, 64, 65, 66],
+                "lvls": {"1": {"slots": 1}, "2": {"slots": 1}, "3": {"slots": 1}, "4": {"slots": 1},
+                    "5": {"slots": 1}, "6": {"slots": 1}}}}})"}});
+        auto wishes = std::make_unique<OneWish>();
+        Wishes = wishes.get();
+        MapObjectWishes::SetInstance(std::move(wishes));
+    }
+    ~MapObjectFruitTreeTest() override { MapObjectWishes::SetInstance(nullptr); }
+
+    static void AddTreeArt(bool withSwitcher = true)
+    {
+        AddArt("Entities/object_apple", [withSwitcher](engine::GameObject& root) {
+            if (!withSwitcher) {
+                return;
+            }
+            auto& tree = root.AddComponent<TreeAnimationController>();
+            auto part = [&root](const char* name) { return &engine::GameObject::Create(name, &root); };
+            tree.st1 = part("st1");
+            tree.st2 = part("st2");
+            tree.st3 = part("st3");
+            tree.leaves1 = part("leaves1");
+            tree.flower1 = part("flower1");
+            tree.fruit1 = part("fruit1");
+            tree.boardIcon = &part("board")->AddComponent<engine::SpriteRenderer>();
+        });
+    }
+    // The tree planted at `level`, its harvest started when it bears.
+    MapObjectFruitTree& Plant(int level = 1, bool withSwitcher = true)
+    {
+        AddTreeArt(withSwitcher);
+        SetFarm(R"({"map":[[11,700,30,60,0]],"objects":{"11":{"c":1,"l":)" + std::to_string(level) + "}}}");
+        Model().RunContractIfCan();
+        Frames(3);
+        auto* tree = dynamic_cast<MapObjectFruitTree*>(&Shown(TREE_ID));
+        EXPECT_NE(tree, nullptr) << "the factory made no fruit tree";
+        return *tree;
+    }
+    static UserMapObjectFruitTree& Model() { return dynamic_cast<UserMapObjectFruitTree&>(*Farm()[TREE_ID]); }
+    // The tree's parts shown, in the art's order.
+    static std::string ShownParts(const MapObjectFruitTree& tree)
+    {
+        std::string shown;
+        for (engine::GameObject* part : tree.Content()->Children()) {
+            if (part->ActiveSelf() && part->Name() != "board") {
+                shown += (shown.empty() ? "" : "+") + part->Name();
+            }
+        }
+        return shown;
+    }
+    static int HeldApples() { return Game::User->Items->GetCount(APPLE, false, 1); }
+
+    OneWish* Wishes = nullptr;
+};
+
+TEST_F(MapObjectFruitTreeTest, TheStageFollowsTheLevelAndTheHarvestsPhase)
+{
+    MapObjectFruitTree& tree = Plant();
+    Later(100);
+    EXPECT_EQ(ShownParts(tree), "st1+leaves1") << "a third of the way: leaves only";
+    EXPECT_NEAR(tree.GetProgressFrom0to1(), 1.0f / 3, 0.01f);
+    Later(150);
+    EXPECT_EQ(ShownParts(tree), "st1+leaves1+flower1") << "blossom";
+    Later(60);
+    EXPECT_EQ(ShownParts(tree), "st1+leaves1+fruit1") << "fruit once ready";
+    EXPECT_NEAR(tree.GetProgressFrom0to1(), 0.0f, 1e-6f) << "no slot is running any more";
+}
+
+TEST_F(MapObjectFruitTreeTest, ATreeBeingPlacedShowsTheFirstLevelInItsFirstPhase)
+{
+    AddTreeArt();
+    auto model = std::make_shared<UserMapObjectFruitTree>(-1, EntityOf(APPLE_TREE), &Farm());
+    model->SetLevel(EntityOf(APPLE_TREE)->GetLevelById(3));
+    model->SetPosition({34, 60});
+    auto* tree = dynamic_cast<MapObjectFruitTree*>(Game::Map()->Factory->Create(model));
+    ASSERT_NE(tree, nullptr);
+    Frames(3);
+    tree->UpdateTree();
+    EXPECT_EQ(ShownParts(*tree), "st1+leaves1") << "the third level is not shown";
+}
+
+TEST_F(MapObjectFruitTreeTest, WithoutAGrowthSwitcherTheTreeKeepsItsFirstLookAndShowsNoWishBoard)
+{
+    MapObjectFruitTree& tree = Plant(1, false);
+    Later(310);
+    EXPECT_FALSE(tree.wishIcon.IsAlive());
+    EXPECT_EQ(tree.Content()->ChildCount(), 0u);
+}
+
+TEST_F(MapObjectFruitTreeTest, ATapCollectsARipeHarvestAndTheNextLevelBearsByItself)
+{
+    MapObjectFruitTree& tree = Plant();
+    tree.OnClick();
+    EXPECT_EQ(HeldApples(), 0) << "a growing harvest opens the process panel";
+    EXPECT_FALSE(tree.CollectContract());
+    Later(310);
+    tree.OnClick();
+    EXPECT_EQ(HeldApples(), 3);
+    EXPECT_EQ(Model().Level->Id, 2);
+    EXPECT_TRUE(Model().Slots.front()->HasContract());
+    EXPECT_EQ(Commands(), std::vector<std::string>{"contrend"});
+    EXPECT_TRUE(Panels->Panels->empty());
+}
+
+TEST_F(MapObjectFruitTreeTest, ATapOnAWitheredTreeOpensTheRemoveOrReviveMenu)
+{
+    Plant(4).OnClick();
+    EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{TREE_ID, "FruitRemoveRevive", 0}}));
+}
+
+TEST_F(MapObjectFruitTreeTest, AFriendsHelpBecomesOneUpgradeHoweverOftenTheTreeIsTapped)
+{
+    MapObjectFruitTree& tree = Plant(4);
+    Wishes->Wish = State::Helped;
+    tree.OnClick();
+    tree.OnClick();
+    EXPECT_EQ(Model().Level->Id, 5);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"objupgr"});
+    EXPECT_TRUE(Model().Slots.front()->HasContract()) << "the revived tree bears again";
+    EXPECT_TRUE(Panels->Panels->empty());
+}
+
+TEST_F(MapObjectFruitTreeTest, OnAFriendsFarmATapSendsHelpOnlyForASentWish)
+{
+    AddTreeArt();
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    auto model = std::make_shared<UserMapObjectFruitTree>(70, EntityOf(APPLE_TREE), friendsFarm.get());
+    model->SetLevel(EntityOf(APPLE_TREE)->GetLevelById(4));
+    model->SetPosition({34, 60});
+    auto* tree = dynamic_cast<MapObjectFruitTree*>(Game::Map()->Factory->Create(model));
+    ASSERT_NE(tree, nullptr);
+    Frames(3);
+    const engine::Vector3 scale = tree->Content()->GetTransform().LocalScale();
+
+    tree->OnClick();
+    Frames(2);
+    EXPECT_EQ(tree->Content()->GetTransform().LocalScale(), scale) << "no bounce without a sent wish";
+    EXPECT_TRUE(Commands().empty());
+
+    Wishes->Wish = State::Sended;
+    tree->OnClick();
+    ASSERT_EQ(Commands(), std::vector<std::string>{"frndobjhelp"});
+    EXPECT_EQ(Queued.back().value("id", 0), 70);
+    EXPECT_EQ(Queued.back().value("fid", std::string()), "friend");
+}
+
+} // namespace
