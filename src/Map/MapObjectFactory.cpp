@@ -6,6 +6,10 @@
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectMine.h"
+#include "Map/MapObjects/MapObjectPet.h"
+#include "Map/MapObjects/MapObjectProduction.h"
+#include "Map/MapObjects/MapObjectProductionPet.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -18,6 +22,9 @@
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/Production/UserMapObjectField.h"
+#include "User/Map/Production/UserMapObjectMine.h"
+#include "User/Map/Production/UserMapObjectPet.h"
+#include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
@@ -69,7 +76,10 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
-    {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
+    {ModelIs<UserMapObjectMine>, "MapObjectMine", MakeSceneObject<MapObjectMine>},
+    {ModelIs<UserMapObjectPet>, "MapObjectPet", MakeSceneObject<MapObjectPet>},
+    {ModelIs<UserMapObjectProductionPet>, "MapObjectProductionPet", MakeSceneObject<MapObjectProductionPet>},
+    {ModelIs<UserMapObjectProduction>, "MapObjectProduction", MakeSceneObject<MapObjectProduction>},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
     {EntityIs<EntityBorder>, "MapObjectBorder"},
     {EntityIs<EntityRoad>, "MapObjectRoad"},
