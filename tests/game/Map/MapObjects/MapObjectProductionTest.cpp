@@ -10,7 +10,9 @@
 #include "Static/Areas/Areas.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountViewWithName.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/UserSkin.h"
 #include "User/UserData.h"
 
 #include "engine/scene/Camera.h"
@@ -74,7 +76,10 @@ protected:
         // The catalogue files are read anew: the fixture's records are listed again.
         CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
-                "21": {"id": 21, "#id": "Flour", "type": "silos"}}})"},
+                "21": {"id": 21, "#id": "Flour", "type": "silos"}},
+            "skins": {
+                "55": {"id": 55, "#id": "skin_paint", "type": "skins", "data": [{"type": "speed", "prc": 30}]},
+                "56": {"id": 56, "#id": "skin_gold", "type": "skins", "data": [{"type": "score", "prc": 50}]}}})"},
             {"drops.json", R"({"40": {"it": {"1": "items:20"}, "cnt": {"1": 2}}, "41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
             {"contr.json", R"({"30": {"id": 30, "time": 300, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 40},
                 "31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
@@ -188,6 +193,37 @@ TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesT
     EXPECT_EQ(Drops->GetDroppedItemsCount(*Game::Static->Items->Get(FLOUR)), 0) << "the flour has landed";
     EXPECT_EQ(HeldFlour(), 3);
     EXPECT_FALSE(Production().CollectContract(nullptr)) << "nothing left to collect";
+}
+
+TEST_F(MapObjectProductionTest, OnlyAScoreBuffOfTheFirstListedSkinRaisesTheCollectedDrop)
+{
+    constexpr int PAINT = 55; // a speed buff only
+    constexpr int GOLD = 56;  // a score buff
+    struct Case {
+        const char* Name;
+        std::vector<int> Skins;
+        bool Raised;
+    };
+    for (const Case& item : {Case{"no skin", {}, false}, Case{"a score skin first", {GOLD, PAINT}, true},
+             Case{"a score skin after another", {PAINT, GOLD}, false}}) {
+        SCOPED_TRACE(item.Name);
+        Model().DestroyComponent<UserSkinObjectComponent>();
+        if (!item.Skins.empty()) {
+            UserSkinObjectComponent::SkinList skins;
+            for (const int skin : item.Skins) {
+                skins.push_back(std::make_shared<UserSkin>(skin, GameTime::Now() + 3600));
+            }
+            Model().AddUserMapComponent<UserSkinObjectComponent>().SetSkins(skins);
+        }
+        std::vector<ItemCount> drop{ItemCount(FLOUR, 3)};
+        Production().AddSkinBonusToDrop(drop);
+        if (item.Raised) {
+            EXPECT_EQ(drop.front().Count, Model().GetUserMapComponent<UserSkinObjectComponent>()->GetAllValue(3));
+            EXPECT_GT(drop.front().Count, 3);
+        } else {
+            EXPECT_EQ(drop.front().Count, 3);
+        }
+    }
 }
 
 TEST_F(MapObjectProductionTest, CollectingSlotsThatYieldNothingFliesNothing)
