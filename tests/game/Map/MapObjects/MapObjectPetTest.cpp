@@ -14,17 +14,39 @@
 #include "Map/MapObjects/PetProductionMovableLogic.h"
 #include "Static/Areas/Areas.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
+#include "Utils/AnimationController/AnimationController.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using Opened = test::RecordingMapObjectPanels::Opened;
+
+// Records the plays; a one-shot settles when the test completes it.
+class PetAnimations : public AnimationController {
+public:
+    std::vector<std::string> Has{"walk", "idle"};
+    std::vector<std::string> Played;
+    engine::Promise<void> OneShot = engine::Promise<void>::Resolved();
+
+    bool HasAnimation(std::string_view name) override { return std::find(Has.begin(), Has.end(), name) != Has.end(); }
+    engine::Promise<void> Play(const std::string& animation, bool loop) override
+    {
+        Played.push_back(animation + (loop ? " loop" : ""));
+        if (loop) {
+            return engine::Promise<void>::Resolved();
+        }
+        OneShot = engine::Promise<void>();
+        return OneShot;
+    }
+};
 
 // Holds the pet panel open and hands out an energy window the test closes.
 class PetPanels : public test::RecordingMapObjectPanels {
@@ -49,6 +71,8 @@ class MapObjectPetTest : public test::ProductionSceneFixture {
 protected:
     static constexpr int DOG = 250;
     static constexpr int PANDA = 251;
+    static constexpr int RABBIT = 252;
+    static constexpr int BOMBER = 253;
     static constexpr int DOG_ID = 13;
     static constexpr int PANDA_ID = 14;
 
@@ -58,6 +82,8 @@ protected:
                 "33": {"id": 33, "time": 60, "in_it": [{"id": 20, "cnt": 5}]}})"},
             {"entity.json", R"({"pet": {
                 "250": {"id": 250, "#id": "pet_dog", "type": "pet", "lvls": {"1": {"slots": 1}}},
+                "252": {"id": 252, "#id": "pet_rabbit", "type": "pet", "lvls": {"1": {"slots": 1}}},
+                "253": {"id": 253, "#id": "bomber", "type": "pet", "lvls": {"1": {"slots": 1}}},
                 "251": {"id": 251, "#id": "pet_panda", "type": "pet", "interface": "panda", "contrs": [33], "lvls": {"1": {"slots": 1}}}}})"}});
         auto panels = std::make_unique<PetPanels>();
         Pets = panels.get();
@@ -97,7 +123,18 @@ protected:
         walk.StayTimeMax = 0.05f;
     }
 
+    // The dog walks as the pet of `entity`, its plays recorded.
+    PetMovableLogic& WalkAs(int entity)
+    {
+        Animations = &Dog().GetGameObject().AddComponent<PetAnimations>();
+        Dog().AnimationController = Animations;
+        Dog().SetMovableLogic(std::make_unique<PetMovableLogic>(EntityOf(entity), true));
+        Animations->Played.clear();
+        return dynamic_cast<PetMovableLogic&>(*Dog().MovableLogic());
+    }
+
     PetPanels* Pets = nullptr;
+    PetAnimations* Animations = nullptr;
 };
 
 TEST_F(MapObjectPetTest, APetWalksTheRoadsAndStandsStillWhileItsPanelIsOpen)
@@ -150,6 +187,48 @@ TEST_F(MapObjectPetTest, APetWithOnlyForbiddenCellsAroundItStandsAndTriesAgain)
     EXPECT_EQ(Dog().Position(), (IsoCell{7, 72}));
     EXPECT_GT(tries, 4) << "it kept trying";
     EXPECT_TRUE(walk.IsRandomMoving());
+}
+
+TEST_F(MapObjectPetTest, AStandingPetPlaysItsIdleOrThePlainOneWhenItsArtLacksIt)
+{
+    PetMovableLogic& dog = WalkAs(DOG);
+    dog.SetMove(false);
+    Animations->Has = {"walk", "idle", "idle_2"};
+    dog.Random = [] { return 0.9f; };
+    dog.SetMove(false);
+    dog.SetMove(true);
+    EXPECT_EQ(Animations->Played, (std::vector<std::string>{"idle loop", "idle_2 loop", "walk loop"}));
+
+    PetMovableLogic& bomber = WalkAs(BOMBER);
+    Animations->Has = {"walk", "idle", "idle2"};
+    bomber.SetMove(false);
+    EXPECT_EQ(Animations->Played, std::vector<std::string>{"idle2 loop"});
+}
+
+TEST_F(MapObjectPetTest, ARabbitHopsAndStandsOnlyOnceTheHopHasEnded)
+{
+    PetMovableLogic& rabbit = WalkAs(RABBIT);
+    EXPECT_EQ(rabbit.Speed, PetMovableLogic::RABBIT_SPEED);
+    OnSmallGrid(rabbit, {9, 72});
+    rabbit.Speed = PetMovableLogic::RABBIT_SPEED;
+    rabbit.Random = [] { return 0.99f; };
+    rabbit.SetIsRandomMoving(true);
+    ASSERT_TRUE(rabbit.IsRabbitMove());
+    ASSERT_FALSE(Animations->Played.empty());
+    EXPECT_EQ(Animations->Played.back(), "walk") << "the hop's walk, once";
+    Animations->Played.clear();
+
+    rabbit.Random = [] { return 0.0f; };
+    Frames(120);
+    EXPECT_NE(Dog().Position(), (IsoCell{9, 72})) << "the rabbit moved";
+    EXPECT_TRUE(rabbit.IsRabbitMove()) << "its walk has not ended";
+    EXPECT_TRUE(Animations->Played.empty()) << "nothing replaced the hop's walk";
+
+    Animations->OneShot.Resolve();
+    Frame();
+    EXPECT_FALSE(rabbit.IsRabbitMove());
+    ASSERT_FALSE(Animations->Played.empty());
+    EXPECT_EQ(Animations->Played.back().rfind("idle", 0), 0u) << "then it stands: " << Animations->Played.back();
 }
 
 TEST_F(MapObjectPetTest, TheEnergyPetKeepsOffItsOwnForbiddenCells)
