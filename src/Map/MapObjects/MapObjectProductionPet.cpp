@@ -50,9 +50,11 @@ void MapObjectProductionPet::Start()
     AvailableTiles = std::vector<TileBaseType>{TileBaseType::Road};
     SetIsRepresentInMatrix(false);
     CreateAlarmPanel();
+    // Placed before its state is applied: a waiting pet would otherwise set
+    // off for its stay cell from wherever the object was made.
     _currentState = GetCurrentState();
-    UpdateByState(true);
     SetPosition(GetStartPos(), true, true);
+    UpdateByState(true);
     engine::Handle<MapObjectProductionPet> self(this);
     auto tick = [self] {
         if (MapObjectProductionPet* pet = self.Get()) {

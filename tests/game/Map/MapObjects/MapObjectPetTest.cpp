@@ -73,7 +73,9 @@ protected:
     static constexpr int PANDA = 251;
     static constexpr int RABBIT = 252;
     static constexpr int BOMBER = 253;
+    static constexpr int WAITING_PANDA = 254; // no contract: nothing to eat, so it can always start
     static constexpr int DOG_ID = 13;
+    static constexpr int WAITING_PANDA_ID = 15;
     static constexpr int PANDA_ID = 14;
 
     MapObjectPetTest()
@@ -84,12 +86,15 @@ protected:
                 "250": {"id": 250, "#id": "pet_dog", "type": "pet", "lvls": {"1": {"slots": 1}}},
                 "252": {"id": 252, "#id": "pet_rabbit", "type": "pet", "lvls": {"1": {"slots": 1}}},
                 "253": {"id": 253, "#id": "bomber", "type": "pet", "lvls": {"1": {"slots": 1}}},
+                "254": {"id": 254, "#id": "pet_panda_2", "type": "pet", "interface": "panda", "lvls": {"1": {"slots": 1}}},
                 "251": {"id": 251, "#id": "pet_panda", "type": "pet", "interface": "panda", "contrs": [33], "lvls": {"1": {"slots": 1}}}}})"}});
         auto panels = std::make_unique<PetPanels>();
         Pets = panels.get();
         Panels = panels.get();
         MapObjectPanels::SetInstance(std::move(panels));
-        SetFarm(R"({"map":[[13,250,34,60,0],[14,251,30,56,0]],"objects":{"13":{"c":1},"14":{"c":1}}})");
+        AddArt("Panels/ItemBubble", [](engine::GameObject& root) { root.AddComponent<BasicButton>(); });
+        SetFarm(R"({"map":[[13,250,34,60,0],[14,251,30,56,0],[15,254,26,52,0]],
+            "objects":{"13":{"c":1},"14":{"c":1},"15":{"c":1}}})");
         Frames(3);
     }
 
@@ -257,6 +262,38 @@ TEST_F(MapObjectPetTest, TheEnergyPetWalksWhileItCannotStartAndStopsWhileItsWind
     engine::Object::Destroy(Pets->Window.Get());
     Frames(3);
     EXPECT_TRUE(panda.PetMovableLogic()->IsRandomMoving()) << "walking again once the window is gone";
+}
+
+TEST_F(MapObjectPetTest, AWaitingEnergyPetShowsItsCookieBubbleExceptWhileItsWindowIsOpen)
+{
+    auto& panda = dynamic_cast<MapObjectProductionPet&>(Shown(WAITING_PANDA_ID));
+    EXPECT_EQ(panda.CurrentState(), MapObjectProductionPet::STATE_WAITING);
+    EXPECT_FALSE(panda.PetMovableLogic()->IsRandomMoving());
+    ASSERT_TRUE(panda.AlarmPanel().IsAlive());
+    EXPECT_TRUE(panda.AlarmPanel()->ActiveSelf());
+
+    panda.OnClick();
+    EXPECT_FALSE(panda.AlarmPanel()->ActiveSelf()) << "hidden while the window is open";
+    Later(2);
+    EXPECT_FALSE(panda.AlarmPanel()->ActiveSelf());
+
+    engine::Object::Destroy(Pets->Window.Get());
+    Frames(3);
+    EXPECT_TRUE(panda.AlarmPanel()->ActiveSelf());
+}
+
+TEST_F(MapObjectPetTest, AWaitingEnergyPetOnAStayCellDoesNotWalkAgain)
+{
+    auto& panda = dynamic_cast<MapObjectProductionPet&>(Shown(WAITING_PANDA_ID));
+    Frames(300);
+    const IsoCell at = panda.Position();
+    const auto& stay = MapObjectProductionPet::STAY_POSES;
+    ASSERT_NE(std::find(stay.begin(), stay.end(), at), stay.end()) << "it waits where it was placed, not at " << at.x << ":" << at.y;
+
+    panda.UpdateByState(true);
+    Frames(300);
+    EXPECT_EQ(panda.Position(), at);
+    EXPECT_FALSE(panda.PetMovableLogic()->IsMoving);
 }
 
 TEST_F(MapObjectPetTest, AFriendsEnergyPetIgnoresATap)
