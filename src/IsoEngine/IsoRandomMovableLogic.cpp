@@ -62,13 +62,22 @@ bool IsoRandomMovableLogic::RandomMove()
     }
     stayTween.Kill();
     std::vector<IsoCell> candidates = Candidates();
+    RemoveForbiddenMoves(candidates);
     if (candidates.empty()) {
         PlayStayIdle(again);
         return true;
     }
     PreviousMove = Choose(std::move(candidates));
-    MoveTo(isoObject->Position() + PreviousMove).Done(again, [](const std::exception_ptr&) {});
+    if (PreviousMove == IsoCell{}) {
+        return false;
+    }
+    MakeMove(PreviousMove, again);
     return true;
+}
+
+void IsoRandomMovableLogic::MakeMove(IsoCell move, std::function<void()> again)
+{
+    MoveTo(GetIsoObject()->Position() + move).Done(std::move(again), [](const std::exception_ptr&) {});
 }
 
 void IsoRandomMovableLogic::Destroy()

@@ -8,6 +8,7 @@
 #include "engine/core/Sequence.h"
 
 #include <functional>
+#include <vector>
 
 class IsoRandomMovableLogic : public IsoMovableLogic {
 public:
@@ -30,6 +31,10 @@ public:
 
 protected:
     void PlayStayIdle(std::function<void()> callback);
+    // Walkers that keep off some cells take those moves out.
+    virtual void RemoveForbiddenMoves(std::vector<IsoCell>& /*moves*/) const {}
+    // Steps by the chosen move, then calls `again`.
+    virtual void MakeMove(IsoCell move, std::function<void()> again);
 
 private:
     std::vector<IsoCell> Candidates() const;

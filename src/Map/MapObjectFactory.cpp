@@ -12,6 +12,10 @@
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
+#include "Map/MapObjects/MapObjectMine.h"
+#include "Map/MapObjects/MapObjectPet.h"
+#include "Map/MapObjects/MapObjectProduction.h"
+#include "Map/MapObjects/MapObjectProductionPet.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -25,6 +29,9 @@
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectMine.h"
+#include "User/Map/Production/UserMapObjectPet.h"
+#include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectGrillBar.h"
@@ -79,7 +86,10 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectFruitTree>, "MapObjectFruitTree", MakeSceneObject<MapObjectFruitTree>},
-    {ModelIs<UserMapObjectProduction>, "MapObjectProduction"},
+    {ModelIs<UserMapObjectMine>, "MapObjectMine", MakeSceneObject<MapObjectMine>},
+    {ModelIs<UserMapObjectPet>, "MapObjectPet", MakeSceneObject<MapObjectPet>},
+    {ModelIs<UserMapObjectProductionPet>, "MapObjectProductionPet", MakeSceneObject<MapObjectProductionPet>},
+    {ModelIs<UserMapObjectProduction>, "MapObjectProduction", MakeSceneObject<MapObjectProduction>},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},
     {ModelIs<UserMapObjectOrdersBoard>, "MapObjectOrdersBoard", MakeSceneObject<MapObjectOrdersBoard>},

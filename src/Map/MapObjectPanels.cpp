@@ -63,6 +63,11 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& own
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::ZZZ));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObject& owner)
+{
+    return SpawnPanel(owner, "ItemBubble");
+}
+
 void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& type, int page)
 {
     FloatingPanelsManager* manager = Manager();
@@ -78,6 +83,24 @@ void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& typ
     } else {
         manager->OpenVariablePanel(*known, owner, true);
     }
+}
+
+engine::Promise<void> MapObjectPanels::OpenVariablePanelUntilClosed(MapObject& owner, const std::string& type)
+{
+    OpenVariablePanel(owner, type);
+    // No panel stays open yet.
+    return engine::Promise<void>::Resolved();
+}
+
+MapObjectPanels::Panel MapObjectPanels::OpenEnergyContractWindow(MapObject& owner)
+{
+    GameLogger::info("[MapObjectPanels] No energy contract window for " + owner.ToString());
+    return {};
+}
+
+void MapObjectPanels::OpenNeedBuyWindow(MapObject& owner)
+{
+    GameLogger::info("[MapObjectPanels] No need-buy window for " + owner.ToString());
 }
 
 void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectPanels] No window for a full shed"); }
@@ -109,6 +132,13 @@ void MapObjectPanels::OpenHelicopterOrders() { GameLogger::info("[MapObjectPanel
 void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
 {
     GameLogger::info("[MapObjectPanels] No fruit tree panel for " + tree.ToString());
+}
+
+void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectPanels] No window for a full silo"); }
+
+void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
+{
+    GameLogger::info("[MapObjectPanels] No window for a full fish storage");
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)

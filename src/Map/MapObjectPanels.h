@@ -34,6 +34,8 @@ public:
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
     // The bubble "FriendTreeBubble" with the avatar of the friend who helped a tree.
     virtual engine::Promise<Panel> SpawnFriendTreeAvatarPanel(MapObject& owner);
+    // The bubble "ItemBubble" that shows one item over the owner.
+    virtual engine::Promise<Panel> SpawnItemBubble(MapObject& owner);
     // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
     // A variable panel of `type` (a panel type's name, or "BuildingBuildNew" for
@@ -53,6 +55,15 @@ public:
     virtual void OpenHelicopterOrders();
     // The process panel set up for a fruit tree.
     virtual void OpenFruitTreePanel(MapObject& tree);
+    // OpenVariablePanel, settling once that panel has closed.
+    virtual engine::Promise<void> OpenVariablePanelUntilClosed(MapObject& owner, const std::string& type);
+    // The energy contract window of a production pet; none when it cannot be opened.
+    virtual Panel OpenEnergyContractWindow(MapObject& owner);
+    // The window that offers to buy the owner (an unbought mine or quarry).
+    virtual void OpenNeedBuyWindow(MapObject& owner);
+    // The windows that report too little space in the silo and in the fish storage.
+    virtual void OpenNotEnoughSpaceInSilo();
+    virtual void OpenNotEnoughSpaceInFishStorage();
 
 protected:
     static engine::Promise<Panel> SpawnPanel(MapObject& owner, const std::string& name);

@@ -1,10 +1,16 @@
 #pragma once
 // The scene base of production objects: runs and collects contracts through
-// its model and shows the result.
+// its model and shows the result: the spent items leaving the object and the
+// collected ones flying to the HUD.
 
 #include "Map/MapObject.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/core/Vector.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Contract;
 class UserMapObjectProduction;
@@ -12,12 +18,39 @@ class UserMapObjectSlot;
 
 class MapObjectProductionAbstract : public MapObject {
 public:
+    using SlotList = std::vector<std::shared_ptr<UserMapObjectSlot>>;
+
     // The model as a production; none for another kind.
     UserMapObjectProduction* ProductionModel() const;
 
+    virtual bool IsTutor() const { return false; }
     // The model runs the contract; the object's state is shown again either way.
     virtual bool RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot);
-    // The slot's contract (none: the first completed one); false when there is
-    // none or the model refuses.
+    virtual bool SpeedUpContract(UserMapObjectSlot* slot, const std::optional<ItemCount>& ticketItem);
+    // The slot's contract (none: the first completed one) flies to the HUD;
+    // false, with nothing flying, when there is none or the model refuses.
     virtual bool CollectContract(UserMapObjectSlot* slot);
+    virtual bool BuySlot();
+    virtual std::shared_ptr<const ::Contract> GetFirstCompletedContract() const;
+    virtual SlotList GetFreeSlots() const;
+    virtual UserMapObjectSlot* GetActiveOrCompletedSlot() const;
+    // The object's entity lists the contract.
+    virtual bool HasContract(const ::Contract* contract) const;
+
+    bool RemoveContract(UserMapObjectSlot* slot);
+    // Collects without the flight; none when the model refuses.
+    std::optional<std::vector<ItemCount>> CollectContractAndGetDrop(UserMapObjectSlot* slot);
+    // Collects the ready ones among the slots; false when that yields nothing.
+    bool CollectContract(const SlotList& slots);
+    // A skin whose first listed item has a "score" buff raises every count.
+    void AddSkinBonusToDrop(std::vector<ItemCount>& drop) const;
+
+protected:
+    // Where the collected items start their flight, in world space.
+    virtual engine::Vector3 RewardFlightStart() const { return GetTransform().Position(); }
+
+private:
+    // The slot's contract, else the first completed one.
+    std::shared_ptr<const ::Contract> ContractToCollect(const UserMapObjectSlot* slot) const;
+    void FlyToHud(const std::vector<ItemCount>& drop) const;
 };

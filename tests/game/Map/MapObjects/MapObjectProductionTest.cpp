@@ -1,0 +1,350 @@
+// A mill (two slots) on the farm scene, driven through its commands on the game
+// clock: run and collect with the command log and the flight to the HUD, the
+// look of its work and idle children redrawn only on a change, the sleep
+// bubble, the taps, a refused collect by storage type, and a mill destroyed
+// while its bubble is still on the way.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/Areas/Areas.h"
+#include "UI/DropController.h"
+#include "UI/General/ItemCountViewWithName.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/UserSkin.h"
+#include "User/UserData.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Opened = test::RecordingMapObjectPanels::Opened;
+
+// Records the sleep bubbles and the full-storage windows asked for; a bubble
+// waits for the test while holding.
+class MillPanels : public test::RecordingMapObjectPanels {
+public:
+    // Only the mill's bubbles are counted and held; the bakery sleeps too.
+    engine::Promise<Panel> SpawnZzz(MapObject& owner) override
+    {
+        if (owner.Id() != MillId) {
+            return engine::Promise<Panel>::Resolved(Panel());
+        }
+        ++Zzz;
+        if (HoldZzz) {
+            Held.emplace_back();
+            return Held.back();
+        }
+        return engine::Promise<Panel>::Resolved(Panel(&engine::GameObject::Create("Zzz", &owner.GetGameObject())));
+    }
+    void OpenNotEnoughSpaceInSilo() override { Full.emplace_back("silos"); }
+    void OpenNotEnoughSpaceInShed() override { Full.emplace_back("shed"); }
+    void OpenNotEnoughSpaceInFishStorage() override { Full.emplace_back("fishstorage"); }
+
+    int MillId = 0;
+    int Zzz = 0;
+    bool HoldZzz = false;
+    std::vector<std::string> Full;
+};
+
+// A mill whose storages are full.
+class FullStorageMill : public UserMapObjectProduction {
+public:
+    using UserMapObjectProduction::UserMapObjectProduction;
+    bool CanCollectContract(const UserMapObjectSlot*) const override { return false; }
+};
+
+class MapObjectProductionTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int MILL = 220;
+    static constexpr int MILL_ID = 10;
+    static constexpr int FLOUR = 21;
+    static constexpr int FLOUR_CONTRACT = 31; // one wheat in, three flour out, 60 s
+
+    MapObjectProductionTest()
+    {
+        // The catalogue files are read anew: the fixture's records are listed again.
+        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
+                "21": {"id": 21, "#id": "Flour", "type": "silos"}},
+            "skins": {
+                "55": {"id": 55, "#id": "skin_paint", "type": "skins", "data": [{"type": "speed", "prc": 30}]},
+                "56": {"id": 56, "#id": "skin_gold", "type": "skins", "data": [{"type": "score", "prc": 50}]}}})"},
+            {"drops.json", R"({"40": {"it": {"1": "items:20"}, "cnt": {"1": 2}}, "41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
+            {"contr.json", R"({"30": {"id": 30, "time": 300, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 40},
+                "31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
+            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [31], "lvls": {"1": {"slots": 2}}}}})"}});
+        auto panels = std::make_unique<MillPanels>();
+        panels->MillId = MILL_ID;
+        Mill = panels.get();
+        Panels = panels.get();
+        MapObjectPanels::SetInstance(std::move(panels));
+        SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2}}})");
+        MakeHudDrops();
+        AddMillArt();
+        Frames(3);
+    }
+    ~MapObjectProductionTest() override
+    {
+        Drops.reset();
+        Game::IsSimpleProductions = false;
+    }
+
+    static MapObjectProduction& Production()
+    {
+        auto* mill = dynamic_cast<MapObjectProduction*>(&Shown(MILL_ID));
+        EXPECT_NE(mill, nullptr) << "the factory made no production building";
+        return *mill;
+    }
+    static UserMapObjectProduction& Model() { return dynamic_cast<UserMapObjectProduction&>(*Farm()[MILL_ID]); }
+    static std::shared_ptr<Contract> Flour() { return Game::Static->Contracts->Get(FLOUR_CONTRACT); }
+    static int HeldFlour() { return Game::User->Items->GetCount(FLOUR, false, 1); }
+
+    // The art with separate work and idle children and the bone products leave by.
+    static void AddMillArt()
+    {
+        AddArt("Art/mill", [](engine::GameObject& root) {
+            engine::GameObject::Create("work", &root);
+            engine::GameObject& idle = engine::GameObject::Create("idle", &root);
+            engine::GameObject::Create("idle_flower", &idle);
+            engine::GameObject::Create("contr_to", &root).GetTransform().SetLocalPosition({12, 30, 0});
+        });
+    }
+    void ShowMillArt()
+    {
+        Production().CreateContent("Art/mill");
+        Frames(3);
+    }
+    static bool Active(const char* child)
+    {
+        engine::GameObject* found = Production().Content()->Find(child);
+        return found != nullptr && found->ActiveSelf();
+    }
+    static engine::GameObject* Child(const char* child) { return Production().Content()->Find(child); }
+
+    void Run(int times = 1)
+    {
+        GiveWheat(times);
+        for (int run = 0; run < times; ++run) {
+            ASSERT_TRUE(Production().RunContract(Flour(), nullptr));
+        }
+        Frames(2);
+    }
+
+    MillPanels* Mill = nullptr;
+    std::unique_ptr<DropController> Drops;
+
+private:
+    // The HUD's flights onto a top layer, with the silo counter as their target.
+    void MakeHudDrops()
+    {
+        if (engine::Camera::Main() == nullptr) {
+            engine::GameObject& eye = engine::GameObject::Create("Camera");
+            eye.SetTag(engine::Camera::MainCameraTag);
+            eye.AddComponent<engine::Camera>();
+        }
+        Game::BasePrefabs->DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
+            auto& view = root.AddComponent<ItemCountViewWithName>();
+            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
+            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
+        });
+        auto targets = std::make_shared<DropTargets>();
+        engine::GameObject& canvas = uitest::MakeCanvas("Canvas");
+        engine::GameObject& layer = engine::GameObject::Create("hudTopLayer", &canvas);
+        uitest::Stretch(engine::RectTransform::Ensure(layer));
+        targets->hudTopLayer = &layer;
+        engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", &canvas);
+        targets->Register("SiloAndShed", silo);
+        Drops = std::make_unique<DropController>(targets);
+    }
+};
+
+TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesToTheHud)
+{
+    EXPECT_EQ(Production().SceneClass, "MapObjectProduction");
+    Run();
+    EXPECT_EQ(HeldWheat(), 0);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"contrstrt"});
+
+    Later(30);
+    Production().OnClick();
+    EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{MILL_ID, "Production", 0}})) << "nothing to collect yet";
+    EXPECT_EQ(HeldFlour(), 0);
+
+    Later(30);
+    Production().OnClick();
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrend"}));
+    EXPECT_EQ(Panels->Panels->size(), 1u) << "a tap on a finished contract opens no panel";
+    EXPECT_EQ(Drops->GetDroppedItemsCount(*Game::Static->Items->Get(FLOUR)), 3) << "the flour is in the air";
+    EXPECT_EQ(Game::User->Items->GetCountWithDroped(FLOUR, 1), 3);
+    EXPECT_FALSE(Model().HasCompletedContract());
+
+    Frames(200);
+    EXPECT_EQ(Drops->GetDroppedItemsCount(*Game::Static->Items->Get(FLOUR)), 0) << "the flour has landed";
+    EXPECT_EQ(HeldFlour(), 3);
+    EXPECT_FALSE(Production().CollectContract(nullptr)) << "nothing left to collect";
+}
+
+TEST_F(MapObjectProductionTest, OnlyAScoreBuffOfTheFirstListedSkinRaisesTheCollectedDrop)
+{
+    constexpr int PAINT = 55; // a speed buff only
+    constexpr int GOLD = 56;  // a score buff
+    struct Case {
+        const char* Name;
+        std::vector<int> Skins;
+        bool Raised;
+    };
+    for (const Case& item : {Case{"no skin", {}, false}, Case{"a score skin first", {GOLD, PAINT}, true},
+             Case{"a score skin after another", {PAINT, GOLD}, false}}) {
+        SCOPED_TRACE(item.Name);
+        Model().DestroyComponent<UserSkinObjectComponent>();
+        if (!item.Skins.empty()) {
+            UserSkinObjectComponent::SkinList skins;
+            for (const int skin : item.Skins) {
+                skins.push_back(std::make_shared<UserSkin>(skin, GameTime::Now() + 3600));
+            }
+            Model().AddUserMapComponent<UserSkinObjectComponent>().SetSkins(skins);
+        }
+        std::vector<ItemCount> drop{ItemCount(FLOUR, 3)};
+        Production().AddSkinBonusToDrop(drop);
+        if (item.Raised) {
+            EXPECT_EQ(drop.front().Count, Model().GetUserMapComponent<UserSkinObjectComponent>()->GetAllValue(3));
+            EXPECT_GT(drop.front().Count, 3);
+        } else {
+            EXPECT_EQ(drop.front().Count, 3);
+        }
+    }
+}
+
+TEST_F(MapObjectProductionTest, CollectingSlotsThatYieldNothingFliesNothing)
+{
+    Run();
+    EXPECT_FALSE(Production().CollectContract(Model().Slots)) << "the slot is still running";
+    EXPECT_TRUE(Drops->floatingItems.empty());
+
+    Later(60);
+    EXPECT_TRUE(Production().CollectContract(Model().Slots));
+    Frame();
+    EXPECT_EQ(Drops->GetDroppedItemsCount(*Game::Static->Items->Get(FLOUR)), 3);
+}
+
+TEST_F(MapObjectProductionTest, TapsOpenThePanelOnTheAskedPageAndAFriendsBuildingDoesNothing)
+{
+    Production().OnClick(0);
+    Production().OnClick(2);
+    EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{MILL_ID, "Production", 0}, {MILL_ID, "Production", 2}}));
+
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    auto friends = std::make_shared<UserMapObjectProduction>(MILL_ID, EntityOf(MILL), friendsFarm.get());
+    Production().UpdateByUserMapObject(friends, false, false);
+    Production().OnClick();
+    EXPECT_EQ(Panels->Panels->size(), 2u);
+}
+
+TEST_F(MapObjectProductionTest, AFinishedContractThatDoesNotFitOpensTheWindowOfItsStorage)
+{
+    Run();
+    Later(60);
+    auto full = std::make_shared<FullStorageMill>(MILL_ID, EntityOf(MILL), &Farm());
+    full->Slots = Model().Slots;
+    Farm().SetMapObject(MILL_ID, full);
+    Production().UpdateByUserMapObject(full, false, false);
+
+    for (const char* type : {"silos", "shed", "fishstorage", "coins"}) {
+        Game::Static->Items->Get(FLOUR)->Type = type;
+        Production().OnClick();
+    }
+    EXPECT_EQ(Mill->Full, (std::vector<std::string>{"silos", "shed", "fishstorage"}));
+    EXPECT_EQ(Commands(), std::vector<std::string>{"contrstrt"}) << "nothing was collected";
+    EXPECT_TRUE(Panels->Panels->empty());
+    EXPECT_TRUE(Drops->floatingItems.empty());
+}
+
+TEST_F(MapObjectProductionTest, TheLookShowsTheWorkOrTheIdleChildAndSleepsWhenIdleAtHome)
+{
+    ShowMillArt();
+    EXPECT_EQ(Production().DrawnState(), 1);
+    EXPECT_TRUE(Active("idle"));
+    EXPECT_FALSE(Active("work"));
+    EXPECT_FALSE(Active("idle_flower")) << "the flower shows only for a luxury building";
+    EXPECT_EQ(Mill->Zzz, 1);
+    EXPECT_TRUE(Production().zzzIcon.IsAlive());
+    EXPECT_EQ(Production().GetWorldContractsToPointWithRotation().x, Production().GetTransform().Position().x + 12);
+
+    Run();
+    Later(1);
+    EXPECT_EQ(Production().DrawnState(), 2);
+    EXPECT_TRUE(Active("work"));
+    EXPECT_FALSE(Active("idle"));
+    EXPECT_FALSE(Production().zzzIcon.IsAlive()) << "a working building does not sleep";
+
+    Later(60);
+    EXPECT_EQ(Production().DrawnState(), 1);
+    EXPECT_TRUE(Active("idle"));
+    EXPECT_EQ(Mill->Zzz, 1) << "nothing to sleep over while the flour waits";
+}
+
+TEST_F(MapObjectProductionTest, ATickRedrawsOnlyWhenTheWorkingOrTheFinishedFlagChanged)
+{
+    ShowMillArt();
+    Run();
+    Later(1);
+    ASSERT_TRUE(Active("work"));
+
+    // Hidden by hand: only a redraw would show it again.
+    Child("work")->SetActive(false);
+    Later(5);
+    EXPECT_FALSE(Active("work")) << "an unchanged tick leaves the look alone";
+
+    Later(25);
+    Run();
+    Later(30);
+    ASSERT_TRUE(Model().IsWorking());
+    ASSERT_TRUE(Model().HasCompletedContract());
+    EXPECT_TRUE(Active("work")) << "the first contract finished while the second works: redrawn";
+}
+
+TEST_F(MapObjectProductionTest, WithSimpleAnimationTheWorkChildGoesAndTheIdleChildIsScaled)
+{
+    Game::IsSimpleProductions = true;
+    ShowMillArt();
+    EXPECT_EQ(Child("work"), nullptr);
+    EXPECT_TRUE(Production().IsOptimizedContent()) << "the content had a work child";
+
+    Run();
+    Later(1);
+    EXPECT_TRUE(Active("idle"));
+    Frames(5);
+    EXPECT_NE(Child("idle")->GetTransform().LocalScale().x, 1.0f) << "the idle child is tweened";
+
+    Later(60);
+    EXPECT_EQ(Child("idle")->GetTransform().LocalScale().x, 1.0f) << "an idle building stands still";
+}
+
+TEST_F(MapObjectProductionTest, AMillDestroyedWhileItsSleepBubbleIsOnTheWayDropsTheBubble)
+{
+    Mill->HoldZzz = true;
+    ShowMillArt();
+    ASSERT_EQ(Mill->Held.size(), 1u);
+    Later(3);
+    EXPECT_EQ(Mill->Zzz, 1) << "one bubble at a time";
+
+    engine::Object::Destroy(&Production().GetGameObject());
+    Frame();
+    engine::GameObject& bubble = engine::GameObject::Create("late bubble");
+    Mill->Held.front().Resolve(MapObjectPanels::Panel(&bubble));
+    Later(2);
+    EXPECT_FALSE(engine::Handle<engine::GameObject>(&bubble).IsAlive());
+}
+
+} // namespace
