@@ -33,6 +33,21 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAlarmPanel(MapObje
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner) { return SpawnPanel(owner, "Zzz"); }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "BuildBubble");
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnWorkersAlarmPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "WorkersBubble");
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnGiftAlarmPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "GiftBubble");
+}
+
 void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& type, int page)
 {
     GameLogger::info("[MapObjectPanels] No panel " + type + " (page " + std::to_string(page) + ") for " + owner.ToString());

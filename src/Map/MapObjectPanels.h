@@ -30,6 +30,10 @@ public:
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
     // The sleep bubble of an idle production.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
+    // The bubbles "BuildBubble" (buy or build me), "WorkersBubble" and "GiftBubble".
+    virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnWorkersAlarmPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnGiftAlarmPanel(MapObject& owner);
     // A variable panel of `type` over the owner, on `page` when above 0; it
     // closes when a touch misses it.
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);

@@ -1,12 +1,14 @@
 #pragma once
 // The wishes of a map's owner that map objects read: a friend asks for help
-// with a fruit tree or a collector's target by a wish. The wishes' model is not
-// built yet, so the service knows of none; it (or a test) replaces the service.
+// with a fruit tree or a collector's target by a wish, and the player's wish
+// decors. The wishes' model is not built yet, so the service knows of none; it
+// (or a test) replaces the service.
 
 #include <memory>
 #include <optional>
 
 class UserMapObject;
+class UserWishDecor;
 
 class MapObjectWishes {
 public:
@@ -26,6 +28,8 @@ public:
 
     // The state of the object's fruit-tree wish among its map owner's wishes; none without a wish.
     virtual std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const { return std::nullopt; }
+    // The current player's wish decor of the object's area and id; none without one.
+    virtual std::shared_ptr<UserWishDecor> GetByUserMapObject(const UserMapObject&) const { return nullptr; }
 
 private:
     static std::unique_ptr<MapObjectWishes>& Installed()
