@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr const char* WINDOWS_TAG = "MapObjectSpeedupHouse";
+constexpr const char* SPEEDUP_HOUSE_WINDOWS_TAG = "MapObjectSpeedupHouse";
 
-bool IsStoryProduction(const std::string& modelId)
+bool IsStoryIslandProduction(const std::string& modelId)
 {
     return modelId == "PumpHouse" || modelId == "Tresher" || modelId == "Vagon";
 }
@@ -130,7 +130,7 @@ void MapObjectSpeedupHouse::OnClick()
     MapObject::OnClick();
     const std::string& modelId = UserMapObject->Entity != nullptr ? UserMapObject->Entity->ModelId : std::string();
     if (MapObjectFeatures::PlayerLevel() < MapObjectFeatures::NeedLevel(&Settings::LEVEL_NEED_STORY_ISLANDS)
-        && IsStoryProduction(modelId)) {
+        && IsStoryIslandProduction(modelId)) {
         MapObjectWindows::Instance().Open("NeedLevelWindow.Of" + modelId);
         return;
     }
@@ -153,7 +153,7 @@ void MapObjectSpeedupHouse::OnUnavailableClick() const
     const auto island = MapObjectFeatures::Instance().IslandWhereCanGet(*UserMapObject);
     const std::string story = island.has_value() ? island->Story : std::string();
     WindowsController* windows = Game::Windows();
-    engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise(WINDOWS_TAG, false)
+    engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise(SPEEDUP_HOUSE_WINDOWS_TAG, false)
                                                       : engine::Promise<void>::Resolved();
     closed.Then([storyMapTutor, story] {
         MapObjectWindows& open = MapObjectWindows::Instance();
@@ -172,7 +172,7 @@ void MapObjectSpeedupHouse::PlaySoundOnClick()
     if (sound == nullptr || UserMapObject == nullptr || UserMapObject->Entity == nullptr) {
         return;
     }
-    if (IsStoryProduction(UserMapObject->Entity->ModelId)) {
+    if (IsStoryIslandProduction(UserMapObject->Entity->ModelId)) {
         sound->PlaySoundBuildingsClick();
     } else {
         sound->PlaySoundClick();

@@ -9,7 +9,7 @@
 
 namespace {
 
-void OpenTeletype(bool afterReload)
+void OpenMailboxFeed(bool afterReload)
 {
     if (WindowsController* windows = Game::Windows()) {
         WindowsControllerExtension::OpenTeletypeWindow(*windows, afterReload);
@@ -35,10 +35,10 @@ void MapObjectTeletype::OnClick()
     }
     MapObjectFeatures& feed = MapObjectFeatures::Instance();
     if (feed.RefreshTimeLeft() > 0) {
-        OpenTeletype(false);
+        OpenMailboxFeed(false);
         return;
     }
-    feed.Refresh().Then([] { OpenTeletype(true); });
+    feed.Refresh().Then([] { OpenMailboxFeed(true); });
 }
 
 void MapObjectTeletype::PlaySoundOnClick()

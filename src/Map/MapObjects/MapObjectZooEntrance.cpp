@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr const char* GATE_TAG = "MapObjectZooEntrance";
-constexpr float FOCUS_SECONDS = 0.3f;
+constexpr const char* ZOO_GATE_WINDOWS_TAG = "MapObjectZooEntrance";
+constexpr float ZOO_GATE_FOCUS_SECONDS = 0.3f;
 
 // Closes every window under the gate's tag, then runs `then`.
-void AfterWindowsClosed(std::function<void()> then)
+void AfterZooGateWindowsClosed(std::function<void()> then)
 {
     WindowsController* windows = Game::Windows();
-    engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise(GATE_TAG, false)
+    engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise(ZOO_GATE_WINDOWS_TAG, false)
                                                       : engine::Promise<void>::Resolved();
     closed.Then(std::move(then));
 }
@@ -59,7 +59,7 @@ void MapObjectZooEntrance::OnClick()
     CloseTutorHand();
     if (IsZooMap()) {
         const std::string owner = MapObjectFeatures::OwnerUid(*this);
-        AfterWindowsClosed([owner] { MapObjectFeatures::Instance().GoToUserFarm(owner); });
+        AfterZooGateWindowsClosed([owner] { MapObjectFeatures::Instance().GoToUserFarm(owner); });
         return;
     }
     if (!MapObjectFeatures::IsOwnerFake(*this)) {
@@ -94,7 +94,7 @@ void MapObjectZooEntrance::OnFarmClick() const
 void MapObjectZooEntrance::GoToZoo() const
 {
     const std::string owner = MapObjectFeatures::OwnerUid(*this);
-    AfterWindowsClosed([owner] { MapObjectFeatures::Instance().GoToUserZoo(owner); });
+    AfterZooGateWindowsClosed([owner] { MapObjectFeatures::Instance().GoToUserZoo(owner); });
 }
 
 void MapObjectZooEntrance::CloseTutorHand()
@@ -109,7 +109,7 @@ engine::Promise<void> MapObjectZooEntrance::GetFocused()
 {
     MapBase* map = Container();
     IsoViewPort* viewPort = map != nullptr ? map->ViewPort.Get() : nullptr;
-    return viewPort != nullptr ? viewPort->ZoomAndMoveTo(this, {}, FOCUS_SECONDS) : engine::Promise<void>::Resolved();
+    return viewPort != nullptr ? viewPort->ZoomAndMoveTo(this, {}, ZOO_GATE_FOCUS_SECONDS) : engine::Promise<void>::Resolved();
 }
 
 void MapObjectZooEntrance::CreateTutorHand(std::optional<float> duration)

@@ -17,12 +17,12 @@
 namespace {
 
 // The catalogue's zoo animal of `id`; none when unknown.
-std::shared_ptr<ZooAnimalData> ZooAnimal(int id)
+std::shared_ptr<ZooAnimalData> CatalogueZooAnimal(int id)
 {
     return Game::Static != nullptr && Game::Static->ZooData != nullptr ? Game::Static->ZooData->Get(id) : nullptr;
 }
 
-void OpenIncubatorOf(int animalId) { MapObjectWindows::Instance().Open("ZooIncubatorWindow.Of(" + std::to_string(animalId) + ")"); }
+void OpenIncubatorWindowOf(int animalId) { MapObjectWindows::Instance().Open("ZooIncubatorWindow.Of(" + std::to_string(animalId) + ")"); }
 
 } // namespace
 
@@ -51,17 +51,17 @@ void MapObjectZooIncubator::showIncubatorWindow(const ZooAnimalType* animalType)
         return;
     }
     if (features.ProductionTimeLeft() > 0) {
-        OpenIncubatorOf(features.ProducibleZooAnimal());
+        OpenIncubatorWindowOf(features.ProducibleZooAnimal());
         return;
     }
     const int settingsAnimal = Game::User != nullptr && Game::User->Settings != nullptr ? Game::User->Settings->ProducibleAnimalId() : 0;
-    if (settingsAnimal >= 1 && ZooAnimal(settingsAnimal) != nullptr) {
-        OpenIncubatorOf(settingsAnimal);
+    if (settingsAnimal >= 1 && CatalogueZooAnimal(settingsAnimal) != nullptr) {
+        OpenIncubatorWindowOf(settingsAnimal);
         return;
     }
-    const auto newAnimal = ZooAnimal(features.NewAnimalId());
+    const auto newAnimal = CatalogueZooAnimal(features.NewAnimalId());
     if (features.NewAnimalId() >= 1 && newAnimal != nullptr && newAnimal->isChild()) {
-        OpenIncubatorOf(features.NewAnimalId());
+        OpenIncubatorWindowOf(features.NewAnimalId());
         return;
     }
     MapObjectWindows::Instance().Open("ZooIncubatorChoiceWindow.Of");
