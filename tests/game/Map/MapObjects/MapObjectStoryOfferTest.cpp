@@ -74,14 +74,17 @@ TEST_F(MapObjectStoryOfferTest, ThePlaceholderAnnouncesWhatIsComingOnlyOnTheOwnF
 
 TEST_F(MapObjectStoryOfferTest, TheMetaSixBuildingShowsTheTasksUnderWay)
 {
-    auto& building = Game::Map()->CreateIsoObject<MapObjectStoryOfferMeta6>({1, 1});
-    EXPECT_EQ(building.GetCurrentAnimState(), "st_0") << "no offer";
+    auto& placeholder = Game::Map()->CreateIsoObject<MapObjectStoryOfferMeta6>({1, 1});
+    EXPECT_EQ(placeholder.GetCurrentAnimState(), "st_0") << "no offer";
+    placeholder.RemoveFromParent();
 
     Meta->Meta = std::make_shared<UserStoryOfferMeta6>();
     Meta->Meta->ActiveTasks.SetValue(2);
-    EXPECT_EQ(building.GetCurrentAnimState(), "st_2");
+    auto& building = Game::Map()->CreateIsoObject<MapObjectStoryOfferMeta6>({1, 1});
+    test::PlayRecorder& plays = RecordPlays(building);
+    building.SetCorrectAnimation();
     Meta->Meta->ActiveTasks.SetValue(3);
-    EXPECT_EQ(building.GetCurrentAnimState(), "st_3");
+    EXPECT_EQ(plays.Played, (std::vector<std::string>{"st_2 loop", "st_3 loop"}));
     building.RemoveFromParent();
 }
 

@@ -108,6 +108,19 @@ TEST_F(MapObjectWishDecorTest, TheIconFollowsTheDecorsState)
     }
 }
 
+TEST_F(MapObjectWishDecorTest, TheDecorWorksOnlyInTheNormalStateAndPlaysNothingOfItsOwnBeforeTheFirstChange)
+{
+    auto decor = AddDecor(TREE_ID, TREE);
+    test::PlayRecorder& plays = RecordPlays(Shown(TREE_ID), {"work", "idle"});
+    Frames(3);
+    EXPECT_TRUE(plays.Played.empty()) << "still normal: the art's own animation stays";
+
+    Change(decor, State::CanChooseGift);
+    Change(decor, State::CanGetGift);
+    Change(decor, State::Normal);
+    EXPECT_EQ(plays.Played, (std::vector<std::string>{"idle loop", "work loop"}));
+}
+
 TEST_F(MapObjectWishDecorTest, AStateChangeWhileTheIconIsOnItsWayIsCheckedWhenItArrives)
 {
     Panels->HoldSpawns = true;

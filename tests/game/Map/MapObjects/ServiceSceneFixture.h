@@ -15,10 +15,13 @@
 #include "Static/Settings.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectFactory.h"
+#include "Utils/AnimationController/AnimationController.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -42,6 +45,20 @@ public:
     std::shared_ptr<std::vector<std::string>> Opened = std::make_shared<std::vector<std::string>>();
     bool HoldCloses = false;
     std::vector<engine::Promise<void>> Closes;
+};
+
+// Notes each animation played, looped or not; it has the animations named.
+class PlayRecorder : public AnimationController {
+public:
+    std::vector<std::string> Played;
+    std::vector<std::string> Has;
+
+    bool HasAnimation(std::string_view name) override { return std::ranges::find(Has, name) != Has.end(); }
+    engine::Promise<void> Play(const std::string& animation, bool loop) override
+    {
+        Played.push_back(animation + (loop ? " loop" : ""));
+        return engine::Promise<void>::Resolved();
+    }
 };
 
 class SetMapObjectFeatures : public MapObjectFeatures {
@@ -146,6 +163,14 @@ protected:
         EXPECT_NE(object, nullptr);
         Frames(3);
         return *object;
+    }
+    // A recorder of the animations the object plays from now on.
+    static PlayRecorder& RecordPlays(MapObject& object, std::vector<std::string> has = {})
+    {
+        auto& recorder = object.GetGameObject().AddComponent<PlayRecorder>();
+        recorder.Has = std::move(has);
+        object.AnimationController = &recorder;
+        return recorder;
     }
     std::vector<std::string>& WindowsOpened() const { return *Windows->Opened; }
     std::vector<RecordingMapObjectPanels::Opened>& PanelsOpened() const { return *Panels->Panels; }
