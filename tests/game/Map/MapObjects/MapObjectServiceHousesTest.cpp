@@ -6,10 +6,13 @@
 
 #include "Map/MapObjects/MapObjectSpeedupHouse.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,25 @@ TEST_F(MapObjectServiceHousesTest, ARepairedHouseOpensTheUpgradeWithTheItemsInSt
     EXPECT_TRUE(house.CheckAlarm()) << "the next level's items are in stock";
     house.OnClick();
     EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"OpenBoostUpgradeScreen"}));
+}
+
+TEST_F(MapObjectServiceHousesTest, TheRuinStaysOnItsFirstStateAndTheRepairedHouseWorksUntilFull)
+{
+    auto& ruin = SpeedupHouse(1);
+    test::PlayRecorder& plays = RecordPlays(ruin);
+    Later(2);
+    EXPECT_EQ(plays.Played, std::vector<std::string>{"st_0"}) << "once, not looped";
+
+    auto& model = dynamic_cast<UserMapObjectSpeedUpHouse&>(*SpeedupHouse(2).UserMapObject);
+    model.MaxCount = 1;
+    model.TimeFull = std::numeric_limits<std::int64_t>::max() / 2;
+    Later(1);
+    EXPECT_EQ(plays.Played.back(), "work loop");
+    model.TimeFull = 0;
+    Later(1);
+    EXPECT_EQ(plays.Played.back(), "full loop");
+    Later(1);
+    EXPECT_EQ(plays.Played, (std::vector<std::string>{"st_0", "work loop", "full loop"})) << "each played once";
 }
 
 TEST_F(MapObjectServiceHousesTest, AnIslandLockedHouseLeadsToTheStoryMapAndDuringItsTutorialWithoutTheDialog)

@@ -47,7 +47,7 @@ public:
     std::vector<engine::Promise<void>> Closes;
 };
 
-// Notes each animation played, looped or not; it has the animations named.
+// Notes each animation played, looped or not, and plays it on; it has the animations named.
 class PlayRecorder : public AnimationController {
 public:
     std::vector<std::string> Played;
@@ -57,6 +57,7 @@ public:
     engine::Promise<void> Play(const std::string& animation, bool loop) override
     {
         Played.push_back(animation + (loop ? " loop" : ""));
+        _currentPlayingAnimation = animation;
         return engine::Promise<void>::Resolved();
     }
 };
