@@ -10,6 +10,7 @@
 #include <vector>
 
 class MapHomeExpansion;
+class UserWishDecor;
 
 
 class UserEvents {
@@ -63,6 +64,14 @@ public:
         explicit UserSlotsOfferEndBuy(std::int32_t positionId) : PositionId(positionId) {}
 
         std::int32_t PositionId;
+    };
+
+    // A wish decor's state changed.
+    class WishDecorUpdated : public Event {
+    public:
+        explicit WishDecorUpdated(std::shared_ptr<const UserWishDecor> decor) : Decor(std::move(decor)) {}
+
+        std::shared_ptr<const UserWishDecor> Decor;
     };
 
     // A bank position's real-money purchase has ended.

@@ -16,6 +16,24 @@
 #include "Map/MapObjects/MapObjectPet.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/MapObjectProductionPet.h"
+#include "Map/MapObjects/MapObjectFishStorage.h"
+#include "Map/MapObjects/MapObjectGrillBar.h"
+#include "Map/MapObjects/MapObjectHome.h"
+#include "Map/MapObjects/MapObjectMarket.h"
+#include "Map/MapObjects/MapObjectMuseum.h"
+#include "Map/MapObjects/MapObjectRewardBox.h"
+#include "Map/MapObjects/MapObjectRoad.h"
+#include "Map/MapObjects/MapObjectRunningWheel.h"
+#include "Map/MapObjects/MapObjectShed.h"
+#include "Map/MapObjects/MapObjectSilo.h"
+#include "Map/MapObjects/MapObjectSpeedupHouse.h"
+#include "Map/MapObjects/MapObjectStoryOffer.h"
+#include "Map/MapObjects/MapObjectTeletype.h"
+#include "Map/MapObjects/MapObjectWishDecor.h"
+#include "Map/MapObjects/MapObjectWorkersHouse.h"
+#include "Map/MapObjects/MapObjectZooCar.h"
+#include "Map/MapObjects/MapObjectZooEntrance.h"
+#include "Map/MapObjects/MapObjectZooIncubator.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
 #include "Static/Entities/EntityRoad.h"
@@ -37,6 +55,10 @@
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/UserMapObjectPresetRemovable.h"
 #include "User/Map/UserMapObjectOrdersBoard.h"
+#include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectSilo.h"
+#include "User/Map/UserMapObjectFishStorage.h"
+#include "User/Map/UserMapObjectWishDecor.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 
 #include <functional>
@@ -89,40 +111,46 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectMine>, "MapObjectMine", MakeSceneObject<MapObjectMine>},
     {ModelIs<UserMapObjectPet>, "MapObjectPet", MakeSceneObject<MapObjectPet>},
     {ModelIs<UserMapObjectProductionPet>, "MapObjectProductionPet", MakeSceneObject<MapObjectProductionPet>},
+    {ModelIs<UserMapObjectSilo>, "MapObjectSilo", MakeSceneObject<MapObjectSilo>},
+    {ModelIs<UserMapObjectShed>, "MapObjectShed", MakeSceneObject<MapObjectShed>},
+    {ModelIs<UserMapObjectFishStorage>, "MapObjectFishStorage", MakeSceneObject<MapObjectFishStorage>},
+    {[](const UserMapObject& m, const Entity& e) { return ModelIs<UserMapObjectWishDecor>(m, e) && e.ModelId == "adecor_wheelrunning"; },
+        "MapObjectRunningWheel", MakeSceneObject<MapObjectRunningWheel>},
+    {ModelIs<UserMapObjectWishDecor>, "MapObjectWishDecor", MakeSceneObject<MapObjectWishDecor>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction", MakeSceneObject<MapObjectProduction>},
-    {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse"},
+    {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse", MakeSceneObject<MapObjectSpeedupHouse>},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},
     {ModelIs<UserMapObjectOrdersBoard>, "MapObjectOrdersBoard", MakeSceneObject<MapObjectOrdersBoard>},
     {EntityIs<EntityBorder>, "MapObjectBorder"},
-    {EntityIs<EntityRoad>, "MapObjectRoad"},
-    {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RaodSideShop"; }, "MapObjectMarket"},
+    {EntityIs<EntityRoad>, "MapObjectRoad", MakeSceneObject<MapObjectRoad>},
+    {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox", MakeSceneObject<MapObjectRewardBox>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RaodSideShop"; }, "MapObjectMarket", MakeSceneObject<MapObjectMarket>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "barier_1" || e.ModelId == "barier_2"; }, "MapObjectBarrier",
         MakeSceneObject<MapObjectBarrier>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RailwayStation"; }, "MapObjectRailwayStation",
         MakeSceneObject<MapObjectRailwayStation>},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype", MakeSceneObject<MapObjectTeletype>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome", MakeSceneObject<MapObjectHome>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "airship"; }, "MapObjectAirShip"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "AnimalUpgrader"; }, "MapObjectAnimalUpgrader"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_car"; }, "MapObjectZooCar"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_incubator"; }, "MapObjectZooIncubator"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_enterance"; }, "MapObjectZooEntrance"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_car"; }, "MapObjectZooCar", MakeSceneObject<MapObjectZooCar>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_incubator"; }, "MapObjectZooIncubator", MakeSceneObject<MapObjectZooIncubator>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_enterance"; }, "MapObjectZooEntrance", MakeSceneObject<MapObjectZooEntrance>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "academy"; }, "MapObjectAcademy"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Museum"; }, "MapObjectMuseum"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Museum"; }, "MapObjectMuseum", MakeSceneObject<MapObjectMuseum>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Kino"; }, "MapObjectCinema"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "afisha"; }, "MapObjectAfisha"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "story_offer_object"; }, "MapObjectStoryOffer"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "story_offer_object"; }, "MapObjectStoryOffer", MakeSceneObject<MapObjectStoryOffer>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase",
         MakeSceneObject<MapObjectHelicopterBase>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "location"; }, "MapObject"},
     {EntityIs<EntityZooAviary>, "MapObjectAviary"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},
-    {ModelIs<UserMapObjectWorkersHouse>, "MapObjectWorkersHouse"},
+    {ModelIs<UserMapObjectWorkersHouse>, "MapObjectWorkersHouse", MakeSceneObject<MapObjectWorkersHouse>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || ModelIdHas(e.ModelId, "HomeBorder"); }, "MapObjectAchieve"},
     {[](const UserMapObject&, const Entity& e) { return ModelIdHas(e.ModelId, "delivery_3"); }, "MapObjectDeliveryGate"},
-    {ModelIs<UserMapObjectGrillBar>, "MapObjectGrillBar"},
+    {ModelIs<UserMapObjectGrillBar>, "MapObjectGrillBar", MakeSceneObject<MapObjectGrillBar>},
 };
 
 const ClassRow* RowOf(const UserMapObject& userMapObject)

@@ -68,6 +68,21 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObje
     return SpawnPanel(owner, "ItemBubble");
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "BuildBubble");
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnWorkersAlarmPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "WorkersBubble");
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnGiftAlarmPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "GiftBubble");
+}
+
 void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& type, int page)
 {
     FloatingPanelsManager* manager = Manager();
@@ -108,11 +123,6 @@ void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectP
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFarmerPassPanel(MapObject& owner)
 {
     return SpawnPanel(owner, "FarmerPassBubble");
-}
-
-engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
-{
-    return SpawnPanel(owner, "BuildBubble");
 }
 
 void MapObjectPanels::OpenBoardOrdersScreen() { GameLogger::info("[MapObjectPanels] No window for the car orders board"); }

@@ -38,6 +38,9 @@ public:
     virtual engine::Promise<Panel> SpawnItemBubble(MapObject& owner);
     // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
+    // The bubbles "WorkersBubble" and "GiftBubble".
+    virtual engine::Promise<Panel> SpawnWorkersAlarmPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnGiftAlarmPanel(MapObject& owner);
     // A variable panel of `type` (a panel type's name, or "BuildingBuildNew" for
     // the build panel) over the owner, on `page` when above 0; it closes when a
     // touch misses it.

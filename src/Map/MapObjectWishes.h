@@ -1,13 +1,15 @@
 #pragma once
 // The wishes of a map's owner that map objects read: a friend asks for help
-// with a fruit tree or a collector's target by a wish. The wishes' model is not
-// built yet, so the service knows of none; it (or a test) replaces the service.
+// with a fruit tree or a collector's target by a wish, and the player's wish
+// decors. The wishes' model is not built yet, so the service knows of none; it
+// (or a test) replaces the service.
 
 #include <memory>
 #include <optional>
 
 class UserData;
 class UserMapObject;
+class UserWishDecor;
 
 class MapObjectWishes {
 public:
@@ -29,6 +31,8 @@ public:
     virtual std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const { return std::nullopt; }
     // The friend who helped with that wish; none while nobody has.
     virtual std::shared_ptr<UserData> GetFruitTreeWishHelpedUser(const UserMapObject&) const { return nullptr; }
+    // The current player's wish decor of the object's area and id; none without one.
+    virtual std::shared_ptr<UserWishDecor> GetByUserMapObject(const UserMapObject&) const { return nullptr; }
 
 private:
     static std::unique_ptr<MapObjectWishes>& Installed()

@@ -16,6 +16,7 @@
 #include "Static/Entities/EntityTruffelGlade.h"
 #include "Static/Entities/EntityType.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
+#include "Static/Entities/EntityWishDecor.h"
 #include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/StaticData.h"
 #include "User/Map/Components/UMOChangeLocationComponent.h"
@@ -42,6 +43,7 @@
 #include "User/Map/UserMapObjectOrdersBoard.h"
 #include "User/Map/UserMapObjectPresetRemovable.h"
 #include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectWishDecor.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
@@ -94,7 +96,7 @@ ObjectPtr MakePet(int id, const std::shared_ptr<Entity>& entity, UserMap* map)
 bool IsModel(const Entity& entity, std::string_view modelId) { return entity.ModelId == modelId; }
 
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 25> FACTORY_KINDS{{
+const std::array<FactoryKind, 26> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
     {[](const Entity& e) { return IsModel(e, "CarOrders"); }, &MakeKind<UserMapObjectOrdersBoard>},
     {[](const Entity& e) { return IsModel(e, "Mine") || IsModel(e, "career"); }, &MakeKind<UserMapObjectMine>},
@@ -120,6 +122,7 @@ const std::array<FactoryKind, 25> FACTORY_KINDS{{
     {&IsEntityOf<EntityTruffelGlade>, &MakeKind<UserMapObjectTruffelGlade>},
     {[](const Entity& e) { return e.IsPresetRemovable(); }, &MakeKind<UserMapObjectPresetRemovable>},
     {[](const Entity& e) { return IsModel(e, "grillbar"); }, &MakeKind<UserMapObjectGrillBar>},
+    {&IsEntityOf<EntityWishDecor>, &MakeKind<UserMapObjectWishDecor>},
 }};
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "Map/MapObjects/MapObjectFeatures.h"
+
+#include "Game.h"
+#include "Map/MapObject.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/Settings.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
+#include "User/AllUsers.h"
+#include "User/UserData.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+std::unique_ptr<MapObjectFeatures>& InstalledFeatures()
+{
+    static std::unique_ptr<MapObjectFeatures> features;
+    return features;
+}
+
+} // namespace
+
+MapObjectFeatures& MapObjectFeatures::Instance()
+{
+    if (InstalledFeatures() == nullptr) {
+        InstalledFeatures() = std::make_unique<MapObjectFeatures>();
+    }
+    return *InstalledFeatures();
+}
+
+void MapObjectFeatures::SetInstance(std::unique_ptr<MapObjectFeatures> features)
+{
+    InstalledFeatures() = std::move(features);
+}
+
+bool MapObjectFeatures::IsOwnerCurrent(const MapObject& building)
+{
+    const auto& model = building.UserMapObject;
+    return model != nullptr && model->UserMap != nullptr && model->UserMap->IsOwnerCurrent();
+}
+
+int MapObjectFeatures::PlayerLevel()
+{
+    return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;
+}
+
+int MapObjectFeatures::NeedLevel(int Settings::*setting)
+{
+    const Settings* settings = Game::Settings();
+    return settings != nullptr ? settings->*setting : 0;
+}
+
+bool MapObjectFeatures::IsZooAvailable(bool /*showWindow*/) const
+{
+    return PlayerLevel() >= NeedLevel(&Settings::LEVEL_NEED_ZOO);
+}
+
+engine::Promise<engine::Handle<engine::GameObject>> MapObjectFeatures::CreateHand(MapObject& /*target*/)
+{
+    return engine::Promise<engine::Handle<engine::GameObject>>::Resolved(engine::Handle<engine::GameObject>());
+}
+
+const UserData* MapObjectFeatures::PlayerOfUid(const std::string& uid)
+{
+    if (Game::User != nullptr && (uid.empty() || Game::User->Uid() == uid)) {
+        return Game::User.get();
+    }
+    return Game::AllUsers != nullptr ? Game::AllUsers->GetByUid(uid).get() : nullptr;
+}
+
+bool MapObjectFeatures::IsOwnerFake(const MapObject& building)
+{
+    const auto& model = building.UserMapObject;
+    const UserData* owner = model != nullptr && model->UserMap != nullptr ? PlayerOfUid(model->UserMap->OwnerUid()) : nullptr;
+    return owner != nullptr && (owner->IsFake() || owner->IsFakeFriend());
+}
+
+std::string MapObjectFeatures::OwnerUid(const MapObject& building)
+{
+    const auto& model = building.UserMapObject;
+    return model != nullptr && model->UserMap != nullptr ? model->UserMap->OwnerUid() : std::string();
+}
+
+void MapObjectFeatures::GoToUserZoo(const std::string& uid)
+{
+    if (Game* game = Game::Instance()) {
+        game->GoToUserZoo(PlayerOfUid(uid));
+    }
+}
+
+void MapObjectFeatures::GoToUserFarm(const std::string& uid)
+{
+    if (Game* game = Game::Instance()) {
+        game->GoToUserFarm(PlayerOfUid(uid));
+    }
+}

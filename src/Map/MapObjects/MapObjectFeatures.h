@@ -1,0 +1,91 @@
+#pragma once
+// What the service buildings ask of the features whose models are not built
+// yet (achievements, the market, the teletype, the zoo, the expedition), and
+// the owner and level tests they share. The stand-in knows of nothing to
+// collect and no goods for sale; each feature (or a test) replaces it.
+
+#include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MapObject;
+namespace engine {
+class GameObject;
+}
+class UserData;
+class UserStoryOffer;
+class UserMapObject;
+class Settings;
+
+class MapObjectFeatures {
+public:
+    // The story island that gives a building, as far as the building asks.
+    struct GivingIsland {
+        bool IsPassed = false;
+        // Its completion timer is still running.
+        bool IsCompleteTimerTick = true;
+        std::string Story;
+    };
+
+    virtual ~MapObjectFeatures() = default;
+
+    static MapObjectFeatures& Instance();
+    // None brings the default back.
+    static void SetInstance(std::unique_ptr<MapObjectFeatures> features);
+
+    // The current player has an achievement prize to collect.
+    virtual bool CanGetPrize() const { return false; }
+    // The current player's market has takings to collect.
+    virtual bool CanGetRevard() const { return false; }
+    // Whether the market of the player `uid` has goods for sale; none while that market's model is missing.
+    virtual std::optional<bool> HasItemsForSale(const std::string& /*uid*/) const { return std::nullopt; }
+    // The uids of the current player's market friends.
+    virtual std::vector<std::string> AllForMarket() const { return {}; }
+    // Seconds before the news feed may be refreshed.
+    virtual std::int64_t RefreshTimeLeft() const { return 0; }
+    virtual engine::Promise<void> Refresh() { return engine::Promise<void>::Resolved(); }
+    // The zoo needs the player's attention at this building.
+    virtual bool IsNeedZooAlarm(const UserMapObject& /*building*/) const { return false; }
+    // The expedition has a reward for a raised animal.
+    virtual bool CanGetRewardForProduceAnimal() const { return false; }
+    // The current player's running story offer of `type`; none without one.
+    virtual std::shared_ptr<UserStoryOffer> GetStoryOffer(const std::string& /*type*/) const { return nullptr; }
+    // The zoo is open to the player, explained by its window when asked.
+    virtual bool IsZooAvailable(bool showWindow) const;
+    // The player still has the first meta event's flow, and that event runs.
+    virtual bool NeedMeta1() const { return false; }
+    virtual bool IsMeta1Running() const { return false; }
+    // Seconds left of the animal the expedition raises, and that animal's id.
+    virtual std::int64_t ProductionTimeLeft() const { return 0; }
+    virtual int ProducibleZooAnimal() const { return 0; }
+    // The zoo map's new animal; 0 for none.
+    virtual int NewAnimalId() const { return 0; }
+    // The tutorial hand pointing at the building; none when it cannot be made.
+    virtual engine::Promise<engine::Handle<engine::GameObject>> CreateHand(MapObject& target);
+    // Switches the scene to the zoo or the farm of the player `uid`.
+    virtual void GoToUserZoo(const std::string& uid);
+    virtual void GoToUserFarm(const std::string& uid);
+    // The story island that gives the building; none when no island does.
+    virtual std::optional<GivingIsland> IslandWhereCanGet(const UserMapObject& /*building*/) const { return std::nullopt; }
+    // The animal code of the animal house that can use the item; none without such a house.
+    virtual std::optional<std::string> FindCoteWhereCanUse(int /*itemId*/) const { return std::nullopt; }
+    // The tutorial controller runs a story-map tutorial.
+    virtual bool TutorsHasStoryMap() const { return false; }
+
+    // The map holding the building belongs to the current player; false without a map.
+    static bool IsOwnerCurrent(const MapObject& building);
+    // The owner of the map holding the building is a fake player or the fake friend.
+    static bool IsOwnerFake(const MapObject& building);
+    static std::string OwnerUid(const MapObject& building);
+    // The player `uid`: the current one, or one the game knows; none else.
+    static const UserData* PlayerOfUid(const std::string& uid);
+    // The current player's level; 0 before sign-in.
+    static int PlayerLevel();
+    // The level a setting asks for; 0 without settings.
+    static int NeedLevel(int Settings::*setting);
+};

@@ -1,0 +1,34 @@
+#include "Map/MapObjects/MapObjectWindows.h"
+
+#include "GameLogger.h"
+
+namespace {
+
+std::unique_ptr<MapObjectWindows>& InstalledWindows()
+{
+    static std::unique_ptr<MapObjectWindows> windows;
+    return windows;
+}
+
+} // namespace
+
+MapObjectWindows& MapObjectWindows::Instance()
+{
+    if (InstalledWindows() == nullptr) {
+        InstalledWindows() = std::make_unique<MapObjectWindows>();
+    }
+    return *InstalledWindows();
+}
+
+void MapObjectWindows::SetInstance(std::unique_ptr<MapObjectWindows> windows) { InstalledWindows() = std::move(windows); }
+
+engine::Promise<void> MapObjectWindows::Open(const std::string& window)
+{
+    GameLogger::info("[MapObjectWindows] No window " + window + " yet");
+    return engine::Promise<void>::Resolved();
+}
+
+void MapObjectWindows::ShowStoryMap(const std::optional<std::string>& story, bool pointingHand)
+{
+    GameLogger::info("[MapObjectWindows] No story map yet for " + story.value_or("no story") + (pointingHand ? " with the hand" : ""));
+}

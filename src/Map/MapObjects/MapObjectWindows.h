@@ -1,0 +1,27 @@
+#pragma once
+// The feature windows that service buildings open and that are not built yet
+// (need-level and need-buy windows, the market, museum, achievements, grill
+// bar, workers and story windows...). Each open is logged by the name of its
+// opener ("NeedLevelWindow.OfMarket") and refused; the promise of a window's
+// close resolves at once, so no chain waits on a window that is not there.
+// The features' windows (or a test) replace the service.
+
+#include "engine/core/Promise.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class MapObjectWindows {
+public:
+    virtual ~MapObjectWindows() = default;
+
+    static MapObjectWindows& Instance();
+    // None brings the default back.
+    static void SetInstance(std::unique_ptr<MapObjectWindows> windows);
+
+    // Resolved once the window has closed.
+    virtual engine::Promise<void> Open(const std::string& window);
+    // The story map at `story` (none: where it was), with or without the pointing hand.
+    virtual void ShowStoryMap(const std::optional<std::string>& story, bool pointingHand);
+};

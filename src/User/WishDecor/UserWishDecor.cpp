@@ -1,0 +1,5 @@
+#include "User/WishDecor/UserWishDecor.h"
+
+#include "GameLogger.h"
+
+void UserWishDecor::ShowWindow() const { GameLogger::info("[UserWishDecor] No window yet for the decor " + ToString()); }
