@@ -29,6 +29,8 @@ public:
     std::optional<engine::Template> PreloaderScreen;
     // The reward counter that flies on a drop.
     std::optional<engine::Template> DropItemCount;
+    // Stands in on a production or removable object while its art reloads.
+    std::optional<engine::Template> MapObjectLoader;
     Tile TileGround;
     Tile TileWater;
     Tile TileSand;

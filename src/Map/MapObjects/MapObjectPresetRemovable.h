@@ -23,6 +23,8 @@ public:
     static engine::Promise<void> RemovingPromise;
 
     bool IsFunctional() const override { return true; }
+    // The scene's loader placeholder, while the art reloads.
+    engine::GameObject* OnReloadContent() override;
     void OnClick() override;
     void PlaySoundOnClick() override;
 

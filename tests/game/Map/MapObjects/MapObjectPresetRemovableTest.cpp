@@ -17,6 +17,7 @@
 #include "Network/Queries/QueryManager.h"
 #include "User/Map/UserMapObjectPresetRemovable.h"
 #include "User/ServerDataUpdater.h"
+#include "Utils/MapObjectLoader.h"
 
 #include "engine/json/Value.h"
 
@@ -166,6 +167,16 @@ TEST_F(MapObjectPresetRemovableTest, TheToolClearsTheObstacleAndItsCommandLeaves
     EXPECT_EQ(Wire(), std::vector<std::string>{"objdel:9"});
     EXPECT_EQ(Applied, std::vector<std::string>{"oak removed"});
     EXPECT_FALSE(Farm()[OAK_ID]) << "the model leaves the map with its command";
+}
+
+TEST_F(MapObjectPresetRemovableTest, TheScenesLoaderStandsInWhileTheArtLoads)
+{
+    Game::BasePrefabs->MapObjectLoader.emplace(
+        "MapObjectLoader", [](engine::GameObject& root) { root.AddComponent<MapObjectLoader>(); });
+    SetFarm(R"({"map":[[9,500,30,60,0],[10,510,34,60,0],[12,510,38,60,0]]})");
+    engine::GameObject* content = Removable(12).Content();
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(content->GetComponent<MapObjectLoader>(), nullptr);
 }
 
 TEST_F(MapObjectPresetRemovableTest, WithoutTheToolNothingIsRemovedOrSent)
