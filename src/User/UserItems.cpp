@@ -275,12 +275,15 @@ void UserItems::Store(int areaId, int itemId, int value)
     }
 }
 
+// The server's count already holds what is still flying to its counter, and
+// the landing gives that back: the stored count leaves it out, or every item
+// collected while an answer arrives would be counted twice.
 template <class Counts>
 void UserItems::SetAll(const Counts& data, int areaId)
 {
     for (const auto& [itemId, value] : data) {
         if (auto item = CatalogueItem(itemId)) {
-            Set(*item, areaId, value);
+            Set(*item, areaId, value - GetDropedCount(itemId));
         }
     }
 }

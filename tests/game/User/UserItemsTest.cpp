@@ -163,4 +163,20 @@ TEST_F(UserItemsTest, ItemsInFlightLeaveTheirCountUntilTheyLand)
     all.Dispose();
 }
 
+TEST_F(UserItemsTest, AServerCountThatArrivesWhileItemsFlyCountsThemOnce)
+{
+    Items().Set(ItemOf(EGG), 1, 4);
+    Items().AddItems(ItemOf(EGG), 3, 1);
+    Items().OnDropStart(ItemCount(EGG, 3), 1);
+    UserItems::ServerCounts counts;
+    counts[EGG] = 7;
+
+    Items().Update(&counts, 1);
+    EXPECT_EQ(Items().Get(EGG, 1), 4) << "the three in flight are not shown before they land";
+    EXPECT_EQ(Items().GetCount(EGG, true, 1), 7);
+    Items().OnDropFinish(ItemCount(EGG, 3), 1);
+
+    EXPECT_EQ(Items().Get(EGG, 1), 7);
+}
+
 } // namespace
