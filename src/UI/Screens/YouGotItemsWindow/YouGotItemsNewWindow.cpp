@@ -7,12 +7,11 @@
 #include "Network/Queries/Operations/Api/Adverts/CancelAdOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
-#include "Static/Items/ItemBuff.h"
 #include "Static/Items/ItemCountExtension.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
-#include "UI/DropController.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "User/Ad/UserPartnersPoint.h"
 #include "Utils/AnimationController/AnimationControllerFactory.h"
@@ -444,12 +443,9 @@ void YouGotItemsNewWindow::RealClose()
     }
 }
 
+// Entity rewards fly only as entities here.
 void YouGotItemsNewWindow::DropItems(int type, const std::vector<ItemCount>& list)
 {
-    DropController* drops = DropController::Instance();
-    if (drops == nullptr) {
-        return;
-    }
     std::vector<ItemCount> items;
     std::vector<std::shared_ptr<Entity>> entities;
     for (const ItemCount& entry : list) {
@@ -462,22 +458,7 @@ void YouGotItemsNewWindow::DropItems(int type, const std::vector<ItemCount>& lis
             items.push_back(entry);
         }
     }
-    if (type == TYPE_PAY || type == TYPE_FAKE_REWARD) {
-        const engine::Vector3 buffs = drops->Targets().Position("btnBuffs");
-        std::vector<ItemCount> rest;
-        for (const ItemCount& entry : items) {
-            if (std::dynamic_pointer_cast<ItemBuff>(entry.GetItem())) {
-                drops->DropFakeItems(entry, {}, buffs, true, true);
-            } else {
-                rest.push_back(entry);
-            }
-        }
-        items = std::move(rest);
-    }
-    drops->DropItems(items, {}, true);
-    if (!entities.empty()) {
-        drops->DropEntities(entities, {}, true);
-    }
+    YouGotItemsWindow::DropItems(type, items, entities);
 }
 
 void YouGotItemsNewWindow::OnShowPlaySound() { PlayRewardSound("purchase"); }
