@@ -9,7 +9,6 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "User/GameChecks.h"
-#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
@@ -40,14 +39,8 @@ void BeagleChestWindow::OnAwake()
     header = Utils::GetChildComponentByName<engine::Text>(root, "header");
     timerText = Utils::GetChildComponentByName<engine::Text>(root, "timerText");
     openNowText = Utils::GetChildComponentByName<engine::Text>(root, "openNowText");
-    btnForMoney = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "btnForMoney");
-    btnForAd = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "btnForAd");
-    for (ButtonTextIcon* button : {btnForMoney.Get(), btnForAd.Get()}) {
-        if (button != nullptr) {
-            button->text = Utils::GetChildComponentByName<engine::Text>(button->GetGameObject(), "text");
-            button->icon = Utils::GetChildComponentByName<engine::Image>(button->GetGameObject(), "icon");
-        }
-    }
+    btnForMoney = YouGotItemsNewWindowScrollContainer::TextIconButton(root, "btnForMoney");
+    btnForAd = YouGotItemsNewWindowScrollContainer::TextIconButton(root, "btnForAd");
     skeletonGraphic = root.Find("Content/Panel/skeletonGraphic");
     row = YouGotItemsNewWindowScrollContainer::Widget<YouGotItemsNewWindowScrollContainer>(root, "Panel");
     itemPf = YouGotItemsWindowItem::LoadTemplate();
@@ -178,18 +171,7 @@ void BeagleChestWindow::OnStart()
                 self->frameAnimTime, self->frameAppearTime, self->scrollElementsCoutToDisable, nullptr);
         }
     };
-    if (!skeletonGraphic) {
-        entrance();
-        return;
-    }
-    AbstractAnimationController& animation = AnimationControllerFactory::CreateAnimationController(*skeletonGraphic);
-    engine::Handle<AbstractAnimationController> player(&animation);
-    animation.Play(inAnim).Done([self, player, entrance] {
-        entrance();
-        if (self && player) {
-            player->Play(self->idleAnim, true).Done();
-        }
-    });
+    YouGotItemsNewWindowScrollContainer::PlayInThenIdle(*this, skeletonGraphic.Get(), inAnim, idleAnim, entrance);
 }
 
 void BeagleChestWindow::ScrollLeft()

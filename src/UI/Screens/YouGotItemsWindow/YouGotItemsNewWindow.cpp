@@ -14,7 +14,6 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "User/Ad/UserPartnersPoint.h"
-#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -151,10 +150,9 @@ void YouGotItemsNewWindow::OnAwake()
     engine::GameObject& root = GetGameObject();
     txtHeader = Utils::GetChildComponentByName<engine::Text>(root, "txtHeader");
     txtBottom = Utils::GetChildComponentByName<engine::Text>(root, "txtBottom");
-    adBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "adBtn");
+    adBtn = YouGotItemsNewWindowScrollContainer::TextIconButton(root, "adBtn");
     getRwdBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonText>(root, "getRwdBtn");
     if (adBtn) {
-        adBtn->text = Utils::GetChildComponentByName<engine::Text>(adBtn->GetGameObject(), "text");
         adBtn->onClick().Subscribe([this](engine::Unit) { ShowAdBtnClick(); });
     }
     if (getRwdBtn) {
@@ -307,18 +305,7 @@ void YouGotItemsNewWindow::OnStart()
             self->adScrollContainer->FramesInAnimation(self->frameAnimTime, self->frameAppearTime, std::nullopt, nullptr);
         }
     };
-    if (!shine) {
-        entrance();
-        return;
-    }
-    AbstractAnimationController& animation = AnimationControllerFactory::CreateAnimationController(*shine);
-    engine::Handle<AbstractAnimationController> player(&animation);
-    animation.Play(inAnim).Done([self, player, entrance] {
-        entrance();
-        if (self && player) {
-            player->Play(self->idleAnim, true).Done();
-        }
-    });
+    YouGotItemsNewWindowScrollContainer::PlayInThenIdle(*this, shine.Get(), inAnim, idleAnim, entrance);
 }
 
 // --- The advert
