@@ -7,15 +7,13 @@
 #include "Network/Queries/Operations/Api/Adverts/CancelAdOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
-#include "Static/Items/ItemBuff.h"
 #include "Static/Items/ItemCountExtension.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
-#include "UI/DropController.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "User/Ad/UserPartnersPoint.h"
-#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -152,10 +150,9 @@ void YouGotItemsNewWindow::OnAwake()
     engine::GameObject& root = GetGameObject();
     txtHeader = Utils::GetChildComponentByName<engine::Text>(root, "txtHeader");
     txtBottom = Utils::GetChildComponentByName<engine::Text>(root, "txtBottom");
-    adBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "adBtn");
+    adBtn = YouGotItemsNewWindowScrollContainer::TextIconButton(root, "adBtn");
     getRwdBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonText>(root, "getRwdBtn");
     if (adBtn) {
-        adBtn->text = Utils::GetChildComponentByName<engine::Text>(adBtn->GetGameObject(), "text");
         adBtn->onClick().Subscribe([this](engine::Unit) { ShowAdBtnClick(); });
     }
     if (getRwdBtn) {
@@ -308,18 +305,7 @@ void YouGotItemsNewWindow::OnStart()
             self->adScrollContainer->FramesInAnimation(self->frameAnimTime, self->frameAppearTime, std::nullopt, nullptr);
         }
     };
-    if (!shine) {
-        entrance();
-        return;
-    }
-    AbstractAnimationController& animation = AnimationControllerFactory::CreateAnimationController(*shine);
-    engine::Handle<AbstractAnimationController> player(&animation);
-    animation.Play(inAnim).Done([self, player, entrance] {
-        entrance();
-        if (self && player) {
-            player->Play(self->idleAnim, true).Done();
-        }
-    });
+    YouGotItemsNewWindowScrollContainer::PlayInThenIdle(*this, shine.Get(), inAnim, idleAnim, entrance);
 }
 
 // --- The advert
@@ -444,12 +430,9 @@ void YouGotItemsNewWindow::RealClose()
     }
 }
 
+// Entity rewards fly only as entities here.
 void YouGotItemsNewWindow::DropItems(int type, const std::vector<ItemCount>& list)
 {
-    DropController* drops = DropController::Instance();
-    if (drops == nullptr) {
-        return;
-    }
     std::vector<ItemCount> items;
     std::vector<std::shared_ptr<Entity>> entities;
     for (const ItemCount& entry : list) {
@@ -462,22 +445,7 @@ void YouGotItemsNewWindow::DropItems(int type, const std::vector<ItemCount>& lis
             items.push_back(entry);
         }
     }
-    if (type == TYPE_PAY || type == TYPE_FAKE_REWARD) {
-        const engine::Vector3 buffs = drops->Targets().Position("btnBuffs");
-        std::vector<ItemCount> rest;
-        for (const ItemCount& entry : items) {
-            if (std::dynamic_pointer_cast<ItemBuff>(entry.GetItem())) {
-                drops->DropFakeItems(entry, {}, buffs, true, true);
-            } else {
-                rest.push_back(entry);
-            }
-        }
-        items = std::move(rest);
-    }
-    drops->DropItems(items, {}, true);
-    if (!entities.empty()) {
-        drops->DropEntities(entities, {}, true);
-    }
+    YouGotItemsWindow::DropItems(type, items, entities);
 }
 
 void YouGotItemsNewWindow::OnShowPlaySound() { PlayRewardSound("purchase"); }

@@ -7,7 +7,9 @@
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
+#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Color.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -48,6 +51,36 @@ void YouGotItemsNewWindowScrollContainer::Awake()
             arrow->GetGameObject().SetActive(false);
         }
     }
+}
+
+ButtonTextIcon* YouGotItemsNewWindowScrollContainer::TextIconButton(engine::GameObject& root, const char* name)
+{
+    auto* button = Widget<ButtonTextIcon>(root, name);
+    if (button != nullptr) {
+        button->text = Utils::GetChildComponentByName<engine::Text>(button->GetGameObject(), "text");
+        button->icon = Utils::GetChildComponentByName<engine::Image>(button->GetGameObject(), "icon");
+    }
+    return button;
+}
+
+void YouGotItemsNewWindowScrollContainer::PlayInThenIdle(engine::Component& owner, engine::GameObject* decoration,
+    const std::string& inAnim, const std::string& idleAnim, std::function<void()> entrance)
+{
+    if (decoration == nullptr) {
+        entrance();
+        return;
+    }
+    AbstractAnimationController& animation = AnimationControllerFactory::CreateAnimationController(*decoration);
+    engine::Handle<AbstractAnimationController> player(&animation);
+    engine::Handle<engine::Component> alive(&owner);
+    animation.Play(inAnim).Done([alive, player, idleAnim, entrance = std::move(entrance)] {
+        if (alive && alive->GetGameObject().ActiveInHierarchy()) {
+            entrance();
+        }
+        if (alive && player) {
+            player->Play(idleAnim, true).Done();
+        }
+    });
 }
 
 engine::Tween YouGotItemsNewWindowScrollContainer::FadeIn(engine::Image& image, float duration)

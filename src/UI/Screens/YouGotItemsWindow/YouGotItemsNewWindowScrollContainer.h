@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,7 @@ class RectTransform;
 class ScrollRect;
 } // namespace engine
 class BasicButton;
+class ButtonTextIcon;
 class Entity;
 
 class YouGotItemsNewWindowScrollContainer : public engine::Component {
@@ -46,6 +48,12 @@ public:
     // A widget on the named node below `root`, added when the data has none; null without the node.
     template <typename T>
     static T* Widget(engine::GameObject& root, const char* name);
+    // A text-and-icon button of a template: its widget, with the "text" and "icon" below it.
+    static ButtonTextIcon* TextIconButton(engine::GameObject& root, const char* name);
+    // Plays `inAnim` once on the decoration, then runs `entrance` while the
+    // owner is active, then loops `idleAnim`; without a decoration the entrance runs at once.
+    static void PlayInThenIdle(engine::Component& owner, engine::GameObject* decoration,
+        const std::string& inAnim, const std::string& idleAnim, std::function<void()> entrance);
     // Sets the picture transparent and tweens it to opaque.
     static engine::Tween FadeIn(engine::Image& image, float duration);
 

@@ -14,7 +14,6 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
-#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Color.h"
@@ -188,14 +187,8 @@ void YouGotItemsWindow::BindFields()
 {
     engine::GameObject& root = GetGameObject();
     header = Utils::GetChildComponentByName<engine::Text>(root, "header");
-    doubleBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "doubleBtn");
-    getRwdBtn = YouGotItemsNewWindowScrollContainer::Widget<ButtonTextIcon>(root, "getRwdBtn");
-    for (ButtonTextIcon* button : {doubleBtn.Get(), getRwdBtn.Get()}) {
-        if (button != nullptr) {
-            button->text = Utils::GetChildComponentByName<engine::Text>(button->GetGameObject(), "text");
-            button->icon = Utils::GetChildComponentByName<engine::Image>(button->GetGameObject(), "icon");
-        }
-    }
+    doubleBtn = YouGotItemsNewWindowScrollContainer::TextIconButton(root, "doubleBtn");
+    getRwdBtn = YouGotItemsNewWindowScrollContainer::TextIconButton(root, "getRwdBtn");
     skeletonGraphic = root.Find("Content/Panel/skeletonGraphic");
     row = YouGotItemsNewWindowScrollContainer::Widget<YouGotItemsNewWindowScrollContainer>(root, "Panel");
     itemPf = YouGotItemsWindowItem::LoadTemplate();
@@ -266,20 +259,7 @@ void YouGotItemsWindow::OnStart()
                 });
         }
     };
-    if (!skeletonGraphic) {
-        entrance();
-        return;
-    }
-    AbstractAnimationController& animation = AnimationControllerFactory::CreateAnimationController(*skeletonGraphic);
-    engine::Handle<AbstractAnimationController> player(&animation);
-    animation.Play(inAnim).Done([self, player, entrance] {
-        if (self && self->GetGameObject().ActiveInHierarchy()) {
-            entrance();
-        }
-        if (self && player) {
-            player->Play(self->idleAnim, true).Done();
-        }
-    });
+    YouGotItemsNewWindowScrollContainer::PlayInThenIdle(*this, skeletonGraphic.Get(), inAnim, idleAnim, entrance);
 }
 
 void YouGotItemsWindow::AfterTiles()
