@@ -22,6 +22,8 @@ public:
     static constexpr float RABBIT_HOP_DELAY = 0.33f;
 
     PetMovableLogic(std::shared_ptr<const Entity> entity, bool diagonal);
+    // A hop still waiting to leave its cell goes with the walker.
+    ~PetMovableLogic() override { _hopDelay.Kill(); }
 
     bool isRabbit() const;
     bool isBomber() const;
