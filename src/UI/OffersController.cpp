@@ -196,7 +196,9 @@ void OffersController::AddIconToPanel(const std::shared_ptr<IOfferIconTimerData>
                 // A second icon for data the panel already shows would be left over with no owner.
                 engine::Object::Destroy(&icon->GetGameObject());
             }
-            EventController::TriggerEvent(GameEvents::SomeOfferAddedEvent(icon));
+            if (EventController::Instance() != nullptr) {
+                EventController::TriggerEvent(GameEvents::SomeOfferAddedEvent(icon));
+            }
         })
         .Done();
 }

@@ -14,5 +14,7 @@ void UserOfferProd::Update(const nlohmann::ordered_json& data)
     if (record.Items) {
         NeedCount = record.Items->Count;
     }
-    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferProd>(this));
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferProd>(this));
+    }
 }

@@ -12,6 +12,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// VIP, beagle, farmer-pass and second bomber offers join the list even without time left.
+bool KeptWhileUnavailable(std::string_view type)
+{
+    return type == UserOfferType::VIPSN.TypeString || type == UserOfferType::FARMER_PASS.TypeString
+        || type == UserOfferType::BOMBER_2.TypeString || type == "beagle";
+}
+
+} // namespace
+
 void UserOffers::Update(nlohmann::ordered_json* section, bool isStoryOffers)
 {
     if (section == nullptr || !section->is_object() || section->empty()) {
@@ -26,7 +37,9 @@ void UserOffers::Update(nlohmann::ordered_json* section, bool isStoryOffers)
     }
     if (changed) {
         Updated.Invoke();
-        EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
+        if (EventController::Instance() != nullptr) {
+            EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
+        }
     }
 }
 
@@ -41,7 +54,7 @@ bool UserOffers::ApplyEntry(int id, const nlohmann::ordered_json& data, bool isS
     }
     if (enables) {
         OfferPtr created = CreateOffer(id, data);
-        if (!created || !created->IsAvailable()) {
+        if (!created || (!created->IsAvailable() && !KeptWhileUnavailable(created->Type))) {
             return false;
         }
         All.push_back(std::move(created));

@@ -217,6 +217,11 @@ void OfferIconMoneyBox::ShowTextCount(int value)
     if (value < 1 || !countPanel) {
         return;
     }
+    // A new gain restarts the bubble.
+    for (engine::Tween& tween : _bubbleTweens) {
+        tween.Kill();
+    }
+    _bubbleTweens.clear();
     if (countText) {
         countText->SetText("+" + std::to_string(value));
     }

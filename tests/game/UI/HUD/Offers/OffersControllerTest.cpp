@@ -13,6 +13,8 @@
 #include "engine/core/Unit.h"
 #include "engine/json/Mapper.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace test {
@@ -231,6 +233,40 @@ TEST_F(OffersControllerTest, ClearRemovesEveryIconAndTheNextSyncBuildsThemAgain)
     Controller->OnUpdate();
     EXPECT_EQ(RightIds(), (std::vector<int>{51, 52}));
     EXPECT_TRUE(Controller->IsProductInfoLoaded(Game::User->Offers->All)) << "offers without bank items pass";
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST(UserOffersTest, AnEndedOfferIsDroppedUnlessItsKindStaysWithoutTime)
+{
+    GameTime::Reset();
+    GameTime::SetDeviceClock([] { return OffersFixture::CLOCK_START; });
+    GameTime::SetDirty();
+    UserOffers offers;
+    auto section = nlohmann::ordered_json::parse(R"({"data": {"x": 1},
+        "1": {"id": 1, "type": "e", "tm": 10}, "2": {"id": 2, "type": "fp", "tm": 10},
+        "3": {"id": 3, "type": "bb2", "tm": 10}, "4": {"id": 4, "type": "e", "tm": 2000000}})");
+    int updates = 0;
+    engine::CompositeDisposable watch;
+    watch.Add(offers.Updated.Subscribe([&] { ++updates; }));
+    offers.Update(&section, false);
+
+    std::vector<int> ids;
+    for (const auto& offer : offers.All) {
+        ids.push_back(offer->Id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(section.contains("data")) << "the section's \"data\" key is not an offer";
+    EXPECT_EQ(updates, 1);
+
+    auto nothing = nlohmann::ordered_json::parse(R"({"9": {"id": 0}})");
+    offers.Update(&nothing, false);
+    EXPECT_EQ(updates, 1) << "disabling an offer the player does not hold changes nothing";
+    GameTime::Reset();
 }
 
 } // namespace
