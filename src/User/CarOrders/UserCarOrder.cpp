@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/UserData.h"
 
