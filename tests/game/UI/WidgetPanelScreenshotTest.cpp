@@ -200,7 +200,7 @@ TEST_F(WidgetPanelScreenshotTest, APanelOfWidgets)
     EXPECT_EQ(list.curPageIndex, 1);
     EXPECT_TRUE(list.leftBtn->GetGameObject().ActiveSelf());
 
-    const std::filesystem::path shot = std::filesystem::current_path() / "widget_panel.png";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "widget_panel.png";
     ASSERT_TRUE(Host->Screen().SaveScreenshot(shot));
     std::cout << "widget panel: " << shot << '\n';
 

@@ -71,7 +71,7 @@ TEST_F(WindowScreenshotTest, AnInfoScreenFromItsTemplateIsOnScreen)
     ASSERT_NE(screen->GetGameObject().Find("UIBlock"), nullptr) << "the dark back stays outside the content";
     ASSERT_NE(screen->GetGameObject().Find("Content/Panel/buttons/btn0"), nullptr);
 
-    const std::filesystem::path shot = std::filesystem::current_path() / "info_screen.png";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "info_screen.png";
     ASSERT_TRUE(Host->Screen().SaveScreenshot(shot));
     std::cout << "info screen: " << shot << '\n';
     render_test::Image image(shot);
