@@ -11,6 +11,8 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintsList.h"
 #include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/General/FloatingItemCountView.h"
+#include "UI/General/ItemCountViewWithName.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
 
@@ -21,7 +23,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <filesystem>
 #include <string>
@@ -48,6 +52,50 @@ void MakeWindowsController(engine::GameObject& canvas)
     canvas.AddComponent<WindowsController>().HOLDER = &holder;
 }
 
+engine::Text& CountText(const char* name, engine::GameObject& parent, engine::Vector2 position)
+{
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+    rect.SetSizeDelta({120, 50});
+    rect.SetAnchoredPosition(position);
+    auto& text = object.AddComponent<engine::Text>();
+    text.SetFontSize(36);
+    return text;
+}
+
+// An item's icon with its count beside it.
+void BuildCountView(ItemCountView& view)
+{
+    engine::GameObject& root = view.GetGameObject();
+    engine::RectTransform::Ensure(root).SetSizeDelta({200, 80});
+    engine::GameObject& icon = engine::GameObject::Create("icon", &root);
+    engine::RectTransform& iconRect = engine::RectTransform::Ensure(icon);
+    iconRect.SetSizeDelta({80, 80});
+    iconRect.SetAnchoredPosition({-50, 0});
+    view.icon = &icon.AddComponent<engine::Image>();
+    view.count = &CountText("count", root, {50, 0});
+}
+
+// The count that flies from a collected object to its HUD counter, with a
+// name line that only bonuses show.
+void BuildDropItemCount(engine::GameObject& root)
+{
+    auto& view = root.AddComponent<ItemCountViewWithName>();
+    BuildCountView(view);
+    view.item_name = &CountText("item_name", root, {0, 50});
+}
+
+// The minus count that rises from an object when the player spends items on it.
+void BuildFloatingItemCount(engine::GameObject& root)
+{
+    engine::RectTransform::Ensure(root).SetSizeDelta({200, 80});
+    auto& floating = root.AddComponent<FloatingItemCountView>();
+    floating.text = &CountText("text", root, {0, 50});
+    auto& view = engine::GameObject::Create("itemCountView", &root).AddComponent<ItemCountView>();
+    BuildCountView(view);
+    floating.itemCountView = &view;
+}
+
 // The HUD lies under the windows: its content first, then the layers that draw
 // over it. It is laid out for 1920 x 1080 and scaled to the screen as the windows are.
 void MakeHud(engine::GameObject& canvas)
@@ -57,6 +105,7 @@ void MakeHud(engine::GameObject& canvas)
     engine::RectTransform::Ensure(object).SetSizeDelta({WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
     object.AddComponent<WindowsScaler>();
     auto& hud = object.AddComponent<HUD>();
+    hud.floatingItemCountPrefab = engine::Template("FloatingItemCount", BuildFloatingItemCount);
     auto layer = [&object](const char* name) {
         engine::GameObject& made = engine::GameObject::Create(name, &object);
         engine::RectTransform& rect = engine::RectTransform::Ensure(made);
@@ -79,6 +128,7 @@ void MakeBasePrefabs()
     engine::GameObject& object = engine::GameObject::Create("BasePrefabs");
     auto& prefabs = object.AddComponent<BasePrefabs>();
     prefabs.PreloaderScreen = engine::Template("PreloaderScreen", PreloaderScreen::BuildTemplate);
+    prefabs.DropItemCount = engine::Template("DropItemCount", BuildDropItemCount);
     prefabs.TileGround = std::make_shared<const TileBase>("ground");
     prefabs.TileWater = std::make_shared<const TileBase>("water");
     prefabs.TileSand = std::make_shared<const TileBase>("sand");
