@@ -342,9 +342,10 @@ TEST_F(MapObjectProductionTest, AMillDestroyedWhileItsSleepBubbleIsOnTheWayDrops
     engine::Object::Destroy(&Production().GetGameObject());
     Frame();
     engine::GameObject& bubble = engine::GameObject::Create("late bubble");
+    const engine::Handle<engine::GameObject> late(&bubble);
     Mill->Held.front().Resolve(MapObjectPanels::Panel(&bubble));
     Later(2);
-    EXPECT_FALSE(engine::Handle<engine::GameObject>(&bubble).IsAlive());
+    EXPECT_FALSE(late.IsAlive());
 }
 
 } // namespace

@@ -52,10 +52,11 @@ TEST_F(RewardItemsWindowTest, TheDoubleTakesBothButtonsAndTheWindowClosesShortly
     Press(*window, DOUBLE_BUTTON);
     Press(*window, TAKE_ONLY_BUTTON);
     EXPECT_EQ(Flying(), (std::map<int, int>{{COINS, 20}, {CRYSTALS, 4}})) << "one choice, doubled";
+    const engine::Handle<RewardItemsWindow> shown(window);
     Seconds(1);
     EXPECT_FALSE(window->WasClose());
     Seconds(1);
-    EXPECT_TRUE(window->WasClose());
+    EXPECT_TRUE(!shown.IsAlive() || shown->WasClose()) << "closed, and perhaps already gone";
 }
 
 } // namespace
