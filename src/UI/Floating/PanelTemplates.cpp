@@ -1,6 +1,8 @@
 #include "UI/Floating/PanelTemplates.h"
 
 #include "GameLogger.h"
+#include "UI/ConcretePanels/BubbleBuildPanel.h"
+#include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
@@ -76,6 +79,23 @@ void AttachBuildProcess(engine::GameObject& root)
     panel.diamondButton = AddTextIconButton(root, "diamondButton");
 }
 
+void AttachBubbleIcon(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleIcon>();
+    bubble.icon = Find<engine::Image>(root, "innerContent/icon");
+    bubble.btn = AddTo<BasicButton>(root, "innerContent/btn");
+    bubble.innerContent = Find<engine::RectTransform>(root, "innerContent");
+    bubble.innerContentCanvasGroup = Find<engine::CanvasGroup>(root, "innerContent");
+}
+
+void AttachBuildBubble(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleBuildPanel>();
+    bubble._backImage = Find<engine::Image>(root, "back");
+    bubble._hummerImage = Find<engine::Image>(root, "back/hummer");
+    bubble.Button = AddTo<BasicButton>(root, "back");
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -114,6 +134,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
     static const std::map<std::string, AttachPanel, std::less<>> classes{
         {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleIcon), &AttachBubbleIcon},
+        {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
