@@ -8,9 +8,11 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/DragItemButton.h"
 #include "UI/Floating/BuildProcessPanel.h"
+#include "UI/Floating/DecorRewardPanel.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
@@ -96,6 +98,14 @@ void AttachBuildBubble(engine::GameObject& root)
     bubble.Button = AddTo<BasicButton>(root, "back");
 }
 
+void AttachDecorReward(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<DecorRewardPanel>();
+    panel.itemCountView = AddTo<ItemCountView>(root, "itemCountView");
+    panel.timeCount = Find<engine::Text>(root, "timeCount");
+    panel.leftCount = Find<engine::Text>(root, "leftCount");
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -137,6 +147,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::BubbleIcon), &AttachBubbleIcon},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
+        {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
     };
