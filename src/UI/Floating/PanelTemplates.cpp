@@ -7,6 +7,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/DragItemButton.h"
+#include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
 #include "UI/Floating/RepairPanel.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
@@ -106,6 +108,22 @@ void AttachDecorReward(engine::GameObject& root)
     panel.leftCount = Find<engine::Text>(root, "leftCount");
 }
 
+void AttachBoost(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<BoostPanel>();
+    panel.resource = Find<engine::Image>(root, "resource");
+    panel.back = Find<engine::Image>(root, "back");
+    panel.slider = AddTo<engine::Slider>(root, "slider");
+    panel.txtAmount = Find<engine::Text>(root, "txtAmount");
+    panel.txtTitle = Find<engine::Text>(root, "txtTitle");
+    panel.txtTimer = Find<engine::Text>(root, "txtTimer");
+    panel.txtPlusOne = Find<engine::Text>(root, "txtPlusOne");
+    if (auto* button = AddTo<ButtonText>(root, "btnUpgrade")) {
+        button->text = Find<engine::Text>(root, "btnUpgrade/text");
+        panel.btnUpgrade = button;
+    }
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -147,6 +165,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::BubbleIcon), &AttachBubbleIcon},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
+        {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
