@@ -14,6 +14,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/VariablePanelLoader.h"
+#include "UI/Utils/Util.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/TextFormatting.h"
@@ -38,13 +39,6 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
 {
     if (text) {
         text->SetText(value);
-    }
-}
-
-void SetShown(engine::GameObject* node, bool shown)
-{
-    if (node != nullptr && node->ActiveSelf() != shown) {
-        node->SetActive(shown);
     }
 }
 
@@ -136,7 +130,7 @@ void BuildProcessPanel::SetupSpeedUpButton()
     _plainClick.Dispose();
     const bool free = _lastSpeedUpCost < 1;
     button->SetText(free ? Game::Localize("free_btn") : std::to_string(_lastSpeedUpCost));
-    SetShown(button->Icon() != nullptr ? &button->Icon()->GetGameObject() : nullptr, !free);
+    Util::SetActive(button->Icon(), !free);
     if (free) {
         _plainClick = button->onClick().Subscribe([this](const engine::Unit&) { SpeedUp(); });
     } else {
@@ -148,10 +142,10 @@ void BuildProcessPanel::UpdateAdvertButtons()
 {
     ::UserMapObject* model = Model();
     _adPoint = model != nullptr && model->Level != nullptr ? model->Level->BuildSpeedUpAdvId : 0;
-    engine::GameObject* instant = advInstantButton ? &advInstantButton->GetGameObject() : nullptr;
+    engine::Transform* row = advRow ? &advRow->GetTransform() : nullptr;
     if (_adPoint == 0 || _lastSpeedUpCost <= 0 || model == nullptr) {
-        SetShown(advRow.Get(), false);
-        SetShown(instant, false);
+        Util::SetActive(row, false);
+        Util::SetActive(advInstantButton.Get(), false);
         return;
     }
     _speedTime = model->Level->BuildSpeedUpAdvTime;
@@ -166,8 +160,8 @@ void BuildProcessPanel::UpdateAdvertButtons()
     }
     const bool available = AdvertAvailable(_adPoint);
     const bool finishes = model->BuildTimeLeft() < _speedTime;
-    SetShown(advRow.Get(), available && !finishes);
-    SetShown(instant, available && finishes);
+    Util::SetActive(row, available && !finishes);
+    Util::SetActive(advInstantButton.Get(), available && finishes);
     if (available && !_wasAdvert) {
         ServerLogs::OnAdvertSeen(_adPoint);
     }

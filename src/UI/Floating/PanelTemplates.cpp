@@ -1,15 +1,20 @@
 #include "UI/Floating/PanelTemplates.h"
 
 #include "GameLogger.h"
+#include "UI/ConcretePanels/BubbleBuildPanel.h"
+#include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
+#include "UI/Floating/DecorRewardPanel.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
@@ -18,6 +23,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
@@ -79,6 +86,47 @@ void AttachBuildProcess(engine::GameObject& root)
     panel.diamondButton = AddTextIconButton(root, "diamondButton");
 }
 
+void AttachBubbleIcon(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleIcon>();
+    bubble.icon = Find<engine::Image>(root, "innerContent/icon");
+    bubble.btn = AddTo<BasicButton>(root, "innerContent/btn");
+    bubble.innerContent = Find<engine::RectTransform>(root, "innerContent");
+    bubble.innerContentCanvasGroup = Find<engine::CanvasGroup>(root, "innerContent");
+}
+
+void AttachBuildBubble(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleBuildPanel>();
+    bubble._backImage = Find<engine::Image>(root, "back");
+    bubble._hummerImage = Find<engine::Image>(root, "back/hummer");
+    bubble.Button = AddTo<BasicButton>(root, "back");
+}
+
+void AttachDecorReward(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<DecorRewardPanel>();
+    panel.itemCountView = AddTo<ItemCountView>(root, "itemCountView");
+    panel.timeCount = Find<engine::Text>(root, "timeCount");
+    panel.leftCount = Find<engine::Text>(root, "leftCount");
+}
+
+void AttachBoost(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<BoostPanel>();
+    panel.resource = Find<engine::Image>(root, "resource");
+    panel.back = Find<engine::Image>(root, "back");
+    panel.slider = AddTo<engine::Slider>(root, "slider");
+    panel.txtAmount = Find<engine::Text>(root, "txtAmount");
+    panel.txtTitle = Find<engine::Text>(root, "txtTitle");
+    panel.txtTimer = Find<engine::Text>(root, "txtTimer");
+    panel.txtPlusOne = Find<engine::Text>(root, "txtPlusOne");
+    if (auto* button = AddTo<ButtonText>(root, "btnUpgrade")) {
+        button->text = Find<engine::Text>(root, "btnUpgrade/text");
+        panel.btnUpgrade = button;
+    }
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -117,7 +165,11 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
     static const std::map<std::string, AttachPanel, std::less<>> classes{
         {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleIcon), &AttachBubbleIcon},
+        {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
+        {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
+        {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
     };

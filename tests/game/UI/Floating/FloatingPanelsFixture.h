@@ -1,5 +1,5 @@
 #pragma once
-// A loaded farm with two objects (ids 1 and 2), the floating-panels manager of
+// A loaded farm with two benches (ids 1 and 2) and a pump house (id 3), the floating-panels manager of
 // the main scene, the late-update phase the floating canvas works in, an asset
 // loader and a scripted pointer. Variable panels of the test are set on the
 // host's table; each records its Init and Close calls in a shared journal.
@@ -53,7 +53,7 @@ protected:
     {
         _lateHook = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         Util::SetInput(&Pointer);
-        SetFarm(R"({"map":[[1,100,20,66,0],[2,100,30,70,0]]})");
+        SetFarm(R"({"map":[[1,100,20,66,0],[2,100,30,70,0],[3,130,40,60,0]]})");
         EXPECT_TRUE(Load(Farm()));
         if (!AssetsManager::Create().Loader) {
             AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();

@@ -56,7 +56,7 @@ TEST_F(RewardItemsWindowTest, TheDoubleTakesBothButtonsAndTheWindowClosesShortly
     Seconds(1);
     EXPECT_FALSE(window->WasClose());
     Seconds(1);
-    EXPECT_TRUE(!shown.IsAlive() || shown->WasClose()) << "closed, and perhaps already gone";
+    EXPECT_TRUE(!shown.IsAlive() || shown.Get()->WasClose()) << "closed, and perhaps already gone";
 }
 
 } // namespace

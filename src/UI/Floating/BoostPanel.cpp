@@ -1,0 +1,107 @@
+#include "UI/Floating/BoostPanel.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Map/MapTouchController.h"
+#include "Static/Entities/Entity.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Floating/VariablePanelLoader.h"
+#include "UI/Utils/Util.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "Utils/TextFormatting.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr engine::Vector3 AboveHouse{0.0f, 1.0f, 0.0f};
+
+} // namespace
+
+engine::GameObject& BoostPanel::Init(::MapObject* obj)
+{
+    speedupHouse = obj;
+    UserMapObjectSpeedUpHouse* house = House();
+    if (txtTitle && house != nullptr && house->Entity != nullptr) {
+        txtTitle->SetText(house->Entity->Name());
+    }
+    timerUpdate.Dispose();
+    auto poll = [this] {
+        if (UserMapObjectSpeedUpHouse* model = House()) {
+            TimeLeft.SetValue(model->TimeLeft());
+        }
+    };
+    poll();
+    timerUpdate = engine::FrameStreams::Interval(TIMER_SECONDS, poll);
+    if (house != nullptr) {
+        TimeLeft.SetValueAndForceNotify(house->TimeLeft());
+    }
+    if (ButtonText* button = btnUpgrade.Get()) {
+        button->SetText(Game::Localize("upgrade"));
+        _upgradeClick.Dispose();
+        _upgradeClick = button->onClick().Subscribe([this](const engine::Unit&) {
+            GameLogger::info("[BoostPanel] No boost upgrade screen in this build");
+            VariablePanelLoader::CloseThroughHost(*this);
+        });
+        Util::SetActive(button, house != nullptr && house->NextLevel() != nullptr);
+    }
+    return UiPanelBase::Init(obj, true);
+}
+
+void BoostPanel::MoveToObject()
+{
+    ::MapObject* house = speedupHouse.Get();
+    if (house == nullptr || house->Container() == nullptr) {
+        return;
+    }
+    if (IsoViewPort* viewPort = house->Container()->ViewPort.Get()) {
+        viewPort->MoveTo(house, MOVE_SECONDS, MapTouchController::ZOOM(), AboveHouse).Done();
+    }
+}
+
+void BoostPanel::OnAwake()
+{
+    _timeLeftWatch = TimeLeft.SubscribeSkipFirst([this](std::int64_t x) { OnTimeLeft(x); });
+}
+
+void BoostPanel::OnDestroy()
+{
+    timerUpdate.Dispose();
+    _timeLeftWatch.Dispose();
+    _upgradeClick.Dispose();
+    UiPanelBase::OnDestroy();
+}
+
+UserMapObjectSpeedUpHouse* BoostPanel::House() const
+{
+    ::MapObject* obj = speedupHouse.Get();
+    return obj != nullptr ? dynamic_cast<UserMapObjectSpeedUpHouse*>(obj->UserMapObject.get()) : nullptr;
+}
+
+void BoostPanel::OnTimeLeft(std::int64_t x)
+{
+    UserMapObjectSpeedUpHouse* house = House();
+    if (!IsActiveAndEnabled() || house == nullptr) {
+        return;
+    }
+    if (engine::Slider* bar = slider.Get(); bar != nullptr && house->OneItemChargeTime > 0) {
+        const float filled = 1.0f - static_cast<float>(x) / static_cast<float>(house->OneItemChargeTime);
+        bar->SetValue(std::clamp(filled, 0.0f, 1.0f));
+    }
+    const bool full = house->IsFull();
+    if (txtTimer) {
+        txtTimer->SetText(full ? std::string() : TextFormatting::GetNumericTime(x, true, true));
+    }
+    if (txtAmount) {
+        txtAmount->SetText(std::to_string(house->CurrentCountWithItem()) + "/" + std::to_string(house->MaxCount));
+    }
+    Util::SetActive(txtPlusOne.Get(), !full);
+}
