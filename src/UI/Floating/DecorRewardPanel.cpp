@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObject.h"
+#include "Static/Areas/Area.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/General/ItemCountView.h"
 #include "User/Map/UserMap.h"
