@@ -8,6 +8,7 @@
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -179,4 +180,15 @@ void UserRecordSections::ApplyChannels(UserData& user, const ServerUser& record)
     if (user.IsCurrent() && user.Sockets != nullptr) {
         user.Sockets->Subscribe(user.Channels->All);
     }
+}
+
+void UserRecordSections::ApplyCarOrders(UserData& user, const ServerUser& record)
+{
+    if (!user.IsCurrent()) {
+        return;
+    }
+    if (UserCarOrders::Current == nullptr) {
+        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+    }
+    UserCarOrders::Current->Update(record.CarOrders ? &*record.CarOrders : nullptr);
 }

@@ -54,7 +54,10 @@ private:
     // "stats": the payment figures.
     static void ApplyStats(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 16> Order{
+    // "cordr2": the current player's car-order board, made on its first record.
+    static void ApplyCarOrders(UserData& user, const ServerUser& record);
+
+    static constexpr std::array<Section, 17> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -71,5 +74,6 @@ private:
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyCarOrders,
     };
 };
