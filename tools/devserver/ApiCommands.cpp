@@ -54,6 +54,9 @@ ApiCommands::ApiCommands(
     , _productionRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                            CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
           SecondsNow)
+    , _carOrderRules({CatalogueFile(data, "carorders.json"), CatalogueFile(data, "items.json"),
+                         CatalogueFile(data, "levels.json")},
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -75,6 +78,10 @@ ApiCommands::ApiCommands(
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
         {"objaddslot", {true, RecordHandler(_productionRules, &ProductionRules::BuySlot)}},
+        {"carorderend2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Send)}},
+        {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
+        {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
+        {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
     };
 }
 
@@ -107,6 +114,7 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
         _players.StartSession(player);
         call.StartedSession = true;
     }
+    _carOrderRules.FillBoard(player.Record);
     Json users = Json::object();
     users[player.Uid] = player.Record;
     return {Json{{"users", std::move(users)}}};

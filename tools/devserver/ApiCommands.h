@@ -2,6 +2,7 @@
 // The game commands of "api.php", by their "action". Adding a command is one
 // line in the table of the constructor and one member that answers it.
 
+#include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/PlayerStore.h"
@@ -60,6 +61,7 @@ private:
     const ServerOverrides& _overrides;
     MapRules _mapRules;
     ProductionRules _productionRules;
+    CarOrderRules _carOrderRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
