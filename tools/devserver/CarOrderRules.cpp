@@ -1,5 +1,7 @@
 #include "tools/devserver/CarOrderRules.h"
 
+#include "tools/devserver/HeldItems.h"
+
 #include <cmath>
 #include <string>
 
@@ -12,42 +14,6 @@ constexpr int CrystalsId = 2;
 constexpr int ExpId = 3;
 constexpr int CoinsPerPiece = 15;
 constexpr int ExpPerPiece = 2;
-
-int CarHeldCount(const Json& record, std::int64_t itemId)
-{
-    const auto items = record.find("items");
-    if (items == record.end() || !items->is_object()) {
-        return 0;
-    }
-    const auto found = items->find(std::to_string(itemId));
-    return found != items->end() && found->is_number_integer() ? found->get<int>() : 0;
-}
-
-void CarAddHeld(Json& record, std::int64_t itemId, std::int64_t count)
-{
-    Json& items = record["items"];
-    if (!items.is_object()) {
-        items = Json::object();
-    }
-    items[std::to_string(itemId)] = CarHeldCount(record, itemId) + count;
-}
-
-bool CarHoldsAll(const Json& record, const Json& need)
-{
-    for (const Json& entry : need) {
-        if (CarHeldCount(record, IntegerField(entry, "id").value_or(0)) < IntegerField(entry, "cnt").value_or(0)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void CarAddAll(Json& record, const Json& items, int sign)
-{
-    for (const Json& entry : items) {
-        CarAddHeld(record, IntegerField(entry, "id").value_or(0), sign * IntegerField(entry, "cnt").value_or(0));
-    }
-}
 
 std::vector<std::int64_t> IdsOf(const Json& collection, const std::function<bool(const Json&)>& wanted)
 {
@@ -131,6 +97,16 @@ std::optional<Json> CarOrderRules::SlotOf(const Json& record, const Json& reques
     return slot != orders->end() && slot->is_object() ? std::optional<Json>(*slot) : std::nullopt;
 }
 
+std::optional<Json> CarOrderRules::OfferedSlot(const Json& record, const Json& request, std::string& error) const
+{
+    std::optional<Json> slot = SlotOf(record, request, error);
+    if (slot && IntegerField(*slot, "tm").value_or(0) > _clock()) {
+        error = "the slot waits for its next order";
+        return std::nullopt;
+    }
+    return slot;
+}
+
 const Json& CarOrderRules::OrderData(const Json& record) const
 {
     static const Json none = Json::object();
@@ -146,21 +122,18 @@ const Json& CarOrderRules::OrderData(const Json& record) const
 Json CarOrderRules::Send(Json& record, const Json& request) const
 {
     std::string error;
-    std::optional<Json> slot = SlotOf(record, request, error);
+    const std::optional<Json> slot = OfferedSlot(record, request, error);
     if (!slot) {
-        return ErrorAnswer(error);
-    }
-    if (IntegerField(*slot, "tm").value_or(0) > _clock()) {
-        return ErrorAnswer("carorderend2: the slot waits for its next order");
+        return ErrorAnswer("carorderend2: " + error);
     }
     const bool advert = IntegerField(*slot, "adp_id").has_value() && IntegerField(request, "adp_id").has_value();
     const bool paid = !BoolField(*slot, "free") && !advert;
     const Json need = slot->value("it", Json::array());
-    if (paid && !CarHoldsAll(record, need)) {
+    if (paid && !HeldItems::HoldsAll(record, need)) {
         return ErrorAnswer("carorderend2 lacks the order's items");
     }
     if (paid) {
-        CarAddAll(record, need, -1);
+        HeldItems::AddAll(record, need, -1);
     }
     const Json reward = slot->value("rit", Json::array());
     const int slotId = static_cast<int>(*IntegerField(request, "id"));
@@ -173,12 +146,9 @@ Json CarOrderRules::Send(Json& record, const Json& request) const
 Json CarOrderRules::Remove(Json& record, const Json& request) const
 {
     std::string error;
-    std::optional<Json> slot = SlotOf(record, request, error);
+    const std::optional<Json> slot = OfferedSlot(record, request, error);
     if (!slot) {
-        return ErrorAnswer(error);
-    }
-    if (IntegerField(*slot, "tm").value_or(0) > _clock()) {
-        return ErrorAnswer("carorderdel2: the slot waits for its next order");
+        return ErrorAnswer("carorderdel2: " + error);
     }
     const int slotId = static_cast<int>(*IntegerField(request, "id"));
     record["cordr2"]["orders"][std::to_string(slotId)] =
@@ -214,10 +184,10 @@ Json CarOrderRules::SpeedUp(Json& record, const Json& request) const
     if (!IntegerField(request, "adp_id").has_value()) {
         // The client prices a moment earlier than this, so paying more than the price now is fine.
         const std::int64_t paid = IntegerField(request, "c").value_or(0);
-        if (paid < SpeedUpPrice(record, *slot) || paid < 1 || CarHeldCount(record, CrystalsId) < paid) {
+        if (paid < SpeedUpPrice(record, *slot) || paid < 1 || HeldItems::Count(record, CrystalsId) < paid) {
             return ErrorAnswer("carorderup2 underpaid");
         }
-        CarAddHeld(record, CrystalsId, -paid);
+        HeldItems::Add(record, CrystalsId, -paid);
     }
     const int slotId = static_cast<int>(*IntegerField(request, "id"));
     record["cordr2"]["orders"][std::to_string(slotId)]["tm"] = _clock();
@@ -232,7 +202,7 @@ Json CarOrderRules::TakeReward(Json& record, const Json&) const
     }
     const Json reward = (*board)["reward"];
     board->erase("reward");
-    CarAddAll(record, reward, 1);
+    HeldItems::AddAll(record, reward, 1);
     const std::string uid = TextField(record.value("info", Json::object()), "uid");
     Json users = Json::object();
     users[uid] = Json{{"info", {{"uid", uid}}}, {"items", record.value("items", Json::object())}};

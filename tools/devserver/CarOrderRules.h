@@ -47,6 +47,8 @@ private:
     // A copy of the slot the request's "id" names (writing the record moves its
     // members), or none with the error set.
     std::optional<Json> SlotOf(const Json& record, const Json& request, std::string& error) const;
+    // The same, refused while the slot waits for its next order.
+    std::optional<Json> OfferedSlot(const Json& record, const Json& request, std::string& error) const;
     // The level's "carorderdata" block for the player's level, the first level's when it has none.
     const Json& OrderData(const Json& record) const;
     int SpeedUpPrice(const Json& record, const Json& slot) const;
