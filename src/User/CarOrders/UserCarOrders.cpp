@@ -6,6 +6,8 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -74,6 +76,23 @@ bool UserCarOrders::IsItemNeed(const Item& item) const
         return order.TimeLeft() == 0 && std::any_of(order.NeedItems.begin(), order.NeedItems.end(),
                                             [&item](const ItemCount& need) { return need.ItemId == item.Id; });
     });
+}
+
+std::vector<std::shared_ptr<UserCarOrder>> UserCarOrders::getAllWithFPTokens() const
+{
+    std::vector<std::shared_ptr<UserCarOrder>> orders;
+    const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
+    if (items == nullptr) {
+        return orders;
+    }
+    for (const auto& [id, order] : All) {
+        for (const ItemCount& prize : order->PrizeItems) {
+            if (Items::IsFPItem(items->Get(prize.ItemId).get())) {
+                orders.push_back(order);
+            }
+        }
+    }
+    return orders;
 }
 
 engine::Promise<void> UserCarOrders::GetReward()

@@ -46,6 +46,9 @@ public:
     bool HaveOrdersCanSend(bool checkWithCurrentReward) const;
     // Some order on offer asks for the item.
     bool IsItemNeed(const Item& item) const;
+    // The orders whose prize holds a farmer-pass item, once per such prize entry.
+    std::vector<std::shared_ptr<UserCarOrder>> getAllWithFPTokens() const;
+    bool IsSomethingWithFPTokens() const { return !getAllWithFPTokens().empty(); }
     // Takes the reward with "carorderrwrd2"; the reward, its extra part and the
     // bonus go into the player's items. Rejected when none waits.
     engine::Promise<void> GetReward();

@@ -42,7 +42,8 @@ protected:
         EventController::Create();
         Game::Static = std::make_shared<StaticData>();
         Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
-                "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "Egg"}}})"},
+                "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "Egg"},
+                "40": {"id": 40, "#id": "FarmerToken"}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 100,
                 "carorderdata": {"deltm": 3600, "in_it": [{"id": 2, "cnt": 10}],
                     "time_order_pause": 600, "time_order_speedup_m2": 4}},
@@ -264,6 +265,13 @@ TEST_F(UserCarOrderCommandsTest, TheBoardSortsItsSlotsAndCountsOnlyOrdersThatCan
     Board().CurrentReward.SetValue({ItemCount(CAR_COINS, 10)});
     EXPECT_FALSE(Board().HaveOrdersCanSend(true)) << "the last reward is still to collect";
     EXPECT_TRUE(Board().HaveOrdersCanSend(false));
+
+    EXPECT_FALSE(Board().IsSomethingWithFPTokens());
+    const auto tokens = engine::json::FromText<ServerCarOrders>(
+        R"({"orders": {"9": {"rit": [{"id": 40, "cnt": 5}, {"id": 1, "cnt": 9}, {"id": 40, "cnt": 1}]}}})");
+    Board().Update(&*tokens);
+    EXPECT_EQ(Board().getAllWithFPTokens().size(), 2u) << "once per token entry";
+    EXPECT_EQ(Board().GetById(9)->GetFp(), 5) << "the first token entry";
 
     const auto cleared = engine::json::FromText<ServerCarOrders>(R"({"orders": {"2": {"sort": 1}}})");
     Board().Update(&*cleared);
