@@ -5,6 +5,7 @@
 #include "Network/Queries/Operations/Api/Orders/CarOrderRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -111,8 +112,30 @@ engine::Promise<void> UserCarOrders::GetReward()
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         Game::User->Items->AddItems(reward);
         Game::User->Items->AddItems(bonus);
+        DoubleFPTokens(*Game::User->Items, reward, bonus);
     }
     return engine::Promise<void>::Resolved();
+}
+
+void UserCarOrders::DoubleFPTokens(UserItems& held, const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus)
+{
+    const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
+    const std::shared_ptr<Item> token = items != nullptr ? items->FPToken() : nullptr;
+    const std::shared_ptr<Item> doubler = items != nullptr ? items->FPDoubleToken() : nullptr;
+    if (token == nullptr || doubler == nullptr) {
+        return;
+    }
+    int won = 0;
+    for (const std::vector<ItemCount>* list : {&reward, &bonus}) {
+        for (const ItemCount& entry : *list) {
+            won += entry.ItemId == token->Id ? entry.Count : 0;
+        }
+    }
+    const int doubled = std::min(won, held.GetCount(doubler->Id, false, Areas::FARM));
+    if (doubled > 0) {
+        held.AddItems(*token, doubled, Areas::FARM);
+        held.RemoveItems(*doubler, doubled, Areas::FARM);
+    }
 }
 
 std::vector<ItemCount> UserCarOrders::MergedReward() const

@@ -15,6 +15,7 @@
 
 class Item;
 class UserCarOrder;
+class UserItems;
 struct ServerCarOrders;
 
 class UserCarOrders {
@@ -50,7 +51,8 @@ public:
     std::vector<std::shared_ptr<UserCarOrder>> getAllWithFPTokens() const;
     bool IsSomethingWithFPTokens() const { return !getAllWithFPTokens().empty(); }
     // Takes the reward with "carorderrwrd2"; the reward, its extra part and the
-    // bonus go into the player's items. Rejected when none waits.
+    // bonus go into the player's items, farmer tokens doubled by the double
+    // tokens held. Rejected when none waits.
     engine::Promise<void> GetReward();
     // Watchers of the reward wait for a non-empty list, so emptying it wakes none.
     void ResetReward();
@@ -60,6 +62,8 @@ private:
     static constexpr int CAR_X = 24;
     static constexpr int CAR_Y = 67;
 
+    // Each double token held turns one farmer token won into two.
+    static void DoubleFPTokens(UserItems& held, const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus);
     // The current reward with the extra reward's counts added to the same items.
     std::vector<ItemCount> MergedReward() const;
 };

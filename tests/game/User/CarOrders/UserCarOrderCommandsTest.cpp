@@ -32,6 +32,8 @@ using Value = engine::json::Value;
 constexpr int CAR_COINS = 1;
 constexpr int CAR_CRYSTALS = 2;
 constexpr int CAR_EGG = 4;
+constexpr int FP_TOKEN = 40;
+constexpr int FP_DOUBLE = 41;
 constexpr int SLOT = 3;
 constexpr int HOUR = 3600;
 
@@ -43,7 +45,7 @@ protected:
         Game::Static = std::make_shared<StaticData>();
         Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
                 "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "Egg"},
-                "40": {"id": 40, "#id": "FarmerToken"}}})"},
+                "40": {"id": 40, "#id": "FarmerToken"}, "41": {"id": 41, "#id": "FarmerDoubleToken"}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 100,
                 "carorderdata": {"deltm": 3600, "in_it": [{"id": 2, "cnt": 10}],
                     "time_order_pause": 600, "time_order_speedup_m2": 4}},
@@ -295,6 +297,33 @@ TEST_F(UserCarOrderCommandsTest, TakingTheRewardAddsItWithItsExtraAndBonusAndSen
     const Value sent = SentCommand();
     EXPECT_EQ(sent["action"], "carorderrwrd2");
     EXPECT_EQ(Keys(sent), (Value{{"x", 24}, {"y", 67}}));
+}
+
+TEST_F(UserCarOrderCommandsTest, DoubleTokensHeldDoubleAsManyFarmerTokensWon)
+{
+    struct Case {
+        const char* Name;
+        int Doubles;
+        const char* Section;
+        int Tokens;
+        int DoublesLeft;
+    };
+    const std::vector<Case> cases = {
+        {"fewer doubles than tokens", 2, R"({"reward": [{"id": 40, "cnt": 5}]})", 7, 0},
+        {"tokens in the bonus count too", 9, R"({"reward": [{"id": 40, "cnt": 2}], "bonus_reward": [{"id": 40, "cnt": 1}]})", 6, 6},
+        {"no tokens won", 3, R"({"reward": [{"id": 1, "cnt": 5}]})", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::map<int, int> held{{FP_TOKEN, 0}, {FP_DOUBLE, c.Doubles}};
+        Game::User->Items->Update(&held, 1);
+        const auto record = engine::json::FromText<ServerCarOrders>(c.Section);
+        ASSERT_TRUE(record.has_value());
+        Board().Update(&*record);
+        EXPECT_TRUE(Board().GetReward().IsResolved());
+        EXPECT_EQ(Count(FP_TOKEN), c.Tokens);
+        EXPECT_EQ(Count(FP_DOUBLE), c.DoublesLeft);
+    }
 }
 
 } // namespace
