@@ -10,6 +10,7 @@
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -208,4 +209,15 @@ void UserRecordSections::ApplyDelivery(UserData& user, const ServerUser& record)
     if (user.Delivery != nullptr) {
         user.Delivery->Update(record.Delivery ? &*record.Delivery : nullptr);
     }
+}
+
+void UserRecordSections::ApplyCarOrders(UserData& user, const ServerUser& record)
+{
+    if (!user.IsCurrent()) {
+        return;
+    }
+    if (UserCarOrders::Current == nullptr) {
+        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+    }
+    UserCarOrders::Current->Update(record.CarOrders ? &*record.CarOrders : nullptr);
 }

@@ -60,7 +60,10 @@ private:
     // "scar": the delivery car.
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 19> Order{
+    // "cordr2": the current player's car-order board, made on its first record.
+    static void ApplyCarOrders(UserData& user, const ServerUser& record);
+
+    static constexpr std::array<Section, 20> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -80,5 +83,6 @@ private:
         &UserRecordSections::ApplyStats,
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyDelivery,
+        &UserRecordSections::ApplyCarOrders,
     };
 };

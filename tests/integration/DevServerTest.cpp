@@ -1079,4 +1079,83 @@ TEST(DevServerStart, FailsClearlyWithoutItsData)
     EXPECT_THROW(server.Start(), std::runtime_error);
 }
 
+// The car-order board of the sample player (level 3: a 3600 s wait, two
+// crystals for a whole hour): the first login brings three orders made from the
+// catalogue's sources; a sent order pays its items, leaves its reward for the
+// car and is replaced by the next source's order after the wait.
+class DevServerCarOrderTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        DevServerMapTest::SetUp();
+        Board = Record()["cordr2"];
+    }
+
+    Json Board;
+};
+
+TEST_F(DevServerCarOrderTest, ASentOrderIsPaidRewardedOnceAndReplacedAfterTheWait)
+{
+    ASSERT_EQ(Board["orders"].size(), 3u) << Board.dump();
+    EXPECT_EQ(Board["orders"]["1"]["src"], 1);
+    EXPECT_EQ(Board["orders"]["1"]["it"], Json::parse(R"([{"id": 10, "cnt": 2}])"));
+    EXPECT_EQ(Board["orders"]["3"]["it"], Json::parse(R"([{"id": 20, "cnt": 4}])")) << "one egg more than held";
+
+    const Json sent = Command("carorderend2", {{"id", 1}});
+    ASSERT_FALSE(sent.contains("error")) << sent.dump();
+    EXPECT_EQ(Changed(sent)["items"]["10"], 10);
+    const Json section = Changed(sent)["cordr2"];
+    EXPECT_EQ(section["reward"], Json::parse(R"([{"id": 1, "cnt": 30}, {"id": 3, "cnt": 4}])"));
+    EXPECT_EQ(section["orders"]["1"]["src"], 2) << "the next source's order";
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(section["orders"]["1"]["tm"].get<std::int64_t>()), static_cast<double>(now + 3600), 5.0);
+    EXPECT_TRUE(Command("carorderend2", {{"id", 1}}).contains("error")) << "the slot waits";
+
+    EXPECT_TRUE(Command("carorderup2", {{"id", 1}, {"c", 1}}).contains("error")) << "underpaid";
+    const Json spedUp = Command("carorderup2", {{"id", 1}, {"c", 2}});
+    ASSERT_FALSE(spedUp.contains("error")) << spedUp.dump();
+    EXPECT_EQ(Changed(spedUp)["items"]["2"], 23);
+    EXPECT_LE(Changed(spedUp)["cordr2"]["orders"]["1"]["tm"].get<std::int64_t>(), now + 5);
+    EXPECT_TRUE(Command("carorderup2", {{"id", 1}, {"c", 2}}).contains("error")) << "nothing left to buy off";
+
+    const Json taken = Command("carorderrwrd2", {{"x", 24}, {"y", 67}});
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(Changed(taken)["items"]["1"], 1530);
+    EXPECT_EQ(Changed(taken)["items"]["3"], 144);
+    EXPECT_TRUE(Command("carorderrwrd2", {{"x", 24}, {"y", 67}}).contains("error")) << "paid once";
+    EXPECT_FALSE(Record()["cordr2"].contains("reward"));
+}
+
+TEST_F(DevServerCarOrderTest, RefusedCarOrderCommandsChangeNothing)
+{
+    ASSERT_FALSE(Command("carorderdel2", {{"id", 2}}).contains("error"));
+    const Json before = Record();
+    struct Case {
+        const char* Name;
+        std::string Action;
+        Json Request;
+    };
+    const std::vector<Case> cases = {
+        {"a deleted slot still waiting", "carorderdel2", {{"id", 2}}},
+        {"sending a waiting slot", "carorderend2", {{"id", 2}}},
+        {"an unknown slot", "carorderend2", {{"id", 9}}},
+        {"no slot id", "carorderdel2", Json::object()},
+        {"lacking the items", "carorderend2", {{"id", 3}}},
+        {"a speed-up without payment", "carorderup2", {{"id", 2}}},
+        {"a speed-up of a ready slot", "carorderup2", {{"id", 3}, {"c", 5}}},
+        {"no reward waits", "carorderrwrd2", {{"x", 24}, {"y", 67}}},
+    };
+    ASSERT_FALSE(Command("carorderend2", {{"id", 1}}).contains("error")) << "wheat is held";
+    ASSERT_FALSE(Command("carorderrwrd2", Json::object()).contains("error"));
+    const Json held = Record();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(Command(c.Action, c.Request).contains("error"));
+    }
+    EXPECT_EQ(Record()["items"], held["items"]);
+    EXPECT_EQ(Record()["cordr2"], held["cordr2"]);
+    EXPECT_NE(before["cordr2"], held["cordr2"]);
+}
+
 } // namespace

@@ -55,6 +55,9 @@ ApiCommands::ApiCommands(
                            CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
           SecondsNow)
     , _buffRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")}, SecondsNow)
+    , _carOrderRules({CatalogueFile(data, "carorders.json"), CatalogueFile(data, "items.json"),
+                         CatalogueFile(data, "levels.json")},
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -84,6 +87,10 @@ ApiCommands::ApiCommands(
         {"bufftrash", {true, RecordHandler(_buffRules, &BuffRules::TrashHeld)}},
         {"buffstoretrash", {true, RecordHandler(_buffRules, &BuffRules::TrashStored)}},
         {"buffactivetrash", {true, RecordHandler(_buffRules, &BuffRules::TrashActive)}},
+        {"carorderend2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Send)}},
+        {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
+        {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
+        {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
     };
 }
 
@@ -116,6 +123,7 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
         _players.StartSession(player);
         call.StartedSession = true;
     }
+    _carOrderRules.FillBoard(player.Record);
     Json users = Json::object();
     users[player.Uid] = player.Record;
     return {Json{{"users", std::move(users)}}};

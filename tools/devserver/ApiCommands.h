@@ -3,6 +3,7 @@
 // line in the table of the constructor and one member that answers it.
 
 #include "tools/devserver/BuffRules.h"
+#include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/PlayerStore.h"
@@ -62,6 +63,7 @@ private:
     MapRules _mapRules;
     ProductionRules _productionRules;
     BuffRules _buffRules;
+    CarOrderRules _carOrderRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/devserver/ProductionRules.h"
 
+#include "tools/devserver/HeldItems.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,40 +13,6 @@ namespace {
 
 // A speed-up ends the contract this many seconds ago, as the client does.
 constexpr std::int64_t SpeedUpDelta = 2;
-
-int HeldCount(const Json& record, std::int64_t itemId)
-{
-    const auto items = record.find("items");
-    if (items == record.end() || !items->is_object()) {
-        return 0;
-    }
-    const auto found = items->find(std::to_string(itemId));
-    return found != items->end() && found->is_number_integer() ? found->get<int>() : 0;
-}
-
-void AddHeld(Json& record, std::int64_t itemId, std::int64_t count)
-{
-    Json& items = record["items"];
-    if (!items.is_object()) {
-        items = Json::object();
-    }
-    items[std::to_string(itemId)] = HeldCount(record, itemId) + count;
-}
-
-// Every {"id", "cnt"} entry of a price list is held.
-bool HoldsAll(const Json& record, const Json& price)
-{
-    return std::all_of(price.begin(), price.end(), [&record](const Json& entry) {
-        return HeldCount(record, IntegerField(entry, "id").value_or(0)) >= IntegerField(entry, "cnt").value_or(0);
-    });
-}
-
-void TakeAll(Json& record, const Json& price)
-{
-    for (const Json& entry : price) {
-        AddHeld(record, IntegerField(entry, "id").value_or(0), -IntegerField(entry, "cnt").value_or(0));
-    }
-}
 
 const Json& ArrayOr(const Json& object, std::string_view key)
 {
@@ -236,7 +204,7 @@ Json ProductionRules::Start(Json& record, const Json& request) const
         return ErrorAnswer("contrstrt names no free slot");
     }
     const Json& inputs = ArrayOr(*contract, "in_it");
-    if (!HoldsAll(record, inputs)) {
+    if (!HeldItems::HoldsAll(record, inputs)) {
         return ErrorAnswer("contrstrt lacks the contract's items");
     }
     std::int64_t start = _clock();
@@ -248,7 +216,7 @@ Json ProductionRules::Start(Json& record, const Json& request) const
     }
     (*slot)["cid"] = contractId;
     (*slot)["tm"] = start + IntegerField(*contract, "time").value_or(0);
-    TakeAll(record, inputs);
+    HeldItems::AddAll(record, inputs, -1);
     return Accept(record, *building);
 }
 
@@ -267,7 +235,7 @@ Json ProductionRules::Collect(Json& record, const Json& request) const
     const Json* contract = Contract(IntegerField(*slot, "cid").value_or(0));
     const Json drop = contract != nullptr ? DropItems(IntegerField(*contract, "dropmain").value_or(0)) : Json::array();
     for (const Json& item : drop) {
-        AddHeld(record, IntegerField(item, "id").value_or(0), IntegerField(item, "cnt").value_or(0));
+        HeldItems::Add(record, IntegerField(item, "id").value_or(0), IntegerField(item, "cnt").value_or(0));
     }
     Free(*slot);
     return Accept(record, *building);
@@ -312,10 +280,10 @@ Json ProductionRules::SpeedUp(Json& record, const Json& request) const
     const std::int64_t paid = IntegerField(request, "c").value_or(-1);
     const std::int64_t itemId = IntegerField(price, "id").value_or(0);
     // The client prices a moment earlier, so it may offer more, never less.
-    if (paid < due || HeldCount(record, itemId) < paid) {
+    if (paid < due || HeldItems::Count(record, itemId) < paid) {
         return ErrorAnswer("contrendforce is not paid");
     }
-    AddHeld(record, itemId, -paid);
+    HeldItems::Add(record, itemId, -paid);
     (*slot)["tm"] = now - SpeedUpDelta;
     return Accept(record, *building);
 }
@@ -349,10 +317,10 @@ Json ProductionRules::BuySlot(Json& record, const Json& request) const
         entry["cnt"] = IntegerField(entry, "cnt").value_or(0) + IntegerField(Level(*building), "incprice").value_or(0) * others;
         price.push_back(std::move(entry));
     }
-    if (!HoldsAll(record, price)) {
+    if (!HeldItems::HoldsAll(record, price)) {
         return ErrorAnswer("objaddslot is not affordable");
     }
-    TakeAll(record, price);
+    HeldItems::AddAll(record, price, -1);
     building->Entry["c"] = next;
     return Accept(record, *building);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The current player's car-order board: the orders by slot, the reward the
 // car brings back for the last sent order, and whether that reward is still
-// awaited. The server's section and the reward window come with the board's
-// full model; the map's order board and car read this much.
+// awaited. Every answer's "cordr2" section is applied here.
 
 #include "Static/Items/ItemCount.h"
 
@@ -14,7 +13,10 @@
 #include <memory>
 #include <vector>
 
+class Item;
 class UserCarOrder;
+class UserItems;
+struct ServerCarOrders;
 
 class UserCarOrders {
 public:
@@ -22,16 +24,46 @@ public:
     // the player's record brings the board's section.
     static inline std::shared_ptr<UserCarOrders> Current;
 
+    // Entries are added and updated, never removed.
     std::map<int, std::shared_ptr<UserCarOrder>> All;
     // Non-empty once the reward of the last sent order has arrived.
     engine::ReactiveProperty<std::vector<ItemCount>> CurrentReward;
+    engine::ReactiveProperty<std::vector<ItemCount>> ExtraReward;
+    engine::ReactiveProperty<std::vector<ItemCount>> BonusReward;
+    // Advert point offered in the reward window.
+    int AdvertId = 0;
     // An order was sent and its reward has not arrived yet.
     bool WaitingForReward = false;
+    // Raised at the end of every update that received a section.
     engine::Event<> Updated;
 
+    // Applies a "cordr2" section; nothing for none.
+    void Update(const ServerCarOrders* data);
+    std::shared_ptr<UserCarOrder> GetById(int id) const;
+    // In ascending sort key; equal keys keep the order of the slots by id.
+    std::vector<std::shared_ptr<UserCarOrder>> GetOrdersSorted() const;
     bool CanGetReward() const { return !CurrentReward.Value().empty(); }
-    // The reward goes into the player's items; rejected when none waits.
+    // Some order could be sent now, without an advert.
+    bool HaveOrdersCanSend(bool checkWithCurrentReward) const;
+    // Some order on offer asks for the item.
+    bool IsItemNeed(const Item& item) const;
+    // The orders whose prize holds a farmer-pass item, once per such prize entry.
+    std::vector<std::shared_ptr<UserCarOrder>> getAllWithFPTokens() const;
+    bool IsSomethingWithFPTokens() const { return !getAllWithFPTokens().empty(); }
+    // Takes the reward with "carorderrwrd2"; the reward, its extra part and the
+    // bonus go into the player's items, farmer tokens doubled by the double
+    // tokens held. Rejected when none waits.
     engine::Promise<void> GetReward();
     // Watchers of the reward wait for a non-empty list, so emptying it wakes none.
     void ResetReward();
+
+private:
+    // The delivery car's parking cell, where the reward is taken.
+    static constexpr int CAR_X = 24;
+    static constexpr int CAR_Y = 67;
+
+    // Each double token held turns one farmer token won into two.
+    static void DoubleFPTokens(UserItems& held, const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus);
+    // The current reward with the extra reward's counts added to the same items.
+    std::vector<ItemCount> MergedReward() const;
 };
