@@ -23,24 +23,12 @@ class HudDropsTest : public test::HudFixture {
 protected:
     HudDropsTest()
     {
-        engine::GameObject& eye = engine::GameObject::Create("Camera");
-        eye.SetTag(engine::Camera::MainCameraTag);
-        eye.AddComponent<engine::Camera>();
-        engine::GameObject& prefabs = engine::GameObject::Create("BasePrefabs");
-        BasePrefabs& basePrefabs = prefabs.AddComponent<BasePrefabs>();
-        basePrefabs.DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
-            auto& view = root.AddComponent<ItemCountViewWithName>();
-            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
-            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
-        });
-        Game::BasePrefabs = &basePrefabs;
+        MakeFlightViews();
         SetCount(COINS, 100);
         SetCount(CRYSTALS, 40);
         Hud->HudInit();
         Frame();
     }
-
-    ~HudDropsTest() override { Game::BasePrefabs = {}; }
 
     static int Count(int id) { return Game::User->Items->Get(id, 1); }
     static float Distance(engine::Vector3 a, engine::Vector3 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }

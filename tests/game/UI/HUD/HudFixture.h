@@ -5,13 +5,16 @@
 
 #include "game/User/PlayerFixture.h"
 
+#include "Core/BasePrefabs.h"
 #include "Game.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "Static/Items/Items.h"
+#include "UI/General/ItemCountViewWithName.h"
 #include "UI/HUD/HUD.h"
 
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -67,9 +70,26 @@ protected:
 
     ~HudFixture() override
     {
+        Game::BasePrefabs = {};
         Game::HUD = {};
         engine::Resources::Clear();
         engine::Screen::SetSize(0, 0);
+    }
+
+    // A main camera and the shared prefabs with the flying count's template,
+    // so that reward flights make their views.
+    static void MakeFlightViews()
+    {
+        engine::GameObject& eye = engine::GameObject::Create("Camera");
+        eye.SetTag(engine::Camera::MainCameraTag);
+        eye.AddComponent<engine::Camera>();
+        BasePrefabs& basePrefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
+        basePrefabs.DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
+            auto& view = root.AddComponent<ItemCountViewWithName>();
+            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
+            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
+        });
+        Game::BasePrefabs = &basePrefabs;
     }
 
     static std::shared_ptr<Item> ItemOf(int id) { return Game::Static->Items->Get(id); }

@@ -27,17 +27,7 @@ class RewardWindowFixture : public HudFixture {
 protected:
     RewardWindowFixture()
     {
-        engine::GameObject& eye = engine::GameObject::Create("Camera");
-        eye.SetTag(engine::Camera::MainCameraTag);
-        eye.AddComponent<engine::Camera>();
-        engine::GameObject& prefabs = engine::GameObject::Create("BasePrefabs");
-        BasePrefabs& basePrefabs = prefabs.AddComponent<BasePrefabs>();
-        basePrefabs.DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
-            auto& view = root.AddComponent<ItemCountViewWithName>();
-            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
-            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
-        });
-        Game::BasePrefabs = &basePrefabs;
+        MakeFlightViews();
         Hud->HudInit();
         Windows = &engine::GameObject::Create("Windows", Canvas).AddComponent<WindowsController>();
         _backHook = _application.AddHook(engine::FramePhase::Input, [this] {
@@ -52,7 +42,6 @@ protected:
     ~RewardWindowFixture() override
     {
         _backHook.Dispose();
-        Game::BasePrefabs = {};
     }
 
     // The back key goes down in the next frame, which runs.
