@@ -14,7 +14,9 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class AbstractAnimationController;
@@ -50,6 +52,9 @@ public:
     virtual engine::Vector3 GetWorldContractsFromPointWithRotation() const;
     virtual engine::Vector3 GetWorldContractsToPointWithRotation() const;
     virtual bool NeedDrawProduction() const { return true; }
+    // Ready contracts shown as icons over the building: only animal houses have any.
+    virtual std::int32_t ReadyContractsCount() const { return 0; }
+    virtual std::string ReadyContractIconPath() const { return {}; }
     virtual void OpenProductionPanel();
     virtual void OpenProductionPanel(int needPage);
     // Collects what is ready, or opens the production panel (on `needPage` above 0).
