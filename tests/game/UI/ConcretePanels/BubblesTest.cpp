@@ -125,8 +125,9 @@ TEST_F(BubblesTest, APressOutsideThePanelClosesItAndAPressInsideKeepsIt)
     Pointer.Down = false;
     Frame();
     EXPECT_FALSE(panel->IsClosing());
+    const engine::Handle<UiPanelBase> pressed(panel);
     PressOnMap();
-    EXPECT_TRUE(panel->IsClosing());
+    EXPECT_TRUE(!pressed.IsAlive() || pressed.Get()->IsClosing()) << "closing, and perhaps already gone";
 }
 
 } // namespace
