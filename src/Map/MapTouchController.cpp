@@ -6,6 +6,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectPanels.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/DeviceTypeChecker.h"
@@ -133,7 +134,7 @@ void MapTouchController::OnObjectUp(IsoObject* isoObject)
         return;
     }
     if (model.BuildTimeLeft() != 0) {
-        OnBuildPanelRequest.Invoke(*mapObject);
+        MapObjectPanels::Instance().OpenVariablePanel(*mapObject, "BuildingBuildNew");
     } else {
         mapObject->SpeedUpBuild();
     }

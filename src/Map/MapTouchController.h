@@ -31,8 +31,6 @@ public:
 
     // A long press asks for the object to be moved; the map editor answers it.
     engine::Event<MapObject&> OnMoveObjectRequest;
-    // A tap on an own building under construction with time left.
-    engine::Event<MapObject&> OnBuildPanelRequest;
 
     MapBase* World() const;
     engine::GameObject* DownAnim() const { return downAnim.Get(); }

@@ -7,10 +7,13 @@
 #include "Map/Components/MapAbstractComponent.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
+#include "Map/MapObjectPanels.h"
 #include "Map/MapTouchController.h"
 #include "Static/Expansions/Expansion.h"
 #include "Static/Expansions/Expansions.h"
 #include "Static/StaticData.h"
+#include "Core/GameTime.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 
 #include "engine/scene/Camera.h"
@@ -145,6 +148,33 @@ TEST_F(MapTouchControllerTest, ATapClicksTheObjectsComponentsUntilOneStopsTheWal
     Clicks.clear();
     Tap(OnObject(1));
     EXPECT_EQ(Clicks, (std::vector<std::string>{"first", "second"}));
+}
+
+// Keeps the variable panels asked for.
+class OpenedPanels : public MapObjectPanels {
+public:
+    explicit OpenedPanels(std::vector<std::string>& opened) : _opened(opened) {}
+    void OpenVariablePanel(MapObject& owner, const std::string& type, int) override
+    {
+        _opened.push_back(type + " " + std::to_string(owner.Id()));
+    }
+
+private:
+    std::vector<std::string>& _opened;
+};
+
+TEST_F(MapTouchControllerTest, ATapOnAnOwnBuildingUnderConstructionOpensItsConstructionPanel)
+{
+    MapObject& bench = Shown(1);
+    bench.UserMapObject->State.SetValue(UserMapObject::STATE_BUILD);
+    bench.UserMapObject->BuildTime = GameTime::Now() + 600;
+    std::vector<std::string> opened;
+    MapObjectPanels::SetInstance(std::make_unique<OpenedPanels>(opened));
+
+    Tap(OnObject(1));
+    MapObjectPanels::SetInstance(nullptr);
+
+    EXPECT_EQ(opened, std::vector<std::string>{"BuildingBuildNew 1"});
 }
 
 TEST_F(MapTouchControllerTest, APressThatStartsOverTheUiClicksNoObjectUnder)
