@@ -663,3 +663,8 @@ std::function<void()> QueryManager::WhileAlive(std::function<void()> action)
         }
     };
 }
+
+template engine::Promise<std::shared_ptr<BaseApiResponse>> QueryManager::RequestFirstAnswer<BaseApiResponse>(
+    std::shared_ptr<OperationAnswers<BaseApiResponse>>, bool);
+template engine::Promise<std::vector<std::shared_ptr<BaseApiResponse>>>
+QueryManager::RequestAllAnswers<BaseApiResponse>(std::shared_ptr<OperationAnswers<BaseApiResponse>>, bool);

@@ -9,6 +9,7 @@
 #include "Network/Queries/ILogUploader.h"
 #include "Network/Queries/IQueryErrorScreens.h"
 #include "Network/Queries/Operations/IOperation.h"
+#include "Network/Queries/Operations/OperationAnswers.h"
 #include "Network/Queries/Operations/QueryErrorType.h"
 
 #include "Utils/Utils.h"
@@ -30,8 +31,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-class BaseApiResponse;
 
 class QueryManager : public ILogUploader {
 public:
@@ -101,11 +100,25 @@ public:
     // cannot be sent (no server, no operation, no request record).
     template <class TOperation>
     engine::Promise<std::shared_ptr<typename TOperation::ResponseType>> RequestPromise(
-        std::shared_ptr<TOperation> operation, bool needLock);
+        std::shared_ptr<TOperation> operation, bool needLock)
+    {
+        return RequestFirstAnswer<typename TOperation::ResponseType>(std::move(operation), needLock);
+    }
     // The same, resolved with every answer record.
     template <class TOperation>
     engine::Promise<typename TOperation::ResponseList> RequestWithMultiResponse(
-        std::shared_ptr<TOperation> operation, bool needLock);
+        std::shared_ptr<TOperation> operation, bool needLock)
+    {
+        return RequestAllAnswers<typename TOperation::ResponseType>(std::move(operation), needLock);
+    }
+    // The two above by answer class alone, so that the commands sharing one
+    // share their compiled code.
+    template <class TResponse>
+    engine::Promise<std::shared_ptr<TResponse>> RequestFirstAnswer(
+        std::shared_ptr<OperationAnswers<TResponse>> operation, bool needLock);
+    template <class TResponse>
+    engine::Promise<std::vector<std::shared_ptr<TResponse>>> RequestAllAnswers(
+        std::shared_ptr<OperationAnswers<TResponse>> operation, bool needLock);
     // Sends the pending batch now, even while another batch is on its way.
     void ForceSendMultiRequest();
     // Sends the pending batch when allowed.
@@ -167,8 +180,9 @@ private:
     static void CheckRequestObject(const IOperation& operation);
     static std::exception_ptr CantSend();
 
-    template <class TOperation, class TResult, class Deliver>
-    engine::Promise<TResult> SendAlone(std::shared_ptr<TOperation> operation, bool needLock, Deliver deliver);
+    template <class TResponse, class TResult, class Deliver>
+    engine::Promise<TResult> SendAlone(
+        std::shared_ptr<OperationAnswers<TResponse>> operation, bool needLock, Deliver deliver);
     void LockRequest(bool needLock);
     void OnAloneAnswered(bool needLock);
     void OnAloneDropped(bool needLock);
@@ -222,25 +236,26 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-template <class TOperation>
-engine::Promise<std::shared_ptr<typename TOperation::ResponseType>> QueryManager::RequestPromise(
-    std::shared_ptr<TOperation> operation, bool needLock)
+template <class TResponse>
+engine::Promise<std::shared_ptr<TResponse>> QueryManager::RequestFirstAnswer(
+    std::shared_ptr<OperationAnswers<TResponse>> operation, bool needLock)
 {
-    using Record = std::shared_ptr<typename TOperation::ResponseType>;
-    return SendAlone<TOperation, Record>(std::move(operation), needLock,
-        [](const typename TOperation::ResponseList& records) { return records.empty() ? Record() : records.front(); });
+    using Record = std::shared_ptr<TResponse>;
+    return SendAlone<TResponse, Record>(std::move(operation), needLock,
+        [](const std::vector<Record>& records) { return records.empty() ? Record() : records.front(); });
 }
 
-template <class TOperation>
-engine::Promise<typename TOperation::ResponseList> QueryManager::RequestWithMultiResponse(
-    std::shared_ptr<TOperation> operation, bool needLock)
+template <class TResponse>
+engine::Promise<std::vector<std::shared_ptr<TResponse>>> QueryManager::RequestAllAnswers(
+    std::shared_ptr<OperationAnswers<TResponse>> operation, bool needLock)
 {
-    using List = typename TOperation::ResponseList;
-    return SendAlone<TOperation, List>(std::move(operation), needLock, [](const List& records) { return records; });
+    using List = std::vector<std::shared_ptr<TResponse>>;
+    return SendAlone<TResponse, List>(std::move(operation), needLock, [](const List& records) { return records; });
 }
 
-template <class TOperation, class TResult, class Deliver>
-engine::Promise<TResult> QueryManager::SendAlone(std::shared_ptr<TOperation> operation, bool needLock, Deliver deliver)
+template <class TResponse, class TResult, class Deliver>
+engine::Promise<TResult> QueryManager::SendAlone(
+    std::shared_ptr<OperationAnswers<TResponse>> operation, bool needLock, Deliver deliver)
 {
     if (!_canAddNewRequestToQueue) {
         return engine::Promise<TResult>::Rejected(CantSend());
@@ -252,7 +267,7 @@ engine::Promise<TResult> QueryManager::SendAlone(std::shared_ptr<TOperation> ope
     LockRequest(needLock);
     engine::Promise<TResult> result;
     std::weak_ptr<bool> alive = _alive;
-    operation->Success.Add([this, alive, result, needLock, deliver](const typename TOperation::ResponseList& records) mutable {
+    operation->Success.Add([this, alive, result, needLock, deliver](const std::vector<std::shared_ptr<TResponse>>& records) mutable {
         if (alive.lock()) {
             OnAloneAnswered(needLock);
         }
@@ -271,3 +286,8 @@ engine::Promise<TResult> QueryManager::SendAlone(std::shared_ptr<TOperation> ope
     });
     return result;
 }
+
+extern template engine::Promise<std::shared_ptr<BaseApiResponse>> QueryManager::RequestFirstAnswer<BaseApiResponse>(
+    std::shared_ptr<OperationAnswers<BaseApiResponse>>, bool);
+extern template engine::Promise<std::vector<std::shared_ptr<BaseApiResponse>>>
+QueryManager::RequestAllAnswers<BaseApiResponse>(std::shared_ptr<OperationAnswers<BaseApiResponse>>, bool);

@@ -13,6 +13,9 @@
 #include <string>
 #include <utility>
 
+// The operation's text followed by its request's sequence number and action.
+std::string ApiOperationText(std::string operationText, const BaseApiRequest* request);
+
 template <std::derived_from<BaseApiRequest> TRequest, std::derived_from<BaseApiResponse> TResponse = BaseApiResponse>
 class BaseApiOperation : public Operation<TRequest, TResponse> {
 public:
@@ -21,10 +24,7 @@ public:
     // "[OnlineOperation] [12] [online]"
     std::string ToString() const override
     {
-        const TRequest* request = this->RequestObject();
-        std::string sequence = request != nullptr ? std::to_string(request->Sequence) : "";
-        std::string action = request != nullptr ? request->Action.value_or("") : "";
-        return Operation<TRequest, TResponse>::ToString() + " [" + sequence + "] [" + action + "]";
+        return ApiOperationText(Operation<TRequest, TResponse>::ToString(), this->RequestObject());
     }
 
     void OnResponse(std::shared_ptr<TResponse> response) override

@@ -8,69 +8,18 @@
 // names it there as `Request` (and `Response`); see CheatGetItemOperation.h.
 
 #include "Network/Queries/BaseApiRequest.h"
-#include "Network/Queries/Operations/IOperation.h"
-#include "Network/Queries/Operations/ResponseReading.h"
-
-#include "Utils/TypeName.h"
-
-#include "engine/core/Event.h"
-#include "engine/json/Mapper.h"
+#include "Network/Queries/Operations/OperationAnswers.h"
 
 #include <concepts>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <typeinfo>
 #include <utility>
-#include <vector>
 
 template <std::derived_from<BaseRequest> TRequest, std::derived_from<BaseResponse> TResponse>
-class Operation : public IOperation {
+class Operation : public OperationAnswers<TResponse> {
 public:
     using RequestType = TRequest;
-    using ResponseType = TResponse;
-    using ResponseList = std::vector<std::shared_ptr<TResponse>>;
 
-    // Raised once after the last answer line, with every record received.
-    engine::Event<const ResponseList&> Success;
-    // The answer records received so far.
-    ResponseList ResponseObjects;
-
-    // "[" + the class name without namespace + "]"
-    std::string ToString() const override { return "[" + ShortTypeName(typeid(*this)) + "]"; }
     TRequest* RequestObject() const override { return _requestObject.get(); }
-    // Appends the record to ResponseObjects.
-    virtual void OnResponse(std::shared_ptr<TResponse> response) { ResponseObjects.push_back(std::move(response)); }
-
-    std::shared_ptr<BaseResponse> ReadResponse(std::string_view line) const override
-    {
-        engine::json::Problems problems;
-        auto record = engine::json::FromText<TResponse>(line, &problems);
-        if (!record) {
-            ThrowUnreadableResponse(problems);
-        }
-        LogResponseProblems(problems);
-        return std::make_shared<TResponse>(std::move(*record));
-    }
-
-    std::shared_ptr<BaseResponse> ErrorResponse(const std::string& message) const override
-    {
-        auto response = std::make_shared<TResponse>();
-        response->Error = message;
-        return response;
-    }
-
-    void AcceptResponse(std::shared_ptr<BaseResponse> response) final
-    {
-        OnResponse(std::static_pointer_cast<TResponse>(std::move(response)));
-    }
-
-    void OnResponseEnd() final
-    {
-        if (Success.HasHandlers()) {
-            Success.Invoke(ResponseObjects);
-        }
-    }
 
 protected:
     Operation() = default;

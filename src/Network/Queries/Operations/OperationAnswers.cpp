@@ -1,0 +1,3 @@
+#include "Network/Queries/Operations/OperationAnswers.h"
+
+template class OperationAnswers<BaseApiResponse>;
