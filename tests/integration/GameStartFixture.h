@@ -104,6 +104,33 @@ protected:
         return saved && saved->contains("players") ? static_cast<int>((*saved)["players"].size()) : -1;
     }
 
+    // The player's farm items as the server saved them; -1 while it has none.
+    int Saved(int itemId) const
+    {
+        std::ifstream file(_server.DataFolder() / "players.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto saved = engine::json::Parse(text.str());
+        if (!saved || !saved->contains("players") || (*saved)["players"].empty()) {
+            return -1;
+        }
+        const auto& items = (*saved)["players"][0]["record"]["items"];
+        const std::string key = std::to_string(itemId);
+        return items.contains(key) ? items[key].get<int>() : 0;
+    }
+
+    // Until the server has saved what `saved` checks, then half a second more
+    // for its answer to reach the client and be applied.
+    ::testing::AssertionResult UntilAnswered(const std::function<bool()>& saved)
+    {
+        ::testing::AssertionResult done = RunUntil(saved);
+        if (!done) {
+            return done;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        return RunUntil([until] { return std::chrono::steady_clock::now() >= until; });
+    }
+
     DevServerProcess _server;
     std::filesystem::path _folder;
     engine::AppFolders _folders;

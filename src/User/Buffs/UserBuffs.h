@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class Contract;
 class Entity;
 class Item;
 class MapObject;
@@ -70,6 +71,8 @@ public:
     engine::Promise<void> BuffTrainFillBox(const UserBuff& buff);
     // A fruit tree or bush started a contract; no buff follows that yet.
     virtual void OnFruitBushTreeUpdate(const MapObject&) {}
+    // A field was planted with the contract; no buff follows that yet.
+    virtual void OnFieldPlant(const MapObject&, const Contract&) {}
     // Puts every buff item the player holds away, one after another.
     virtual engine::Promise<void> CheckBuffItems();
     // Into the store when a place is free, else through the store-full window.

@@ -6,7 +6,10 @@
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/MapObjects/MapObjectField.h"
+#include "Static/Contracts/Contract.h"
+#include "User/Buffs/UserBuffs.h"
 #include "User/Map/Production/UserMapObjectField.h"
+#include "User/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,13 @@ class FullShedField : public UserMapObjectField {
 public:
     using UserMapObjectField::UserMapObjectField;
     bool CanCollectContract(const UserMapObjectSlot*) const override { return false; }
+};
+
+// Keeps the contracts of the plantings it is told of.
+class PlantingBuffs : public UserBuffs {
+public:
+    void OnFieldPlant(const MapObject&, const Contract& contract) override { Planted.push_back(contract.Id); }
+    std::vector<int> Planted;
 };
 
 class MapObjectFieldTest : public test::ProductionSceneFixture {
@@ -95,6 +105,15 @@ TEST_F(MapObjectFieldTest, APlantedFieldGrowsThroughItsStagesOnTheGameClockAndIs
     EXPECT_FALSE(Field().IsCollecting());
     EXPECT_EQ(Crop(), nullptr) << "the harvested crop is gone";
     EXPECT_FALSE(Field().CollectContract(nullptr)) << "nothing left to harvest";
+}
+
+TEST_F(MapObjectFieldTest, OnlyAnAcceptedPlantingIsToldToTheBuffs)
+{
+    auto buffs = std::make_shared<PlantingBuffs>();
+    Game::User->Buffs = buffs;
+    EXPECT_FALSE(Field().RunContract(Wheat(), nullptr)) << "no wheat to sow";
+    Plant();
+    EXPECT_EQ(buffs->Planted, std::vector<int>{WHEAT_CONTRACT});
 }
 
 TEST_F(MapObjectFieldTest, ATapOpensTheGrowthPanelWhileTheCropGrowsAndThePlantingPanelOtherwise)

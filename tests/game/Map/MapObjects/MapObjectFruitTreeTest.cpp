@@ -25,7 +25,7 @@ namespace {
 using Opened = test::RecordingMapObjectPanels::Opened;
 using State = MapObjectWishes::UserWishState;
 
-class OneWish : public MapObjectWishes {
+class OneTreeWish : public MapObjectWishes {
 public:
     std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const override { return Wish; }
     std::optional<UserWishState> Wish;
@@ -48,7 +48,7 @@ protected:
             {"entity.json", R"({"fruittrees": {"700": {"id": 700, "#id": "apple", "contrs": [61, 62, 63, 64, 65, 66],
                 "lvls": {"1": {"slots": 1}, "2": {"slots": 1}, "3": {"slots": 1}, "4": {"slots": 1},
                     "5": {"slots": 1}, "6": {"slots": 1}}}}})"}});
-        auto wishes = std::make_unique<OneWish>();
+        auto wishes = std::make_unique<OneTreeWish>();
         Wishes = wishes.get();
         MapObjectWishes::SetInstance(std::move(wishes));
     }
@@ -96,7 +96,7 @@ protected:
     }
     static int HeldApples() { return Game::User->Items->GetCount(APPLE, false, 1); }
 
-    OneWish* Wishes = nullptr;
+    OneTreeWish* Wishes = nullptr;
 };
 
 TEST_F(MapObjectFruitTreeTest, TheStageFollowsTheLevelAndTheHarvestsPhase)
