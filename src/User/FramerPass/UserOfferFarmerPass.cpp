@@ -8,6 +8,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
+#include "User/Offers/UserOfferType.h"
 #include "User/UserItems.h"
 
 #include <algorithm>
@@ -18,7 +19,10 @@ const Items* Catalogue() { return Game::Static != nullptr ? Game::Static->Items.
 
 } // namespace
 
-UserOfferFarmerPass::UserOfferFarmerPass(int offerId) : Id(offerId), wasLastAnimTokens(TokenCount()) {}
+UserOfferFarmerPass::UserOfferFarmerPass(int offerId)
+    : UserOffer(offerId, UserOfferType::FARMER_PASS.TypeString, false), wasLastAnimTokens(TokenCount())
+{
+}
 
 std::shared_ptr<UserOfferFarmerPass> UserOfferFarmerPass::getOfferFarmerPass()
 {
@@ -35,9 +39,14 @@ void UserOfferFarmerPass::onObtainOrderItem(const Item&)
     // The order board and the railway station redraw their pass tickets once they are on the map.
 }
 
+void UserOfferFarmerPass::Update(const nlohmann::ordered_json& data)
+{
+    UserOffer::Update(data);
+    Update(engine::json::FromJson<ServerOfferFarmPass>(data));
+}
+
 void UserOfferFarmerPass::Update(const ServerOfferFarmPass& record)
 {
-    TimeEnd = record.TimeEnd.value_or(TimeEnd);
     ApplyFields(record);
     ApplyStages(record);
     if (!completed && ReachedMaxTokens(TokenCount())) {
@@ -46,7 +55,7 @@ void UserOfferFarmerPass::Update(const ServerOfferFarmPass& record)
     BecomeCurrentOrNot();
     ApplyFreeOrders(record);
     if (!ALL_FARMER_PASS.contains(Id)) {
-        ALL_FARMER_PASS.insert_or_assign(Id, shared_from_this());
+        ALL_FARMER_PASS.insert_or_assign(Id, Shared());
     }
 }
 
@@ -103,7 +112,7 @@ void UserOfferFarmerPass::ApplyStages(const ServerOfferFarmPass& record)
 void UserOfferFarmerPass::BecomeCurrentOrNot()
 {
     if (!thresholds.empty()) {
-        CUR_FARMER_PASS = shared_from_this();
+        CUR_FARMER_PASS = Shared();
     } else if (CUR_FARMER_PASS != nullptr && CUR_FARMER_PASS->Id == Id) {
         CUR_FARMER_PASS.reset();
     }
