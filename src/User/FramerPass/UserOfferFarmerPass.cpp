@@ -1,6 +1,8 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 
 #include "Game.h"
+#include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/FarmerPass/FarmerPass.h"
@@ -250,5 +252,16 @@ void UserOfferFarmerPass::onChangeItems()
     }
     if (getThresholdsFromCountToCount(0, wasLastAnimTokens).size() < getThresholdsFromCountToCount(0, count).size()) {
         CheckAlarmThresholds();
+    }
+}
+
+void UserOfferFarmerPass::onCarOrdersUpdated()
+{
+    auto* home = dynamic_cast<MapHome*>(Game::Map());
+    if (home == nullptr || !home->IsHome()) {
+        return;
+    }
+    if (MapObjectOrdersBoard* board = home->OrdersBoard.Get()) {
+        board->UpdateContent();
     }
 }

@@ -97,6 +97,8 @@ public:
     void disableAlarm() { SetNeedAlarm(false); }
     // A flying token has landed.
     void onChangeItems();
+    // The home map's order board redraws its orders and their pass tickets.
+    void onCarOrdersUpdated();
 
     int TopObjCount = 0;
     int GroundObjCount = 0;
