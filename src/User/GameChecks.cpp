@@ -10,6 +10,7 @@
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/Shop/ShopPlayer.h"
 #include "Static/StaticData.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
@@ -351,6 +352,8 @@ bool GameChecks::IsOnlyMoney2(const std::vector<ItemCount>& needItems)
 {
     return AllEntries(needItems, [](const Item& item) { return item.IsMoney2(); });
 }
+
+int GameChecks::GetBonusForOrdersBoard(const Item& item) { return UserCarOrders::GetBonus(item); }
 
 std::vector<ItemCount> GameChecks::GetSellItems(const std::vector<ItemCount>& reward)
 {

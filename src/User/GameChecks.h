@@ -106,6 +106,9 @@ public:
     static bool IsOnlyMoney2(const std::vector<ItemCount>& needItems);
     // The entries that take items away (a count below 0), in order.
     static std::vector<ItemCount> GetSellItems(const std::vector<ItemCount>& reward);
+    // The extra percent of an order-board prize of the item: the board's own
+    // bonus; the player's board skins are not modelled yet and add nothing.
+    static int GetBonusForOrdersBoard(const Item& item);
 
     // --- Shop
 

@@ -51,7 +51,7 @@ TEST_F(CarOrderRoadTest, ASentOrderComesBackWithItsRewardAndItsSlotsNextOrder)
     EXPECT_FALSE(order->CanSend(false, nullptr));
 
     ASSERT_TRUE(board.GetReward().IsResolved());
-    EXPECT_EQ(Held(ROAD_COINS), coins + 30);
+    EXPECT_TRUE(RunUntil([&] { return Held(ROAD_COINS) == coins + 30; })) << "the coins fly in from the car";
     for (int frame = 0; frame < 30; ++frame) {
         Frame();
     }

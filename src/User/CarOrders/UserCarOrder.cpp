@@ -235,6 +235,35 @@ int UserCarOrder::GetMoney2ForSpeedUp() const
     return static_cast<int>(std::ceil(share));
 }
 
+int UserCarOrder::GetItemAmountWithBuffs(const Item& item) const
+{
+    const auto prize
+        = std::find_if(PrizeItems.begin(), PrizeItems.end(), [&](const ItemCount& entry) { return entry.ItemId == item.Id; });
+    const int amount = prize != PrizeItems.end() ? std::max(prize->Count, 0) : 0;
+    const int percent = GameChecks::GetBonusForOrdersBoard(item);
+    if (percent < 1) {
+        return amount;
+    }
+    return amount + static_cast<int>(std::floor(static_cast<float>(amount * percent) / 100.0f));
+}
+
+int UserCarOrder::GetItemAmountWithBuffs(const std::shared_ptr<Item>& item) const
+{
+    return item != nullptr ? GetItemAmountWithBuffs(*item) : 0;
+}
+
+int UserCarOrder::GetMoney1() const
+{
+    const Items* items = CatalogueItems();
+    return items != nullptr ? GetItemAmountWithBuffs(items->Money1()) : 0;
+}
+
+int UserCarOrder::GetExp() const
+{
+    const Items* items = CatalogueItems();
+    return items != nullptr ? GetItemAmountWithBuffs(items->Exp()) : 0;
+}
+
 int UserCarOrder::GetFp() const
 {
     const Items* items = CatalogueItems();

@@ -15,6 +15,7 @@
 
 class AdOptions;
 class CarOrderSource;
+class Item;
 struct ServerCarOrder;
 
 class UserCarOrder : public std::enable_shared_from_this<UserCarOrder> {
@@ -86,6 +87,11 @@ public:
     bool SpeedUp(const AdOptions& adOptions);
     // Crystals for SpeedUp() now; 0 when the level has no speed-up period.
     int GetMoney2ForSpeedUp() const;
+    // The count of the first prize entry of the item, raised by the board's bonus percent.
+    int GetItemAmountWithBuffs(const Item& item) const;
+    // Coins and experience of the prize with the board's bonuses; 0 without a catalogue.
+    int GetMoney1() const;
+    int GetExp() const;
     // The count of the first prize entry that is the farmer-pass token.
     int GetFp() const;
     void SaveIsAd();
@@ -99,6 +105,7 @@ private:
     void QueueSpeedUp(int money2, const AdOptions* adOptions, bool pendingSet);
     // The answer's step: clears the pending mark when this command set it.
     std::function<void()> ClearPendingOnAnswer(bool pendingSet);
+    int GetItemAmountWithBuffs(const std::shared_ptr<Item>& item) const;
 
     // The Time that the last speed-up cleared; 0 otherwise.
     std::int64_t _timeBeforeSpeedUp = 0;

@@ -1,6 +1,10 @@
 #include "User/CarOrders/UserCarOrders.h"
 
+#include "Core/Ads/AdOptions.h"
+#include "Core/Ads/CustomAdReward.h"
 #include "Game.h"
+#include "IsoEngine/IsoTileMatrixAbstract.h"
+#include "Map/MapBase.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Orders/CarOrderRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
@@ -9,11 +13,16 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/DropController.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
+#include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrder.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 void UserCarOrders::Update(const ServerCarOrders* data)
@@ -79,6 +88,28 @@ bool UserCarOrders::IsItemNeed(const Item& item) const
     });
 }
 
+namespace {
+
+bool IsItem(const std::shared_ptr<Item>& known, const Item& item) { return known != nullptr && known->Id == item.Id; }
+
+} // namespace
+
+int UserCarOrders::GetBonus(const Item& item)
+{
+    const UserBuffs* buffs = Game::User != nullptr ? Game::User->Buffs.get() : nullptr;
+    const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
+    if (buffs == nullptr || items == nullptr) {
+        return 0;
+    }
+    if (IsItem(items->Money1(), item)) {
+        return buffs->GetExtraOrderBoardCoins();
+    }
+    if (IsItem(items->Exp(), item)) {
+        return buffs->GetExtraOrderBoardExp();
+    }
+    return 0;
+}
+
 std::vector<std::shared_ptr<UserCarOrder>> UserCarOrders::getAllWithFPTokens() const
 {
     std::vector<std::shared_ptr<UserCarOrder>> orders;
@@ -103,18 +134,75 @@ engine::Promise<void> UserCarOrders::GetReward()
     }
     const std::vector<ItemCount> reward = MergedReward();
     const std::vector<ItemCount> bonus = BonusReward.Value();
+    const CustomAdReward advertReward = CustomAdReward::Of(AdvertId);
+    if (!advertReward.HaveAdReward()) {
+        TakeReward(nullptr);
+        ResetReward();
+        DropReward(reward, bonus, nullptr);
+        return engine::Promise<void>::Resolved();
+    }
+    // Set once the player watched the window's advert: the take sends its keys
+    // and the drop adds the advert's reward.
+    auto watched = std::make_shared<std::optional<AdOptions>>();
+    auto take = [board = weak_from_this(), watched] {
+        TakeReward(watched->has_value() ? &**watched : nullptr);
+        if (const auto self = board.lock()) {
+            self->ResetReward();
+        }
+        return engine::Promise<void>::Resolved();
+    };
+    auto afterAdvert = [take, watched](const AdOptions& options, const std::shared_ptr<UserPartnersPoint>&) {
+        *watched = options;
+        return take();
+    };
+    return YouGotItemsNewWindow::OfCustomAdReward(reward, take, afterAdvert, advertReward, true, false, true)
+        .Then([reward, bonus, advertReward, watched](bool) {
+            const bool advertWatched = watched->has_value() && advertReward.Reward.has_value();
+            DropReward(reward, bonus, advertWatched ? &*advertReward.Reward : nullptr);
+        });
+}
+
+void UserCarOrders::TakeReward(const AdOptions* adOptions)
+{
     if (Game::Network != nullptr && Game::Network->QueryManager != nullptr) {
         // The reward is the player's whatever the answer: the take does not wait for it.
-        Game::Network->QueryManager->MultiRequest(std::make_shared<CarOrderRewardOperation>(CAR_X, CAR_Y, nullptr))
+        Game::Network->QueryManager->MultiRequest(std::make_shared<CarOrderRewardOperation>(CAR_X, CAR_Y, adOptions))
             .Catch([](const std::exception_ptr&) {});
     }
-    ResetReward();
-    if (Game::User != nullptr && Game::User->Items != nullptr) {
-        Game::User->Items->AddItems(reward);
-        Game::User->Items->AddItems(bonus);
-        DoubleFPTokens(*Game::User->Items, reward, bonus);
+}
+
+void UserCarOrders::DropReward(
+    const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus, const std::vector<ItemCount>* advertReward)
+{
+    UserItems* held = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    if (held == nullptr) {
+        return;
     }
-    return engine::Promise<void>::Resolved();
+    held->AddItems(reward);
+    std::vector<ItemCount> shown = reward;
+    if (advertReward != nullptr) {
+        held->AddItems(*advertReward);
+        shown = Merged(std::move(shown), *advertReward);
+    }
+    held->AddItems(bonus);
+    if (DropController* drops = DropController::Instance()) {
+        const engine::Vector3 from = CarWorldPoint();
+        drops->DropItems(shown, from, true);
+        for (const ItemCount& entry : bonus) {
+            drops->DropItems(entry, from, true, true);
+        }
+    }
+    DoubleFPTokens(*held, reward, bonus);
+    if (const auto pass = UserOfferFarmerPass::getOfferFarmerPass()) {
+        pass->onCarOrdersUpdated();
+    }
+}
+
+engine::Vector3 UserCarOrders::CarWorldPoint()
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr && map->TileMatrix != nullptr ? map->TileMatrix->GetCellCenterWorld(IsoCell{CAR_X, CAR_Y})
+                                                        : engine::Vector3{};
 }
 
 void UserCarOrders::DoubleFPTokens(UserItems& held, const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus)
@@ -138,19 +226,20 @@ void UserCarOrders::DoubleFPTokens(UserItems& held, const std::vector<ItemCount>
     }
 }
 
-std::vector<ItemCount> UserCarOrders::MergedReward() const
+std::vector<ItemCount> UserCarOrders::MergedReward() const { return Merged(CurrentReward.Value(), ExtraReward.Value()); }
+
+std::vector<ItemCount> UserCarOrders::Merged(std::vector<ItemCount> into, const std::vector<ItemCount>& more)
 {
-    std::vector<ItemCount> reward = CurrentReward.Value();
-    for (const ItemCount& extra : ExtraReward.Value()) {
+    for (const ItemCount& extra : more) {
         const auto same = std::find_if(
-            reward.begin(), reward.end(), [&extra](const ItemCount& entry) { return entry.ItemId == extra.ItemId; });
-        if (same != reward.end()) {
+            into.begin(), into.end(), [&extra](const ItemCount& entry) { return entry.ItemId == extra.ItemId; });
+        if (same != into.end()) {
             same->Count += extra.Count;
         } else {
-            reward.push_back(extra);
+            into.push_back(extra);
         }
     }
-    return reward;
+    return into;
 }
 
 void UserCarOrders::ResetReward()

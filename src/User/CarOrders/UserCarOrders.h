@@ -8,17 +8,19 @@
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
 #include "engine/core/Reactive.h"
+#include "engine/core/Vector.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
+class AdOptions;
 class Item;
 class UserCarOrder;
 class UserItems;
 struct ServerCarOrders;
 
-class UserCarOrders {
+class UserCarOrders : public std::enable_shared_from_this<UserCarOrders> {
 public:
     // The current player's board: only the current player has one. None until
     // the player's record brings the board's section.
@@ -50,9 +52,14 @@ public:
     // The orders whose prize holds a farmer-pass item, once per such prize entry.
     std::vector<std::shared_ptr<UserCarOrder>> getAllWithFPTokens() const;
     bool IsSomethingWithFPTokens() const { return !getAllWithFPTokens().empty(); }
+    // Percent added to a prize of coins or experience by the current player's
+    // order-board buffs; 0 for other items. No VIP offer is modelled yet, so
+    // only the buffs count.
+    static int GetBonus(const Item& item);
     // Takes the reward with "carorderrwrd2"; the reward, its extra part and the
-    // bonus go into the player's items, farmer tokens doubled by the double
-    // tokens held. Rejected when none waits.
+    // bonus go into the player's items and fly from the car, farmer tokens
+    // doubled by the double tokens held. With an advert reward on offer the
+    // reward window shows first and the take waits for it. Rejected when none waits.
     engine::Promise<void> GetReward();
     // Watchers of the reward wait for a non-empty list, so emptying it wakes none.
     void ResetReward();
@@ -62,6 +69,14 @@ private:
     static constexpr int CAR_X = 24;
     static constexpr int CAR_Y = 67;
 
+    // Queues the take, with the watched advert's keys when given.
+    static void TakeReward(const AdOptions* adOptions);
+    // Adds the reward (and the watched advert's reward) and the bonus, and drops them from the car.
+    static void DropReward(const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus,
+        const std::vector<ItemCount>* advertReward);
+    static engine::Vector3 CarWorldPoint();
+    // The list with the counts of the other list's items added; new items at the end.
+    static std::vector<ItemCount> Merged(std::vector<ItemCount> into, const std::vector<ItemCount>& more);
     // Each double token held turns one farmer token won into two.
     static void DoubleFPTokens(UserItems& held, const std::vector<ItemCount>& reward, const std::vector<ItemCount>& bonus);
     // The current reward with the extra reward's counts added to the same items.

@@ -1,6 +1,8 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 
 #include "Game.h"
+#include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/FarmerPass/FarmerPass.h"
@@ -8,6 +10,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
+#include "User/Offers/UserOfferType.h"
 #include "User/UserItems.h"
 
 #include <algorithm>
@@ -18,7 +21,10 @@ const Items* Catalogue() { return Game::Static != nullptr ? Game::Static->Items.
 
 } // namespace
 
-UserOfferFarmerPass::UserOfferFarmerPass(int offerId) : Id(offerId), wasLastAnimTokens(TokenCount()) {}
+UserOfferFarmerPass::UserOfferFarmerPass(int offerId)
+    : UserOffer(offerId, UserOfferType::FARMER_PASS.TypeString, false), wasLastAnimTokens(TokenCount())
+{
+}
 
 std::shared_ptr<UserOfferFarmerPass> UserOfferFarmerPass::getOfferFarmerPass()
 {
@@ -35,9 +41,14 @@ void UserOfferFarmerPass::onObtainOrderItem(const Item&)
     // The order board and the railway station redraw their pass tickets once they are on the map.
 }
 
+void UserOfferFarmerPass::Update(const nlohmann::ordered_json& data)
+{
+    UserOffer::Update(data);
+    Update(engine::json::FromJson<ServerOfferFarmPass>(data));
+}
+
 void UserOfferFarmerPass::Update(const ServerOfferFarmPass& record)
 {
-    TimeEnd = record.TimeEnd.value_or(TimeEnd);
     ApplyFields(record);
     ApplyStages(record);
     if (!completed && ReachedMaxTokens(TokenCount())) {
@@ -46,7 +57,7 @@ void UserOfferFarmerPass::Update(const ServerOfferFarmPass& record)
     BecomeCurrentOrNot();
     ApplyFreeOrders(record);
     if (!ALL_FARMER_PASS.contains(Id)) {
-        ALL_FARMER_PASS.insert_or_assign(Id, shared_from_this());
+        ALL_FARMER_PASS.insert_or_assign(Id, Shared());
     }
 }
 
@@ -103,7 +114,7 @@ void UserOfferFarmerPass::ApplyStages(const ServerOfferFarmPass& record)
 void UserOfferFarmerPass::BecomeCurrentOrNot()
 {
     if (!thresholds.empty()) {
-        CUR_FARMER_PASS = shared_from_this();
+        CUR_FARMER_PASS = Shared();
     } else if (CUR_FARMER_PASS != nullptr && CUR_FARMER_PASS->Id == Id) {
         CUR_FARMER_PASS.reset();
     }
@@ -241,5 +252,16 @@ void UserOfferFarmerPass::onChangeItems()
     }
     if (getThresholdsFromCountToCount(0, wasLastAnimTokens).size() < getThresholdsFromCountToCount(0, count).size()) {
         CheckAlarmThresholds();
+    }
+}
+
+void UserOfferFarmerPass::onCarOrdersUpdated()
+{
+    auto* home = dynamic_cast<MapHome*>(Game::Map());
+    if (home == nullptr || !home->IsHome()) {
+        return;
+    }
+    if (MapObjectOrdersBoard* board = home->OrdersBoard.Get()) {
+        board->UpdateContent();
     }
 }

@@ -2,10 +2,12 @@
 // One farmer pass, a season pass of the offers: tokens earned from the pass
 // orders open thresholds on a free and a premium track. Every pass seen is
 // kept by offer id for the season history; the one running now is the current
-// pass. The offers model makes a pass per "fp" offer and applies its records.
+// pass. The offers model makes a pass per "fp" offer and applies its records;
+// the pass has no icon in the offer panels.
 
 #include "Static/Items/ItemCount.h"
 #include "User/FramerPass/UserOfferFarmerPassThreshold.h"
+#include "User/Offers/UserOffer.h"
 
 #include "engine/json/OrderedMap.h"
 
@@ -22,7 +24,7 @@ class Item;
 class UserBankItem;
 struct ServerOfferFarmPass;
 
-class UserOfferFarmerPass : public std::enable_shared_from_this<UserOfferFarmerPass> {
+class UserOfferFarmerPass : public UserOffer {
 public:
     using Threshold = std::shared_ptr<UserOfferFarmerPassThreshold>;
 
@@ -39,7 +41,6 @@ public:
 
     // A new pass has no thresholds and has shown the tokens held now.
     explicit UserOfferFarmerPass(int offerId);
-    virtual ~UserOfferFarmerPass() = default;
 
     // The current pass while a player is signed in.
     static std::shared_ptr<UserOfferFarmerPass> getOfferFarmerPass();
@@ -48,8 +49,12 @@ public:
     // A pass ticket was obtained.
     static void onObtainOrderItem(const Item& item);
 
-    // Applies an "fp" record.
+    // Applies an "fp" record: the base offer's fields, then the pass's own.
+    void Update(const nlohmann::ordered_json& data) override;
+    // Applies the pass's own fields of an "fp" record.
     void Update(const ServerOfferFarmPass& record);
+    std::string ClassName() const override { return "UserOfferFarmerPass"; }
+    OffersPanelType MainPanelType() const override { return OffersPanelType::NotShow; }
 
     bool haveMaxTokens() const { return TokenCount() >= maxTokens; }
     // The last threshold below the count and the first at or above it.
@@ -92,11 +97,9 @@ public:
     void disableAlarm() { SetNeedAlarm(false); }
     // A flying token has landed.
     void onChangeItems();
+    // The home map's order board redraws its orders and their pass tickets.
+    void onCarOrdersUpdated();
 
-    // The offer id.
-    int Id;
-    // End of the offer, server time ("tm").
-    std::int64_t TimeEnd = 0;
     int TopObjCount = 0;
     int GroundObjCount = 0;
     Threshold LastOpenedThreshold;
@@ -125,6 +128,7 @@ public:
     std::optional<ItemCount> InitItem;
 
 private:
+    std::shared_ptr<UserOfferFarmerPass> Shared() { return std::static_pointer_cast<UserOfferFarmerPass>(shared_from_this()); }
     void ApplyFields(const ServerOfferFarmPass& record);
     void ApplyStages(const ServerOfferFarmPass& record);
     void ApplyFreeOrders(const ServerOfferFarmPass& record);

@@ -5,7 +5,7 @@
 #include <iterator>
 
 const UserOfferType UserOfferType::VIPSN{"vipsn"};
-const UserOfferType UserOfferType::FARMER_PASS{"fp"};
+const UserOfferType UserOfferType::FARMER_PASS{"fp", false, UserOfferType::Kind::FarmerPass};
 const UserOfferType UserOfferType::REWARD{"r"};
 const UserOfferType UserOfferType::RETURNREWARD{"rt"};
 const UserOfferType UserOfferType::STORY_META1{"master", true};
@@ -42,7 +42,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     if (type.empty()) {
         return std::nullopt;
     }
-    for (const UserOfferType* own : {&MONEY_BOX_2, &PROD}) {
+    for (const UserOfferType* own : {&MONEY_BOX_2, &PROD, &FARMER_PASS}) {
         if (type == own->TypeString) {
             return *own;
         }

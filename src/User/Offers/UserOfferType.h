@@ -6,7 +6,7 @@
 #include <string_view>
 
 struct UserOfferType {
-    enum class Kind { Plain, MoneyBox, Prod };
+    enum class Kind { Plain, MoneyBox, Prod, FarmerPass };
 
     std::string_view TypeString;
     bool IsStory = false;

@@ -6,6 +6,7 @@
 
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
@@ -97,6 +98,9 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::Prod:
         offer = std::make_shared<UserOfferProd>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::FarmerPass:
+        offer = std::make_shared<UserOfferFarmerPass>(id);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

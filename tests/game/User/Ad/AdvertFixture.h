@@ -24,9 +24,13 @@ namespace test {
 class AdvertFixture : public GameStartFixture {
 protected:
     // Adverts open at level 5; the player is at level 7. The game gets
-    // `controller` as its advertising controller when one is given.
-    explicit AdvertFixture(std::unique_ptr<AdvertisingController> controller = nullptr)
+    // `controller` as its advertising controller when one is given, and the
+    // main scene's window stack when `withMainScene`.
+    explicit AdvertFixture(std::unique_ptr<AdvertisingController> controller = nullptr, bool withMainScene = false)
     {
+        if (withMainScene) {
+            BuildMainScene();
+        }
         if (controller) {
             auto given = std::make_shared<std::unique_ptr<AdvertisingController>>(std::move(controller));
             Services->MakeAdverts = [given] { return std::move(*given); };

@@ -45,6 +45,9 @@ protected:
     static constexpr int MINE_BUFF = 104;
     static constexpr int PAUSE_BUFF = 105;
     static constexpr int WHEAT = 10;
+    static constexpr int COINS = 1;
+    static constexpr int EXP = 3;
+    static constexpr int EXP_BUFF = 106;
 
     BuffsFixture()
     {
@@ -52,14 +55,17 @@ protected:
         GameTime::SetDirty();
         Game::Static = std::make_shared<StaticData>();
         Game::Static->LoadWithCrc(*AnswerPart({{"items.json", R"({"items": {
+                "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"},
+                "3": {"id": 3, "#id": "Exp"},
                 "10": {"id": 10, "#id": "Wheat"}}, "buffs": {
                 "100": {"id": 100, "#id": "buff_field", "type": "buffs", "buff_type": "bufffield", "tm": 3600, "val": 50, "item": [10]},
                 "101": {"id": 101, "#id": "buff_mill", "type": "buffs", "buff_type": "buffproduction", "tm": 600, "val": 20, "entities": [300]},
                 "102": {"id": 102, "#id": "buff_money", "type": "buffs", "buff_type": "carordermoney1", "tm": 600, "val": 10},
                 "103": {"id": 103, "#id": "buff_money2", "type": "buffs", "buff_type": "carordermoney1", "tm": 1200, "val": 25},
                 "104": {"id": 104, "#id": "buff_mine", "type": "buffs", "buff_type": "buffmine", "tm": 600, "val": 15},
-                "105": {"id": 105, "#id": "buff_pause", "type": "buffs", "buff_type": "buffsearchcarpause", "tm": 600, "val": 30}}})"}}));
+                "105": {"id": 105, "#id": "buff_pause", "type": "buffs", "buff_type": "buffsearchcarpause", "tm": 600, "val": 30},
+                "106": {"id": 106, "#id": "buff_exp", "type": "buffs", "buff_type": "carorderexp", "tm": 600, "val": 40}}})"}}));
         Settings settings;
         settings.BUFF_STORE_SLOTS = 2;
         settings.BUFF_ACTIVE_SLOTS = 1;

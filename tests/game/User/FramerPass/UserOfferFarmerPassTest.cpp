@@ -6,9 +6,11 @@
 
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserItems.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/Parser.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,29 @@ TEST_F(UserOfferFarmerPassTest, TheAlarmTellsOfAPrizeToTakeOrOfALaterPass)
     std::make_shared<UserOfferFarmerPass>(9)->Update(Record(R"({"id": 9})"));
     Pass->CheckAlarmThresholds();
     EXPECT_TRUE(Pass->isNeedAlarm()) << "a completed pass points at the later one";
+}
+
+TEST_F(UserOfferFarmerPassTest, TheOffersModelMakesThePassOfAnFpOfferAndKeepsIt)
+{
+    UserOffers offers;
+    engine::json::Value section = *engine::json::Parse(R"({"data": {}, "21": {"id": 21, "type": "fp", "tm": 1, "icon_id": "fp1",
+        "stage": {"1": {"t": 10}}}})");
+    offers.Update(&section, false);
+
+    const auto pass = offers.GetByType<UserOfferFarmerPass>();
+    ASSERT_NE(pass, nullptr) << "an fp offer whose time is over is kept";
+    EXPECT_EQ(UserOfferFarmerPass::CUR_FARMER_PASS, pass);
+    EXPECT_EQ(pass->Id, 21);
+    EXPECT_EQ(pass->IconId, "fp1") << "the base offer's fields apply too";
+    EXPECT_EQ(pass->MainPanelType(), OffersPanelType::NotShow);
+    EXPECT_EQ(pass->MaxTokens(), 10);
+
+    section = *engine::json::Parse(R"({"21": {"type": "fp", "stage": {"2": {"t": 20}}}})");
+    offers.Update(&section, false);
+    EXPECT_EQ(offers.GetByType<UserOfferFarmerPass>(), pass) << "a record without id updates the same pass";
+    EXPECT_TRUE(pass->thresholds.empty());
+    EXPECT_EQ(UserOfferFarmerPass::CUR_FARMER_PASS, nullptr);
+    EXPECT_EQ(UserOfferFarmerPass::ALL_FARMER_PASS.size(), 1U);
 }
 
 } // namespace

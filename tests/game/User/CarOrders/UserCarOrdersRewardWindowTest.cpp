@@ -1,0 +1,101 @@
+// Taking the car's reward while an advert reward is on offer: the reward
+// window shows first, and the take ("carorderrwrd2") and the items wait for
+// the player's choice there; a watched advert adds its reward.
+
+#include "game/Static/CatalogueFixture.h"
+#include "game/UI/Screens/ScriptedAdverts.h"
+#include "game/User/Ad/AdvertFixture.h"
+
+#include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/UserItems.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int ADVERT_POINT = 14;
+constexpr int COINS = 1;
+constexpr const char* AD_BUTTON = "Content/Panel/adBtn";
+constexpr const char* TAKE_BUTTON = "Content/Panel/getRwdBtn";
+
+class UserCarOrdersRewardWindowTest : public test::AdvertFixture {
+protected:
+    UserCarOrdersRewardWindowTest() : AdvertFixture(std::make_unique<test::ScriptedAdverts>(), true)
+    {
+        const auto settings = Game::Static->Settings;
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}}})"}}));
+        Game::Static->Settings = settings;
+        Game::User->Items = std::make_shared<UserItems>(*Game::User);
+        UseNetwork();
+        ReadyPoint(ADVERT_POINT).RewardItems = std::vector<ItemCount>{ItemCount(COINS, 10)};
+        UserCarOrders::Current = Board = std::make_shared<UserCarOrders>();
+        const auto record = engine::json::FromText<ServerCarOrders>(
+            R"({"reward": [{"id": 1, "cnt": 30}], "advert_id": )" + std::to_string(ADVERT_POINT) + "}");
+        Board->Update(&*record);
+        Frames(5);
+    }
+
+    ~UserCarOrdersRewardWindowTest() override { UserCarOrders::Current.reset(); }
+
+    test::ScriptedAdverts& Adverts() { return static_cast<test::ScriptedAdverts&>(Controller()); }
+    static int Coins() { return Game::User->Items->GetCount(COINS, false, 1); }
+
+    YouGotItemsNewWindow* OpenReward()
+    {
+        Taken = Board->GetReward();
+        Frames(30);
+        return Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<YouGotItemsNewWindow>() : nullptr;
+    }
+
+    static void Press(const AbstractWindow& window, const char* path)
+    {
+        engine::GameObject* node = window.GetGameObject().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
+    }
+
+    std::shared_ptr<UserCarOrders> Board;
+    engine::Promise<void> Taken;
+};
+
+TEST_F(UserCarOrdersRewardWindowTest, TheTakeWaitsForTheWindow)
+{
+    YouGotItemsNewWindow* window = OpenReward();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Taken.IsPending());
+    EXPECT_FALSE(WasQueued("carorderrwrd2"));
+    EXPECT_EQ(Coins(), 0);
+
+    Press(*window, TAKE_BUTTON);
+    Frames(5);
+    EXPECT_TRUE(WasQueued("carorderrwrd2"));
+    EXPECT_FALSE(Board->CanGetReward());
+    EXPECT_TRUE(Taken.IsResolved());
+    EXPECT_EQ(Coins(), 30);
+}
+
+TEST_F(UserCarOrdersRewardWindowTest, AWatchedAdvertAddsItsReward)
+{
+    YouGotItemsNewWindow* window = OpenReward();
+    ASSERT_NE(window, nullptr);
+    Press(*window, AD_BUTTON);
+    ASSERT_EQ(Adverts().Shown, std::vector<int>{ADVERT_POINT});
+    Adverts().Answer.Resolve(AdOptions::Of(ADVERT_POINT, std::nullopt));
+    Frames(5);
+    EXPECT_TRUE(WasQueued("carorderrwrd2")) << "the take goes with the advert's keys";
+
+    Press(*window, TAKE_BUTTON);
+    Frames(5);
+    EXPECT_TRUE(Taken.IsResolved());
+    EXPECT_EQ(Coins(), 40);
+}
+
+} // namespace
