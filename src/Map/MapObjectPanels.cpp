@@ -4,7 +4,10 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectProduction.h"
+#include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
 
@@ -149,6 +152,31 @@ void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectP
 void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
 {
     GameLogger::info("[MapObjectPanels] No window for a full fish storage");
+}
+
+UiPanelBase* MapObjectPanels::SpawnConcretePanel(
+    MapObject& owner, ConcretePanelType type, std::optional<float> heightPercent)
+{
+    FloatingPanelsManager* manager = Manager();
+    if (manager == nullptr) {
+        GameLogger::info("[MapObjectPanels] No floating panels for " + owner.ToString());
+        return nullptr;
+    }
+    return manager->SpawnConcretePanel(owner, type, heightPercent);
+}
+
+UiPanelBase* MapObjectPanels::SpawnHiveResultPanel(MapObjectProduction& house)
+{
+    auto* placer = dynamic_cast<HiveFinishContractsIconPlacer*>(SpawnConcretePanel(house, ConcretePanelType::HiveResult));
+    if (placer != nullptr) {
+        placer->Init(&house);
+    }
+    return placer;
+}
+
+UiPanelBase* MapObjectPanels::SpawnFishResultPanel(MapObject& slots)
+{
+    return dynamic_cast<FishFinishIcon*>(SpawnConcretePanel(slots, ConcretePanelType::FishResult));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)

@@ -5,14 +5,19 @@
 // and a variable panel is only logged. A test replaces the service to record
 // the requests.
 
+#include "UI/Floating/ConcretePanelType.h"
+
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class FloatingPanelsManager;
 class MapObject;
+class MapObjectProduction;
+class UiPanelBase;
 
 namespace engine {
 class GameObject;
@@ -67,6 +72,14 @@ public:
     // The windows that report too little space in the silo and in the fish storage.
     virtual void OpenNotEnoughSpaceInSilo();
     virtual void OpenNotEnoughSpaceInFishStorage();
+    // A concrete panel of `type` over the owner (at `heightPercent` of its
+    // collider when given); null without a manager or a template.
+    virtual UiPanelBase* SpawnConcretePanel(
+        MapObject& owner, ConcretePanelType type, std::optional<float> heightPercent = std::nullopt);
+    // The ready-contract icons of an animal house ("HiveResult"), bound to the house.
+    virtual UiPanelBase* SpawnHiveResultPanel(MapObjectProduction& house);
+    // The product icon of the fish slots ("FishResult"), bound to them.
+    virtual UiPanelBase* SpawnFishResultPanel(MapObject& slots);
 
 protected:
     static engine::Promise<Panel> SpawnPanel(MapObject& owner, const std::string& name);

@@ -1,6 +1,9 @@
 #include "UI/ConcretePanels/BubbleIcon.h"
 
+#include "Map/MapObjectPanels.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/IconPlacer.h"
 #include "UI/Utils/TweenUtils.h"
 
 #include "engine/core/Tween.h"
@@ -54,6 +57,28 @@ void BubbleIcon::SetJumpingAnimation(float halfTime, float height)
     if (IsActiveAndEnabled()) {
         StartJump();
     }
+}
+
+BubbleIcon* BubbleIcon::SpawnOkPanel(::MapObject& obj, std::function<void()> onClick)
+{
+    auto* bubble = dynamic_cast<BubbleIcon*>(MapObjectPanels::Instance().SpawnConcretePanel(
+        obj, ConcretePanelType::BubbleIcon, FloatingPanelsManager::CONCRETE_HEIGHT));
+    if (bubble == nullptr) {
+        return nullptr;
+    }
+    bubble->SetCallbackAction(std::move(onClick));
+    if (bubble->icon) {
+        engine::Handle<BubbleIcon> self(bubble);
+        IconPlacer::LoadFromAssets(bubble->icon.Get(), std::string(OK_ICON))
+            .Done(
+                [self](const std::optional<engine::Sprite>& sprite) {
+                    if (BubbleIcon* shown = self.Get(); shown != nullptr && sprite) {
+                        shown->SetIconVisible(true);
+                    }
+                },
+                [](const std::exception_ptr&) {});
+    }
+    return bubble;
 }
 
 void BubbleIcon::OnStart()

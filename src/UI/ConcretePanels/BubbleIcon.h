@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class BasicButton;
 
@@ -24,6 +25,7 @@ class RectTransform;
 class BubbleIcon : public ConcreteUiPanel {
 public:
     static constexpr float APPEAR_TIME = 0.5f;
+    static constexpr std::string_view OK_ICON = "Icons/galka_big";
 
     // Set on the template.
     engine::Handle<engine::Image> icon;
@@ -40,6 +42,8 @@ public:
     // Up by height and back in halfTime each, for ever; once per bubble.
     void SetJumpingAnimation(float halfTime, float height);
     engine::Image* Icon() const { return icon.Get(); }
+    // The tick bubble over obj, its click running onClick; null when it cannot be made.
+    static BubbleIcon* SpawnOkPanel(::MapObject& obj, std::function<void()> onClick);
     bool IsJumping() const { return anim.IsActive(); }
 
 protected:

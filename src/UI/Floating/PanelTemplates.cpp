@@ -3,23 +3,35 @@
 #include "GameLogger.h"
 #include "UI/ConcretePanels/BubbleBuildPanel.h"
 #include "UI/ConcretePanels/BubbleIcon.h"
+#include "UI/ConcretePanels/BubbleIconInfo.h"
+#include "UI/ConcretePanels/BubbleItemCountNeed.h"
+#include "UI/ConcretePanels/BubbleOptions.h"
+#include "UI/ConcretePanels/BubbleTextPlusItemCount.h"
+#include "UI/ConcretePanels/BubbleThoughts.h"
+#include "UI/ConcretePanels/DoubleItemAdPanel.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
+#include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/Floating/FishFinishIcon.h"
+#include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
+#include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SkeletonData.h"
+#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -86,13 +98,97 @@ void AttachBuildProcess(engine::GameObject& root)
     panel.diamondButton = AddTextIconButton(root, "diamondButton");
 }
 
-void AttachBubbleIcon(engine::GameObject& root)
+// The icon bubbles share one layout: an inner content with a button and an icon.
+template <class B>
+B& AddIconBubble(engine::GameObject& root)
 {
-    auto& bubble = root.AddComponent<BubbleIcon>();
+    auto& bubble = root.AddComponent<B>();
     bubble.icon = Find<engine::Image>(root, "innerContent/icon");
     bubble.btn = AddTo<BasicButton>(root, "innerContent/btn");
     bubble.innerContent = Find<engine::RectTransform>(root, "innerContent");
     bubble.innerContentCanvasGroup = Find<engine::CanvasGroup>(root, "innerContent");
+    return bubble;
+}
+
+void AttachBubbleIcon(engine::GameObject& root) { AddIconBubble<BubbleIcon>(root); }
+
+void AttachStoryItemInfo(engine::GameObject& root)
+{
+    auto& bubble = AddIconBubble<BubbleIconInfo>(root);
+    bubble.textTop = Find<engine::Text>(root, "innerContent/textTop");
+    bubble.textBot = Find<engine::Text>(root, "innerContent/textBot");
+}
+
+void AttachTextPlusItemCount(engine::GameObject& root)
+{
+    auto& bubble = AddIconBubble<BubbleTextPlusItemCount>(root);
+    bubble.text = Find<engine::Text>(root, "innerContent/text");
+    if (auto* view = AddTo<ItemCountView>(root, "innerContent/itemCount")) {
+        view->icon = Find<engine::Image>(view->GetGameObject(), "icon");
+        view->count = Find<engine::Text>(view->GetGameObject(), "count");
+        bubble.itemCount = view;
+    }
+}
+
+void AttachItemNeed(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleItemCountNeed>();
+    bubble.canvasGroup = root.GetComponent<engine::CanvasGroup>();
+    bubble.btn = AddTo<BasicButton>(root, "btn");
+    bubble.btnFind = Find<engine::Image>(root, "btn/btnFind");
+    if (auto* view = AddTo<ItemCountNeedView>(root, "btn/need")) {
+        view->icon = Find<engine::Image>(view->GetGameObject(), "icon");
+        view->count = Find<engine::Text>(view->GetGameObject(), "count");
+        view->needCount = Find<engine::Text>(view->GetGameObject(), "needCount");
+        bubble.itemCountNeed = view;
+    }
+}
+
+void AttachOptions(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleOptions>();
+    bubble.innerContent = Find<engine::RectTransform>(root, "innerContent");
+    bubble.innerContentCanvasGroup = Find<engine::CanvasGroup>(root, "innerContent");
+    bubble.ButtonLeft = AddTo<BasicButton>(root, "innerContent/left");
+    bubble.ItemLeft = Find<engine::Image>(root, "innerContent/left/item");
+    bubble.IconLeft = Find<engine::Image>(root, "innerContent/left/icon");
+    bubble.LensLeft = root.Find("innerContent/left/lens");
+    bubble.ButtonRight = AddTo<BasicButton>(root, "innerContent/right");
+    bubble.ItemRight = Find<engine::Image>(root, "innerContent/right/item");
+    bubble.IconRight = Find<engine::Image>(root, "innerContent/right/icon");
+}
+
+// The cloud's skeleton lies next to the layout; without it the text shows at once.
+void AttachThoughts(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleThoughts>();
+    bubble.thoughtsTextField = Find<engine::Text>(root, "text");
+    if (engine::GameObject* cloud = root.Find("cloud")) {
+        auto& graphic = cloud->AddComponent<engine::SkeletonGraphic>();
+        const std::filesystem::path file = WindowTemplates::Folder() / "Panels/Concrete/BubbleThoughts.skeleton.json";
+        graphic.SetSkeletonData(engine::SkeletonData::LoadFile(file.string()));
+        bubble.skeletonGraphic = &graphic;
+    }
+}
+
+void AttachDoubleItemAd(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<DoubleItemAdPanel>();
+    panel._firstItemImage = Find<engine::Image>(root, "first");
+    panel._secondItemImage = Find<engine::Image>(root, "second");
+    panel._adImage = Find<engine::Image>(root, "ad");
+}
+
+void AttachHiveResult(engine::GameObject& root)
+{
+    root.AddComponent<HiveFinishContractsIconPlacer>().iconPrefab = Find<engine::Image>(root, "icon");
+}
+
+void AttachFishResult(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<FishFinishIcon>();
+    panel.icon = Find<engine::Image>(root, "icon");
+    panel.btn = AddTo<BasicButton>(root, "icon");
 }
 
 void AttachBuildBubble(engine::GameObject& root)
@@ -166,6 +262,14 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
     static const std::map<std::string, AttachPanel, std::less<>> classes{
         {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleIcon), &AttachBubbleIcon},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleStoryItemInfo), &AttachStoryItemInfo},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleTextPlusItemCount), &AttachTextPlusItemCount},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleItemNeed), &AttachItemNeed},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleOptions), &AttachOptions},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleThoughts), &AttachThoughts},
+        {PanelTemplates::PathOf(ConcretePanelType::HiveResult), &AttachHiveResult},
+        {PanelTemplates::PathOf(ConcretePanelType::FishResult), &AttachFishResult},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
