@@ -6,6 +6,8 @@
 
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
+#include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
+#include "User/Offers/TNT/UserOfferTNT.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
@@ -97,6 +99,12 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::Prod:
         offer = std::make_shared<UserOfferProd>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::InviteFriends:
+        offer = std::make_shared<UserOfferInviteFriends>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::TNT:
+        offer = std::make_shared<UserOfferTNT>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);
