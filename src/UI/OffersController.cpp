@@ -16,6 +16,7 @@
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "User/Map/UserMap.h"
+#include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
@@ -484,4 +485,12 @@ std::shared_ptr<UserOffer> OffersController::GetOfferOfType(const UserOfferType&
     }
     std::shared_ptr<UserOffer> offer = Game::User->Offers->GetByType(type.TypeString);
     return offer != nullptr && (!needAvailable || offer->IsAvailable()) ? offer : nullptr;
+}
+
+std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetByType<UserOfferInviteFriends>();
 }

@@ -25,6 +25,7 @@ class OffersPanel;
 class PandaCookieDisplay;
 class UserMap;
 class UserOffer;
+class UserOfferInviteFriends;
 struct UserOfferType;
 
 class OffersController : public engine::Component {
@@ -88,6 +89,8 @@ public:
     static OfferIcon* GetOfferIcon(const IOfferIconTimerData* data);
     // The first offer of the player of that type; with `needAvailable` only an available one.
     static std::shared_ptr<UserOffer> GetOfferOfType(const UserOfferType& type, bool needAvailable);
+    // The player's invite-friends offer; none without one.
+    static std::shared_ptr<UserOfferInviteFriends> GetOfferInviteFriends();
 
 protected:
     void OnDestroy() override;

@@ -17,13 +17,14 @@ const UserOfferType UserOfferType::STORY_META6{"tiger", true};
 const UserOfferType UserOfferType::STORY_CHAPTER_DECOR{"island_dec"};
 const UserOfferType UserOfferType::BOMBER_2{"bb2"};
 const UserOfferType UserOfferType::TUTOR_REWARD{"tutor_reward"};
-const UserOfferType UserOfferType::INVITE_FRIENDS{"frnd"};
+const UserOfferType UserOfferType::INVITE_FRIENDS{"frnd", false, UserOfferType::Kind::InviteFriends};
 const UserOfferType UserOfferType::FLOWERS{"fw"};
 const UserOfferType UserOfferType::FLOWERS2{"fw2"};
 const UserOfferType UserOfferType::FLOWERS3{"fw3"};
 const UserOfferType UserOfferType::MONTH_OFFER{"mo"};
 const UserOfferType UserOfferType::MONEY_BOX_2{"pb2", false, UserOfferType::Kind::MoneyBox};
 const UserOfferType UserOfferType::PROD{"prod", false, UserOfferType::Kind::Prod};
+const UserOfferType UserOfferType::TNT{"tnt", false, UserOfferType::Kind::TNT};
 
 namespace {
 
@@ -42,7 +43,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     if (type.empty()) {
         return std::nullopt;
     }
-    for (const UserOfferType* own : {&MONEY_BOX_2, &PROD, &FARMER_PASS}) {
+    for (const UserOfferType* own : {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT}) {
         if (type == own->TypeString) {
             return *own;
         }

@@ -7,6 +7,8 @@
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
+#include "User/Offers/TNT/UserOfferTNT.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
@@ -101,6 +103,12 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::FarmerPass:
         offer = std::make_shared<UserOfferFarmerPass>(id);
+        break;
+    case UserOfferType::Kind::InviteFriends:
+        offer = std::make_shared<UserOfferInviteFriends>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::TNT:
+        offer = std::make_shared<UserOfferTNT>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

@@ -1,0 +1,78 @@
+#include "UI/HUD/ButtonDynamite.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "UI/WindowsSystem/Components/RegisteredWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+std::shared_ptr<Item> Bomb()
+{
+    return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->IslandBomb() : nullptr;
+}
+
+} // namespace
+
+void ButtonDynamite::OnAwake()
+{
+    const auto bomb = Bomb();
+    if (const auto reactive = bomb != nullptr ? bomb->UserReactive() : nullptr) {
+        _countSub = reactive->Subscribe([this](int count) { OnCount(count); });
+    }
+    if (offerPanel) {
+        _panelSub = offerPanel->ReactiveState.Subscribe([this](DynamiteOfferPanel::State state) { OnPanelState(state); });
+    }
+    _clickSub = onClick().Subscribe([this](engine::Unit) { OnClickDynamite(); });
+}
+
+void ButtonDynamite::OnCount(int count)
+{
+    if (plusIcon) {
+        plusIcon->GetGameObject().SetActive(count == 0);
+    }
+    if (plusCount) {
+        plusCount->GetGameObject().SetActive(count != 0);
+        plusCount->SetText(std::to_string(count));
+    }
+}
+
+void ButtonDynamite::OnPanelState(DynamiteOfferPanel::State state)
+{
+    if (plusBack) {
+        plusBack->GetGameObject().SetActive(
+            state == DynamiteOfferPanel::State::NONE || state == DynamiteOfferPanel::State::HIDE);
+    }
+}
+
+// Placing a bomb belongs to the story island's dynamite controller; without bombs the tap sells them.
+void ButtonDynamite::OnClickDynamite()
+{
+    PlaySoundClick();
+    const auto bomb = Bomb();
+    if (bomb != nullptr && bomb->UserAmountFromAreaAndMain() >= 1) {
+        return;
+    }
+    WindowsController* windows = Game::Windows();
+    const std::string name(BUY_WINDOW);
+    if (windows == nullptr
+        || windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, false, std::nullopt, false)
+            == nullptr) {
+        GameLogger::warning("[HUD] No window " + name + " for the bombs");
+    }
+}
+
+void ButtonDynamite::OnDestroy()
+{
+    BasicButton::OnDestroy();
+    _countSub.Dispose();
+    _panelSub.Dispose();
+    _clickSub.Dispose();
+}

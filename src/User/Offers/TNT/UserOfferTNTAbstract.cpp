@@ -1,0 +1,89 @@
+#include "User/Offers/TNT/UserOfferTNTAbstract.h"
+
+#include "Game.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Offers/OfferGetPrizeOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferTNT.h"
+#include "Static/Areas/Areas.h"
+#include "Static/Bank/UserBank.h"
+#include "Static/Items/Item.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<UserBankItem> BankPosition(int id)
+{
+    const UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
+    return bank != nullptr ? bank->GetById(id) : nullptr;
+}
+
+void ApplyPosition(UserOfferTNTPosition& position, const ServerOfferTNT::ServerOfferTNTPosition& record)
+{
+    position.Sale = record.Sale;
+    position.Its = record.Its;
+    position.Oits = record.Oits;
+    position.Rits = record.Rits;
+    position.Icon = record.Icon;
+    if (record.Pos) {
+        position.Pos = BankPosition(*record.Pos);
+    }
+    if (record.OldPos) {
+        position.OldPos = BankPosition(*record.OldPos);
+    }
+}
+
+} // namespace
+
+void UserOfferTNTAbstract::Update(const nlohmann::ordered_json& data)
+{
+    UserOffer::Update(data);
+    const auto record = engine::json::FromJson<ServerOfferTNT>(data);
+    if (record.General) {
+        _generalPositionId = *record.General;
+    }
+    if (record.TimeStart) {
+        TimeStart = *record.TimeStart;
+    }
+    for (int id = 1; id < POSITIONS_COUNT; ++id) {
+        auto position = GetPositionById(id);
+        if (position == nullptr) {
+            position = Positions.emplace_back(std::make_shared<UserOfferTNTPosition>(id));
+        }
+        if (record.Data) {
+            if (const auto found = record.Data->find(id); found != record.Data->end()) {
+                ApplyPosition(*position, found->second);
+            }
+        }
+    }
+}
+
+std::shared_ptr<UserOfferTNTPosition> UserOfferTNTAbstract::GetPositionById(int id) const
+{
+    const auto found = std::find_if(
+        Positions.begin(), Positions.end(), [id](const auto& position) { return position->Id == id; });
+    return found != Positions.end() ? *found : nullptr;
+}
+
+float UserOfferTNTAbstract::GetPassedTimePercent() const
+{
+    const std::int64_t duration = TimeEnd.value_or(TimeStart) - TimeStart;
+    if (duration <= 0) {
+        return 1.0f;
+    }
+    return std::min(static_cast<float>(TimeLeft()) / static_cast<float>(duration), 1.0f);
+}
+
+void UserOfferTNTAbstract::Buy(const UserOfferTNTPosition& pos, const ItemCount& price)
+{
+    if (Game::Network != nullptr && Game::Network->QueryManager != nullptr) {
+        Game::Network->QueryManager->MultiRequest(std::make_shared<OfferGetPrizeOperation>(Id, pos.Id)).Done();
+    }
+    const auto item = price.GetItem();
+    if (item != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
+        Game::User->Items->RemoveItems(*item, price.Count, Areas::FARM);
+    }
+}
