@@ -83,6 +83,8 @@ void HUD::HudInit()
     SetButtonsVisibilityInstant(true);
     SetShown(Content->buildingPanel, false);
     WireButtons();
+    SetButtonHints();
+    StartCarMark();
     if (Content->badConnectionText) {
         OnChangeLocale();
         SetShown(Content->badConnectionText, false);
@@ -474,4 +476,5 @@ void HUD::OnDestroy()
     _dropController->DisableFloating();
     hudTween.Kill();
     tweenButtons.Kill();
+    _btnCarSequence.Kill();
 }

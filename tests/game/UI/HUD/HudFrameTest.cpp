@@ -10,6 +10,8 @@
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/Screens/InfoScreen.h"
+#include "User/CarOrders/UserCarOrder.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
 
@@ -133,6 +135,31 @@ TEST_F(HudFrameTest, TheSupportMarkFollowsTheSupportsAnswers)
     Hud->DestroyContent();
     EventController::TriggerEvent(UserSupport::SupportResponseUpdate{});
     EXPECT_FALSE(Hud->Content);
+}
+
+TEST_F(HudFrameTest, TheCarMarkFollowsWhetherAnOrderCanBeSent)
+{
+    auto board = std::make_shared<UserCarOrders>();
+    auto order = std::make_shared<UserCarOrder>(1);
+    order->Free = true;
+    board->All[1] = order;
+    UserCarOrders::Current = board;
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content->btnCar);
+    engine::GameObject* galka = Hud->Content->btnCar->Find("galka");
+    ASSERT_NE(galka, nullptr);
+    EXPECT_TRUE(galka->ActiveSelf()) << "a free order can go at once";
+
+    order->Free = false;
+    order->NeedItems = {ItemCount(COINS, 1000000)};
+    board->Updated.Invoke();
+    EXPECT_FALSE(galka->ActiveSelf()) << "the board's change is followed";
+    Seconds(1.2f);
+    EXPECT_FLOAT_EQ(Hud->Content->btnCar->GetTransform().LocalScale().x, 1.0f) << "no pulse without the mark";
+
+    Hud->DestroyContent();
+    board->Updated.Invoke();
+    UserCarOrders::Current = nullptr;
 }
 
 // The HUD of the running game under its window controller.
