@@ -15,6 +15,8 @@
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
 
+#include "engine/core/Unit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,20 @@ TEST_F(HudFrameTest, TheCarMarkFollowsWhetherAnOrderCanBeSent)
     Hud->DestroyContent();
     board->Updated.Invoke();
     UserCarOrders::Current = nullptr;
+}
+
+TEST_F(HudFrameTest, MapShortcutsDoNothingWithoutAMap)
+{
+    Hud->HudInit();
+    ASSERT_EQ(Game::Map(), nullptr);
+    for (const auto* shortcut : {&Hud->Content->btnTrain, &Hud->Content->btnMarket, &Hud->Content->btnEstateHelicopter2}) {
+        ASSERT_TRUE(*shortcut);
+        auto* button = (*shortcut)->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << (*shortcut)->Name();
+        button->OnClick().OnNext(engine::Unit{});
+    }
+    Frame();
+    EXPECT_TRUE(Hud->Content) << "the display is still there";
 }
 
 // The HUD of the running game under its window controller.
