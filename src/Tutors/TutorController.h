@@ -11,6 +11,8 @@ public:
     // The main tutorial runs, and the step it is at.
     virtual bool IsMainTutor() const { return false; }
     virtual int CurrentStep() const { return 0; }
+    // The main tutorial is behind the player; with no tutorial running nobody is in it.
+    virtual bool WasMainTutor() const { return !IsMainTutor(); }
     // Checks which tutorial should start.
     virtual void Check() {}
     // Starts the helicopter tutorial when the player is due for it.

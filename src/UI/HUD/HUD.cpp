@@ -5,6 +5,11 @@
 #include "Localization/GameLocalization.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectMarket.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
+#include "Map/MapTouchController.h"
 #include "UI/DropController.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
@@ -14,6 +19,7 @@
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
@@ -59,6 +65,50 @@ void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function
     button->OnClick().Subscribe([action = std::move(action)](engine::Unit) { action(); });
 }
 
+// The farm's touch controller of the current map; none on the editor's or a story island's.
+MapTouchController* FarmTouchController(const MapBase& map)
+{
+    return dynamic_cast<MapTouchController*>(map.TouchController.Get());
+}
+
+// The station takes the button's press as a tap on itself.
+void OnTrainButtonClick()
+{
+    auto* home = dynamic_cast<MapHome*>(Game::Map());
+    MapTouchController* touch = home != nullptr ? FarmTouchController(*home) : nullptr;
+    if (touch != nullptr && home->RailwayStation) {
+        touch->OnObjectUp(home->RailwayStation.Get());
+    }
+}
+
+void OnMarketButtonClick()
+{
+    const MapBase* map = Game::Map();
+    if (auto* market = map != nullptr ? map->GetGameObject().GetComponentInChildren<MapObjectMarket>() : nullptr) {
+        market->OnClick();
+    }
+}
+
+constexpr float HUD_HELICOPTER_FOCUS_SECONDS = 0.3f;
+
+// The camera flies to the second estate's helicopter, which is then clicked.
+void MoveToEstateHelicopter()
+{
+    MapBase* map = Game::Map();
+    MapObject* helicopter = map != nullptr ? map->GetObjectByEntityType("helicopter") : nullptr;
+    if (helicopter == nullptr) {
+        return;
+    }
+    engine::Handle<MapObject> target(helicopter);
+    engine::Promise<void> flight = map->ViewPort ? map->ViewPort->ZoomAndMoveTo(helicopter, {}, HUD_HELICOPTER_FOCUS_SECONDS)
+                                                  : engine::Promise<void>::Resolved();
+    flight.Then([target] {
+        if (target) {
+            target->OnClick();
+        }
+    }).Done();
+}
+
 } // namespace
 
 HUD::HUD() : _dropController(std::make_unique<::DropController>()) {}
@@ -83,6 +133,8 @@ void HUD::HudInit()
     SetButtonsVisibilityInstant(true);
     SetShown(Content->buildingPanel, false);
     WireButtons();
+    SetButtonHints();
+    StartCarMark();
     if (Content->badConnectionText) {
         OnChangeLocale();
         SetShown(Content->badConnectionText, false);
@@ -211,6 +263,14 @@ void HUD::WireButtons()
     OnHudButton(Content->homeButton, [] {
         if (Game* game = Game::Instance()) {
             game->GoToUserFarm(Game::User.get()).Done();
+        }
+    });
+    OnHudButton(Content->btnTrain, OnTrainButtonClick);
+    OnHudButton(Content->btnMarket, OnMarketButtonClick);
+    OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
+    OnHudButton(Content->btnPlane, [] {
+        if (WindowsController* windows = Game::Windows()) {
+            WindowsControllerExtension::OpenProcessEnergy(*windows);
         }
     });
 }
@@ -474,4 +534,5 @@ void HUD::OnDestroy()
     _dropController->DisableFloating();
     hudTween.Kill();
     tweenButtons.Kill();
+    _btnCarSequence.Kill();
 }

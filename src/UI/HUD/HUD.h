@@ -11,12 +11,14 @@
 #include "User/Support/UserSupport.h"
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,11 @@ class HUD : public engine::Component, public IHud {
 public:
     static constexpr float FADE_DURATION = 0.5f;
     static constexpr float RULES_PERIOD = 1.0f;
+    // Hover hints on the buttons: header-only, this wide, after this delay, this far beside the pointer.
+    static constexpr float HINT_APPEAR_DELAY = 0.4f;
+    static constexpr int HINT_WIDTH = 450;
+    static constexpr float HINT_OFFSET_X = 75.0f;
+    static constexpr float HINT_OFFSET_Y = 10.0f;
     // The content template's registry path.
     static constexpr std::string_view CONTENT_PATH = "HUD/HudContent";
 
@@ -71,6 +78,10 @@ public:
     void HideInitLogin();
     void CheckLogin();
     void HideBadConnection();
+    // The check mark on the car button, with its pulse once the main tutorial is done.
+    void ShowHideGalkaBtnCar(bool value);
+    // A hover hint on target headed by the localised key; isLeft puts it right of the pointer.
+    void SetHint(engine::GameObject* target, const std::string& headerKey, const std::string& text, bool isLeft);
 
     bool IsShowed() const { return _isShowed; }
     bool BadConnection() const { return _badConnection; }
@@ -85,6 +96,11 @@ private:
     void RegisterDropTargets();
     HudTutorConnectPanel* ConnectPanel() const;
     void WireButtons();
+    void SetButtonHints();
+    void StartCarMark();
+    // The header is asked for each time the hint opens.
+    static void AttachHint(
+        engine::GameObject* target, std::function<std::string()> header, const std::string& text, float offsetX);
     void StartContentWatches();
     // The mark on the settings button that the support has answered.
     void StartSupportSign();
@@ -102,6 +118,7 @@ private:
     std::vector<std::string> _hideKeys;
     engine::Tween hudTween;
     engine::Tween tweenButtons;
+    engine::Sequence _btnCarSequence;
     engine::Disposable hudBadConnection;
     // Every watch of the content but the good-internet one; ended with the content.
     std::vector<engine::Disposable> _contentWatches;

@@ -1,7 +1,9 @@
 #include "User/Train/UserTrainOrders.h"
 
 #include "Core/GameTime.h"
+#include "Static/Items/Item.h"
 #include "User/Train/UserTrainGroup.h"
+#include "User/Train/UserTrainOrder.h"
 
 #include <algorithm>
 
@@ -40,6 +42,16 @@ int UserTrainOrders::CompletedOrdersCount() const
         count += group != nullptr ? group->CompletedCount() : 0;
     }
     return count;
+}
+
+bool UserTrainOrders::IsItemNeed(const Item& item) const
+{
+    return std::any_of(Groups.begin(), Groups.end(), [&item](const auto& group) {
+        return group != nullptr && std::any_of(group->Orders.begin(), group->Orders.end(), [&item](const auto& entry) {
+            const UserTrainOrder* order = entry.second.get();
+            return order != nullptr && !order->IsCompleted && order->NeedItem.ItemId == item.Id;
+        });
+    });
 }
 
 void UserTrainOrders::Send(bool, const std::function<void()>&) {}

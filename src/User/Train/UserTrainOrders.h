@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class Item;
 class UserTrainGroup;
 
 class UserTrainOrders {
@@ -38,6 +39,8 @@ public:
     // Boxes of all wagons, respectively the filled ones.
     int OrdersCount() const;
     int CompletedOrdersCount() const;
+    // Some unfilled box asks for the item.
+    bool IsItemNeed(const Item& item) const;
 
     // Sends the completed wagons off and then calls back; the command comes
     // with the full model, so this form sends nothing and nothing follows.

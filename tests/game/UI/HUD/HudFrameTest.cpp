@@ -10,9 +10,13 @@
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/Screens/InfoScreen.h"
+#include "User/CarOrders/UserCarOrder.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
 
+#include "engine/core/Unit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +137,45 @@ TEST_F(HudFrameTest, TheSupportMarkFollowsTheSupportsAnswers)
     Hud->DestroyContent();
     EventController::TriggerEvent(UserSupport::SupportResponseUpdate{});
     EXPECT_FALSE(Hud->Content);
+}
+
+TEST_F(HudFrameTest, TheCarMarkFollowsWhetherAnOrderCanBeSent)
+{
+    auto board = std::make_shared<UserCarOrders>();
+    auto order = std::make_shared<UserCarOrder>(1);
+    order->Free = true;
+    board->All[1] = order;
+    UserCarOrders::Current = board;
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content->btnCar);
+    engine::GameObject* galka = Hud->Content->btnCar->Find("galka");
+    ASSERT_NE(galka, nullptr);
+    EXPECT_TRUE(galka->ActiveSelf()) << "a free order can go at once";
+
+    order->Free = false;
+    order->NeedItems = {ItemCount(COINS, 1000000)};
+    board->Updated.Invoke();
+    EXPECT_FALSE(galka->ActiveSelf()) << "the board's change is followed";
+    Seconds(1.2f);
+    EXPECT_FLOAT_EQ(Hud->Content->btnCar->GetTransform().LocalScale().x, 1.0f) << "no pulse without the mark";
+
+    Hud->DestroyContent();
+    board->Updated.Invoke();
+    UserCarOrders::Current = nullptr;
+}
+
+TEST_F(HudFrameTest, MapShortcutsDoNothingWithoutAMap)
+{
+    Hud->HudInit();
+    ASSERT_EQ(Game::Map(), nullptr);
+    for (const auto* shortcut : {&Hud->Content->btnTrain, &Hud->Content->btnMarket, &Hud->Content->btnEstateHelicopter2}) {
+        ASSERT_TRUE(*shortcut);
+        auto* button = (*shortcut)->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << (*shortcut)->Name();
+        button->OnClick().OnNext(engine::Unit{});
+    }
+    Frame();
+    EXPECT_TRUE(Hud->Content) << "the display is still there";
 }
 
 // The HUD of the running game under its window controller.

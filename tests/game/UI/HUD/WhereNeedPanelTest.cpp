@@ -1,0 +1,110 @@
+// The where-need marks: each mark follows whether its orders ask for the item
+// now, and the panel shows only while some mark does.
+
+#include "game/SceneUiFixture.h"
+
+#include "Core/GameTime.h"
+#include "Static/Items/Item.h"
+#include "UI/HUD/WhereNeedPanel.h"
+#include "User/CarOrders/UserCarOrder.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/Train/UserTrainGroup.h"
+#include "User/Train/UserTrainOrder.h"
+#include "User/Train/UserTrainOrders.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int WHEAT = 7;
+constexpr int EGG = 8;
+
+class WhereNeedPanelTest : public SceneUiFixture {
+protected:
+    WhereNeedPanelTest()
+    {
+        engine::GameObject& root = engine::GameObject::Create("whereNeed", Canvas);
+        Panel = &root.AddComponent<WhereNeedPanel>();
+        for (auto* mark : {&Panel->car, &Panel->train, &Panel->zip, &Panel->copter, &Panel->postman}) {
+            *mark = &engine::GameObject::Create("mark", &root);
+        }
+        Wheat->SetId(WHEAT);
+    }
+    ~WhereNeedPanelTest() override
+    {
+        UserCarOrders::Current = nullptr;
+        UserTrainOrders::Current = nullptr;
+    }
+
+    // A car order asking for the item, ready now or after a wait.
+    static void CarOrder(int itemId, bool waiting)
+    {
+        if (!UserCarOrders::Current) {
+            UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        }
+        auto order = std::make_shared<UserCarOrder>(static_cast<int>(UserCarOrders::Current->All.size()) + 1);
+        order->NeedItems = {ItemCount(itemId, 3)};
+        order->Time = waiting ? GameTime::Now() + 600 : 0;
+        UserCarOrders::Current->All[order->Id] = order;
+    }
+    static void TrainBox(int itemId, bool filled)
+    {
+        if (!UserTrainOrders::Current) {
+            UserTrainOrders::Current = std::make_shared<UserTrainOrders>();
+            UserTrainOrders::Current->Groups.push_back(std::make_shared<UserTrainGroup>(1));
+        }
+        auto& boxes = UserTrainOrders::Current->Groups.front()->Orders;
+        auto box = std::make_shared<UserTrainOrder>(static_cast<int>(boxes.size()) + 1);
+        box->NeedItem = ItemCount(itemId, 2);
+        box->IsCompleted = filled;
+        boxes[box->Id] = box;
+    }
+    bool Shown(const engine::Handle<engine::GameObject>& node) const { return node->ActiveSelf(); }
+
+    WhereNeedPanel* Panel = nullptr;
+    std::shared_ptr<Item> Wheat = std::make_shared<Item>();
+};
+
+TEST_F(WhereNeedPanelTest, EachMarkFollowsItsOrdersAndThePanelShowsWithAnyMark)
+{
+    struct Case {
+        const char* name;
+        void (*orders)();
+        bool car;
+        bool train;
+    };
+    const Case cases[] = {
+        {"no orders at all", [] {}, false, false},
+        {"a ready car order", [] { CarOrder(WHEAT, false); }, true, false},
+        {"a car order still on its way", [] { CarOrder(WHEAT, true); }, false, false},
+        {"a car order for another item", [] { CarOrder(EGG, false); }, false, false},
+        {"an open train box", [] { TrainBox(WHEAT, false); }, false, true},
+        {"a filled train box", [] { TrainBox(WHEAT, true); }, false, false},
+        {"a filled box and an open one", [] { TrainBox(WHEAT, true), TrainBox(WHEAT, false); }, false, true},
+        {"both boards", [] { CarOrder(WHEAT, false), TrainBox(WHEAT, false); }, true, true},
+    };
+    for (const Case& c : cases) {
+        UserCarOrders::Current = nullptr;
+        UserTrainOrders::Current = nullptr;
+        c.orders();
+        Panel->UpdateVisual(Wheat.get());
+        EXPECT_EQ(Shown(Panel->car), c.car) << c.name;
+        EXPECT_EQ(Shown(Panel->train), c.train) << c.name;
+        EXPECT_FALSE(Shown(Panel->zip) || Shown(Panel->postman) || Shown(Panel->copter))
+            << c.name << ": a player without an airship offer or a second estate has no such mark";
+        EXPECT_EQ(Panel->GetGameObject().ActiveSelf(), c.car || c.train) << c.name;
+    }
+}
+
+TEST_F(WhereNeedPanelTest, NoItemHidesThePanel)
+{
+    CarOrder(WHEAT, false);
+    Panel->UpdateVisual(Wheat.get());
+    ASSERT_TRUE(Panel->GetGameObject().ActiveSelf());
+    Panel->UpdateVisual(nullptr);
+    EXPECT_FALSE(Panel->GetGameObject().ActiveSelf());
+}
+
+} // namespace
