@@ -47,9 +47,10 @@ void BubbleItemCount::SetIsActiveBubble(bool active)
     }
 }
 
+// Once: the owner forgets the bubble on its close event.
 void BubbleItemCount::Close()
 {
-    if (_isDestroyed) {
+    if (_isDestroyed || IsClosing()) {
         return;
     }
     StopTweens();

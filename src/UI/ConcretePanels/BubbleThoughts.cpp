@@ -51,6 +51,7 @@ void BubbleThoughts::Close()
     if (engine::Text* text = thoughtsTextField.Get()) {
         _fadeOut.Kill();
         _fadeOut = engine::Sequence::Create().Append(FadeText(*text, 0.0f, TEXT_FADE_TIME));
+        _fadeOut.SetLink(text->GetGameObject().LifeToken());
     }
     engine::AnimationState* state = skeletonGraphic ? skeletonGraphic->GetAnimationState() : nullptr;
     if (state == nullptr) {
@@ -92,6 +93,7 @@ engine::Sequence BubbleThoughts::InitSpawnPanel(engine::SkeletonGraphic* graphic
         color.a = 0.0f;
         text->SetColor(color);
         sequence.AppendInterval(TEXT_DELAY).Append(FadeText(*text, 1.0f, TEXT_FADE_TIME));
+        sequence.SetLink(text->GetGameObject().LifeToken());
     }
     if (engine::Skeleton* skeleton = graphic->GetSkeleton()) {
         if (engine::Skeleton::Slot* slot = skeleton->FindSlot(TEXT_SLOT)) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,15 @@
 namespace {
 
 constexpr engine::Vector3 AboveHouse{0.0f, 1.0f, 0.0f};
+constexpr std::string_view PUMP_HOUSE = "PumpHouse";
+constexpr std::string_view THRESHER = "Tresher";
+
+void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& picture)
+{
+    if (image != nullptr) {
+        image->SetSprite(picture);
+    }
+}
 
 } // namespace
 
@@ -30,6 +40,9 @@ engine::GameObject& BoostPanel::Init(::MapObject* obj)
 {
     speedupHouse = obj;
     UserMapObjectSpeedUpHouse* house = House();
+    if (house != nullptr) {
+        ShowPicturesOf(*house);
+    }
     if (txtTitle && house != nullptr && house->Entity != nullptr) {
         txtTitle->SetText(house->Entity->Name());
     }
@@ -54,6 +67,15 @@ engine::GameObject& BoostPanel::Init(::MapObject* obj)
         Util::SetActive(button, house != nullptr && house->NextLevel() != nullptr);
     }
     return UiPanelBase::Init(obj, true);
+}
+
+void BoostPanel::ShowPicturesOf(const UserMapObjectSpeedUpHouse& house)
+{
+    const std::string model = house.Entity != nullptr ? house.Entity->ModelId : std::string{};
+    const bool water = model == PUMP_HOUSE;
+    const bool feed = model == THRESHER;
+    SetPicture(resource.Get(), water ? resourceWater : feed ? resourceFeed : resourceGear);
+    SetPicture(back.Get(), water ? backWater : feed ? backFeed : backGear);
 }
 
 void BoostPanel::MoveToObject()

@@ -7,8 +7,10 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Reactive.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <cstdint>
+#include <optional>
 
 class ButtonText;
 class UserMapObjectSpeedUpHouse;
@@ -33,6 +35,13 @@ public:
     engine::Handle<engine::Text> txtTitle;
     engine::Handle<engine::Text> txtTimer;
     engine::Handle<engine::Text> txtPlusOne;
+    // The resource and background of each kind of house.
+    std::optional<engine::Sprite> resourceFeed;
+    std::optional<engine::Sprite> backFeed;
+    std::optional<engine::Sprite> resourceGear;
+    std::optional<engine::Sprite> backGear;
+    std::optional<engine::Sprite> resourceWater;
+    std::optional<engine::Sprite> backWater;
 
     // Seconds until the house's next charge.
     engine::ReactiveProperty<std::int64_t> TimeLeft;
@@ -48,6 +57,8 @@ protected:
 
 private:
     UserMapObjectSpeedUpHouse* House() const;
+    // Water for the pump house, feed for the thresher, gears for any other (the wagon).
+    void ShowPicturesOf(const UserMapObjectSpeedUpHouse& house);
     void OnTimeLeft(std::int64_t x);
 
     engine::Handle<::MapObject> speedupHouse;

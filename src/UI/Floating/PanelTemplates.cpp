@@ -8,6 +8,7 @@
 #include "UI/ConcretePanels/BubbleOptions.h"
 #include "UI/ConcretePanels/BubbleTextPlusItemCount.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
+#include "UI/ConcretePanels/ContentPanel.h"
 #include "UI/ConcretePanels/DoubleItemAdPanel.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
@@ -217,6 +218,13 @@ void AttachBoost(engine::GameObject& root)
     panel.txtTitle = Find<engine::Text>(root, "txtTitle");
     panel.txtTimer = Find<engine::Text>(root, "txtTimer");
     panel.txtPlusOne = Find<engine::Text>(root, "txtPlusOne");
+    const auto picture = [](std::string_view name) { return engine::Sprite{"img/Boost/" + std::string(name), {96, 96}}; };
+    panel.resourceWater = picture("resource_water");
+    panel.backWater = picture("back_water");
+    panel.resourceFeed = picture("resource_feed");
+    panel.backFeed = picture("back_feed");
+    panel.resourceGear = picture("resource_gear");
+    panel.backGear = picture("back_gear");
     if (auto* button = AddTo<ButtonText>(root, "btnUpgrade")) {
         button->text = Find<engine::Text>(root, "btnUpgrade/text");
         panel.btnUpgrade = button;
@@ -256,12 +264,15 @@ void AttachBubble(engine::GameObject& root)
     }
 }
 
+void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
+
 // The panel class of each template path.
 const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
     static const std::map<std::string, AttachPanel, std::less<>> classes{
         {PanelTemplates::PathOf(PanelType::Repair), &AttachRepair},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleIcon), &AttachBubbleIcon},
+        {PanelTemplates::PathOf(ConcretePanelType::ContentPanel), &AttachContentPanel},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleStoryItemInfo), &AttachStoryItemInfo},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleTextPlusItemCount), &AttachTextPlusItemCount},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleItemNeed), &AttachItemNeed},

@@ -4,7 +4,6 @@
 
 #include "game/UI/ConcretePanels/StoryBubblesFixture.h"
 
-#include "Network/Logs/ServerLogs.h"
 #include "UI/ConcretePanels/BubbleItemCount.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/ConcretePanels/DoubleItemAdPanel.h"
@@ -105,6 +104,7 @@ TEST_F(JungleAndThoughtBubblesTest, AJungleBubbleTellsItsOwnerOfClicksAndOfItsCl
     bubble.OnCloseBubble.Add([&heard](BubbleItemCount*) { heard.push_back("close"); });
     bubble.clickImage->onClick().OnNext(engine::Unit{});
     const engine::Handle<BubbleItemCount> alive(&bubble);
+    bubble.Close();
     bubble.Close();
     Frame();
     EXPECT_FALSE(alive.IsAlive());

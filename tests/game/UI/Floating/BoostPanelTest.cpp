@@ -5,12 +5,20 @@
 
 #include "Core/GameTime.h"
 #include "UI/Floating/BoostPanel.h"
+#include "Static/Entities/Entity.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+
+#include "engine/ui/Image.h"
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +65,34 @@ TEST_F(BoostPanelTest, AChargingHouseShowsTheTimeToTheNextChargeAndFillsTheBar)
     EXPECT_NE(panel->txtTimer->GetText(), "");
     EXPECT_TRUE(panel->txtPlusOne->GetGameObject().ActiveSelf());
     EXPECT_NEAR(panel->slider->Value(), 1.0f - static_cast<float>(left) / 100.0f, 1e-4f);
+}
+
+TEST_F(BoostPanelTest, TheResourceAndBackgroundFollowTheKindOfHouse)
+{
+    struct KindCase {
+        std::string Model;
+        std::optional<engine::Sprite> BoostPanel::*Resource;
+        std::optional<engine::Sprite> BoostPanel::*Back;
+    };
+    const std::vector<KindCase> cases{
+        {"PumpHouse", &BoostPanel::resourceWater, &BoostPanel::backWater},
+        {"Tresher", &BoostPanel::resourceFeed, &BoostPanel::backFeed},
+        {"Vagon", &BoostPanel::resourceGear, &BoostPanel::backGear},
+    };
+    const std::shared_ptr<Entity> pump = House->Entity;
+    for (const KindCase& kind : cases) {
+        auto entity = std::make_shared<Entity>(*pump);
+        entity->ModelId = kind.Model;
+        House->Entity = entity;
+        BoostPanel* panel = Open();
+        ASSERT_NE(panel, nullptr) << kind.Model;
+        ASSERT_TRUE(panel->*kind.Resource) << "the template gives every picture";
+        EXPECT_EQ(panel->resource->GetSprite()->PicturePath, (panel->*kind.Resource)->PicturePath) << kind.Model;
+        EXPECT_EQ(panel->back->GetSprite()->PicturePath, (panel->*kind.Back)->PicturePath) << kind.Model;
+        Manager->VariablePanelInstance()->CloseAll();
+        Frame();
+    }
+    House->Entity = pump;
 }
 
 } // namespace
