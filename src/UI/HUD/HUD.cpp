@@ -6,7 +6,7 @@
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "IsoEngine/IsoViewPort.h"
-#include "Map/MapHome.h"
+#include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectMarket.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapTouchController.h"
@@ -71,20 +71,32 @@ MapTouchController* FarmTouchController(const MapBase& map)
     return dynamic_cast<MapTouchController*>(map.TouchController.Get());
 }
 
+// The first object of the class on the map, built at load or later.
+template <class T>
+T* HudFirstMapObject(const MapBase& map)
+{
+    for (MapObject* object : map.MapObjects()) {
+        if (auto* found = dynamic_cast<T*>(object)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The station takes the button's press as a tap on itself.
 void OnTrainButtonClick()
 {
-    auto* home = dynamic_cast<MapHome*>(Game::Map());
-    MapTouchController* touch = home != nullptr ? FarmTouchController(*home) : nullptr;
-    if (touch != nullptr && home->RailwayStation) {
-        touch->OnObjectUp(home->RailwayStation.Get());
+    const MapBase* map = Game::Map();
+    MapTouchController* touch = map != nullptr ? FarmTouchController(*map) : nullptr;
+    if (auto* station = touch != nullptr ? HudFirstMapObject<MapObjectRailwayStation>(*map) : nullptr) {
+        touch->OnObjectUp(station);
     }
 }
 
 void OnMarketButtonClick()
 {
     const MapBase* map = Game::Map();
-    if (auto* market = map != nullptr ? map->GetGameObject().GetComponentInChildren<MapObjectMarket>() : nullptr) {
+    if (auto* market = map != nullptr ? HudFirstMapObject<MapObjectMarket>(*map) : nullptr) {
         market->OnClick();
     }
 }

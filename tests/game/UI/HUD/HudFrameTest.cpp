@@ -219,4 +219,20 @@ TEST_F(HudUnderWindowsTest, AWindowHidesTheDisplayUntilItCloses)
     EXPECT_FLOAT_EQ(Hud->Content->canvasGroupEverything->Alpha(), 1.0f);
 }
 
+TEST_F(HudUnderWindowsTest, TheCarPulseRunsWhileTheMarkIsUpAndStopsAtRestScale)
+{
+    ASSERT_NE(Game::Tutor(), nullptr);
+    ASSERT_TRUE(Hud->Content->btnCar);
+    const engine::Transform& car = Hud->Content->btnCar->GetTransform();
+    Hud->ShowHideGalkaBtnCar(true);
+    Frames(12);
+    EXPECT_GT(car.LocalScale().x, 1.0f) << "the button swells";
+    EXPECT_LE(car.LocalScale().x, 1.05f);
+
+    Hud->ShowHideGalkaBtnCar(false);
+    EXPECT_FLOAT_EQ(car.LocalScale().x, 1.0f) << "the pulse is completed at once";
+    Frames(12);
+    EXPECT_FLOAT_EQ(car.LocalScale().x, 1.0f) << "and dropped";
+}
+
 } // namespace
