@@ -7,8 +7,10 @@
 #include "Map/MapObjectPanels.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Items/Item.h"
+#include "User/Buffs/UserBuffs.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/UserMap.h"
+#include "User/UserData.h"
 #include "Utils/AnimationController/FieldAnimationController.h"
 #include "Utils/Utils.h"
 
@@ -46,6 +48,7 @@ void MapObjectField::OnClick(int needPage)
 
 bool MapObjectField::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot)
 {
+    const std::shared_ptr<::Contract> planted = contract;
     if (!MapObjectProductionAbstract::RunContract(std::move(contract), slot)) {
         return false;
     }
@@ -53,6 +56,9 @@ bool MapObjectField::RunContract(std::shared_ptr<::Contract> contract, UserMapOb
         sound->PlaySoundCollectPlant();
     }
     PlayStart();
+    if (planted != nullptr && Game::User != nullptr && Game::User->Buffs != nullptr) {
+        Game::User->Buffs->OnFieldPlant(*this, *planted);
+    }
     return true;
 }
 
