@@ -8,9 +8,9 @@
 #include "Static/Contracts/Contract.h"
 #include "Static/Items/Item.h"
 #include "User/Buffs/UserBuffs.h"
-#include "User/UserData.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/UserMap.h"
+#include "User/UserData.h"
 #include "Utils/AnimationController/FieldAnimationController.h"
 #include "Utils/Utils.h"
 
@@ -48,15 +48,16 @@ void MapObjectField::OnClick(int needPage)
 
 bool MapObjectField::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot)
 {
-    if (!MapObjectProductionAbstract::RunContract(contract, slot)) {
+    const std::shared_ptr<::Contract> planted = contract;
+    if (!MapObjectProductionAbstract::RunContract(std::move(contract), slot)) {
         return false;
     }
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySoundCollectPlant();
     }
     PlayStart();
-    if (contract != nullptr && Game::User != nullptr && Game::User->Buffs != nullptr) {
-        Game::User->Buffs->OnFieldPlant(*this, *contract);
+    if (planted != nullptr && Game::User != nullptr && Game::User->Buffs != nullptr) {
+        Game::User->Buffs->OnFieldPlant(*this, *planted);
     }
     return true;
 }

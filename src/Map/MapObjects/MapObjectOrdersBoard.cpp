@@ -76,6 +76,7 @@ void MapObjectOrdersBoard::UpdateLists()
     if (Content() == nullptr) {
         return;
     }
+    RemoveExpiredOrders();
     int all = 0;
     int ready = 0;
     if (const UserCarOrders* orders = OwnerOrders()) {
@@ -93,6 +94,19 @@ void MapObjectOrdersBoard::UpdateLists()
     lastReadyOrders = ready;
     UpdateCarBtnOnHUD(ready > 0);
     ShowRows(all, ready);
+}
+
+void MapObjectOrdersBoard::RemoveExpiredOrders() const
+{
+    const UserCarOrders* orders = IsOwnerCurrent() ? OwnerOrders() : nullptr;
+    if (orders == nullptr) {
+        return;
+    }
+    for (const auto& [id, order] : orders->All) {
+        if (order != nullptr && order->IsLimitTimeNotRefreshed()) {
+            order->Remove();
+        }
+    }
 }
 
 void MapObjectOrdersBoard::ShowRows(int all, int ready) const

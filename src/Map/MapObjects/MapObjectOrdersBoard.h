@@ -46,6 +46,8 @@ private:
     // The orders of the farm's owner; none for a player without them.
     UserCarOrders* OwnerOrders() const;
     void ShowRows(int all, int ready) const;
+    // Time-limited orders whose window closed are removed, so the server replaces them.
+    void RemoveExpiredOrders() const;
 
     engine::Disposable timerUpdateSubscription;
     engine::Disposable _itemsUpdated;

@@ -9,12 +9,15 @@
 #include "Static/Items/Item.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Buffs/UserBuffs.h"
 #include "User/Map/UserMap.h"
+#include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -152,3 +155,13 @@ void MapObjectProduction::PlaySoundOnClick()
     }
 }
 
+bool MapObjectProduction::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot)
+{
+    if (!MapObjectProductionAbstract::RunContract(std::move(contract), slot)) {
+        return false;
+    }
+    if (Game::User != nullptr && Game::User->Buffs != nullptr) {
+        Game::User->Buffs->OnProductionStart(*this);
+    }
+    return true;
+}

@@ -43,6 +43,8 @@ public:
     bool zzzIconCreating = false;
 
     bool IsFunctional() const override { return true; }
+    // A started contract also tells the player's buffs, which may show their boost.
+    bool RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot) override;
     void Init(IsoCell size, IsoObjectContainer* container) override;
     void OnClick() override { OnClick(0); }
     void UpdateAfterContent() override;

@@ -69,10 +69,17 @@ public:
     engine::Promise<void> DeleteFromActive(const std::shared_ptr<UserBuff>& buff);
     // Sent alone with input locked; resolved once its answer has been applied.
     engine::Promise<void> BuffTrainFillBox(const UserBuff& buff);
-    // A fruit tree or bush started a contract; no buff follows that yet.
-    virtual void OnFruitBushTreeUpdate(const MapObject&) {}
-    // A field was planted with the contract; no buff follows that yet.
-    virtual void OnFieldPlant(const MapObject&, const Contract&) {}
+    // --- Map hooks (UserBuffs.Boost.cpp): a running buff that speeds up what
+    // just started plays the boost animation over the map object.
+
+    // A fruit tree or bush started a contract.
+    virtual void OnFruitBushTreeUpdate(MapObject& mapObject);
+    // A field was planted with the contract.
+    virtual void OnFieldPlant(MapObject& field, const Contract& contract);
+    // A production building or fish slot started a contract.
+    void OnProductionStart(MapObject& mapObject);
+    // "map_anim/boost_accel" plays once over the object, with the buff's percent on its "text" bone.
+    void PlayBoostAnimOnMapObject(MapObject& mapObject, const UserBuff& buff);
     // Puts every buff item the player holds away, one after another.
     virtual engine::Promise<void> CheckBuffItems();
     // Into the store when a place is free, else through the store-full window.

@@ -134,7 +134,13 @@ engine::Promise<void> UserCarOrders::GetReward()
     }
     const std::vector<ItemCount> reward = MergedReward();
     const std::vector<ItemCount> bonus = BonusReward.Value();
-    const CustomAdReward advertReward = CustomAdReward::Of(AdvertId);
+    CustomAdReward advertReward = CustomAdReward::Of(AdvertId);
+    // Entries given as a share of the reward count that share, as the window shows them.
+    if (advertReward.Reward) {
+        for (ItemCount& entry : *advertReward.Reward) {
+            entry.UpdateCountBySelfPercent(reward);
+        }
+    }
     if (!advertReward.HaveAdReward()) {
         TakeReward(nullptr);
         ResetReward();

@@ -30,7 +30,7 @@ public:
 // Keeps the contracts of the plantings it is told of.
 class PlantingBuffs : public UserBuffs {
 public:
-    void OnFieldPlant(const MapObject&, const Contract& contract) override { Planted.push_back(contract.Id); }
+    void OnFieldPlant(MapObject&, const Contract& contract) override { Planted.push_back(contract.Id); }
     std::vector<int> Planted;
 };
 

@@ -294,4 +294,20 @@ TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheCarStaysParkedEmptyWhatever
     EXPECT_EQ(Car().CurrentState, CarState::NONE);
 }
 
+TEST_F(MapObjectOrdersBoardCarTest, TheBoardRemovesATimeLimitedOrderWhoseWindowClosed)
+{
+    const auto expired = AddOrder(1);
+    expired->IsLimitTimeOrder = true;
+    expired->TimeLimit = GameTime::Now() - 1;
+    const auto running = AddOrder(2);
+    running->IsLimitTimeOrder = true;
+    running->TimeLimit = GameTime::Now() + 600;
+    Orders().Updated.Invoke();
+    Frames(3);
+
+    EXPECT_TRUE(expired->QuerySended);
+    EXPECT_FALSE(running->QuerySended);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"carorderdel2"});
+}
+
 } // namespace

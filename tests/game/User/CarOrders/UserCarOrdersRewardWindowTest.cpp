@@ -35,7 +35,8 @@ protected:
         Game::Static->Settings = settings;
         Game::User->Items = std::make_shared<UserItems>(*Game::User);
         UseNetwork();
-        ReadyPoint(ADVERT_POINT).RewardItems = std::vector<ItemCount>{ItemCount(COINS, 10)};
+        Partner = &ReadyPoint(ADVERT_POINT);
+        Partner->RewardItems = std::vector<ItemCount>{ItemCount(COINS, 10)};
         UserCarOrders::Current = Board = std::make_shared<UserCarOrders>();
         const auto record = engine::json::FromText<ServerCarOrders>(
             R"({"reward": [{"id": 1, "cnt": 30}], "advert_id": )" + std::to_string(ADVERT_POINT) + "}");
@@ -63,6 +64,7 @@ protected:
     }
 
     std::shared_ptr<UserCarOrders> Board;
+    UserPartnersPoint* Partner = nullptr;
     engine::Promise<void> Taken;
 };
 
@@ -82,8 +84,11 @@ TEST_F(UserCarOrdersRewardWindowTest, TheTakeWaitsForTheWindow)
     EXPECT_EQ(Coins(), 30);
 }
 
-TEST_F(UserCarOrdersRewardWindowTest, AWatchedAdvertAddsItsReward)
+TEST_F(UserCarOrdersRewardWindowTest, AWatchedAdvertAddsItsRewardTakenAsAShareOfTheCarsReward)
 {
+    ItemCount half(COINS, 0);
+    half.BonusPercent = 50;
+    Partner->RewardItems = std::vector<ItemCount>{half};
     YouGotItemsNewWindow* window = OpenReward();
     ASSERT_NE(window, nullptr);
     Press(*window, AD_BUTTON);
@@ -95,7 +100,8 @@ TEST_F(UserCarOrdersRewardWindowTest, AWatchedAdvertAddsItsReward)
     Press(*window, TAKE_BUTTON);
     Frames(5);
     EXPECT_TRUE(Taken.IsResolved());
-    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(Coins(), 45);
+    EXPECT_EQ(Partner->RewardItems->front().Count, 0) << "the partner's own reward stays a share";
 }
 
 } // namespace
