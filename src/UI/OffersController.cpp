@@ -18,6 +18,7 @@
 #include "User/Map/UserMap.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
@@ -241,8 +242,8 @@ bool OffersController::NeedRetireAtZero(IOfferIconTimerData& data)
         }
         return false;
     }
-    // A production offer may still wait for its reward to be taken.
-    if (dynamic_cast<const UserOfferProd*>(&data) != nullptr) {
+    // A production or month offer may still wait for its reward to be taken.
+    if (dynamic_cast<const UserOfferProd*>(&data) != nullptr || dynamic_cast<const UserOfferMonthOffer*>(&data) != nullptr) {
         return !data.NeedShowIcon();
     }
     return true;

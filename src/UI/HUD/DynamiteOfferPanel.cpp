@@ -61,7 +61,7 @@ void DynamiteOfferPanel::Awake()
     HideFace(infoGroup.Get());
     HideFace(timerGroup.Get());
     if (timerAllButton) {
-        timerAllButton->onClick().Subscribe([this](engine::Unit) { SetState(State::INFO); });
+        _timerClickSub = timerAllButton->onClick().Subscribe([this](engine::Unit) { SetState(State::INFO); });
     }
     SetState(State::HIDE);
     if (Game::User != nullptr && Game::User->Offers != nullptr) {
@@ -284,6 +284,7 @@ void DynamiteOfferPanel::DisarmBuyButton()
 void DynamiteOfferPanel::OnDestroy()
 {
     _offersSub.Dispose();
+    _timerClickSub.Dispose();
     closeInfoSub.Dispose();
     timerSub.Dispose();
     KillAnimations();

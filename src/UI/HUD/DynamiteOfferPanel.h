@@ -75,4 +75,5 @@ private:
     engine::Disposable closeInfoSub;
     engine::Disposable timerSub;
     engine::Disposable _offersSub;
+    engine::Disposable _timerClickSub;
 };

@@ -1,6 +1,15 @@
 #include "User/Offers/UserOfferMoneyBox.h"
 
+#include "Game.h"
 #include "GameLogger.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Offers/OfferRefreshOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferMoneyBox.h"
 
 #include <cmath>
@@ -14,6 +23,9 @@ void UserOfferMoneyBox::Update(const nlohmann::ordered_json& data)
     }
     if (record.NeedShow) {
         _needShow = *record.NeedShow;
+    }
+    if (record.Item) {
+        ItemId = record.Item;
     }
     if (record.ResetTime) {
         _resetTime = *record.ResetTime;
@@ -37,4 +49,13 @@ void UserOfferMoneyBox::Refresh()
     }
     IsRefresh = true;
     GameLogger::info("[Offers] Money box " + std::to_string(Id) + " refreshes");
+    if (ItemId && Game::User != nullptr && Game::User->Items != nullptr) {
+        UserItems& items = *Game::User->Items;
+        if (const auto item = ItemCount(*ItemId, 0).GetItem()) {
+            items.RemoveItems(*item, items.GetCount(*ItemId, false, Areas::FARM), Areas::FARM);
+        }
+    }
+    if (Game::Network != nullptr && Game::Network->QueryManager != nullptr) {
+        Game::Network->QueryManager->Request(std::make_shared<OfferRefreshOperation>(Id)).Done();
+    }
 }

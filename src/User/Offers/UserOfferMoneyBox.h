@@ -9,6 +9,7 @@
 #include "engine/core/Reactive.h"
 
 #include <cstdint>
+#include <optional>
 
 class UserOfferMoneyBox : public UserOffer {
 public:
@@ -24,13 +25,16 @@ public:
     // The refresh countdown runs.
     engine::ReactiveProperty<bool> NeedTimeLeft{false};
     bool IsRefresh = false;
+    // Catalogue id of the item the box collects; none until a record names it.
+    std::optional<int> ItemId;
 
     bool IsFull() const { return Count.Value() >= MaxCount; }
     void Update(const nlohmann::ordered_json& data) override;
     bool NeedShowIcon() const override;
     std::string ClassName() const override { return "UserOfferMoneyBox"; }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
-    // Restarts an expired box, once until the server answers.
+    // Restarts an expired box, once until the server answers: the player's
+    // collected item goes and the server is asked to refresh the offer.
     void Refresh();
 
 private:

@@ -21,10 +21,11 @@ const UserOfferType UserOfferType::INVITE_FRIENDS{"frnd", false, UserOfferType::
 const UserOfferType UserOfferType::FLOWERS{"fw"};
 const UserOfferType UserOfferType::FLOWERS2{"fw2"};
 const UserOfferType UserOfferType::FLOWERS3{"fw3"};
-const UserOfferType UserOfferType::MONTH_OFFER{"mo"};
+const UserOfferType UserOfferType::MONTH_OFFER{"mo", false, UserOfferType::Kind::MonthOffer};
 const UserOfferType UserOfferType::MONEY_BOX_2{"pb2", false, UserOfferType::Kind::MoneyBox};
 const UserOfferType UserOfferType::PROD{"prod", false, UserOfferType::Kind::Prod};
 const UserOfferType UserOfferType::TNT{"tnt", false, UserOfferType::Kind::TNT};
+const UserOfferType UserOfferType::BANK_PACK_BONUS{"bpb", false, UserOfferType::Kind::BankPackBonus};
 
 namespace {
 
@@ -43,7 +44,8 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     if (type.empty()) {
         return std::nullopt;
     }
-    for (const UserOfferType* own : {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT}) {
+    for (const UserOfferType* own :
+        {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER}) {
         if (type == own->TypeString) {
             return *own;
         }

@@ -9,7 +9,9 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/TNT/UserOfferTNT.h"
+#include "User/Offers/UserOfferBankPackBonus.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 
@@ -109,6 +111,12 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::TNT:
         offer = std::make_shared<UserOfferTNT>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::BankPackBonus:
+        offer = std::make_shared<UserOfferBankPackBonus>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::MonthOffer:
+        offer = std::make_shared<UserOfferMonthOffer>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

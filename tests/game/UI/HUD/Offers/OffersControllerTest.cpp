@@ -98,8 +98,9 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
     engine::CompositeDisposable watch;
     watch.Add(OffersController::OfferRemoveEvent.Subscribe(
         [&](const IOfferIconTimerData* data) { removed.push_back(data); }));
+    SetCount(EGG, 7);
     Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "tt", 100) + ","
-        + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10})") + "," + Offer(14, "r", -5) + ","
+        + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10}, "item": 4)") + "," + Offer(14, "r", -5) + ","
         + Offer(15, "no_such_kind", 50) + "}");
 
     EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "ended and unknown offers get none";
@@ -119,6 +120,10 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
     auto box = std::dynamic_pointer_cast<UserOfferMoneyBox>(Game::User->Offers->GetById(13, false));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsRefresh);
+    EXPECT_EQ(Items().GetCount(EGG, false, Areas::FARM), 0) << "the refresh takes the collected item away";
+    SetCount(EGG, 2);
+    box->Refresh();
+    EXPECT_EQ(Items().GetCount(EGG, false, Areas::FARM), 2) << "a box refreshes once until the server answers";
     EXPECT_EQ(box->MaxCount, 10);
     EXPECT_EQ(box->BoxType, MoneyBoxType::Coins);
 
