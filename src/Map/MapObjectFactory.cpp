@@ -3,16 +3,19 @@
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
-#include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectHedgehogsHouse.h"
+#include "Map/MapObjects/MapObjectHive.h"
+#include "Map/MapObjects/MapObjectHoneyFlower.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectPresetRemovable.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapObjects/MapObjectMine.h"
+#include "Map/MapObjects/MapObjectPeanutBush.h"
 #include "Map/MapObjects/MapObjectPet.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/MapObjectProductionPet.h"
@@ -21,14 +24,17 @@
 #include "Map/MapObjects/MapObjectHome.h"
 #include "Map/MapObjects/MapObjectMarket.h"
 #include "Map/MapObjects/MapObjectMuseum.h"
+#include "Map/MapObjects/MapObjectMushroomGlade.h"
 #include "Map/MapObjects/MapObjectRewardBox.h"
 #include "Map/MapObjects/MapObjectRoad.h"
 #include "Map/MapObjects/MapObjectRunningWheel.h"
 #include "Map/MapObjects/MapObjectShed.h"
 #include "Map/MapObjects/MapObjectSilo.h"
+#include "Map/MapObjects/MapObjectSquirrelsHouse.h"
 #include "Map/MapObjects/MapObjectSpeedupHouse.h"
 #include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Map/MapObjects/MapObjectTeletype.h"
+#include "Map/MapObjects/MapObjectTruffelGlade.h"
 #include "Map/MapObjects/MapObjectWishDecor.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
 #include "Map/MapObjects/MapObjectZooCar.h"
@@ -98,14 +104,14 @@ bool ModelIdHas(const std::string& text, std::string_view part) { return text.fi
 
 // Derived model classes come before their bases: the first match wins.
 constexpr ClassRow ClassTable[] = {
-    {ModelIs<UserMapObjectHoneyFlower>, "MapObjectHoneyFlower", MakeSceneObject<MapObjectAnimalCollectorTarget>},
-    {ModelIs<UserMapObjectHive>, "MapObjectHive"},
-    {ModelIs<UserMapObjectHedgehogsHouse>, "MapObjectHedgehogsHouse"},
-    {ModelIs<UserMapObjectSquirrelsHouse>, "MapObjectSquirrelsHouse"},
+    {ModelIs<UserMapObjectHoneyFlower>, "MapObjectHoneyFlower", MakeSceneObject<MapObjectHoneyFlower>},
+    {ModelIs<UserMapObjectHive>, "MapObjectHive", MakeSceneObject<MapObjectHive>},
+    {ModelIs<UserMapObjectHedgehogsHouse>, "MapObjectHedgehogsHouse", MakeSceneObject<MapObjectHedgehogsHouse>},
+    {ModelIs<UserMapObjectSquirrelsHouse>, "MapObjectSquirrelsHouse", MakeSceneObject<MapObjectSquirrelsHouse>},
     {ModelIs<UserMapObjectAnimalCollectorHouse>, "MapObjectDogsHouse", MakeSceneObject<MapObjectDogsHouse>},
-    {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
-    {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectAnimalCollectorTarget>},
-    {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectAnimalCollectorTarget>},
+    {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade", MakeSceneObject<MapObjectMushroomGlade>},
+    {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectPeanutBush>},
+    {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectTruffelGlade>},
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectFruitTree>, "MapObjectFruitTree", MakeSceneObject<MapObjectFruitTree>},
     {ModelIs<UserMapObjectMine>, "MapObjectMine", MakeSceneObject<MapObjectMine>},

@@ -12,6 +12,9 @@
 #include "UI/Panels/UiPanelBase.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+
+#include <optional>
 
 namespace {
 
@@ -69,6 +72,25 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& own
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObject& owner)
 {
     return SpawnPanel(owner, "ItemBubble");
+}
+
+UiPanelBase* MapObjectPanels::SpawnConcretePanel(MapObject& owner, ConcretePanelType type)
+{
+    if (FloatingPanelsManager* manager = Manager()) {
+        return manager->SpawnConcretePanel(owner, type);
+    }
+    const std::optional<engine::Template> source = PanelTemplates::Load(PanelTemplates::PathOf(type));
+    if (!source) {
+        return nullptr;
+    }
+    engine::GameObject& instance = source->Instantiate(&owner.GetGameObject());
+    auto* panel = instance.GetComponentInChildren<UiPanelBase>(true);
+    if (panel == nullptr) {
+        engine::Object::Destroy(&instance);
+        return nullptr;
+    }
+    panel->Init(&owner);
+    return panel;
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)

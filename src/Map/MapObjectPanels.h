@@ -50,6 +50,9 @@ public:
     // the build panel) over the owner, on `page` when above 0; it closes when a
     // touch misses it.
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
+    // The concrete panel of `type` under the owner, placed by the manager when
+    // there is one; none when its template is missing or carries no panel.
+    virtual UiPanelBase* SpawnConcretePanel(MapObject& owner, ConcretePanelType type);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".

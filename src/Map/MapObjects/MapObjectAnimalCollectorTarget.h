@@ -9,7 +9,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
-class Dog;
+class GroundCollectorAnimal;
 class UserMapObjectAnimalCollectorTarget;
 
 namespace engine {
@@ -25,8 +25,8 @@ public:
     bool searchFinished = false;
     engine::Vector2 FriendAvatarOffset{0, 100};
     FlowerStates lastState = FlowerStates::None;
-    // The dog digging here; one dog per glade.
-    engine::Handle<::Dog> Dog;
+    // The animal walking here or working here; one at a time. Bees never claim.
+    engine::Handle<GroundCollectorAnimal> Claimant;
 
     UserMapObjectAnimalCollectorTarget* UserMapObjectTarget() const;
     // Active while something is left or while the target is being moved.
@@ -40,7 +40,7 @@ public:
     void ContentSearch();
     void UpdateState(bool force);
     // The animal is done here: the target is free again.
-    void AfterWork() { Dog = {}; }
+    void AfterWork() { Claimant = {}; }
 
 protected:
     void OnDestroy() override;

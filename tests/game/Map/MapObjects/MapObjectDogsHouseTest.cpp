@@ -24,7 +24,7 @@
 
 namespace {
 
-using DogState = Dog::DogState;
+using DogState = GroundCollectorAnimal::AnimalState;
 using Opened = test::RecordingMapObjectPanels::Opened;
 
 class MapObjectDogsHouseTest : public test::ProductionSceneFixture {
@@ -67,12 +67,12 @@ protected:
     static void SetDogs(int count)
     {
         Game::User->Dogs->AnimalsCount = count;
-        House().UpdateDogs();
+        House().UpdateAnimals();
     }
-    static Dog& FirstDog()
+    static GroundCollectorAnimal& FirstDog()
     {
-        EXPECT_FALSE(House().dogs.empty());
-        return *House().dogs.front();
+        EXPECT_FALSE(House().animals.empty());
+        return *House().animals.front();
     }
     // A dog look that ends each animation at once.
     static void AddDogArt()
@@ -82,7 +82,7 @@ protected:
         }
     }
     // Steps frames until the dog's state changes; the states seen, in order.
-    std::vector<DogState> StatesUntil(const Dog& dog, std::size_t count, int maxFrames = 3000)
+    std::vector<DogState> StatesUntil(const GroundCollectorAnimal& dog, std::size_t count, int maxFrames = 3000)
     {
         std::vector<DogState> seen{dog.State};
         for (int frame = 0; frame < maxFrames && seen.size() < count; ++frame) {
@@ -98,20 +98,20 @@ protected:
 TEST_F(MapObjectDogsHouseTest, TheHouseShowsAsManyDogsAsTheOwnerHasInIndexOrder)
 {
     EXPECT_EQ(House().SceneClass, "MapObjectDogsHouse");
-    EXPECT_EQ(House().DogsCount(), 0);
+    EXPECT_EQ(House().AnimalsCount(), 0);
 
     SetDogs(2);
-    ASSERT_EQ(House().DogsCount(), 2);
-    EXPECT_EQ(House().dogs[0]->Index(), 1);
-    EXPECT_STREQ(House().dogs[0]->GetArmatureName(), "f");
-    EXPECT_EQ(House().dogs[1]->Index(), 2);
-    EXPECT_STREQ(House().dogs[1]->GetArmatureName(), "m");
-    EXPECT_EQ(House().TruffelGladesCount(), 1);
+    ASSERT_EQ(House().AnimalsCount(), 2);
+    EXPECT_EQ(House().animals[0]->Index(), 1);
+    EXPECT_EQ(House().animals[0]->GetArmatureName(), "f");
+    EXPECT_EQ(House().animals[1]->Index(), 2);
+    EXPECT_EQ(House().animals[1]->GetArmatureName(), "m");
+    EXPECT_EQ(House().TargetsCount(), 1);
 
-    engine::Handle<Dog> second = House().dogs[1];
+    engine::Handle<GroundCollectorAnimal> second = House().animals[1];
     SetDogs(1);
     Frame();
-    EXPECT_EQ(House().DogsCount(), 1);
+    EXPECT_EQ(House().AnimalsCount(), 1);
     EXPECT_FALSE(second.IsAlive()) << "the extra dog leaves the map";
 }
 
@@ -126,9 +126,9 @@ TEST_F(MapObjectDogsHouseTest, AFriendsHouseShowsTheFriendsDogsNotThePlayers)
 
     auto* house = dynamic_cast<MapObjectDogsHouse*>(Game::Map()->Factory->Create(model));
     ASSERT_NE(house, nullptr);
-    house->UpdateDogs();
+    house->UpdateAnimals();
 
-    EXPECT_EQ(house->DogsCount(), 3);
+    EXPECT_EQ(house->AnimalsCount(), 3);
     house->RemoveFromParent();
 }
 
@@ -136,16 +136,16 @@ TEST_F(MapObjectDogsHouseTest, ADogWalksToTheGladeDigsAndCarriesTheTrufflesHome)
 {
     AddDogArt();
     SetDogs(1);
-    Dog& dog = FirstDog();
-    EXPECT_EQ(Glade().Dog.Get(), &dog) << "the dog claims the glade it walks to";
+    GroundCollectorAnimal& dog = FirstDog();
+    EXPECT_EQ(Glade().Claimant.Get(), &dog) << "the dog claims the glade it walks to";
     EXPECT_EQ(dog.State, DogState::ToTarget);
 
     // The dig ends at once with this look: the dog turns home at the glade.
     EXPECT_EQ(StatesUntil(dog, 2), (std::vector<DogState>{DogState::ToTarget, DogState::ToHome}));
     EXPECT_EQ(dog.Position(), GLADE_CELL);
     EXPECT_TRUE(dog.WithMushrooms);
-    EXPECT_FALSE(Glade().Dog.IsAlive()) << "the glade is free once dug";
-    EXPECT_EQ(dog.currentAnimation, Dog::ANIMATION_OUT);
+    EXPECT_FALSE(Glade().Claimant.IsAlive()) << "the glade is free once dug";
+    EXPECT_EQ(dog.currentAnimation, GroundCollectorAnimal::ANIMATION_OUT);
 
     // Home, its idle ends at once and the glade is still active: out again.
     EXPECT_EQ(StatesUntil(dog, 2), (std::vector<DogState>{DogState::ToHome, DogState::ToTarget}));
@@ -157,7 +157,7 @@ TEST_F(MapObjectDogsHouseTest, ADogAtAGladeThatIsUsedUpGoesHomeWithinASecondAndS
 {
     // Without its look the dog's dig never ends.
     SetDogs(1);
-    Dog& dog = FirstDog();
+    GroundCollectorAnimal& dog = FirstDog();
     EXPECT_EQ(StatesUntil(dog, 2), (std::vector<DogState>{DogState::ToTarget, DogState::AtTarget}));
     Frames(100);
     EXPECT_EQ(dog.State, DogState::AtTarget);
@@ -165,7 +165,7 @@ TEST_F(MapObjectDogsHouseTest, ADogAtAGladeThatIsUsedUpGoesHomeWithinASecondAndS
     UsedUp();
     Frames(55);
     EXPECT_EQ(dog.State, DogState::ToHome);
-    EXPECT_FALSE(Glade().Dog.IsAlive());
+    EXPECT_FALSE(Glade().Claimant.IsAlive());
     EXPECT_FALSE(dog.WithMushrooms);
 
     EXPECT_EQ(StatesUntil(dog, 2), (std::vector<DogState>{DogState::ToHome, DogState::AtHome}));
@@ -178,16 +178,16 @@ TEST_F(MapObjectDogsHouseTest, AChangedGladeOfTheMapMakesTheDogsLookAgain)
 {
     Game::User->Dogs->AnimalsCount = 1;
     EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Farm()[GLADE_ID]));
-    ASSERT_EQ(House().DogsCount(), 1);
+    ASSERT_EQ(House().AnimalsCount(), 1);
     EXPECT_EQ(FirstDog().State, DogState::ToTarget);
 }
 
 TEST_F(MapObjectDogsHouseTest, TwoDogsNeverWorkOneGlade)
 {
     SetDogs(2);
-    EXPECT_EQ(House().dogs[0]->State, DogState::ToTarget);
-    EXPECT_EQ(House().dogs[1]->State, DogState::AtHome);
-    EXPECT_EQ(Glade().Dog.Get(), House().dogs[0].Get());
+    EXPECT_EQ(House().animals[0]->State, DogState::ToTarget);
+    EXPECT_EQ(House().animals[1]->State, DogState::AtHome);
+    EXPECT_EQ(Glade().Claimant.Get(), House().animals[0].Get());
 }
 
 TEST_F(MapObjectDogsHouseTest, AHouseWithoutASlotSendsNoDog)
@@ -197,18 +197,18 @@ TEST_F(MapObjectDogsHouseTest, AHouseWithoutASlotSendsNoDog)
     auto* house = dynamic_cast<MapObjectDogsHouse*>(Game::Map()->Factory->Create(model));
     ASSERT_NE(house, nullptr);
     Game::User->Dogs->AnimalsCount = 1;
-    house->UpdateDogs();
+    house->UpdateAnimals();
 
-    EXPECT_EQ(house->TryGetRandomTruffelGlade(), nullptr) << "a house without slots counts as full";
-    ASSERT_EQ(house->DogsCount(), 1);
-    EXPECT_EQ(house->dogs[0]->State, DogState::AtHome);
+    EXPECT_EQ(house->TryGetRandomTarget(), nullptr) << "a house without slots counts as full";
+    ASSERT_EQ(house->AnimalsCount(), 1);
+    EXPECT_EQ(house->animals[0]->State, DogState::AtHome);
     house->RemoveFromParent();
 }
 
 TEST_F(MapObjectDogsHouseTest, AGoHomeWhileWalkingHomeKeepsTheFirstWalk)
 {
     SetDogs(1);
-    Dog& dog = FirstDog();
+    GroundCollectorAnimal& dog = FirstDog();
     Frames(50);
     engine::Promise<void> first = dog.GoHome(true);
     ASSERT_EQ(dog.State, DogState::ToHome);
