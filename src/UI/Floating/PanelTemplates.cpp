@@ -16,6 +16,7 @@
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Panels/UiPanelBase.h"
+#include "UI/Production/ProductionViewTemplate.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
@@ -172,6 +173,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
+        {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
     };
     return classes;
 }
