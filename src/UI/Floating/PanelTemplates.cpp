@@ -6,6 +6,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ContractFinishIconPlacer.h"
 #include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
@@ -128,6 +129,11 @@ void AttachBoost(engine::GameObject& root)
     }
 }
 
+void AttachProductionResults(engine::GameObject& root)
+{
+    root.AddComponent<ContractFinishIconPlacer>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -174,6 +180,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
+        {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
     };
     return classes;
 }
