@@ -29,6 +29,8 @@
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Delivery/UserDelivery.h"
+#include "User/DropBox/UserDropBox.h"
+#include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Chat/UserChat.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
@@ -168,6 +170,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     Dogs = std::make_shared<UserAnimalCollector>(*this);
     DynamicStatic = std::make_shared<::DynamicStatic>();
     UserStories = std::make_shared<::UserStories>();
+    EntitiesStars = std::make_shared<UserEntitiesStars>();
     if (_isCurrentModel) {
         InitCurrentOnly(poller);
     }
@@ -187,6 +190,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Ads = std::make_shared<UserAds>();
     Buffs = std::make_shared<UserBuffs>();
     Delivery = std::make_shared<UserDelivery>(*this);
+    DropBox = std::make_shared<UserDropBox>();
     Friends = std::make_shared<UserFriends>();
     Settings = std::make_shared<UserSettings>();
     Support = std::make_shared<UserSupport>(poller != nullptr ? UserSupport::Over(poller->HttpClient()) : nullptr);

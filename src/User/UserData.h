@@ -60,6 +60,8 @@ class UserStories;
 class UserMapStore;
 class UserCharacter;
 class UserDelivery;
+class UserDropBox;
+class UserEntitiesStars;
 class UserOfferEnergyStorm;
 class UserOffers;
 class UserStoryEnergy;
@@ -150,6 +152,10 @@ public:
     std::shared_ptr<UserBuffs> Buffs;
     // The current player only.
     std::shared_ptr<UserDelivery> Delivery;
+    // The star progress of the production entities ("objst").
+    std::shared_ptr<UserEntitiesStars> EntitiesStars;
+    // The current player only ("dbox").
+    std::shared_ptr<UserDropBox> DropBox;
     std::shared_ptr<UserFriends> Friends;
     std::shared_ptr<UserSettings> Settings;
     std::shared_ptr<UserSupport> Support;

@@ -7,6 +7,8 @@
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Delivery/UserDelivery.h"
+#include "User/DropBox/UserDropBox.h"
+#include "User/EntityStars/UserEntitiesStars.h"
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
@@ -208,6 +210,16 @@ void UserRecordSections::ApplyDelivery(UserData& user, const ServerUser& record)
 {
     if (user.Delivery != nullptr) {
         user.Delivery->Update(record.Delivery ? &*record.Delivery : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyStarsAndDropBox(UserData& user, const ServerUser& record)
+{
+    if (user.EntitiesStars != nullptr) {
+        user.EntitiesStars->Update(record.EntityStars ? &*record.EntityStars : nullptr);
+    }
+    if (user.DropBox != nullptr) {
+        user.DropBox->Update(record.Dropbox ? &*record.Dropbox : nullptr);
     }
 }
 

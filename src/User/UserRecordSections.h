@@ -60,10 +60,13 @@ private:
     // "scar": the delivery car.
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
+    // "objst", then "dbox": the entity stars and the drop boxes.
+    static void ApplyStarsAndDropBox(UserData& user, const ServerUser& record);
+
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 20> Order{
+    static constexpr std::array<Section, 21> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -84,5 +87,6 @@ private:
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,
+        &UserRecordSections::ApplyStarsAndDropBox,
     };
 };

@@ -5,6 +5,8 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "UI/ContractFinishIconPlacer.h"
+#include "UI/Floating/FloatingPanelsManager.h"
 #include "Static/Entities/Entity.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -23,6 +25,22 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active)
 {
     if (engine::GameObject* found = object.Get()) {
         found->SetActive(active);
+    }
+}
+
+// The icons of the finished contracts over the building: made once, bound again after each content load.
+void BindFinishIcons(MapObjectProduction& building)
+{
+    if (building.UserMapObject == nullptr || building.UserMapObject->IsInEditMode()) {
+        return;
+    }
+    auto* placer = building.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true);
+    FloatingPanelsManager* manager = Game::FloatingPanels();
+    if (placer == nullptr && manager != nullptr) {
+        placer = dynamic_cast<ContractFinishIconPlacer*>(manager->SpawnConcretePanel(building, ConcretePanelType::ProductionResults));
+    }
+    if (placer != nullptr) {
+        placer->Init(&building);
     }
 }
 
@@ -54,6 +72,7 @@ void MapObjectProduction::UpdateAfterContent()
     _state = 0;
     if (NeedDrawProduction()) {
         ReadContractPoints();
+        BindFinishIcons(*this);
     }
     UpdateLuxeryState();
     OnTimerProduction();

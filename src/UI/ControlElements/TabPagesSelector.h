@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     // selector; more pages show it again.
     virtual void Init(int pages, int current);
     const engine::ReactiveProperty<int>& CurrentPage() const { return _currentPage; }
+    // Watches the page shown, the current one first; pages change only through the dots and the next button.
+    engine::Disposable WatchCurrentPage(std::function<void(int)> observer) { return _currentPage.Subscribe(std::move(observer)); }
     int Pages() const { return _pages; }
 
 protected:

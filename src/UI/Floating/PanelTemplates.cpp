@@ -13,6 +13,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ContractFinishIconPlacer.h"
 #include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
@@ -27,6 +28,7 @@
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Panels/UiPanelBase.h"
+#include "UI/Production/ProductionViewTemplate.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
@@ -231,6 +233,11 @@ void AttachBoost(engine::GameObject& root)
     }
 }
 
+void AttachProductionResults(engine::GameObject& root)
+{
+    root.AddComponent<ContractFinishIconPlacer>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -287,6 +294,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
+        {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
+        {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
     };
     return classes;
 }

@@ -2,6 +2,48 @@
 
 #include "engine/json/RecordCodec.h"
 
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// "dbox": drop-box kind -> flag. The server writes booleans; 1 and 0 are read as flags too.
+struct DropBoxFlagsConverter {
+    using Flags = engine::json::OrderedMap<int, bool>;
+
+    bool Read(const engine::json::Node& node, Flags& out, engine::json::ReadContext& context) const
+    {
+        if (!node.IsObject()) {
+            context.ReportWrongType("object of drop-box flags", node);
+            return false;
+        }
+        node.ForEachMember([&out, &context](std::string_view key, const engine::json::Node& member) {
+            int kind = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), kind);
+            bool flag = false;
+            if (error != std::errc{} || end != key.data() + key.size()) {
+                context.ReportWrongType("drop-box kind", member);
+            } else if (member.Kind() == engine::json::NodeKind::Boolean) {
+                out[kind] = member.GetBool();
+            } else if (engine::json::FlagConverter{}.Read(member, flag, context)) {
+                out[kind] = flag;
+            }
+        });
+        return true;
+    }
+    engine::json::Value Write(const Flags& flags) const
+    {
+        engine::json::Value written = engine::json::Value::object();
+        for (const auto& [kind, flag] : flags) {
+            written[std::to_string(kind)] = flag;
+        }
+        return written;
+    }
+};
+
+} // namespace
+
 template <>
 struct engine::json::Mapping<ServerUser::MobileCodeData> {
     using T = ServerUser::MobileCodeData;
@@ -60,7 +102,7 @@ struct engine::json::Mapping<ServerUser> {
         Field("fair2_times", &T::AirshipTimes),
         Field("lttr", &T::Lottery),
         Field("quests2", &T::Quests),
-        Field("dbox", &T::Dropbox),
+        Field("dbox", &T::Dropbox).With(DropBoxFlagsConverter{}),
         Field("rating", &T::Rating),
         Field("notif_grp", &T::NotificationsGroup),
         Field("notif", &T::Notifications),

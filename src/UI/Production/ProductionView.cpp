@@ -1,0 +1,463 @@
+#include "UI/Production/ProductionView.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectProductionAbstract.h"
+#include "Map/MapObjects/MapObjectWorkersHouse.h"
+#include "Map/MapTouchController.h"
+#include "Static/Contracts/Contract.h"
+#include "Static/Contracts/DynamicContract.h"
+#include "Static/Entities/EntityProduction.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/Items/Item.h"
+#include "Tutors/TutorController.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/Floating/VariablePanelLoader.h"
+#include "UI/Production/DragItemContract.h"
+#include "UI/Production/ProductionBuyMoreSlotsButton.h"
+#include "UI/Production/ProductionSlotView.h"
+#include "UI/Production/ProductionSlotViewActive.h"
+#include "UI/Production/StarsPanelView.h"
+#include "UI/Utils/Util.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/UserData.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The main tutorial step at which contract cells may turn green.
+constexpr int TUTOR_GREEN_CONTRACTS_STEP = 11;
+
+int PlayerLevel()
+{
+    return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 1;
+}
+
+bool InMainTutor() { return Game::Tutor() != nullptr && Game::Tutor()->IsMainTutor(); }
+
+} // namespace
+
+engine::GameObject& ProductionView::Init(::MapObject* obj) { return Init(obj, 0); }
+
+engine::GameObject& ProductionView::Init(::MapObject* obj, int page)
+{
+    Init(dynamic_cast<MapObjectProductionAbstract*>(obj), page);
+    return UiPanelBase::Init(obj, true);
+}
+
+void ProductionView::Init(MapObjectProductionAbstract* production, int page)
+{
+    _production = production;
+    dragContractsBgs.clear();
+    for (const auto& cell : dragContracts) {
+        dragContractsBgs.emplace_back(cell ? cell->GetGameObject().GetComponent<engine::Image>() : nullptr);
+    }
+    if (boostButton) {
+        _boostBg = boostButton->GetGameObject().GetComponent<engine::Image>();
+    }
+    RebuildSlots();
+    InitPages(page);
+    InitStars();
+    SetupBoost();
+}
+
+ProductionView::ContractList ProductionView::GetAllContractsToDisplay() const
+{
+    MapObjectProductionAbstract* production = Production();
+    UserMapObjectProduction* model = Model();
+    std::shared_ptr<EntityProduction> entity = model != nullptr ? model->ProductionEntity() : nullptr;
+    if (production == nullptr || entity == nullptr) {
+        return {};
+    }
+    if (production->IsTutor()) {
+        return entity->TutorContracts;
+    }
+    return PreprocessContracts(entity->GetContractsAvailableByLevel(std::numeric_limits<int>::max()), PlayerLevel());
+}
+
+ProductionView::ContractList ProductionView::PreprocessContracts(ContractList contracts, int playerLevel)
+{
+    std::stable_sort(contracts.begin(), contracts.end(),
+        [](const auto& a, const auto& b) { return a->MinPlayerLevel < b->MinPlayerLevel; });
+    auto locked = std::find_if(contracts.begin(), contracts.end(),
+        [playerLevel](const auto& contract) { return contract->MinPlayerLevel > playerLevel; });
+    if (locked == contracts.end()) {
+        return contracts;
+    }
+    const int nextUnlock = (*locked)->MinPlayerLevel;
+    std::erase_if(contracts, [nextUnlock](const auto& contract) { return contract->MinPlayerLevel > nextUnlock; });
+    return contracts;
+}
+
+void ProductionView::InitPages(int page)
+{
+    const ContractList contracts = GetAllContractsToDisplay();
+    const int pages = PageSize() > 0
+                          ? static_cast<int>(std::ceil(static_cast<float>(contracts.size()) / static_cast<float>(PageSize())))
+                          : 0;
+    _pageWatch.Dispose();
+    TabPagesSelectorDynamic* selector = tabPagesSelector.Get();
+    if (selector == nullptr) {
+        InitContracts(page * PageSize());
+        return;
+    }
+    selector->Init(pages, page);
+    _pageWatch = selector->WatchCurrentPage([this](int current) { InitContracts(current * PageSize()); });
+}
+
+void ProductionView::InitContracts(int starting)
+{
+    const ContractList contracts = GetAllContractsToDisplay();
+    for (std::size_t index = 0; index < dragContracts.size(); ++index) {
+        DragItemContract* cell = dragContracts[index].Get();
+        if (cell == nullptr) {
+            continue;
+        }
+        const std::size_t position = static_cast<std::size_t>(starting) + index;
+        const bool shown = position < contracts.size();
+        cell->GetGameObject().SetActive(shown);
+        if (!shown) {
+            continue;
+        }
+        cell->Init(contracts[position], this);
+        SubBackgroundOnContractUpdate(index, contracts[position]);
+    }
+}
+
+void ProductionView::RefreshCurrentPage() { InitContracts(CurrentPage() * PageSize()); }
+
+ProductionSlotView* ProductionView::GetProductionSlotViewAt(std::size_t index) const
+{
+    return index < slotViews.size() ? slotViews[index].second.Get() : nullptr;
+}
+
+void ProductionView::TryRunContract(std::shared_ptr<::Contract> contract)
+{
+    MapObjectProductionAbstract* production = Production();
+    UserMapObjectProduction* model = Model();
+    if (production == nullptr || model == nullptr || contract == nullptr) {
+        return;
+    }
+    if (model->GetFreeSlotsCount() == 0) {
+        std::shared_ptr<EntityProduction> entity = model->ProductionEntity();
+        if (entity == nullptr || !entity->CanPlaceInZoo) {
+            Utils::ShowFloatingText(GetTransform(), Game::Localize("no_available_slots"));
+        }
+        return;
+    }
+    if (!model->CanRunContract(*contract, nullptr)) {
+        if (!model->CanRunContractByWorkers()) {
+            CloseView();
+            MapObjectWorkersHouse::ShowNeedWorkers(*model);
+        } else if (!contract->HintNoItems.empty()) {
+            Utils::ShowFloatingFromPosText(production->GetTransform(), Game::Localize(contract->HintNoItems), engine::Vector3{});
+        } else {
+            GameLogger::info("[ProductionView] Missing items for contract " + std::to_string(contract->Id));
+            CloseView();
+        }
+        return;
+    }
+    if (!production->RunContract(contract, nullptr)) {
+        return;
+    }
+    PlaySoundRunContract();
+    RebuildSlots();
+    if (std::dynamic_pointer_cast<DynamicContract>(contract) != nullptr) {
+        RefreshCurrentPage();
+    }
+}
+
+void ProductionView::RebuildSlots()
+{
+    UserMapObjectProduction* model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    UserMapObjectProduction::SlotList shown = model->GetSlotsToShow();
+    const bool buyable = !shown.empty() && shown.back() == nullptr;
+    if (buyable) {
+        shown.pop_back();
+    }
+    for (const auto& slot : shown) {
+        ProductionSlotView* cell = CellOf(slot);
+        if (cell == nullptr && slotInOrderTemplate && slotsOrderContainer) {
+            cell = slotInOrderTemplate->Instantiate(&slotsOrderContainer->GetGameObject()).GetComponent<ProductionSlotView>();
+            if (cell != nullptr) {
+                slotViews.emplace_back(slot, cell);
+                cell->InitSlot(slot);
+            }
+        }
+        if (cell != nullptr) {
+            cell->Refresh();
+        }
+    }
+    if (ProductionBuyMoreSlotsButton* button = buyMore.Get()) {
+        button->Init(buyable ? model->GetNextSlotPrice() : std::nullopt, buyable ? this : nullptr);
+        if (buyable) {
+            button->GetGameObject().SetAsLastSibling();
+        }
+    }
+    UserMapObjectProduction::SlotList busy;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(busy), [](const auto& slot) { return !slot->IsFree(); });
+    std::stable_sort(busy.begin(), busy.end(), [](const auto& a, const auto& b) { return a->TimeLeft() > b->TimeLeft(); });
+    for (const auto& slot : busy) {
+        if (ProductionSlotView* cell = CellOf(slot)) {
+            cell->GetGameObject().SetAsFirstSibling();
+        }
+    }
+    UserMapObjectSlot* active = model->GetCurrentActiveSlot();
+    if (ProductionSlotViewActive* big = activeSlot.Get()) {
+        big->SetSlot(active, this);
+    }
+    ProductionSlotView* hidden = nullptr;
+    for (const auto& [slot, cell] : slotViews) {
+        if (active != nullptr && slot.lock().get() == active) {
+            hidden = cell.Get();
+        }
+    }
+    if (active == nullptr && !slotViews.empty()) {
+        hidden = slotViews.front().second.Get();
+    }
+    if (hidden != nullptr) {
+        hidden->GetGameObject().SetActive(false);
+    }
+    UpdateBackgrounds(GetAllContractsToDisplay());
+}
+
+void ProductionView::AddSlot()
+{
+    MapObjectProductionAbstract* production = Production();
+    if (production != nullptr && production->BuySlot()) {
+        PlaySoundPurchase();
+        RebuildSlots();
+    }
+}
+
+void ProductionView::SpeedUpContract()
+{
+    MapObjectProductionAbstract* production = Production();
+    if (production != nullptr && production->SpeedUpContract(nullptr, std::nullopt)) {
+        PlaySoundPurchase();
+        CloseView();
+    }
+}
+
+std::shared_ptr<UserMapObjectSpeedUpHouse> ProductionView::SpeedUpHouse()
+{
+    UserMapObjectProduction* model = Model();
+    return model != nullptr ? model->SpeedUpHouse() : nullptr;
+}
+
+bool ProductionView::NeedHideDiamond()
+{
+    UserMapObjectProduction* model = Model();
+    return model != nullptr && model->NeedHideDiamond();
+}
+
+bool ProductionView::NeedHideRemoveButton() const
+{
+    UserMapObjectProduction* model = Model();
+    return model == nullptr || !model->IsAnyRunning();
+}
+
+void ProductionView::MoveToObject()
+{
+    ::MapObject* obj = MapObject();
+    if (obj == nullptr || obj->Container() == nullptr) {
+        return;
+    }
+    if (IsoViewPort* viewPort = obj->Container()->ViewPort.Get()) {
+        viewPort->MoveTo(obj, MOVE_SECONDS, 0, engine::Vector3{0, -MOVE_OFFSET_DOWN, 0}).Done();
+    }
+}
+
+void ProductionView::SetupBoost()
+{
+    std::shared_ptr<UserMapObjectSpeedUpHouse> house = SpeedUpHouse();
+    if (BasicButton* button = boostButton.Get()) {
+        Util::SetActive(button, house != nullptr);
+        _boostClick.Dispose();
+        if (house != nullptr) {
+            RefreshBoostAmount();
+            _boostClick = button->onClick().Subscribe([this](const engine::Unit&) { OnBoostClick(); });
+        }
+    }
+    _boostTimer.Dispose();
+    OnBoostTick();
+    _boostTimer = engine::FrameStreams::Interval(BOOST_TIMER_SECONDS, [this] { OnBoostTick(); });
+}
+
+void ProductionView::OnDestroy()
+{
+    _pageWatch.Dispose();
+    _boostTimer.Dispose();
+    _boostClick.Dispose();
+    _starsClick.Dispose();
+    for (auto& subscriptions : bgsSubs) {
+        subscriptions->Dispose();
+    }
+    UiPanelBase::OnDestroy();
+}
+
+UserMapObjectProduction* ProductionView::Model() const
+{
+    MapObjectProductionAbstract* production = Production();
+    return production != nullptr ? production->ProductionModel() : nullptr;
+}
+
+int ProductionView::CurrentPage() const
+{
+    TabPagesSelectorDynamic* selector = tabPagesSelector.Get();
+    return selector != nullptr ? selector->CurrentPage().Value() : 0;
+}
+
+void ProductionView::InitStars()
+{
+    StarsPanelView* stars = StarsView.Get();
+    UserMapObjectProduction* model = Model();
+    std::shared_ptr<EntityProduction> entity = model != nullptr ? model->ProductionEntity() : nullptr;
+    if (stars == nullptr) {
+        return;
+    }
+    UserEntityStars* record = entity != nullptr && !entity->CanPlaceInZoo && !entity->Stars.empty() && Game::User != nullptr &&
+                                      Game::User->EntitiesStars != nullptr
+                                  ? Game::User->EntitiesStars->GetByEntity(entity.get())
+                                  : nullptr;
+    stars->GetGameObject().SetActive(record != nullptr);
+    _starsClick.Dispose();
+    if (record == nullptr) {
+        return;
+    }
+    stars->Init(*record);
+    _starsClick = stars->onClick().Subscribe([this](const engine::Unit&) {
+        PlaySoundClick();
+        UserMapObjectProduction* building = Model();
+        if (WindowsController* windows = Game::Windows(); windows != nullptr && building != nullptr) {
+            WindowsControllerExtension::OpenEntityStarsWindow(*windows, *building);
+        }
+        CloseView();
+    });
+}
+
+void ProductionView::CloseView() { VariablePanelLoader::CloseThroughHost(*this); }
+
+void ProductionView::RefreshBoostAmount()
+{
+    std::shared_ptr<UserMapObjectSpeedUpHouse> house = SpeedUpHouse();
+    if (house == nullptr) {
+        return;
+    }
+    const int count = house->CurrentCountWithItem();
+    if (engine::Text* text = boostAmount.Get()) {
+        text->SetText(std::to_string(count));
+    }
+    if (engine::Image* bg = _boostBg.Get()) {
+        SetGreenColor(bg, count > 0 && (!InMainTutor() || Game::Tutor()->CurrentStep() == UserMapObjectSlotAbstract::TUTOR_SPEEDUP_CHICKEN_FOOD));
+    }
+}
+
+// While the view is open the boost button follows the running slot, and the
+// view goes once the slot it shows has finished.
+void ProductionView::OnBoostTick()
+{
+    ProductionSlotViewActive* big = activeSlot.Get();
+    UserMapObjectSlotAbstract* slot = big != nullptr ? big->Slot() : nullptr;
+    if (SpeedUpHouse() != nullptr) {
+        Util::SetActive(boostButton.Get(), slot != nullptr && slot->IsRunning());
+        RefreshBoostAmount();
+    }
+    if (slot != nullptr && slot->IsReady()) {
+        _boostTimer.Dispose();
+        CloseView();
+    }
+}
+
+void ProductionView::OnBoostClick()
+{
+    UserMapObjectProduction* model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    if (!model->SpeedupByBoost(nullptr)) {
+        GameLogger::info("[ProductionView] Not enough boosts for " + std::to_string(model->Id));
+        return;
+    }
+    PlaySoundDSpeedUpVagon();
+    RefreshBoostAmount();
+    if (model->GetFirstCompletedContract() != nullptr) {
+        CloseView();
+    }
+}
+
+bool ProductionView::IsGreen(const ::Contract& contract) const
+{
+    UserMapObjectProduction* model = Model();
+    if (model == nullptr || model->GetFreeSlotsCount() == 0) {
+        return false;
+    }
+    if (InMainTutor() && Game::Tutor()->CurrentStep() != TUTOR_GREEN_CONTRACTS_STEP) {
+        return false;
+    }
+    if (contract.InItems.empty()) {
+        return true;
+    }
+    return contract.IsAvailableByLevel() &&
+           std::all_of(contract.InItems.begin(), contract.InItems.end(), [](const ItemCount& need) { return need.EnoughInUser(); });
+}
+
+void ProductionView::UpdateBackground(std::size_t index, const std::shared_ptr<::Contract>& contract)
+{
+    if (index < dragContractsBgs.size() && contract != nullptr) {
+        SetGreenColor(dragContractsBgs[index].Get(), IsGreen(*contract));
+    }
+}
+
+void ProductionView::UpdateBackgrounds(const ContractList& contracts)
+{
+    const std::size_t first = static_cast<std::size_t>(CurrentPage() * PageSize());
+    for (std::size_t index = 0; index < dragContracts.size() && first + index < contracts.size(); ++index) {
+        UpdateBackground(index, contracts[first + index]);
+    }
+}
+
+void ProductionView::SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract)
+{
+    while (bgsSubs.size() < dragContracts.size()) {
+        bgsSubs.push_back(std::make_unique<engine::CompositeDisposable>());
+    }
+    bgsSubs[index]->Clear();
+    UpdateBackground(index, contract);
+    for (const ItemCount& need : contract->InItems) {
+        std::shared_ptr<Item> item = need.GetItem();
+        std::shared_ptr<engine::ReactiveProperty<int>> count = item != nullptr ? item->UserReactive() : nullptr;
+        if (count != nullptr) {
+            bgsSubs[index]->Add(count->SubscribeSkipFirst([this, index, contract](int) { UpdateBackground(index, contract); }));
+        }
+    }
+}
+
+ProductionSlotView* ProductionView::CellOf(const std::shared_ptr<UserMapObjectSlot>& slot) const
+{
+    for (const auto& [known, cell] : slotViews) {
+        if (known.lock() == slot) {
+            return cell.Get();
+        }
+    }
+    return nullptr;
+}

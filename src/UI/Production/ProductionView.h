@@ -1,0 +1,110 @@
+#pragma once
+// The panel over a production building: the slot row with the large cell of
+// the running slot, pages of contract cells that start a contract when
+// dropped or tapped, the buy-slot, speed-up, boost and stars buttons. Every
+// action goes to the building's scene object or its model; the view redraws.
+
+#include "UI/Panels/Interfaces.h"
+#include "UI/Production/ProductionViewBase.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class BasicButton;
+class DragItemContract;
+class MapObjectProductionAbstract;
+class ProductionBuyMoreSlotsButton;
+class ProductionSlotView;
+class ProductionSlotViewActive;
+class StarsPanelView;
+class TabPagesSelectorDynamic;
+class UserMapObjectProduction;
+class UserMapObjectSlot;
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+} // namespace engine
+
+class ProductionView : public ProductionViewBase, public Interfaces::IInitableOnPagePanel {
+public:
+    using ContractList = std::vector<std::shared_ptr<::Contract>>;
+
+    static constexpr float BOOST_TIMER_SECONDS = 0.5f;
+    static constexpr float MOVE_SECONDS = 0.3f;
+    static constexpr float MOVE_OFFSET_DOWN = 0.3f;
+
+    // Set on the template.
+    engine::Handle<ProductionBuyMoreSlotsButton> buyMore;
+    // The copy made for each slot of the row.
+    std::optional<engine::Template> slotInOrderTemplate;
+    engine::Handle<engine::RectTransform> slotsOrderContainer;
+    engine::Handle<ProductionSlotViewActive> activeSlot;
+    engine::Handle<StarsPanelView> StarsView;
+    engine::Handle<TabPagesSelectorDynamic> tabPagesSelector;
+    std::vector<engine::Handle<DragItemContract>> dragContracts;
+    engine::Handle<BasicButton> boostButton;
+    engine::Handle<engine::Text> boostAmount;
+
+    using ProductionViewBase::Init;
+    engine::GameObject& Init(::MapObject* obj) override;
+    engine::GameObject& Init(::MapObject* obj, int page) override;
+    virtual void Init(MapObjectProductionAbstract* production, int page);
+
+    void TryRunContract(std::shared_ptr<::Contract> contract) override;
+    void AddSlot() override;
+    void SpeedUpContract() override;
+    std::shared_ptr<UserMapObjectSpeedUpHouse> SpeedUpHouse() override;
+    bool NeedHideDiamond() override;
+    bool NeedHideRemoveButton() const override;
+    bool DontHideIfHasHint() const override { return false; }
+    void MoveToObject() override;
+
+    virtual void SetupBoost();
+    virtual void InitPages(int page);
+    virtual void InitContracts(int starting);
+    virtual void RebuildSlots();
+    void RefreshCurrentPage();
+    ProductionSlotView* GetProductionSlotViewAt(std::size_t index) const;
+    BasicButton* BoostButton() const { return boostButton.Get(); }
+
+    MapObjectProductionAbstract* Production() const { return _production.Get(); }
+    ContractList GetAllContractsToDisplay() const;
+    // Sorted by level, keeping every unlocked contract and those of the next unlock level only.
+    static ContractList PreprocessContracts(ContractList contracts, int playerLevel);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    UserMapObjectProduction* Model() const;
+    int PageSize() const { return static_cast<int>(dragContracts.size()); }
+    int CurrentPage() const;
+    void InitStars();
+    void CloseView();
+    void RefreshBoostAmount();
+    void OnBoostTick();
+    void OnBoostClick();
+    bool IsGreen(const ::Contract& contract) const;
+    void UpdateBackground(std::size_t index, const std::shared_ptr<::Contract>& contract);
+    void UpdateBackgrounds(const ContractList& contracts);
+    void SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract);
+    ProductionSlotView* CellOf(const std::shared_ptr<UserMapObjectSlot>& slot) const;
+
+    engine::Handle<MapObjectProductionAbstract> _production;
+    std::vector<std::pair<std::weak_ptr<UserMapObjectSlot>, engine::Handle<ProductionSlotView>>> slotViews;
+    std::vector<engine::Handle<engine::Image>> dragContractsBgs;
+    std::vector<std::unique_ptr<engine::CompositeDisposable>> bgsSubs;
+    engine::Handle<engine::Image> _boostBg;
+    engine::Disposable _pageWatch;
+    engine::Disposable _boostTimer;
+    engine::Disposable _boostClick;
+    engine::Disposable _starsClick;
+};

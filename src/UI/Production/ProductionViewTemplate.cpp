@@ -1,0 +1,174 @@
+#include "UI/Production/ProductionViewTemplate.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Production/DragItemContract.h"
+#include "UI/Production/ProductionBuyMoreSlotsButton.h"
+#include "UI/Production/ProductionSlotView.h"
+#include "UI/Production/ProductionSlotViewActive.h"
+#include "UI/Production/ProductionView.h"
+#include "UI/Production/StarsPanelView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <string>
+
+namespace {
+
+constexpr float SLOT_CELL_SIZE = 100.0f;
+
+template <class C>
+C* NodeComponent(engine::GameObject& root, const std::string& path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? node->GetComponent<C>() : nullptr;
+}
+
+template <class C>
+C* AddAt(engine::GameObject& root, const std::string& path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? &node->AddComponent<C>() : nullptr;
+}
+
+BasicButton* ButtonAt(engine::GameObject& root, const std::string& path)
+{
+    engine::GameObject* node = root.Find(path);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    node->AddComponent<engine::Button>();
+    return &node->AddComponent<BasicButton>();
+}
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name, engine::Vector2 size)
+{
+    engine::GameObject& child = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Ensure(child).SetSizeDelta(size);
+    return child;
+}
+
+// One cell of the slot row: the contract's picture, or "empty" on a free slot.
+engine::Template SlotCell()
+{
+    return engine::Template("Panels/Production/SlotInOrder", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).SetSizeDelta({SLOT_CELL_SIZE, SLOT_CELL_SIZE});
+        root.AddComponent<engine::Image>().SetColor({0.95f, 0.9f, 0.75f, 1});
+        auto& cell = root.AddComponent<ProductionSlotView>();
+        cell.item = &Child(root, "item", {80, 80}).AddComponent<engine::Image>();
+        auto& text = Child(root, "textMesh", {SLOT_CELL_SIZE, 40}).AddComponent<engine::Text>();
+        text.SetFontSize(20);
+        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        cell.textMesh = &text;
+    });
+}
+
+engine::Template PageDot()
+{
+    return engine::Template("Panels/Production/PageDot", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).SetSizeDelta({24, 24});
+        root.AddComponent<engine::Image>().SetColor({0.3f, 0.3f, 0.3f, 1});
+        root.AddComponent<engine::Toggle>();
+    });
+}
+
+void AttachSlots(engine::GameObject& root, ProductionView& view)
+{
+    view.slotInOrderTemplate = SlotCell();
+    if (auto* row = NodeComponent<engine::RectTransform>(root, "slotsOrderContainer")) {
+        view.slotsOrderContainer = row;
+        auto& layout = row->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+        layout.SetSpacing(10);
+        layout.SetChildControlWidth(false);
+        layout.SetChildControlHeight(false);
+        layout.SetChildForceExpandWidth(false);
+        layout.SetChildForceExpandHeight(false);
+    }
+    if (auto* buyMore = AddAt<ProductionBuyMoreSlotsButton>(root, "slotsOrderContainer/buyMore")) {
+        buyMore->btn = ButtonAt(root, "slotsOrderContainer/buyMore");
+        if (auto* price = AddAt<ItemCountView>(root, "slotsOrderContainer/buyMore/itemCountView")) {
+            price->count = NodeComponent<engine::Text>(root, "slotsOrderContainer/buyMore/itemCountView/count");
+            buyMore->itemCountView = price;
+        }
+        view.buyMore = buyMore;
+    }
+}
+
+void AttachActiveSlot(engine::GameObject& root, ProductionView& view)
+{
+    auto* active = AddAt<ProductionSlotViewActive>(root, "activeSlot");
+    if (active == nullptr) {
+        return;
+    }
+    active->timerText = NodeComponent<engine::Text>(root, "activeSlot/timerText");
+    active->emptyText = NodeComponent<engine::Text>(root, "activeSlot/emptyText");
+    active->contractImage = NodeComponent<engine::Image>(root, "activeSlot/contractImage");
+    active->speedupButton = ButtonAt(root, "activeSlot/speedupButton");
+    active->speedupButtonBottom = root.Find("activeSlot/speedupButton/bottom");
+    active->speedupText = NodeComponent<engine::Text>(root, "activeSlot/speedupButton/bottom/speedupText");
+    active->removeButton = ButtonAt(root, "activeSlot/removeButton");
+    view.activeSlot = active;
+}
+
+void AttachContracts(engine::GameObject& root, ProductionView& view)
+{
+    auto* zone = NodeComponent<engine::RectTransform>(root, "dropZone");
+    for (int index = 0; index < ProductionViewTemplate::CONTRACTS_PER_PAGE; ++index) {
+        const std::string path = "contracts/contract" + std::to_string(index);
+        engine::GameObject* node = root.Find(path);
+        if (node == nullptr) {
+            continue;
+        }
+        auto& cell = node->AddComponent<DragItemContract>();
+        cell.btn = &node->AddComponent<engine::Button>();
+        cell.basicButton = &node->AddComponent<BasicButton>();
+        cell.icon = NodeComponent<engine::Image>(root, path + "/icon");
+        auto& drag = node->AddComponent<DragItem>();
+        drag.draggingItem = cell.icon ? &engine::RectTransform::Ensure(cell.icon->GetGameObject()) : nullptr;
+        drag.successFinishZone = zone;
+        drag.checkIfInsideRectInsteadOfRaycast = true;
+        cell.drag = &drag;
+        view.dragContracts.emplace_back(&cell);
+    }
+    if (auto* pages = AddAt<TabPagesSelectorDynamic>(root, "pages")) {
+        pages->tabSelectorPrefab = PageDot();
+        pages->_tabSelectorContainer = NodeComponent<engine::RectTransform>(root, "pages/dots");
+        pages->ButtonNext = ButtonAt(root, "pages/next");
+        pages->WholeBody = root.Find("pages");
+        view.tabPagesSelector = pages;
+    }
+}
+
+void AttachButtons(engine::GameObject& root, ProductionView& view)
+{
+    if (engine::GameObject* node = root.Find("StarsView")) {
+        node->AddComponent<engine::Button>();
+        auto& stars = node->AddComponent<StarsPanelView>();
+        for (int index = 0; index < 3; ++index) {
+            stars.Stars.emplace_back(NodeComponent<engine::Image>(root, "StarsView/star" + std::to_string(index)));
+        }
+        view.StarsView = &stars;
+    }
+    view.boostButton = ButtonAt(root, "boostButton");
+    view.boostAmount = NodeComponent<engine::Text>(root, "boostButton/boostAmount");
+}
+
+} // namespace
+
+void ProductionViewTemplate::Attach(engine::GameObject& root)
+{
+    auto& view = root.AddComponent<ProductionView>();
+    AttachSlots(root, view);
+    AttachActiveSlot(root, view);
+    AttachContracts(root, view);
+    AttachButtons(root, view);
+}

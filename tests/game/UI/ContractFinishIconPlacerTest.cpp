@@ -1,0 +1,99 @@
+// The finished-contract icons over a mill with three slots: shown for the
+// finished slots only, along the contract line from its start, the last
+// finished first; a tap on one collects like a tap on the mill.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "Map/MapObjects/MapObjectProduction.h"
+#include "UI/ContractFinishIconPlacer.h"
+#include "UI/Floating/PanelTemplates.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ContractFinishIconPlacerTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int MILL_ID = 10;
+
+    ContractFinishIconPlacerTest()
+    {
+        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
+                "21": {"id": 21, "#id": "Flour"}}})"},
+            {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
+            {"contr.json", R"({"31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
+            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [31], "lvls": {"1": {"slots": 3}}}}})"}});
+        SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":3}}})");
+        Frames(3);
+        Mill().ContractsFromPoint = {0, 0};
+        Mill().ContractsToPoint = {4, 2};
+        std::optional<engine::Template> layout = PanelTemplates::Load(PanelTemplates::PathOf(ConcretePanelType::ProductionResults));
+        EXPECT_TRUE(layout.has_value());
+        Placer = layout->Instantiate().GetComponent<ContractFinishIconPlacer>();
+        EXPECT_NE(Placer, nullptr);
+        Placer->Init(&Mill());
+        GiveWheat(3);
+    }
+
+    static MapObjectProduction& Mill() { return dynamic_cast<MapObjectProduction&>(Shown(MILL_ID)); }
+    static UserMapObjectProduction& Model() { return *Mill().ProductionModel(); }
+    void Run() { ASSERT_TRUE(Mill().RunContract(Wheat31(), nullptr)); }
+    static std::shared_ptr<Contract> Wheat31() { return Game::Static->Contracts->Get(31); }
+
+    // Where each slot's icon stands on the line (its depth is the building's), none for a hidden icon, in slot order.
+    std::vector<std::optional<engine::Vector2>> IconPlaces() const
+    {
+        std::vector<std::optional<engine::Vector2>> shown;
+        for (const auto& slot : Model().Slots) {
+            for (const auto& [known, icon] : Placer->Images()) {
+                if (known.lock() == slot) {
+                    shown.push_back(icon->GetGameObject().ActiveSelf() ? std::optional(Flat(icon->GetTransform().LocalPosition()))
+                                                                       : std::nullopt);
+                }
+            }
+        }
+        return shown;
+    }
+
+    static engine::Vector2 Flat(engine::Vector3 point) { return {point.x, point.y}; }
+
+    engine::Handle<ContractFinishIconPlacer> Placer;
+};
+
+TEST_F(ContractFinishIconPlacerTest, FinishedSlotsFillTheLineFromItsStartTheLastFinishedFirst)
+{
+    ASSERT_EQ(Placer->Images().size(), 3U) << "one icon per slot";
+    Run();
+    Later(30);
+    Run();
+    Later(31);
+    EXPECT_EQ(IconPlaces(), (std::vector<std::optional<engine::Vector2>>{engine::Vector2{0, 0}, std::nullopt, std::nullopt}))
+        << "one of three finished stands at the start";
+
+    Run();
+    Later(61);
+    EXPECT_EQ(IconPlaces(), (std::vector<std::optional<engine::Vector2>>{
+                           engine::Vector2{4, 2}, engine::Vector2{2, 1}, engine::Vector2{0, 0}}))
+        << "all three spread evenly, the last finished at the start";
+}
+
+TEST_F(ContractFinishIconPlacerTest, ATapOnAnIconCollectsLikeATapOnTheMill)
+{
+    Run();
+    Later(61);
+    ASSERT_TRUE(IconPlaces()[0].has_value());
+    Placer->Images()[0].second->GetGameObject().GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrend"}));
+    Frames(15);
+    EXPECT_EQ(IconPlaces()[0], std::nullopt) << "hidden within a quarter second of the collect";
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The production view over a mill on the farm: the contract cells by player
+// level and page, running contracts from a cell, the slot row, buying a slot
+// with two taps, the stars button, and the view going once the running
+// contract is done.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/Floating/PanelTemplates.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Production/DragItemContract.h"
+#include "UI/Production/ProductionBuyMoreSlotsButton.h"
+#include "UI/Production/ProductionSlotView.h"
+#include "UI/Production/ProductionSlotViewActive.h"
+#include "UI/Production/ProductionView.h"
+#include "UI/Production/StarsPanelView.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ProductionViewTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int MILL_ID = 10;
+    static constexpr int CRYSTALS = 2;
+
+    ProductionViewTest()
+    {
+        // Contracts 31 to 35 need levels 1, 1, 3, 5 and 5; each takes one wheat and runs 60 s.
+        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
+                "21": {"id": 21, "#id": "Flour"}}})"},
+            {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
+            {"contr.json", R"({
+                "31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
+                "32": {"id": 32, "time": 60, "slevel": 1, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
+                "33": {"id": 33, "time": 60, "slevel": 3, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
+                "34": {"id": 34, "time": 60, "slevel": 5, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
+                "35": {"id": 35, "time": 60, "slevel": 5, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
+            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [35, 33, 31, 34, 32],
+                "stars": [{"cnt": 10, "it": {"id": 2, "cnt": 20}}, {"cnt": 20}, {"cnt": 30}],
+                "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 2, "cnt": 10}]}]}}}}})"}});
+        SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2}}})");
+        Frames(3);
+        PlayerAtLevel(5);
+        Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
+    }
+
+    static void PlayerAtLevel(int level)
+    {
+        auto shown = std::make_shared<GameLevel>();
+        shown->Id = level;
+        Game::User->Level = shown;
+    }
+    static MapObjectProduction& Mill() { return dynamic_cast<MapObjectProduction&>(Shown(MILL_ID)); }
+    static UserMapObjectProduction& Model() { return dynamic_cast<UserMapObjectProduction&>(*Farm()[MILL_ID]); }
+
+    ProductionView& Open(int page = 0)
+    {
+        std::optional<engine::Template> layout = PanelTemplates::Load(PanelTemplates::PathOf(PanelType::Production));
+        EXPECT_TRUE(layout.has_value());
+        auto* view = layout->Instantiate().GetComponent<ProductionView>();
+        EXPECT_NE(view, nullptr);
+        view->Init(&Mill(), page);
+        Frames(2);
+        _view = view;
+        return *view;
+    }
+    ProductionView* View() const { return _view.Get(); }
+
+    // The contract ids of the cells shown, in cell order.
+    std::vector<int> ShownContracts() const
+    {
+        std::vector<int> ids;
+        for (const auto& cell : View()->dragContracts) {
+            if (cell->GetGameObject().ActiveSelf()) {
+                ids.push_back(cell->Contract()->Id);
+            }
+        }
+        return ids;
+    }
+    void Tap(std::size_t cell)
+    {
+        View()->dragContracts.at(cell)->btn->OnClick().OnNext(engine::Unit{});
+        Frames(2);
+    }
+
+private:
+    engine::Handle<ProductionView> _view;
+};
+
+TEST_F(ProductionViewTest, UnlockedContractsAndThoseOfTheNextUnlockLevelAreListedByLevel)
+{
+    struct Case {
+        int Level;
+        std::vector<int> Listed;
+    };
+    const Case cases[] = {{1, {31, 32, 33}}, {2, {31, 32, 33}}, {3, {31, 32, 33, 35, 34}}, {5, {31, 32, 33, 35, 34}}};
+    ProductionView& view = Open();
+    for (const Case& c : cases) {
+        PlayerAtLevel(c.Level);
+        std::vector<int> ids;
+        for (const auto& contract : view.GetAllContractsToDisplay()) {
+            ids.push_back(contract->Id);
+        }
+        EXPECT_EQ(ids, c.Listed) << "level " << c.Level;
+    }
+}
+
+TEST_F(ProductionViewTest, PagesOfFourCellsHideTheCellsPastTheList)
+{
+    ProductionView& view = Open();
+    ASSERT_EQ(view.dragContracts.size(), 4U);
+    EXPECT_EQ(view.tabPagesSelector->Pages(), 2);
+    EXPECT_EQ(ShownContracts(), (std::vector<int>{31, 32, 33, 35})) << "equal levels keep the catalogue order";
+
+    view.tabPagesSelector->ButtonNext->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(ShownContracts(), std::vector<int>{34}) << "the last page: one contract, three hidden cells";
+
+    PlayerAtLevel(1);
+    view.InitPages(0);
+    EXPECT_EQ(view.tabPagesSelector->Pages(), 1);
+    EXPECT_EQ(ShownContracts(), (std::vector<int>{31, 32, 33}));
+}
+
+TEST_F(ProductionViewTest, ATappedCellRunsItsContractUntilEverySlotIsBusy)
+{
+    GiveWheat(3);
+    ProductionView& view = Open();
+    EXPECT_FALSE(view.GetProductionSlotViewAt(0)->GetGameObject().ActiveSelf()) << "nothing runs: the first row cell is hidden";
+    EXPECT_TRUE(view.activeSlot->emptyText->GetGameObject().ActiveSelf());
+
+    Tap(0);
+    Tap(1);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrstrt"}));
+    EXPECT_EQ(HeldWheat(), 1);
+    EXPECT_EQ(view.activeSlot->Slot(), Model().Slots[0].get()) << "the first started ends first";
+    EXPECT_FALSE(view.activeSlot->emptyText->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view.GetProductionSlotViewAt(1)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.GetProductionSlotViewAt(0)->GetGameObject().ActiveSelf()) << "the large cell shows that slot";
+
+    Tap(2);
+    EXPECT_EQ(Commands().size(), 2U) << "with every slot busy nothing starts";
+    EXPECT_EQ(HeldWheat(), 1);
+}
+
+TEST_F(ProductionViewTest, ACellAboveThePlayersLevelRunsNothing)
+{
+    GiveWheat(1);
+    PlayerAtLevel(2);
+    Open();
+    Tap(2);
+    EXPECT_TRUE(Commands().empty()) << "contract 33 needs level 3";
+    EXPECT_EQ(HeldWheat(), 1);
+}
+
+TEST_F(ProductionViewTest, APressHeldForTheHintDelayTurnsTapsOffUntilShortlyAfterTheRelease)
+{
+    ProductionView& view = Open();
+    DragItemContract& cell = *view.dragContracts[0];
+    auto* display = cell.drag->GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(display, nullptr);
+    struct Step {
+        bool Press;
+        float Seconds;
+        bool Tappable;
+    };
+    // A short press, then a long one and its release.
+    const Step steps[] = {{true, 0.2f, true}, {false, 0.1f, true}, {true, 0.45f, false}, {false, 0.02f, false},
+        {false, 0.05f, true}};
+    for (const Step& step : steps) {
+        display->ShowHint.SetValue(step.Press);
+        Frames(static_cast<int>(step.Seconds / FRAME) + 1);
+        EXPECT_EQ(cell.btn->Interactable(), step.Tappable) << (step.Press ? "held " : "released ") << step.Seconds;
+    }
+}
+
+TEST_F(ProductionViewTest, ASlotIsBoughtOnTheSecondTapOnly)
+{
+    Game::User->Items->AddItems(*Game::Static->Items->Get(CRYSTALS), 10, 1);
+    ProductionView& view = Open();
+    ProductionBuyMoreSlotsButton& buyMore = *view.buyMore;
+    ASSERT_TRUE(buyMore.GetGameObject().ActiveSelf()) << "a third slot has a price";
+    EXPECT_EQ(buyMore.itemCountView->count->GetText(), "10");
+
+    buyMore.btn->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(Model().Slots.size(), 2U) << "one tap only arms the purchase";
+    buyMore.btn->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(Model().Slots.size(), 3U);
+    EXPECT_EQ(Game::User->Items->GetCount(CRYSTALS, false, 1), 0);
+    EXPECT_FALSE(buyMore.GetGameObject().ActiveSelf()) << "no fourth slot is for sale";
+    EXPECT_NE(view.GetProductionSlotViewAt(2), nullptr);
+}
+
+TEST_F(ProductionViewTest, TheViewGoesOnceTheRunningContractIsDone)
+{
+    GiveWheat(1);
+    Open();
+    Tap(0);
+    Later(30);
+    EXPECT_NE(View(), nullptr);
+    Later(31);
+    EXPECT_EQ(View(), nullptr) << "closed within the half-second tick";
+}
+
+TEST_F(ProductionViewTest, TheStarsButtonShowsTheStarsReachedAndTheirRecordRedrawsTheBuilding)
+{
+    Updated.clear();
+    UserEntityStars& stars = *Game::User->EntitiesStars->GetByEntity(220);
+    const ServerEntityStars record{std::nullopt, 2};
+    ASSERT_TRUE(stars.Update(&record));
+    EXPECT_EQ(UpdatedIds(), std::vector<int>{MILL_ID}) << "the farm's mills redraw their stars";
+
+    ProductionView& view = Open();
+    ASSERT_TRUE(view.StarsView->GetGameObject().ActiveSelf());
+    std::vector<bool> shown;
+    for (const auto& star : view.StarsView->Stars) {
+        shown.push_back(star->GetGameObject().ActiveSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+}
+
+} // namespace
