@@ -9,6 +9,7 @@
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintTemplates.h"
 #include "UI/Hints/HintsList.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/General/FloatingItemCountView.h"
@@ -119,7 +120,9 @@ void MakeHud(engine::GameObject& canvas)
     hud.hudHintsLayer = hints;
     // Hints are placed in the hint layer's frame and made under it.
     auto& builder = object.AddComponent<HintBuilder>();
-    builder.Setup(&object.AddComponent<HintsList>(), &engine::RectTransform::Ensure(*hints));
+    auto& list = object.AddComponent<HintsList>();
+    HintTemplates::FillList(list);
+    builder.Setup(&list, &engine::RectTransform::Ensure(*hints));
     hud.builder = &builder;
 }
 
