@@ -74,7 +74,9 @@ void ItemWhereCanGetHintBubble::ShowSource(const std::shared_ptr<Item>& item, co
     _click.Dispose();
     HintViews::Show(button.Get(), entity != nullptr);
     if (!entity) {
+        // No train picture either: nothing brings the item.
         HintViews::Show(buildingPlace.Get(), false);
+        HintViews::Show(trainIcon.Get(), false);
         return;
     }
     const bool station = IsRailwayStation(*entity);
