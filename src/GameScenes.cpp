@@ -8,8 +8,8 @@
 #include "Initer.h"
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
-#include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintTemplates.h"
 #include "UI/Hints/HintsList.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/General/FloatingItemCountView.h"
@@ -97,24 +97,6 @@ void BuildFloatingItemCount(engine::GameObject& root)
     floating.itemCountView = &view;
 }
 
-// The HUD buttons' hover hint: a dark plate with the header and, when there is one, a
-// line below. It lets the pointer through, so it never takes the hover from its button.
-void BuildHeaderTextHint(engine::GameObject& root)
-{
-    engine::RectTransform::Ensure(root).SetSizeDelta({HUD::HINT_WIDTH, 90});
-    auto& plate = root.AddComponent<engine::Image>();
-    plate.SetColor(engine::Color(0.1f, 0.1f, 0.1f, 0.85f));
-    plate.SetRaycastTarget(false);
-    auto& hint = root.AddComponent<HeaderTextHint>();
-    hint.header = &CountText("header", root, {0, 15});
-    hint.description = &CountText("description", root, {0, -25});
-    hint.description->SetFontSize(26);
-    for (engine::Text* line : {hint.header.Get(), hint.description.Get()}) {
-        line->SetRaycastTarget(false);
-        engine::RectTransform::Ensure(line->GetGameObject()).SetSizeDelta({HUD::HINT_WIDTH - 20, 40});
-    }
-}
-
 // The HUD lies under the windows: its content first, then the layers that draw
 // over it. It is laid out for 1920 x 1080 and scaled to the screen as the windows are.
 void MakeHud(engine::GameObject& canvas)
@@ -138,9 +120,9 @@ void MakeHud(engine::GameObject& canvas)
     hud.hudHintsLayer = hints;
     // Hints are placed in the hint layer's frame and made under it.
     auto& builder = object.AddComponent<HintBuilder>();
-    auto& hintsList = object.AddComponent<HintsList>();
-    hintsList.Add(engine::Template("HeaderTextHint", BuildHeaderTextHint));
-    builder.Setup(&hintsList, &engine::RectTransform::Ensure(*hints));
+    auto& list = object.AddComponent<HintsList>();
+    HintTemplates::FillList(list);
+    builder.Setup(&list, &engine::RectTransform::Ensure(*hints));
     hud.builder = &builder;
 }
 

@@ -73,7 +73,9 @@ void ApplyImage(const DescriptionReader& reader, const Json& node, GameObject& o
         return;
     }
     auto color = Numbers<4>(reader, *found, "color", {1, 1, 1, 1});
-    object.AddComponent<Image>().SetColor(Color(color[0], color[1], color[2], color[3]));
+    Image& image = object.AddComponent<Image>();
+    image.SetColor(Color(color[0], color[1], color[2], color[3]));
+    image.SetRaycastTarget(reader.Flag(*found, "raycast", true));
 }
 
 TextAnchor AnchorOf(const DescriptionReader& reader, const std::string& name)
@@ -99,6 +101,7 @@ void ApplyText(const DescriptionReader& reader, const Json& node, GameObject& ob
     text.SetAlignment(AnchorOf(reader, reader.String(*found, "alignment", "MiddleCenter")));
     auto color = Numbers<4>(reader, *found, "color", {0, 0, 0, 1});
     text.SetColor(Color(color[0], color[1], color[2], color[3]));
+    text.SetRaycastTarget(reader.Flag(*found, "raycast", true));
 }
 
 void Build(const DescriptionReader& reader, const Json& node, GameObject& object)

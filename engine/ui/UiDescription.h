@@ -3,6 +3,7 @@
 // a name and optionally a rectangle, an image, a text, a button, a canvas group
 // and children. Layout is data; behaviour is added by the code that opens the
 // template. Reading is tolerant: a wrong member keeps its default and is logged.
+// An image or text with "raycast": false lets the pointer through to what lies under it.
 //
 //   {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0], "pivot": [0.5, 0.5]},
 //    "image": {"color": [0, 0, 0, 0.6]}, "canvasGroup": true,

@@ -5,11 +5,14 @@
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/TextFormatting.h"
 
 namespace {
 
@@ -51,6 +54,22 @@ std::string Item::GetDescription(bool) const
         return {};
     }
     return Game::Localize(key, {std::to_string(Value)});
+}
+
+std::string Item::GetDescWhereCanGet() const
+{
+    if (_descWhereCanGet.empty()) {
+        return {};
+    }
+    const auto* contracts = Game::Static ? Game::Static->Contracts.get() : nullptr;
+    const auto contract = contracts != nullptr ? contracts->GetFirstByResultItem(this) : nullptr;
+    const int time = contract ? contract->GetTime(true, nullptr) : 0;
+    return Game::Localize(_descWhereCanGet, {TextFormatting::GetCharNumericTime(time, false, -1, false, true)});
+}
+
+std::string Item::GetDescNeedFor() const
+{
+    return _descNeedFor.empty() ? GetDescWhereCanGet() : Game::Localize(_descNeedFor);
 }
 
 bool Item::IsPandaCookie() const

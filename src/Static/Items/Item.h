@@ -102,6 +102,11 @@ public:
     virtual std::string Icon() const;
     // The localised "item_desc_{id}" with Value as its parameter; empty without that key.
     virtual std::string GetDescription(bool needAdvancedDesc) const;
+    // The localised where-to-get text with the time of the first contract that
+    // makes the item; empty when the item has none.
+    std::string GetDescWhereCanGet() const;
+    // The localised need-for text, else the where-to-get text.
+    virtual std::string GetDescNeedFor() const;
 
     bool CanDeliver() const { return _deliveryValue > 0; }
     bool CanSellInMarket() const { return DefaultSellMoney >= 1 && !RssDisable; }

@@ -1,7 +1,7 @@
 #include "UI/Hints/HeaderTextHint.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "UI/Hints/HintViews.h"
+
 #include "engine/ui/Text.h"
 
 void HeaderTextHint::SetData(std::optional<HeaderTextHintData> data)
@@ -10,15 +10,11 @@ void HeaderTextHint::SetData(std::optional<HeaderTextHintData> data)
     if (!data) {
         return;
     }
-    if (header) {
-        header->SetText(data->HeaderText);
-    }
-    if (description) {
-        description->GetGameObject().SetActive(!data->DescHint.empty());
-        description->SetText(data->DescHint);
-    }
+    HintViews::SetText(header.Get(), data->HeaderText);
+    HintViews::SetShownText(description.Get(), data->DescHint);
+    const auto maxWidth = static_cast<float>(data->HintWindowMaxWidth);
+    HintViews::SetMaxWidth(header.Get(), maxWidth);
+    HintViews::SetMaxWidth(description.Get(), maxWidth);
     HintGeneric::SetData(std::move(data));
-    if (Rect() != nullptr) {
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*Rect());
-    }
+    HintViews::Rebuild(*this);
 }

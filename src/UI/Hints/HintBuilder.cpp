@@ -1,7 +1,12 @@
 #include "UI/Hints/HintBuilder.h"
 
 #include "Game.h"
+#include "Static/Entities/Entity.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Hints/ItemDescriptionHintBubble.h"
+#include "UI/Hints/ItemProductionHint.h"
+#include "UI/Hints/ItemWhereCanGetHintBubble.h"
+#include "UI/Hints/TextHint.h"
 #include "Utils/TypeName.h"
 
 #include "engine/core/Log.h"
@@ -36,6 +41,33 @@ void HintBuilder::HideHint()
     }
 }
 
+HintDisplayClick& HintBuilder::EntityNameHint(engine::GameObject& displayObject, std::shared_ptr<Entity> entity)
+{
+    return SetupOnClick<TextHint>(displayObject, [entity](TextHint& hint) {
+        hint.SetData(entity ? entity->Name() : std::string());
+    });
+}
+
+HintDisplayClick& HintBuilder::ItemProductionHint(engine::GameObject& displayObject, std::shared_ptr<Item> item)
+{
+    return SetupOnClick<::ItemProductionHint>(displayObject, [item](::ItemProductionHint& hint) { hint.SetData(item); });
+}
+
+HintDisplayClick& HintBuilder::ItemDescriptionHintBubble(
+    engine::GameObject& displayObject, std::shared_ptr<Item> item, bool needWhereCanGet)
+{
+    return SetupOnClick<::ItemDescriptionHintBubble>(displayObject,
+        [item, needWhereCanGet](::ItemDescriptionHintBubble& hint) { hint.SetData(item, needWhereCanGet); });
+}
+
+HintDisplayClick& HintBuilder::ItemWhereCanGetHintBubble(
+    engine::GameObject& displayObject, std::shared_ptr<Item> item, std::shared_ptr<IItemSourceActions> actions)
+{
+    return SetupOnClick<::ItemWhereCanGetHintBubble>(displayObject, [item, actions](::ItemWhereCanGetHintBubble& hint) {
+        hint.Actions = actions;
+        hint.SetData(item);
+    });
+}
 
 std::string HintBuilder::NameOf(const std::type_info& type) { return ShortTypeName(type); }
 

@@ -14,11 +14,16 @@
 #include "engine/scene/Handle.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
+
+class Entity;
+class IItemSourceActions;
+class Item;
 
 namespace engine {
 class GameObject;
@@ -92,6 +97,15 @@ public:
         return SetupHintShower<HintDisplayMouseDown, H>(
             hintName.empty() ? NameOf(typeid(H)) : hintName, displayObject, std::move(tipInitAction), std::move(onHideAction));
     }
+
+    // Ready-made setups of the usual item and entity hints.
+    static HintDisplayClick& EntityNameHint(engine::GameObject& displayObject, std::shared_ptr<Entity> entity);
+    static HintDisplayClick& ItemProductionHint(engine::GameObject& displayObject, std::shared_ptr<Item> item);
+    static HintDisplayClick& ItemDescriptionHintBubble(
+        engine::GameObject& displayObject, std::shared_ptr<Item> item, bool needWhereCanGet = false);
+    // Without the sources' actions the bubble shows only where to get the item.
+    static HintDisplayClick& ItemWhereCanGetHintBubble(engine::GameObject& displayObject, std::shared_ptr<Item> item,
+        std::shared_ptr<IItemSourceActions> actions = nullptr);
 
 private:
     static std::string NameOf(const std::type_info& type);

@@ -1,6 +1,6 @@
 #include "UI/Hints/ItemCountHint.h"
 
-#include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintViews.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,15 +11,9 @@ void ItemCountHint::SetData(std::pair<std::string, std::vector<ItemCount>> data)
 {
     HintGeneric::SetData(data);
     Group().SetAlpha(0.0f);
-    RemoveViews();
+    HintViews::RemoveCounters(_views);
     if (counter && counters) {
-        for (const ItemCount& entry : data.second) {
-            auto* view = counter->Instantiate(counters.Get()).GetComponent<ItemCountView>();
-            if (view != nullptr) {
-                view->SetItemCount(entry).Done();
-                _views.emplace_back(view);
-            }
-        }
+        _views = HintViews::MakeCounters(*counter, *counters, data.second);
     }
     if (title) {
         title->GetGameObject().SetActive(!data.first.empty());
@@ -28,14 +22,4 @@ void ItemCountHint::SetData(std::pair<std::string, std::vector<ItemCount>> data)
     if (Rect() != nullptr) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*Rect());
     }
-}
-
-void ItemCountHint::RemoveViews()
-{
-    for (const auto& view : _views) {
-        if (view) {
-            engine::Object::DestroyImmediate(&view->GetGameObject());
-        }
-    }
-    _views.clear();
 }

@@ -31,7 +31,5 @@ public:
     const std::vector<engine::Handle<ItemCountView>>& Views() const { return _views; }
 
 private:
-    void RemoveViews();
-
     std::vector<engine::Handle<ItemCountView>> _views;
 };

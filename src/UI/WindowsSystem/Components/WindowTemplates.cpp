@@ -14,18 +14,23 @@ std::optional<engine::Template> WindowTemplates::Load(const std::string& path)
     if (engine::Resources::Contains(path)) {
         return engine::Resources::Load(path);
     }
+    auto builder = ReadLayout(path);
+    if (!builder) {
+        return std::nullopt;
+    }
+    engine::Resources::Register(path, std::move(*builder));
+    return engine::Resources::Load(path);
+}
+
+std::optional<engine::Template::Builder> WindowTemplates::ReadLayout(const std::string& path)
+{
     std::ifstream file(Folder() / (path + ".json"), std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
     std::ostringstream text;
     text << file.rdbuf();
-    auto builder = engine::UiDescription::FromText(path, text.str());
-    if (!builder) {
-        return std::nullopt;
-    }
-    engine::Resources::Register(path, std::move(*builder));
-    return engine::Resources::Load(path);
+    return engine::UiDescription::FromText(path, text.str());
 }
 
 std::filesystem::path WindowTemplates::Folder()

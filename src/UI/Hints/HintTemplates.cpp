@@ -1,0 +1,282 @@
+#include "UI/Hints/HintTemplates.h"
+
+#include "GameLogger.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/LongPressButton.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Hints/EnergyContractHint.h"
+#include "UI/Hints/EntityNameHint.h"
+#include "UI/Hints/FPPrizeHint.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/Hints/HeaderTextHintBubble.h"
+#include "UI/Hints/HintEntityReward.h"
+#include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemCountsHint.h"
+#include "UI/Hints/ItemDescriptionHintBubble.h"
+#include "UI/Hints/ItemNameHint.h"
+#include "UI/Hints/ItemProductionExpSellHintBubble.h"
+#include "UI/Hints/ItemProductionHint.h"
+#include "UI/Hints/ItemProductionHintBubble.h"
+#include "UI/Hints/ItemShopBuyHintBubble.h"
+#include "UI/Hints/ItemWhereCanGetHintBubble.h"
+#include "UI/Hints/PetHint.h"
+#include "UI/Hints/TextHint.h"
+#include "UI/Hints/TextHintBtnBubble.h"
+#include "UI/Hints/TextHintBubble.h"
+#include "UI/Hints/TextImageHintBubble.h"
+#include "UI/Hints/TextRightHint.h"
+#include "UI/Hints/TrainRewardHint.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using AttachHint = std::function<void(engine::GameObject&)>;
+
+constexpr const char* COUNTER = "HintItemCounter";
+
+template <class C>
+C* Node(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? node->GetComponent<C>() : nullptr;
+}
+
+template <class C>
+C* AddNode(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? &node->AddComponent<C>() : nullptr;
+}
+
+engine::Text* TextAt(engine::GameObject& root, std::string_view path) { return Node<engine::Text>(root, path); }
+
+ButtonText* AddTextButton(engine::GameObject& root, std::string_view path)
+{
+    auto* button = AddNode<ButtonText>(root, path);
+    if (button != nullptr) {
+        button->text = Node<engine::Text>(button->GetGameObject(), "text");
+    }
+    return button;
+}
+
+void BindCounter(engine::GameObject& node)
+{
+    auto& view = node.AddComponent<ItemCountView>();
+    view.icon = Node<engine::Image>(node, "icon");
+    view.count = Node<engine::Text>(node, "count");
+}
+
+std::optional<engine::Template> CounterTemplate() { return HintTemplates::Load(COUNTER); }
+
+template <class H>
+H& AddHint(engine::GameObject& root)
+{
+    return root.AddComponent<H>();
+}
+
+// Hints that show one text in the node "text".
+template <class H>
+void AttachOneText(engine::GameObject& root)
+{
+    AddHint<H>(root).text = TextAt(root, "text");
+}
+
+template <class H>
+void AttachHeaderText(engine::GameObject& root)
+{
+    auto& hint = AddHint<H>(root);
+    hint.header = TextAt(root, "header");
+    hint.description = TextAt(root, "description");
+}
+
+template <class H>
+void AttachTitleDesc(engine::GameObject& root)
+{
+    auto& hint = AddHint<H>(root);
+    hint.title = TextAt(root, "title");
+    hint.desc = TextAt(root, "desc");
+}
+
+template <class H>
+void AttachItemBubble(engine::GameObject& root)
+{
+    auto& hint = AddHint<H>(root);
+    hint.background = root.Find("background");
+    hint.resultName = TextAt(root, "resultName");
+    hint.resultDesc = TextAt(root, "resultDesc");
+}
+
+void AttachTextHintBtnBubble(engine::GameObject& root)
+{
+    auto& hint = AddHint<TextHintBtnBubble>(root);
+    hint.title = TextAt(root, "title");
+    hint.desc = TextAt(root, "desc");
+    hint.button = Node<engine::Button>(root, "button");
+}
+
+void AttachTextImageHintBubble(engine::GameObject& root)
+{
+    auto& hint = AddHint<TextImageHintBubble>(root);
+    hint.title = TextAt(root, "title");
+    hint.image = Node<engine::Image>(root, "image");
+}
+
+void AttachItemCountsHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<ItemCountsHint>(root);
+    hint.title = TextAt(root, "title");
+    hint.desc = TextAt(root, "desc");
+    hint.counters = root.Find("counters");
+    hint.counter = CounterTemplate();
+    hint.bottomCorner = root.Find("bottomCorner");
+    hint.upCorner = root.Find("upCorner");
+}
+
+void AttachTrainRewardHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<TrainRewardHint>(root);
+    hint.title = TextAt(root, "title");
+    hint.container = root.Find("container");
+    hint.counter = CounterTemplate();
+}
+
+void AttachHintEntityReward(engine::GameObject& root)
+{
+    auto& hint = AddHint<HintEntityReward>(root);
+    hint.entityName = TextAt(root, "entityName");
+    hint.entityDesc = TextAt(root, "entityDesc");
+    hint.iconPlace = Node<engine::RectTransform>(root, "iconPlace");
+}
+
+void AttachPetHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<PetHint>(root);
+    hint.title = TextAt(root, "title");
+    hint.time = TextAt(root, "time");
+    hint.level = TextAt(root, "level");
+    if (engine::GameObject* counter = root.Find("counter")) {
+        BindCounter(*counter);
+        hint.counter = counter->GetComponent<ItemCountView>();
+    }
+}
+
+void AttachFPPrizeHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<FPPrizeHint>(root);
+    hint.resultTitle = TextAt(root, "resultTitle");
+    hint.resultDesc = TextAt(root, "resultDesc");
+    hint.premTitle = TextAt(root, "premTitle");
+    hint.premDesc = TextAt(root, "premDescRow/premDesc");
+    hint.premDescRow = root.Find("premDescRow");
+    hint.topPipka = root.Find("topPipka");
+    hint.botPipka = root.Find("botPipka");
+}
+
+void AttachItemWhereCanGetHintBubble(engine::GameObject& root)
+{
+    auto& hint = AddHint<ItemWhereCanGetHintBubble>(root);
+    hint.trainIcon = Node<engine::Image>(root, "trainIcon");
+    hint.buildingPlace = Node<engine::RectTransform>(root, "buildingPlace");
+    hint.resultDesc = TextAt(root, "resultDesc");
+    hint.button = AddTextButton(root, "button");
+}
+
+void AttachItemShopBuyHintBubble(engine::GameObject& root)
+{
+    auto& hint = AddHint<ItemShopBuyHintBubble>(root);
+    hint.buildingPlace = Node<engine::RectTransform>(root, "buildingPlace");
+    hint.resultDesc = TextAt(root, "resultDesc");
+    hint.button = AddTextButton(root, "button");
+}
+
+void AttachItemProductionExpSellHintBubble(engine::GameObject& root)
+{
+    auto& hint = AddHint<ItemProductionExpSellHintBubble>(root);
+    hint._background = root.Find("_background");
+    hint._resultName = TextAt(root, "_resultName");
+    hint._resultDesc = TextAt(root, "_resultDesc");
+    hint._itemImage = Node<engine::Image>(root, "_itemImage");
+    hint._itemCount = TextAt(root, "_buttonsContainer/_itemCount");
+    hint._buttonsContainer = root.Find("_buttonsContainer");
+    hint._itemsAmountInc = AddNode<BasicButton>(root, "_buttonsContainer/_itemsAmountInc");
+    hint._itemsAmountDec = AddNode<BasicButton>(root, "_buttonsContainer/_itemsAmountDec");
+    hint._itemsAmountIncLong = AddNode<LongPressButton>(root, "_buttonsContainer/_itemsAmountInc");
+    hint._itemsAmountDecLong = AddNode<LongPressButton>(root, "_buttonsContainer/_itemsAmountDec");
+    hint._sellBtn = AddNode<BasicButton>(root, "_sellBtn");
+    hint._sellText = TextAt(root, "_sellBtn/_sellText");
+    hint._sellCount = TextAt(root, "_sellBtn/_sellCount");
+}
+
+// The hint class of each resource, by resource name.
+const std::map<std::string, AttachHint, std::less<>>& HintClasses()
+{
+    static const std::map<std::string, AttachHint, std::less<>> classes{
+        {COUNTER, &BindCounter},
+        {"TextHint", &AttachOneText<TextHint>},
+        {"TextRightHint", &AttachOneText<TextRightHint>},
+        {"ItemNameHint", &AttachOneText<ItemNameHint>},
+        {"EntityNameHint", &AttachOneText<EntityNameHint>},
+        {"HeaderTextHint", &AttachHeaderText<HeaderTextHint>},
+        {"HeaderTextHintBubble", &AttachHeaderText<HeaderTextHintBubble>},
+        {"TextHintBubble", &AttachTitleDesc<TextHintBubble>},
+        {"ItemProductionHint", &AttachTitleDesc<ItemProductionHint>},
+        {"EnergyContractHint", &AttachTitleDesc<EnergyContractHint>},
+        {"ItemProductionHintBubble", &AttachItemBubble<ItemProductionHintBubble>},
+        {"ItemDescriptionHintBubble", &AttachItemBubble<ItemDescriptionHintBubble>},
+        {"TextHintBtnBubble", &AttachTextHintBtnBubble},
+        {"TextImageHintBubble", &AttachTextImageHintBubble},
+        {"ItemCountsHint", &AttachItemCountsHint},
+        {"TrainRewardHint", &AttachTrainRewardHint},
+        {"HintEntityReward", &AttachHintEntityReward},
+        {"PetHint", &AttachPetHint},
+        {"FPPrizeHint", &AttachFPPrizeHint},
+        {"ItemWhereCanGetHintBubble", &AttachItemWhereCanGetHintBubble},
+        {"ItemShopBuyHintBubble", &AttachItemShopBuyHintBubble},
+        {"ItemProductionExpSellHintBubble", &AttachItemProductionExpSellHintBubble},
+    };
+    return classes;
+}
+
+} // namespace
+
+std::optional<engine::Template> HintTemplates::Load(const std::string& name)
+{
+    const std::string path = HINTS + name;
+    if (engine::Resources::Contains(path)) {
+        return engine::Resources::Load(path);
+    }
+    const auto known = HintClasses().find(name);
+    std::optional<engine::Template::Builder> layout = WindowTemplates::ReadLayout(path);
+    if (known == HintClasses().end() || !layout) {
+        GameLogger::warning("[HintTemplates] No hint template " + path);
+        return std::nullopt;
+    }
+    engine::Resources::Register(path, [layout = std::move(*layout), attach = known->second](engine::GameObject& root) {
+        layout(root);
+        attach(root);
+    });
+    return engine::Resources::Load(path);
+}
+
+void HintTemplates::FillList(HintsList& list)
+{
+    for (const auto& [name, attach] : HintClasses()) {
+        if (name == COUNTER) {
+            continue;
+        }
+        if (std::optional<engine::Template> resource = Load(name)) {
+            list.Add(*resource);
+        }
+    }
+}

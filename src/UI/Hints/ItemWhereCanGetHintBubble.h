@@ -1,0 +1,50 @@
+#pragma once
+// A bubble that tells where to get an item and leads there: to the building
+// that makes it, or to the railway station when only the train brings it.
+
+#include "UI/Hints/EntityIconSlot.h"
+#include "UI/Hints/HintGeneric.h"
+#include "UI/Hints/IItemSourceActions.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/scene/Handle.h"
+
+#include <memory>
+#include <string_view>
+
+class ButtonText;
+class Entity;
+class Item;
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+} // namespace engine
+
+class ItemWhereCanGetHintBubble : public HintGeneric<std::shared_ptr<Item>> {
+public:
+    static constexpr std::string_view HINTBUBBLE_TAG = "ItemWhereCanGetHintBubble";
+    static constexpr std::string_view RAILWAY_STATION = "RailwayStation";
+
+    engine::Handle<engine::Image> trainIcon;
+    engine::Handle<engine::RectTransform> buildingPlace;
+    engine::Handle<engine::Text> resultDesc;
+    engine::Handle<ButtonText> button;
+    std::shared_ptr<IItemSourceActions> Actions;
+
+    void SetData(std::shared_ptr<Item> data) override;
+    // Closes the windows, shows the home farm, then the item's source on it.
+    void ClickButton(std::shared_ptr<Item> item, std::shared_ptr<Entity> entity);
+    engine::GameObject* ProductionIconEntity() const { return _productionIconEntity.Icon(); }
+
+protected:
+    void OnOnDestroy() override;
+
+private:
+    std::shared_ptr<Entity> FindSource(const Item& item) const;
+    void ShowSource(const std::shared_ptr<Item>& item, const std::shared_ptr<Entity>& entity);
+
+    EntityIconSlot _productionIconEntity;
+    engine::Disposable _click;
+};
