@@ -74,25 +74,6 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObje
     return SpawnPanel(owner, "ItemBubble");
 }
 
-UiPanelBase* MapObjectPanels::SpawnConcretePanel(MapObject& owner, ConcretePanelType type)
-{
-    if (FloatingPanelsManager* manager = Manager()) {
-        return manager->SpawnConcretePanel(owner, type);
-    }
-    const std::optional<engine::Template> source = PanelTemplates::Load(PanelTemplates::PathOf(type));
-    if (!source) {
-        return nullptr;
-    }
-    engine::GameObject& instance = source->Instantiate(&owner.GetGameObject());
-    auto* panel = instance.GetComponentInChildren<UiPanelBase>(true);
-    if (panel == nullptr) {
-        engine::Object::Destroy(&instance);
-        return nullptr;
-    }
-    panel->Init(&owner);
-    return panel;
-}
-
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
 {
     return SpawnPanel(owner, "BuildBubble");
@@ -179,12 +160,22 @@ void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
 UiPanelBase* MapObjectPanels::SpawnConcretePanel(
     MapObject& owner, ConcretePanelType type, std::optional<float> heightPercent)
 {
-    FloatingPanelsManager* manager = Manager();
-    if (manager == nullptr) {
-        GameLogger::info("[MapObjectPanels] No floating panels for " + owner.ToString());
+    if (FloatingPanelsManager* manager = Manager()) {
+        return manager->SpawnConcretePanel(owner, type, heightPercent);
+    }
+    // Without the floating canvas (a friend's map loading, tests) the panel hangs under its owner.
+    const std::optional<engine::Template> source = PanelTemplates::Load(PanelTemplates::PathOf(type));
+    if (!source) {
         return nullptr;
     }
-    return manager->SpawnConcretePanel(owner, type, heightPercent);
+    engine::GameObject& instance = source->Instantiate(&owner.GetGameObject());
+    auto* panel = instance.GetComponentInChildren<UiPanelBase>(true);
+    if (panel == nullptr) {
+        engine::Object::Destroy(&instance);
+        return nullptr;
+    }
+    panel->Init(&owner);
+    return panel;
 }
 
 UiPanelBase* MapObjectPanels::SpawnHiveResultPanel(MapObjectProduction& house)

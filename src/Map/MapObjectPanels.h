@@ -50,9 +50,6 @@ public:
     // the build panel) over the owner, on `page` when above 0; it closes when a
     // touch misses it.
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
-    // The concrete panel of `type` under the owner, placed by the manager when
-    // there is one; none when its template is missing or carries no panel.
-    virtual UiPanelBase* SpawnConcretePanel(MapObject& owner, ConcretePanelType type);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
@@ -76,7 +73,8 @@ public:
     virtual void OpenNotEnoughSpaceInSilo();
     virtual void OpenNotEnoughSpaceInFishStorage();
     // A concrete panel of `type` over the owner (at `heightPercent` of its
-    // collider when given); null without a manager or a template.
+    // collider when given), placed by the manager when there is one, else
+    // hung under the owner; none when its template is missing or carries no panel.
     virtual UiPanelBase* SpawnConcretePanel(
         MapObject& owner, ConcretePanelType type, std::optional<float> heightPercent = std::nullopt);
     // The ready-contract icons of an animal house ("HiveResult"), bound to the house.
