@@ -7,6 +7,7 @@
 #include "Map/Components/AllowUpdateContentComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjectBuildAlarms.h"
 #include "Map/MapPlaceholders.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Static/Areas/Area.h"
@@ -333,6 +334,7 @@ void MapObject::UpdateAfterContent()
         controller->SetEnabled(enabled);
     }
     SetupPanels();
+    MapObjectBuildAlarms::Refresh(*this);
     for (auto* component : GetAllMapComponents()) {
         component->UpdateAfterContent();
     }

@@ -1,5 +1,7 @@
 #include "Map/MapObjectFactory.h"
 
+#include "Map/Components/MapObjectDecorRewardComponent.h"
+
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
@@ -42,6 +44,7 @@
 #include "Map/MapObjects/MapObjectZooIncubator.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityBorder.h"
+#include "User/Map/UserMap.h"
 #include "Static/Entities/EntityRoad.h"
 #include "Static/Entities/EntityZooAviary.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
@@ -81,6 +84,13 @@ struct ClassRow {
     // None: a plain map object that carries the class's name.
     Make Creates = nullptr;
 };
+
+// A decoration whose reward its map holds, or whose entity yields one.
+bool HasDecorReward(const UserMapObject& model)
+{
+    return (model.Entity != nullptr && model.Entity->IsDecorReward())
+        || (model.UserMap != nullptr && model.UserMap->MapDecorRewards.GetDecorReward(model.Id) != nullptr);
+}
 
 template <class T>
 MapObject& MakeSceneObject(MapBase& map, IsoCell size)
@@ -197,6 +207,9 @@ MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMa
     }
     mapObject.AvailableTiles = entity->GetAvailableTiles();
     mapObject.UpdateByUserMapObject(userMapObject, true, false);
+    if (HasDecorReward(*userMapObject)) {
+        mapObject.AddMapComponent<MapObjectDecorRewardComponent>();
+    }
     mapObject.AfterInit();
     return &mapObject;
 }

@@ -69,6 +69,13 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& own
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::ZZZ));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnDecorRewardPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnDecorRewardPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::DECOR_REWARD));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObject& owner)
 {
     return SpawnPanel(owner, "ItemBubble");

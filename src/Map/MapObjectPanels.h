@@ -41,6 +41,8 @@ public:
     virtual engine::Promise<Panel> SpawnFriendTreeAvatarPanel(MapObject& owner);
     // The bubble "ItemBubble" that shows one item over the owner.
     virtual engine::Promise<Panel> SpawnItemBubble(MapObject& owner);
+    // The reward bubble "DecorRewardAlarm" of a decoration whose reward can be taken.
+    virtual engine::Promise<Panel> SpawnDecorRewardPanel(MapObject& owner);
     // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
     // The bubbles "WorkersBubble" and "GiftBubble".

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectAlarmIcon.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 
@@ -92,10 +93,23 @@ void MapObjectAlarmBaseComponent::OnAlarmTap()
         MapObject->OnClick();
         return;
     }
+    SpeedUpOrOpenBuild("MapObject.MapObjectAlarmBaseComponent Click");
+}
+
+void MapObjectAlarmBaseComponent::SpeedUpOrOpenBuild(std::string_view reason)
+{
+    engine::Handle<::MapObject> owner(MapObject);
+    if (WindowsController* windows = Game::Windows()) {
+        windows->CloseAllScreensPromise(reason).Done();
+    }
+    const ::UserMapObject* model = owner.IsAlive() ? owner->UserMapObject.get() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
     if (model->BuildTimeLeft() <= 0) {
-        MapObject->SpeedUpBuild();
+        owner->SpeedUpBuild();
     } else {
-        MapObjectPanels::Instance().OpenVariablePanel(*MapObject, "BuildingBuildNew");
+        MapObjectPanels::Instance().OpenVariablePanel(*owner, "BuildingBuildNew");
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class MapObjectAlarmBaseComponent : public MapObjectAbstractComponent {
 public:
@@ -22,6 +23,8 @@ public:
     MapObjectPanels::Panel alarmIcon;
     std::optional<engine::Promise<void>> alarmPromise;
     Checker AlarmChecker;
+    // Set on the alarms a building under construction gets for its build.
+    bool IsBuildAlarm = false;
 
     engine::Vector2 alarmOffset() const { return _alarmOffset.value_or(engine::Vector2{}); }
 
@@ -40,13 +43,17 @@ protected:
     engine::Promise<MapObjectPanels::Panel> SpawnPanel() const;
     // A late answer may find the component gone: asked by address on its owner's list.
     bool IsListedOn(const engine::Handle<::MapObject>& owner) const;
+    // Closes every window, then finishes a build whose time is up or opens the
+    // build panel over the owner.
+    void SpeedUpOrOpenBuild(std::string_view reason);
+
+    engine::Disposable _tapSub;
 
 private:
     void OnTick();
     void OnAlarmTap();
 
     engine::Disposable _checkAlarmSub;
-    engine::Disposable _tapSub;
     std::optional<engine::Vector2> _alarmOffset;
     SpawnPanelAction _spawnPanelAction;
 };

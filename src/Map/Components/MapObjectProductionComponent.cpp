@@ -41,6 +41,13 @@ void MapObjectProductionComponent::PlaySoundCollect() const
     }
 }
 
+bool MapObjectProductionComponent::BuySlot()
+{
+    UserMapObjectProduction* model = UserComponent();
+    UserMapObjectProduction::SlotPtr bought;
+    return model != nullptr && model->BuySlot(bought);
+}
+
 bool MapObjectProductionComponent::NeedSleepIcon() const
 {
     const ::UserMapObject* model = UserMapObject();

@@ -21,6 +21,8 @@ public:
     // The work or idle animation and the sleep bubble; once a second.
     virtual void OnTimer();
     void PlaySoundCollect() const;
+    // Buys the owner's next slot; false when the model refuses.
+    bool BuySlot();
 
     bool OnClick() override;
     void UpdateAfterContent() override;

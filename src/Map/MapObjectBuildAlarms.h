@@ -1,0 +1,24 @@
+#pragma once
+// The build alarms of a map object being built for the current player: a
+// bubble for a free speed-up, else one for an advert that speeds the build up.
+// They are made anew each time the object's content is built.
+
+class MapObject;
+
+class MapObjectBuildAlarms {
+public:
+    MapObjectBuildAlarms() = delete;
+
+    // Removes the build alarms attached before and attaches the one the build
+    // asks for now. An object that carries an alarm of its own keeps it and
+    // gets no build alarm.
+    static void Refresh(MapObject& object);
+    // Still building with time left, the free speed-up there and the build panel closed.
+    static bool NeedFreeAlarm(const MapObject& object);
+    // The same with the advert speed-up and an advert ready to show.
+    static bool NeedAdvertAlarm(const MapObject& object);
+
+private:
+    static void RemoveOld(MapObject& object);
+    static bool IsBuilding(const MapObject& object);
+};
