@@ -3,10 +3,12 @@
 #include "Game.h"
 #include "Map/MapHome.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/FarmerPass/FarmerPass.h"
 #include "Static/FarmerPass/FarmerPassSeason.h"
+#include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/UserData.h"
@@ -18,6 +20,15 @@
 namespace {
 
 const Items* Catalogue() { return Game::Static != nullptr ? Game::Static->Items.get() : nullptr; }
+
+bool IsPassTicket(const std::shared_ptr<Item>& known, const Item& item) { return known != nullptr && known->Id == item.Id; }
+
+// The shown map while it is the player's home farm.
+MapHome* PassHomeMap()
+{
+    auto* home = dynamic_cast<MapHome*>(Game::Map());
+    return home != nullptr && home->IsHome() ? home : nullptr;
+}
 
 } // namespace
 
@@ -36,9 +47,17 @@ int UserOfferFarmerPass::TokenCount()
     return Game::User != nullptr && Game::User->Items != nullptr ? Game::User->Items->FPTokens() : 0;
 }
 
-void UserOfferFarmerPass::onObtainOrderItem(const Item&)
+void UserOfferFarmerPass::onObtainOrderItem(const Item& item)
 {
-    // The order board and the railway station redraw their pass tickets once they are on the map.
+    const Items* items = Catalogue();
+    if (CUR_FARMER_PASS == nullptr || items == nullptr) {
+        return;
+    }
+    if (IsPassTicket(items->FPCar(), item)) {
+        CUR_FARMER_PASS->onCarOrdersUpdated();
+    } else if (IsPassTicket(items->FPTrainItem(), item)) {
+        CUR_FARMER_PASS->onTrainOrderUpdated();
+    }
 }
 
 void UserOfferFarmerPass::Update(const nlohmann::ordered_json& data)
@@ -257,11 +276,14 @@ void UserOfferFarmerPass::onChangeItems()
 
 void UserOfferFarmerPass::onCarOrdersUpdated()
 {
-    auto* home = dynamic_cast<MapHome*>(Game::Map());
-    if (home == nullptr || !home->IsHome()) {
-        return;
+    if (MapHome* home = PassHomeMap(); home != nullptr && home->OrdersBoard) {
+        home->OrdersBoard->UpdateContent();
     }
-    if (MapObjectOrdersBoard* board = home->OrdersBoard.Get()) {
-        board->UpdateContent();
+}
+
+void UserOfferFarmerPass::onTrainOrderUpdated()
+{
+    if (MapHome* home = PassHomeMap(); home != nullptr && home->RailwayStation) {
+        home->RailwayStation->UpdateContent();
     }
 }

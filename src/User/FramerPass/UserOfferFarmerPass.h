@@ -46,7 +46,8 @@ public:
     static std::shared_ptr<UserOfferFarmerPass> getOfferFarmerPass();
     // The pass tokens the player holds on the farm.
     static int TokenCount();
-    // A pass ticket was obtained.
+    // A pass ticket was obtained: the car ticket redraws the order board, the
+    // train ticket the railway station; nothing without a current pass.
     static void onObtainOrderItem(const Item& item);
 
     // Applies an "fp" record: the base offer's fields, then the pass's own.
@@ -97,8 +98,11 @@ public:
     void disableAlarm() { SetNeedAlarm(false); }
     // A flying token has landed.
     void onChangeItems();
-    // The home map's order board redraws its orders and their pass tickets.
+    // The home map's order board, respectively railway station, redraws its
+    // orders and their pass tickets.
     void onCarOrdersUpdated();
+    void onTrainOrderUpdated();
+    void onTrainArrived() { onTrainOrderUpdated(); }
 
     int TopObjCount = 0;
     int GroundObjCount = 0;

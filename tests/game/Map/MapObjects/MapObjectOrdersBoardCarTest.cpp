@@ -13,6 +13,7 @@
 #include "User/AllUsers.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectOrdersBoard.h"
 #include "User/UserData.h"
@@ -308,6 +309,26 @@ TEST_F(MapObjectOrdersBoardCarTest, TheBoardRemovesATimeLimitedOrderWhoseWindowC
     EXPECT_TRUE(expired->QuerySended);
     EXPECT_FALSE(running->QuerySended);
     EXPECT_EQ(Commands(), std::vector<std::string>{"carorderdel2"});
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, ACarTicketOfTheCurrentPassRedrawsTheBoard)
+{
+    CatalogueFixture::Load({{"items.json", R"({"items": {"20": {"id": 20, "#id": "Wheat"},
+        "42": {"id": 42, "#id": "FarmerCarOrder"}, "43": {"id": 43, "#id": "FarmerTrain"}}})"}});
+    const Item& carTicket = *Game::Static->Items->Get(42);
+    // The farm was set after the map took its common objects.
+    Home().OrdersBoard = &Board();
+    AddOrder(1);
+
+    UserOfferFarmerPass::onObtainOrderItem(carTicket);
+    EXPECT_EQ(Board().lastAllOrders, 0) << "no current pass, no redraw";
+
+    UserOfferFarmerPass::CUR_FARMER_PASS = std::make_shared<UserOfferFarmerPass>(7);
+    UserOfferFarmerPass::onObtainOrderItem(*Game::Static->Items->Get(43));
+    EXPECT_EQ(Board().lastAllOrders, 0) << "the train ticket is the station's";
+    UserOfferFarmerPass::onObtainOrderItem(carTicket);
+    EXPECT_EQ(Board().lastAllOrders, 1);
+    UserOfferFarmerPass::CUR_FARMER_PASS.reset();
 }
 
 } // namespace
