@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/SingleSwiper.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -31,6 +32,10 @@ void ActionsGroupScreen::Init(const std::vector<OfferIcon*>& iconsGroup, OfferIc
     }
     if (right) {
         _listeners.Add(right->onClick().Subscribe([this](engine::Unit) { Next(); }));
+    }
+    if (swiper) {
+        swiper->OnSwipeToRight = [this] { Prev(); };
+        swiper->OnSwipeToLeft = [this] { Next(); };
     }
     _listeners.Add(OffersController::OfferRemoveEvent.Subscribe(
         [this](const IOfferIconTimerData* data) { OnOfferRemoved(data); }));
@@ -128,7 +133,15 @@ void ActionsGroupScreen::Start()
     }
 }
 
-void ActionsGroupScreen::OnDestroy() { _listeners.Dispose(); }
+void ActionsGroupScreen::OnDestroy()
+{
+    _listeners.Dispose();
+    // A swiper kept elsewhere must not call into the gone overlay.
+    if (swiper) {
+        swiper->OnSwipeToLeft = nullptr;
+        swiper->OnSwipeToRight = nullptr;
+    }
+}
 
 void ActionsGroupScreen::WindowClosedEvent(AbstractWindow* window)
 {

@@ -23,6 +23,7 @@ class Toggle;
 class AbstractWindow;
 class BasicButton;
 class IOfferIconTimerData;
+class SingleSwiper;
 class OfferIcon;
 
 class ActionsGroupScreen : public engine::Component {
@@ -31,6 +32,7 @@ public:
     engine::Handle<engine::GameObject> indicatorPanel;
     engine::Handle<engine::GameObject> HOLDER;
     engine::Handle<BasicButton> UIBlockCloser;
+    engine::Handle<SingleSwiper> swiper;
     // The page indicator (a toggle on its root), made once per page.
     std::optional<engine::Template> indicatorTemplate;
 

@@ -2,11 +2,13 @@
 
 #include "UI/HUD/HudContent.h"
 #include "UI/HUD/OffersGroup/ActionsGroup.h"
+#include "UI/ControlElements/SingleSwiper.h"
 #include "UI/HUD/OffersGroup/ActionsGroupScreen.h"
 #include "UI/HUD/OffersGroup/OffersGroup.h"
 #include "UI/OffersController.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Toggle.h"
 
 namespace test {
@@ -71,6 +73,7 @@ protected:
             engine::RectTransform::Ensure(root);
             auto& screen = root.AddComponent<ActionsGroupScreen>();
             screen.indicatorPanel = &engine::GameObject::Create("indicatorPanel", &root);
+            screen.swiper = &root.AddComponent<SingleSwiper>();
             screen.indicatorTemplate.emplace("indicator", [](engine::GameObject& indicator) {
                 indicator.AddComponent<engine::Toggle>();
             });
@@ -148,6 +151,19 @@ TEST_F(OffersGroupsTest, ActionsPagesWrapBothWays)
     EXPECT_EQ(screen->CurrentIndex(), 2);
     screen->Prev();
     EXPECT_EQ(screen->CurrentIndex(), 1);
+
+    struct Swipe {
+        engine::Vector2 To;
+        int Index;
+    };
+    for (const Swipe& swipe : {Swipe{{40, 100}, 2}, Swipe{{340, 100}, 1}, Swipe{{240, 100}, 1}, Swipe{{150, 300}, 1},
+             Swipe{{420, 100}, 0}}) {
+        engine::PointerEventData drag;
+        drag.PressPosition = {200, 100};
+        drag.Position = swipe.To;
+        screen->swiper->OnEndDrag(drag);
+        EXPECT_EQ(screen->CurrentIndex(), swipe.Index) << "a swipe to " << swipe.To.x << ", " << swipe.To.y;
+    }
 }
 
 TEST_F(OffersGroupsTest, AnActionsOverlayNeverStaysUpWithoutAGroupedOffer)
