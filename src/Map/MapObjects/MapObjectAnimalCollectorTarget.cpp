@@ -10,9 +10,11 @@
 #include "Static/Areas/Area.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorTarget.h"
 #include "User/Map/UserMap.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
 
 UserMapObjectAnimalCollectorTarget* MapObjectAnimalCollectorTarget::UserMapObjectTarget() const
 {
@@ -42,6 +44,7 @@ void MapObjectAnimalCollectorTarget::UpdateAfterContent()
     flowerUpdate = engine::FrameStreams::Interval(1.0f, [self] {
         if (MapObjectAnimalCollectorTarget* target = self.Get()) {
             target->UpdateState(false);
+            target->UpdateWishIcon();
         }
     });
 }
@@ -56,6 +59,7 @@ void MapObjectAnimalCollectorTarget::ContentSearch()
         stage1 = content->Find("st_1");
         stage2 = content->Find("st_2");
     }
+    wishIcon = Utils::GetChildComponentByName<engine::SpriteRenderer>(GetGameObject(), "board_icon");
 }
 
 void MapObjectAnimalCollectorTarget::UpdateState(bool force)
@@ -98,6 +102,7 @@ void MapObjectAnimalCollectorTarget::OnOwnTap()
     const auto wish = MapObjectWishes::Instance().GetFruitTreeWish(*UserMapObject);
     if (wish == MapObjectWishes::UserWishState::Helped) {
         Upgrade();
+        UpdateWishIcon();
         return;
     }
     const bool active = GetCurrentState() == FlowerStates::Active;
@@ -124,5 +129,5 @@ void MapObjectAnimalCollectorTarget::OnFriendTap()
 void MapObjectAnimalCollectorTarget::OnDestroy()
 {
     flowerUpdate.Dispose();
-    MapObject::OnDestroy();
+    MapObjectTreeBehavior::OnDestroy();
 }

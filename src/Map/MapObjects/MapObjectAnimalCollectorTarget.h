@@ -3,7 +3,7 @@
 // mushroom glade, peanut bush): shows whether something is left, opens its
 // panels for its owner, and on a friend's farm sends the help the owner asked for.
 
-#include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectTreeBehavior.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
@@ -16,14 +16,13 @@ namespace engine {
 class GameObject;
 }
 
-class MapObjectAnimalCollectorTarget : public MapObject {
+class MapObjectAnimalCollectorTarget : public MapObjectTreeBehavior {
 public:
     enum class FlowerStates { None = 0, Active = 1, Inactive = 2 };
 
     engine::Handle<engine::GameObject> stage1;
     engine::Handle<engine::GameObject> stage2;
     bool searchFinished = false;
-    engine::Vector2 FriendAvatarOffset{0, 100};
     FlowerStates lastState = FlowerStates::None;
     // The animal walking here or working here; one at a time. Bees never claim.
     engine::Handle<GroundCollectorAnimal> Claimant;
@@ -33,6 +32,8 @@ public:
     FlowerStates GetCurrentState() const;
     bool HasHoney() const;
 
+    engine::Vector2 FriendAvatarOffset() const override { return _friendAvatarOffset; }
+    void SetFriendAvatarOffset(engine::Vector2 value) override { _friendAvatarOffset = value; }
     void OnClick() override;
     void UpdateAfterContent() override;
     void PlaySoundOnClick() override;
@@ -50,6 +51,7 @@ private:
     void OnFriendTap();
 
     engine::Disposable flowerUpdate;
+    engine::Vector2 _friendAvatarOffset{0, 100};
     // The help of the owner's current wish has gone out: later taps send nothing.
     bool _helpSent = false;
 };

@@ -345,6 +345,9 @@ void MapObjectGroundCollectorHouse::RemoveAlarm()
 void MapObjectGroundCollectorHouse::OnDestroy()
 {
     _refreshTimer.Dispose();
-    RemoveAlarm();
+    // The bubble hangs under the house and goes with it; only its subscriptions end here.
+    _alarmTap.Dispose();
+    _alarmSubscriptions.Dispose();
+    alarmPanel = {};
     MapObjectAnimalCollectorHouse::OnDestroy();
 }

@@ -7,8 +7,11 @@
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjectWishes.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
+#include "Map/MapObjects/MapObjectTruffelGlade.h"
 #include "Static/Areas/Areas.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+
+#include "engine/scene/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,7 @@ protected:
         AddArt("Entities/object_glade", [](engine::GameObject& root) {
             engine::GameObject::Create("st_1", &root);
             engine::GameObject::Create("st_2", &root);
+            engine::GameObject::Create("board_icon", &root).AddComponent<engine::SpriteRenderer>();
         });
         SetFarm(R"({"map":[[8,400,30,60,0]]})");
         Frames(3);
@@ -89,6 +93,15 @@ TEST_F(MapObjectAnimalCollectorTargetTest, TheStageFollowsWhatIsLeftWithinASecon
     UsedUp();
     Later(1);
     EXPECT_EQ(ShownStage(Glade()), "st_2");
+}
+
+TEST_F(MapObjectAnimalCollectorTargetTest, TheKindsAreMadeByTheFactoryWithTheirWishBoardAndAvatarPlace)
+{
+    EXPECT_NE(dynamic_cast<MapObjectTruffelGlade*>(&Glade()), nullptr);
+    ASSERT_TRUE(Glade().wishIcon.IsAlive()) << "the wish icon is the art's board_icon";
+    EXPECT_EQ(Glade().wishIcon->GetGameObject().Name(), "board_icon");
+    EXPECT_EQ(Glade().FriendAvatarOffset(), (engine::Vector2{0, 100}));
+    EXPECT_FALSE(Glade().IsFunctional());
 }
 
 TEST_F(MapObjectAnimalCollectorTargetTest, ATapOnTheOwnersGladeOpensThePanelOfItsStage)
