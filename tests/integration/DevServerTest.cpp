@@ -943,6 +943,22 @@ TEST_F(DevServerProductionTest, RefusedProductionCommandsChangeNothing)
     EXPECT_EQ(Changed(cancelled)["items"]["10"], before["items"]["10"]) << "nothing is given back";
 }
 
+// The mill's stars cost 5 and 15 crystals; the player holds 25 and no drop box.
+TEST_F(DevServerProductionTest, AStarIsBoughtForAtMostItsPriceUntilAllAreReached)
+{
+    EXPECT_TRUE(Command("objgetstar", {{"eid", MILL}, {"c", 6}}).contains("error")) << "more than the star's price";
+    EXPECT_TRUE(Command("objgetstar", {{"eid", FIELD}, {"c", 0}}).contains("error")) << "a field has no stars";
+    const Json first = Command("objgetstar", {{"eid", MILL}, {"c", 3}});
+    ASSERT_FALSE(first.contains("error")) << first.dump();
+    EXPECT_EQ(Changed(first)["items"]["2"], 22);
+    EXPECT_EQ(Changed(first)["objst"]["300"]["s"], 1);
+    ASSERT_FALSE(Command("objgetstar", {{"eid", MILL}, {"c", 15}}).contains("error"));
+    EXPECT_TRUE(Command("objgetstar", {{"eid", MILL}, {"c", 0}}).contains("error")) << "both stars are reached";
+    EXPECT_EQ(Record()["items"]["2"], 7);
+    EXPECT_EQ(Record()["objst"]["300"]["s"], 2);
+    EXPECT_TRUE(Command("dropbox", {{"id", 1}}).contains("error")) << "no drop box is available";
+}
+
 TEST_F(DevServerProductionTest, AThirdMillSlotCostsItsCrystalsOnce)
 {
     Place(20, MILL);

@@ -54,6 +54,7 @@ ApiCommands::ApiCommands(
     , _productionRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                            CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
           SecondsNow)
+    , _starRules(CatalogueFile(data, "entity.json"))
     , _buffRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")}, SecondsNow)
     , _carOrderRules({CatalogueFile(data, "carorders.json"), CatalogueFile(data, "items.json"),
                          CatalogueFile(data, "levels.json")},
@@ -82,6 +83,8 @@ ApiCommands::ApiCommands(
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
         {"objaddslot", {true, RecordHandler(_productionRules, &ProductionRules::BuySlot)}},
+        {"objgetstar", {true, RecordHandler(_starRules, &StarRules::BuyStar)}},
+        {"dropbox", {true, RecordHandler(_starRules, &StarRules::OpenDropBox)}},
         {"buffputstore", {true, RecordHandler(_buffRules, &BuffRules::PutToStore)}},
         {"buffactivation", {true, RecordHandler(_buffRules, &BuffRules::Activate)}},
         {"bufftrash", {true, RecordHandler(_buffRules, &BuffRules::TrashHeld)}},

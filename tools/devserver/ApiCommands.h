@@ -8,6 +8,7 @@
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/StarRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -62,6 +63,7 @@ private:
     const ServerOverrides& _overrides;
     MapRules _mapRules;
     ProductionRules _productionRules;
+    StarRules _starRules;
     BuffRules _buffRules;
     CarOrderRules _carOrderRules;
     std::map<std::string, Command, std::less<>> _commands;
