@@ -13,6 +13,7 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Ad/UserPartnersPoint.h"
 #include "Utils/Utils.h"
 
