@@ -1,0 +1,14 @@
+#pragma once
+// A carousel over panels laid out in its resource: only the page's panel shows.
+
+#include "UI/ControlElements/CarouselControlls.h"
+
+#include <vector>
+
+class TutorCarousel : public CarouselControlls {
+public:
+    std::vector<engine::Handle<engine::GameObject>> panels;
+
+protected:
+    void OnChangePage(int page) override;
+};
