@@ -22,6 +22,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
