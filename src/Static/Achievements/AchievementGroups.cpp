@@ -1,5 +1,7 @@
 #include "Static/Achievements/AchievementGroups.h"
 
+#include "Utils/MergeUtil/MergeUtil.h"
+
 #include <utility>
 
 AchievementGroups::AchievementGroups(std::shared_ptr<Map> all) : StaticCollectionCode(std::move(all))
@@ -20,3 +22,5 @@ void AchievementGroups::InitGroups()
         }
     }
 }
+
+template AchievementGroups& MergeUtil::Merge(AchievementGroups&, const AchievementGroups&);

@@ -1,11 +1,8 @@
 #include "Static/Entities/Entities.h"
 
 #include "Game.h"
-#include "Static/Achievements/AchievementGroups.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
-#include "Static/Contracts/Contract.h"
-#include "Utils/MergeUtil/MergeUtil.h"
 
 #include <string>
 #include <utility>
@@ -78,9 +75,3 @@ void Entities::MarkEntityItems()
         }
     }
 }
-
-// The contracts the entities link to are merged with them.
-template Entities& MergeUtil::Merge(Entities&, const Entities&);
-// The achievement groups' merge reaches their prize buildings, so it is
-// compiled here, beside the buildings' own.
-template AchievementGroups& MergeUtil::Merge(AchievementGroups&, const AchievementGroups&);

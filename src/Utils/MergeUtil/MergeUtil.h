@@ -200,23 +200,37 @@ private:
         } else if constexpr (std::tuple_size_v<std::remove_cvref_t<decltype(MergeMembers<T>::Members)>> == 0) {
             ThrowIfWasNotMerge(ClassName<T>());
         } else {
-            std::apply([&](const auto&... member) { (MergeMember<T>(member, live, fresh), ...); }, MergeMembers<T>::Members);
+            MergeEachMember(live, fresh, MemberIndices<T>());
         }
     }
 
-    template <typename T, typename C, typename V>
+    template <typename T>
+    static constexpr auto MemberIndices()
+    {
+        return std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(MergeMembers<T>::Members)>>>();
+    }
+
+    // A member's mark is known when compiling: a REWRITE member compiles no
+    // merge of what it holds.
+    template <typename T, std::size_t... I>
+    static void MergeEachMember(T& live, const T& fresh, std::index_sequence<I...>)
+    {
+        (MergeMember<T, std::get<I>(MergeMembers<T>::Members).Mark().Type>(std::get<I>(MergeMembers<T>::Members), live,
+             fresh),
+            ...);
+    }
+
+    template <typename T, MergeType Type, typename C, typename V>
     static void MergeMember(const ParamDecorator<C, V>& member, T& live, const T& fresh)
     {
-        switch (member.Mark().Type) {
-        case MergeType::REWRITE:
+        if constexpr (Type == MergeType::REWRITE) {
             SetMember<T>(member, live, member.Get(fresh));
-            return;
-        case MergeType::UPDATE:
+        } else if constexpr (Type == MergeType::UPDATE) {
             UpdateMember<T>(member, live, fresh);
-            return;
+        } else {
+            throw MergeException("Unknown MergeType: " + std::to_string(static_cast<int>(Type)) + " for "
+                + ClassName<T>() + "." + std::string(member.Name()));
         }
-        throw MergeException("Unknown MergeType: " + std::to_string(static_cast<int>(member.Mark().Type)) + " for "
-            + ClassName<T>() + "." + std::string(member.Name()));
     }
 
     template <typename T, typename C, typename V>
@@ -424,23 +438,29 @@ private:
     static void DetachMembers(T& copy)
     {
         if constexpr (MergeDescribed<T>) {
-            std::apply([&](const auto&... member) { (DetachMember<T>(member, copy), ...); }, MergeMembers<T>::Members);
+            DetachEachMember(copy, MemberIndices<T>());
         }
     }
 
-    template <typename T, typename C, typename V>
+    template <typename T, std::size_t... I>
+    static void DetachEachMember(T& copy, std::index_sequence<I...>)
+    {
+        (DetachMember<T, std::get<I>(MergeMembers<T>::Members).Mark().Type>(std::get<I>(MergeMembers<T>::Members), copy),
+            ...);
+    }
+
+    template <typename T, MergeType Type, typename C, typename V>
     static void DetachMember(const ParamDecorator<C, V>& member, T& copy)
     {
-        if (member.Mark().Type != MergeType::UPDATE) {
-            return;
+        if constexpr (Type == MergeType::UPDATE) {
+            if (member.IsField()) {
+                DetachValue(member.Field(copy));
+                return;
+            }
+            V value = member.Get(copy);
+            DetachValue(value);
+            SetMember<T>(member, copy, std::move(value));
         }
-        if (member.IsField()) {
-            DetachValue(member.Field(copy));
-            return;
-        }
-        V value = member.Get(copy);
-        DetachValue(value);
-        SetMember<T>(member, copy, std::move(value));
     }
 
     template <typename V>

@@ -145,5 +145,3 @@ struct engine::json::Mapping<ServerUser> {
 
 template struct engine::json::RecordCodec<ServerUser::MobileCodeData>;
 template struct engine::json::RecordCodec<ServerUser>;
-
-ENGINE_DEFAULT_SPECIAL_MEMBERS(ServerUser);
