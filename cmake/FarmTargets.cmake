@@ -1,18 +1,3 @@
-# A unity batch of game sources needs up to 1.7 GB to compile, one of test
-# sources up to 2 GB (both under the sanitizers, a few outliers aside): no more
-# of them compile at once than the machine's memory holds, however many cores
-# it has.
-cmake_host_system_information(RESULT farm_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
-function(farm_job_pool name megabytes_a_job)
-  math(EXPR jobs "${farm_memory_mb} / ${megabytes_a_job}")
-  if(jobs LESS 1)
-    set(jobs 1)
-  endif()
-  set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${name}=${jobs})
-endfunction()
-farm_job_pool(farm_compile 1700)
-farm_job_pool(farm_test_compile 2000)
-
 # One library per source folder, its files found by glob so that adding a class
 # needs no edit here.
 function(farm_library name dir)
@@ -25,7 +10,6 @@ function(farm_library name dir)
       add_library(${name} STATIC ${sources})
     endif()
     farm_unity(${name} ${FARM_UNITY_BATCH})
-    set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE farm_compile)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
@@ -44,7 +28,6 @@ function(farm_tests name dir)
   endif()
   add_executable(${name} ${sources})
   farm_unity(${name} ${FARM_TEST_UNITY_BATCH})
-  set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE farm_test_compile)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   # The speed of test files does not matter, their build time does: they are

@@ -4,6 +4,7 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/Bee.h"
 #include "Map/MapObjects/MapObjectHive.h"
 #include "Map/MapObjects/MapObjectHoneyFlower.h"
