@@ -5,6 +5,9 @@
 
 class Dog : public GroundCollectorAnimal {
 public:
+    // Where the dog is in its trip; the states of every ground animal.
+    using DogState = AnimalState;
+
     static constexpr const char* FEMALE = "f";
     static constexpr const char* MALE = "m";
     static constexpr int SortingOrderInsideValue = 6;

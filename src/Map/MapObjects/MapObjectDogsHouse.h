@@ -4,6 +4,11 @@
 #include "Map/MapObjects/MapObjectGroundCollectorHouse.h"
 
 class MapObjectDogsHouse : public MapObjectGroundCollectorHouse {
+public:
+    // Read by the production views: both must be above 0 for the house to work.
+    int DogsCount() const { return AnimalsCount(); }
+    int TruffelGladesCount() const { return TargetsCount(); }
+
 protected:
     UserAnimalCollectorBase* CollectorOf(const UserData& user) const override;
     std::string AnimalSoundKey() const override { return "DogsHouse"; }

@@ -6,6 +6,10 @@
 
 class MapObjectHedgehogsHouse : public MapObjectGroundCollectorHouse {
 public:
+    // Read by the production views: both must be above 0 for the house to work.
+    int HedgehogsCount() const { return AnimalsCount(); }
+    int MushroomGladesCount() const { return TargetsCount(); }
+
     void UpdateByUserMapObject(
         std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender) override;
 

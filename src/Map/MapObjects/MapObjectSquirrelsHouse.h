@@ -4,6 +4,11 @@
 #include "Map/MapObjects/MapObjectGroundCollectorHouse.h"
 
 class MapObjectSquirrelsHouse : public MapObjectGroundCollectorHouse {
+public:
+    // Read by the production views: both must be above 0 for the house to work.
+    int SquirrelsCount() const { return AnimalsCount(); }
+    int PeanutBushCount() const { return TargetsCount(); }
+
 protected:
     UserAnimalCollectorBase* CollectorOf(const UserData& user) const override;
     std::string AnimalSoundKey() const override { return "SquirrelsHouse"; }

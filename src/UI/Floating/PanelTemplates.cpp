@@ -41,13 +41,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDescription.h"
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -300,17 +297,6 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
     return classes;
 }
 
-std::optional<std::string> ReadLayout(const std::string& path)
-{
-    std::ifstream file(WindowTemplates::Folder() / (path + ".json"), std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 std::optional<engine::Template> PanelTemplates::Load(const std::string& path)
@@ -318,8 +304,7 @@ std::optional<engine::Template> PanelTemplates::Load(const std::string& path)
     if (engine::Resources::Contains(path)) {
         return engine::Resources::Load(path);
     }
-    std::optional<std::string> text = ReadLayout(path);
-    std::optional<engine::Template::Builder> layout = text ? engine::UiDescription::FromText(path, *text) : std::nullopt;
+    std::optional<engine::Template::Builder> layout = WindowTemplates::ReadLayout(path);
     if (!layout) {
         GameLogger::warning("[PanelTemplates] No panel template " + path);
         return std::nullopt;
