@@ -9,6 +9,7 @@
 #include "engine/json/Mapper.h"
 #include "engine/json/RecordCodec.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/json/Value.h"
 
 #include <optional>
 #include <string>
@@ -50,3 +51,7 @@ struct engine::json::Mapping<GetFileResponse<T>> {
     static constexpr auto Fields = std::tuple_cat(
         Mapping<BaseApiResponse>::Fields, std::make_tuple(Field("files", &GetFileResponse<T>::Files)));
 };
+
+// Files are read as plain JSON values only: that reader, with the base answer's
+// fields, is compiled once in GetFileResponse.cpp.
+extern template struct engine::json::RecordCodec<GetFileResponse<engine::json::Value>>;

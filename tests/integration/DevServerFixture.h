@@ -1,0 +1,56 @@
+#pragma once
+// A development server of its own for each test, with a registered player and
+// the wire helpers the tests speak through.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+struct Credentials {
+    std::string Uid;
+    std::string AuthKey;
+};
+
+// An empty FARM_SIGNING_SALT counts as unset: a salt in the caller's own
+// environment must not reach these runs.
+inline const DevServerProcess::Options WithDefaultSalt = {{}, {{"FARM_SIGNING_SALT", ""}}};
+
+class DevServerTest : public testing::Test {
+protected:
+    using Json = devserver_wire::Json;
+    using HttpResult = devserver_wire::HttpResult;
+
+    void SetUp() override;
+
+    Credentials Register();
+    HttpResult Api(Json request, const Credentials& who);
+    HttpResult Api(const Json& request) { return Api(request, Player); }
+    HttpResult Control(const std::string& endpoint, const Json& body);
+    std::size_t Push(const std::string& channel, const Json& payload);
+
+    DevServerProcess Server;
+    Credentials Player;
+};
+
+// The map editor's commands on the sample catalogue: a decor bench (entity 400,
+// 50 coins, storable), a pump house (360, 800 coins) and a free silo (320, not
+// storable); the sample player starts with 1500 coins and a small farm whose
+// objects stand away from the cells used here.
+class DevServerMapTest : public DevServerTest {
+protected:
+    static constexpr int BENCH = 400;
+    static constexpr int PUMP = 360;
+    static constexpr int SILO = 320;
+
+    static Json Placement(int id, int entityId, int x, int y, bool rotated = false);
+    Json Command(const std::string& action, Json request);
+    // What the player record holds now, as the next login reads it.
+    Json Record();
+    Json Changed(const Json& answer) const { return answer["users"][Player.Uid]; }
+    // The farm's row of the object in a player record; null when there is none.
+    static Json FarmRow(const Json& record, int id);
+};
