@@ -46,127 +46,41 @@ public:
     std::optional<QueryErrorType> LastPreloaderKind;
 
     bool HasPreloader() const override { return Preloader; }
-    void ShowPreloaderConnectionError(std::function<void()> onReload, QueryErrorType errorType, const std::string&) override
-    {
-        Calls.push_back("preloader " + std::string(ToString(errorType)));
-        LastPreloaderKind = errorType;
-        LastButton = std::move(onReload);
-    }
-    void MoveWindowsHolderToTop() override { Calls.emplace_back("holder top"); }
-    void MoveWindowsHolderBack() override { Calls.emplace_back("holder back"); }
-    void OpenConnectionErrorWindow(std::optional<std::string> key, std::function<void()> callback) override
-    {
-        Calls.push_back("window " + key.value_or("serverNotAvailable"));
-        LastKey = key;
-        LastButton = std::move(callback);
-    }
-    void AllowNewWindows() override { Calls.emplace_back("allow windows"); }
-    void Reload(bool needChangeSsk, bool forceReload) override
-    {
-        Calls.push_back(std::string("reload ") + (needChangeSsk ? "ssk" : "same-ssk") + (forceReload ? " forced" : ""));
-    }
+    void ShowPreloaderConnectionError(std::function<void()> onReload, QueryErrorType errorType, const std::string&) override;
+    void MoveWindowsHolderToTop() override;
+    void MoveWindowsHolderBack() override;
+    void OpenConnectionErrorWindow(std::optional<std::string> key, std::function<void()> callback) override;
+    void AllowNewWindows() override;
+    void Reload(bool needChangeSsk, bool forceReload) override;
 
     // Presses the button of the last window or preloader error.
-    void Press()
-    {
-        auto button = LastButton;
-        button();
-    }
+    void Press();
 };
+
+class Locker;
 
 class QueryManagerFixture : public GameLoopFixture {
 protected:
     enum class Wire { Scripted, Loopback };
 
-    explicit QueryManagerFixture(Wire wire = Wire::Scripted)
-    {
-        Game::Create();
-        Utils::setMainContainer(&_host);
-        GameTime::Reset();
-        if (wire == Wire::Loopback) {
-            _loopback = std::make_unique<test::ScriptedHttpServer>();
-            _http = std::make_unique<engine::Http>();
-        }
-        _pollHook = _application.AddHook(engine::FramePhase::Network, [this] {
-            _server.Poll();
-            if (_http != nullptr) {
-                _http->Poll();
-            }
-        });
-        Game::User = std::make_shared<UserData>();
-        Game::User->RegisterData = std::make_shared<UserRegisterData>();
-        Game::User->RegisterData->Uid = "u42";
-        Game::User->RegisterData->AuthKey = "secret-auth";
-        Game::Social = std::make_shared<SocialNetwork>();
-        Game::Social->Network = "gpg";
-        Game::IsLoaded.SetValue(true);
-        Game::Network = std::make_shared<GameNetwork>();
-        if (_http != nullptr) {
-            Game::Network->Init(*_http);
-        } else {
-            Game::Network->Init(_server.Transport());
-        }
-        Manager().Server = _loopback != nullptr ? _loopback->BaseUrl() : _server.BaseUrl();
-        Manager().ErrorScreens = _screens;
-        Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
-        _updates = Game::ServerDataUpdater->Updated.Subscribe(
-            [this](const BaseApiResponse& response) { Updated.push_back(response); });
-    }
-
-    ~QueryManagerFixture() override
-    {
-        Game::Network.reset();
-        Game::ServerDataUpdater.reset();
-        Game::User.reset();
-        Game::Social.reset();
-        Game::Locker = nullptr;
-        Game::IsLoaded.SetValue(false);
-        Game::SessionKey.reset();
-        BaseApiRequest::GetLastWindow = nullptr;
-        Utils::setMainContainer(nullptr);
-        GameTime::Reset();
-    }
+    explicit QueryManagerFixture(Wire wire = Wire::Scripted);
+    ~QueryManagerFixture() override;
 
     QueryManager& Manager() { return *Game::Network->QueryManager; }
 
-    Locker& UseLocker()
-    {
-        Locker& locker = engine::GameObject::Create("HUD").AddComponent<Locker>();
-        Game::Locker = &locker;
-        return locker;
-    }
+    Locker& UseLocker();
 
     // Steps frames until `done` holds; a failure tells what the manager had sent and shown by then.
     ::testing::AssertionResult RunUntil(const std::function<bool()>& done, std::string_view awaited = "the condition",
-        std::chrono::milliseconds limit = std::chrono::seconds(10))
-    {
-        return test::RunUntil(done, [this] { Frame(); }, limit, awaited, [this] { return Seen(); });
-    }
+        std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-    std::string Seen() const
-    {
-        const test::HttpScript& script = _loopback != nullptr ? static_cast<const test::HttpScript&>(*_loopback) : _server;
-        std::string seen = std::to_string(script.Count()) + " requests sent; screens:";
-        for (const auto& call : _screens->Calls) {
-            seen += " [" + call + "]";
-        }
-        return seen;
-    }
+    std::string Seen() const;
 
     // Steps frames for a while so that anything still to happen has happened.
-    void Settle(int frames = 40)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    void Settle(int frames = 40);
 
     // The JSON after the 32-digit signature of a recorded body.
-    static engine::json::Value SentJson(const test::ReceivedHttpRequest& request)
-    {
-        return engine::json::Value::parse(request.Body.substr(32));
-    }
+    static engine::json::Value SentJson(const test::ReceivedHttpRequest& request);
 
     // The scripted game server; the loopback one in Wire::Loopback.
     test::ScriptedTransport _server;
