@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -154,7 +155,13 @@ void MapObjectPanels::OpenHelicopterOrders() { GameLogger::info("[MapObjectPanel
 
 void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
 {
-    GameLogger::info("[MapObjectPanels] No fruit tree panel for " + tree.ToString());
+    FloatingPanelsManager* manager = Manager();
+    auto* fruitTree = dynamic_cast<MapObjectFruitTree*>(&tree);
+    if (manager == nullptr || fruitTree == nullptr) {
+        GameLogger::info("[MapObjectPanels] No fruit tree panel for " + tree.ToString());
+        return;
+    }
+    manager->OpenFruitTreePanel(*fruitTree);
 }
 
 void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectPanels] No window for a full silo"); }

@@ -3,7 +3,11 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectFruitTree.h"
+#include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "UI/Floating/FloatingCanvas.h"
+#include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/MapProgressPanelExtensions.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -159,6 +163,24 @@ UiPanelBase* FloatingPanelsManager::OpenBuildingBuildNewPanel(MapObject& obj)
         }
     });
     return panel;
+}
+
+MapProcessPanel* FloatingPanelsManager::OpenCropsProcessPanel(MapObjectProductionAbstract& field)
+{
+    auto* panel = dynamic_cast<MapProcessPanel*>(OpenVariablePanel(PanelType::Process, field, true));
+    return panel != nullptr ? &MapProgressPanelExtensions::SetupForField(*panel, field) : nullptr;
+}
+
+MapProcessPanel* FloatingPanelsManager::OpenBuildingBuildPanel(MapObject& obj)
+{
+    auto* panel = dynamic_cast<MapProcessPanel*>(OpenVariablePanel(PanelType::Process, obj, true));
+    return panel != nullptr ? &MapProgressPanelExtensions::SetupForBuilding(*panel, obj) : nullptr;
+}
+
+MapProcessPanel* FloatingPanelsManager::OpenFruitTreePanel(MapObjectFruitTree& tree)
+{
+    auto* panel = dynamic_cast<MapProcessPanel*>(OpenVariablePanel(PanelType::Process, tree, true));
+    return panel != nullptr ? &MapProgressPanelExtensions::SetupForFruitTree(*panel, tree) : nullptr;
 }
 
 VariablePanelLoader* FloatingPanelsManager::VariablePanelInstance()

@@ -23,6 +23,9 @@
 #include <string_view>
 
 class MapObject;
+class MapObjectFruitTree;
+class MapObjectProductionAbstract;
+class MapProcessPanel;
 class UiPanelBase;
 
 class FloatingPanelsManager : public engine::Component, public IServerLogsClipEvents {
@@ -110,6 +113,11 @@ public:
     // The build panel over a building under construction; the object's
     // BuildPanelOpenned flag holds while it is open.
     UiPanelBase* OpenBuildingBuildNewPanel(MapObject& obj);
+    // The process panel of type Process, set up for a field, a building under
+    // construction or a fruit tree; null when its template carries no such panel.
+    MapProcessPanel* OpenCropsProcessPanel(MapObjectProductionAbstract& field);
+    MapProcessPanel* OpenBuildingBuildPanel(MapObject& obj);
+    MapProcessPanel* OpenFruitTreePanel(MapObjectFruitTree& tree);
     // The host, made anew when it went with the map object it hung under.
     VariablePanelLoader* VariablePanelInstance();
 

@@ -20,6 +20,7 @@
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
+#include "UI/Floating/MapProcessPanel.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
@@ -97,6 +98,27 @@ void AttachBuildProcess(engine::GameObject& root)
     panel.advInstantButton = AddTo<BasicButton>(root, "advInstantButton");
     panel.diamondButton = AddTextIconButton(root, "diamondButton");
 }
+
+ButtonText* AddTextButton(engine::GameObject& root, std::string_view path)
+{
+    auto* button = AddTo<ButtonText>(root, path);
+    if (button != nullptr) {
+        button->text = Find<engine::Text>(button->GetGameObject(), "text");
+    }
+    return button;
+}
+
+// The timer panel's widgets, shared by its variant with the booster.
+void BindProcess(engine::GameObject& root, MapProcessPanel& panel)
+{
+    panel.nameText = Find<engine::Text>(root, "nameText");
+    panel.timeText = Find<engine::Text>(root, "timeText");
+    panel.progressSlider = AddTo<engine::Slider>(root, "progressSlider");
+    panel.button = AddTextButton(root, "button");
+    panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
+}
+
+void AttachProcess(engine::GameObject& root) { BindProcess(root, root.AddComponent<MapProcessPanel>()); }
 
 // The icon bubbles share one layout: an inner content with a button and an icon.
 template <class B>
@@ -287,6 +309,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
+        {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
