@@ -27,6 +27,7 @@
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
+#include "User/Academy/UserAcademy.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Delivery/UserDelivery.h"
 #include "User/DropBox/UserDropBox.h"
@@ -210,6 +211,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
     ActionsByRules = std::make_shared<UserActionsByRules>();
+    Academy = std::make_shared<UserAcademy>(Game::Static != nullptr ? Game::Static->AcademyTreeData : nullptr);
 }
 
 void UserData::Listen()

@@ -27,6 +27,7 @@ class NetworkPoller;
 }
 
 class GameLevel;
+class UserAcademy;
 class UserActions;
 class UserActionsByRules;
 class UserAds;
@@ -193,6 +194,8 @@ public:
     std::shared_ptr<::UserSawmillStorage> UserSawmillStorage;
     // The current player only.
     std::shared_ptr<UserActionsByRules> ActionsByRules;
+    // The current player only: the researched academy levels ("academy").
+    std::shared_ptr<UserAcademy> Academy;
 
     // --- Identity and profile
 

@@ -2,6 +2,7 @@
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Bank/UserBank.h"
+#include "User/Academy/UserAcademy.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -184,6 +185,13 @@ void UserRecordSections::ApplyChannels(UserData& user, const ServerUser& record)
     user.Channels->Update(record.Channels);
     if (user.IsCurrent() && user.Sockets != nullptr) {
         user.Sockets->Subscribe(user.Channels->All);
+    }
+}
+
+void UserRecordSections::ApplyAcademy(UserData& user, const ServerUser& record)
+{
+    if (user.Academy != nullptr) {
+        user.Academy->Update(record.Academy ? &*record.Academy : nullptr);
     }
 }
 

@@ -53,6 +53,8 @@ private:
     static void ApplyActionsByRules(UserData& user, const ServerUser& record);
     // "stats": the payment figures.
     static void ApplyStats(UserData& user, const ServerUser& record);
+    // "academy": the researched node levels.
+    static void ApplyAcademy(UserData& user, const ServerUser& record);
     // "action", then "story_actions".
     static void ApplyOffers(UserData& user, const ServerUser& record);
     // "buff": the stored and running buffs, whole.
@@ -66,7 +68,7 @@ private:
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 21> Order{
+    static constexpr std::array<Section, 22> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -75,6 +77,7 @@ private:
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyNotifications,
         &UserRecordSections::ApplyActions,
+        &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplyDynamicStatic,
