@@ -4,15 +4,18 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/AllowUpdateContentComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjectBuildAlarms.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapPlaceholders.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Static/Areas/Area.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -27,6 +30,7 @@
 #include "engine/scene/SortingGroup.h"
 
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -182,6 +186,32 @@ void MapObject::UpdateContent()
         return;
     }
     CreateContent(UserMapObject->GetAssetPath());
+    CheckSkinAsNew();
+}
+
+void MapObject::CheckSkinAsNew()
+{
+    auto* skin = CanUseSkin() ? UserMapObject->GetUserMapComponent<UserSkinObjectComponent>() : nullptr;
+    if (skin == nullptr || !skin->IsNewSkin) {
+        return;
+    }
+    skin->SetViewed();
+    engine::Handle<MapObject> self(this);
+    ReloadContentPromise.Then([] { return Utils::NextFrame(NEW_SKIN_FRAMES); })
+        .Then([self] {
+            MapObject* object = self.Get();
+            MapBase* map = object != nullptr ? object->Container() : nullptr;
+            if (map == nullptr || map->Disposed || !map->ViewPort) {
+                throw std::runtime_error("[MapObject] The object with a new skin went before the camera reached it");
+            }
+            return map->ViewPort->MoveTo(object, NEW_SKIN_FLIGHT_SECONDS, map->ViewPort->Zoom(), {});
+        })
+        .Then([self] {
+            if (MapObject* object = self.Get()) {
+                MapObjectFeatures::Instance().CreateHand(*object);
+            }
+        })
+        .Catch([](const std::exception_ptr&) {});
 }
 
 void MapObject::CreateContent(const std::string& newClassName)

@@ -34,6 +34,8 @@ class ShapeRenderer;
 class MapObject : public IsoObject {
 public:
     static constexpr float SoundRepairProbability = 0.05f;
+    static constexpr int NEW_SKIN_FRAMES = 2;
+    static constexpr float NEW_SKIN_FLIGHT_SECONDS = 0.5f;
 
     MapObject();
     ~MapObject() override;
@@ -74,6 +76,9 @@ public:
     virtual void UpdateByUserMapObject(
         std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender);
     virtual void UpdateContent();
+    // A skin the player has not seen yet: once its art is in, the camera flies
+    // to the object and the tutorial hand points at it, and the skin counts as seen.
+    void CheckSkinAsNew();
     virtual void CreateContent(const std::string& newClassName);
     virtual void OnBuildTimer();
     virtual void UpdateAfterContent();

@@ -6,7 +6,10 @@
 #include "game/Map/MapSceneFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
+#include "IsoEngine/IsoViewPort.h"
 #include "Map/MapObjectFactory.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMapObject.h"
 
 #include "engine/scene/ShapeRenderer.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -27,7 +31,38 @@ protected:
         Frames(2);
     }
 
+    ~MapObjectsTest() override { MapObjectFeatures::SetInstance(nullptr); }
+
     static int SceneObjects() { return static_cast<int>(Game::Map()->MapObjects().size()); }
+
+    // The ids of the objects the tutorial hand is asked to point at.
+    std::vector<int>& RecordHands()
+    {
+        class HandRecorder : public MapObjectFeatures {
+        public:
+            explicit HandRecorder(std::vector<int>& pointed) : _pointed(pointed) {}
+            engine::Promise<engine::Handle<engine::GameObject>> CreateHand(MapObject& target) override
+            {
+                _pointed.push_back(target.Id());
+                return MapObjectFeatures::CreateHand(target);
+            }
+
+        private:
+            std::vector<int>& _pointed;
+        };
+        MapObjectFeatures::SetInstance(std::make_unique<HandRecorder>(Hands));
+        return Hands;
+    }
+
+    // Gives the building a skin the player has not seen.
+    static UserSkinObjectComponent& NewSkin(MapObject& building)
+    {
+        auto& skin = building.UserMapObject->AddUserMapComponent<UserSkinObjectComponent>();
+        skin.IsNewSkin = true;
+        return skin;
+    }
+
+    std::vector<int> Hands;
 };
 
 TEST_F(MapObjectsTest, TheClassTableNamesTheSceneClassOfEachModel)
@@ -117,6 +152,46 @@ TEST_F(MapObjectsTest, ASpeedUpTheModelRefusesLeavesTheObjectAsItWas)
     EXPECT_FALSE(bench.SpeedUpBuild());
     EXPECT_EQ(bench.GetCurrentContentAssetName(), shownArt);
     EXPECT_FALSE(bench.GetGameObject().GetComponent<engine::ShapeRenderer>() == nullptr) << "its block is still there";
+}
+
+TEST_F(MapObjectsTest, ANewSkinFliesTheCameraToItsObjectAndPointsAtItOnlyOnce)
+{
+    const std::vector<int>& hands = RecordHands();
+    MapObject& bakery = Shown(2);
+    IsoViewPort& camera = *Game::Map()->ViewPort;
+    const float zoom = camera.Zoom();
+    ASSERT_NE(camera.CenterPoint(), bakery.Position());
+    UserSkinObjectComponent& skin = NewSkin(bakery);
+
+    bakery.UpdateContent();
+    EXPECT_FALSE(skin.IsNewSkin) << "seen as soon as it is shown";
+    Frames(60);
+    const IsoCell centre = camera.CenterPoint();
+    EXPECT_LE(std::abs(centre.x - bakery.Position().x), 1) << "the camera looks at the object";
+    EXPECT_LE(std::abs(centre.y - bakery.Position().y), 1);
+    EXPECT_NEAR(camera.Zoom(), zoom, 0.01f) << "the flight keeps the camera's size";
+    EXPECT_EQ(hands, std::vector<int>{2});
+
+    camera.SetCameraPosition(Game::Map()->TileMatrix->GetCellCenterWorld(MapHome::START_POSITION), true);
+    bakery.UpdateContent();
+    Frames(60);
+    EXPECT_EQ(camera.CenterPoint(), MapHome::START_POSITION) << "a seen skin does not fly again";
+    EXPECT_EQ(hands.size(), 1u);
+}
+
+TEST_F(MapObjectsTest, ANewSkinWhoseObjectGoesBeforeTheFlightPointsAtNothing)
+{
+    const std::vector<int>& hands = RecordHands();
+    IsoViewPort& camera = *Game::Map()->ViewPort;
+    const IsoCell before = camera.CenterPoint();
+    MapObject& bakery = Shown(2);
+    NewSkin(bakery);
+
+    bakery.UpdateContent();
+    SetFarm(R"({"map":[[-2,200]]})");
+    Frames(60);
+    EXPECT_EQ(camera.CenterPoint(), before);
+    EXPECT_TRUE(hands.empty());
 }
 
 TEST_F(MapObjectsTest, TheRepairDustPlaysInFrontOfTheObjectAndGoesWhenItEnds)
