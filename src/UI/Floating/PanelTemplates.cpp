@@ -315,6 +315,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
+        {PanelTemplates::PathOf(PanelType::ProductionComp), &ProductionViewTemplate::AttachComp},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
     };
     return classes;

@@ -44,14 +44,14 @@ namespace {
 // The main tutorial step at which contract cells may turn green.
 constexpr int TUTOR_GREEN_CONTRACTS_STEP = 11;
 
-int PlayerLevel()
-{
-    return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 1;
-}
-
 bool InMainTutor() { return Game::Tutor() != nullptr && Game::Tutor()->IsMainTutor(); }
 
 } // namespace
+
+int ProductionView::PlayerLevel()
+{
+    return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 1;
+}
 
 engine::GameObject& ProductionView::Init(::MapObject* obj) { return Init(obj, 0); }
 
@@ -64,6 +64,11 @@ engine::GameObject& ProductionView::Init(::MapObject* obj, int page)
 void ProductionView::Init(MapObjectProductionAbstract* production, int page)
 {
     _production = production;
+    Setup(page);
+}
+
+void ProductionView::Setup(int page)
+{
     dragContractsBgs.clear();
     for (const auto& cell : dragContracts) {
         dragContractsBgs.emplace_back(cell ? cell->GetGameObject().GetComponent<engine::Image>() : nullptr);
@@ -327,18 +332,23 @@ int ProductionView::CurrentPage() const
     return selector != nullptr ? selector->CurrentPage().Value() : 0;
 }
 
+UserEntityStars* ProductionView::StarsRecord() const
+{
+    UserMapObjectProduction* model = Model();
+    std::shared_ptr<EntityProduction> entity = model != nullptr ? model->ProductionEntity() : nullptr;
+    return entity != nullptr && !entity->CanPlaceInZoo && !entity->Stars.empty() && Game::User != nullptr &&
+                   Game::User->EntitiesStars != nullptr
+               ? Game::User->EntitiesStars->GetByEntity(entity.get())
+               : nullptr;
+}
+
 void ProductionView::InitStars()
 {
     StarsPanelView* stars = StarsView.Get();
-    UserMapObjectProduction* model = Model();
-    std::shared_ptr<EntityProduction> entity = model != nullptr ? model->ProductionEntity() : nullptr;
     if (stars == nullptr) {
         return;
     }
-    UserEntityStars* record = entity != nullptr && !entity->CanPlaceInZoo && !entity->Stars.empty() && Game::User != nullptr &&
-                                      Game::User->EntitiesStars != nullptr
-                                  ? Game::User->EntitiesStars->GetByEntity(entity.get())
-                                  : nullptr;
+    UserEntityStars* record = StarsRecord();
     stars->GetGameObject().SetActive(record != nullptr);
     _starsClick.Dispose();
     if (record == nullptr) {

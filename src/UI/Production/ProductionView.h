@@ -24,6 +24,7 @@ class ProductionSlotView;
 class ProductionSlotViewActive;
 class StarsPanelView;
 class TabPagesSelectorDynamic;
+class UserEntityStars;
 class UserMapObjectProduction;
 class UserMapObjectSlot;
 
@@ -76,23 +77,28 @@ public:
     BasicButton* BoostButton() const { return boostButton.Get(); }
 
     MapObjectProductionAbstract* Production() const { return _production.Get(); }
-    ContractList GetAllContractsToDisplay() const;
+    virtual ContractList GetAllContractsToDisplay() const;
     // Sorted by level, keeping every unlocked contract and those of the next unlock level only.
     static ContractList PreprocessContracts(ContractList contracts, int playerLevel);
+    static int PlayerLevel();
 
 protected:
     void OnDestroy() override;
+    // Binds the cells to the model; the caller has chosen what the model is.
+    void Setup(int page);
+    virtual UserMapObjectProduction* Model() const;
+    virtual bool IsGreen(const ::Contract& contract) const;
+    // The player's star record the stars button shows; none hides the button.
+    virtual UserEntityStars* StarsRecord() const;
+    void CloseView();
 
 private:
-    UserMapObjectProduction* Model() const;
     int PageSize() const { return static_cast<int>(dragContracts.size()); }
     int CurrentPage() const;
     void InitStars();
-    void CloseView();
     void RefreshBoostAmount();
     void OnBoostTick();
     void OnBoostClick();
-    bool IsGreen(const ::Contract& contract) const;
     void UpdateBackground(std::size_t index, const std::shared_ptr<::Contract>& contract);
     void UpdateBackgrounds(const ContractList& contracts);
     void SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract);

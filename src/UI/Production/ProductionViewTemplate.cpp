@@ -9,6 +9,7 @@
 #include "UI/Production/ProductionSlotView.h"
 #include "UI/Production/ProductionSlotViewActive.h"
 #include "UI/Production/ProductionView.h"
+#include "UI/Production/ProductionViewComp.h"
 #include "UI/Production/StarsPanelView.h"
 
 #include "engine/scene/GameObject.h"
@@ -162,13 +163,18 @@ void AttachButtons(engine::GameObject& root, ProductionView& view)
     view.boostAmount = NodeComponent<engine::Text>(root, "boostButton/boostAmount");
 }
 
-} // namespace
-
-void ProductionViewTemplate::Attach(engine::GameObject& root)
+template <class View>
+void AttachView(engine::GameObject& root)
 {
-    auto& view = root.AddComponent<ProductionView>();
+    auto& view = root.AddComponent<View>();
     AttachSlots(root, view);
     AttachActiveSlot(root, view);
     AttachContracts(root, view);
     AttachButtons(root, view);
 }
+
+} // namespace
+
+void ProductionViewTemplate::Attach(engine::GameObject& root) { AttachView<ProductionView>(root); }
+
+void ProductionViewTemplate::AttachComp(engine::GameObject& root) { AttachView<ProductionViewComp>(root); }

@@ -12,4 +12,6 @@ public:
     static constexpr int CONTRACTS_PER_PAGE = 4;
 
     static void Attach(engine::GameObject& root);
+    // The same layout for a production that is a map object's component.
+    static void AttachComp(engine::GameObject& root);
 };

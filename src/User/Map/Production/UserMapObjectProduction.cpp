@@ -16,6 +16,7 @@
 #include "Static/Contracts/Contract.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Contracts/DynamicContract.h"
+#include "Static/Contracts/StoryContract.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityProduction.h"
@@ -117,6 +118,9 @@ void UserMapObjectProduction::UpdateProductionData(const ServerUserMapObject& da
         WorkerIndex = *data.WorkerIndex;
     }
     SkipWorkers = data.SkipWorkers.value_or(0) > 0;
+    if (data.Capacity) {
+        Capacity = std::map<int, int>(data.Capacity->begin(), data.Capacity->end());
+    }
     LevelAlreadyDoubled = data.LevelAlreadyDoubled.value_or(0) > 0;
     auto entity = ProductionEntity();
     if (SkipWorkers && entity != nullptr && entity->WorkersData != nullptr) {
@@ -441,6 +445,9 @@ bool UserMapObjectProduction::RunContract(std::shared_ptr<Contract> contract, Us
     if (UserItems* items = PlayerItems()) {
         items->RemoveItems(contract->InItems, AreaId());
     }
+    if (auto story = std::dynamic_pointer_cast<StoryContract>(contract); story != nullptr && story->MaxCount > 0) {
+        Capacity[story->Id] += 1;
+    }
     if (auto dynamic = std::dynamic_pointer_cast<DynamicContract>(contract)) {
         UserMapRequests::Queue(std::make_shared<DynamicContractStartOperation>(AreaId(), runner.Id, dynamic->StringId, Id));
         dynamic->UsedLocal += 1;
@@ -449,6 +456,12 @@ bool UserMapObjectProduction::RunContract(std::shared_ptr<Contract> contract, Us
     }
     EventController::TriggerEvent(MapEvents::SomeContractStarcedEvent(contract));
     return true;
+}
+
+int UserMapObjectProduction::GetCapacity(int contractId) const
+{
+    const auto found = Capacity.find(contractId);
+    return found != Capacity.end() ? found->second : 0;
 }
 
 bool UserMapObjectProduction::RunInstantFakeContract(std::shared_ptr<Contract> contract, UserMapObjectSlot* slot)

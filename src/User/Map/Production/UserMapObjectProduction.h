@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ public:
     bool CanRunContract(const ::Contract& contract, const UserMapObjectSlot* slot) const;
     bool CanRunContractByWorkers() const;
     bool CanRunFakeContract(const ::Contract& contract, const UserMapObjectSlot* slot) const;
+    // How many of a stock-limited story contract the building has made; 0 without an entry.
+    int GetCapacity(int contractId) const;
 
     std::int64_t EndUseTime = 0;
     SlotList Slots;
@@ -93,6 +96,7 @@ public:
     bool SkipWorkers = false;
     bool LevelAlreadyDoubled = false;
     engine::Event<UserMapObjectSlot&> RanContractEvent;
+    std::map<int, int> Capacity;
 
 protected:
     virtual SlotPtr MakeSlot(int id);

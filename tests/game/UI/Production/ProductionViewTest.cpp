@@ -3,7 +3,7 @@
 // with two taps, the stars button, and the view going once the running
 // contract is done.
 
-#include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/UI/Production/ProductionPanelFixture.h"
 
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Static/GameLevels/GameLevel.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-class ProductionViewTest : public test::ProductionSceneFixture {
+class ProductionViewTest : public test::ProductionPanelFixture<ProductionView> {
 protected:
     static constexpr int MILL_ID = 10;
     static constexpr int CRYSTALS = 2;
@@ -60,47 +60,10 @@ protected:
         Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
     }
 
-    static void PlayerAtLevel(int level)
-    {
-        auto shown = std::make_shared<GameLevel>();
-        shown->Id = level;
-        Game::User->Level = shown;
-    }
-    static MapObjectProduction& Mill() { return dynamic_cast<MapObjectProduction&>(Shown(MILL_ID)); }
     static UserMapObjectProduction& Model() { return dynamic_cast<UserMapObjectProduction&>(*Farm()[MILL_ID]); }
 
-    ProductionView& Open(int page = 0)
-    {
-        std::optional<engine::Template> layout = PanelTemplates::Load(PanelTemplates::PathOf(PanelType::Production));
-        EXPECT_TRUE(layout.has_value());
-        auto* view = layout->Instantiate().GetComponent<ProductionView>();
-        EXPECT_NE(view, nullptr);
-        view->Init(&Mill(), page);
-        Frames(2);
-        _view = view;
-        return *view;
-    }
-    ProductionView* View() const { return _view.Get(); }
-
-    // The contract ids of the cells shown, in cell order.
-    std::vector<int> ShownContracts() const
-    {
-        std::vector<int> ids;
-        for (const auto& cell : View()->dragContracts) {
-            if (cell->GetGameObject().ActiveSelf()) {
-                ids.push_back(cell->Contract()->Id);
-            }
-        }
-        return ids;
-    }
-    void Tap(std::size_t cell)
-    {
-        View()->dragContracts.at(cell)->btn->OnClick().OnNext(engine::Unit{});
-        Frames(2);
-    }
-
-private:
-    engine::Handle<ProductionView> _view;
+    ProductionView& Open(int page = 0) { return OpenPanel(PanelType::Production, MILL_ID, page); }
+    ProductionView* View() const { return OpenedView(); }
 };
 
 TEST_F(ProductionViewTest, UnlockedContractsAndThoseOfTheNextUnlockLevelAreListedByLevel)
