@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -29,6 +30,23 @@ inline DomElement FromDom(const simdjson::dom::element& dom)
     DomElement element;
     std::memcpy(&element, static_cast<const void*>(&dom), sizeof element);
     return element;
+}
+
+// The tape keeps every integer that fits as int64; the kinds follow nlohmann's.
+inline NodeKind KindOnTape(const simdjson::internal::tape_ref& tape)
+{
+    using simdjson::internal::tape_type;
+    switch (tape.tape_ref_type()) {
+    case tape_type::TRUE_VALUE:
+    case tape_type::FALSE_VALUE: return NodeKind::Boolean;
+    case tape_type::INT64: return tape.next_tape_value<std::int64_t>() < 0 ? NodeKind::Integer : NodeKind::Unsigned;
+    case tape_type::UINT64: return NodeKind::Unsigned;
+    case tape_type::DOUBLE: return NodeKind::Float;
+    case tape_type::STRING: return NodeKind::String;
+    case tape_type::START_ARRAY: return NodeKind::Array;
+    case tape_type::START_OBJECT: return NodeKind::Object;
+    default: return NodeKind::Null;
+    }
 }
 
 // visit(index on the tape) for each element of an array, or each key of an

@@ -9,51 +9,52 @@ namespace engine::json {
 namespace {
 
 constexpr std::size_t NotIndexed = ~std::size_t{0};
+constexpr std::size_t HeadSize = 8;
 
-std::uint64_t Load(const char* bytes, std::size_t count)
+// A key's head: its first eight bytes in one word, zero-filled past the end
+// of a shorter key, so that with the length it tells apart keys of up to
+// eight bytes without a compare. Reads no byte past the key.
+std::uint64_t HeadOfKey(std::string_view key)
 {
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
+    std::memcpy(&word, key.data(), key.size() < HeadSize ? key.size() : HeadSize);
     return word;
 }
 
-// Eight bytes that, with the length, tell apart keys of up to eight bytes
-// without a compare: the first eight, or for a shorter key its first and last
-// four (or its first, middle and last byte), which overlap to cover it whole.
-// Fixed-size loads only, as this runs for every member of every record.
-std::uint64_t HeadOfKey(std::string_view key)
+// The same head of a key in a parsed document, in one load: the parser's
+// string buffer holds each key's terminating zero and padding after the last,
+// so eight bytes can always be read, and the bytes past the key are masked off.
+// This runs for every member of every record.
+inline std::uint64_t HeadOfDocumentKey(const char* bytes, std::size_t length)
 {
-    const char* bytes = key.data();
-    const std::size_t length = key.size();
-    if (length >= 8) {
-        return Load(bytes, 8);
-    }
-    if (length >= 4) {
-        return Load(bytes, 4) | (Load(bytes + length - 4, 4) << 32);
-    }
-    if (length == 0) {
-        return 0;
-    }
-    return static_cast<unsigned char>(bytes[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[length / 2])) << 8)
-        | (static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[length - 1])) << 16);
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, HeadSize);
+    return length >= HeadSize ? word : word & ((std::uint64_t{1} << (length * 8)) - 1);
 }
 
-std::size_t HashOf(std::uint64_t head, std::size_t length)
+inline std::size_t HashOf(std::uint64_t head, std::size_t length)
 {
-    std::uint64_t hash = (head ^ (length * 0x9e3779b97f4a7c15ull)) * 0xff51afd7ed558ccdull;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    std::uint64_t hash = (head + length) * 0x9e3779b97f4a7c15ull;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
-// A plain position, not an optional: this runs for every member read, and an
-// optional returned through memory stalls each call on its flag.
-std::size_t IndexedPosition(const std::vector<std::string_view>& keys, const std::vector<std::uint64_t>& heads,
-    const std::vector<std::uint32_t>& slots, std::size_t mask, std::string_view key)
+// The index's tables, for the lookups below.
+struct Tables {
+    const std::vector<std::string_view>& Keys;
+    const std::vector<std::uint64_t>& Heads;
+    const std::vector<std::uint32_t>& Slots;
+    std::size_t Mask;
+};
+
+// A plain position, not an optional: an optional returned through memory
+// stalls each call on its flag.
+inline std::size_t Position(const Tables& tables, std::uint64_t head, const char* bytes, std::size_t length)
 {
-    const std::uint64_t head = HeadOfKey(key);
-    for (auto slot = HashOf(head, key.size()) & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
-        auto position = slots[slot] - 1;
-        if (heads[position] == head && keys[position].size() == key.size()
-            && (key.size() <= 8 || keys[position].substr(8) == key.substr(8))) {
+    for (auto slot = HashOf(head, length) & tables.Mask; tables.Slots[slot] != 0; slot = (slot + 1) & tables.Mask) {
+        const auto position = tables.Slots[slot] - 1;
+        if (tables.Heads[position] == head && tables.Keys[position].size() == length
+            && (length <= HeadSize
+                || std::memcmp(tables.Keys[position].data() + HeadSize, bytes + HeadSize, length - HeadSize) == 0)) {
             return position;
         }
     }
@@ -83,32 +84,43 @@ KeyIndex::KeyIndex(std::span<const std::string_view> keys) : _keys(keys.begin(),
 
 std::optional<std::size_t> KeyIndex::Find(std::string_view key) const
 {
-    auto position = IndexedPosition(_keys, _heads, _slots, _mask, key);
+    auto position = Position({_keys, _heads, _slots, _mask}, HeadOfKey(key), key.data(), key.size());
     return position == NotIndexed ? std::nullopt : std::optional<std::size_t>(position);
 }
 
-// A view of a parsed document is walked on its tape here, with no call per
-// member: every record read goes through this loop.
+// A view of a parsed document is walked on its tape here, word by word, and
+// its members are made in place: every record read goes through this loop.
 void KeyIndex::Collect(const Node& object, std::span<std::optional<Node>> members) const
 {
+    const Tables tables{_keys, _heads, _slots, _mask};
     if (object._value != nullptr) {
         object.ForEachMember([&](std::string_view key, const Node& member) {
-            if (auto position = IndexedPosition(_keys, _heads, _slots, _mask, key); position != NotIndexed) {
+            if (auto position = Position(tables, HeadOfKey(key), key.data(), key.size()); position != NotIndexed) {
                 members[position] = member;
             }
         });
         return;
     }
+    using simdjson::internal::tape_ref;
     const auto tape = detail::ToTape(object._element);
     if (tape.tape_ref_type() != simdjson::internal::tape_type::START_OBJECT) {
         return;
     }
-    detail::EachOnTape(tape, [&](std::size_t index) {
-        auto key = simdjson::internal::tape_ref(tape.doc, index).get_string_view();
-        if (auto position = IndexedPosition(_keys, _heads, _slots, _mask, key); position != NotIndexed) {
-            members[position] = Node(detail::DomElement{tape.doc, index + 1});
+    static const Value null;
+    const auto end = tape.matching_brace_index() - 1;
+    for (std::size_t index = tape.json_index + 1; index < end;) {
+        const tape_ref key(tape.doc, index);
+        const tape_ref value(tape.doc, index + 1);
+        const char* bytes = key.get_c_str();
+        const std::size_t length = key.get_string_length();
+        if (auto position = Position(tables, HeadOfDocumentKey(bytes, length), bytes, length); position != NotIndexed) {
+            auto& member = members[position].emplace(null);
+            member._value = nullptr;
+            member._element = detail::DomElement{tape.doc, value.json_index};
+            member._kind = detail::KindOnTape(value);
         }
-    });
+        index = value.after_element();
+    }
 }
 
 } // namespace engine::json

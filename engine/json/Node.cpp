@@ -16,22 +16,6 @@ Node TapeNode(const tape_ref& tape, std::size_t index)
     return Node(detail::DomElement{tape.doc, index});
 }
 
-// The tape keeps every integer that fits as int64; the kinds follow nlohmann's.
-NodeKind KindOfTape(const tape_ref& tape)
-{
-    switch (tape.tape_ref_type()) {
-    case tape_type::TRUE_VALUE:
-    case tape_type::FALSE_VALUE: return NodeKind::Boolean;
-    case tape_type::INT64: return tape.next_tape_value<std::int64_t>() < 0 ? NodeKind::Integer : NodeKind::Unsigned;
-    case tape_type::UINT64: return NodeKind::Unsigned;
-    case tape_type::DOUBLE: return NodeKind::Float;
-    case tape_type::STRING: return NodeKind::String;
-    case tape_type::START_ARRAY: return NodeKind::Array;
-    case tape_type::START_OBJECT: return NodeKind::Object;
-    default: return NodeKind::Null;
-    }
-}
-
 std::size_t CountOnTape(const tape_ref& tape)
 {
     std::size_t count = tape.scope_count();
@@ -90,7 +74,7 @@ std::string_view KindName(NodeKind kind)
     return "unknown";
 }
 
-Node::Node(detail::DomElement element) : _element(element), _kind(KindOfTape(detail::ToTape(element))) {}
+Node::Node(detail::DomElement element) : _element(element), _kind(detail::KindOnTape(detail::ToTape(element))) {}
 
 bool Node::GetBool() const
 {

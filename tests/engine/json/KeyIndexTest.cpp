@@ -1,19 +1,44 @@
 #include "engine/json/KeyIndex.h"
 
+#include "engine/json/Document.h"
+#include "engine/json/Value.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
+
+constexpr std::array<std::string_view, 7> CollectedKeys{
+    "id", "store_clear_price", "store_clear_prices", "store_cl", "", "a", "store_clear_pricf_"};
+
+// Each indexed key's member holds its position; the near misses hold -1 and
+// must land nowhere. Short keys sit at the end of the text too, where the
+// parsed document has no more keys after them.
+const std::string CollectedText = R"({"ID":-1,"store_clear_price":1,"store_c":-1,"store_clear_prices":2,)"
+                                  R"("store_cle":-1,"store_cl":3,"store_clear_pricf":-1,"":4,"idd":-1,)"
+                                  R"("store_clear_pricf_":6,"i":-1,"b":-1,"id":0,"a":5})";
+
+void ExpectEachKeyCollected(const engine::json::Node& object)
+{
+    const engine::json::KeyIndex index(CollectedKeys);
+    std::array<std::optional<engine::json::Node>, CollectedKeys.size()> members;
+    index.Collect(object, members);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        ASSERT_TRUE(members[i].has_value()) << CollectedKeys[i];
+        EXPECT_EQ(members[i]->GetUnsigned(), i) << CollectedKeys[i];
+    }
+}
 
 // Keys that share their first eight bytes, differ only in length, or are
 // empty must still each find their own place, and near misses none.
 TEST(KeyIndexTest, FindsEachKeyAndNothingElse)
 {
-    static constexpr std::array<std::string_view, 7> keys{
-        "id", "store_clear_price", "store_clear_prices", "store_cl", "", "a", "store_clear_pricf_"};
+    const auto& keys = CollectedKeys;
     const engine::json::KeyIndex index(keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(index.Find(keys[i]), std::optional<std::size_t>(i)) << keys[i];
@@ -21,6 +46,31 @@ TEST(KeyIndexTest, FindsEachKeyAndNothingElse)
     for (std::string_view miss : {"ID", "store_clear_pricf", "store_c", "store_cle", "b", "i", "idd"}) {
         EXPECT_EQ(index.Find(miss), std::nullopt) << miss;
     }
+}
+
+// A parsed document's keys are found on its tape, a held value's through its
+// members: both must put every member at its key's place.
+TEST(KeyIndexTest, CollectsTheMembersOfDocumentsAndValuesAlike)
+{
+    engine::json::Document document;
+    ASSERT_TRUE(document.Parse(CollectedText));
+    ExpectEachKeyCollected(document.Root());
+    const auto value = engine::json::Value::parse(CollectedText);
+    ExpectEachKeyCollected(engine::json::Node(value));
+}
+
+// Of a key written twice the later member counts.
+TEST(KeyIndexTest, KeepsTheLaterMemberOfARepeatedKey)
+{
+    engine::json::Document document;
+    ASSERT_TRUE(document.Parse(R"({"a":1,"id":2,"a":3})"));
+    static constexpr std::array<std::string_view, 2> keys{"id", "a"};
+    const engine::json::KeyIndex index(keys);
+    std::array<std::optional<engine::json::Node>, 2> members;
+    index.Collect(document.Root(), members);
+    ASSERT_TRUE(members[1].has_value());
+    EXPECT_EQ(members[1]->GetUnsigned(), 3u);
+    EXPECT_EQ(members[0]->GetUnsigned(), 2u);
 }
 
 } // namespace
