@@ -2,6 +2,7 @@
 
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "Tutors/TutorHand.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Hints/HintViews.h"
 #include "UI/Hints/ItemSourceHintChain.h"
@@ -49,6 +50,20 @@ void ItemWhereCanGetHintBubble::ClickButton(std::shared_ptr<Item> item, std::sha
             }
         })
         .Done();
+}
+
+void ItemWhereCanGetHintBubble::GetTutorHandOnMapObject(MapObject* mapObject)
+{
+    // A missing object is logged where the hand is refused.
+    TutorHand::CreateHand(mapObject, 4.0f)
+        .Done(
+            [](const engine::Handle<TutorHand>& hand) {
+                if (TutorHand* last = _lastHand.Get(); last != nullptr && last != hand.Get()) {
+                    last->Close();
+                }
+                _lastHand = hand;
+            },
+            [](const std::exception_ptr&) {});
 }
 
 void ItemWhereCanGetHintBubble::OnOnDestroy()

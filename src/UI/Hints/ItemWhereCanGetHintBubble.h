@@ -15,6 +15,8 @@
 class ButtonText;
 class Entity;
 class Item;
+class MapObject;
+class TutorHand;
 
 namespace engine {
 class Image;
@@ -37,6 +39,9 @@ public:
     // Closes the windows, shows the home farm, then the item's source on it.
     void ClickButton(std::shared_ptr<Item> item, std::shared_ptr<Entity> entity);
     engine::GameObject* ProductionIconEntity() const { return _productionIconEntity.Icon(); }
+    // One hand for the whole class: a new hand over the object closes the last one once it is ready.
+    static void GetTutorHandOnMapObject(MapObject* mapObject);
+    static TutorHand* LastHand() { return _lastHand.Get(); }
 
 protected:
     void OnOnDestroy() override;
@@ -44,6 +49,8 @@ protected:
 private:
     std::shared_ptr<Entity> FindSource(const Item& item) const;
     void ShowSource(const std::shared_ptr<Item>& item, const std::shared_ptr<Entity>& entity);
+
+    static inline engine::Handle<TutorHand> _lastHand;
 
     EntityIconSlot _productionIconEntity;
     engine::Disposable _click;

@@ -8,7 +8,10 @@
 #include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/ControlElements/SubjectCountView.h"
 #include "UI/ControlElements/TutorCarousel.h"
+#include "UI/ControlElements/TutorCarouselAuto.h"
+#include "UI/ControlElements/TutorPanel.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
+#include "Utils/Utils.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -120,6 +123,45 @@ TEST_F(ContentViewsTest, CarouselsShowOnlyThePagesPanel)
     tutor.PageUp();
     EXPECT_FALSE(Active(*tutor.panels[0]));
     EXPECT_TRUE(Active(*tutor.panels[1]));
+}
+
+TEST_F(ContentViewsTest, TheTutorCarouselMakesOnePanelAndDotPerPairInOrder)
+{
+    auto& root = Node("carousel");
+    auto& carousel = root.AddComponent<TutorCarouselAuto>();
+    carousel.dotParent = &Node("dots", &root);
+    carousel.panelParent = &engine::RectTransform::Ensure(Node("pages", &root));
+    carousel.dot = engine::Template("dot", [](engine::GameObject& dot) {
+        engine::RectTransform::Ensure(dot);
+        dot.AddComponent<engine::Toggle>();
+    });
+    carousel.panel = engine::Template("TutorPanel", [](engine::GameObject& page) {
+        engine::RectTransform::Ensure(page);
+        auto& panel = page.AddComponent<TutorPanel>();
+        panel.label = &Node("label", &page).AddComponent<engine::Text>();
+    });
+    const auto labelOf = [&carousel](std::size_t page) {
+        return carousel.Panels()[page]->GetComponent<TutorPanel>()->label->GetText();
+    };
+    using Pages = std::vector<TutorCarouselAuto::Page>;
+    carousel.Init(Pages{{"img/tutor/page_1", "meta1_help_1"}, {"img/tutor/page_2", "meta1_help_2"}});
+    ASSERT_EQ(carousel.Panels().size(), 2u);
+    EXPECT_EQ(carousel.toggles.size(), 2u);
+    EXPECT_EQ(labelOf(0), Utils::Localize("meta1_help_1"));
+    EXPECT_EQ(labelOf(1), Utils::Localize("meta1_help_2"));
+    EXPECT_TRUE(Active(*carousel.Panels()[0]));
+    EXPECT_FALSE(Active(*carousel.Panels()[1]));
+    carousel.PageUp();
+    EXPECT_TRUE(Active(*carousel.Panels()[1]));
+    EXPECT_TRUE(carousel.toggles[1]->IsOn());
+
+    // A second Init starts again at page 0 with only its own pages.
+    carousel.Init(Pages{{"img/tutor/page_3", "meta1_help_3"}});
+    Frame();
+    EXPECT_EQ(carousel.Current.Value(), 0);
+    ASSERT_EQ(carousel.Panels().size(), 1u);
+    EXPECT_EQ(labelOf(0), Utils::Localize("meta1_help_3"));
+    EXPECT_EQ(carousel.panelParent->GetGameObject().Find("TutorPanel"), carousel.Panels()[0].Get()) << "the old pages are gone";
 }
 
 } // namespace

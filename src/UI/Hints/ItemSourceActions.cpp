@@ -1,0 +1,130 @@
+#include "UI/Hints/ItemSourceActions.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/EntityProduction.h"
+#include "Static/Items/Item.h"
+#include "Static/Shop/ShopItemEntity.h"
+#include "Static/StaticData.h"
+#include "UI/Hints/ItemWhereCanGetHintBubble.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/GameChecks.h"
+#include "User/Map/UserMapObject.h"
+#include "User/Train/UserTrainOrders.h"
+
+#include "engine/scene/Handle.h"
+
+#include <algorithm>
+#include <string>
+
+std::shared_ptr<Entity> ItemSourceActions::FindProducer(const Item& item)
+{
+    if (Game::Static == nullptr || Game::Static->Contracts == nullptr) {
+        return nullptr;
+    }
+    const auto contract = Game::Static->Contracts->GetFirstByResultItem(&item);
+    return contract != nullptr ? contract->ProductionEntity() : nullptr;
+}
+
+bool ItemSourceActions::CanGetByTrain(const Item& item)
+{
+    if (Game::Checks == nullptr || !Game::Checks->IsTrainAvailable(false) || !item.CanTakeOn || Game::Static == nullptr
+        || Game::Static->Entities == nullptr) {
+        return false;
+    }
+    return std::any_of(item.CanTakeOn->begin(), item.CanTakeOn->end(), [](int id) {
+        const auto entity = Game::Static->Entities->Get(id);
+        return entity != nullptr && entity->ModelId == RAILWAY_STATION;
+    });
+}
+
+std::shared_ptr<Entity> ItemSourceActions::RailwayStation()
+{
+    return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(RAILWAY_STATION)
+                                                                        : nullptr;
+}
+
+void ItemSourceActions::ShowProducer(const Item& item, bool shopCheck)
+{
+    const std::shared_ptr<Entity> producer = FindProducer(item);
+    if (producer == nullptr) {
+        GameLogger::warning("[ItemSourceActions] Nothing makes the item " + item.ModelId);
+        return;
+    }
+    MapBase* map = Game::Map();
+    if (MapObject* building = map != nullptr ? map->GetObjectByEntity(*producer) : nullptr) {
+        GoToAndClick(*building);
+        return;
+    }
+    const auto shopItem = ShopItemEntity::FakeShopItem(producer);
+    if (shopCheck && Game::Checks != nullptr && !Game::Checks->CanBuy(shopItem.get())) {
+        GameLogger::warning("[ItemSourceActions] The shop cannot sell " + producer->ModelId);
+        return;
+    }
+    OpenShop(*producer);
+}
+
+void ItemSourceActions::ShowRailwayStation(const Item& item)
+{
+    MapBase* map = Game::Map();
+    MapObject* station = map != nullptr ? map->GetObjectByEntityModelId(std::string(RAILWAY_STATION)) : nullptr;
+    if (station == nullptr) {
+        GameLogger::warning("[ItemSourceActions] No railway station on the map for " + item.ModelId);
+        return;
+    }
+    if (TrainTakesOrders(*station)) {
+        GoToAndClick(*station);
+        return;
+    }
+    MoveCameraTo(*station).Done();
+    // A train not open at the player's level gets no hand either.
+    if (Game::Checks != nullptr && Game::Checks->IsTrainAvailable(false)) {
+        ItemWhereCanGetHintBubble::GetTutorHandOnMapObject(station);
+    }
+}
+
+void ItemSourceActions::OpenShop(const Entity& entity)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        GameLogger::warning("[ItemSourceActions] No windows to open the shop on " + entity.ModelId);
+        return;
+    }
+    const auto shopItem = ShopItemEntity::FakeShopItem(entity.Id);
+    WindowsControllerExtension::OpenShopScreen(*windows, shopItem.get());
+}
+
+void ItemSourceActions::GoToAndClick(MapObject& object)
+{
+    engine::Handle<MapObject> target(&object);
+    MoveCameraTo(object).Done([target] {
+        if (target) {
+            target->SimulateClick();
+        }
+    });
+}
+
+engine::Promise<void> ItemSourceActions::MoveCameraTo(const MapObject& object)
+{
+    MapBase* map = Game::Map();
+    if (map == nullptr || !map->ViewPort) {
+        return engine::Promise<void>::Resolved();
+    }
+    return map->ViewPort->ZoomAndMove(CAMERA_ZOOM, object.WorldPosition(), CAMERA_TIME);
+}
+
+bool ItemSourceActions::TrainTakesOrders(const MapObject& station)
+{
+    if (Game::Checks == nullptr || !Game::Checks->IsTrainAvailable(false)) {
+        return false;
+    }
+    const auto& train = UserTrainOrders::Current;
+    const bool built = station.UserMapObject != nullptr && !station.UserMapObject->IsUnderConstruction();
+    return built && train != nullptr && train->TimeLeftToEnd() > 0;
+}

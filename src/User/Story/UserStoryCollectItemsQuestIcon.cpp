@@ -1,0 +1,25 @@
+#include "User/Story/UserStoryCollectItemsQuestIcon.h"
+
+#include "GameLogger.h"
+#include "User/Story/UserStoryCollectItemsQuest.h"
+
+#include <stdexcept>
+
+UserStoryCollectItemsQuestIcon::UserStoryCollectItemsQuestIcon(std::shared_ptr<::UserStoryCollectItemsQuest> quest)
+    : _quest(std::move(quest))
+{
+}
+
+bool UserStoryCollectItemsQuestIcon::IsAvailable() const { return _quest != nullptr && _quest->IsAvailable(); }
+
+engine::Promise<OfferIcon*> UserStoryCollectItemsQuestIcon::GetIcon()
+{
+    GameLogger::warning("[UserStoryCollectItemsQuestIcon] The collect-items quest icon has no template");
+    return engine::Promise<OfferIcon*>::Rejected(
+        std::make_exception_ptr(std::runtime_error("no collect-items quest icon template")));
+}
+
+void UserStoryCollectItemsQuestIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
+{
+    GameLogger::warning("[UserStoryCollectItemsQuestIcon] The collect-items quest window is not available");
+}

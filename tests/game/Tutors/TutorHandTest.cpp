@@ -1,0 +1,101 @@
+// Pointing hands over a map object or an interface element: refused without a
+// target, counted until the fade of their closing has ended, and the one hand
+// the where-to-get hint keeps.
+
+#include "game/Map/MapSceneFixture.h"
+
+#include "Map/MapObject.h"
+#include "Tutors/TutorHand.h"
+#include "UI/Hints/ItemWhereCanGetHintBubble.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TutorHandTest : public test::MapSceneFixture {
+protected:
+    TutorHandTest()
+    {
+        SetFarm(R"({"map":[[1,100,20,66,0],[2,100,24,66,0]]})");
+        EXPECT_TRUE(Load(Farm()));
+        Frames(2);
+    }
+
+    // The hand the promise gave, or null when it was refused.
+    static TutorHand* Made(const engine::Promise<engine::Handle<TutorHand>>& promise)
+    {
+        TutorHand* made = nullptr;
+        promise.Done([&made](const engine::Handle<TutorHand>& hand) { made = hand.Get(); }, [](const std::exception_ptr&) {});
+        return made;
+    }
+    static TutorHand* HandOver(const MapObject& object)
+    {
+        engine::GameObject* node = object.GetGameObject().Find(TutorHand::HAND_NAME);
+        return node != nullptr ? node->GetComponent<TutorHand>() : nullptr;
+    }
+};
+
+TEST_F(TutorHandTest, AHandStandsOverItsTargetAndAMissingTargetIsRefused)
+{
+    const int before = TutorHand::CurrentOppenedHands();
+    MapObject& object = Shown(1);
+    TutorHand* hand = Made(TutorHand::CreateHand(&object, 4.0f));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(HandOver(object), hand);
+    EXPECT_EQ(hand->Interval(), 4.0f);
+    hand->SetOffset(1.0f, 2.0f);
+    hand->SetOffset(1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(hand->GetTransform().LocalPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(hand->GetTransform().LocalPosition().y, 2.0f);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1);
+
+    EXPECT_EQ(Made(TutorHand::CreateHand(nullptr)), nullptr);
+    EXPECT_EQ(Made(TutorHand::CreateHandUI(nullptr, 0.0f)), nullptr);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1) << "refused hands are not counted";
+}
+
+TEST_F(TutorHandTest, AClosingHandFadesOutAndCountsUntilItIsGone)
+{
+    const int before = TutorHand::CurrentOppenedHands();
+    auto& button = engine::GameObject::Create("btnHome");
+    TutorHand* hand = Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f));
+    ASSERT_NE(hand, nullptr);
+    hand->Close();
+    Frame(0.1f);
+    ASSERT_NE(button.Find(TutorHand::HAND_NAME), nullptr) << "still fading";
+    EXPECT_GT(hand->Alpha(), 0.0f);
+    EXPECT_LT(hand->Alpha(), 1.0f);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1);
+    Frames(3, 0.05f);
+    EXPECT_EQ(button.Find(TutorHand::HAND_NAME), nullptr);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before);
+}
+
+TEST_F(TutorHandTest, TheWhereToGetHintKeepsOneHandForAllItsBubbles)
+{
+    const int before = TutorHand::CurrentOppenedHands();
+    MapObject& first = Shown(1);
+    MapObject& second = Shown(2);
+    ItemWhereCanGetHintBubble::GetTutorHandOnMapObject(&first);
+    TutorHand* firstHand = ItemWhereCanGetHintBubble::LastHand();
+    ASSERT_NE(firstHand, nullptr);
+    EXPECT_EQ(firstHand->Interval(), 4.0f);
+
+    ItemWhereCanGetHintBubble::GetTutorHandOnMapObject(&second);
+    EXPECT_EQ(ItemWhereCanGetHintBubble::LastHand(), HandOver(second));
+    EXPECT_TRUE(firstHand->IsClosing());
+    Frames(20);
+    EXPECT_EQ(HandOver(first), nullptr);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1);
+
+    // A refused hand leaves the kept one as it is.
+    ItemWhereCanGetHintBubble::GetTutorHandOnMapObject(nullptr);
+    EXPECT_EQ(ItemWhereCanGetHintBubble::LastHand(), HandOver(second));
+    ItemWhereCanGetHintBubble::LastHand()->Close();
+    Frames(20);
+}
+
+} // namespace

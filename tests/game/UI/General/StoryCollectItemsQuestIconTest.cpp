@@ -1,0 +1,110 @@
+// The collect-items quest icon: shown while the quest is available, the done
+// mark once every task is complete, the alarm while a reward waits; it redraws
+// after a finished item drop and stops listening when destroyed.
+
+#include "game/User/PlayerFixture.h"
+
+#include "UI/General/StoryCollectItemsQuestIcon.h"
+#include "User/Quests/UserQuestAbstract.h"
+#include "User/Story/UserStoryCollectItemsQuest.h"
+#include "User/Story/UserStoryCollectItemsQuestIcon.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct QuestState {
+    bool Completed = false;
+    bool Rewarded = false;
+};
+
+class StoryCollectItemsQuestIconTest : public test::PlayerFixture {
+protected:
+    static std::shared_ptr<UserQuestAbstract> Quest(QuestState state)
+    {
+        auto quest = std::make_shared<UserQuestAbstract>();
+        quest->IsCompleted = state.Completed;
+        quest->IsRewarded = state.Rewarded;
+        return quest;
+    }
+    static std::shared_ptr<UserStoryCollectItemsQuest> CollectQuest(const std::vector<QuestState>& tasks, bool withReward)
+    {
+        auto quest = std::make_shared<UserStoryCollectItemsQuest>();
+        for (const QuestState task : tasks) {
+            quest->TaskQuests.push_back(Quest(task));
+        }
+        if (withReward) {
+            quest->RewardQuest = Quest({});
+        }
+        return quest;
+    }
+    StoryCollectItemsQuestIcon& MakeIcon()
+    {
+        auto& node = engine::GameObject::Create("QuestsCollectIcon");
+        auto& icon = node.AddComponent<StoryCollectItemsQuestIcon>();
+        icon.questsHasDone = &engine::GameObject::Create("questsHasDone", &node).AddComponent<engine::Image>();
+        icon.alarmPanel = &engine::GameObject::Create("alarmPanel", &node);
+        return icon;
+    }
+    static bool Shown(const StoryCollectItemsQuestIcon& icon) { return icon.GetGameObject().ActiveSelf(); }
+    static bool Done(const StoryCollectItemsQuestIcon& icon) { return icon.questsHasDone->GetGameObject().ActiveSelf(); }
+    static bool Alarm(const StoryCollectItemsQuestIcon& icon) { return icon.alarmPanel->ActiveSelf(); }
+    static void DropFinished() { Game::User->Items->OnDropFinishEvent(ItemCount{}); }
+};
+
+TEST_F(StoryCollectItemsQuestIconTest, TheIconShowsTheQuestsAvailabilityDoneMarkAndAlarm)
+{
+    struct Case {
+        const char* Name;
+        std::vector<QuestState> Tasks;
+        bool WithReward;
+        bool Shown, Done, Alarm;
+    };
+    for (const Case& c : {Case{"all tasks complete", {{true}, {true, true}}, true, true, true, true},
+             Case{"one task's reward waits", {{true}, {false}}, true, true, false, true},
+             Case{"completed tasks rewarded", {{true, true}, {false}}, true, true, false, false},
+             Case{"no task quests", {}, true, false, true, false},
+             Case{"no reward quest, one task's reward waits", {{true}}, false, false, true, true}}) {
+        StoryCollectItemsQuestIcon& icon = MakeIcon();
+        icon.SetData(std::make_shared<UserStoryCollectItemsQuestIcon>(CollectQuest(c.Tasks, c.WithReward)));
+        EXPECT_EQ(Shown(icon), c.Shown) << c.Name;
+        EXPECT_EQ(Done(icon), c.Done) << c.Name;
+        EXPECT_EQ(Alarm(icon), c.Alarm) << c.Name;
+        engine::Object::DestroyImmediate(&icon.GetGameObject());
+    }
+}
+
+TEST_F(StoryCollectItemsQuestIconTest, AFinishedDropRedrawsTheIconUntilItIsDestroyed)
+{
+    auto quest = CollectQuest({{true}, {false}}, true);
+    StoryCollectItemsQuestIcon& icon = MakeIcon();
+    icon.SetData(std::make_shared<UserStoryCollectItemsQuestIcon>(quest));
+    EXPECT_FALSE(Done(icon));
+
+    quest->TaskQuests[1]->IsCompleted = true;
+    EXPECT_FALSE(Done(icon)) << "nothing redraws before the drop ends";
+    DropFinished();
+    EXPECT_TRUE(Done(icon));
+    EXPECT_TRUE(Alarm(icon));
+
+    // Setting new data keeps one subscription: the old quest no longer counts.
+    icon.SetData(std::make_shared<UserStoryCollectItemsQuestIcon>(CollectQuest({}, true)));
+    EXPECT_FALSE(Shown(icon));
+    DropFinished();
+    EXPECT_FALSE(Shown(icon));
+
+    engine::Object::DestroyImmediate(&icon.GetGameObject());
+    DropFinished();
+}
+
+} // namespace
