@@ -15,6 +15,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
 
@@ -257,14 +258,25 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
 {
     LogRecord log;
     for (const engine::Handle<engine::GameObject>& node :
-        {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings}) {
+        {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings, Hud->Content->chatButton}) {
         ASSERT_TRUE(node);
         node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
         (std::vector<std::string>{"Screen 'ShopScreen' not found", "Screen 'BuffsStoreWindow' not found",
-            "Screen 'SettingsWindow' not found"}));
+            "Screen 'SettingsWindow' not found", "Screen 'ChatScreen' not found"}));
+}
+
+TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryOfAPassNotStartedAndNothingWithoutAPass)
+{
+    LogRecord log;
+    engine::Button& pass = *Hud->Content->farmerPassButton->GetComponent<engine::Button>();
+    pass.OnClick().OnNext(engine::Unit{});
+    UserOfferFarmerPass::CUR_FARMER_PASS = std::make_shared<UserOfferFarmerPass>(7);
+    pass.OnClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Screen 'FarmerPassEnterWindow' not found"});
 }
 
 TEST_F(HudUnderWindowsTest, TheCarPulseRunsWhileTheMarkIsUpAndStopsAtRestScale)
