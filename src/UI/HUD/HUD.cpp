@@ -1,5 +1,6 @@
 #include "UI/HUD/HUD.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Localization/GameLocalization.h"
@@ -11,15 +12,26 @@
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapTouchController.h"
 #include "UI/DropController.h"
+#include "UI/HUD/ButtonBuffs.h"
+#include "UI/HUD/ButtonDynamite.h"
+#include "UI/HUD/ButtonShop.h"
+#include "UI/HUD/ButtonStoryMap.h"
+#include "UI/HUD/ChatAlarmController.h"
+#include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
+#include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "UI/HUD/SettingsButton.h"
+#include "UI/HUD/TrainAlarmButton.h"
 #include "UI/OffersController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
@@ -52,6 +64,57 @@ template <class T>
 engine::GameObject* GameObjectOf(const engine::Handle<T>& widget)
 {
     return widget ? &widget->GetGameObject() : nullptr;
+}
+
+// The widget a content node carries; null without the node or the widget.
+template <class T>
+T* WidgetOf(const engine::Handle<engine::GameObject>& node)
+{
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+// By the window's registered class; the controller logs a window it cannot make.
+void OpenHudWindow(const std::string& className)
+{
+    if (WindowsController* windows = Game::Windows()) {
+        windows->ScreenChange(
+            className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
+    }
+}
+
+void PlayClickIconsSound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundClickIcons();
+    }
+}
+
+// The marks and states the shown buttons keep besides their visibility.
+void UpdateFeatureWidgets(const HudContent& c, const HudButtonsVisibility::Shown& shown)
+{
+    ButtonBuffs* buffs = shown.btnBuffs ? WidgetOf<ButtonBuffs>(c.btnBuffs) : nullptr;
+    if (buffs != nullptr) {
+        buffs->UpdateButtonShine();
+    }
+    // The bomb offer panel stands beside its button and goes with it.
+    if (ButtonDynamite* dynamite = WidgetOf<ButtonDynamite>(c.btnDynamite)) {
+        SetShown(dynamite->offerPanel, shown.btnDynamite);
+    }
+    if (TrainAlarmButton* train = WidgetOf<TrainAlarmButton>(c.btnTrain)) {
+        train->UpdateAlarm(shown.trainAlarm);
+    }
+    if (ButtonStoryMap* storyMap = shown.btnMap ? WidgetOf<ButtonStoryMap>(c.btnMap) : nullptr) {
+        storyMap->UpdateIndicators(shown.mapIndicators);
+    }
+    // A locked invite button hides, an unlocked one waits for the invite offer.
+    if (InviteFriendsButton* invite = WidgetOf<InviteFriendsButton>(c.btnInviteFriends)) {
+        invite->LockActive(shown.inviteFriendsLocked);
+    }
+    // The pass raises and clears its mark itself; the button follows it on every run.
+    if (FPAlarmController* pass = WidgetOf<FPAlarmController>(c.farmerPassButton)) {
+        const auto offer = UserOfferFarmerPass::getOfferFarmerPass();
+        pass->SetAlarm(offer != nullptr && offer->isNeedAlarm());
+    }
 }
 
 // A button's clicks go to `action` only: listeners the template gave it are dropped.
@@ -157,6 +220,10 @@ void HUD::HudInit()
     SetShown(Content->noButtonsSpacer, true);
     StartSupportSign();
     InitOffers();
+    _needDrawFPButton = FPAlarmController::NeedDraw();
+    if (InviteFriendsButton* invite = WidgetOf<InviteFriendsButton>(Content->btnInviteFriends)) {
+        invite->Init();
+    }
     UpdateButtonsVisibility();
     _contentWatches.push_back(engine::FrameStreams::Interval(RULES_PERIOD, [this] { UpdateButtonsVisibility(); }));
     _contentWatches.push_back(GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); }));
@@ -272,6 +339,29 @@ void HUD::StartContentWatches()
 
 void HUD::WireButtons()
 {
+    const engine::Handle<ButtonShop> shop(WidgetOf<ButtonShop>(Content->shopButton));
+    OnHudButton(Content->shopButton, [shop] {
+        if (WindowsController* windows = Game::Windows()) {
+            WindowsControllerExtension::OpenShopScreen(*windows);
+        }
+        if (shop) {
+            shop->UpdateCount();
+        }
+    });
+    OnHudButton(Content->btnBuffs, [] {
+        OpenHudWindow("BuffsStoreWindow");
+        PlayClickIconsSound();
+    });
+    OnHudButton(Content->btnSettings, [] {
+        OpenHudWindow("SettingsWindow");
+        PlayClickIconsSound();
+    });
+    if (ChatAlarmController* chat = WidgetOf<ChatAlarmController>(Content->chatButton)) {
+        chat->Init();
+    }
+    if (FPAlarmController* pass = WidgetOf<FPAlarmController>(Content->farmerPassButton)) {
+        pass->Init();
+    }
     OnHudButton(Content->homeButton, [] {
         if (Game* game = Game::Instance()) {
             game->GoToUserFarm(Game::User.get()).Done();
@@ -444,6 +534,9 @@ void HUD::ShowBadConnection()
     _badConnection = true;
     GameLogger::info("[INTERNET] Bad connection");
     UpdateButtonsVisibility();
+    if (SettingsButton* settings = Content ? WidgetOf<SettingsButton>(Content->btnSettings) : nullptr) {
+        settings->StartGearAnimation();
+    }
 }
 
 void HUD::HideBadConnection()
@@ -451,6 +544,9 @@ void HUD::HideBadConnection()
     _badConnection = false;
     GameLogger::info("[INTERNET] Good connection");
     UpdateButtonsVisibility();
+    if (SettingsButton* settings = Content ? WidgetOf<SettingsButton>(Content->btnSettings) : nullptr) {
+        settings->StopGearAnimation();
+    }
 }
 
 void HUD::UpdateButtonsVisibility()
@@ -502,9 +598,8 @@ void HUD::ApplyRules(HudContent& c)
     SetShown(c.badConnectionText, shown.badConnectionText);
     SetShown(c.farmerPassButton, shown.farmerPassButton);
     SetShown(c.ZooPanel, shown.ZooPanel);
-    // A locked invite button hides, an unlocked one waits for the invite offer; the VIP
-    // mark needs a VIP or month offer. The client has none of these offers yet.
-    SetShown(c.btnInviteFriends, false);
+    UpdateFeatureWidgets(c, shown);
+    // The VIP mark needs a VIP or month offer, which the client has not yet.
     SetShown(c.VipExpIcon, false);
     SetShown(c.VipTimer, false);
 }

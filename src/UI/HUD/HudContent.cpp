@@ -30,13 +30,6 @@ engine::GameObject* FindHudNode(engine::GameObject& parent, std::string_view nam
     return nullptr;
 }
 
-template <class T>
-engine::Handle<T> ComponentAt(engine::GameObject* node, std::string_view path)
-{
-    engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
-    return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
-}
-
 // A currency counter on its node: the label "text", the node's own button and the "plus" button.
 template <class T>
 T* AddCurrency(engine::GameObject* node)
@@ -45,9 +38,9 @@ T* AddCurrency(engine::GameObject* node)
         return nullptr;
     }
     T& counter = node->AddComponent<T>();
-    counter.textField = ComponentAt<engine::Text>(node, "text");
+    counter.textField = HudContent::ComponentAt<engine::Text>(node, "text");
     counter.button = node->GetComponent<engine::Button>();
-    counter.plusButton = ComponentAt<engine::Button>(node, "plus");
+    counter.plusButton = HudContent::ComponentAt<engine::Button>(node, "plus");
     counter.iconAlarm = node->Find("alarm");
     counter.adIcon = node->Find("ad");
     return &counter;
@@ -60,7 +53,7 @@ FpTokenDisplay* AddToken(engine::GameObject* node, FpTokenDisplayType type)
     }
     FpTokenDisplay& token = node->AddComponent<FpTokenDisplay>();
     token.type = type;
-    token.textField = ComponentAt<engine::Text>(node, "text");
+    token.textField = HudContent::ComponentAt<engine::Text>(node, "text");
     return &token;
 }
 
@@ -102,6 +95,7 @@ void HudContent::Bind()
     BindExperience();
     BindConnectPanel();
     BindOffers();
+    BindButtons();
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);
@@ -109,8 +103,8 @@ void HudContent::Bind()
     FPFreeTrain = AddToken(Widget("FPFreeTrain"), FpTokenDisplayType::FPTrainItem);
     if (engine::GameObject* panda = Widget("PandaCookieDisplay")) {
         PandaCookieDisplay = &panda->AddComponent<::PandaCookieDisplay>();
-        PandaCookieDisplay->_itemImage = ComponentAt<engine::Image>(panda, "icon");
-        PandaCookieDisplay->_textField = ComponentAt<engine::Text>(panda, "text");
+        PandaCookieDisplay->_itemImage = HudContent::ComponentAt<engine::Image>(panda, "icon");
+        PandaCookieDisplay->_textField = HudContent::ComponentAt<engine::Text>(panda, "text");
     }
 }
 
@@ -126,7 +120,7 @@ void HudContent::BindConnectPanel()
              {&panel.FbButton, "FbButton"}, {&panel.AppleButton, "AppleButton"}, {&panel.VkButton, "VkButton"},
              {&panel.OkButton, "OkButton"}, {&panel.MmButton, "MmButton"}, {&panel.GpgButton, "GpgButton"},
              {&panel.GsiButton, "GsiButton"}, {&panel.HsiButton, "HsiButton"}}) {
-        *field = ComponentAt<engine::Button>(node, name);
+        *field = HudContent::ComponentAt<engine::Button>(node, name);
     }
 }
 
@@ -136,13 +130,19 @@ void HudContent::BindExperience()
     if (experience == nullptr) {
         return;
     }
-    experience->level = ComponentAt<engine::Text>(ExpDisplay.Get(), "ExpIcon/level");
-    if (engine::GameObject* bar = ExpDisplay->Find("slider")) {
-        engine::Slider& slider = bar->AddComponent<engine::Slider>();
-        if (engine::GameObject* fill = bar->Find("fill")) {
-            slider.SetFillRect(&engine::RectTransform::Ensure(*fill));
-        }
-        slider.SetInteractable(false);
-        experience->slider = &slider;
+    experience->level = HudContent::ComponentAt<engine::Text>(ExpDisplay.Get(), "ExpIcon/level");
+    experience->slider = AddDisplaySlider(ExpDisplay->Find("slider"));
+}
+
+engine::Slider* HudContent::AddDisplaySlider(engine::GameObject* bar)
+{
+    if (bar == nullptr) {
+        return nullptr;
     }
+    engine::Slider& slider = bar->AddComponent<engine::Slider>();
+    if (engine::GameObject* fill = bar->Find("fill")) {
+        slider.SetFillRect(&engine::RectTransform::Ensure(*fill));
+    }
+    slider.SetInteractable(false);
+    return &slider;
 }

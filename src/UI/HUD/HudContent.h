@@ -10,8 +10,11 @@
 
 #include <optional>
 
+#include <string_view>
+
 namespace engine {
 class CanvasGroup;
+class Slider;
 class Text;
 } // namespace engine
 
@@ -32,6 +35,9 @@ public:
 
     engine::Handle<engine::CanvasGroup> canvasGroupEverything;
     engine::Handle<engine::CanvasGroup> canvasButtons;
+    // The feature buttons' nodes carry their widgets: ButtonShop, SettingsButton, ButtonBuffs,
+    // InviteFriendsButton, TrainAlarmButton, ChatAlarmController, FPAlarmController, ButtonStoryMap and
+    // ButtonDynamite (with the bomb offer panel beside it).
     Node shopButton, homeButton, chatButton, farmerPassButton, buildingButton, buildingPanel, btnBuffs, ZooPanel;
     Node EnergyIcon, ExpIcon, VipExpIcon, VipTimer, Money1Icon, Money2Icon, SiloAndShed, ExpDisplay;
     engine::Handle<Money1Display> money1;
@@ -48,6 +54,16 @@ public:
     // The offer panels' controller on the node "offersController".
     engine::Handle<::OffersController> offersController;
 
+    // The component T on the node at `path` below `node`; empty when either is missing.
+    template <class T>
+    static engine::Handle<T> ComponentAt(engine::GameObject* node, std::string_view path)
+    {
+        engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
+        return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
+    }
+    // A display-only slider on `bar`, filling its child "fill"; null without the bar.
+    static engine::Slider* AddDisplaySlider(engine::GameObject* bar);
+
     // Finds the widgets below the content's object and adds the counters'
     // components to their nodes: run once, right after the template is made.
     void Bind();
@@ -57,4 +73,6 @@ private:
     void BindExperience();
     void BindConnectPanel();
     void BindOffers();
+    // The feature buttons' widgets, with the parts their nodes hold.
+    void BindButtons();
 };

@@ -49,6 +49,9 @@ public:
     // A pass ticket was obtained: the car ticket redraws the order board, the
     // train ticket the railway station; nothing without a current pass.
     static void onObtainOrderItem(const Item& item);
+    // The pass icon's tap (byUser) or the game's call: the entry window while the
+    // pass is not started, else the pass window; nothing without a current pass.
+    static engine::Promise<void> onIconClick(bool byUser);
 
     // Applies an "fp" record: the base offer's fields, then the pass's own.
     void Update(const nlohmann::ordered_json& data) override;

@@ -8,6 +8,8 @@ public:
 
     // The story energy now, bonus energy included.
     virtual int Energy() const = 0;
+    // The energy the player refills to; none until the story subsystem tells it.
+    virtual int MaxEnergy() const { return 0; }
     virtual void RemoveEnergy(int count) = 0;
     // Opens the window that sells story energy.
     virtual void OpenEnergyWindow(bool byUser) = 0;

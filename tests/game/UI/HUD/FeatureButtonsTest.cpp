@@ -3,19 +3,27 @@
 
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "Static/Settings.h"
 #include "UI/HUD/BasicAlarmButton.h"
 #include "UI/HUD/ButtonBuffs.h"
+#include "UI/HUD/ButtonStoryMap.h"
+#include "UI/HUD/ChatAlarmController.h"
+#include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
 #include "User/Buffs/UserBuff.h"
 #include "User/Buffs/UserBuffs.h"
+#include "User/Chat/UserChat.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Story/UserStoryEnergy.h"
 
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +31,45 @@
 
 namespace test {
 namespace {
+
+// A chat whose news a test sets.
+class FakeChat : public UserChat {
+public:
+    bool Member = false;
+    int Messages = 0, PlayerNotifications = 0, AllNotifications = 0, ItemRequests = 0, Wishes = 0;
+    bool SomeonePut = false, CanTake = false;
+    int Invites = 0, Requests = 0, Notices = 0;
+
+    bool InCommunity() const override { return Member; }
+    int GetNewMessagesCount() const override { return Messages; }
+    int GetNewNotificationsCount(bool forCurrentPlayer) const override
+    {
+        return forCurrentPlayer ? PlayerNotifications : AllNotifications;
+    }
+    int GetNewItemRequestsCount() const override { return ItemRequests; }
+    // Only the active wishes of others count.
+    int GetNewWishesCount(bool activeOnly, bool playerWishes) const override
+    {
+        return activeOnly && !playerWishes ? Wishes : 1000;
+    }
+    bool SomeonePutToMyItemRequest() const override { return SomeonePut; }
+    bool CanTakeMyRequest() const override { return CanTake; }
+    int GetNewInvitesCount() const override { return Invites; }
+    int GetNewRequestsCount() const override { return Requests; }
+    int GetNewNoticesCount() const override { return Notices; }
+};
+
+class FixedStoryEnergy : public UserStoryEnergy {
+public:
+    FixedStoryEnergy(int energy, int maxEnergy) : _energy(energy), _max(maxEnergy) {}
+    int Energy() const override { return _energy; }
+    int MaxEnergy() const override { return _max; }
+    void RemoveEnergy(int count) override { _energy -= count; }
+    void OpenEnergyWindow(bool) override {}
+
+private:
+    int _energy, _max;
+};
 
 class FeatureButtonsTest : public OffersFixture {
 protected:
@@ -38,6 +85,14 @@ protected:
     {
         auto json = nlohmann::ordered_json::parse(section);
         Game::User->Offers->Update(&json, false);
+    }
+
+    ChatAlarmController& MakeChatButton()
+    {
+        auto& button = MakeButton<ChatAlarmController>("chatButton");
+        button.alarm = &engine::GameObject::Create("alarm", &button.GetGameObject());
+        button.countText = &engine::GameObject::Create("count", button.alarm.Get()).AddComponent<engine::Text>();
+        return button;
     }
 
     static std::string InviteRecord(const char* more)
@@ -128,6 +183,123 @@ TEST_F(FeatureButtonsTest, InviteFriendsShowsWithItsOfferUnlessLockedAndMarksRew
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
         [](const std::string& text) { return text.find("OfferInviteFriendsWindow") != std::string::npos; }))
         << "the tap asks for the offer's window, which does not exist here";
+}
+
+TEST_F(FeatureButtonsTest, TheChatMarkCountsWhatIsNewAndCapsTheNumber)
+{
+    struct Case {
+        const char* Name;
+        FakeChat Chat;
+        bool Alarm;
+        std::string Label;
+    };
+    FakeChat member;
+    member.Member = true;
+    auto with = [member](auto change) {
+        FakeChat chat = member;
+        change(chat);
+        return chat;
+    };
+    const Case cases[] = {
+        {"nothing new", member, false, "!"},
+        {"a request to take gives a mark without a count", with([](FakeChat& c) { c.CanTake = true; }), true, "!"},
+        {"someone gave to the player's request", with([](FakeChat& c) { c.SomeonePut = true; }), true, "!"},
+        {"every kind adds up", with([](FakeChat& c) {
+             c.Messages = 1, c.PlayerNotifications = 2, c.AllNotifications = 3, c.ItemRequests = 4, c.Wishes = 5;
+             c.Invites = 6, c.Requests = 7, c.Notices = 8;
+         }), true, "36"},
+        {"99 is shown as it is", with([](FakeChat& c) { c.Messages = 99; }), true, "99"},
+        {"above 99 is capped", with([](FakeChat& c) { c.Messages = 150; }), true, "99+"},
+        {"outside a community only invites, requests and notices count",
+            [] {
+                FakeChat c;
+                c.Messages = 5, c.CanTake = true, c.Invites = 2;
+                return c;
+            }(),
+            true, "2"},
+    };
+    auto& button = MakeChatButton();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Game::User->Chat = std::make_shared<FakeChat>(c.Chat);
+        button.CheckAlarm();
+        EXPECT_EQ(button.alarm->ActiveSelf(), c.Alarm);
+        EXPECT_EQ(button.countText->GetText(), c.Label);
+    }
+}
+
+TEST_F(FeatureButtonsTest, TheChatMarkFollowsTheChatsNewsAndTheWishesUntilTheButtonGoes)
+{
+    EventController::Create();
+    auto chat = std::make_shared<FakeChat>();
+    Game::User->Chat = chat;
+    auto& button = MakeChatButton();
+    button.Init();
+    EXPECT_FALSE(button.alarm->ActiveSelf());
+
+    chat->Invites = 1;
+    chat->OnNewCommunityInvite.Invoke();
+    EXPECT_EQ(button.countText->GetText(), "1");
+    chat->Invites = 3;
+    EventController::TriggerEvent(GameEvents::UsersWishesUpdated{});
+    EXPECT_EQ(button.countText->GetText(), "3");
+    button.Init();
+    chat->Invites = 4;
+    chat->OnNewMessageReceived.Invoke();
+    EXPECT_EQ(button.countText->GetText(), "4") << "a second init listens once more, not twice";
+
+    engine::Object::DestroyImmediate(&button.GetGameObject());
+    chat->OnNewMessageReceived.Invoke();
+    EventController::TriggerEvent(GameEvents::UsersWishesUpdated{});
+    Game::User->Chat.reset();
+}
+
+TEST_F(FeatureButtonsTest, TheFarmerPassButtonIsDrawnWithAPassOrByLevelAndShowsItsMark)
+{
+    Game::Static->Settings = std::make_shared<Settings>();
+    Game::Static->Settings->LEVEL_NEED_FARMER_PASS = 2;
+    EXPECT_FALSE(FPAlarmController::NeedDraw()) << "level 1, no pass";
+    UserOfferFarmerPass::CUR_FARMER_PASS = std::make_shared<UserOfferFarmerPass>(7);
+    EXPECT_TRUE(FPAlarmController::NeedDraw());
+    UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+    Game::Static->Settings->LEVEL_NEED_FARMER_PASS = 1;
+    EXPECT_TRUE(FPAlarmController::NeedDraw()) << "the level opens it";
+
+    auto& button = MakeButton<FPAlarmController>("farmerPassButton");
+    button.alarm = &engine::GameObject::Create("alarm", &button.GetGameObject());
+    button.Init();
+    for (bool alarm : {true, false}) {
+        button.SetAlarm(alarm);
+        EXPECT_EQ(button.alarm->ActiveSelf(), alarm);
+    }
+}
+
+TEST_F(FeatureButtonsTest, TheStoryMapShowsTheEnergyAgainstItsMaximumOnlyWhenAsked)
+{
+    auto& button = MakeButton<ButtonStoryMap>("btnMap");
+    button.alarmIcon = &engine::GameObject::Create("alarmIcon", &button.GetGameObject());
+    button.energyContainer = &engine::GameObject::Create("energyContainer", &button.GetGameObject());
+    button.energyMap = &engine::GameObject::Create("energyMap", button.energyContainer.Get()).AddComponent<engine::Text>();
+    struct Case {
+        int Energy, Max;
+        std::string Text;
+        engine::Color Color;
+    };
+    for (const Case& c : {Case{0, 20, "0/20", ButtonStoryMap::EMPTY_COLOR}, Case{5, 20, "5/20", ButtonStoryMap::NORMAL_COLOR},
+             Case{20, 20, "20", ButtonStoryMap::FULL_COLOR}, Case{25, 20, "25", ButtonStoryMap::FULL_COLOR}}) {
+        SCOPED_TRACE(c.Text);
+        Game::User->StoryEnergy = std::make_shared<FixedStoryEnergy>(c.Energy, c.Max);
+        button.UpdateIndicators(true);
+        EXPECT_TRUE(button.energyContainer->ActiveSelf());
+        EXPECT_EQ(button.energyMap->GetText(), c.Text);
+        EXPECT_EQ(button.energyMap->GetColor(), c.Color);
+    }
+    button.UpdateIndicators(false);
+    EXPECT_FALSE(button.energyContainer->ActiveSelf());
+    EXPECT_FALSE(button.alarmIcon->ActiveSelf());
+    Game::User->StoryEnergy.reset();
+    button.UpdateIndicators(true);
+    EXPECT_FALSE(button.energyContainer->ActiveSelf()) << "no story energy to show";
 }
 
 } // namespace

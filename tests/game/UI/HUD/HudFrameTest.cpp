@@ -6,18 +6,24 @@
 
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "UI/HUD/ButtonDynamite.h"
+#include "UI/HUD/DynamiteOfferPanel.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
+#include "UI/HUD/SettingsButton.h"
 #include "UI/Screens/InfoScreen.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
 
 #include "engine/core/Unit.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +125,35 @@ TEST_F(HudFrameTest, TheBadConnectionSignFollowsTheGoodInternetFlag)
     EXPECT_FALSE(Hud->BadConnection()) << "the content is gone, and so is the watch";
 }
 
+TEST_F(HudFrameTest, TheSettingsGearSpinsWhileTheConnectionIsBad)
+{
+    Hud->HudInit();
+    SettingsButton* settings = Hud->Content->btnSettings->GetComponent<SettingsButton>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->gear);
+    QueryManager& manager = *Game::Network->QueryManager;
+    manager.IsGoodInternet.SetValue(false);
+    Seconds(0.5f);
+    EXPECT_TRUE(settings->IsSpinning());
+    EXPECT_GT(settings->gear->GetGameObject().GetTransform().LocalRotation(), 0.0f);
+
+    manager.IsGoodInternet.SetValue(true);
+    EXPECT_FALSE(settings->IsSpinning());
+    EXPECT_FLOAT_EQ(settings->gear->GetGameObject().GetTransform().LocalRotation(), 0.0f);
+}
+
+TEST_F(HudFrameTest, TheDynamiteButtonHoldsItsOfferPanelAndShowsItsPlusWhileThereIsNoBombOffer)
+{
+    Hud->HudInit();
+    ButtonDynamite* dynamite = Hud->Content->btnDynamite->GetComponent<ButtonDynamite>();
+    ASSERT_NE(dynamite, nullptr);
+    ASSERT_TRUE(dynamite->offerPanel && dynamite->plusBack);
+    DynamiteOfferPanel& panel = *dynamite->offerPanel;
+    EXPECT_TRUE(panel.infoGroup && panel.timerGroup && panel.btnBuy && panel.timerAllButton && panel.sliderTimer);
+    EXPECT_EQ(panel.CurrentState(), DynamiteOfferPanel::State::NONE);
+    EXPECT_TRUE(dynamite->plusBack->GetGameObject().ActiveSelf());
+}
+
 TEST_F(HudFrameTest, TheSupportMarkFollowsTheSupportsAnswers)
 {
     auto support = std::make_shared<UserSupport>();
@@ -217,6 +252,31 @@ TEST_F(HudUnderWindowsTest, AWindowHidesTheDisplayUntilItCloses)
     EXPECT_TRUE(Hud->HideKeys().empty());
     EXPECT_TRUE(Hud->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(Hud->Content->canvasGroupEverything->Alpha(), 1.0f);
+}
+
+TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes)
+{
+    LogRecord log;
+    for (const engine::Handle<engine::GameObject>& node :
+        {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings, Hud->Content->chatButton}) {
+        ASSERT_TRUE(node);
+        node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
+    }
+    Frames(2);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+        (std::vector<std::string>{"Screen 'ShopScreen' not found", "Screen 'BuffsStoreWindow' not found",
+            "Screen 'SettingsWindow' not found", "Screen 'ChatScreen' not found"}));
+}
+
+TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryOfAPassNotStartedAndNothingWithoutAPass)
+{
+    LogRecord log;
+    engine::Button& pass = *Hud->Content->farmerPassButton->GetComponent<engine::Button>();
+    pass.OnClick().OnNext(engine::Unit{});
+    UserOfferFarmerPass::CUR_FARMER_PASS = std::make_shared<UserOfferFarmerPass>(7);
+    pass.OnClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Screen 'FarmerPassEnterWindow' not found"});
 }
 
 TEST_F(HudUnderWindowsTest, TheCarPulseRunsWhileTheMarkIsUpAndStopsAtRestScale)

@@ -1,0 +1,119 @@
+#include "UI/HUD/HudContent.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/NotificationCounter.h"
+#include "UI/HUD/ButtonBuffs.h"
+#include "UI/HUD/ButtonDynamite.h"
+#include "UI/HUD/ButtonShop.h"
+#include "UI/HUD/ButtonStoryMap.h"
+#include "UI/HUD/ChatAlarmController.h"
+#include "UI/HUD/DynamiteOfferPanel.h"
+#include "UI/HUD/FPAlarmController.h"
+#include "UI/HUD/InviteFriendsButton.h"
+#include "UI/HUD/SettingsButton.h"
+#include "UI/HUD/TrainAlarmButton.h"
+
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The widget wakes with the fields `setup` gives it, as a template's widget
+// would; the node keeps its own active state.
+template <class T, class Setup>
+T* AddAwake(engine::GameObject* node, Setup setup)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    const bool active = node->ActiveSelf();
+    node->SetActive(false);
+    T& widget = node->AddComponent<T>();
+    setup(widget, *node);
+    node->SetActive(active);
+    return &widget;
+}
+
+template <class T>
+T* AddButtonPart(engine::GameObject& node, std::string_view path)
+{
+    engine::GameObject* found = node.Find(path);
+    return found != nullptr ? &found->AddComponent<T>() : nullptr;
+}
+
+NotificationCounter* AddNotificationCounter(engine::GameObject& button)
+{
+    engine::GameObject* badge = button.Find("notif");
+    return AddAwake<NotificationCounter>(badge, [](NotificationCounter& counter, engine::GameObject& node) {
+        counter.group = node.GetComponent<engine::CanvasGroup>();
+        counter._redBack = node.Find("redBack");
+        counter._greenBack = node.Find("greenBack");
+        counter.text = HudContent::ComponentAt<engine::Text>(&node, "text");
+        counter.alarmText = HudContent::ComponentAt<engine::Text>(&node, "alarmText");
+    });
+}
+
+DynamiteOfferPanel* AddDynamiteOfferPanel(engine::GameObject* node)
+{
+    return AddAwake<DynamiteOfferPanel>(node, [](DynamiteOfferPanel& panel, engine::GameObject& root) {
+        if (engine::GameObject* info = root.Find("info")) {
+            panel.infoBody = &engine::RectTransform::Ensure(*info);
+            panel.infoGroup = info->GetComponent<engine::CanvasGroup>();
+        }
+        panel.timerGroup = HudContent::ComponentAt<engine::CanvasGroup>(&root, "timer");
+        panel.textCount = HudContent::ComponentAt<engine::Text>(&root, "info/textCount");
+        panel.textSale = HudContent::ComponentAt<engine::Text>(&root, "info/sale/textSale");
+        panel.textTimer = HudContent::ComponentAt<engine::Text>(&root, "timer/textTimer");
+        panel.sale = HudContent::ComponentAt<engine::Image>(&root, "info/sale");
+        panel.dynamite = HudContent::ComponentAt<engine::Image>(&root, "info/dynamite");
+        if (engine::GameObject* buy = root.Find("info/btnBuy")) {
+            ButtonTextIcon& button = buy->AddComponent<ButtonTextIcon>();
+            button.text = HudContent::ComponentAt<engine::Text>(buy, "text");
+            button.icon = HudContent::ComponentAt<engine::Image>(buy, "icon");
+            panel.btnBuy = &button;
+        }
+        panel.timerAllButton = AddButtonPart<BasicButton>(root, "timer");
+        panel.sliderTimer = HudContent::AddDisplaySlider(root.Find("timer/sliderTimer"));
+    });
+}
+
+} // namespace
+
+void HudContent::BindButtons()
+{
+    AddAwake<ButtonShop>(shopButton.Get(),
+        [](ButtonShop& shop, engine::GameObject& node) { shop.notif = AddNotificationCounter(node); });
+    AddAwake<SettingsButton>(btnSettings.Get(), [](SettingsButton& settings, engine::GameObject& node) {
+        settings.gear = ComponentAt<engine::Image>(&node, "gear");
+    });
+    AddAwake<ButtonBuffs>(btnBuffs.Get(), [](ButtonBuffs& buffs, engine::GameObject& node) {
+        buffs.shineAnimation = AddButtonPart<engine::SkeletonGraphic>(node, "shine");
+    });
+    AddAwake<InviteFriendsButton>(btnInviteFriends.Get(),
+        [](InviteFriendsButton& invite, engine::GameObject& node) { invite.alarm = node.Find("alarm"); });
+    AddAwake<TrainAlarmButton>(
+        btnTrain.Get(), [](TrainAlarmButton& train, engine::GameObject& node) { train.alarm = node.Find("alarm"); });
+    AddAwake<ChatAlarmController>(chatButton.Get(), [](ChatAlarmController& chat, engine::GameObject& node) {
+        chat.alarm = node.Find("alarm");
+        chat.countText = ComponentAt<engine::Text>(&node, "alarm/count");
+    });
+    AddAwake<FPAlarmController>(
+        farmerPassButton.Get(), [](FPAlarmController& pass, engine::GameObject& node) { pass.alarm = node.Find("alarm"); });
+    AddAwake<ButtonStoryMap>(btnMap.Get(), [](ButtonStoryMap& map, engine::GameObject& node) {
+        map.alarmIcon = node.Find("alarmIcon");
+        map.energyContainer = node.Find("energyContainer");
+        map.energyMap = ComponentAt<engine::Text>(&node, "energyContainer/energyMap");
+    });
+    DynamiteOfferPanel* offerPanel = AddDynamiteOfferPanel(Widget("dynamiteOfferPanel"));
+    AddAwake<ButtonDynamite>(btnDynamite.Get(), [offerPanel](ButtonDynamite& dynamite, engine::GameObject& node) {
+        dynamite.plusBack = HudContent::ComponentAt<engine::Image>(&node, "plusBack");
+        dynamite.plusIcon = HudContent::ComponentAt<engine::Image>(&node, "plusBack/plusIcon");
+        dynamite.plusCount = HudContent::ComponentAt<engine::Text>(&node, "plusBack/plusCount");
+        dynamite.offerPanel = offerPanel;
+    });
+}
