@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <type_traits>
 
 namespace engine::json::detail {
 
@@ -15,34 +14,9 @@ void ReportOutOfRange(ReadContext& context, const Node& node, const std::string&
     context.Report("number " + node.Excerpt() + " out of range (" + min + " to " + max + ")");
 }
 
-// Keys are short decimal numbers: up to eighteen digits cannot overflow, so
-// they are read digit by digit, as std::from_chars would read them.
-constexpr std::size_t ShortDigits = 18;
-
-template <class T>
-std::optional<T> ParseShort(std::string_view text)
-{
-    const bool negative = std::is_signed_v<T> && !text.empty() && text.front() == '-';
-    auto digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > ShortDigits) {
-        return std::nullopt;
-    }
-    std::uint64_t magnitude = 0;
-    for (char digit : digits) {
-        if (digit < '0' || digit > '9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    return negative ? static_cast<T>(-static_cast<std::int64_t>(magnitude)) : static_cast<T>(magnitude);
-}
-
 template <class T>
 std::optional<T> ParseWhole(std::string_view text)
 {
-    if (text.size() <= ShortDigits) {
-        return ParseShort<T>(text);
-    }
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
