@@ -3,6 +3,7 @@
 #include "engine/json/DomElement.h"
 
 #include <cstring>
+#include <memory>
 
 namespace engine::json {
 
@@ -61,6 +62,11 @@ inline std::size_t Position(const Tables& tables, std::uint64_t head, const char
     return NotIndexed;
 }
 
+inline void MarkFound(std::span<std::uint64_t> found, std::size_t position)
+{
+    found[position / 64] |= std::uint64_t{1} << (position % 64);
+}
+
 } // namespace
 
 KeyIndex::KeyIndex(std::span<const std::string_view> keys) : _keys(keys.begin(), keys.end())
@@ -90,13 +96,14 @@ std::optional<std::size_t> KeyIndex::Find(std::string_view key) const
 
 // A view of a parsed document is walked on its tape here, word by word, and
 // its members are made in place: every record read goes through this loop.
-void KeyIndex::Collect(const Node& object, std::span<std::optional<Node>> members) const
+void KeyIndex::Collect(const Node& object, std::span<CollectedMember> members, std::span<std::uint64_t> found) const
 {
     const Tables tables{_keys, _heads, _slots, _mask};
     if (object._value != nullptr) {
         object.ForEachMember([&](std::string_view key, const Node& member) {
             if (auto position = Position(tables, HeadOfKey(key), key.data(), key.size()); position != NotIndexed) {
-                members[position] = member;
+                std::construct_at(&members[position].Member, member);
+                MarkFound(found, position);
             }
         });
         return;
@@ -114,7 +121,8 @@ void KeyIndex::Collect(const Node& object, std::span<std::optional<Node>> member
         const char* bytes = key.get_c_str();
         const std::size_t length = key.get_string_length();
         if (auto position = Position(tables, HeadOfDocumentKey(bytes, length), bytes, length); position != NotIndexed) {
-            auto& member = members[position].emplace(null);
+            auto& member = *std::construct_at(&members[position].Member, null);
+            MarkFound(found, position);
             member._value = nullptr;
             member._element = detail::DomElement{tape.doc, value.json_index};
             member._kind = detail::KindOnTape(value);

@@ -13,8 +13,18 @@
 
 namespace engine::json {
 
+// One member place for Collect, set only where Collect marks it found: a
+// record of many fields then costs nothing for each field its object lacks.
+union CollectedMember {
+    CollectedMember() {}
+    Node Member;
+};
+
 class KeyIndex {
 public:
+    // Bit i % 64 of word i / 64 marks position i found.
+    static constexpr std::size_t FoundWords(std::size_t keys) { return (keys + 63) / 64; }
+
     // The keys must outlive the index (a mapping's keys do).
     explicit KeyIndex(std::span<const std::string_view> keys);
 
@@ -22,12 +32,13 @@ public:
     std::optional<std::size_t> Find(std::string_view key) const;
 
     // Puts each member of the object whose key is indexed at its key's
-    // position; of a key written twice, the later value.
-    void Collect(const Node& object, std::span<std::optional<Node>> members) const;
+    // position and marks the position in found (FoundWords(keys) words, all
+    // clear); of a key written twice, the later value.
+    void Collect(const Node& object, std::span<CollectedMember> members, std::span<std::uint64_t> found) const;
 
 private:
     std::vector<std::string_view> _keys;
-    // Each key's head: its bytes in one word, for keys of up to eight bytes (see HeadOfKey).
+    // Each key's head: its first eight bytes in one word (see HeadOfKey).
     std::vector<std::uint64_t> _heads;
     // Positions plus one, by hash; zero is free.
     std::vector<std::uint32_t> _slots;

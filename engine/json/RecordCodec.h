@@ -17,11 +17,12 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace engine::json {
 
@@ -59,14 +60,15 @@ constexpr auto KeysOf(const Fields& fields)
         [](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.Key...}; }, fields);
 }
 
-template <class T, class F>
-void ReadField(const F& field, const std::optional<Node>& member, T& out, ReadContext& context)
+template <std::size_t Position, class T, class F, std::size_t Words>
+void ReadField(const F& field, const CollectedMember& member, const std::array<std::uint64_t, Words>& found, T& out,
+    ReadContext& context)
 {
-    if (!member) {
+    if ((found[Position / 64] & (std::uint64_t{1} << (Position % 64))) == 0) {
         return;
     }
     auto step = context.Enter(field.Key);
-    ReadMember(field.Converter, *member, out.*field.Pointer, context);
+    ReadMember(field.Converter, member.Member, out.*field.Pointer, context);
 }
 
 template <class T, class F>
@@ -101,11 +103,12 @@ bool RecordCodec<T>::Read(const Node& node, T& out, ReadContext& context)
     // The fields are still read in their mapping's order, whatever the document's.
     static constexpr auto Keys = detail::KeysOf(Mapping<T>::Fields);
     static const KeyIndex Index(Keys);
-    std::array<std::optional<Node>, Keys.size()> members;
-    Index.Collect(node, members);
-    [[maybe_unused]] std::size_t position = 0;
-    std::apply([&](const auto&... field) { (detail::ReadField(field, members[position++], out, context), ...); },
-        Mapping<T>::Fields);
+    std::array<CollectedMember, Keys.size()> members;
+    std::array<std::uint64_t, KeyIndex::FoundWords(Keys.size())> found{};
+    Index.Collect(node, members, found);
+    [&]<std::size_t... Position>(std::index_sequence<Position...>) {
+        (detail::ReadField<Position>(std::get<Position>(Mapping<T>::Fields), members[Position], found, out, context), ...);
+    }(std::make_index_sequence<Keys.size()>{});
     return true;
 }
 

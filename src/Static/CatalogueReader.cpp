@@ -2,17 +2,12 @@
 
 #include "engine/core/Log.h"
 
-#include <charconv>
+#include <limits>
 
 std::optional<int> CatalogueReader::ParseId(std::string_view key)
 {
-    int id = 0;
-    const char* end = key.data() + key.size();
-    auto [stop, error] = std::from_chars(key.data(), end, id);
-    if (key.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return id;
+    auto id = engine::json::detail::ParseSignedKey(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
 }
 
 void CatalogueReader::ThrowIfAny(std::string_view what, const engine::json::Problems& problems)

@@ -23,11 +23,27 @@ const std::string CollectedText = R"({"ID":-1,"store_clear_price":1,"store_c":-1
                                   R"("store_cle":-1,"store_cl":3,"store_clear_pricf":-1,"":4,"idd":-1,)"
                                   R"("store_clear_pricf_":6,"i":-1,"b":-1,"id":0,"a":5})";
 
+// The members found by a walk over an object: each a key's place, or none.
+template <std::size_t N>
+std::array<std::optional<engine::json::Node>, N> Collected(
+    const engine::json::KeyIndex& index, const engine::json::Node& object)
+{
+    std::array<engine::json::CollectedMember, N> members;
+    std::array<std::uint64_t, engine::json::KeyIndex::FoundWords(N)> found{};
+    index.Collect(object, members, found);
+    std::array<std::optional<engine::json::Node>, N> collected;
+    for (std::size_t i = 0; i < N; ++i) {
+        if ((found[i / 64] >> (i % 64) & 1) != 0) {
+            collected[i] = members[i].Member;
+        }
+    }
+    return collected;
+}
+
 void ExpectEachKeyCollected(const engine::json::Node& object)
 {
     const engine::json::KeyIndex index(CollectedKeys);
-    std::array<std::optional<engine::json::Node>, CollectedKeys.size()> members;
-    index.Collect(object, members);
+    auto members = Collected<CollectedKeys.size()>(index, object);
     for (std::size_t i = 0; i < members.size(); ++i) {
         ASSERT_TRUE(members[i].has_value()) << CollectedKeys[i];
         EXPECT_EQ(members[i]->GetUnsigned(), i) << CollectedKeys[i];
@@ -66,11 +82,35 @@ TEST(KeyIndexTest, KeepsTheLaterMemberOfARepeatedKey)
     ASSERT_TRUE(document.Parse(R"({"a":1,"id":2,"a":3})"));
     static constexpr std::array<std::string_view, 2> keys{"id", "a"};
     const engine::json::KeyIndex index(keys);
-    std::array<std::optional<engine::json::Node>, 2> members;
-    index.Collect(document.Root(), members);
-    ASSERT_TRUE(members[1].has_value());
+    auto members = Collected<2>(index, document.Root());
+    ASSERT_TRUE(members[0].has_value() && members[1].has_value());
     EXPECT_EQ(members[1]->GetUnsigned(), 3u);
     EXPECT_EQ(members[0]->GetUnsigned(), 2u);
+}
+
+// Past sixty-four keys the found marks go on in further words.
+TEST(KeyIndexTest, CollectsRecordsOfMoreThanSixtyFourKeys)
+{
+    std::array<std::string, 70> names;
+    std::array<std::string_view, 70> keys;
+    std::string text = "{";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        names[i] = "key_" + std::to_string(i);
+        keys[i] = names[i];
+        if (i % 3 != 1) {
+            text += (text.size() > 1 ? ",\"" : "\"") + names[i] + "\":" + std::to_string(i);
+        }
+    }
+    engine::json::Document document;
+    ASSERT_TRUE(document.Parse(text + "}"));
+    const engine::json::KeyIndex index(keys);
+    auto members = Collected<70>(index, document.Root());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_EQ(members[i].has_value(), i % 3 != 1) << keys[i];
+        if (members[i]) {
+            EXPECT_EQ(members[i]->GetUnsigned(), i) << keys[i];
+        }
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +196,46 @@ TEST(MapperReadTest, IntegerMapKeysAreParsedAndBadKeysSkipped)
     EXPECT_EQ(problems,
         (Problems{{"slots.x", "key is not an integer in range"}, {"slots.99999999999", "key is not an integer in range"},
             {"slots.", "key is not an integer in range"}, {"slots.1.5", "key is not an integer in range"}}));
+}
+
+// Short keys are read digit by digit and long ones by the library: both must
+// take and refuse the same texts, at the border between them above all.
+TEST(MapperReadTest, MapKeysReadAsWholeDecimalNumbersOnly)
+{
+    using engine::json::detail::ParseSignedKey;
+    using engine::json::detail::ParseUnsignedKey;
+    constexpr auto min = std::numeric_limits<std::int64_t>::min();
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* Text;
+        std::optional<std::int64_t> Signed;
+        std::optional<std::uint64_t> Unsigned;
+    };
+    const Case cases[] = {
+        {"007", 7, 7},
+        {"-0", 0, std::nullopt},
+        {"-12", -12, std::nullopt},
+        {"+5", std::nullopt, std::nullopt},
+        {" 5", std::nullopt, std::nullopt},
+        {"5 ", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"999999999999999999", 999999999999999999, 999999999999999999u},
+        {"-99999999999999999", -99999999999999999, std::nullopt},
+        {"9223372036854775807", max, 9223372036854775807u},
+        {"9223372036854775808", std::nullopt, 9223372036854775808u},
+        {"-9223372036854775808", min, std::nullopt},
+        {"18446744073709551615", std::nullopt, std::numeric_limits<std::uint64_t>::max()},
+        {"18446744073709551616", std::nullopt, std::nullopt},
+        {"00000000000000000000042", 42, 42},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseSignedKey(c.Text, min, max), c.Signed) << c.Text;
+        EXPECT_EQ(ParseUnsignedKey(c.Text, std::numeric_limits<std::uint64_t>::max()), c.Unsigned) << c.Text;
+    }
+    EXPECT_EQ(ParseSignedKey("128", -128, 127), std::nullopt);
+    EXPECT_EQ(ParseSignedKey("-128", -128, 127), -128);
 }
 
 TEST(MapperReadTest, DocumentOrderIsKeptByOrderedMapsAndRawValues)
