@@ -1,7 +1,7 @@
 // The dogs house's panel on the farm: what it hides while the house cannot
 // work, the buy-dog cell and the house's animal limit, buying a dog from the
 // cell, the buy-more button against the house's stars, and the fill of the
-// large cell.
+// large cell; the hive's buy cell, which waits for no slot.
 
 #include "game/UI/Production/ProductionPanelFixture.h"
 #include "game/User/AnimalCollectors/AnimalCollectorsCatalogue.h"
@@ -15,10 +15,13 @@
 #include "UI/Production/ProductionSlotView.h"
 #include "UI/Production/ProductionSlotViewActiveDogs.h"
 #include "UI/Production/ProductionViewDogs.h"
+#include "UI/Production/ProductionViewHive.h"
 #include "User/AllUsers.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
+#include "User/AnimalCollectors/UserBees.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "User/UserData.h"
 
 #include "engine/ui/Button.h"
@@ -151,6 +154,33 @@ TEST_F(ProductionViewDogsTest, TheLargeCellShowsTheFillOutOfTheHousesMost)
     EXPECT_EQ(view.activeSlot->timerText->GetText(), "4/10");
     EXPECT_FALSE(Shown(view.activeSlot->emptyText.Get()));
     EXPECT_TRUE(Shown(view.activeSlot->contractImage.Get()));
+}
+
+class ProductionViewHiveTest : public test::ProductionPanelFixture<ProductionViewHive> {
+protected:
+    static constexpr int HIVE_ID = 9;
+
+    ProductionViewHiveTest()
+    {
+        CatalogueFixture::Load({{"items.json", test::CollectorItems}, {"contr.json", test::CollectorContracts},
+            {"bee_hive_tree.json", R"({"beeprice": [{"id": 1, "cnt": 50}, {"id": 1, "cnt": 80}]})"},
+            {"entity.json", R"({"beetrees": {"500": {"id": 500, "#id": "Dandelion", "lvls": {"1": {}}}},
+                "production": {"240": {"id": 240, "#id": "BeeHiveTree", "contrs": [21], "lvls": {"1": {"animals": 2}}}}})"}});
+        Game::User->Bees = std::make_shared<UserBees>(*Game::User);
+        Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
+        SetFarm(R"({"map":[[8,500,30,60,0],[9,240,36,64,0]]})");
+        Frames(3);
+    }
+    ~ProductionViewHiveTest() override { Game::AllUsers.reset(); }
+};
+
+TEST_F(ProductionViewHiveTest, TheHivesBuyCellNeedsOnlyAPrice)
+{
+    ASSERT_TRUE(dynamic_cast<UserMapObjectHive&>(*Farm()[HIVE_ID]).Slots.empty());
+    ProductionViewHive& view = OpenPanel(PanelType::HoneyProduction, HIVE_ID);
+    DragItemWithTextAndAction& cell = *view.dragItems.at(0);
+    EXPECT_TRUE(cell.IsEnabled()) << "a hive without slots still sells its first bee";
+    EXPECT_EQ(cell.itemCountView->count->GetText(), "50");
 }
 
 } // namespace
