@@ -316,6 +316,10 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
         {PanelTemplates::PathOf(PanelType::ProductionComp), &ProductionViewTemplate::AttachComp},
+        {PanelTemplates::PathOf(PanelType::TruffelProduction), &ProductionViewTemplate::AttachDogs},
+        {PanelTemplates::PathOf(PanelType::MushroomProduction), &ProductionViewTemplate::AttachHedgehogs},
+        {PanelTemplates::PathOf(PanelType::HoneyProduction), &ProductionViewTemplate::AttachHive},
+        {PanelTemplates::PathOf(PanelType::PeanutProduction), &ProductionViewTemplate::AttachSquirrels},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
     };
     return classes;

@@ -40,6 +40,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    int lastPrice = -1;
+
 private:
     void ShowContract();
     void SetupSpeedup(ProductionViewBase& view);
@@ -47,7 +49,6 @@ private:
 
     bool _isMainTutor = false;
     std::string _loadedPath;
-    int lastPrice = -1;
     // Valid while the view that bound it rebuilds it; the view rebinds on every change.
     UserMapObjectSlotAbstract* _slot = nullptr;
     bool _needHideDiamondSpeedUp = false;

@@ -53,6 +53,14 @@ int ProductionView::PlayerLevel()
     return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 1;
 }
 
+UserEntityStars* ProductionView::StarRecordOf(const UserMapObject* building)
+{
+    const Entity* entity = building != nullptr ? building->Entity.get() : nullptr;
+    return entity != nullptr && Game::User != nullptr && Game::User->EntitiesStars != nullptr
+               ? Game::User->EntitiesStars->GetByEntity(entity)
+               : nullptr;
+}
+
 engine::GameObject& ProductionView::Init(::MapObject* obj) { return Init(obj, 0); }
 
 engine::GameObject& ProductionView::Init(::MapObject* obj, int page)
@@ -199,6 +207,27 @@ void ProductionView::RebuildSlots()
     if (buyable) {
         shown.pop_back();
     }
+    BuildSlotCells(shown);
+    if (ProductionBuyMoreSlotsButton* button = buyMore.Get()) {
+        button->Init(buyable ? model->GetNextSlotPrice() : std::nullopt, buyable ? this : nullptr);
+        if (buyable) {
+            button->GetGameObject().SetAsLastSibling();
+        }
+    }
+    MoveBusyCellsToFront(shown);
+    UserMapObjectSlot* active = model->GetCurrentActiveSlot();
+    ProductionSlotView* hidden = BindActiveSlot(active);
+    if (active == nullptr && !slotViews.empty()) {
+        hidden = slotViews.front().second.Get();
+    }
+    if (hidden != nullptr) {
+        hidden->GetGameObject().SetActive(false);
+    }
+    UpdateBackgrounds(GetAllContractsToDisplay());
+}
+
+void ProductionView::BuildSlotCells(const UserMapObjectProduction::SlotList& shown)
+{
     for (const auto& slot : shown) {
         ProductionSlotView* cell = CellOf(slot);
         if (cell == nullptr && slotInOrderTemplate && slotsOrderContainer) {
@@ -212,37 +241,34 @@ void ProductionView::RebuildSlots()
             cell->Refresh();
         }
     }
-    if (ProductionBuyMoreSlotsButton* button = buyMore.Get()) {
-        button->Init(buyable ? model->GetNextSlotPrice() : std::nullopt, buyable ? this : nullptr);
-        if (buyable) {
-            button->GetGameObject().SetAsLastSibling();
-        }
-    }
+}
+
+std::vector<ProductionSlotView*> ProductionView::MoveBusyCellsToFront(const UserMapObjectProduction::SlotList& shown)
+{
     UserMapObjectProduction::SlotList busy;
     std::copy_if(shown.begin(), shown.end(), std::back_inserter(busy), [](const auto& slot) { return !slot->IsFree(); });
     std::stable_sort(busy.begin(), busy.end(), [](const auto& a, const auto& b) { return a->TimeLeft() > b->TimeLeft(); });
+    std::vector<ProductionSlotView*> moved;
     for (const auto& slot : busy) {
         if (ProductionSlotView* cell = CellOf(slot)) {
             cell->GetGameObject().SetAsFirstSibling();
+            moved.push_back(cell);
         }
     }
-    UserMapObjectSlot* active = model->GetCurrentActiveSlot();
+    return moved;
+}
+
+ProductionSlotView* ProductionView::BindActiveSlot(UserMapObjectSlot* active)
+{
     if (ProductionSlotViewActive* big = activeSlot.Get()) {
         big->SetSlot(active, this);
     }
-    ProductionSlotView* hidden = nullptr;
     for (const auto& [slot, cell] : slotViews) {
         if (active != nullptr && slot.lock().get() == active) {
-            hidden = cell.Get();
+            return cell.Get();
         }
     }
-    if (active == nullptr && !slotViews.empty()) {
-        hidden = slotViews.front().second.Get();
-    }
-    if (hidden != nullptr) {
-        hidden->GetGameObject().SetActive(false);
-    }
-    UpdateBackgrounds(GetAllContractsToDisplay());
+    return nullptr;
 }
 
 void ProductionView::AddSlot()

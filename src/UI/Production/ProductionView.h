@@ -18,6 +18,7 @@
 
 class BasicButton;
 class DragItemContract;
+class DragItemWithTextAndAction;
 class MapObjectProductionAbstract;
 class ProductionBuyMoreSlotsButton;
 class ProductionSlotView;
@@ -25,6 +26,7 @@ class ProductionSlotViewActive;
 class StarsPanelView;
 class TabPagesSelectorDynamic;
 class UserEntityStars;
+class UserMapObject;
 class UserMapObjectProduction;
 class UserMapObjectSlot;
 
@@ -51,6 +53,7 @@ public:
     engine::Handle<StarsPanelView> StarsView;
     engine::Handle<TabPagesSelectorDynamic> tabPagesSelector;
     std::vector<engine::Handle<DragItemContract>> dragContracts;
+    std::vector<engine::Handle<DragItemWithTextAndAction>> dragItems;
     engine::Handle<BasicButton> boostButton;
     engine::Handle<engine::Text> boostAmount;
 
@@ -81,6 +84,8 @@ public:
     // Sorted by level, keeping every unlocked contract and those of the next unlock level only.
     static ContractList PreprocessContracts(ContractList contracts, int playerLevel);
     static int PlayerLevel();
+    // The player's star record of the building's entity; none without one.
+    static UserEntityStars* StarRecordOf(const UserMapObject* building);
 
 protected:
     void OnDestroy() override;
@@ -91,6 +96,12 @@ protected:
     // The player's star record the stars button shows; none hides the button.
     virtual UserEntityStars* StarsRecord() const;
     void CloseView();
+    // Creates, binds and refreshes the row cell of each slot.
+    void BuildSlotCells(const std::vector<std::shared_ptr<UserMapObjectSlot>>& shown);
+    // The cells of the busy slots, moved to the front of the row: the one ending last comes first.
+    std::vector<ProductionSlotView*> MoveBusyCellsToFront(const std::vector<std::shared_ptr<UserMapObjectSlot>>& shown);
+    // Binds the large cell to the slot; the row cell of that slot, when it has one.
+    ProductionSlotView* BindActiveSlot(UserMapObjectSlot* active);
 
 private:
     int PageSize() const { return static_cast<int>(dragContracts.size()); }

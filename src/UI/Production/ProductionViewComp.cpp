@@ -7,9 +7,7 @@
 #include "Static/Contracts/StoryContract.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/ItemCount.h"
-#include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
-#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include <algorithm>
@@ -110,11 +108,4 @@ void ProductionViewComp::SpeedUpContract()
 
 void ProductionViewComp::MoveToObject() { UiPanelBase::MoveToObject(); }
 
-UserEntityStars* ProductionViewComp::StarsRecord() const
-{
-    UserMapObjectProduction* model = Model();
-    const Entity* entity = model != nullptr ? model->Entity.get() : nullptr;
-    return entity != nullptr && Game::User != nullptr && Game::User->EntitiesStars != nullptr
-               ? Game::User->EntitiesStars->GetByEntity(entity)
-               : nullptr;
-}
+UserEntityStars* ProductionViewComp::StarsRecord() const { return StarRecordOf(Model()); }

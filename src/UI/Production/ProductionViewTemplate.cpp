@@ -5,11 +5,20 @@
 #include "UI/General/DragItem.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Production/DragItemContract.h"
+#include "UI/Production/DragItemWithTextAndAction.h"
 #include "UI/Production/ProductionBuyMoreSlotsButton.h"
 #include "UI/Production/ProductionSlotView.h"
 #include "UI/Production/ProductionSlotViewActive.h"
+#include "UI/Production/ProductionSlotViewActiveDogs.h"
+#include "UI/Production/ProductionSlotViewActiveHedgehogs.h"
+#include "UI/Production/ProductionSlotViewActiveHive.h"
+#include "UI/Production/ProductionSlotViewActiveSquirrels.h"
 #include "UI/Production/ProductionView.h"
 #include "UI/Production/ProductionViewComp.h"
+#include "UI/Production/ProductionViewDogs.h"
+#include "UI/Production/ProductionViewHedgehogs.h"
+#include "UI/Production/ProductionViewHive.h"
+#include "UI/Production/ProductionViewSquirrels.h"
 #include "UI/Production/StarsPanelView.h"
 
 #include "engine/scene/GameObject.h"
@@ -104,9 +113,10 @@ void AttachSlots(engine::GameObject& root, ProductionView& view)
     }
 }
 
+template <class Active>
 void AttachActiveSlot(engine::GameObject& root, ProductionView& view)
 {
-    auto* active = AddAt<ProductionSlotViewActive>(root, "activeSlot");
+    ProductionSlotViewActive* active = AddAt<Active>(root, "activeSlot");
     if (active == nullptr) {
         return;
     }
@@ -118,6 +128,16 @@ void AttachActiveSlot(engine::GameObject& root, ProductionView& view)
     active->speedupText = NodeComponent<engine::Text>(root, "activeSlot/speedupButton/bottom/speedupText");
     active->removeButton = ButtonAt(root, "activeSlot/removeButton");
     view.activeSlot = active;
+}
+
+// The cell's icon is what follows the pointer; a drop inside the zone succeeds.
+DragItem& AddDrag(engine::GameObject& node, engine::Image* icon, engine::RectTransform* zone)
+{
+    auto& drag = node.AddComponent<DragItem>();
+    drag.draggingItem = icon != nullptr ? &engine::RectTransform::Ensure(icon->GetGameObject()) : nullptr;
+    drag.successFinishZone = zone;
+    drag.checkIfInsideRectInsteadOfRaycast = true;
+    return drag;
 }
 
 void AttachContracts(engine::GameObject& root, ProductionView& view)
@@ -133,11 +153,7 @@ void AttachContracts(engine::GameObject& root, ProductionView& view)
         cell.btn = &node->AddComponent<engine::Button>();
         cell.basicButton = &node->AddComponent<BasicButton>();
         cell.icon = NodeComponent<engine::Image>(root, path + "/icon");
-        auto& drag = node->AddComponent<DragItem>();
-        drag.draggingItem = cell.icon ? &engine::RectTransform::Ensure(cell.icon->GetGameObject()) : nullptr;
-        drag.successFinishZone = zone;
-        drag.checkIfInsideRectInsteadOfRaycast = true;
-        cell.drag = &drag;
+        cell.drag = &AddDrag(*node, cell.icon.Get(), zone);
         view.dragContracts.emplace_back(&cell);
     }
     if (auto* pages = AddAt<TabPagesSelectorDynamic>(root, "pages")) {
@@ -163,14 +179,46 @@ void AttachButtons(engine::GameObject& root, ProductionView& view)
     view.boostAmount = NodeComponent<engine::Text>(root, "boostButton/boostAmount");
 }
 
-template <class View>
-void AttachView(engine::GameObject& root)
+template <class View, class Active = ProductionSlotViewActive>
+View& AttachView(engine::GameObject& root)
 {
     auto& view = root.AddComponent<View>();
     AttachSlots(root, view);
-    AttachActiveSlot(root, view);
+    AttachActiveSlot<Active>(root, view);
     AttachContracts(root, view);
     AttachButtons(root, view);
+    return view;
+}
+
+void AttachGenericCells(engine::GameObject& root, ProductionView& view)
+{
+    auto* zone = NodeComponent<engine::RectTransform>(root, "dropZone");
+    for (int index = 0; index < ProductionViewTemplate::GENERIC_CELLS; ++index) {
+        const std::string path = "items/item" + std::to_string(index);
+        engine::GameObject* node = root.Find(path);
+        if (node == nullptr) {
+            continue;
+        }
+        auto& cell = node->AddComponent<DragItemWithTextAndAction>();
+        cell.btn = &node->AddComponent<engine::Button>();
+        node->AddComponent<BasicButton>();
+        cell.icon = NodeComponent<engine::Image>(root, path + "/icon");
+        if (auto* count = AddAt<ItemCountView>(root, path + "/itemCountView")) {
+            count->count = NodeComponent<engine::Text>(root, path + "/itemCountView/count");
+            cell.itemCountView = count;
+        }
+        cell.drag = &AddDrag(*node, cell.icon.Get(), zone);
+        view.dragItems.emplace_back(&cell);
+    }
+}
+
+template <class View, class Active>
+void AttachAnimalView(engine::GameObject& root)
+{
+    View& view = AttachView<View, Active>(root);
+    AttachGenericCells(root, view);
+    view.option1Btn = ButtonAt(root, "option1Btn");
+    view.boost = root.Find("boost");
 }
 
 } // namespace
@@ -178,3 +226,23 @@ void AttachView(engine::GameObject& root)
 void ProductionViewTemplate::Attach(engine::GameObject& root) { AttachView<ProductionView>(root); }
 
 void ProductionViewTemplate::AttachComp(engine::GameObject& root) { AttachView<ProductionViewComp>(root); }
+
+void ProductionViewTemplate::AttachDogs(engine::GameObject& root)
+{
+    AttachAnimalView<ProductionViewDogs, ProductionSlotViewActiveDogs>(root);
+}
+
+void ProductionViewTemplate::AttachHedgehogs(engine::GameObject& root)
+{
+    AttachAnimalView<ProductionViewHedgehogs, ProductionSlotViewActiveHedgehogs>(root);
+}
+
+void ProductionViewTemplate::AttachHive(engine::GameObject& root)
+{
+    AttachAnimalView<ProductionViewHive, ProductionSlotViewActiveHive>(root);
+}
+
+void ProductionViewTemplate::AttachSquirrels(engine::GameObject& root)
+{
+    AttachAnimalView<ProductionViewSquirrels, ProductionSlotViewActiveSquirrels>(root);
+}
