@@ -4,6 +4,7 @@
 #include "Map/MapObject.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
+#include "Tutors/TutorHand.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/AllUsers.h"
@@ -56,9 +57,12 @@ bool MapObjectFeatures::IsZooAvailable(bool /*showWindow*/) const
     return PlayerLevel() >= NeedLevel(&Settings::LEVEL_NEED_ZOO);
 }
 
-engine::Promise<engine::Handle<engine::GameObject>> MapObjectFeatures::CreateHand(MapObject& /*target*/)
+engine::Promise<engine::Handle<engine::GameObject>> MapObjectFeatures::CreateHand(MapObject& target)
 {
-    return engine::Promise<engine::Handle<engine::GameObject>>::Resolved(engine::Handle<engine::GameObject>());
+    return TutorHand::CreateHand(&target).Then([](const engine::Handle<TutorHand>& hand) {
+        TutorHand* shown = hand.Get();
+        return engine::Handle<engine::GameObject>(shown != nullptr ? &shown->GetGameObject() : nullptr);
+    });
 }
 
 const UserData* MapObjectFeatures::PlayerOfUid(const std::string& uid)
