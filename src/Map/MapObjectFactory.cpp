@@ -19,6 +19,7 @@
 #include "Map/MapObjects/MapObjectMine.h"
 #include "Map/MapObjects/MapObjectPeanutBush.h"
 #include "Map/MapObjects/MapObjectPet.h"
+#include "Map/MapObjects/MapObjectCote.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/MapObjectProductionPet.h"
 #include "Map/MapObjects/MapObjectFishStorage.h"
@@ -54,6 +55,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectMine.h"
@@ -133,6 +135,7 @@ constexpr ClassRow ClassTable[] = {
     {[](const UserMapObject& m, const Entity& e) { return ModelIs<UserMapObjectWishDecor>(m, e) && e.ModelId == "adecor_wheelrunning"; },
         "MapObjectRunningWheel", MakeSceneObject<MapObjectRunningWheel>},
     {ModelIs<UserMapObjectWishDecor>, "MapObjectWishDecor", MakeSceneObject<MapObjectWishDecor>},
+    {ModelIs<UserMapObjectCote>, "MapObjectCote", MakeSceneObject<MapObjectCote>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction", MakeSceneObject<MapObjectProduction>},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse", MakeSceneObject<MapObjectSpeedupHouse>},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},

@@ -4,19 +4,12 @@
 // speed-up finish it for crystals, and a tap on the mill collects it. The
 // server's saved record follows each command.
 
-#include "integration/DevServerProcess.h"
+#include "integration/ScriptedFarmRun.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -27,47 +20,7 @@ protected:
     static constexpr int CRYSTALS = 2;
     static constexpr int CHICKEN_FOOD = 30;
 
-    ProductionViewScriptTest() { _server.Start(); }
-    ~ProductionViewScriptTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-    // Runs the client with the script; the exit status, and the log in `output`.
-    int Play(const std::string& script, std::string& output)
-    {
-        std::filesystem::create_directories(_folder);
-        std::ofstream(_folder / "play.txt") << script;
-        const std::string farm = std::string(FARM_BINARY_DIR) + "/apps/farm/farm";
-        const std::string command = "'" + farm + "' --server " + _server.BaseUrl() + " --data-dir '" +
-            (_folder / "client").string() + "' --headless --seconds 40 --input-script '" + (_folder / "play.txt").string() +
-            "' >'" + (_folder / "farm.log").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream log(_folder / "farm.log");
-        std::stringstream text;
-        text << log.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // The player's farm items as the server saved them.
-    engine::json::Value SavedItems() const
-    {
-        std::ifstream file(_server.DataFolder() / "players.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto saved = engine::json::Value::parse(text.str(), nullptr, false);
-        if (saved.is_discarded() || !saved.contains("players") || saved["players"].empty()) {
-            return engine::json::Value::object();
-        }
-        return saved["players"][0]["record"]["items"];
-    }
-
-private:
-    DevServerProcess _server;
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / ("production-view-" + std::to_string(std::random_device{}()));
+    ScriptedFarmRun Run{"production-view"};
 };
 
 // The mill (object 2) stands on cells 25..27 x 71..73; its view opens above it
@@ -76,7 +29,7 @@ private:
 TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollectedWhileTheServerFollows)
 {
     std::string output;
-    const int status = Play("wait-loaded\nwait 1\n"
+    const int status = Run.Play("wait-loaded\nwait 1\n"
                             "tap-cell 26 72\nwait 1\n"
                             "tap 406 213\nwait 1\n"
                             "tap 852 142\nwait 0.3\ntap 852 142\nwait 1\n"
@@ -85,7 +38,7 @@ TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollect
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : ProductionView"), std::string::npos) << output;
 
-    const engine::json::Value items = SavedItems();
+    const engine::json::Value items = Run.SavedRecord()["items"];
     EXPECT_EQ(items.value(std::to_string(WHEAT), -1), 9) << "contrstrt took the contract's three wheat";
     EXPECT_EQ(items.value(std::to_string(CRYSTALS), -1), 23) << "the second tap on the speed-up paid two crystals";
     EXPECT_EQ(items.value(std::to_string(CHICKEN_FOOD), -1), 3) << "contrend gave the chicken food";

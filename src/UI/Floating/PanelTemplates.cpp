@@ -1,6 +1,7 @@
 #include "UI/Floating/PanelTemplates.h"
 
 #include "GameLogger.h"
+#include "UI/Animals/AnimalsPanel.h"
 #include "UI/ConcretePanels/BubbleBuildPanel.h"
 #include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/ConcretePanels/BubbleIconInfo.h"
@@ -252,6 +253,56 @@ void AttachBoost(engine::GameObject& root)
     }
 }
 
+// A drag button of the animals panel: its "icon" child follows the finger.
+DragItemButton* AddAnimalTool(engine::GameObject& root, std::string_view path, std::string_view picture)
+{
+    auto* tool = AddTo<DragItemButton>(root, path);
+    if (tool == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject& node = tool->GetGameObject();
+    tool->btn = &node.AddComponent<engine::Button>();
+    auto& drag = node.AddComponent<DragItem>();
+    if (engine::GameObject* icon = node.Find(picture)) {
+        drag.draggingItem = &engine::RectTransform::Ensure(*icon);
+    }
+    tool->drag = &drag;
+    return tool;
+}
+
+ItemCountView* AddCountView(engine::GameObject& root, std::string_view path)
+{
+    auto* view = AddTo<ItemCountView>(root, path);
+    if (view != nullptr) {
+        view->icon = Find<engine::Image>(view->GetGameObject(), "icon");
+        view->count = Find<engine::Text>(view->GetGameObject(), "count");
+    }
+    return view;
+}
+
+void AttachAnimals(engine::GameObject& root)
+{
+    root.SetName("AnimalsPanel");
+    auto& panel = root.AddComponent<AnimalsPanel>();
+    panel.processPanelSlider = Find<engine::RectTransform>(root, "processPanelSlider");
+    panel.collect = AddAnimalTool(root, "collect", "dragGraphics");
+    panel.dragGraphics = Find<engine::Image>(root, "collect/dragGraphics");
+    panel.feed = AddAnimalTool(root, "feed", "icon");
+    if (DragItemButton* feed = panel.feed.Get()) {
+        feed->itemCountView = AddCountView(root, "feed/itemCountView");
+    }
+    panel._feedFreeAlarm = root.Find("feed/_feedFreeAlarm");
+    panel._feedAdAlarm = root.Find("feed/_feedAdAlarm");
+    panel.dragBuy = AddAnimalTool(root, "dragBuy", "animalIcon");
+    panel.animalIcon = Find<engine::Image>(root, "dragBuy/animalIcon");
+    panel.animalPlace = Find<engine::RectTransform>(root, "dragBuy/animalPlace");
+    panel.animalPrice = AddCountView(root, "dragBuy/animalPrice");
+    panel.boost = AddAnimalTool(root, "boost", "icon");
+    panel.txtAmount = Find<engine::Text>(root, "boost/txtAmount");
+    panel._boostFreeAlarm = root.Find("boost/_boostFreeAlarm");
+    panel._boostAdAlarm = root.Find("boost/_boostAdAlarm");
+}
+
 void AttachProductionResults(engine::GameObject& root)
 {
     root.AddComponent<ContractFinishIconPlacer>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
@@ -311,6 +362,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
+        {PanelTemplates::PathOf(PanelType::AnimalPanel), &AttachAnimals},
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},

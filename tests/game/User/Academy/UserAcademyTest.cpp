@@ -1,6 +1,7 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Game.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/AcademyTreeData/AcademyTreeData.h"
 #include "Static/AcademyTreeData/AcademyTreeType.h"
 #include "Static/Contracts/Contracts.h"
@@ -131,6 +132,22 @@ TEST_F(UserAcademyTest, UpdateSetsLevelsAndAddsNodesTheCatalogueLacks)
     EXPECT_EQ(Ids(Node(3).ParentItems), std::vector<int>{2}) << "linking again does not double a parent";
     Academy->Update(nullptr);
     EXPECT_EQ(Node(1).CurrentUpgradeLevel, 3);
+}
+
+TEST_F(UserAcademyTest, ThePlayersRecordSetsTheLevelsItNames)
+{
+    Game::User->Academy = Academy;
+    ServerUser record;
+    record.Info = ServerUserInfo{};
+    record.Info->Uid = "me";
+    record.Academy = UserAcademy::Levels{{2, 2}};
+
+    Game::User->Update(record);
+    EXPECT_EQ(Node(2).CurrentUpgradeLevel, 2);
+
+    record.Academy.reset();
+    Game::User->Update(record);
+    EXPECT_EQ(Node(2).CurrentUpgradeLevel, 2) << "a record without the section changes nothing";
 }
 
 TEST_F(UserAcademyTest, LooksNodesUpByKindItemAndBuilding)

@@ -1,0 +1,228 @@
+// The animals panel over a chicken pen on the farm scene: food, collect and
+// buy driven as the player drives them, by sweeps over the animals and by
+// taps, with the commands the pen queues; and an academy pen whose animals
+// cost academy places.
+
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
+
+#include "IsoEngine/IsoBaseTouchController.h"
+#include "Map/MapObjects/MapCoteAnimal.h"
+#include "Map/MapObjects/MapObjectCote.h"
+#include "Static/AcademyTreeData/AcademyTreeData.h"
+#include "UI/Animals/AnimalsPanel.h"
+#include "UI/Floating/PanelTemplates.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/DragItemButton.h"
+#include "UI/General/ItemCountView.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/Map/Production/UserMapObjectCote.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AnimalsPanelTest : public test::ProductionSceneFixture {
+protected:
+    static constexpr int PEN_ID = 10;
+    static constexpr int ACADEMY_PEN_ID = 11;
+    static constexpr int COINS = 1;
+    static constexpr int FOOD = 30;
+    static constexpr int EGG = 21;
+    static constexpr int PLACE = 902;
+    static constexpr int ACADEMY_NODE = 7;
+
+    AnimalsPanelTest()
+    {
+        // The chicken pen (310) holds three hens and takes a fourth for 50 coins; the
+        // academy pen (311) takes one academy place (902) per further hen.
+        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "21": {"id": 21, "#id": "Egg"},
+                "30": {"id": 30, "#id": "ChickenFood"},
+                "901": {"id": 901, "#id": "academy_pen", "type": "entityitem", "entity": 311},
+                "902": {"id": 902, "#id": "academy_hen", "type": "entityslot", "entity": 311}}})"},
+            {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 1}}})"},
+            {"contr.json", R"({"4": {"id": 4, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41},
+                "5": {"id": 5, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41}})"},
+            {"entity.json", R"({"cote": {
+                "310": {"id": 310, "#id": "ChickenCorral", "type": "cote", "wx": 3, "wy": 3, "contrs": [4],
+                    "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 1, "cnt": 50}]},
+                        {"id": 4, "price": [{"id": 1, "cnt": 50}]}]}}},
+                "311": {"id": 311, "#id": "ChickenCorralAcademy", "type": "cote", "wx": 3, "wy": 3, "contrs": [5],
+                    "lvls": {"1": {"slots": 1, "slotprice": [{"id": 2, "price": [{"id": 902, "cnt": 1}]},
+                        {"id": 3, "price": [{"id": 902, "cnt": 1}]}]}}}}})"},
+            {"tree_items.json", R"({"7": {"id": 7, "#id": "academy_chicken", "l": 2, "type": 3, "entity": [311],
+                "levels": {"1": {"reward": [{"id": 902, "cnt": 1}]}, "2": {"reward": [{"id": 902, "cnt": 1}]}}}})"}});
+        Game::User->Academy = std::make_shared<UserAcademy>(Game::Static->AcademyTreeData);
+        SetFarm(R"({"map":[[10,310,30,60,0],[11,311,40,60,0]],"objects":{"10":{"c":3},"11":{"c":1}}})");
+        Frames(3);
+    }
+
+    static MapObjectCote& Pen(int id = PEN_ID) { return dynamic_cast<MapObjectCote&>(Shown(id)); }
+    static UserMapObjectCote& Model(int id = PEN_ID) { return dynamic_cast<UserMapObjectCote&>(*Farm()[id]); }
+    static int Held(int item) { return Game::User->Items->GetCount(item, false, 1); }
+    static void Give(int item, int count) { Game::User->Items->AddItems(*Game::Static->Items->Get(item), count, 1); }
+    int Queued(const char* action) const
+    {
+        const std::vector<std::string> actions = Actions();
+        return static_cast<int>(std::count(actions.begin(), actions.end(), action));
+    }
+    int Started() const { return Queued("contrstrt"); }
+
+    AnimalsPanel& Open(int id = PEN_ID)
+    {
+        std::optional<engine::Template> layout = PanelTemplates::Load(PanelTemplates::PathOf(PanelType::AnimalPanel));
+        EXPECT_TRUE(layout.has_value());
+        auto* panel = layout->Instantiate().GetComponent<AnimalsPanel>();
+        EXPECT_NE(panel, nullptr);
+        panel->Init(&Pen(id));
+        Frames(2);
+        _panel = panel;
+        return *panel;
+    }
+    AnimalsPanel& Panel() const { return *_panel.Get(); }
+
+    // A drag of the tool that passes over the animals in this order.
+    void Sweep(DragItemButton* tool, const std::vector<MapCoteAnimal*>& over)
+    {
+        ASSERT_NE(tool, nullptr);
+        tool->drag->IsDragging().SetValue(true);
+        for (MapCoteAnimal* animal : over) {
+            Game::Map()->TouchController->OnObjectMoveEvent.Invoke(animal);
+        }
+        tool->drag->IsDragging().SetValue(false);
+        Frames(2);
+    }
+    static void Tap(DragItemButton* tool) { tool->btn->OnClick().OnNext(engine::Unit{}); }
+    static MapCoteAnimal* Animal(std::size_t index, int id = PEN_ID) { return Pen(id).Animals().at(index); }
+    static int FreeSlots(int id = PEN_ID) { return Model(id).GetFreeSlotsCount(); }
+
+private:
+    engine::Handle<AnimalsPanel> _panel;
+};
+
+TEST_F(AnimalsPanelTest, ThePenShowsAnAnimalPerSlotAndTheOpenPanelMakesThemTouchable)
+{
+    EXPECT_EQ(Pen().SceneClass, "MapObjectCote");
+    ASSERT_EQ(Pen().Animals().size(), 3u);
+    EXPECT_FALSE(Animal(0)->IsTouchAvailable());
+
+    Open();
+    EXPECT_TRUE(Animal(2)->IsTouchAvailable());
+    EXPECT_FALSE(Pen().IsTouchAvailable());
+
+    Panel().Close();
+    EXPECT_FALSE(Animal(2)->IsTouchAvailable());
+    EXPECT_TRUE(Pen().IsTouchAvailable());
+}
+
+TEST_F(AnimalsPanelTest, AFoodSweepFeedsEveryHungryAnimalItPassesOnce)
+{
+    Give(FOOD, 5);
+    Open();
+
+    Sweep(Panel().FeedDragItem(), {Animal(0), Animal(1), Animal(0), Animal(2), Animal(1)});
+
+    EXPECT_EQ(Started(), 3) << "three hens fed, none twice, and nothing more at the drag's end";
+    EXPECT_EQ(Held(FOOD), 2);
+    EXPECT_EQ(FreeSlots(), 0);
+}
+
+TEST_F(AnimalsPanelTest, ADragThatReachedNoAnimalOrATapFeedsTheFirstHungryOne)
+{
+    Give(FOOD, 5);
+    Open();
+
+    Sweep(Panel().FeedDragItem(), {});
+    EXPECT_EQ(Started(), 1);
+    EXPECT_FALSE(Model().Slots[0]->IsFree()) << "the first slot is fed first";
+
+    Sweep(Panel().FeedDragItem(), {Animal(0), Animal(2)});
+    EXPECT_EQ(Started(), 2) << "the fed hen is passed over, the third fed; the drag's end adds nothing";
+    EXPECT_TRUE(Model().Slots[1]->IsFree());
+
+    Tap(Panel().FeedDragItem());
+    EXPECT_EQ(Started(), 3);
+    Tap(Panel().FeedDragItem());
+    EXPECT_EQ(Started(), 3) << "no hungry hen left";
+}
+
+TEST_F(AnimalsPanelTest, ACollectSweepTakesEveryReadyProduct)
+{
+    Give(FOOD, 3);
+    Open();
+    Sweep(Panel().FeedDragItem(), {Animal(0), Animal(1)});
+    Later(601);
+
+    Sweep(Panel().CollectDragItem(), {Animal(2), Animal(1), Animal(0)});
+
+    EXPECT_EQ(Queued("contrend"), 2) << "the hungry hen has nothing to give";
+    EXPECT_EQ(FreeSlots(), 3);
+    Sweep(Panel().FeedDragItem(), {Animal(1)});
+    EXPECT_EQ(Started(), 3) << "a hen collected in the last gesture can be fed in the next";
+}
+
+TEST_F(AnimalsPanelTest, BuyingAnAnimalPaysItsPriceAndAddsItToThePen)
+{
+    Give(COINS, 70);
+    Open();
+
+    Panel().BuyAnimal();
+    EXPECT_EQ(Held(COINS), 20);
+    EXPECT_EQ(Pen().Animals().size(), 4u);
+
+    Panel().BuyAnimal();
+    EXPECT_EQ(Pen().Animals().size(), 4u) << "the last hen is out of reach";
+    EXPECT_EQ(Held(COINS), 20);
+}
+
+TEST_F(AnimalsPanelTest, AnAcademyHenTakesOneAcademyPlace)
+{
+    Give(PLACE, 2);
+    AnimalsPanel& panel = Open(ACADEMY_PEN_ID);
+    EXPECT_TRUE(panel.IsAcademyCote);
+
+    panel.BuyAnimal();
+
+    EXPECT_EQ(Pen(ACADEMY_PEN_ID).Animals().size(), 2u);
+    EXPECT_EQ(Held(PLACE), 1) << "the place is spent once, by the slot purchase";
+}
+
+TEST_F(AnimalsPanelTest, AnAcademyPenWithoutPlacesOffersItsHenOnlyWhileResearchIsLeft)
+{
+    struct Case {
+        const char* Name;
+        int ResearchLevel;
+        bool BuyShown;
+    };
+    const Case cases[] = {
+        {"research left: the hen is shown, locked", 1, true},
+        {"research done: nothing to offer", 2, false},
+    };
+    for (const Case& c : cases) {
+        UserAcademy::Levels levels{{ACADEMY_NODE, c.ResearchLevel}};
+        Game::User->Academy->Update(&levels);
+        AnimalsPanel& panel = Open(ACADEMY_PEN_ID);
+        DragItemButton* buy = panel.AnimalDragBuy();
+        EXPECT_EQ(buy->GetGameObject().ActiveSelf(), c.BuyShown) << c.Name;
+        EXPECT_FALSE(buy->drag->Enabled()) << c.Name;
+        EXPECT_FALSE(panel.animalPrice->GetGameObject().ActiveSelf()) << c.Name;
+
+        panel.BuyAnimal();
+        EXPECT_EQ(Pen(ACADEMY_PEN_ID).Animals().size(), 1u) << c.Name;
+        engine::Object::Destroy(&panel.GetGameObject());
+        Frames(1);
+    }
+}
+
+} // namespace
