@@ -22,18 +22,37 @@ engine::Vector2 FromBottomLeft(engine::Vector2 point)
     return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
 }
 
-engine::GameObject* FindShown(std::string_view path)
+// The path from the object, which must carry the path's first name; none when
+// it does not lead to an element in sight.
+engine::GameObject* FindShownFrom(engine::GameObject& object, std::string_view path)
 {
     std::string_view first = path.substr(0, path.find('/'));
+    if (object.Name() != first) {
+        return nullptr;
+    }
+    engine::GameObject* found = first.size() == path.size() ? &object : object.Find(path.substr(first.size() + 1));
+    return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+// Depth first, parents before their children, so a path reaches a panel that
+// hangs deep under a map object as well as the HUD's top-level nodes.
+engine::GameObject* FindShownUnder(engine::GameObject& object, std::string_view path)
+{
+    if (engine::GameObject* found = FindShownFrom(object, path)) {
+        return found;
+    }
+    for (engine::GameObject* child : object.Children()) {
+        if (engine::GameObject* found = FindShownUnder(*child, path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* FindShown(std::string_view path)
+{
     for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
-        engine::GameObject* found = nullptr;
-        if (root->Name() == first) {
-            found = first.size() == path.size() ? root : root->Find(path.substr(first.size() + 1));
-        }
-        if (found == nullptr) {
-            found = root->Find(path);
-        }
-        if (found != nullptr && found->ActiveInHierarchy()) {
+        if (engine::GameObject* found = FindShownUnder(*root, path)) {
             return found;
         }
     }

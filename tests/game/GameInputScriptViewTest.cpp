@@ -49,17 +49,18 @@ protected:
     GameInputScriptView View;
 };
 
-TEST_F(GameInputScriptViewTest, FindsShownElementsFromARootOrBelowOneInScreenPixelsFromTheTop)
+TEST_F(GameInputScriptViewTest, FindsShownElementsFromAnyNodeOnItsPathInScreenPixelsFromTheTop)
 {
     // The button's centre is 500 from the bottom: 100 from the top.
     const engine::Rect shop{70, 80, 60, 40};
-    for (const char* path : {"Canvas/HUD/btnShop", "HUD/btnShop"}) {
+    // A path may start at any node, however deep: a panel hangs under its map object.
+    for (const char* path : {"Canvas/HUD/btnShop", "HUD/btnShop", "btnShop"}) {
         auto rect = View.UiElementScreenRect(path);
         ASSERT_TRUE(rect) << path;
         uitest::ExpectRect(*rect, shop);
     }
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnMissing"));
-    EXPECT_FALSE(View.UiElementScreenRect("btnShop")) << "a single name is a root's or a root's child";
+    EXPECT_FALSE(View.UiElementScreenRect("Canvas/btnShop")) << "the path's names follow each other";
     Hud.SetActive(false);
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnShop")) << "a hidden element cannot be tapped";
 }
