@@ -4,14 +4,22 @@
 #include "Game.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
+#include "Map/MapObjects/DropBoxPostman.h"
+#include "Map/MapObjects/MapObjectDropBoxPrize.h"
+#include "Map/MapObjects/MapObjectEstatePostman.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapObjects/MapObjectTrain.h"
+#include "Map/MapObjects/Postman.h"
 #include "Static/Entities/Entity.h"
+#include "User/DropBox/UserDropBox.h"
+#include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Rewards/UserLottery.h"
+#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -64,6 +72,9 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
         }
         map->CreateCommonObjects();
         map->Expansions->Update();
+        map->OnUpdateLottery(false);
+        map->OnUpdateDropBox(false);
+        map->AddListeners();
         if (!map->IsHome() && EventController::Instance() != nullptr) {
             EventController::AddListener(
                 EventController::EventDelegate<MapEvents::UserMapExpansionsUpdate>(map, &MapHome::OnExpansionsUpdate));
@@ -79,6 +90,94 @@ void MapHome::CreateCommonObjects()
     RailwayStation = NamedHomeObject<MapObjectRailwayStation>(*this, "MapObjectRailwayStation");
     Train = &AddHomeVehicle<MapObjectTrain>(*this, MapObjectTrain::SIZE, "MapObjectTrain");
     HelicopterBase = NamedHomeObject<MapObjectHelicopterBase>(*this, "MapObjectHelicopterBase");
+    CreatePostman();
+}
+
+void MapHome::AddListeners()
+{
+    if (!IsHome() || Game::User == nullptr) {
+        return;
+    }
+    engine::Handle<MapHome> self(this);
+    if (Game::User->Lottery != nullptr) {
+        _lotteryListener = Game::User->Lottery->OnUpdate.Subscribe([self](bool needComeIn) {
+            if (MapHome* map = self.Get()) {
+                map->OnUpdateLottery(needComeIn);
+            }
+        });
+    }
+    if (Game::User->DropBox != nullptr) {
+        _dropBoxListener = Game::User->DropBox->OnUpdate.Subscribe([self] {
+            if (MapHome* map = self.Get()) {
+                map->OnUpdateDropBox();
+            }
+        });
+    }
+}
+
+::MapObjectEstatePostman* MapHome::CreatePostman()
+{
+    if (IsHome() && !MapObjectEstatePostman && Game::Checks != nullptr && Game::Checks->IsEstate2Available(false)) {
+        auto& postman = CreateIsoObject<::MapObjectEstatePostman>({1, 1});
+        AddChild(postman);
+        MapObjectEstatePostman = &postman;
+    }
+    return MapObjectEstatePostman.Get();
+}
+
+void MapHome::OnUpdateLottery(bool needComeIn)
+{
+    if (!IsHome() || Game::User == nullptr || Game::User->Lottery == nullptr) {
+        return;
+    }
+    const bool prizeWaits = Game::User->Lottery->IsAvailable();
+    if (prizeWaits && !LotteryPostman) {
+        auto& postman = CreateIsoObject<Postman>({1, 1});
+        AddChild(postman);
+        LotteryPostman = &postman;
+        if (needComeIn) {
+            postman.ComeIn();
+        } else {
+            postman.StayOnRandomPosition();
+        }
+    } else if (!prizeWaits && LotteryPostman) {
+        LotteryPostman->GoOut();
+        LotteryPostman = nullptr;
+    }
+}
+
+void MapHome::OnUpdateDropBox(bool needComeIn)
+{
+    if (!IsHome() || Game::User == nullptr || Game::User->DropBox == nullptr) {
+        return;
+    }
+    const bool available = Game::User->DropBox->IsAvailable(UserDropBox::LEVEL_UP);
+    if (available && !DropBoxPostman && !DropBoxPrize) {
+        if (!needComeIn) {
+            CreateDropBox();
+            return;
+        }
+        auto& postman = CreateIsoObject<::DropBoxPostman>({1, 1});
+        AddChild(postman);
+        DropBoxPostman = &postman;
+        engine::Handle<MapHome> self(this);
+        postman.ComeIn([self] {
+            if (MapHome* map = self.Get()) {
+                map->CreateDropBox();
+            }
+        });
+    } else if (!available && DropBoxPrize) {
+        DropBoxPrize->RemoveFromParent();
+        DropBoxPrize = nullptr;
+    }
+}
+
+void MapHome::CreateDropBox()
+{
+    auto& prize = CreateIsoObject<MapObjectDropBoxPrize>({1, 1});
+    prize.SetPosition(::DropBoxPostman::AVAILABLE_POSITIONS[0], true, true);
+    AddChild(prize);
+    DropBoxPrize = &prize;
 }
 
 void MapHome::OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate&)
@@ -180,5 +279,7 @@ void MapHome::OnDestroy()
             EventController::EventDelegate<MapEvents::UserMapExpansionsUpdate>(this, &MapHome::OnExpansionsUpdate));
     }
     _friendListener = false;
+    _lotteryListener.Dispose();
+    _dropBoxListener.Dispose();
     MapBase::OnDestroy();
 }

@@ -3,18 +3,25 @@
 // expansions, the player's figure on the own farm, and a camera opening that
 // waits until the game says the map is fully shown and then flies from the
 // start cell to the nearest building unless the player has moved the camera
-// meanwhile.
+// meanwhile. On the own farm the postmen come and go with the lottery's
+// prize and the level-up drop box.
 
 #include "Map/MapBase.h"
 
+#include "engine/core/Disposable.h"
+
 #include <memory>
 
+class DropBoxPostman;
 class MapSurfaceExpansions;
+class MapObjectDropBoxPrize;
+class MapObjectEstatePostman;
 class MapObjectHelicopterBase;
 class MapObjectOrdersBoard;
 class MapObjectOrdersBoardCar;
 class MapObjectRailwayStation;
 class MapObjectTrain;
+class Postman;
 
 class MapHome : public MapBase {
 public:
@@ -38,6 +45,10 @@ public:
     engine::Handle<MapObjectRailwayStation> RailwayStation;
     engine::Handle<MapObjectTrain> Train;
     engine::Handle<MapObjectHelicopterBase> HelicopterBase;
+    engine::Handle<Postman> LotteryPostman;
+    engine::Handle<::DropBoxPostman> DropBoxPostman;
+    engine::Handle<MapObjectDropBoxPrize> DropBoxPrize;
+    engine::Handle<::MapObjectEstatePostman> MapObjectEstatePostman;
 
     bool IsEnabledForTutorController() const override { return true; }
     engine::Promise<void> Init(Progress onProgress) override;
@@ -53,15 +64,30 @@ public:
     // in model order on a tie; any other farm on the start cell.
     IsoCell NextGoPosition() const;
 
+    // The second estate's postman, made once on the own farm while that estate is open.
+    ::MapObjectEstatePostman* CreatePostman();
+    // The lottery postman comes (walking in when asked) while a prize waits, and goes with it.
+    void OnUpdateLottery(bool needComeIn);
+    void OnUpdateDropBox() { OnUpdateDropBox(true); }
+    // A level-up drop box brings its parcel, carried in when asked, else laid at
+    // once; the parcel goes when no box is left.
+    void OnUpdateDropBox(bool needComeIn);
+    // The parcel on the postman's drop cell.
+    void CreateDropBox();
+
 protected:
     void OnDestroy() override;
 
 private:
     // The vehicles every farm has and the buildings they serve.
     void CreateCommonObjects();
+    // The own farm follows its lottery and drop box.
+    void AddListeners();
     void OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate& e);
     // Whether the map and its camera are still there for the opening's next step.
     bool CameraAlive() const;
 
     bool _friendListener = false;
+    engine::Disposable _lotteryListener;
+    engine::Disposable _dropBoxListener;
 };

@@ -7,8 +7,11 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoViewPort.h"
+#include "Map/Components/MapObjectScaleComponent.h"
+#include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
+#include "User/Map/Components/UserMapBindObjectComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMapObject.h"
 
@@ -110,6 +113,33 @@ TEST_F(MapObjectsTest, ModelEventsAddMoveAndRemoveSceneObjects)
     Frame();
     EXPECT_EQ(Game::Map()->GetById(3), nullptr);
     EXPECT_EQ(SceneObjects(), count);
+}
+
+TEST_F(MapObjectsTest, AnEstateObjectBoundToAnotherShowsThatObjectAtItsOwnCell)
+{
+    MapObjectEstateFactory factory(*Game::Map());
+    auto bench = std::make_shared<UserMapObject>(40, EntityOf(BENCH), &Farm());
+    bench->SetPosition({5, 55});
+    auto binding = std::make_shared<UserMapObject>(41, EntityOf(FENCE), &Farm());
+    binding->SetPosition({14, 64});
+    binding->AddUserMapComponent<UserMapBindObjectComponent>().BindWith(bench);
+
+    MapObject* shown = factory.Create(binding);
+    ASSERT_NE(shown, nullptr);
+    Game::Map()->AddChild(*shown);
+    EXPECT_EQ(shown->UserMapObject, bench);
+    EXPECT_EQ(shown->Position(), (IsoCell{14, 64}));
+    EXPECT_NE(shown->GetMapComponent<MapObjectScaleComponent>(), nullptr);
+
+    auto orphan = std::make_shared<UserMapObject>(42, EntityOf(FENCE), &Farm());
+    orphan->AddUserMapComponent<UserMapBindObjectComponent>().BindWith(std::make_shared<UserMapObject>(43, EntityOf(BENCH), &Farm()));
+    EXPECT_EQ(factory.Create(orphan), nullptr) << "a binding whose target is gone shows nothing";
+
+    MapObject* plain = factory.Create(std::make_shared<UserMapObject>(44, EntityOf(BAKERY), &Farm()));
+    ASSERT_NE(plain, nullptr);
+    Game::Map()->AddChild(*plain);
+    EXPECT_EQ(plain->UserMapObject->Id, 44) << "an unbound object is made as on the farm";
+    EXPECT_EQ(plain->GetMapComponent<MapObjectScaleComponent>(), nullptr);
 }
 
 TEST_F(MapObjectsTest, AnObjectWithoutAServerIdIsFoundByItsCellAndEntity)

@@ -1,0 +1,14 @@
+#pragma once
+// The factory of the estate maps. An estate object bound to an object of
+// another map is shown as that object, at the estate object's cell and with
+// the estate object's scale; every other object is made as on the farm.
+
+#include "Map/MapObjectFactory.h"
+
+class MapObjectEstateFactory : public MapObjectFactory {
+public:
+    using MapObjectFactory::MapObjectFactory;
+
+    // Null for a bound object whose target is gone: the binding has no scene object of its own.
+    MapObject* Create(const std::shared_ptr<UserMapObject>& userMapObject) override;
+};

@@ -1,0 +1,158 @@
+// The characters of the own farm that follow the player's models: the lottery
+// postman with the lottery's prize, the drop-box parcel with the level-up drop
+// box, and none of them on a friend's farm.
+
+#include "game/Map/MapSceneFixture.h"
+
+#include "Map/MapObjects/DropBoxPostman.h"
+#include "Map/MapObjects/MapObjectDropBoxPrize.h"
+#include "Map/MapObjects/Postman.h"
+#include "Network/Queries/ServerObjects/Lottery/ServerLottery.h"
+#include "Static/Areas/Areas.h"
+#include "Static/StaticData.h"
+#include "User/DropBox/UserDropBox.h"
+#include "User/Rewards/UserLottery.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class MapHomeTest : public test::MapSceneFixture {
+protected:
+    MapHomeTest()
+    {
+        Game::User->Lottery = std::make_shared<UserLottery>();
+        Game::User->DropBox = std::make_shared<UserDropBox>();
+        SetFarm(R"({"map":[[1,100,20,66,0]]})");
+    }
+
+    static void SetPrize(bool waiting)
+    {
+        ServerLottery record;
+        record.Rit = 1;
+        record.Rcnt = 3;
+        record.S = waiting ? 0 : 1;
+        Game::User->Lottery->Update(&record);
+    }
+    static void SetLevelUpBox(bool available)
+    {
+        const engine::json::OrderedMap<int, bool> part{{UserDropBox::LEVEL_UP, available}};
+        Game::User->DropBox->Update(&part);
+    }
+    template <class T>
+    static int CountOf()
+    {
+        const auto& children = Game::Map()->Children;
+        return static_cast<int>(std::count_if(children.begin(), children.end(), [](IsoObject* child) {
+            return dynamic_cast<T*>(child) != nullptr && !child->Disposed;
+        }));
+    }
+    template <class Cells>
+    static bool OneOf(const Cells& cells, IsoCell cell)
+    {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    }
+};
+
+TEST_F(MapHomeTest, APrizeWaitingAtLoadPutsThePostmanOnAWaitingCellAndHeLeavesWithThePrize)
+{
+    SetPrize(true);
+    ASSERT_TRUE(Load(Farm()));
+    Postman* postman = Home().LotteryPostman.Get();
+    ASSERT_NE(postman, nullptr);
+    EXPECT_TRUE(OneOf(Postman::AVAILABLE_POSITIONS, postman->Position()));
+    EXPECT_EQ(postman->CurrentState, Postman::State::STAY);
+    EXPECT_EQ(postman->GetGameObject().Name(), "Postman");
+
+    SetPrize(true);
+    EXPECT_EQ(Home().LotteryPostman.Get(), postman) << "a prize still waiting keeps the same postman";
+    EXPECT_EQ(CountOf<Postman>(), 1);
+
+    SetPrize(false);
+    EXPECT_EQ(Home().LotteryPostman.Get(), nullptr);
+    EXPECT_EQ(postman->CurrentState, Postman::State::OUT);
+    EXPECT_FALSE(postman->IsTouchAvailable()) << "a leaving postman takes no taps";
+}
+
+TEST_F(MapHomeTest, APrizeThatArrivesDuringPlayBringsThePostmanInFromAnExit)
+{
+    ASSERT_TRUE(Load(Farm()));
+    EXPECT_EQ(CountOf<Postman>(), 0);
+
+    SetPrize(true);
+    Postman* postman = Home().LotteryPostman.Get();
+    ASSERT_NE(postman, nullptr);
+    EXPECT_EQ(postman->CurrentState, Postman::State::IN);
+    EXPECT_TRUE(OneOf(Postman::OUT_POSITIONS, postman->Position()));
+}
+
+TEST_F(MapHomeTest, ALevelUpBoxAtLoadLaysItsParcelAtOnceAndTheParcelGoesWithTheBox)
+{
+    SetLevelUpBox(true);
+    ASSERT_TRUE(Load(Farm()));
+    MapObjectDropBoxPrize* parcel = Home().DropBoxPrize.Get();
+    ASSERT_NE(parcel, nullptr);
+    EXPECT_EQ(parcel->Position(), DropBoxPostman::AVAILABLE_POSITIONS[0]);
+    EXPECT_EQ(CountOf<DropBoxPostman>(), 0) << "no postman carries a parcel that lies there already";
+
+    SetLevelUpBox(true);
+    EXPECT_EQ(CountOf<MapObjectDropBoxPrize>(), 1);
+    EXPECT_EQ(CountOf<DropBoxPostman>(), 0);
+
+    SetLevelUpBox(false);
+    Frame();
+    EXPECT_EQ(Home().DropBoxPrize.Get(), nullptr);
+    EXPECT_EQ(CountOf<MapObjectDropBoxPrize>(), 0);
+}
+
+TEST_F(MapHomeTest, ALevelUpBoxGrantedDuringPlayIsCarriedInByThePostman)
+{
+    ASSERT_TRUE(Load(Farm()));
+    SetLevelUpBox(true);
+    DropBoxPostman* postman = Home().DropBoxPostman.Get();
+    ASSERT_NE(postman, nullptr);
+    EXPECT_EQ(postman->CurrentState, DropBoxPostman::State::IN);
+    EXPECT_TRUE(OneOf(DropBoxPostman::OUT_POSITIONS, postman->Position()));
+    EXPECT_EQ(Home().DropBoxPrize.Get(), nullptr) << "the parcel comes with him";
+
+    SetLevelUpBox(true);
+    EXPECT_EQ(CountOf<DropBoxPostman>(), 1);
+}
+
+TEST_F(MapHomeTest, TappingTheParcelOpensTheLevelUpBoxOrRunsTheActionItWasGiven)
+{
+    SetLevelUpBox(true);
+    ASSERT_TRUE(Load(Farm()));
+    MapObjectDropBoxPrize& parcel = *Home().DropBoxPrize;
+    Game::Network->QueryManager->Server = "http://127.0.0.1:9";
+
+    parcel.OnClick();
+    ASSERT_FALSE(Queued.empty());
+    EXPECT_EQ(Queued.back().value("action", ""), "dropbox");
+
+    const std::size_t sent = Queued.size();
+    int ran = 0;
+    parcel.SetOnClick([&ran] { ++ran; });
+    parcel.OnClick();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Queued.size(), sent) << "a parcel with its own action asks the server for nothing";
+}
+
+TEST_F(MapHomeTest, AFriendsFarmHasNeitherPostmenNorParcel)
+{
+    SetPrize(true);
+    SetLevelUpBox(true);
+    UserMap friends("friend", Game::Static->Areas->Get(Areas::FARM));
+    ASSERT_TRUE(Load(friends));
+
+    EXPECT_EQ(CountOf<Postman>(), 0);
+    EXPECT_EQ(CountOf<MapObjectDropBoxPrize>(), 0);
+    SetLevelUpBox(true);
+    SetPrize(true);
+    EXPECT_EQ(CountOf<DropBoxPostman>(), 0);
+    EXPECT_EQ(CountOf<Postman>(), 0);
+}
+
+} // namespace
