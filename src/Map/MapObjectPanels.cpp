@@ -5,6 +5,7 @@
 #include "GameLogger.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/Items/Item.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
@@ -162,6 +163,17 @@ void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectP
 void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
 {
     GameLogger::info("[MapObjectPanels] No window for a full fish storage");
+}
+
+void MapObjectPanels::OpenNotEnoughSpaceFor(const Item& item)
+{
+    if (item.Type == "silos") {
+        OpenNotEnoughSpaceInSilo();
+    } else if (item.Type == "shed") {
+        OpenNotEnoughSpaceInShed();
+    } else if (item.Type == "fishstorage") {
+        OpenNotEnoughSpaceInFishStorage();
+    }
 }
 
 UiPanelBase* MapObjectPanels::SpawnConcretePanel(

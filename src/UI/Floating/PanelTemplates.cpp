@@ -20,6 +20,7 @@
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
+#include "UI/Floating/PlantingPanelTemplate.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
@@ -292,6 +293,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
+        {PanelTemplates::PathOf(PanelType::Planting), &PlantingPanelTemplate::Attach},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
     };
     return classes;
