@@ -22,7 +22,24 @@ engine::Vector2 FromBottomLeft(engine::Vector2 point)
     return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
 }
 
-engine::GameObject* FindShown(std::string_view path)
+// The first shown object named `name` at any depth below `node`, depth first.
+engine::GameObject* FindShownNamed(const engine::GameObject& node, std::string_view name)
+{
+    for (engine::GameObject* child : node.Children()) {
+        if (!child->ActiveSelf()) {
+            continue;
+        }
+        if (child->Name() == name) {
+            return child;
+        }
+        if (engine::GameObject* found = FindShownNamed(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* FindShownFromRoot(std::string_view path)
 {
     std::string_view first = path.substr(0, path.find('/'));
     for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
@@ -33,6 +50,27 @@ engine::GameObject* FindShown(std::string_view path)
         if (found == nullptr) {
             found = root->Find(path);
         }
+        if (found != nullptr && found->ActiveInHierarchy()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A path of two names or more may also start at any shown object, so that a
+// panel made deep under its host is reached by its own name.
+engine::GameObject* FindShown(std::string_view path)
+{
+    if (engine::GameObject* found = FindShownFromRoot(path)) {
+        return found;
+    }
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        return nullptr;
+    }
+    for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
+        engine::GameObject* start = root->ActiveSelf() ? FindShownNamed(*root, path.substr(0, slash)) : nullptr;
+        engine::GameObject* found = start != nullptr ? start->Find(path.substr(slash + 1)) : nullptr;
         if (found != nullptr && found->ActiveInHierarchy()) {
             return found;
         }

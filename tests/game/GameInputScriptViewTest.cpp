@@ -60,8 +60,21 @@ TEST_F(GameInputScriptViewTest, FindsShownElementsFromARootOrBelowOneInScreenPix
     }
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnMissing"));
     EXPECT_FALSE(View.UiElementScreenRect("btnShop")) << "a single name is a root's or a root's child";
+
     Hud.SetActive(false);
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnShop")) << "a hidden element cannot be tapped";
+}
+
+TEST_F(GameInputScriptViewTest, APathOfTwoNamesAlsoStartsAtAShownObjectDeepUnderARoot)
+{
+    engine::GameObject& host = uitest::MakeBox("Host", Hud, {400, 300}, {800, 600});
+    engine::GameObject& panel = uitest::MakeBox("PlantingPanel", host, {400, 300}, {400, 200});
+    uitest::MakeButton("collect", panel, {200, 100}, {50, 50});
+    EXPECT_TRUE(View.UiElementScreenRect("PlantingPanel/collect"));
+    EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel")) << "a single name still starts at a root";
+    EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel/missing"));
+    host.SetActive(false);
+    EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel/collect")) << "under a hidden object";
 }
 
 // The home farm of the data folder, loaded through the real map loader.

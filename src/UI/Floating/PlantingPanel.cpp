@@ -62,7 +62,8 @@ engine::GameObject& PlantingPanel::Init(::MapObject* obj, int currentPage)
     if (auto* tapped = dynamic_cast<MapObjectField*>(obj)) {
         field = tapped;
         _fieldHover = std::make_unique<FieldHover>(nullptr, [this](MapObjectField& object) { return CanAdd(object); });
-        if (engine::Image* icon = collectIcon.Get()) {
+        engine::Image* icon = collectIcon.Get();
+        if (icon != nullptr && plantCollectSprite.has_value()) {
             icon->SetSprite(plantCollectSprite);
         }
     }

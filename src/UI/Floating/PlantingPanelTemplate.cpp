@@ -72,7 +72,6 @@ void AttachCollect(engine::GameObject& root, PlantingPanel& panel)
     tool.drag = &drag;
     panel.collect = &tool;
     panel.collectBack = ComponentAt<engine::Image>(*node, "collectBack");
-    panel.plantCollectSprite = engine::Sprite{"img/Planting/plant_collect", {96, 96}};
 }
 
 void AttachPages(engine::GameObject& root, PlantingPanel& panel)

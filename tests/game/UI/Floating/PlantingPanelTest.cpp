@@ -27,10 +27,13 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
+#include "Utils/TextFormatting.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -425,6 +428,25 @@ TEST_F(PlantingPanelTest, ANewCropShowsItsBadgeOnceAndTheRemainingListIsStored)
     panel = Open(5);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(CellOf(*panel, CORN_CONTRACT)->newCultivation->ActiveSelf()) << "seen once";
+}
+
+TEST_F(PlantingPanelTest, AFieldWithALimitedLifeShowsItsTimeLeftAndClosesThePanelWhenItEnds)
+{
+    PlantingPanel* panel = Open(5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->fieldLifeTimerText->GetGameObject().ActiveSelf()) << "a field without an end of use";
+    panel->Close();
+    Frames(2);
+
+    dynamic_cast<UserMapObjectField&>(*Farm()[6]).EndUseTime = GameTime::Now() + 3 * 3600 + 5;
+    panel = Open(6);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->fieldLifeTimerText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(panel->fieldLifeTimerText->GetText(),
+        Utils::Localize("premium_object_timeleft") + TextFormatting::GetCharNumericTime(3 * 3600 + 5, true, 2, true, false));
+    Later(3 * 3600 + 5);
+    Frames(30);
+    EXPECT_FALSE(PanelOpen()) << "closed at the refresh after the field's life ended";
 }
 
 TEST_F(PlantingPanelTest, ACellHeldPastTheHintDelayStopsTakingTapsUntilTheHintHides)
