@@ -5,18 +5,12 @@
 // server's saved record follows each command.
 
 #include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -28,46 +22,18 @@ protected:
     static constexpr int CHICKEN_FOOD = 30;
 
     ProductionViewScriptTest() { _server.Start(); }
-    ~ProductionViewScriptTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
 
-    // Runs the client with the script; the exit status, and the log in `output`.
-    int Play(const std::string& script, std::string& output)
-    {
-        std::filesystem::create_directories(_folder);
-        std::ofstream(_folder / "play.txt") << script;
-        const std::string farm = std::string(FARM_BINARY_DIR) + "/apps/farm/farm";
-        const std::string command = "'" + farm + "' --server " + _server.BaseUrl() + " --data-dir '" +
-            (_folder / "client").string() + "' --headless --seconds 40 --input-script '" + (_folder / "play.txt").string() +
-            "' >'" + (_folder / "farm.log").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream log(_folder / "farm.log");
-        std::stringstream text;
-        text << log.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
+    int Play(const std::string& script, std::string& output) { return _run.Play(_server, script, 40, output); }
     // The player's farm items as the server saved them.
     engine::json::Value SavedItems() const
     {
-        std::ifstream file(_server.DataFolder() / "players.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto saved = engine::json::Value::parse(text.str(), nullptr, false);
-        if (saved.is_discarded() || !saved.contains("players") || saved["players"].empty()) {
-            return engine::json::Value::object();
-        }
-        return saved["players"][0]["record"]["items"];
+        engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        return record.contains("items") ? record["items"] : engine::json::Value::object();
     }
 
 private:
     DevServerProcess _server;
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / ("production-view-" + std::to_string(std::random_device{}()));
+    FarmScriptRun _run{"production-view"};
 };
 
 // The mill (object 2) stands on cells 25..27 x 71..73; its view opens above it
