@@ -6,6 +6,7 @@
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/Items/Item.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
@@ -169,6 +170,17 @@ void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectP
 void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
 {
     GameLogger::info("[MapObjectPanels] No window for a full fish storage");
+}
+
+void MapObjectPanels::OpenNotEnoughSpaceFor(const Item& item)
+{
+    if (item.Type == "silos") {
+        OpenNotEnoughSpaceInSilo();
+    } else if (item.Type == "shed") {
+        OpenNotEnoughSpaceInShed();
+    } else if (item.Type == "fishstorage") {
+        OpenNotEnoughSpaceInFishStorage();
+    }
 }
 
 UiPanelBase* MapObjectPanels::SpawnConcretePanel(

@@ -15,6 +15,7 @@
 #include <string>
 
 class FloatingPanelsManager;
+class Item;
 class MapObject;
 class MapObjectProduction;
 class UiPanelBase;
@@ -74,6 +75,8 @@ public:
     // The windows that report too little space in the silo and in the fish storage.
     virtual void OpenNotEnoughSpaceInSilo();
     virtual void OpenNotEnoughSpaceInFishStorage();
+    // The one of those three windows whose storage keeps the item's type; none for another type.
+    void OpenNotEnoughSpaceFor(const Item& item);
     // A concrete panel of `type` over the owner (at `heightPercent` of its
     // collider when given), placed by the manager when there is one, else
     // hung under the owner; none when its template is missing or carries no panel.

@@ -65,6 +65,18 @@ TEST_F(GameInputScriptViewTest, FindsShownElementsFromAnyNodeOnItsPathInScreenPi
     EXPECT_FALSE(View.UiElementScreenRect("HUD/btnShop")) << "a hidden element cannot be tapped";
 }
 
+TEST_F(GameInputScriptViewTest, APathStartsAtAShownObjectDeepUnderARoot)
+{
+    engine::GameObject& host = uitest::MakeBox("Host", Hud, {400, 300}, {800, 600});
+    engine::GameObject& panel = uitest::MakeBox("PlantingPanel", host, {400, 300}, {400, 200});
+    uitest::MakeButton("collect", panel, {200, 100}, {50, 50});
+    EXPECT_TRUE(View.UiElementScreenRect("PlantingPanel/collect"));
+    EXPECT_TRUE(View.UiElementScreenRect("PlantingPanel"));
+    EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel/missing"));
+    host.SetActive(false);
+    EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel/collect")) << "under a hidden object";
+}
+
 // The home farm of the data folder, loaded through the real map loader.
 class GameInputScriptViewMapTest : public test::MapSceneFixture {
 protected:

@@ -3,7 +3,8 @@
 // its animals panel, and two taps on the panel's food feed two hens. The
 // server's saved record follows each command.
 
-#include "integration/ScriptedFarmRun.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
 
@@ -18,7 +19,10 @@ protected:
     static constexpr int CHICKEN_FOOD = 30;
     static constexpr int EGG_CONTRACT = 4;
 
-    ScriptedFarmRun Run{"animals-panel"};
+    AnimalsPanelScriptTest() { _server.Start(); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"animals-panel"};
 };
 
 // The mill (object 2, cells 25..27 x 71..73) finishes its chicken food for
@@ -27,18 +31,18 @@ protected:
 TEST_F(AnimalsPanelScriptTest, TapsOnThePanelsFoodFeedTheHensWhileTheServerFollows)
 {
     std::string output;
-    const int status = Run.Play("wait-loaded\nwait 1\n"
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
                             "tap-cell 26 72\nwait 1\n"
                             "tap 406 213\nwait 1\n"
                             "tap 852 142\nwait 0.3\ntap 852 142\nwait 1\n"
                             "tap-cell 26 72\nwait 2\n"
                             "tap-cell 19 75\nwait 1\n"
-                            "tap 489 102\nwait 0.5\ntap 489 102\nwait 2\nquit\n",
-        output);
+                            "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 2\nquit\n",
+        40, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : AnimalsPanel"), std::string::npos) << output;
 
-    const engine::json::Value record = Run.SavedRecord();
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value(std::to_string(CHICKEN_FOOD), -1), 1) << "two contrstrt took two of the three";
     int running = 0;
     for (const auto& slot : record["maps"]["1"]["objects"]["3"].value("slot", engine::json::Value::array())) {

@@ -4,7 +4,8 @@
 // speed-up finish it for crystals, and a tap on the mill collects it. The
 // server's saved record follows each command.
 
-#include "integration/ScriptedFarmRun.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
 
@@ -20,7 +21,19 @@ protected:
     static constexpr int CRYSTALS = 2;
     static constexpr int CHICKEN_FOOD = 30;
 
-    ScriptedFarmRun Run{"production-view"};
+    ProductionViewScriptTest() { _server.Start(); }
+
+    int Play(const std::string& script, std::string& output) { return _run.Play(_server, script, 40, output); }
+    // The player's farm items as the server saved them.
+    engine::json::Value SavedItems() const
+    {
+        engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        return record.contains("items") ? record["items"] : engine::json::Value::object();
+    }
+
+private:
+    DevServerProcess _server;
+    FarmScriptRun _run{"production-view"};
 };
 
 // The mill (object 2) stands on cells 25..27 x 71..73; its view opens above it
@@ -29,7 +42,7 @@ protected:
 TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollectedWhileTheServerFollows)
 {
     std::string output;
-    const int status = Run.Play("wait-loaded\nwait 1\n"
+    const int status = Play("wait-loaded\nwait 1\n"
                             "tap-cell 26 72\nwait 1\n"
                             "tap 406 213\nwait 1\n"
                             "tap 852 142\nwait 0.3\ntap 852 142\nwait 1\n"
@@ -38,7 +51,7 @@ TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollect
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : ProductionView"), std::string::npos) << output;
 
-    const engine::json::Value items = Run.SavedRecord()["items"];
+    const engine::json::Value items = SavedItems();
     EXPECT_EQ(items.value(std::to_string(WHEAT), -1), 9) << "contrstrt took the contract's three wheat";
     EXPECT_EQ(items.value(std::to_string(CRYSTALS), -1), 23) << "the second tap on the speed-up paid two crystals";
     EXPECT_EQ(items.value(std::to_string(CHICKEN_FOOD), -1), 3) << "contrend gave the chicken food";

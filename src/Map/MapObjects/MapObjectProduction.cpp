@@ -129,14 +129,7 @@ void MapObjectProduction::OpenNotEnoughSpace() const
     if (item == nullptr) {
         return;
     }
-    MapObjectPanels& panels = MapObjectPanels::Instance();
-    if (item->Type == "silos") {
-        panels.OpenNotEnoughSpaceInSilo();
-    } else if (item->Type == "shed") {
-        panels.OpenNotEnoughSpaceInShed();
-    } else if (item->Type == "fishstorage") {
-        panels.OpenNotEnoughSpaceInFishStorage();
-    }
+    MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item);
 }
 
 void MapObjectProduction::PlaySoundOnClick()

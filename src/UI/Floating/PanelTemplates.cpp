@@ -22,6 +22,7 @@
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/PlantingPanelTemplate.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
 #include "UI/Floating/TutorPersPanel.h"
@@ -372,6 +373,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::MushroomProduction), &ProductionViewTemplate::AttachHedgehogs},
         {PanelTemplates::PathOf(PanelType::HoneyProduction), &ProductionViewTemplate::AttachHive},
         {PanelTemplates::PathOf(PanelType::PeanutProduction), &ProductionViewTemplate::AttachSquirrels},
+        {PanelTemplates::PathOf(PanelType::Planting), &PlantingPanelTemplate::Attach},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
     };
     return classes;

@@ -1,0 +1,47 @@
+#include "integration/FarmScriptRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+FarmScriptRun::FarmScriptRun(const std::string& name)
+    : _folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}())))
+{
+}
+
+FarmScriptRun::~FarmScriptRun()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+int FarmScriptRun::Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output) const
+{
+    std::filesystem::create_directories(_folder);
+    std::ofstream(_folder / "play.txt") << script;
+    const std::string farm = std::string(FARM_BINARY_DIR) + "/apps/farm/farm";
+    const std::string command = "'" + farm + "' --server " + server.BaseUrl() + " --data-dir '" +
+        (_folder / "client").string() + "' --headless --seconds " + std::to_string(seconds) + " --input-script '" +
+        (_folder / "play.txt").string() + "' >'" + (_folder / "farm.log").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(_folder / "farm.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    output = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+engine::json::Value FarmScriptRun::SavedRecord(const DevServerProcess& server)
+{
+    std::ifstream file(server.DataFolder() / "players.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto saved = engine::json::Value::parse(text.str(), nullptr, false);
+    if (saved.is_discarded() || !saved.contains("players") || saved["players"].empty()) {
+        return engine::json::Value::object();
+    }
+    return saved["players"][0]["record"];
+}

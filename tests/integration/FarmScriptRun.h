@@ -1,0 +1,29 @@
+#pragma once
+// The built client run headless against a development server with an input
+// script, as a demo or a bug report runs it, in a folder of its own that goes
+// with the object; and the player's record as that server saved it.
+
+#include "integration/DevServerProcess.h"
+
+#include "engine/json/Value.h"
+
+#include <filesystem>
+#include <string>
+
+class FarmScriptRun {
+public:
+    // `name` starts the run's folder name under the temporary folder.
+    explicit FarmScriptRun(const std::string& name);
+    ~FarmScriptRun();
+    FarmScriptRun(const FarmScriptRun&) = delete;
+    FarmScriptRun& operator=(const FarmScriptRun&) = delete;
+
+    // Plays the script until it quits or `seconds` have gone by: the exit
+    // status, and the client's log in `output`.
+    int Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output) const;
+    // The saved record of the server's first player; an empty object while there is none.
+    static engine::json::Value SavedRecord(const DevServerProcess& server);
+
+private:
+    std::filesystem::path _folder;
+};

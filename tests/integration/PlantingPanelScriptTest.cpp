@@ -1,0 +1,60 @@
+// The built client against the development server, played by an input script:
+// a tap on a free field of the sample farm opens the planting panel, a drag of
+// the wheat cell across the three free fields plants each of them, the crops
+// grow on the game clock, and the panel's harvest tool brings them into the
+// silo, by a tap for the tapped field and by a sweep for the other two. The
+// server's saved record follows each command.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class PlantingPanelScriptTest : public ::testing::Test {
+protected:
+    static constexpr int WHEAT = 10;
+    static constexpr int SAMPLE_WHEAT = 12;
+
+    PlantingPanelScriptTest() { _server.Start(); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"planting-panel"};
+};
+
+// The free fields 7, 8 and 9 stand in a column on cells 22..23 x 63..68, the
+// top of field 7 first at (760, 320) of the 1280 x 720 screen. A tap on a field
+// centres the camera on it, with the field's top at (640, 296), the next one
+// down the column 120 right and 60 lower, and the panel above: the wheat cell
+// at (500, 193), the harvest tool at (640, 233). The drag from the cell runs
+// down across the three fields; wheat grows in 120 s; a tap of the tool
+// harvests field 7, and the tool of field 8's panel sweeps over fields 8 and 9.
+TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIntoTheSilo)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap 760 320\nwait 1\n"
+                            "drag 500 193 960 423 2.0\nwait 122\n"
+                            "tap 640 296\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
+                            "tap 760 356\nwait 1\ndrag 640 233 800 470 1.5\nwait 2\nquit\n",
+        180, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[panelOpen] panel : PlantingPanel"), std::string::npos) << output;
+
+    // Each "contrstrt" took one wheat and each "contrend" gave two, and no
+    // field can be harvested before it was planted: three of each.
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), SAMPLE_WHEAT - 3 + 3 * 2);
+    for (const char* field : {"7", "8", "9"}) {
+        const engine::json::Value& object = record["maps"]["1"]["objects"][field];
+        const bool busy = object.contains("slot") && !object["slot"].empty() && object["slot"][0].value("cid", 0) != 0;
+        EXPECT_FALSE(busy) << "field " << field << " is empty again";
+    }
+}
+
+} // namespace
