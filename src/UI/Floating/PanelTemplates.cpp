@@ -19,8 +19,11 @@
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
 #include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/Floating/FieldProcessPanelNew.h"
 #include "UI/Floating/FishFinishIcon.h"
+#include "UI/Floating/FishProcessPanel.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
+#include "UI/Floating/MapProcessFieldPanelWithDraggable.h"
 #include "UI/Floating/MapProcessPanel.h"
 #include "UI/Floating/PlantingPanelTemplate.h"
 #include "UI/Floating/RepairPanel.h"
@@ -121,6 +124,65 @@ void BindProcess(engine::GameObject& root, MapProcessPanel& panel)
 }
 
 void AttachProcess(engine::GameObject& root) { BindProcess(root, root.AddComponent<MapProcessPanel>()); }
+
+void AttachProcessWithDrag(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<MapProcessFieldPanelWithDraggable>();
+    if (engine::GameObject* timer = root.Find("notDragContent")) {
+        BindProcess(*timer, panel);
+        panel.notDragContent = timer;
+    }
+    panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
+    panel.dragContent = root.Find("dragContent");
+    panel.speedupTime = Find<engine::Text>(root, "dragContent/speedupTime");
+    panel.count = Find<engine::Text>(root, "dragContent/drag/count");
+    if (engine::GameObject* booster = root.Find("dragContent/drag")) {
+        booster->AddComponent<engine::Button>();
+        panel.dragButton = &booster->AddComponent<BasicButton>();
+        panel.drag = &booster->AddComponent<DragItem>();
+    }
+}
+
+void AttachFieldProcess(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<FieldProcessPanelNew>();
+    panel.bubbleContainer = root.Find("bubbleContainer");
+    panel.fieldName = Find<engine::Text>(root, "bubbleContainer/fieldName");
+    panel.fieldLifeTimerText = Find<engine::Text>(root, "bubbleContainer/fieldLifeTimerText");
+    panel.growTimerText = Find<engine::Text>(root, "bubbleContainer/growTimerText");
+    panel.resultContractName = Find<engine::Text>(root, "bubbleContainer/resultContractName");
+    panel.buffValue = Find<engine::Text>(root, "bubbleContainer/buffValue");
+    panel.resultContractCountText = Find<engine::Text>(root, "bubbleContainer/resultContractCountText");
+    panel.resultContractImage = Find<engine::Image>(root, "bubbleContainer/resultContractImage");
+    panel.wateringContainer = root.Find("wateringContainer");
+    panel.wateringArrow = root.Find("wateringContainer/wateringArrow");
+    panel.wateringBackground = Find<engine::Image>(root, "wateringContainer/wateringBackground");
+    panel._boostFreeAlarm = root.Find("wateringContainer/_boostFreeAlarm");
+    panel._boostAdAlarm = root.Find("wateringContainer/_boostAdAlarm");
+    if (auto* can = AddTo<DragItemButton>(root, "wateringContainer/wateringDragItem")) {
+        engine::GameObject& node = can->GetGameObject();
+        can->btn = &node.AddComponent<engine::Button>();
+        can->drag = &node.AddComponent<DragItem>();
+        auto& view = node.AddComponent<ItemCountView>();
+        view.icon = Find<engine::Image>(node, "icon");
+        view.count = Find<engine::Text>(node, "count");
+        can->itemCountView = &view;
+        panel.wateringDragItem = can;
+    }
+}
+
+void AttachFishProcess(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<FishProcessPanel>();
+    panel.fieldName = Find<engine::Text>(root, "fieldName");
+    panel.fieldLifeTimerText = Find<engine::Text>(root, "fieldLifeTimerText");
+    panel.growTimerText = Find<engine::Text>(root, "growTimerText");
+    panel.resultContractCountText = Find<engine::Text>(root, "resultContractCountText");
+    panel.instantlyGrowText = Find<engine::Text>(root, "instantlyGrowText");
+    panel.buffValue = Find<engine::Text>(root, "buffValue");
+    panel.resultContractImage = Find<engine::Image>(root, "resultContractImage");
+    panel.diamondButton = AddTextIconButton(root, "diamondButton");
+}
 
 // The icon bubbles share one layout: an inner content with a button and an icon.
 template <class B>
@@ -362,6 +424,9 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
+        {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},
+        {PanelTemplates::PathOf(PanelType::FieldProcess), &AttachFieldProcess},
+        {PanelTemplates::PathOf(PanelType::FishProcess), &AttachFishProcess},
         {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
         {PanelTemplates::PathOf(PanelType::AnimalPanel), &AttachAnimals},
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},

@@ -1,5 +1,5 @@
 #pragma once
-// Three wheat fields (ids 5, 7 and 8) and a pump house (id 3) that boosts them
+// Three wheat fields (ids 5, 7 and 8) and a pump house (id 3, level 1 of 2) that boosts them
 // with "ticket_water" items, on a game clock the test moves, with the floating
 // panels manager of the main scene and a scripted pointer. A wheat crop takes
 // 300 s and costs up to 10 crystals to finish at once.
@@ -53,7 +53,7 @@ protected:
             {"contr.json", R"({"30": {"id": 30, "time": 300, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 40,
                 "force_it": {"id": 2, "cnt": 10}}})"},
             {"entity.json", R"({
-                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "speedup_ticket": 9, "lvls": {"1": {}}}},
+                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "speedup_ticket": 9, "lvls": {"1": {}, "2": {}}}},
                 "field": {"300": {"id": 300, "#id": "Field", "type": "field", "wx": 2, "wy": 2, "speedup": 130,
                     "ticket": 11, "ticket_count": 2, "contrs": [30], "lvls": {"1": {"slots": 1}}}}})"}});
         if (!AssetsManager::Create().Loader) {
