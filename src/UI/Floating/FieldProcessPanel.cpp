@@ -1,6 +1,5 @@
 #include "UI/Floating/FieldProcessPanel.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "Static/Entities/Entity.h"
@@ -41,12 +40,7 @@ engine::GameObject& FieldProcessPanel::Init(::MapObject* obj)
     return UiPanelBase::Init(obj, true);
 }
 
-void FieldProcessPanel::PlaySoundSpeedUp()
-{
-    if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundCollectPlant();
-    }
-}
+void FieldProcessPanel::PlaySoundSpeedUp() { ProcessPanelTexts::PlaySoundSpeedUp(); }
 
 void FieldProcessPanel::OnDestroy()
 {

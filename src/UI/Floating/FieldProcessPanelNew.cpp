@@ -1,6 +1,5 @@
 #include "UI/Floating/FieldProcessPanelNew.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Static/Entities/Entity.h"
@@ -64,12 +63,7 @@ engine::GameObject& FieldProcessPanelNew::Init(::MapObject* obj)
     return UiPanelBase::Init(obj, true);
 }
 
-void FieldProcessPanelNew::PlaySoundSpeedUp()
-{
-    if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundCollectPlant();
-    }
-}
+void FieldProcessPanelNew::PlaySoundSpeedUp() { ProcessPanelTexts::PlaySoundSpeedUp(); }
 
 void FieldProcessPanelNew::OnDestroy()
 {

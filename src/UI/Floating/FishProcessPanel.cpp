@@ -1,6 +1,5 @@
 #include "UI/Floating/FishProcessPanel.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "Static/Entities/Entity.h"
@@ -32,12 +31,7 @@ engine::GameObject& FishProcessPanel::Init(::MapObject* obj)
     return UiPanelBase::Init(obj, true);
 }
 
-void FishProcessPanel::PlaySoundSpeedUp()
-{
-    if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundCollectPlant();
-    }
-}
+void FishProcessPanel::PlaySoundSpeedUp() { ProcessPanelTexts::PlaySoundSpeedUp(); }
 
 void FishProcessPanel::OnDestroy()
 {

@@ -1,5 +1,6 @@
 #include "UI/Floating/ProcessPanelTexts.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "Static/Contracts/Contract.h"
@@ -52,6 +53,13 @@ std::string ProcessPanelTexts::UseTimeLeft(std::int64_t left)
         return Game::Localize("premium_object_timeleft_end");
     }
     return Game::Localize("premium_object_timeleft") + " " + TextFormatting::GetCharNumericTime(left, true, 2, true, false);
+}
+
+void ProcessPanelTexts::PlaySoundSpeedUp()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundCollectPlant();
+    }
 }
 
 void ProcessPanelTexts::SetText(engine::Text* text, const std::string& value)
