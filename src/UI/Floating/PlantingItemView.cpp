@@ -134,8 +134,8 @@ void PlantingItemView::SetAmount()
     if (count == nullptr) {
         return;
     }
-    // The property is the player's: holding it keeps the subscription's target alive.
-    amountSub = count->Subscribe([this, count](int value) {
+    // The property is the player's; holding it in its own subscriber would keep both alive for ever.
+    amountSub = count->Subscribe([this](int value) {
         engine::Text* text = amountText.Get();
         if (text == nullptr) {
             return;
