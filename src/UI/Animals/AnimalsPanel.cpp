@@ -5,10 +5,12 @@
 #include "Map/MapObjects/MapCoteAnimal.h"
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
+#include "Static/Bank/UserBankItem.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "Tutors/TutorController.h"
+#include "UI/Animals/AnimalOfferPanel.h"
 #include "UI/DropController.h"
 #include "UI/Floating/IsoObjectHoverController.h"
 #include "UI/Floating/VariablePanelLoader.h"
@@ -19,9 +21,12 @@
 #include "UI/Utils/Util.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/GameChecks.h"
+#include "User/Map/UserMap.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimals.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
@@ -148,7 +153,65 @@ engine::GameObject& AnimalsPanel::Init(::MapObject* obj)
         SetupBoostButton();
         PlaceProcessPanel();
     }
+    ChooseOffer();
     return UiPanelBase::Init(obj, true);
+}
+
+void AnimalsPanel::ChooseOffer()
+{
+    _buyOffer = nullptr;
+    const UserMapObjectCote* model = Model();
+    if (model != nullptr && model->Entity != nullptr && Game::User != nullptr && Game::User->Offers != nullptr) {
+        for (const auto& offer : Game::User->Offers->GetAllByType<UserOfferBuyAnimals>()) {
+            if (offer->CoteEntity != nullptr && offer->CoteEntity->ModelId == model->Entity->ModelId) {
+                _buyOffer = offer;
+                break;
+            }
+        }
+    }
+    if (_buyOffer != nullptr) {
+        if (AnimalOfferPanel* block = _animalOfferPanel.Get()) {
+            block->Init(this, _buyOffer);
+        }
+    }
+    RefreshOfferVisibility();
+}
+
+void AnimalsPanel::RefreshOfferVisibility()
+{
+    if (AnimalOfferPanel* block = _animalOfferPanel.Get()) {
+        block->GetGameObject().SetActive(NeedOffer());
+    }
+}
+
+int AnimalsPanel::OfferKey() const
+{
+    const UserMapObjectCote* model = Model();
+    return model != nullptr && model->UserMap != nullptr && model->Entity != nullptr
+        ? model->UserMap->GetMapObjectCount(*model->Entity)
+        : 0;
+}
+
+const UserOfferBuyAnimalsPosition* AnimalsPanel::OfferPosition() const
+{
+    return _buyOffer != nullptr ? _buyOffer->GetPosition(OfferKey()) : nullptr;
+}
+
+bool AnimalsPanel::NeedOffer() const
+{
+    const UserMapObjectCote* model = Model();
+    return _buyOffer != nullptr && _buyOffer->IsAvailable() && model != nullptr && model->Slots.empty()
+        && OfferPosition() != nullptr;
+}
+
+std::optional<ServerLogsParams> AnimalsPanel::LogParams() const
+{
+    std::optional<ServerLogsParams> params = UiPanelBase::LogParams();
+    const UserOfferBuyAnimalsPosition* position = NeedOffer() ? OfferPosition() : nullptr;
+    if (params && position != nullptr && position->BankItem != nullptr) {
+        params->AddBankItems({position->BankItem->Id});
+    }
+    return params;
 }
 
 void AnimalsPanel::TakeButtonImages()
@@ -536,6 +599,7 @@ void AnimalsPanel::BuyOrdinary()
     if (!cote->BuySlot()) {
         return;
     }
+    RefreshOfferVisibility();
     FoodMarkCheck(HeldCount(cote->GetFoodItemCount()));
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySoundBuyForMoney1();
