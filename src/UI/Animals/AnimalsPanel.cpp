@@ -13,6 +13,8 @@
 #include "UI/Animals/AnimalOfferPanel.h"
 #include "UI/DropController.h"
 #include "UI/Floating/IsoObjectHoverController.h"
+#include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/MapProgressPanelExtensions.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
@@ -378,6 +380,9 @@ void AnimalsPanel::PlaceProcessPanel()
         const float x = model->NeedHideDiamond() ? 0.0f : PANEL_DIAMOND_POSITION;
         slider->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
     }
+    if (MapProcessPanel* strip = processPanel.Get(); strip != nullptr && Cote() != nullptr) {
+        MapProgressPanelExtensions::SetupForAnimal(*strip, *Cote(), *this);
+    }
 }
 
 int AnimalsPanel::BoostCount() const
@@ -413,6 +418,9 @@ void AnimalsPanel::RefreshControls()
 {
     if (Model() == nullptr) {
         return;
+    }
+    if (MapProcessPanel* strip = processPanel.Get()) {
+        strip->Refresh();
     }
     RefreshCollect();
     RefreshBoost();

@@ -23,6 +23,7 @@ class AnimalOfferPanel;
 class DragItemButton;
 class ItemCountView;
 class MapCoteAnimal;
+class MapProcessPanel;
 class MapObjectCote;
 class UserMapObjectCote;
 class UserOfferBuyAnimals;
@@ -47,6 +48,7 @@ public:
     ~AnimalsPanel() override;
 
     // Set on the template.
+    engine::Handle<MapProcessPanel> processPanel;
     engine::Handle<engine::RectTransform> processPanelSlider;
     engine::Handle<DragItemButton> collect;
     engine::Handle<engine::Image> dragGraphics;
@@ -74,6 +76,7 @@ public:
     void Close() override;
     std::optional<ServerLogsParams> LogParams() const override;
 
+    MapProcessPanel* GetMapProcessPanel() const { return processPanel.Get(); }
     DragItemButton* CollectDragItem() const { return collect.Get(); }
     DragItemButton* FeedDragItem() const { return feed.Get(); }
     DragItemButton* AnimalDragBuy() const { return dragBuy.Get(); }

@@ -369,6 +369,10 @@ void AttachAnimals(engine::GameObject& root)
     root.SetName("AnimalsPanel");
     auto& panel = root.AddComponent<AnimalsPanel>();
     panel.processPanelSlider = Find<engine::RectTransform>(root, "processPanelSlider");
+    if (auto* strip = AddTo<MapProcessPanel>(root, "processPanelSlider/processPanel")) {
+        BindProcess(strip->GetGameObject(), *strip);
+        panel.processPanel = strip;
+    }
     panel.collect = AddAnimalTool(root, "collect", "dragGraphics");
     panel.dragGraphics = Find<engine::Image>(root, "collect/dragGraphics");
     panel.feed = AddAnimalTool(root, "feed", "icon");

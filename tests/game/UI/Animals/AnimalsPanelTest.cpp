@@ -13,6 +13,7 @@
 #include "UI/Animals/AnimalOfferPanel.h"
 #include "UI/Animals/AnimalsPanel.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Floating/MapProcessPanel.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +61,8 @@ protected:
                 "901": {"id": 901, "#id": "academy_pen", "type": "entityitem", "entity": 311},
                 "902": {"id": 902, "#id": "academy_hen", "type": "entityslot", "entity": 311}}})"},
             {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 1}}})"},
-            {"contr.json", R"({"4": {"id": 4, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41},
+            {"contr.json", R"({"4": {"id": 4, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41,
+                    "force_it": {"id": 2, "cnt": 10}},
                 "5": {"id": 5, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41}})"},
             {"entity.json", R"({"cote": {
                 "310": {"id": 310, "#id": "ChickenCorral", "type": "cote", "wx": 3, "wy": 3, "contrs": [4],
@@ -232,6 +235,48 @@ TEST_F(AnimalsPanelTest, AnAcademyPenWithoutPlacesOffersItsHenOnlyWhileResearchI
     }
 }
 
+
+TEST_F(AnimalsPanelTest, TheProcessStripFollowsTheRunningProductionAndHidesWhileNoHenIsBusy)
+{
+    Give(FOOD, 1);
+    Open();
+    MapProcessPanel* strip = Panel().GetMapProcessPanel();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->GetGameObject().ActiveSelf()) << "no hen is busy yet";
+
+    Tap(Panel().FeedDragItem());
+    Later(300);
+    ASSERT_TRUE(strip->GetGameObject().ActiveSelf()) << "it returns once a hen eats, without reopening";
+    EXPECT_NEAR(strip->progressSlider->Value(), 0.5f, 0.05f);
+    EXPECT_FALSE(strip->timeText->GetText().empty());
+    EXPECT_FALSE(strip->nameText->GetText().empty());
+    EXPECT_TRUE(strip->Button()->GetGameObject().ActiveSelf());
+
+    Later(400);
+    EXPECT_FALSE(strip->GetGameObject().ActiveSelf()) << "the egg is ready: nothing runs";
+}
+
+TEST_F(AnimalsPanelTest, TheStripsSpeedUpFinishesTheHenAndClosesThePanel)
+{
+    Give(FOOD, 1);
+    Give(2, 100);
+    Open();
+    Tap(Panel().FeedDragItem());
+    Later(1);
+    MapProcessPanel* strip = Panel().GetMapProcessPanel();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->GetGameObject().ActiveSelf());
+
+    strip->Button()->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(Held(2), 100) << "the first tap only asks for confirmation";
+    strip->Button()->onClick().OnNext(engine::Unit{});
+    Frames(2);
+
+    EXPECT_EQ(Model().GetCompletedSlots().size(), 1u);
+    EXPECT_EQ(Held(2), 90);
+    EXPECT_TRUE(Pen().IsTouchAvailable()) << "the animals panel closed";
+}
 
 // Two chicken pens stand on the farm, one full of hens and one still empty; the
 // player has an animal offer with a pack for one pen and one for two.
