@@ -5,12 +5,16 @@
 #include "Map/MapObjects/MapCoteAnimal.h"
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
+#include "Static/Bank/UserBankItem.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "Tutors/TutorController.h"
+#include "UI/Animals/AnimalOfferPanel.h"
 #include "UI/DropController.h"
 #include "UI/Floating/IsoObjectHoverController.h"
+#include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/MapProgressPanelExtensions.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
@@ -19,9 +23,12 @@
 #include "UI/Utils/Util.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/GameChecks.h"
+#include "User/Map/UserMap.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimals.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
@@ -148,7 +155,65 @@ engine::GameObject& AnimalsPanel::Init(::MapObject* obj)
         SetupBoostButton();
         PlaceProcessPanel();
     }
+    ChooseOffer();
     return UiPanelBase::Init(obj, true);
+}
+
+void AnimalsPanel::ChooseOffer()
+{
+    _buyOffer = nullptr;
+    const UserMapObjectCote* model = Model();
+    if (model != nullptr && model->Entity != nullptr && Game::User != nullptr && Game::User->Offers != nullptr) {
+        for (const auto& offer : Game::User->Offers->GetAllByType<UserOfferBuyAnimals>()) {
+            if (offer->CoteEntity != nullptr && offer->CoteEntity->ModelId == model->Entity->ModelId) {
+                _buyOffer = offer;
+                break;
+            }
+        }
+    }
+    if (_buyOffer != nullptr) {
+        if (AnimalOfferPanel* block = _animalOfferPanel.Get()) {
+            block->Init(this, _buyOffer);
+        }
+    }
+    RefreshOfferVisibility();
+}
+
+void AnimalsPanel::RefreshOfferVisibility()
+{
+    if (AnimalOfferPanel* block = _animalOfferPanel.Get()) {
+        block->GetGameObject().SetActive(NeedOffer());
+    }
+}
+
+int AnimalsPanel::OfferKey() const
+{
+    const UserMapObjectCote* model = Model();
+    return model != nullptr && model->UserMap != nullptr && model->Entity != nullptr
+        ? model->UserMap->GetMapObjectCount(*model->Entity)
+        : 0;
+}
+
+const UserOfferBuyAnimalsPosition* AnimalsPanel::OfferPosition() const
+{
+    return _buyOffer != nullptr ? _buyOffer->GetPosition(OfferKey()) : nullptr;
+}
+
+bool AnimalsPanel::NeedOffer() const
+{
+    const UserMapObjectCote* model = Model();
+    return _buyOffer != nullptr && _buyOffer->IsAvailable() && model != nullptr && model->Slots.empty()
+        && OfferPosition() != nullptr;
+}
+
+std::optional<ServerLogsParams> AnimalsPanel::LogParams() const
+{
+    std::optional<ServerLogsParams> params = UiPanelBase::LogParams();
+    const UserOfferBuyAnimalsPosition* position = NeedOffer() ? OfferPosition() : nullptr;
+    if (params && position != nullptr && position->BankItem != nullptr) {
+        params->AddBankItems({position->BankItem->Id});
+    }
+    return params;
 }
 
 void AnimalsPanel::TakeButtonImages()
@@ -315,6 +380,9 @@ void AnimalsPanel::PlaceProcessPanel()
         const float x = model->NeedHideDiamond() ? 0.0f : PANEL_DIAMOND_POSITION;
         slider->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
     }
+    if (MapProcessPanel* strip = processPanel.Get(); strip != nullptr && Cote() != nullptr) {
+        MapProgressPanelExtensions::SetupForAnimal(*strip, *Cote(), *this);
+    }
 }
 
 int AnimalsPanel::BoostCount() const
@@ -350,6 +418,9 @@ void AnimalsPanel::RefreshControls()
 {
     if (Model() == nullptr) {
         return;
+    }
+    if (MapProcessPanel* strip = processPanel.Get()) {
+        strip->Refresh();
     }
     RefreshCollect();
     RefreshBoost();
@@ -536,6 +607,7 @@ void AnimalsPanel::BuyOrdinary()
     if (!cote->BuySlot()) {
         return;
     }
+    RefreshOfferVisibility();
     FoodMarkCheck(HeldCount(cote->GetFoodItemCount()));
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySoundBuyForMoney1();

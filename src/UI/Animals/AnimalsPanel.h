@@ -19,11 +19,15 @@
 #include <memory>
 #include <optional>
 
+class AnimalOfferPanel;
 class DragItemButton;
 class ItemCountView;
 class MapCoteAnimal;
+class MapProcessPanel;
 class MapObjectCote;
 class UserMapObjectCote;
+class UserOfferBuyAnimals;
+class UserOfferBuyAnimalsPosition;
 template <class T>
 class IsoObjectHoverController;
 
@@ -44,6 +48,7 @@ public:
     ~AnimalsPanel() override;
 
     // Set on the template.
+    engine::Handle<MapProcessPanel> processPanel;
     engine::Handle<engine::RectTransform> processPanelSlider;
     engine::Handle<DragItemButton> collect;
     engine::Handle<engine::Image> dragGraphics;
@@ -58,6 +63,7 @@ public:
     engine::Handle<engine::Text> txtAmount;
     engine::Handle<engine::GameObject> _boostFreeAlarm;
     engine::Handle<engine::GameObject> _boostAdAlarm;
+    engine::Handle<AnimalOfferPanel> _animalOfferPanel;
 
     // Raised after every boost attempt.
     engine::Event<> OnTryBoost;
@@ -68,7 +74,9 @@ public:
     using UiPanelBase::Init;
     engine::GameObject& Init(::MapObject* obj) override;
     void Close() override;
+    std::optional<ServerLogsParams> LogParams() const override;
 
+    MapProcessPanel* GetMapProcessPanel() const { return processPanel.Get(); }
     DragItemButton* CollectDragItem() const { return collect.Get(); }
     DragItemButton* FeedDragItem() const { return feed.Get(); }
     DragItemButton* AnimalDragBuy() const { return dragBuy.Get(); }
@@ -76,6 +84,10 @@ public:
     engine::Image* AnimalIcon() const { return animalIcon.Get(); }
     // The food item's place on the screen, where spent food starts its flight.
     engine::Vector3 ProductionPos() const;
+    // The purchase offer shows: the pen has no animal yet and its offer a pack for the key.
+    bool NeedOffer() const;
+    // The number of pens of this pen's kind on its map, which picks the offer's pack.
+    int OfferKey() const;
 
     // With an animal, or none for the first one that fits.
     void Feed(MapCoteAnimal* animal);
@@ -116,6 +128,9 @@ private:
     void FoodMarkCheck(int foodCount);
     void BoostMarkCheck(int boostCount);
     void CloseSelf();
+    void ChooseOffer();
+    void RefreshOfferVisibility();
+    const UserOfferBuyAnimalsPosition* OfferPosition() const;
 
     engine::Handle<MapObjectCote> _mapObjectCote;
     std::unique_ptr<IsoObjectHoverController<MapCoteAnimal>> _animalHoverController;
@@ -129,4 +144,5 @@ private:
     engine::Disposable _animalDragSub;
     engine::CompositeDisposable _controlSubscriptions;
     engine::Disposable _refreshTimer;
+    std::shared_ptr<UserOfferBuyAnimals> _buyOffer;
 };

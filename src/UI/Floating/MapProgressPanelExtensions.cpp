@@ -3,19 +3,24 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectCote.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
+#include "UI/Animals/AnimalsPanel.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Floating/MapProcessPanel.h"
+#include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/TextFormatting.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
 #include <algorithm>
@@ -184,6 +189,43 @@ MapProcessPanel& MapProgressPanelExtensions::SetupForFruitTree(MapProcessPanel& 
         const UserMapObjectSlot* slot = ProgressSlotOf(owner, slotId);
         return slot == nullptr || !slot->IsRunning();
     };
+    return StartRefresh(panel);
+}
+
+MapProcessPanel& MapProgressPanelExtensions::SetupForAnimal(
+    MapProcessPanel& panel, MapObjectCote& cote, AnimalsPanel& animalsPanel)
+{
+    engine::Handle<MapObjectCote> owner(&cote);
+    auto timeLeft = [owner] { return owner ? owner->GetTimeLeft() : std::int64_t{0}; };
+    panel.ProgressGetter = [owner] { return owner ? ProgressShare(owner->GetProgressFrom0to1()) : 0.0f; };
+    panel.GetterTime = std::make_shared<SmartStringGetter<std::int64_t>>(timeLeft, &ProgressCharTime, 0);
+    panel.NameGetter = [owner] { return owner ? owner->GetResultName() : std::string(); };
+    // Shown while an animal is busy, hidden otherwise, without reopening.
+    panel.BeforeRefresh = [timeLeft](MapProcessPanel& self) {
+        engine::GameObject& node = self.GetGameObject();
+        const bool busy = timeLeft() != 0;
+        if (node.ActiveSelf() != busy) {
+            node.SetActive(busy);
+        }
+    };
+    UserMapObjectCote* model = cote.CoteModel();
+    const bool hideDiamond = model != nullptr && model->NeedHideDiamond();
+    if (ButtonText* button = panel.Button()) {
+        button->GetGameObject().SetActive(!hideDiamond);
+    }
+    if (!hideDiamond) {
+        engine::Handle<AnimalsPanel> host(&animalsPanel);
+        panel.ButtonAction = [owner, host] {
+            if (owner && owner->SpeedUpContract(nullptr)) {
+                PlaySoundPurchase();
+                if (host) {
+                    host->Close();
+                }
+            }
+        };
+        panel.ButtonTextGetter = std::make_shared<SmartStringGetter<std::int32_t>>(
+            [owner] { return owner ? owner->Money2ToSpeedUp() : 0; }, &ProgressPrice, -1);
+    }
     return StartRefresh(panel);
 }
 

@@ -1,6 +1,7 @@
 #include "UI/Floating/PanelTemplates.h"
 
 #include "GameLogger.h"
+#include "UI/Animals/AnimalOfferPanel.h"
 #include "UI/Animals/AnimalsPanel.h"
 #include "UI/ConcretePanels/BubbleBuildPanel.h"
 #include "UI/ConcretePanels/BubbleIcon.h"
@@ -51,6 +52,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -343,11 +345,34 @@ ItemCountView* AddCountView(engine::GameObject& root, std::string_view path)
     return view;
 }
 
+AnimalOfferPanel* AttachAnimalOffer(engine::GameObject& root)
+{
+    auto* offer = AddTo<AnimalOfferPanel>(root, "Offer");
+    if (offer == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject& node = offer->GetGameObject();
+    offer->_title = Find<engine::Text>(node, "_title");
+    // The item views are the numbered children of "_items", in order.
+    for (int i = 0; node.Find("_items/" + std::to_string(i)) != nullptr; ++i) {
+        offer->_items.emplace_back(AddCountView(node, "_items/" + std::to_string(i)));
+    }
+    offer->_oldPrice = Find<engine::Text>(node, "_oldPrice");
+    offer->_saleContainer = node.Find("_saleContainer");
+    offer->_saleText = Find<engine::Text>(node, "_saleContainer/_saleText");
+    offer->_buyButton = AddTextIconButton(node, "_buyButton");
+    return offer;
+}
+
 void AttachAnimals(engine::GameObject& root)
 {
     root.SetName("AnimalsPanel");
     auto& panel = root.AddComponent<AnimalsPanel>();
     panel.processPanelSlider = Find<engine::RectTransform>(root, "processPanelSlider");
+    if (auto* strip = AddTo<MapProcessPanel>(root, "processPanelSlider/processPanel")) {
+        BindProcess(strip->GetGameObject(), *strip);
+        panel.processPanel = strip;
+    }
     panel.collect = AddAnimalTool(root, "collect", "dragGraphics");
     panel.dragGraphics = Find<engine::Image>(root, "collect/dragGraphics");
     panel.feed = AddAnimalTool(root, "feed", "icon");
@@ -364,6 +389,7 @@ void AttachAnimals(engine::GameObject& root)
     panel.txtAmount = Find<engine::Text>(root, "boost/txtAmount");
     panel._boostFreeAlarm = root.Find("boost/_boostFreeAlarm");
     panel._boostAdAlarm = root.Find("boost/_boostAdAlarm");
+    panel._animalOfferPanel = AttachAnimalOffer(root);
 }
 
 void AttachProductionResults(engine::GameObject& root)

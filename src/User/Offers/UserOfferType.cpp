@@ -26,6 +26,7 @@ const UserOfferType UserOfferType::MONEY_BOX_2{"pb2", false, UserOfferType::Kind
 const UserOfferType UserOfferType::PROD{"prod", false, UserOfferType::Kind::Prod};
 const UserOfferType UserOfferType::TNT{"tnt", false, UserOfferType::Kind::TNT};
 const UserOfferType UserOfferType::BANK_PACK_BONUS{"bpb", false, UserOfferType::Kind::BankPackBonus};
+const UserOfferType UserOfferType::ANIMAL{"animal", false, UserOfferType::Kind::BuyAnimals};
 
 namespace {
 
@@ -45,7 +46,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
         return std::nullopt;
     }
     for (const UserOfferType* own :
-        {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER}) {
+        {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL}) {
         if (type == own->TypeString) {
             return *own;
         }

@@ -4,12 +4,16 @@
 // cost academy places.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/Static/Bank/BankFixture.h"
 
 #include "IsoEngine/IsoBaseTouchController.h"
 #include "Map/MapObjects/MapCoteAnimal.h"
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Static/AcademyTreeData/AcademyTreeData.h"
+#include "UI/Animals/AnimalOfferPanel.h"
 #include "UI/Animals/AnimalsPanel.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Floating/MapProcessPanel.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
@@ -17,12 +21,17 @@
 #include "User/Academy/UserAcademy.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
+#include "User/Offers/UserOfferBuyAnimals.h"
+#include "User/Offers/UserOffers.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -52,7 +61,8 @@ protected:
                 "901": {"id": 901, "#id": "academy_pen", "type": "entityitem", "entity": 311},
                 "902": {"id": 902, "#id": "academy_hen", "type": "entityslot", "entity": 311}}})"},
             {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 1}}})"},
-            {"contr.json", R"({"4": {"id": 4, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41},
+            {"contr.json", R"({"4": {"id": 4, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41,
+                    "force_it": {"id": 2, "cnt": 10}},
                 "5": {"id": 5, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41}})"},
             {"entity.json", R"({"cote": {
                 "310": {"id": 310, "#id": "ChickenCorral", "type": "cote", "wx": 3, "wy": 3, "contrs": [4],
@@ -223,6 +233,144 @@ TEST_F(AnimalsPanelTest, AnAcademyPenWithoutPlacesOffersItsHenOnlyWhileResearchI
         engine::Object::Destroy(&panel.GetGameObject());
         Frames(1);
     }
+}
+
+
+TEST_F(AnimalsPanelTest, TheProcessStripFollowsTheRunningProductionAndHidesWhileNoHenIsBusy)
+{
+    Give(FOOD, 1);
+    Open();
+    MapProcessPanel* strip = Panel().GetMapProcessPanel();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->GetGameObject().ActiveSelf()) << "no hen is busy yet";
+
+    Tap(Panel().FeedDragItem());
+    Later(300);
+    ASSERT_TRUE(strip->GetGameObject().ActiveSelf()) << "it returns once a hen eats, without reopening";
+    EXPECT_NEAR(strip->progressSlider->Value(), 0.5f, 0.05f);
+    EXPECT_FALSE(strip->timeText->GetText().empty());
+    EXPECT_FALSE(strip->nameText->GetText().empty());
+    EXPECT_TRUE(strip->Button()->GetGameObject().ActiveSelf());
+
+    Later(400);
+    EXPECT_FALSE(strip->GetGameObject().ActiveSelf()) << "the egg is ready: nothing runs";
+}
+
+TEST_F(AnimalsPanelTest, TheStripsSpeedUpFinishesTheHenAndClosesThePanel)
+{
+    Give(FOOD, 1);
+    Give(2, 100);
+    Open();
+    Tap(Panel().FeedDragItem());
+    Later(1);
+    MapProcessPanel* strip = Panel().GetMapProcessPanel();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->GetGameObject().ActiveSelf());
+
+    strip->Button()->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(Held(2), 100) << "the first tap only asks for confirmation";
+    strip->Button()->onClick().OnNext(engine::Unit{});
+    Frames(2);
+
+    EXPECT_EQ(Model().GetCompletedSlots().size(), 1u);
+    EXPECT_EQ(Held(2), 90);
+    EXPECT_TRUE(Pen().IsTouchAvailable()) << "the animals panel closed";
+}
+
+// Two chicken pens stand on the farm, one full of hens and one still empty; the
+// player has an animal offer with a pack for one pen and one for two.
+class AnimalOfferTest : public AnimalsPanelTest {
+protected:
+    static constexpr int EMPTY_PEN_ID = 12;
+
+    AnimalOfferTest()
+    {
+        Game::Mobile = std::make_shared<PlatformMobile>();
+        Store = std::make_shared<test::ScriptedStore>();
+        Game::Mobile->Purchases = Store;
+        Game::User->Bank = std::make_shared<UserBank>();
+        Game::User->Bank->Update(engine::json::Value::parse(R"({"101": {"id": 101, "val": 1, "soc_val": 0.99},
+            "102": {"id": 102, "val": 1, "soc_val": 1.99}, "103": {"id": 103, "val": 1, "soc_val": 4.99}})"));
+        for (int id : {101, 102, 103}) {
+            Store->Prices[Game::User->Bank->GetById(id)->ProductId()] = "$" + std::to_string(id);
+        }
+        Game::User->Offers = std::make_shared<UserOffers>();
+        SetFarm(R"({"map":[[10,310,30,60,0],[11,311,40,60,0],[12,310,50,60,0]],
+            "objects":{"10":{"c":3},"11":{"c":1},"12":{"c":0}}})");
+        Frames(3);
+    }
+    ~AnimalOfferTest() override { Game::Mobile.reset(); }
+
+    static std::shared_ptr<UserOfferBuyAnimals> GiveOffer(const std::string& data)
+    {
+        nlohmann::ordered_json record = nlohmann::ordered_json::parse(data);
+        record["type"] = "animal";
+        record["tm"] = START + 3600;
+        record["entity"] = 310;
+        auto offer = std::dynamic_pointer_cast<UserOfferBuyAnimals>(UserOffers::CreateOffer(50, record));
+        EXPECT_NE(offer, nullptr);
+        Game::User->Offers->All.push_back(offer);
+        return offer;
+    }
+    static std::string Label(engine::Text* text) { return text != nullptr ? text->GetText() : "<none>"; }
+    AnimalOfferPanel* Block() const { return Panel()._animalOfferPanel.Get(); }
+    bool BlockShown() const { return Block() != nullptr && Block()->GetGameObject().ActiveSelf(); }
+
+    std::shared_ptr<test::ScriptedStore> Store;
+};
+
+constexpr const char* TWO_PACKS = R"({"items": [{"id": 30, "cnt": 5}],
+    "data": {"1": {"pos": 101}, "2": {"pos": 102, "old_pos": 103, "bonus": "+2"}}})";
+
+TEST_F(AnimalOfferTest, AnEmptySecondPenShowsThePackForTwoPens)
+{
+    GiveOffer(TWO_PACKS);
+    Open(EMPTY_PEN_ID);
+
+    ASSERT_TRUE(Panel().NeedOffer());
+    ASSERT_TRUE(BlockShown());
+    EXPECT_EQ(Label(Block()->_buyButton->TextField()), "$102") << "the pack under key 2, not key 1";
+    EXPECT_EQ(Label(Block()->_oldPrice.Get()), "$103");
+    EXPECT_TRUE(Block()->_saleContainer->ActiveSelf());
+    EXPECT_EQ(Label(Block()->_saleText.Get()), "+2");
+    ASSERT_GE(Block()->_items.size(), 2u);
+    EXPECT_TRUE(Block()->_items[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Block()->_items[1]->GetGameObject().ActiveSelf()) << "the pack gives one item only";
+    const std::optional<ServerLogsParams> logged = Panel().LogParams();
+    ASSERT_TRUE(logged.has_value());
+    EXPECT_EQ(ServerLogsParams::ValueText(logged->Params.at("pos")), "102");
+}
+
+TEST_F(AnimalOfferTest, TheBlockStaysHiddenWhereThePenHasAnimalsOrNoPackFits)
+{
+    GiveOffer(TWO_PACKS);
+    Open(PEN_ID);
+    EXPECT_FALSE(Panel().NeedOffer()) << "a pen with hens";
+    EXPECT_FALSE(BlockShown());
+    EXPECT_FALSE(Panel().LogParams()->Params.contains("pos"));
+    Panel().Close();
+
+    Game::User->Offers->All.clear();
+    GiveOffer(R"({"data": {"1": {"pos": 101}}})");
+    Open(EMPTY_PEN_ID);
+    EXPECT_FALSE(Panel().NeedOffer()) << "no pack for two pens";
+    EXPECT_FALSE(BlockShown());
+}
+
+TEST_F(AnimalOfferTest, TheBuyButtonClosesThePanelAndBuysThePackOnce)
+{
+    GiveOffer(TWO_PACKS);
+    Open(EMPTY_PEN_ID);
+    ASSERT_TRUE(BlockShown());
+
+    Block()->_buyButton->onClick().OnNext(engine::Unit{});
+    Frames(2);
+
+    ASSERT_EQ(Store->Purchases.size(), 1u);
+    EXPECT_EQ(Store->Purchases[0].ProductId, Game::User->Bank->GetById(102)->ProductId());
+    EXPECT_EQ(Store->Purchases[0].Referer, "animal_102");
+    EXPECT_TRUE(Pen(EMPTY_PEN_ID).IsTouchAvailable()) << "the panel closed before the purchase";
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "User/Offers/UserOfferBuyAnimals.h"
+
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
+#include "Game.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferBuyAnimals.h"
+#include "Static/Bank/UserBank.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/StaticData.h"
+#include "User/UserData.h"
+#include "Utils/Utils.h"
+
+#include <string>
+
+namespace {
+
+std::shared_ptr<const UserBankItem> BankPosition(const std::optional<int>& id)
+{
+    if (!id || Game::User == nullptr || Game::User->Bank == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Bank->GetById(*id);
+}
+
+} // namespace
+
+const UserOfferBuyAnimalsPosition* UserOfferBuyAnimals::GetPosition(int key) const
+{
+    const auto found = Positions.find(key);
+    return found != Positions.end() ? &found->second : nullptr;
+}
+
+std::string UserOfferBuyAnimals::Title() const
+{
+    return Utils::Localize("offer_title_" + (TranslKey.empty() ? std::to_string(Id) : TranslKey));
+}
+
+void UserOfferBuyAnimals::BuyBankItem(const UserBankItem* bankItem, Callback onComplete, Callback onError)
+{
+    if (bankItem == nullptr || Game::User == nullptr || Game::User->Bank == nullptr) {
+        if (onError) {
+            onError();
+        }
+        return;
+    }
+    UserBank& bank = *Game::User->Bank;
+    bank.SetRef(std::string(BANK_REF) + std::to_string(bankItem->Id));
+    bank.Buy(*bankItem, std::move(onComplete), std::move(onError));
+}
+
+void UserOfferBuyAnimals::Update(const nlohmann::ordered_json& data)
+{
+    UserOffer::Update(data);
+    const auto record = engine::json::FromJson<ServerOfferBuyAnimals>(data);
+    if (record.Data) {
+        for (const auto& [key, entry] : *record.Data) {
+            UserOfferBuyAnimalsPosition& position = Positions[key];
+            if (entry.BankPosition) {
+                position.BankItem = BankPosition(entry.BankPosition);
+            }
+            if (entry.OldBankPosition) {
+                position.OldBankItem = BankPosition(entry.OldBankPosition);
+            }
+            if (!entry.Bonus.empty()) {
+                position.Bonus = entry.Bonus;
+            }
+            if (!entry.BonusTranslationKey.empty()) {
+                position.BonusTranslationKey = entry.BonusTranslationKey;
+            }
+        }
+        RebuildBankItems();
+    }
+    if (record.ItemFood) {
+        BuyItems = *record.ItemFood;
+    }
+    if (record.CoteEntity && Game::Static != nullptr && Game::Static->Entities != nullptr) {
+        CoteEntity = Game::Static->Entities->Get(*record.CoteEntity);
+    }
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimals>(this));
+    }
+}
+
+// The base list holds the packs' positions in key order.
+void UserOfferBuyAnimals::RebuildBankItems()
+{
+    BankItems.clear();
+    for (const auto& [key, position] : Positions) {
+        if (position.BankItem != nullptr) {
+            BankItems.push_back(position.BankItem);
+        }
+    }
+}
