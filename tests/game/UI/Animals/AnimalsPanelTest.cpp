@@ -358,6 +358,26 @@ TEST_F(AnimalOfferTest, TheBlockStaysHiddenWhereThePenHasAnimalsOrNoPackFits)
     EXPECT_FALSE(BlockShown());
 }
 
+TEST_F(AnimalOfferTest, ALaterRecordChangesItsPacksAndKeepsTheOthers)
+{
+    std::shared_ptr<UserOfferBuyAnimals> offer = GiveOffer(TWO_PACKS);
+    EXPECT_EQ(offer->CoteEntity->ModelId, Pen().UserMapObject->Entity->ModelId);
+    EXPECT_FALSE(offer->GetPosition(1)->HasOldPrice());
+    EXPECT_EQ(offer->GetPosition(1)->OldPrice(), std::nullopt);
+    EXPECT_FALSE(offer->GetPosition(1)->HasBonus());
+    EXPECT_EQ(offer->GetPosition(1)->GetBonusString(), "");
+
+    offer->Update(nlohmann::ordered_json::parse(R"({"data": {"1": {"pos": 103}, "3": {"pos": 101}}})"));
+
+    EXPECT_EQ(offer->GetPosition(1)->BankItem->Id, 103);
+    EXPECT_EQ(offer->GetPosition(2)->BankItem->Id, 102) << "a pack the record leaves out stays";
+    EXPECT_EQ(offer->GetPosition(2)->GetBonusString(), "+2");
+    EXPECT_EQ(offer->GetPosition(3)->BankItem->Id, 101);
+    EXPECT_EQ(offer->GetPosition(4), nullptr);
+    EXPECT_EQ(offer->BuyItems.size(), 1u) << "a record without items keeps them";
+    EXPECT_EQ(offer->BankItems.size(), 3u);
+}
+
 TEST_F(AnimalOfferTest, TheBuyButtonClosesThePanelAndBuysThePackOnce)
 {
     GiveOffer(TWO_PACKS);
