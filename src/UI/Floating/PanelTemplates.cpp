@@ -16,6 +16,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ContractFinishIconPlacer.h"
+#include "UI/ContractFinishIconPlacerComp.h"
 #include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
@@ -397,6 +398,11 @@ void AttachProductionResults(engine::GameObject& root)
     root.AddComponent<ContractFinishIconPlacer>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
 }
 
+void AttachProductionResultsComp(engine::GameObject& root)
+{
+    root.AddComponent<ContractFinishIconPlacerComp>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
+}
+
 void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
@@ -464,8 +470,10 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::MushroomProduction), &ProductionViewTemplate::AttachHedgehogs},
         {PanelTemplates::PathOf(PanelType::HoneyProduction), &ProductionViewTemplate::AttachHive},
         {PanelTemplates::PathOf(PanelType::PeanutProduction), &ProductionViewTemplate::AttachSquirrels},
+        {PanelTemplates::PathOf(PanelType::HelicopterProduction), &ProductionViewTemplate::AttachHelicopter},
         {PanelTemplates::PathOf(PanelType::Planting), &PlantingPanelTemplate::Attach},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
+        {PanelTemplates::PathOf(ConcretePanelType::ProductionResultsComp), &AttachProductionResultsComp},
     };
     return classes;
 }

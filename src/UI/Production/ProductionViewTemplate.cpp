@@ -17,6 +17,7 @@
 #include "UI/Production/ProductionViewComp.h"
 #include "UI/Production/ProductionViewDogs.h"
 #include "UI/Production/ProductionViewHedgehogs.h"
+#include "UI/Production/ProductionViewHelicopter.h"
 #include "UI/Production/ProductionViewHive.h"
 #include "UI/Production/ProductionViewSquirrels.h"
 #include "UI/Production/StarsPanelView.h"
@@ -246,3 +247,5 @@ void ProductionViewTemplate::AttachSquirrels(engine::GameObject& root)
 {
     AttachAnimalView<ProductionViewSquirrels, ProductionSlotViewActiveSquirrels>(root);
 }
+
+void ProductionViewTemplate::AttachHelicopter(engine::GameObject& root) { AttachView<ProductionViewHelicopter>(root); }

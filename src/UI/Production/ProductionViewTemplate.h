@@ -20,4 +20,5 @@ public:
     static void AttachHedgehogs(engine::GameObject& root);
     static void AttachHive(engine::GameObject& root);
     static void AttachSquirrels(engine::GameObject& root);
+    static void AttachHelicopter(engine::GameObject& root);
 };
