@@ -5,12 +5,37 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Static/Entities/Entity.h"
+#include "UI/ContractFinishIconPlacerComp.h"
+#include "UI/Floating/FloatingPanelsManager.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserMap.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+
+namespace {
+
+// The icons of the finished contracts over the map object: made once, bound again after each content load.
+void BindComponentFinishIcons(MapObjectProductionComponent& production)
+{
+    const ::UserMapObject* model = production.UserMapObject();
+    if (model == nullptr || model->IsInEditMode()) {
+        return;
+    }
+    ::MapObject& owner = *production.MapObject;
+    auto* placer = owner.GetGameObject().GetComponentInChildren<ContractFinishIconPlacerComp>(true);
+    FloatingPanelsManager* manager = Game::FloatingPanels();
+    if (placer == nullptr && manager != nullptr) {
+        placer = dynamic_cast<ContractFinishIconPlacerComp*>(
+            manager->SpawnConcretePanel(owner, ConcretePanelType::ProductionResultsComp));
+    }
+    if (placer != nullptr) {
+        placer->Init(&production);
+    }
+}
+
+} // namespace
 
 bool MapObjectProductionComponent::OnClick()
 {
@@ -62,6 +87,7 @@ void MapObjectProductionComponent::UpdateAfterContent()
         GetContractsFromPoint = controller->GetBoneLocalPosition("contr_from");
         GetContractsToPoint = controller->GetBoneLocalPosition("contr_to");
     }
+    BindComponentFinishIcons(*this);
     OnTimer();
 }
 

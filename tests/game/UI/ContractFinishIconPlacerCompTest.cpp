@@ -1,7 +1,8 @@
 // The finished-contract icons of a component production with four slots:
 // the finished ones spread over the whole contract line in order of
-// creation, mirrored with the rotated map object, an icon for a slot bought
-// while on screen, and a tap on one collecting like a tap on the object.
+// creation, mirrored with the rotated map object, bound by the component once
+// its content has loaded, an icon for a slot bought while on screen, and a tap
+// on one collecting like a tap on the object.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
@@ -103,6 +104,20 @@ TEST_F(ContractFinishIconPlacerCompTest, FinishedIconsSpreadOverTheWholeLineMirr
         ASSERT_TRUE(Component->CollectContract(nullptr));
         Frames(15);
     }
+}
+
+TEST_F(ContractFinishIconPlacerCompTest, ThePlacerUnderTheObjectIsBoundAfterItsContentLoads)
+{
+    Placer->GetGameObject().SetParent(&Shown(WORKSHOP_ID).GetGameObject(), false);
+    Component->GetContractsToPoint = {6, 0};
+    Component->UpdateAfterContent();
+    ASSERT_EQ(Placer->Images().size(), 4U);
+    Run();
+    Later(30);
+    Run();
+    Later(61);
+    EXPECT_EQ(IconPlaces(), (Places{engine::Vector2{0, 0}, engine::Vector2{6, 0}, std::nullopt, std::nullopt}))
+        << "the line of the component as bound";
 }
 
 TEST_F(ContractFinishIconPlacerCompTest, ASlotBoughtOnScreenGetsItsIconWithinAQuarterSecond)
