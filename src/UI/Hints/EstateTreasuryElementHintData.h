@@ -2,6 +2,7 @@
 // What the bubble over an element of the estate treasury shows.
 
 #include <string>
+#include <utility>
 
 struct EstateTreasuryElementHintData {
     EstateTreasuryElementHintData() = default;

@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 
 #include <optional>
+#include <utility>
 
 namespace engine {
 class Text;
