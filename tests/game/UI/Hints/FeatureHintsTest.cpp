@@ -209,6 +209,10 @@ TEST_F(FeatureHintsTest, MuseumHintCountsThePartsHeldAndAllOnceTurnedIn)
     hint.SetData(collection);
     EXPECT_EQ(hint.collectionName->GetText(), "Shells");
     EXPECT_EQ(hint.progressCount->GetText(), "Found: 1/2");
+    EXPECT_FALSE(collection->IsComplete());
+    Items().Set(*ItemOf(SHELL), 1, 3);
+    EXPECT_TRUE(collection->IsComplete()) << "a part counts once however many are held";
+    EXPECT_EQ(collection->GetProgress(false), 2);
     collection->IsFinished = true;
     hint.SetData(collection);
     EXPECT_EQ(hint.progressCount->GetText(), "Found: 2/2");
