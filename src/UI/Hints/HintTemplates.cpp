@@ -5,8 +5,13 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/LongPressButton.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/AcademyElementHint.h"
+#include "UI/Hints/ChatUserHint.h"
 #include "UI/Hints/EnergyContractHint.h"
 #include "UI/Hints/EntityNameHint.h"
+#include "UI/Hints/Estate2RestorerHint.h"
+#include "UI/Hints/EstatePostmanRewardBubbleHint.h"
+#include "UI/Hints/EstateTreasuryElementHint.h"
 #include "UI/Hints/FPPrizeHint.h"
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HeaderTextHintBubble.h"
@@ -20,21 +25,29 @@
 #include "UI/Hints/ItemProductionHintBubble.h"
 #include "UI/Hints/ItemShopBuyHintBubble.h"
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
+#include "UI/Hints/LeaderboardRewardHint.h"
+#include "UI/Hints/Marathon2ChestHint.h"
+#include "UI/Hints/MuseumCollectionItemHint.h"
+#include "UI/Hints/PartyForestChestHint.h"
 #include "UI/Hints/PetHint.h"
+#include "UI/Hints/QuestItemsHint.h"
 #include "UI/Hints/TextHint.h"
 #include "UI/Hints/TextHintBtnBubble.h"
 #include "UI/Hints/TextHintBubble.h"
 #include "UI/Hints/TextImageHintBubble.h"
 #include "UI/Hints/TextRightHint.h"
+#include "UI/Hints/TicketRacingHint.h"
 #include "UI/Hints/TrainRewardHint.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <functional>
 #include <map>
@@ -78,6 +91,27 @@ void BindCounter(engine::GameObject& node)
 }
 
 std::optional<engine::Template> CounterTemplate() { return HintTemplates::Load(COUNTER); }
+
+// A part a hint copies, with a layout of its own and no class.
+std::optional<engine::Template> PartTemplate(const std::string& name)
+{
+    std::optional<engine::Template::Builder> layout = WindowTemplates::ReadLayout(HintTemplates::HINTS + name);
+    if (!layout) {
+        GameLogger::warning(std::string("[HintTemplates] No hint part ") + HintTemplates::HINTS + name);
+        return std::nullopt;
+    }
+    return engine::Template(name, std::move(*layout));
+}
+
+ItemCountView* BindCounterAt(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    BindCounter(*node);
+    return node->GetComponent<ItemCountView>();
+}
 
 template <class H>
 H& AddHint(engine::GameObject& root)
@@ -125,9 +159,10 @@ void AttachTextHintBtnBubble(engine::GameObject& root)
     hint.button = Node<engine::Button>(root, "button");
 }
 
-void AttachTextImageHintBubble(engine::GameObject& root)
+template <class H>
+void AttachTextImage(engine::GameObject& root)
 {
-    auto& hint = AddHint<TextImageHintBubble>(root);
+    auto& hint = AddHint<H>(root);
     hint.title = TextAt(root, "title");
     hint.image = Node<engine::Image>(root, "image");
 }
@@ -143,9 +178,10 @@ void AttachItemCountsHint(engine::GameObject& root)
     hint.upCorner = root.Find("upCorner");
 }
 
-void AttachTrainRewardHint(engine::GameObject& root)
+template <class H>
+void AttachPrizeList(engine::GameObject& root)
 {
-    auto& hint = AddHint<TrainRewardHint>(root);
+    auto& hint = AddHint<H>(root);
     hint.title = TextAt(root, "title");
     hint.container = root.Find("container");
     hint.counter = CounterTemplate();
@@ -218,6 +254,74 @@ void AttachItemProductionExpSellHintBubble(engine::GameObject& root)
     hint._sellCount = TextAt(root, "_sellBtn/_sellCount");
 }
 
+void AttachEstatePostmanRewardBubbleHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<EstatePostmanRewardBubbleHint>(root);
+    hint.counter = BindCounterAt(root, "counter");
+    hint.counterCopy = CounterTemplate();
+}
+
+void AttachLeaderboardRewardHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<LeaderboardRewardHint>(root);
+    if (engine::GameObject* row = root.Find("row")) {
+        row->AddComponent<engine::HorizontalLayoutGroup>();
+    }
+    hint.counter = BindCounterAt(root, "row/counter");
+    hint.counterCopy = CounterTemplate();
+}
+
+void AttachPartyForestChestHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<PartyForestChestHint>(root);
+    if (engine::GameObject* rows = root.Find("rows")) {
+        rows->AddComponent<engine::VerticalLayoutGroup>();
+    }
+    engine::GameObject* row = root.Find("rows/row");
+    if (row == nullptr) {
+        return;
+    }
+    row->AddComponent<engine::HorizontalLayoutGroup>();
+    hint.row = row;
+    hint.counterPlace = row->Find("counter");
+    const engine::Vector2 size = engine::RectTransform::Ensure(*row).SizeDelta();
+    hint.rowCopy = engine::Template("row", [size](engine::GameObject& copy) {
+        engine::RectTransform::Ensure(copy).SetSizeDelta(size);
+        copy.AddComponent<engine::HorizontalLayoutGroup>();
+    });
+    hint.counter = CounterTemplate();
+}
+
+void AttachMarathon2ChestHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<Marathon2ChestHint>(root);
+    hint.picture = Node<engine::Image>(root, "picture");
+    hint.count = TextAt(root, "count");
+}
+
+void AttachMuseumCollectionItemHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<MuseumCollectionItemHint>(root);
+    hint.collectionName = TextAt(root, "collectionName");
+    hint.collectionDesc = TextAt(root, "collectionDesc");
+    hint.progressCount = TextAt(root, "progressCount");
+}
+
+void AttachChatUserHint(engine::GameObject& root) { AddHint<ChatUserHint>(root).button = AddTextButton(root, "button"); }
+
+void AttachAcademyElementHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<AcademyElementHint>(root);
+    hint.title = TextAt(root, "title");
+    hint.level = TextAt(root, "level");
+    hint.description = TextAt(root, "description");
+    hint.rows = root.Find("rows");
+    if (hint.rows) {
+        hint.rows->AddComponent<engine::VerticalLayoutGroup>();
+    }
+    hint.row = PartTemplate("AcademyElementHintRow");
+}
+
 // The hint class of each resource, by resource name.
 const std::map<std::string, AttachHint, std::less<>>& HintClasses()
 {
@@ -235,9 +339,20 @@ const std::map<std::string, AttachHint, std::less<>>& HintClasses()
         {"ItemProductionHintBubble", &AttachItemBubble<ItemProductionHintBubble>},
         {"ItemDescriptionHintBubble", &AttachItemBubble<ItemDescriptionHintBubble>},
         {"TextHintBtnBubble", &AttachTextHintBtnBubble},
-        {"TextImageHintBubble", &AttachTextImageHintBubble},
+        {"TextImageHintBubble", &AttachTextImage<TextImageHintBubble>},
+        {"Estate2RestorerHint", &AttachTextImage<Estate2RestorerHint>},
+        {"EstateTreasuryElementHint", &AttachHeaderText<EstateTreasuryElementHint>},
+        {"TicketRacingHint", &AttachTitleDesc<TicketRacingHint>},
         {"ItemCountsHint", &AttachItemCountsHint},
-        {"TrainRewardHint", &AttachTrainRewardHint},
+        {"TrainRewardHint", &AttachPrizeList<TrainRewardHint>},
+        {"QuestItemsHint", &AttachPrizeList<QuestItemsHint>},
+        {"EstatePostmanRewardBubbleHint", &AttachEstatePostmanRewardBubbleHint},
+        {"LeaderboardRewardHint", &AttachLeaderboardRewardHint},
+        {"PartyForestChestHint", &AttachPartyForestChestHint},
+        {"Marathon2ChestHint", &AttachMarathon2ChestHint},
+        {"MuseumCollectionItemHint", &AttachMuseumCollectionItemHint},
+        {"ChatUserHint", &AttachChatUserHint},
+        {"AcademyElementHint", &AttachAcademyElementHint},
         {"HintEntityReward", &AttachHintEntityReward},
         {"PetHint", &AttachPetHint},
         {"FPPrizeHint", &AttachFPPrizeHint},

@@ -40,6 +40,14 @@ void HintViews::SetShownText(engine::Text* text, const std::string& value)
     SetText(text, value);
 }
 
+void HintViews::SetHeaderAndDescription(engine::Text* header, engine::Text* description, const std::string& headerText,
+    const std::string& descHint, float maxWidth)
+{
+    SetShownText(header, headerText);
+    SetShownText(description, descHint);
+    SetMaxWidth(description, maxWidth);
+}
+
 void HintViews::SetMaxWidth(engine::Text* text, float maxWidth)
 {
     if (text == nullptr) {
@@ -78,6 +86,31 @@ void HintViews::RemoveCounters(Counters& counters)
         }
     }
     counters.clear();
+}
+
+ItemCountView* HintViews::CopyBeside(const engine::Template& counter, const ItemCountView& original)
+{
+    engine::GameObject* parent = original.GetGameObject().Parent();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject& copy = counter.Instantiate(parent);
+    copy.SetActive(true);
+    const engine::Transform& from = original.GetGameObject().GetTransform();
+    engine::Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    return copy.GetComponent<ItemCountView>();
+}
+
+void HintViews::RemoveNodes(std::vector<engine::Handle<engine::GameObject>>& nodes)
+{
+    for (const auto& node : nodes) {
+        if (node) {
+            engine::Object::DestroyImmediate(node.Get());
+        }
+    }
+    nodes.clear();
 }
 
 void HintViews::Rebuild(HintBase& hint)

@@ -32,6 +32,10 @@ public:
     static void SetText(engine::Text* text, const std::string& value);
     // Shown with the value only when it is not empty.
     static void SetShownText(engine::Text* text, const std::string& value);
+    // Header and description each shown only when not empty; only the
+    // description's width is capped.
+    static void SetHeaderAndDescription(engine::Text* header, engine::Text* description, const std::string& headerText,
+        const std::string& descHint, float maxWidth);
     // The cap of the text's width, added to the text when it has none.
     static void SetMaxWidth(engine::Text* text, float maxWidth);
     // The player's level; 0 without a player.
@@ -40,6 +44,11 @@ public:
     static Counters MakeCounters(const engine::Template& counter, engine::GameObject& parent,
         const std::vector<ItemCount>& entries, ItemCountStyle style = ItemCountStyle::COMMON);
     static void RemoveCounters(Counters& counters);
+    // A copy of the template beside the resource's counter: under the same
+    // parent, at the same position and rotation; none without a parent.
+    static ItemCountView* CopyBeside(const engine::Template& counter, const ItemCountView& original);
+    // Destroys each node still there and forgets them all.
+    static void RemoveNodes(std::vector<engine::Handle<engine::GameObject>>& nodes);
     // Fits the hint's rectangle to its new content at once.
     static void Rebuild(HintBase& hint);
     // One frame later, a bubble that hangs below its anchor turns its

@@ -1,31 +1,6 @@
 #pragma once
-// A hint with the prizes of a train: a "prize" title and one counter per
-// prize. A refill replaces the counters it made before.
+// The prizes of a train.
 
-#include "Static/Items/ItemCount.h"
-#include "UI/Hints/HintGeneric.h"
-#include "UI/Hints/HintViews.h"
+#include "UI/Hints/PrizeListHint.h"
 
-#include "engine/scene/Handle.h"
-#include "engine/scene/Template.h"
-
-#include <optional>
-#include <vector>
-
-namespace engine {
-class GameObject;
-class Text;
-} // namespace engine
-
-class TrainRewardHint : public HintGeneric<std::vector<ItemCount>> {
-public:
-    engine::Handle<engine::Text> title;
-    engine::Handle<engine::GameObject> container;
-    std::optional<engine::Template> counter;
-
-    void SetData(std::vector<ItemCount> data) override;
-    const HintViews::Counters& Views() const { return _views; }
-
-private:
-    HintViews::Counters _views;
-};
+class TrainRewardHint : public PrizeListHint {};

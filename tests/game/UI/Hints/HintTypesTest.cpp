@@ -8,8 +8,13 @@
 #include "Static/Items/ItemBuff.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/General/MaxWidthLayoutElement.h"
+#include "UI/Hints/AcademyElementHint.h"
+#include "UI/Hints/ChatUserHint.h"
 #include "UI/Hints/EnergyContractHint.h"
 #include "UI/Hints/EntityNameHint.h"
+#include "UI/Hints/Estate2RestorerHint.h"
+#include "UI/Hints/EstatePostmanRewardBubbleHint.h"
+#include "UI/Hints/EstateTreasuryElementHint.h"
 #include "UI/Hints/FPPrizeHint.h"
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HeaderTextHintBubble.h"
@@ -23,12 +28,18 @@
 #include "UI/Hints/ItemProductionHintBubble.h"
 #include "UI/Hints/ItemShopBuyHintBubble.h"
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
+#include "UI/Hints/LeaderboardRewardHint.h"
+#include "UI/Hints/Marathon2ChestHint.h"
+#include "UI/Hints/MuseumCollectionItemHint.h"
+#include "UI/Hints/PartyForestChestHint.h"
 #include "UI/Hints/PetHint.h"
+#include "UI/Hints/QuestItemsHint.h"
 #include "UI/Hints/TextHint.h"
 #include "UI/Hints/TextHintBtnBubble.h"
 #include "UI/Hints/TextHintBubble.h"
 #include "UI/Hints/TextImageHintBubble.h"
 #include "UI/Hints/TextRightHint.h"
+#include "UI/Hints/TicketRacingHint.h"
 #include "UI/Hints/TrainRewardHint.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/FramerPass/UserOfferFarmerPassThreshold.h"
@@ -66,7 +77,10 @@ TEST_F(HintTypesTest, EveryShippedResourceJoinsItsClassOnceWithItsViewsBound)
     ExpectEachOnce<TextHint, TextRightHint, HeaderTextHint, HeaderTextHintBubble, TextHintBubble, TextHintBtnBubble,
         TextImageHintBubble, ItemNameHint, EntityNameHint, ItemProductionHint, ItemProductionHintBubble,
         ItemDescriptionHintBubble, ItemCountsHint, TrainRewardHint, EnergyContractHint, HintEntityReward, PetHint,
-        FPPrizeHint, ItemWhereCanGetHintBubble, ItemShopBuyHintBubble, ItemProductionExpSellHintBubble>(list);
+        FPPrizeHint, ItemWhereCanGetHintBubble, ItemShopBuyHintBubble, ItemProductionExpSellHintBubble, QuestItemsHint,
+        Estate2RestorerHint, EstateTreasuryElementHint, EstatePostmanRewardBubbleHint, LeaderboardRewardHint,
+        PartyForestChestHint, Marathon2ChestHint, TicketRacingHint, MuseumCollectionItemHint, ChatUserHint,
+        AcademyElementHint>(list);
     engine::Log::RemoveSink(sink);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 

@@ -1,4 +1,4 @@
-#include "UI/Hints/TextImageHintBubble.h"
+#include "UI/Hints/TextImageHintBase.h"
 
 #include "UI/Hints/HintViews.h"
 #include "UI/IconPlacer.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void TextImageHintBubble::SetData(std::pair<std::string, std::string> data)
+void TextImageHintBase::SetData(std::pair<std::string, std::string> data)
 {
     MakeTransparent();
     HintViews::SetText(title.Get(), data.first);

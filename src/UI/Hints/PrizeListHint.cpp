@@ -1,11 +1,11 @@
-#include "UI/Hints/TrainRewardHint.h"
+#include "UI/Hints/PrizeListHint.h"
 
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
-void TrainRewardHint::SetData(std::vector<ItemCount> data)
+void PrizeListHint::SetData(std::vector<ItemCount> data)
 {
     MakeTransparent();
     if (data.empty()) {
