@@ -121,8 +121,9 @@ std::optional<Node> Node::Find(std::string_view key) const
         return std::nullopt;
     }
     std::optional<Node> found;
+    const auto* words = tape.doc->tape.get();
     detail::EachOnTape(tape, [&](std::size_t index) {
-        if (tape_ref(tape.doc, index).get_string_view() == key) {
+        if (detail::StringOfWord(*tape.doc, words[index]) == key) {
             found = TapeNode(tape, index + 1);
         }
     });
@@ -171,8 +172,9 @@ void Node::EachMember(FunctionRef<void(std::string_view, const Node&)> visit) co
     if (tape.tape_ref_type() != tape_type::START_OBJECT) {
         return;
     }
+    const auto* words = tape.doc->tape.get();
     detail::EachOnTape(tape, [&](std::size_t index) {
-        visit(tape_ref(tape.doc, index).get_string_view(), TapeNode(tape, index + 1));
+        visit(detail::StringOfWord(*tape.doc, words[index]), TapeNode(tape, index + 1));
     });
 }
 
