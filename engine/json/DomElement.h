@@ -41,6 +41,12 @@ inline const std::uint64_t* WordsOf(const DomElement& element)
     return static_cast<const simdjson::dom::document*>(element.Tape)->tape.get();
 }
 
+// A number's bits: the word after its type word.
+inline std::uint64_t NumberWordOf(const DomElement& element)
+{
+    return WordsOf(element)[element.Index + 1];
+}
+
 inline simdjson::internal::tape_type TypeOfWord(std::uint64_t word)
 {
     return static_cast<simdjson::internal::tape_type>(word >> 56);
