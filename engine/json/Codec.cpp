@@ -4,18 +4,38 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace engine::json::detail {
 
 namespace {
 
-void ReportOutOfRange(ReadContext& context, const Node& node, const std::string& min, const std::string& max)
+// Why an integer reader refuses the node, reported; false. Kept out of line,
+// so that the readers' common path, run for every number of a catalogue,
+// saves no registers for the messages.
+template <class Limit>
+[[gnu::noinline]] bool RefuseInteger(const Node& node, ReadContext& context, Limit min, Limit max)
 {
-    context.Report("number " + node.Excerpt() + " out of range (" + min + " to " + max + ")");
+    switch (node.Kind()) {
+    case NodeKind::Integer:
+    case NodeKind::Unsigned:
+        context.Report(
+            "number " + node.Excerpt() + " out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        break;
+    case NodeKind::Float: context.Report("expected integer, got " + node.Excerpt()); break;
+    default: context.ReportWrongType("number", node); break;
+    }
+    return false;
 }
 
+// Texts of up to this many digits cannot overflow 64 bits, so they are read
+// digit by digit (map keys are ids of a few digits); longer ones go through
+// from_chars, which checks the range.
+constexpr std::size_t ShortDigits = 18;
+
+// Out of line, so that reading a short key saves no registers for it.
 template <class T>
-std::optional<T> ParseWhole(std::string_view text)
+[[gnu::noinline]] std::optional<T> ParseLong(std::string_view text)
 {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -25,50 +45,57 @@ std::optional<T> ParseWhole(std::string_view text)
     return value;
 }
 
+template <class T>
+std::optional<T> ParseWhole(std::string_view text)
+{
+    const bool negative = std::is_signed_v<T> && !text.empty() && text.front() == '-';
+    const auto digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > ShortDigits) {
+        return ParseLong<T>(text);
+    }
+    std::uint64_t magnitude = 0;
+    for (char c : digits) {
+        const auto digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit > 9) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    return negative ? static_cast<T>(-static_cast<std::int64_t>(magnitude)) : static_cast<T>(magnitude);
+}
+
 } // namespace
 
 bool ReadSigned(const Node& node, ReadContext& context, std::int64_t min, std::int64_t max, std::int64_t& out)
 {
-    switch (node.Kind()) {
-    case NodeKind::Integer:
-        if (auto integer = node.GetInteger(); integer >= min && integer <= max) {
-            out = integer;
-            return true;
-        }
-        break;
-    case NodeKind::Unsigned:
+    if (node.Kind() == NodeKind::Unsigned) {
         if (auto integer = node.GetUnsigned(); integer <= static_cast<std::uint64_t>(max)) {
             out = static_cast<std::int64_t>(integer);
             return true;
         }
-        break;
-    case NodeKind::Float: context.Report("expected integer, got " + node.Excerpt()); return false;
-    default: context.ReportWrongType("number", node); return false;
+    } else if (node.Kind() == NodeKind::Integer) {
+        if (auto integer = node.GetInteger(); integer >= min && integer <= max) {
+            out = integer;
+            return true;
+        }
     }
-    ReportOutOfRange(context, node, std::to_string(min), std::to_string(max));
-    return false;
+    return RefuseInteger(node, context, min, max);
 }
 
 bool ReadUnsigned(const Node& node, ReadContext& context, std::uint64_t max, std::uint64_t& out)
 {
-    switch (node.Kind()) {
-    case NodeKind::Integer:
-        if (auto integer = node.GetInteger(); integer >= 0 && static_cast<std::uint64_t>(integer) <= max) {
-            out = static_cast<std::uint64_t>(integer);
-            return true;
-        }
-        break;
-    case NodeKind::Unsigned:
+    if (node.Kind() == NodeKind::Unsigned) {
         if (auto integer = node.GetUnsigned(); integer <= max) {
             out = integer;
             return true;
         }
-        break;
-    case NodeKind::Float: context.Report("expected integer, got " + node.Excerpt()); return false;
-    default: context.ReportWrongType("number", node); return false;
+    } else if (node.Kind() == NodeKind::Integer) {
+        if (auto integer = node.GetInteger(); integer >= 0 && static_cast<std::uint64_t>(integer) <= max) {
+            out = static_cast<std::uint64_t>(integer);
+            return true;
+        }
     }
-    ReportOutOfRange(context, node, "0", std::to_string(max));
-    return false;
+    return RefuseInteger(node, context, std::uint64_t{0}, max);
 }
 
 bool ReadReal(const Node& node, ReadContext& context, double limit, double& out)
@@ -142,7 +169,11 @@ bool Codec<std::string>::Read(const Node& node, std::string& out, ReadContext& c
         }
         return false;
     }
-    out = node.GetString();
+    // Appended after a clear, not assigned: the text never overlaps the
+    // target, so the assignment's overlap checks are spared for every string.
+    const auto text = node.GetString();
+    out.clear();
+    out.append(text.data(), text.size());
     return true;
 }
 

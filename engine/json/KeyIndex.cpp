@@ -2,6 +2,7 @@
 
 #include "engine/json/DomElement.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -28,9 +29,18 @@ std::uint64_t HeadOfKey(std::string_view key)
 // This runs for every member of every record.
 inline std::uint64_t HeadOfDocumentKey(const char* bytes, std::size_t length)
 {
+    // The bytes of a head of each length, so that the mask is one load.
+    static constexpr auto HeadMasks = [] {
+        std::array<std::uint64_t, HeadSize + 1> masks{};
+        for (std::size_t size = 0; size < HeadSize; ++size) {
+            masks[size] = (std::uint64_t{1} << (size * 8)) - 1;
+        }
+        masks[HeadSize] = ~std::uint64_t{0};
+        return masks;
+    }();
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, HeadSize);
-    return length >= HeadSize ? word : word & ((std::uint64_t{1} << (length * 8)) - 1);
+    return word & HeadMasks[length < HeadSize ? length : HeadSize];
 }
 
 inline std::size_t HashOf(std::uint64_t head, std::size_t length)
@@ -39,11 +49,33 @@ inline std::size_t HashOf(std::uint64_t head, std::size_t length)
     return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
-// The index's tables, for the lookups below.
+// The eight bytes that end a key of at least eight bytes; with the head and
+// the length they tell apart keys of up to sixteen bytes without a compare.
+inline std::uint64_t TailOfKey(const char* bytes, std::size_t length)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + length - HeadSize, HeadSize);
+    return word;
+}
+
+inline bool SameBeyondHead(std::string_view key, const char* bytes, std::size_t length)
+{
+    if (length <= HeadSize) {
+        return true;
+    }
+    if (TailOfKey(key.data(), length) != TailOfKey(bytes, length)) {
+        return false;
+    }
+    return length <= 2 * HeadSize
+        || std::memcmp(key.data() + HeadSize, bytes + HeadSize, length - 2 * HeadSize) == 0;
+}
+
+// The index's tables as plain pointers, for the lookups below: read through
+// the vectors, every access would load their buffers' addresses again.
 struct Tables {
-    const std::vector<std::string_view>& Keys;
-    const std::vector<std::uint64_t>& Heads;
-    const std::vector<std::uint32_t>& Slots;
+    const std::string_view* Keys;
+    const std::uint64_t* Heads;
+    const std::uint32_t* Slots;
     std::size_t Mask;
 };
 
@@ -54,8 +86,7 @@ inline std::size_t Position(const Tables& tables, std::uint64_t head, const char
     for (auto slot = HashOf(head, length) & tables.Mask; tables.Slots[slot] != 0; slot = (slot + 1) & tables.Mask) {
         const auto position = tables.Slots[slot] - 1;
         if (tables.Heads[position] == head && tables.Keys[position].size() == length
-            && (length <= HeadSize
-                || std::memcmp(tables.Keys[position].data() + HeadSize, bytes + HeadSize, length - HeadSize) == 0)) {
+            && SameBeyondHead(tables.Keys[position], bytes, length)) {
             return position;
         }
     }
@@ -90,7 +121,7 @@ KeyIndex::KeyIndex(std::span<const std::string_view> keys) : _keys(keys.begin(),
 
 std::optional<std::size_t> KeyIndex::Find(std::string_view key) const
 {
-    auto position = Position({_keys, _heads, _slots, _mask}, HeadOfKey(key), key.data(), key.size());
+    auto position = Position({_keys.data(), _heads.data(), _slots.data(), _mask}, HeadOfKey(key), key.data(), key.size());
     return position == NotIndexed ? std::nullopt : std::optional<std::size_t>(position);
 }
 
@@ -98,7 +129,7 @@ std::optional<std::size_t> KeyIndex::Find(std::string_view key) const
 // its members are made in place: every record read goes through this loop.
 void KeyIndex::Collect(const Node& object, std::span<CollectedMember> members, std::span<std::uint64_t> found) const
 {
-    const Tables tables{_keys, _heads, _slots, _mask};
+    const Tables tables{_keys.data(), _heads.data(), _slots.data(), _mask};
     if (object._value != nullptr) {
         object.ForEachMember([&](std::string_view key, const Node& member) {
             if (auto position = Position(tables, HeadOfKey(key), key.data(), key.size()); position != NotIndexed) {
@@ -108,26 +139,25 @@ void KeyIndex::Collect(const Node& object, std::span<CollectedMember> members, s
         });
         return;
     }
-    using simdjson::internal::tape_ref;
-    const auto tape = detail::ToTape(object._element);
-    if (tape.tape_ref_type() != simdjson::internal::tape_type::START_OBJECT) {
+    const auto* words = detail::WordsOf(object._element);
+    const auto start = object._element.Index;
+    if (detail::TypeOfWord(words[start]) != simdjson::internal::tape_type::START_OBJECT) {
         return;
     }
+    const auto& document = *static_cast<const simdjson::dom::document*>(object._element.Tape);
     static const Value null;
-    const auto end = tape.matching_brace_index() - 1;
-    for (std::size_t index = tape.json_index + 1; index < end;) {
-        const tape_ref key(tape.doc, index);
-        const tape_ref value(tape.doc, index + 1);
-        const char* bytes = key.get_c_str();
-        const std::size_t length = key.get_string_length();
-        if (auto position = Position(tables, HeadOfDocumentKey(bytes, length), bytes, length); position != NotIndexed) {
+    const std::size_t end = static_cast<std::uint32_t>(words[start]) - 1;
+    for (std::size_t index = start + 1; index < end;) {
+        const auto key = detail::StringOfWord(document, words[index]);
+        const auto head = HeadOfDocumentKey(key.data(), key.size());
+        if (auto position = Position(tables, head, key.data(), key.size()); position != NotIndexed) {
             auto& member = *std::construct_at(&members[position].Member, null);
             MarkFound(found, position);
             member._value = nullptr;
-            member._element = detail::DomElement{tape.doc, value.json_index};
-            member._kind = detail::KindOnTape(value);
+            member._element = detail::DomElement{object._element.Tape, index + 1};
+            member._kind = detail::KindOfWord(words, index + 1);
         }
-        index = value.after_element();
+        index = detail::AfterWord(words, index + 1);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/json/DomElement.h"
 
+#include <bit>
+
 namespace engine::json {
 
 namespace {
@@ -57,6 +59,13 @@ Value ValueOfTape(const tape_ref& tape)
     }
 }
 
+// A held value's member of the getter's kind; it throws for another kind.
+template <class T>
+[[gnu::noinline]] const T& Held(const Value& value)
+{
+    return value.get_ref<const T&>();
+}
+
 } // namespace
 
 std::string_view KindName(NodeKind kind)
@@ -74,37 +83,54 @@ std::string_view KindName(NodeKind kind)
     return "unknown";
 }
 
-Node::Node(detail::DomElement element) : _element(element), _kind(detail::KindOnTape(detail::ToTape(element))) {}
+Node::Node(detail::DomElement element)
+    : _element(element), _kind(detail::KindOfWord(detail::WordsOf(element), element.Index))
+{
+}
 
+// The getters read the tape's words straight; the held value's path, which
+// may throw, is out of line in Held, so that the tape's path, taken for every
+// number and text of a record, sets up no frame.
 bool Node::GetBool() const
 {
-    return _value != nullptr ? _value->get_ref<const Value::boolean_t&>()
-                             : detail::ToTape(_element).tape_ref_type() == tape_type::TRUE_VALUE;
+    if (_value == nullptr) {
+        return detail::TypeOfWord(detail::WordsOf(_element)[_element.Index]) == tape_type::TRUE_VALUE;
+    }
+    return Held<Value::boolean_t>(*_value);
 }
 
 std::int64_t Node::GetInteger() const
 {
-    return _value != nullptr ? _value->get_ref<const Value::number_integer_t&>()
-                             : detail::ToTape(_element).next_tape_value<std::int64_t>();
+    if (_value == nullptr) {
+        return static_cast<std::int64_t>(detail::NumberWordOf(_element));
+    }
+    return Held<Value::number_integer_t>(*_value);
 }
 
 std::uint64_t Node::GetUnsigned() const
 {
     // An unsigned value on the tape has the bits of its int64 or uint64 word alike.
-    return _value != nullptr ? _value->get_ref<const Value::number_unsigned_t&>()
-                             : detail::ToTape(_element).next_tape_value<std::uint64_t>();
+    if (_value == nullptr) {
+        return detail::NumberWordOf(_element);
+    }
+    return Held<Value::number_unsigned_t>(*_value);
 }
 
 double Node::GetFloat() const
 {
-    return _value != nullptr ? _value->get_ref<const Value::number_float_t&>()
-                             : detail::ToTape(_element).next_tape_value<double>();
+    if (_value == nullptr) {
+        return std::bit_cast<double>(detail::NumberWordOf(_element));
+    }
+    return Held<Value::number_float_t>(*_value);
 }
 
 std::string_view Node::GetString() const
 {
-    return _value != nullptr ? std::string_view(_value->get_ref<const Value::string_t&>())
-                             : detail::ToTape(_element).get_string_view();
+    if (_value == nullptr) {
+        const auto& document = *static_cast<const simdjson::dom::document*>(_element.Tape);
+        return detail::StringOfWord(document, detail::WordsOf(_element)[_element.Index]);
+    }
+    return Held<Value::string_t>(*_value);
 }
 
 std::optional<Node> Node::Find(std::string_view key) const
@@ -121,8 +147,9 @@ std::optional<Node> Node::Find(std::string_view key) const
         return std::nullopt;
     }
     std::optional<Node> found;
+    const auto* words = tape.doc->tape.get();
     detail::EachOnTape(tape, [&](std::size_t index) {
-        if (tape_ref(tape.doc, index).get_string_view() == key) {
+        if (detail::StringOfWord(*tape.doc, words[index]) == key) {
             found = TapeNode(tape, index + 1);
         }
     });
@@ -171,8 +198,9 @@ void Node::EachMember(FunctionRef<void(std::string_view, const Node&)> visit) co
     if (tape.tape_ref_type() != tape_type::START_OBJECT) {
         return;
     }
+    const auto* words = tape.doc->tape.get();
     detail::EachOnTape(tape, [&](std::size_t index) {
-        visit(tape_ref(tape.doc, index).get_string_view(), TapeNode(tape, index + 1));
+        visit(detail::StringOfWord(*tape.doc, words[index]), TapeNode(tape, index + 1));
     });
 }
 

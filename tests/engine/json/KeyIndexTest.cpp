@@ -113,4 +113,63 @@ TEST(KeyIndexTest, CollectsRecordsOfMoreThanSixtyFourKeys)
     }
 }
 
+// Keys past eight bytes are told apart by their last eight bytes too, and
+// past sixteen by the bytes between: keys alike but in one of those bytes
+// must each find their own place only.
+TEST(KeyIndexTest, TellsApartLongKeysThatDifferInTheMiddleOrTheTail)
+{
+    static constexpr std::array<std::string_view, 4> keys{
+        "abcdefgh_1_ijklmnop", "abcdefgh_2_ijklmnop", "abcdefgh_ij", "abcdefgh_ik"};
+    const engine::json::KeyIndex index(keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(index.Find(keys[i]), std::optional<std::size_t>(i)) << keys[i];
+    }
+    for (std::string_view miss : {"abcdefgh_3_ijklmnop", "abcdefgh_1_ijklmnoq", "abcdefgh_il", "abcdefgi_ij"}) {
+        EXPECT_EQ(index.Find(miss), std::nullopt) << miss;
+    }
+    engine::json::Document document;
+    ASSERT_TRUE(document.Parse(R"({"abcdefgh_3_ijklmnop":-1,"abcdefgh_2_ijklmnop":1,"abcdefgh_il":-1,)"
+                               R"("abcdefgh_ik":3,"abcdefgh_1_ijklmnop":0,"abcdefgh_ij":2})"));
+    auto members = Collected<keys.size()>(index, document.Root());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        ASSERT_TRUE(members[i].has_value()) << keys[i];
+        EXPECT_EQ(members[i]->GetUnsigned(), i) << keys[i];
+    }
+}
+
+// The walk steps over each member's value by its kind: numbers take two tape
+// words, containers end past their closing word. A key after a value of any
+// kind must still be found, with the kind of its own value.
+TEST(KeyIndexTest, StepsOverValuesOfEveryKind)
+{
+    using engine::json::NodeKind;
+    struct Case {
+        const char* Value;
+        NodeKind Kind;
+    };
+    const Case cases[] = {
+        {"-5", NodeKind::Integer},
+        {"7", NodeKind::Unsigned},
+        {"18446744073709551615", NodeKind::Unsigned},
+        {"2.5", NodeKind::Float},
+        {R"("text")", NodeKind::String},
+        {"true", NodeKind::Boolean},
+        {"false", NodeKind::Boolean},
+        {"null", NodeKind::Null},
+        {R"([1,[2.5,{"k":-1}],"x"])", NodeKind::Array},
+        {R"({"k":{"after":1},"l":[3]})", NodeKind::Object},
+    };
+    static constexpr std::array<std::string_view, 2> keys{"value", "after"};
+    const engine::json::KeyIndex index(keys);
+    for (const auto& c : cases) {
+        engine::json::Document document;
+        ASSERT_TRUE(document.Parse(std::string(R"({"skipped":)") + c.Value + R"(,"value":)" + c.Value
+            + R"(,"after":9})")) << c.Value;
+        auto members = Collected<keys.size()>(index, document.Root());
+        ASSERT_TRUE(members[0].has_value() && members[1].has_value()) << c.Value;
+        EXPECT_EQ(members[0]->Kind(), c.Kind) << c.Value;
+        EXPECT_EQ(members[1]->GetUnsigned(), 9u) << c.Value;
+    }
+}
+
 } // namespace
