@@ -4,7 +4,9 @@
 #include "GameLogger.h"
 #include "Events/EventController.h"
 #include "IsoEngine/IsoQuadRenderer.h"
+#include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectPrettyRemoveComponent.h"
+#include "Map/Editor/EditorController.h"
 #include "Map/DynamicLoadObjectCorrector.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectFactory.h"
@@ -73,6 +75,7 @@ bool MapBase::IsStory() const { return _userMap != nullptr && _userMap->Area().I
 void MapBase::Awake()
 {
     IsoWorld::Awake();
+    CreateEditor();
     CreateTouchController();
     DefTouchController = TouchController;
     MakeGroundPlaceholder();
@@ -88,6 +91,8 @@ void MapBase::MakeGroundPlaceholder()
 }
 
 void MapBase::CreateRenderer() { SetRenderer<IsoQuadRenderer>(); }
+
+void MapBase::CreateEditor() { Editor = std::make_unique<EditorController>(*this); }
 
 void MapBase::CreateTouchController() { SetTouchController<MapTouchController>(); }
 
@@ -297,6 +302,20 @@ void MapBase::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e)
     if (!model->IsRemoved) {
         CreateMapObject(model, true);
     }
+}
+
+MapObjectPersComponent* MapBase::PlayerComponent() const
+{
+    const MapObject* player = Player.Get();
+    return player != nullptr ? player->GetMapComponent<MapObjectPersComponent>() : nullptr;
+}
+
+engine::Promise<void> MapBase::InitAfter()
+{
+    for (MapObjectPersComponent* character : GetComponentsInChildren<MapObjectPersComponent>()) {
+        character->RunDefaultScript();
+    }
+    return engine::Promise<void>::Resolved();
 }
 
 IsoCell MapBase::StartPosition() const

@@ -21,8 +21,10 @@
 #include <string>
 #include <vector>
 
+class EditorController;
 class Entity;
 class MapObject;
+class MapObjectPersComponent;
 class MapObjectFactory;
 class UserMap;
 class UserMapObject;
@@ -39,12 +41,16 @@ public:
     void SetUserMap(::UserMap& userMap, MapKind kind);
 
     std::unique_ptr<MapObjectFactory> Factory;
+    std::unique_ptr<EditorController> Editor;
     engine::Handle<IsoBaseTouchController> DefTouchController;
     engine::Handle<MapObject> Player;
     ::AssetManagerLocal AssetManagerLocal;
     engine::Promise<void> InitPromise;
     Progress onProgressAction;
     engine::Promise<void> FinishedLoadingPromise;
+
+    // The character component of Player; null without a player or one.
+    MapObjectPersComponent* PlayerComponent() const;
 
     // The area id of the map.
     int Id() const;
@@ -63,6 +69,7 @@ public:
     virtual float MaxZoom() const { return 7.0f; }
     virtual bool IsEnabledForTutorController() const { return false; }
     virtual void CreateRenderer();
+    virtual void CreateEditor();
     virtual void CreateTouchController();
     // Objects, player, music, atmosphere; resolved once they are all set. A
     // failure rejects it and InitPromise alike.
@@ -73,7 +80,8 @@ public:
     // the map's area (MapBase.Sound.cpp).
     virtual void SetDefaultMusic();
     virtual void SetDefaultAtmosphere();
-    virtual engine::Promise<void> InitAfter() { return engine::Promise<void>::Resolved(); }
+    // Starts every character's idle scripts.
+    virtual engine::Promise<void> InitAfter();
     virtual IsoCell StartPosition() const;
     virtual engine::Promise<void> GoToStartPosition();
     virtual void CreateFactory();

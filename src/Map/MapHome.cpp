@@ -2,6 +2,7 @@
 
 #include "Events/EventController.h"
 #include "Game.h"
+#include "Map/Components/MapObjectHomePersComponent.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
 #include "Map/MapObjects/DropBoxPostman.h"
@@ -198,6 +199,7 @@ void MapHome::CreatePlayer()
     Player = &player;
     player.UpdateByUserMapObject(std::make_shared<::UserMapObject>(0, Entity::GetFake(), &UserMap()), true, true);
     player.GetGameObject().SetName("Player");
+    player.AddMapComponent<MapObjectHomePersComponent>();
 }
 
 void MapHome::SetPlayerPosition()

@@ -8,6 +8,7 @@
 #include "UI/Floating/ProcessPanelTexts.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Map/UserSkin.h"
 #include "Utils/TextFormatting.h"
 

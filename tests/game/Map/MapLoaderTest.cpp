@@ -5,6 +5,7 @@
 #include "game/Map/MapSceneFixture.h"
 
 #include "IsoEngine/IsoViewPort.h"
+#include "Map/Components/MapObjectPersComponent.h"
 #include "Network/Queries/IQueryErrorScreens.h"
 #include "Static/Areas/Areas.h"
 #include "Static/StaticData.h"
@@ -151,11 +152,14 @@ TEST_F(MapLoaderTest, AFriendsFarmHasNoPlayerFigure)
     ASSERT_TRUE(Load(Farm()));
     EXPECT_NE(Game::Map()->Player.Get(), nullptr);
     EXPECT_EQ(Game::Map()->Player->Position(), MapHome::START_POSITION);
+    EXPECT_NE(Game::Map()->PlayerComponent(), nullptr);
 
     UserMap friends("friend", Game::Static->Areas->Get(Areas::FARM));
     ASSERT_TRUE(Load(friends));
     EXPECT_FALSE(Game::Map()->IsHome());
     EXPECT_EQ(Game::Map()->Player.Get(), nullptr);
+    EXPECT_EQ(Game::Map()->PlayerComponent(), nullptr);
+    EXPECT_TRUE(MapObjectPersComponent::AllComponents.empty()) << "the own farm's figure went with its map";
     EXPECT_EQ(Loader->Changes.back(), "1 me > 1");
 }
 

@@ -8,12 +8,16 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapObjectScaleComponent.h"
+#include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjectFactory.h"
+#include "Map/MapObjects/MapObjectEstate.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
+#include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Map/UserMapObjectEstate.h"
 
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/Template.h"
@@ -140,6 +144,31 @@ TEST_F(MapObjectsTest, AnEstateObjectBoundToAnotherShowsThatObjectAtItsOwnCell)
     Game::Map()->AddChild(*plain);
     EXPECT_EQ(plain->UserMapObject->Id, 44) << "an unbound object is made as on the farm";
     EXPECT_EQ(plain->GetMapComponent<MapObjectScaleComponent>(), nullptr);
+}
+
+TEST_F(MapObjectsTest, AnEstateObjectIsAnEstateSceneObjectAtTheEntitysSizeWithAUniformScale)
+{
+    MapObjectEstateFactory factory(*Game::Map());
+    auto house = std::make_shared<UserMapObjectEstate>(50, EntityOf(BAKERY), &Farm());
+    house->SetPosition({12, 62});
+    auto* shown = dynamic_cast<MapObjectEstate*>(factory.Create(house));
+    ASSERT_NE(shown, nullptr);
+    Game::Map()->AddChild(*shown);
+    EXPECT_EQ(shown->SceneClass, "MapObjectEstate");
+    EXPECT_EQ(shown->Size, (IsoCell{EntityOf(BAKERY)->SizeX(), EntityOf(BAKERY)->SizeY()}));
+    EXPECT_EQ(shown->Position(), (IsoCell{12, 62}));
+    EXPECT_NE(shown->GetMapComponent<MapObjectScaleComponent>(), nullptr);
+    EXPECT_EQ(shown->GetMapComponent<MapObjectZIndexComponent>(), nullptr) << "no depth part in the model";
+
+    auto raised = std::make_shared<UserMapObjectEstate>(51, EntityOf(BENCH), &Farm());
+    raised->AddUserMapComponent<UserMapObjectZIndexComponent>();
+    MapObject* withDepth = factory.Create(raised);
+    ASSERT_NE(withDepth, nullptr);
+    Game::Map()->AddChild(*withDepth);
+    EXPECT_NE(withDepth->GetMapComponent<MapObjectZIndexComponent>(), nullptr);
+
+    EXPECT_EQ(factory.Create(std::make_shared<UserMapObjectEstate>(52, nullptr, &Farm())), nullptr)
+        << "a model without an entity gets no scene object";
 }
 
 TEST_F(MapObjectsTest, AnObjectWithoutAServerIdIsFoundByItsCellAndEntity)
