@@ -6,6 +6,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "UI/Floating/FloatingCanvas.h"
+#include "UI/Floating/ScaleComponent.h"
 #include "UI/Utils/TweenUtils.h"
 #include "Utils/DeviceTypeChecker.h"
 #include "Utils/TypeName.h"
@@ -178,6 +179,21 @@ void UiPanelBase::Awake()
 {
     _rectTransform = &engine::RectTransform::Ensure(GetGameObject());
     OnAwake();
+    PinSizeOnStoryIsland();
+}
+
+// Story islands are played at one zoom, so their panels keep one size instead
+// of following the camera.
+void UiPanelBase::PinSizeOnStoryIsland()
+{
+    MapBase* map = Game::Map();
+    if (map == nullptr || !map->IsStory()) {
+        return;
+    }
+    if (auto* scale = GetComponentInChildren<ScaleComponent>(true)) {
+        scale->SetScaleToSize(ScaleComponent::INITIAL_ORTHOGRAPHIC_SIZE_X1_5);
+        scale->SetEnabled(false);
+    }
 }
 
 void UiPanelBase::Start()

@@ -82,6 +82,7 @@ protected:
     engine::Handle<FloatingCanvas> _floatingCanvas;
 
 private:
+    void PinSizeOnStoryIsland();
     void ScaleIn();
     void SubscribeCanvasScale(FloatingCanvas& canvas);
 

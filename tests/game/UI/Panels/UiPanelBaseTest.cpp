@@ -9,9 +9,13 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "UI/Floating/FloatingCanvas.h"
+#include "UI/Floating/ScaleComponent.h"
 #include "UI/Panels/UiPanelBase.h"
+#include "User/Map/UserMaps.h"
+#include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -288,3 +292,31 @@ TEST_F(UiPanelBaseTest, TheDefaultActionTapsTheObjectAndLogParamsMergeIntoTheFir
 }
 
 } // namespace
+
+// A panel made from its resource finds its scaled layer among its children; on
+// a story island that layer keeps 3/2 of its scale, whatever the zoom.
+TEST_F(UiPanelBaseTest, OnAStoryIslandThePanelsScaledLayerKeepsOneAndAHalfTimesItsScale)
+{
+    struct Case {
+        const char* name;
+        bool island;
+        float scale;
+        bool following;
+    };
+    for (const Case& c : {Case{"farm", false, 1.0f, true}, Case{"story island", true, 1.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        // The loaded scene stays; only its player map is the island's.
+        if (c.island) {
+            Game::Map()->SetUserMap(*(*Game::User->Maps)[STORY_AREA], MapKind::MapIsland);
+        }
+        auto& root = engine::GameObject::Create("PanelRoot");
+        auto& layer = engine::GameObject::Create("Layer", &root);
+        layer.AddComponent<engine::Canvas>();
+        auto& scale = engine::GameObject::Create("Scale", &layer).AddComponent<ScaleComponent>();
+        root.AddComponent<CountingPanel>();
+        EXPECT_FLOAT_EQ(layer.GetTransform().LocalScale().x, c.scale);
+        EXPECT_EQ(scale.Enabled(), c.following);
+        engine::Object::Destroy(&root);
+    }
+    Game::Map()->SetUserMap(Farm(), MapKind::MapHome);
+}
