@@ -6,6 +6,7 @@
 #include "game/UI/Production/ProductionPanelFixture.h"
 
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/Contracts/ContractFakeBuyBee.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
 #include "UI/Floating/PanelTemplates.h"
@@ -198,6 +199,35 @@ TEST_F(ProductionViewTest, TheStarsButtonShowsTheStarsReachedAndTheirRecordRedra
         shown.push_back(star->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(Model().IsLuxery());
+
+    const ServerEntityStars all{std::nullopt, 3};
+    ASSERT_TRUE(stars.Update(&all));
+    EXPECT_TRUE(Model().IsLuxery()) << "all three stars";
+}
+
+TEST_F(ProductionViewTest, TheSlotCellsCarryTheHintOfTheirContract)
+{
+    GiveWheat(2);
+    ProductionView& view = Open();
+    Tap(0);
+    Tap(1);
+    ProductionSlotView* waiting = view.GetProductionSlotViewAt(1);
+    ASSERT_NE(waiting, nullptr);
+    auto* rowHint = waiting->item->GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(rowHint, nullptr) << "the row cell of the second contract";
+    EXPECT_EQ(rowHint->displayOffset, (engine::Vector2{ProductionSlotView::HINT_OFFSET_X, ProductionSlotView::HINT_OFFSET_Y}));
+    EXPECT_NE(view.activeSlot->contractImage->GetGameObject().GetComponent<HintDisplayMouseDown>(), nullptr)
+        << "the large cell of the running contract";
+}
+
+TEST_F(ProductionViewTest, ACellHoldingAStandInContractShowsNoIcon)
+{
+    ProductionView& view = Open();
+    DragItemContract& cell = *view.dragContracts[0];
+    ASSERT_TRUE(cell.icon->GetGameObject().ActiveSelf());
+    cell.Init(std::make_shared<ContractFakeBuyBee>(), &view);
+    EXPECT_FALSE(cell.icon->GetGameObject().ActiveSelf());
 }
 
 } // namespace
