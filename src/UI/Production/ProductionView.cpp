@@ -18,6 +18,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/DropController.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/Production/DragItemContract.h"
 #include "UI/Production/ProductionBuyMoreSlotsButton.h"
@@ -505,6 +506,10 @@ void ProductionView::OnBoostClick()
         return;
     }
     PlaySoundDSpeedUpVagon();
+    std::shared_ptr<Item> item = SpeedupItem();
+    if (DropController* drop = DropController::Instance(); drop != nullptr && item != nullptr && Production() != nullptr) {
+        drop->ShowDecrease(*Production(), {ItemCount(item, 1)});
+    }
     RefreshBoostAmount();
     if (model->GetFirstCompletedContract() != nullptr) {
         CloseView();
@@ -573,13 +578,18 @@ void ProductionView::OfferBoostItem()
 {
     ProductionSlotViewActive* big = activeSlot.Get();
     UserMapObjectSlotAbstract* slot = big != nullptr ? big->Slot() : nullptr;
-    std::shared_ptr<UserMapObjectSpeedUpHouse> house = SpeedUpHouse();
-    auto entity = house != nullptr ? std::dynamic_pointer_cast<EntitySpeedupHouse>(house->Entity) : nullptr;
-    std::shared_ptr<Item> item = entity != nullptr ? entity->SpeedupItem() : nullptr;
+    std::shared_ptr<Item> item = SpeedupItem();
     if (slot == nullptr || slot->IsReady() || item == nullptr) {
         return;
     }
     OpenResourcesAlert({ItemCount(item->Id, 1)}, nullptr, false);
+}
+
+std::shared_ptr<Item> ProductionView::SpeedupItem()
+{
+    std::shared_ptr<UserMapObjectSpeedUpHouse> house = SpeedUpHouse();
+    auto entity = house != nullptr ? std::dynamic_pointer_cast<EntitySpeedupHouse>(house->Entity) : nullptr;
+    return entity != nullptr ? entity->SpeedupItem() : nullptr;
 }
 
 void ProductionView::SetupOffer(const std::shared_ptr<UserOfferBuyProductionSlots>& offer)

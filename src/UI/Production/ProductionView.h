@@ -22,6 +22,7 @@
 class BasicButton;
 class DragItemContract;
 class DragItemWithTextAndAction;
+class Item;
 class Loader;
 class MapObjectProductionAbstract;
 class ProductionBuyMoreSlotsButton;
@@ -134,6 +135,8 @@ private:
     void OnSlotsOfferUpdated(const UserEvents::UserOfferUpdated<UserOfferBuyProductionSlots>& event);
     void RemoveBusListeners();
     void OfferBoostItem();
+    // The item a boost of the serving speed-up building stands for; none without one.
+    std::shared_ptr<Item> SpeedupItem();
 
     engine::Handle<MapObjectProductionAbstract> _production;
     std::vector<std::pair<std::weak_ptr<UserMapObjectSlot>, engine::Handle<ProductionSlotView>>> slotViews;

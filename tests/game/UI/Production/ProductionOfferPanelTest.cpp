@@ -62,12 +62,13 @@ protected:
     {
         CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
-                "21": {"id": 21, "#id": "Flour"}}})"},
+                "21": {"id": 21, "#id": "Flour"}, "9": {"id": 9, "#id": "ticket_water"}}})"},
             {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
             {"contr.json", R"({"31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
                 "32": {"id": 32, "time": 90, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
-            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [31, 32],
-                "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 2, "cnt": 10}]}]}}}}})"}});
+            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [31, 32], "speedup": 130,
+                "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 2, "cnt": 10}]}]}}}},
+                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "speedup_ticket": 9, "lvls": {"1": {}, "2": {}}}}})"}});
         SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2}}})");
         Frames(3);
         Store = test::InstallScriptedStore(R"({"101": {"id": 101, "val": 1, "soc_val": 0.99},
@@ -223,6 +224,23 @@ TEST_F(ProductionOfferPanelTest, MissingItemsOpenTheAlertWhoseBuyRunsTheContract
     GiveWheat(1);
     Alerts->OnBuy[0]();
     EXPECT_EQ(Commands(), std::vector<std::string>{"contrstrt"});
+}
+
+TEST_F(ProductionOfferPanelTest, ABoostWithoutChargesOffersOneSpeedUpItemWhileTheContractRuns)
+{
+    SetFarm(R"({"map":[[10,220,34,60,0],[11,130,20,60,0]],"objects":{"10":{"c":2},"11":{}}})");
+    Frames(3);
+    ProductionView& view = Open();
+    ASSERT_NE(view.BoostButton(), nullptr);
+    view.BoostButton()->onClick().OnNext(engine::Unit{});
+    EXPECT_TRUE(Alerts->Missing.empty()) << "nothing runs";
+
+    GiveWheat(1);
+    Tap(0);
+    view.BoostButton()->onClick().OnNext(engine::Unit{});
+    ASSERT_EQ(Alerts->Missing.size(), 1U);
+    EXPECT_EQ(Alerts->Missing[0], std::vector<ItemCount>{ItemCount(9, 1)});
+    EXPECT_EQ(OpenedView(), &view) << "the view stays";
 }
 
 } // namespace
