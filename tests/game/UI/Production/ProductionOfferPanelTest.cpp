@@ -205,11 +205,14 @@ TEST_F(ProductionOfferPanelTest, TheViewsBusListenersGoWithIt)
     Open();
     FillSlots();
     ASSERT_TRUE(BlockShown());
+    engine::Object::DestroyImmediate(&Shown(MILL_ID).GetGameObject());
+    ASSERT_EQ(OpenedView()->MapObject(), nullptr) << "the building went first";
     engine::Object::DestroyImmediate(&OpenedView()->GetGameObject());
     Frames(1);
-    EventController::TriggerEvent(UserEvents::UserSlotsOfferEndBuy(MILL_ID));
-    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyProductionSlots>(offer.get()));
     EXPECT_EQ(OpenedView(), nullptr);
+    // Queued only for an event class that still has listeners.
+    EXPECT_FALSE(EventController::Instance()->QueueEvent(UserEvents::UserSlotsOfferEndBuy(MILL_ID)));
+    EXPECT_FALSE(EventController::Instance()->QueueEvent(UserEvents::UserOfferUpdated<UserOfferBuyProductionSlots>(offer.get())));
 }
 
 TEST_F(ProductionOfferPanelTest, MissingItemsOpenTheAlertWhoseBuyRunsTheContract)
