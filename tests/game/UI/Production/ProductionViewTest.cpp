@@ -3,6 +3,7 @@
 // with two taps, the stars button, and the view going once the running
 // contract is done.
 
+#include "game/GameStartFixture.h"
 #include "game/UI/Production/ProductionPanelFixture.h"
 
 #include "Map/MapObjects/MapObjectProduction.h"
@@ -19,6 +20,7 @@
 #include "UI/Production/ProductionSlotViewActive.h"
 #include "UI/Production/ProductionView.h"
 #include "UI/Production/StarsPanelView.h"
+#include "UI/Screens/InfoScreen.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
@@ -228,6 +230,45 @@ TEST_F(ProductionViewTest, ACellHoldingAStandInContractShowsNoIcon)
     ASSERT_TRUE(cell.icon->GetGameObject().ActiveSelf());
     cell.Init(std::make_shared<ContractFakeBuyBee>(), &view);
     EXPECT_FALSE(cell.icon->GetGameObject().ActiveSelf());
+}
+
+// The confirmation of a removal, on the started game's window controller.
+class ProductionViewRemoveTest : public GameStartFixture {
+protected:
+    ProductionViewRemoveTest()
+    {
+        BuildMainScene();
+        UseSettings(Settings{});
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+    }
+
+    InfoScreen* Top() const
+    {
+        const auto windows = Game::Windows()->OpenWindows();
+        return windows.empty() ? nullptr : dynamic_cast<InfoScreen*>(windows.back());
+    }
+};
+
+TEST_F(ProductionViewRemoveTest, RemovingAContractAsksFirstWithARedYesAndAGreenNo)
+{
+    auto& view = engine::GameObject::Create("ProductionView").AddComponent<ProductionView>();
+    view.RemoveContract();
+    Frames(2);
+    InfoScreen* confirm = Top();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Title(), Game::Localize("remove_contract_title"));
+    EXPECT_EQ(confirm->Main(), Game::Localize("remove_contract_desc"));
+    ASSERT_EQ(confirm->Buttons().size(), 2U);
+    EXPECT_EQ(confirm->Buttons()[0].Kind, ButtonPrefab::RedSquareButtonWithText);
+    EXPECT_EQ(confirm->Buttons()[0].Text, Game::Localize("yes"));
+    EXPECT_EQ(confirm->Buttons()[1].Kind, ButtonPrefab::GreenSquareButtonWithText);
+    EXPECT_EQ(confirm->Buttons()[1].Text, Game::Localize("no"));
+
+    confirm->Click(0);
+    Frames(2);
+    EXPECT_EQ(Top(), nullptr) << "a yes without a building removes nothing and only closes the box";
 }
 
 } // namespace
