@@ -39,6 +39,8 @@ public:
 
     explicit GameChecks(std::shared_ptr<GameChecksWindows> windows = std::make_shared<GameChecksWindows>());
     virtual ~GameChecks() = default;
+    // The windows the checks open, for callers that explain a refusal themselves.
+    GameChecksWindows& Windows() const { return *_windows; }
 
     // --- Features that a level opens; refused with the flag set, the feature's need-level window opens
 

@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Static/Contracts/Contract.h"
+#include "Static/Contracts/ContractFakeBuyBee.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/DragItem.h"
 #include "UI/Hints/ContractHint.h"
@@ -52,7 +53,7 @@ void DragItemContract::OnDestroy()
 void DragItemContract::ShowIcon()
 {
     engine::Image* image = icon.Get();
-    const bool shown = _contract != nullptr;
+    const bool shown = _contract != nullptr && dynamic_cast<const ContractFakeBuyBee*>(_contract.get()) == nullptr;
     Util::SetActive(image, shown);
     if (image == nullptr || !shown) {
         return;

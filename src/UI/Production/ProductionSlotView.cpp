@@ -2,6 +2,10 @@
 
 #include "Game.h"
 #include "Static/Contracts/Contract.h"
+#include "UI/Hints/ContractHint.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HintBuilder.h"
 #include "UI/IconPlacer.h"
 #include "UI/Utils/Util.h"
 #include "User/Map/Production/UserMapObjectSlotAbstract.h"
@@ -40,7 +44,20 @@ void ProductionSlotView::Refresh()
     if (!path.empty() && path != _loadedPath) {
         _loadedPath = path;
         IconPlacer::LoadFromAssets(item.Get(), path).Done();
+        AttachContractHint(item->GetGameObject(), contract);
     }
+}
+
+void ProductionSlotView::AttachContractHint(engine::GameObject& picture, std::shared_ptr<const ::Contract> contract)
+{
+    // The hint only reads the contract.
+    std::shared_ptr<::Contract> shown = std::const_pointer_cast<::Contract>(std::move(contract));
+    HintBuilder::SetupHintShower<HintDisplayMouseDown, ContractHint>(
+        "ContractHint", picture, [shown](ContractHint& hint) { hint.SetData({shown, true}); })
+        .SetDelayAppear(true)
+        .SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(HINT_OFFSET_X, HINT_OFFSET_Y);
 }
 
 void ProductionSlotView::OnDestroy() { _contractWatch.Dispose(); }

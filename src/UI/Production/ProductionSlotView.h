@@ -9,15 +9,20 @@
 #include <memory>
 #include <string>
 
+class Contract;
 class UserMapObjectSlotAbstract;
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 } // namespace engine
 
 class ProductionSlotView : public engine::Component {
 public:
+    static constexpr float HINT_OFFSET_X = 0.7f;
+    static constexpr float HINT_OFFSET_Y = 0.5f;
+
     // Set on the template.
     engine::Handle<engine::Image> item;
     engine::Handle<engine::Text> textMesh;
@@ -26,6 +31,8 @@ public:
     void InitSlot(std::shared_ptr<UserMapObjectSlotAbstract> slot);
     void Refresh();
     UserMapObjectSlotAbstract* Slot() const { return _slot.get(); }
+    // The contract hint of a slot's picture; set up again, it shows the new contract.
+    static void AttachContractHint(engine::GameObject& picture, std::shared_ptr<const ::Contract> contract);
 
 protected:
     void OnDestroy() override;

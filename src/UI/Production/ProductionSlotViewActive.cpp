@@ -7,6 +7,7 @@
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/Production/ProductionSlotView.h"
 #include "UI/Production/ProductionViewBase.h"
 #include "UI/Utils/Util.h"
 #include "User/Map/Production/UserMapObjectSlotAbstract.h"
@@ -96,6 +97,7 @@ void ProductionSlotViewActive::ShowContract()
     if (!path.empty() && path != _loadedPath) {
         _loadedPath = path;
         IconPlacer::LoadFromAssets(contractImage.Get(), path).Done();
+        ProductionSlotView::AttachContractHint(contractImage->GetGameObject(), contract);
     }
 }
 

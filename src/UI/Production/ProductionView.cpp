@@ -1,5 +1,7 @@
 #include "UI/Production/ProductionView.h"
 
+#include "Core/ButtonPrefab.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
@@ -14,19 +16,28 @@
 #include "Static/Items/Item.h"
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/Loader.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/DropController.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/Production/DragItemContract.h"
 #include "UI/Production/ProductionBuyMoreSlotsButton.h"
+#include "UI/Production/ProductionOfferPanel.h"
 #include "UI/Production/ProductionSlotView.h"
 #include "UI/Production/ProductionSlotViewActive.h"
 #include "UI/Production/StarsPanelView.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
 #include "User/EntityStars/UserEntitiesStars.h"
+#include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyProductionSlots.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
@@ -45,6 +56,15 @@ namespace {
 constexpr int TUTOR_GREEN_CONTRACTS_STEP = 11;
 
 bool InMainTutor() { return Game::Tutor() != nullptr && Game::Tutor()->IsMainTutor(); }
+
+std::shared_ptr<UserOfferBuyProductionSlots> PlayerSlotsOffer()
+{
+    return Game::User != nullptr && Game::User->Offers != nullptr
+               ? Game::User->Offers->GetByType<UserOfferBuyProductionSlots>()
+               : nullptr;
+}
+
+using SlotsOfferUpdated = UserEvents::UserOfferUpdated<UserOfferBuyProductionSlots>;
 
 } // namespace
 
@@ -88,6 +108,11 @@ void ProductionView::Setup(int page)
     InitPages(page);
     InitStars();
     SetupBoost();
+    _slotsOffer = PlayerSlotsOffer();
+    SetupOffer(_slotsOffer);
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListener(EventController::EventDelegate<SlotsOfferUpdated>(this, &ProductionView::OnSlotsOfferUpdated));
+    }
 }
 
 ProductionView::ContractList ProductionView::GetAllContractsToDisplay() const
@@ -181,8 +206,7 @@ void ProductionView::TryRunContract(std::shared_ptr<::Contract> contract)
         } else if (!contract->HintNoItems.empty()) {
             Utils::ShowFloatingFromPosText(production->GetTransform(), Game::Localize(contract->HintNoItems), engine::Vector3{});
         } else {
-            GameLogger::info("[ProductionView] Missing items for contract " + std::to_string(contract->Id));
-            CloseView();
+            RunWithMissingItems(contract);
         }
         return;
     }
@@ -194,6 +218,32 @@ void ProductionView::TryRunContract(std::shared_ptr<::Contract> contract)
     if (std::dynamic_pointer_cast<DynamicContract>(contract) != nullptr) {
         RefreshCurrentPage();
     }
+    SetupOffer(_slotsOffer);
+}
+
+// The alert buys what lacks and then runs the contract; the view goes either way.
+void ProductionView::RunWithMissingItems(const std::shared_ptr<::Contract>& contract)
+{
+    const std::vector<ItemCount> missing = Game::User != nullptr && Game::User->Items != nullptr
+                                               ? Game::User->Items->GetNeedItems(contract->InItems, false)
+                                               : std::vector<ItemCount>{};
+    if (!missing.empty()) {
+        engine::Handle<MapObjectProductionAbstract> target(Production());
+        OpenResourcesAlert(missing, [target, contract] {
+            if (MapObjectProductionAbstract* production = target.Get()) {
+                production->RunContract(contract, nullptr);
+            }
+        }, true);
+    }
+    CloseView();
+}
+
+void ProductionView::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy, bool needCloseWindow)
+{
+    GameChecksWindows fallback;
+    GameChecksWindows& windows = Game::Checks != nullptr ? Game::Checks->Windows() : fallback;
+    // The alert runs exactly one of its actions; this view has nothing to do on a cancel.
+    windows.OpenResourcesAlert(missing, std::move(onBuy), [] {}, true, needCloseWindow);
 }
 
 void ProductionView::RebuildSlots()
@@ -275,6 +325,7 @@ void ProductionView::AddSlot()
 {
     MapObjectProductionAbstract* production = Production();
     if (production != nullptr && production->BuySlot()) {
+        Util::SetActive(_offerPanel.Get(), false);
         PlaySoundPurchase();
         RebuildSlots();
     }
@@ -287,6 +338,24 @@ void ProductionView::SpeedUpContract()
         PlaySoundPurchase();
         CloseView();
     }
+}
+
+void ProductionView::RemoveContract()
+{
+    InfoScreen* confirm = InfoScreen::Of("remove_contract_title", "remove_contract_desc", false, true, true);
+    if (confirm == nullptr) {
+        return;
+    }
+    engine::Handle<ProductionView> self(this);
+    confirm->AddButton(ButtonPrefab::RedSquareButtonWithText, Game::Localize("yes"), [self] {
+        ProductionView* view = self.Get();
+        MapObjectProductionAbstract* production = view != nullptr ? view->Production() : nullptr;
+        if (production != nullptr && production->RemoveContract(nullptr)) {
+            view->CloseView();
+        }
+    });
+    confirm->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("no"));
+    confirm->FinishAddingButtons();
 }
 
 std::shared_ptr<UserMapObjectSpeedUpHouse> ProductionView::SpeedUpHouse()
@@ -334,8 +403,10 @@ void ProductionView::SetupBoost()
     _boostTimer = engine::FrameStreams::Interval(BOOST_TIMER_SECONDS, [this] { OnBoostTick(); });
 }
 
+// The view dies with its building, so the listeners go whatever is left of either.
 void ProductionView::OnDestroy()
 {
+    RemoveBusListeners();
     _pageWatch.Dispose();
     _boostTimer.Dispose();
     _boostClick.Dispose();
@@ -431,10 +502,14 @@ void ProductionView::OnBoostClick()
         return;
     }
     if (!model->SpeedupByBoost(nullptr)) {
-        GameLogger::info("[ProductionView] Not enough boosts for " + std::to_string(model->Id));
+        OfferBoostItem();
         return;
     }
     PlaySoundDSpeedUpVagon();
+    std::shared_ptr<Item> item = SpeedupItem();
+    if (DropController* drop = DropController::Instance(); drop != nullptr && item != nullptr && Production() != nullptr) {
+        drop->ShowDecrease(*Production(), {ItemCount(item, 1)});
+    }
     RefreshBoostAmount();
     if (model->GetFirstCompletedContract() != nullptr) {
         CloseView();
@@ -496,4 +571,78 @@ ProductionSlotView* ProductionView::CellOf(const std::shared_ptr<UserMapObjectSl
         }
     }
     return nullptr;
+}
+
+// A failed boost offers one speed-up item while the shown contract still runs.
+void ProductionView::OfferBoostItem()
+{
+    ProductionSlotViewActive* big = activeSlot.Get();
+    UserMapObjectSlotAbstract* slot = big != nullptr ? big->Slot() : nullptr;
+    std::shared_ptr<Item> item = SpeedupItem();
+    if (slot == nullptr || slot->IsReady() || item == nullptr) {
+        return;
+    }
+    OpenResourcesAlert({ItemCount(item->Id, 1)}, nullptr, false);
+}
+
+std::shared_ptr<Item> ProductionView::SpeedupItem()
+{
+    std::shared_ptr<UserMapObjectSpeedUpHouse> house = SpeedUpHouse();
+    auto entity = house != nullptr ? std::dynamic_pointer_cast<EntitySpeedupHouse>(house->Entity) : nullptr;
+    return entity != nullptr ? entity->SpeedupItem() : nullptr;
+}
+
+void ProductionView::SetupOffer(const std::shared_ptr<UserOfferBuyProductionSlots>& offer)
+{
+    UserMapObjectProduction* model = Model();
+    if (_offerPanel.Get() == nullptr || _loader.Get() == nullptr || model == nullptr) {
+        return;
+    }
+    if (offer != nullptr && !offer->IsAvailable()) {
+        offer->TryReinit();
+        ShowOfferBlock(false);
+        return;
+    }
+    if (offer == nullptr || offer->BuyInProgress() || model->GetFreeSlotsCount() > 0) {
+        ShowOfferBlock(false);
+        return;
+    }
+    _offerPanel->GetGameObject().SetActive(true);
+    _offerPanel->Init(this, offer);
+    _loader->GetGameObject().SetActive(false);
+    const EventController::EventDelegate<UserEvents::UserSlotsOfferEndBuy> listener(this, &ProductionView::OnSlotsOfferEndBuy);
+    EventController::RemoveListener(listener);
+    EventController::AddListenerOnce(listener);
+}
+
+void ProductionView::ShowOfferBlock(bool shown)
+{
+    Util::SetActive(_offerPanel.Get(), shown);
+    Util::SetActive(_loader.Get(), shown);
+}
+
+void ProductionView::OnSlotsOfferEndBuy(const UserEvents::UserSlotsOfferEndBuy& event)
+{
+    UserMapObjectProduction* model = Model();
+    if (model != nullptr && event.PositionId == model->Id) {
+        Util::SetActive(_loader.Get(), false);
+    }
+    RebuildSlots();
+}
+
+void ProductionView::OnSlotsOfferUpdated(const SlotsOfferUpdated& event)
+{
+    auto held = event.Offer != nullptr ? std::const_pointer_cast<UserOffer>(event.Offer->weak_from_this().lock()) : nullptr;
+    _slotsOffer = std::dynamic_pointer_cast<UserOfferBuyProductionSlots>(held);
+    SetupOffer(_slotsOffer);
+}
+
+void ProductionView::RemoveBusListeners()
+{
+    if (EventController::Instance() == nullptr) {
+        return;
+    }
+    EventController::RemoveListener(
+        EventController::EventDelegate<UserEvents::UserSlotsOfferEndBuy>(this, &ProductionView::OnSlotsOfferEndBuy));
+    EventController::RemoveListener(EventController::EventDelegate<SlotsOfferUpdated>(this, &ProductionView::OnSlotsOfferUpdated));
 }

@@ -4,6 +4,8 @@
 // dropped or tapped, the buy-slot, speed-up, boost and stars buttons. Every
 // action goes to the building's scene object or its model; the view redraws.
 
+#include "Events/UserEvents.h"
+#include "Static/Items/ItemCount.h"
 #include "UI/Panels/Interfaces.h"
 #include "UI/Production/ProductionViewBase.h"
 
@@ -11,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,8 +22,11 @@
 class BasicButton;
 class DragItemContract;
 class DragItemWithTextAndAction;
+class Item;
+class Loader;
 class MapObjectProductionAbstract;
 class ProductionBuyMoreSlotsButton;
+class ProductionOfferPanel;
 class ProductionSlotView;
 class ProductionSlotViewActive;
 class StarsPanelView;
@@ -29,6 +35,7 @@ class UserEntityStars;
 class UserMapObject;
 class UserMapObjectProduction;
 class UserMapObjectSlot;
+class UserOfferBuyProductionSlots;
 
 namespace engine {
 class Image;
@@ -56,6 +63,9 @@ public:
     std::vector<engine::Handle<DragItemWithTextAndAction>> dragItems;
     engine::Handle<BasicButton> boostButton;
     engine::Handle<engine::Text> boostAmount;
+    engine::Handle<ProductionOfferPanel> _offerPanel;
+    // Stands in for the offer block while a slots purchase waits for the store.
+    engine::Handle<Loader> _loader;
 
     using ProductionViewBase::Init;
     engine::GameObject& Init(::MapObject* obj) override;
@@ -65,6 +75,8 @@ public:
     void TryRunContract(std::shared_ptr<::Contract> contract) override;
     void AddSlot() override;
     void SpeedUpContract() override;
+    // Asks for a confirmation first.
+    void RemoveContract() override;
     std::shared_ptr<UserMapObjectSpeedUpHouse> SpeedUpHouse() override;
     bool NeedHideDiamond() override;
     bool NeedHideRemoveButton() const override;
@@ -80,6 +92,7 @@ public:
     BasicButton* BoostButton() const { return boostButton.Get(); }
 
     MapObjectProductionAbstract* Production() const { return _production.Get(); }
+    virtual UserMapObjectProduction* Model() const;
     virtual ContractList GetAllContractsToDisplay() const;
     // Sorted by level, keeping every unlocked contract and those of the next unlock level only.
     static ContractList PreprocessContracts(ContractList contracts, int playerLevel);
@@ -91,11 +104,12 @@ protected:
     void OnDestroy() override;
     // Binds the cells to the model; the caller has chosen what the model is.
     void Setup(int page);
-    virtual UserMapObjectProduction* Model() const;
     virtual bool IsGreen(const ::Contract& contract) const;
     // The player's star record the stars button shows; none hides the button.
     virtual UserEntityStars* StarsRecord() const;
     void CloseView();
+    // The missing-resources window; `onBuy` runs once the player bought them.
+    static void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy, bool needCloseWindow);
     // Creates, binds and refreshes the row cell of each slot.
     void BuildSlotCells(const std::vector<std::shared_ptr<UserMapObjectSlot>>& shown);
     // The cells of the busy slots, moved to the front of the row: the one ending last comes first.
@@ -114,12 +128,22 @@ private:
     void UpdateBackgrounds(const ContractList& contracts);
     void SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract);
     ProductionSlotView* CellOf(const std::shared_ptr<UserMapObjectSlot>& slot) const;
+    void RunWithMissingItems(const std::shared_ptr<::Contract>& contract);
+    void SetupOffer(const std::shared_ptr<UserOfferBuyProductionSlots>& offer);
+    void ShowOfferBlock(bool shown);
+    void OnSlotsOfferEndBuy(const UserEvents::UserSlotsOfferEndBuy& event);
+    void OnSlotsOfferUpdated(const UserEvents::UserOfferUpdated<UserOfferBuyProductionSlots>& event);
+    void RemoveBusListeners();
+    void OfferBoostItem();
+    // The item a boost of the serving speed-up building stands for; none without one.
+    std::shared_ptr<Item> SpeedupItem();
 
     engine::Handle<MapObjectProductionAbstract> _production;
     std::vector<std::pair<std::weak_ptr<UserMapObjectSlot>, engine::Handle<ProductionSlotView>>> slotViews;
     std::vector<engine::Handle<engine::Image>> dragContractsBgs;
     std::vector<std::unique_ptr<engine::CompositeDisposable>> bgsSubs;
     engine::Handle<engine::Image> _boostBg;
+    std::shared_ptr<UserOfferBuyProductionSlots> _slotsOffer;
     engine::Disposable _pageWatch;
     engine::Disposable _boostTimer;
     engine::Disposable _boostClick;

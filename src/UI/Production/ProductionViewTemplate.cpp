@@ -3,10 +3,13 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
 #include "UI/General/DragItem.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Production/DragItemContract.h"
 #include "UI/Production/DragItemWithTextAndAction.h"
 #include "UI/Production/ProductionBuyMoreSlotsButton.h"
+#include "UI/Production/ProductionOfferPanel.h"
 #include "UI/Production/ProductionSlotView.h"
 #include "UI/Production/ProductionSlotViewActive.h"
 #include "UI/Production/ProductionSlotViewActiveDogs.h"
@@ -180,6 +183,31 @@ void AttachButtons(engine::GameObject& root, ProductionView& view)
     view.boostAmount = NodeComponent<engine::Text>(root, "boostButton/boostAmount");
 }
 
+// The extra-slots block and the loader that stands in for it.
+void AttachOffer(engine::GameObject& root, ProductionView& view)
+{
+    if (auto* offer = AddAt<ProductionOfferPanel>(root, "_offerPanel")) {
+        engine::GameObject& node = offer->GetGameObject();
+        offer->_title = NodeComponent<engine::Text>(node, "_title");
+        offer->_slotsCount = NodeComponent<engine::Text>(node, "_slotsCount");
+        offer->_plusContainer = node.Find("_plusContainer");
+        offer->_speedUpItemContainer = node.Find("_speedUpItemContainer");
+        offer->_speedUpText = NodeComponent<engine::Text>(node, "_speedUpText");
+        offer->_oldPrice = NodeComponent<engine::Text>(node, "_oldPrice");
+        offer->_saleContainer = node.Find("_saleContainer");
+        offer->_saleText = NodeComponent<engine::Text>(node, "_saleContainer/_saleText");
+        if (engine::GameObject* buyNode = node.Find("_buyButton")) {
+            buyNode->AddComponent<engine::Button>();
+            auto* buy = &buyNode->AddComponent<ButtonTextIcon>();
+            buy->text = NodeComponent<engine::Text>(node, "_buyButton/text");
+            buy->icon = NodeComponent<engine::Image>(node, "_buyButton/icon");
+            offer->_buyButton = buy;
+        }
+        view._offerPanel = offer;
+    }
+    view._loader = AddAt<Loader>(root, "_loader");
+}
+
 template <class View, class Active = ProductionSlotViewActive>
 View& AttachView(engine::GameObject& root)
 {
@@ -188,6 +216,7 @@ View& AttachView(engine::GameObject& root)
     AttachActiveSlot<Active>(root, view);
     AttachContracts(root, view);
     AttachButtons(root, view);
+    AttachOffer(root, view);
     return view;
 }
 

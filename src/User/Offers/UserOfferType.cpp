@@ -27,6 +27,7 @@ const UserOfferType UserOfferType::PROD{"prod", false, UserOfferType::Kind::Prod
 const UserOfferType UserOfferType::TNT{"tnt", false, UserOfferType::Kind::TNT};
 const UserOfferType UserOfferType::BANK_PACK_BONUS{"bpb", false, UserOfferType::Kind::BankPackBonus};
 const UserOfferType UserOfferType::ANIMAL{"animal", false, UserOfferType::Kind::BuyAnimals};
+const UserOfferType UserOfferType::PRODUCTION_SLOTS{"prod_slots", false, UserOfferType::Kind::BuyProductionSlots};
 
 namespace {
 
@@ -46,7 +47,8 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
         return std::nullopt;
     }
     for (const UserOfferType* own :
-        {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL}) {
+        {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
+            &PRODUCTION_SLOTS}) {
         if (type == own->TypeString) {
             return *own;
         }

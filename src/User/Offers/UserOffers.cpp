@@ -11,6 +11,7 @@
 #include "User/Offers/TNT/UserOfferTNT.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
 #include "User/Offers/UserOfferBuyAnimals.h"
+#include "User/Offers/UserOfferBuyProductionSlots.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferProd.h"
@@ -121,6 +122,9 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::BuyAnimals:
         offer = std::make_shared<UserOfferBuyAnimals>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::BuyProductionSlots:
+        offer = std::make_shared<UserOfferBuyProductionSlots>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

@@ -37,6 +37,8 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapRequests.h"
 #include "User/Notifications/UserMapAlarms.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/EntityStars/UserEntityStars.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -647,6 +649,14 @@ bool UserMapObjectProduction::BuySlot(SlotPtr& boughtSlot, const std::optional<I
         AreaId(), Id, others, ticket ? std::optional<int>(ticket->ItemId) : std::nullopt));
     EventController::TriggerEvent(MapEvents::UserMapProductionBuySlot(shared_from_this()));
     return true;
+}
+
+bool UserMapObjectProduction::IsLuxery() const
+{
+    const UserEntityStars* stars = Entity != nullptr && Game::User != nullptr && Game::User->EntitiesStars != nullptr
+                                       ? Game::User->EntitiesStars->GetByEntity(Entity.get())
+                                       : nullptr;
+    return stars != nullptr && stars->Stars == LUXURY_STARS;
 }
 
 void UserMapObjectProduction::BuySlotsAndSpeedUpByOffer(int positionId, int positionSlots)

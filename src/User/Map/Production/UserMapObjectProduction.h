@@ -24,6 +24,8 @@ class UserMapObjectSpeedUpHouse;
 
 class UserMapObjectProduction : public UserMapObject {
 public:
+    static constexpr int LUXURY_STARS = 3;
+
     using SlotPtr = std::shared_ptr<UserMapObjectSlot>;
     using SlotList = std::vector<SlotPtr>;
 
@@ -61,6 +63,8 @@ public:
     bool CanUseObjectByTime() const { return EndUseTime < 1 || GetEndUseTimeLeft() > 0; }
     bool IsAnyRunning() const;
     bool IsWorking() const { return IsAnyRunning(); }
+    // The player holds all three stars of the building's entity.
+    bool IsLuxery() const;
     bool HasCompletedContract() const;
     bool hasCompletedSlots() { return !GetCompletedSlots().empty(); }
     SlotList GetFreeSlots() const;

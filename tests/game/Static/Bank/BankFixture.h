@@ -77,6 +77,21 @@ private:
     std::size_t _answered = 0;
 };
 
+// A mobile platform whose store is scripted, and a player bank with `positions`
+// (the "bank" section's text), each product priced "$" and its position id.
+inline std::shared_ptr<ScriptedStore> InstallScriptedStore(const std::string& positions)
+{
+    Game::Mobile = std::make_shared<PlatformMobile>();
+    auto store = std::make_shared<ScriptedStore>();
+    Game::Mobile->Purchases = store;
+    Game::User->Bank = std::make_shared<UserBank>();
+    Game::User->Bank->Update(engine::json::Value::parse(positions));
+    for (const auto& [id, position] : Game::User->Bank->All) {
+        store->Prices[position->ProductId()] = "$" + std::to_string(id);
+    }
+    return store;
+}
+
 class ProfileNetwork : public SocialNetwork {
 public:
     std::optional<Profile> GetProfileCached() const override { return Cached; }

@@ -3,9 +3,11 @@
 // with two taps, the stars button, and the view going once the running
 // contract is done.
 
+#include "game/GameStartFixture.h"
 #include "game/UI/Production/ProductionPanelFixture.h"
 
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/Contracts/ContractFakeBuyBee.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
 #include "UI/Floating/PanelTemplates.h"
@@ -18,6 +20,7 @@
 #include "UI/Production/ProductionSlotViewActive.h"
 #include "UI/Production/ProductionView.h"
 #include "UI/Production/StarsPanelView.h"
+#include "UI/Screens/InfoScreen.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
@@ -198,6 +201,74 @@ TEST_F(ProductionViewTest, TheStarsButtonShowsTheStarsReachedAndTheirRecordRedra
         shown.push_back(star->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(Model().IsLuxery());
+
+    const ServerEntityStars all{std::nullopt, 3};
+    ASSERT_TRUE(stars.Update(&all));
+    EXPECT_TRUE(Model().IsLuxery()) << "all three stars";
+}
+
+TEST_F(ProductionViewTest, TheSlotCellsCarryTheHintOfTheirContract)
+{
+    GiveWheat(2);
+    ProductionView& view = Open();
+    Tap(0);
+    Tap(1);
+    ProductionSlotView* waiting = view.GetProductionSlotViewAt(1);
+    ASSERT_NE(waiting, nullptr);
+    auto* rowHint = waiting->item->GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(rowHint, nullptr) << "the row cell of the second contract";
+    EXPECT_EQ(rowHint->displayOffset, (engine::Vector2{ProductionSlotView::HINT_OFFSET_X, ProductionSlotView::HINT_OFFSET_Y}));
+    EXPECT_NE(view.activeSlot->contractImage->GetGameObject().GetComponent<HintDisplayMouseDown>(), nullptr)
+        << "the large cell of the running contract";
+}
+
+TEST_F(ProductionViewTest, ACellHoldingAStandInContractShowsNoIcon)
+{
+    ProductionView& view = Open();
+    DragItemContract& cell = *view.dragContracts[0];
+    ASSERT_TRUE(cell.icon->GetGameObject().ActiveSelf());
+    cell.Init(std::make_shared<ContractFakeBuyBee>(), &view);
+    EXPECT_FALSE(cell.icon->GetGameObject().ActiveSelf());
+}
+
+// The confirmation of a removal, on the started game's window controller.
+class ProductionViewRemoveTest : public GameStartFixture {
+protected:
+    ProductionViewRemoveTest()
+    {
+        BuildMainScene();
+        UseSettings(Settings{});
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+    }
+
+    InfoScreen* Top() const
+    {
+        const auto windows = Game::Windows()->OpenWindows();
+        return windows.empty() ? nullptr : dynamic_cast<InfoScreen*>(windows.back());
+    }
+};
+
+TEST_F(ProductionViewRemoveTest, RemovingAContractAsksFirstWithARedYesAndAGreenNo)
+{
+    auto& view = engine::GameObject::Create("ProductionView").AddComponent<ProductionView>();
+    view.RemoveContract();
+    Frames(2);
+    InfoScreen* confirm = Top();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Title(), Game::Localize("remove_contract_title"));
+    EXPECT_EQ(confirm->Main(), Game::Localize("remove_contract_desc"));
+    ASSERT_EQ(confirm->Buttons().size(), 2U);
+    EXPECT_EQ(confirm->Buttons()[0].Kind, ButtonPrefab::RedSquareButtonWithText);
+    EXPECT_EQ(confirm->Buttons()[0].Text, Game::Localize("yes"));
+    EXPECT_EQ(confirm->Buttons()[1].Kind, ButtonPrefab::GreenSquareButtonWithText);
+    EXPECT_EQ(confirm->Buttons()[1].Text, Game::Localize("no"));
+
+    confirm->Click(0);
+    Frames(2);
+    EXPECT_EQ(Top(), nullptr) << "a yes without a building removes nothing and only closes the box";
 }
 
 } // namespace
