@@ -29,7 +29,9 @@ void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing
     std::function<void()> onCancel, bool /*closeAllOthers*/, bool /*needCloseWindow*/)
 {
     LogWindow("the missing-resources window for " + std::to_string(missing.size()) + " items");
-    onCancel();
+    if (onCancel) {
+        onCancel();
+    }
 }
 
 std::string_view GameChecksWindows::Name(NeedLevel feature)

@@ -46,6 +46,12 @@ void BindFinishIcons(MapObjectProduction& building)
 
 } // namespace
 
+bool MapObjectProduction::IsLuxery() const
+{
+    const UserMapObjectProduction* model = ProductionModel();
+    return model != nullptr && model->IsLuxery();
+}
+
 void MapObjectProduction::UpdateLuxeryState()
 {
     const bool luxury = IsLuxery();

@@ -79,8 +79,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Three stars for the entity; the player's stars are not kept yet, so no building is luxury.
-    bool IsLuxery() const { return false; }
+    // All three stars of the building's entity.
+    bool IsLuxery() const;
     bool IsOwnMap() const;
     void CollectFinished();
     void OpenNotEnoughSpace() const;

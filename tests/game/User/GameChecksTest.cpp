@@ -426,4 +426,15 @@ TEST_F(GameChecksTest, AShopItemOfPiecesCostsItsFractionalPriceTimesTheCountRoun
     EXPECT_TRUE(_checks.CanBuy(&free));
 }
 
+// The stand-in windows open nothing, so the missing-resources alert cancels at
+// once; a caller may give no cancel action.
+TEST_F(GameChecksTest, TheStandInResourcesAlertCancelsAndTakesNoCancelAction)
+{
+    GameChecksWindows windows;
+    int cancelled = 0;
+    windows.OpenResourcesAlert({}, nullptr, [&cancelled] { ++cancelled; }, true, true);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_NO_THROW(windows.OpenResourcesAlert({}, nullptr, nullptr, true, true));
+}
+
 } // namespace

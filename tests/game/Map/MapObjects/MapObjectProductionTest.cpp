@@ -7,11 +7,15 @@
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Network/Queries/ServerObjects/Map/ServerEntityStars.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Entities/EntityProduction.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountViewWithName.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/EntityStars/UserEntityStars.h"
 #include "User/Map/UserSkin.h"
 #include "User/UserData.h"
 
@@ -276,7 +280,7 @@ TEST_F(MapObjectProductionTest, TheLookShowsTheWorkOrTheIdleChildAndSleepsWhenId
     EXPECT_EQ(Production().DrawnState(), 1);
     EXPECT_TRUE(Active("idle"));
     EXPECT_FALSE(Active("work"));
-    EXPECT_FALSE(Active("idle_flower")) << "the flower shows only for a luxury building";
+    EXPECT_FALSE(Active("idle/idle_flower")) << "the flower shows only for a luxury building";
     EXPECT_EQ(Mill->Zzz, 1);
     EXPECT_TRUE(Production().zzzIcon.IsAlive());
     EXPECT_EQ(Production().GetWorldContractsToPointWithRotation().x, Production().GetTransform().Position().x + 12);
@@ -292,6 +296,19 @@ TEST_F(MapObjectProductionTest, TheLookShowsTheWorkOrTheIdleChildAndSleepsWhenId
     EXPECT_EQ(Production().DrawnState(), 1);
     EXPECT_TRUE(Active("idle"));
     EXPECT_EQ(Mill->Zzz, 1) << "nothing to sleep over while the flour waits";
+}
+
+// All three stars of the mill's entity make it a luxury building: its look
+// shows the flower while idle.
+TEST_F(MapObjectProductionTest, AllThreeStarsOfItsEntityShowTheLuxuryLook)
+{
+    std::dynamic_pointer_cast<EntityProduction>(EntityOf(MILL))->Stars.resize(3);
+    Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
+    const ServerEntityStars all{std::nullopt, 3};
+    ASSERT_TRUE(Game::User->EntitiesStars->GetByEntity(MILL)->Update(&all));
+    ShowMillArt();
+    EXPECT_TRUE(Active("idle"));
+    EXPECT_TRUE(Active("idle/idle_flower"));
 }
 
 TEST_F(MapObjectProductionTest, ATickRedrawsOnlyWhenTheWorkingOrTheFinishedFlagChanged)
