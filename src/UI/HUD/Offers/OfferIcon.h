@@ -51,6 +51,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Keeps the data without drawing anything, for kinds that draw it their own way.
+    void StoreData(std::shared_ptr<IOfferIconTimerData> data) { _data = std::move(data); }
 
 private:
     void LoadPicture();
