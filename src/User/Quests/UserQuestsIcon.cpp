@@ -5,11 +5,9 @@
 #include "Map/MapBase.h"
 #include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/OfferIconTemplate.h"
 #include "User/Quests/UserQuestsAbstract.h"
-
-#include "engine/scene/GameObject.h"
 
 #include <limits>
 #include <stdexcept>
@@ -27,14 +25,8 @@ bool UserQuestsIcon::IsAvailable() const
 engine::Promise<OfferIcon*> UserQuestsIcon::GetIcon()
 {
     const std::string path(ICON_TEMPLATE);
-    const auto source = WindowTemplates::Load(path);
-    engine::GameObject* root = source ? &source->Instantiate() : nullptr;
-    QuestsIcon* icon = root != nullptr ? root->GetComponent<QuestsIcon>() : nullptr;
+    QuestsIcon* icon = OfferIconTemplate::Instantiate<QuestsIcon>(path);
     if (icon == nullptr) {
-        if (root != nullptr) {
-            engine::Object::Destroy(root);
-        }
-        GameLogger::warning("[Offers] No quests icon " + path);
         return engine::Promise<OfferIcon*>::Rejected(std::make_exception_ptr(std::runtime_error("No quests icon " + path)));
     }
     // An icon made after the map has loaded plays the set's news at once.
