@@ -14,7 +14,9 @@
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/HUD/Offers/OffersPanel.h"
+#include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMap.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/UserOfferMoneyBox.h"
@@ -22,6 +24,10 @@
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserQuestsAbstract.h"
+#include "User/Quests/UserQuestsIcon.h"
+#include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
@@ -29,6 +35,13 @@
 #include <algorithm>
 
 namespace {
+
+// The quest component of the shown map; none without a map or quests on it.
+const UserMapQuestComponent* ShownMapQuests()
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr ? map->UserMap().GetUserMapComponent<UserMapQuestComponent>() : nullptr;
+}
 
 EventController::EventDelegate<GameEvents::UpdateOfferIcons> UpdateListener(OffersController* controller)
 {
@@ -140,6 +153,16 @@ void OffersController::OnUpdate()
 void OffersController::SyncPanel(OffersPanel& panel)
 {
     const engine::Handle<OffersPanel> alive(&panel);
+    if (const auto quests = GetUserQuestsIcon()) {
+        SyncOwnIcon(
+            panel, quests, quests->NeedShowIcon() || Contains(quests->PanelTypes(), OffersPanelType::StoryLeft));
+    }
+    if (const auto collect = GetQuestsCollectIcon(); collect != nullptr && alive) {
+        SyncOwnIcon(panel, collect, collect->NeedShowIcon());
+    }
+    if (!alive) {
+        return;
+    }
     if (const UserOffers* offers = Game::User->Offers.get()) {
         // A copy: creating an icon may announce it to listeners that change the list.
         const std::vector<UserOffers::OfferPtr> all = offers->All;
@@ -168,6 +191,20 @@ void OffersController::SyncPanel(OffersPanel& panel)
         RemoveIcon(*icon);
     }
     _toRemoveCashed.clear();
+}
+
+void OffersController::SyncOwnIcon(OffersPanel& panel, const std::shared_ptr<IOfferIconTimerData>& data, bool needIcon)
+{
+    OfferIcon* icon = panel.GetIconByData(data.get());
+    if (!needIcon) {
+        if (icon != nullptr) {
+            RemoveIcon(*icon);
+        }
+        return;
+    }
+    if (icon == nullptr && NeedShowIconInPanel(*data, panel.PanelType)) {
+        AddIconToPanel(data, panel, true, false);
+    }
 }
 
 bool OffersController::NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const
@@ -495,3 +532,33 @@ std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends(
     }
     return Game::User->Offers->GetByType<UserOfferInviteFriends>();
 }
+
+std::shared_ptr<UserQuestsIcon> OffersController::GetUserQuestsIcon()
+{
+    if (const UserMapQuestComponent* mapQuests = ShownMapQuests()) {
+        return mapQuests->UserQuests != nullptr ? mapQuests->UserQuests->UserQuestsIcon() : nullptr;
+    }
+    return Game::User != nullptr && Game::User->Quests != nullptr ? Game::User->Quests->UserQuestsIcon() : nullptr;
+}
+
+QuestsIcon* OffersController::GetQuestsIcon()
+{
+    const auto data = GetUserQuestsIcon();
+    return dynamic_cast<QuestsIcon*>(GetOfferIcon(data.get()));
+}
+
+std::shared_ptr<UserStoryCollectItemsQuestIcon> OffersController::GetQuestsCollectIcon()
+{
+    const UserMapQuestComponent* mapQuests = ShownMapQuests();
+    return mapQuests != nullptr ? mapQuests->CollectItemsQuestIcon : nullptr;
+}
+
+bool OffersController::NeedToDrawFPTokens()
+{
+    const auto& pass = UserOfferFarmerPass::CUR_FARMER_PASS;
+    return pass != nullptr && pass->IsAvailable() && !pass->IsCompleted() && pass->IsInited() && !pass->haveMaxTokens();
+}
+
+bool OffersController::NeedToDrawSubmarineItems() { return IsSubmarineActive && IsSubmarineActive(); }
+
+bool OffersController::NeedToDrawForestItems() { return IsForestActive && IsForestActive(); }

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,9 +24,12 @@ class IOfferIconTimerData;
 class OfferIcon;
 class OffersPanel;
 class PandaCookieDisplay;
+class QuestsIcon;
 class UserMap;
 class UserOffer;
 class UserOfferInviteFriends;
+class UserQuestsIcon;
+class UserStoryCollectItemsQuestIcon;
 struct UserOfferType;
 
 class OffersController : public engine::Component {
@@ -43,6 +47,8 @@ public:
     static inline OfferEvent OfferAddEvent;
     static inline OfferEvent OfferRemoveEvent;
     static inline OfferEvent OfferProgressEvent;
+    // Whether the player's submarine and forest mini-games run; the mini-games model sets them, none until it is there.
+    static inline std::function<bool()> IsSubmarineActive, IsForestActive;
 
     // The HUD content's controller; null without content.
     static OffersController* OfHud();
@@ -91,12 +97,24 @@ public:
     static std::shared_ptr<UserOffer> GetOfferOfType(const UserOfferType& type, bool needAvailable);
     // The player's invite-friends offer; none without one.
     static std::shared_ptr<UserOfferInviteFriends> GetOfferInviteFriends();
+    // The quests icon data of the shown map's quests where the map has them, else of the player's own.
+    static std::shared_ptr<UserQuestsIcon> GetUserQuestsIcon();
+    // The icon of GetUserQuestsIcon's data, when it is a quests icon.
+    static QuestsIcon* GetQuestsIcon();
+    // The shown map's collect-items quest icon data; none off maps with quests.
+    static std::shared_ptr<UserStoryCollectItemsQuestIcon> GetQuestsCollectIcon();
+    // A current farmer pass is running and the player can still take tokens.
+    static bool NeedToDrawFPTokens();
+    static bool NeedToDrawSubmarineItems();
+    static bool NeedToDrawForestItems();
 
 protected:
     void OnDestroy() override;
 
 private:
     void SyncPanel(OffersPanel& panel);
+    // Gives `data` an icon on the panel while `needIcon` and the placement allow, else takes it away.
+    void SyncOwnIcon(OffersPanel& panel, const std::shared_ptr<IOfferIconTimerData>& data, bool needIcon);
     void TickPanel(OffersPanel& panel);
     static bool NeedRetireAtZero(IOfferIconTimerData& data);
     void TrackCounter(HudPopInCounter& display);

@@ -37,8 +37,10 @@ class UserBees;
 class UserBuffs;
 class UserChannels;
 class UserChat;
+class UserCommunities;
 class UserEstate;
 class DynamicStatic;
+class EventSchedules;
 class UserFriends;
 class UserGifts;
 class UserGlobalRacing;
@@ -65,6 +67,7 @@ class UserDropBox;
 class UserEntitiesStars;
 class UserOfferEnergyStorm;
 class UserOffers;
+class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserSupport;
 class UsersRating;
@@ -163,6 +166,12 @@ public:
     std::shared_ptr<UserNewspaper> Newspaper;
     std::shared_ptr<UserStats> Stats;
     std::shared_ptr<UserGlobalRacing> GlobalRacing;
+    // The race schedules; none until the competitions model sets them.
+    std::shared_ptr<EventSchedules> RacingSchedules;
+    // The player's community membership; none until the social model sets it.
+    std::shared_ptr<UserCommunities> Communities;
+    // The player's farm quests; none until the quests model sets them.
+    std::shared_ptr<UserQuestsAbstract> Quests;
     // The current player only.
     std::shared_ptr<UserLottery> Lottery;
     std::shared_ptr<UsersRating> Rating;

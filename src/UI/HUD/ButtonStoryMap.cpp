@@ -19,11 +19,9 @@ void ShowStoryMark(const engine::Handle<engine::GameObject>& node, bool shown)
 
 } // namespace
 
-// The map's news mark needs the story map's own rule, which the client has not
-// yet: the mark stays off.
 void ButtonStoryMap::UpdateIndicators(bool needShow)
 {
-    ShowStoryMark(alarmIcon, false);
+    ShowStoryMark(alarmIcon, needShow && NeedMapBtnAlarm && NeedMapBtnAlarm());
     const UserStoryEnergy* energy = Game::User != nullptr ? Game::User->StoryEnergy.get() : nullptr;
     ShowStoryMark(energyContainer, needShow && energy != nullptr);
     if (needShow && energy != nullptr) {

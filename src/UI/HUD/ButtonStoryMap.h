@@ -1,12 +1,14 @@
 #pragma once
 // The story-map button: on the player's own farm it shows the story energy
-// against its maximum and a mark when the map has news.
+// against its maximum and a mark when the story map has news.
 
 #include "UI/ControlElements/BasicButton.h"
 
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+
+#include <functional>
 
 namespace engine {
 class Text;
@@ -20,6 +22,9 @@ public:
 
     engine::Handle<engine::GameObject> alarmIcon, energyContainer;
     engine::Handle<engine::Text> energyMap;
+    // The story controller's rule for the map's news mark, set by the story
+    // side; without it there is no mark.
+    static inline std::function<bool()> NeedMapBtnAlarm;
 
     void UpdateIndicators(bool needShow);
 

@@ -22,6 +22,7 @@
 #include "UI/HUD/HudButtonsVisibility.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/InviteFriendsButton.h"
+#include "UI/HUD/QuestButton.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
@@ -100,6 +101,8 @@ void UpdateFeatureWidgets(const HudContent& c, const HudButtonsVisibility::Shown
     if (ButtonDynamite* dynamite = WidgetOf<ButtonDynamite>(c.btnDynamite)) {
         SetShown(dynamite->offerPanel, shown.btnDynamite);
     }
+    // The energy contracts run on the islands the dynamite button serves.
+    SetShown(c.btnEnergyContracts, shown.btnDynamite);
     if (TrainAlarmButton* train = WidgetOf<TrainAlarmButton>(c.btnTrain)) {
         train->UpdateAlarm(shown.trainAlarm);
     }
@@ -361,6 +364,9 @@ void HUD::WireButtons()
     }
     if (FPAlarmController* pass = WidgetOf<FPAlarmController>(Content->farmerPassButton)) {
         pass->Init();
+    }
+    if (QuestButton* quests = WidgetOf<QuestButton>(Content->questButton)) {
+        quests->Init();
     }
     OnHudButton(Content->homeButton, [] {
         if (Game* game = Game::Instance()) {

@@ -5,12 +5,15 @@
 #include "UI/ControlElements/NotificationCounter.h"
 #include "UI/HUD/ButtonBuffs.h"
 #include "UI/HUD/ButtonDynamite.h"
+#include "UI/HUD/ButtonEnergyContracts.h"
+#include "UI/HUD/ButtonRacing.h"
 #include "UI/HUD/ButtonShop.h"
 #include "UI/HUD/ButtonStoryMap.h"
 #include "UI/HUD/ChatAlarmController.h"
 #include "UI/HUD/DynamiteOfferPanel.h"
 #include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/InviteFriendsButton.h"
+#include "UI/HUD/QuestButton.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
 
@@ -82,6 +85,25 @@ DynamiteOfferPanel* AddDynamiteOfferPanel(engine::GameObject* node)
     });
 }
 
+engine::RectTransform* RectAt(engine::GameObject& node, std::string_view path)
+{
+    engine::GameObject* found = node.Find(path);
+    return found != nullptr ? &engine::RectTransform::Ensure(*found) : nullptr;
+}
+
+void AddQuestButton(engine::GameObject* node)
+{
+    AddAwake<QuestButton>(node, [](QuestButton& quest, engine::GameObject& root) {
+        quest.questsNoDone = HudContent::ComponentAt<engine::Image>(&root, "questsNoDone");
+        quest.questsHasDone = HudContent::ComponentAt<engine::Image>(&root, "questsHasDone");
+        quest.arrow = RectAt(root, "arrow");
+        quest.startPos = RectAt(root, "startPos");
+        quest.targetPos = RectAt(root, "targetPos");
+        quest.text = HudContent::ComponentAt<engine::Text>(&root, "arrow/text");
+        quest.btn = AddButtonPart<BasicButton>(root, "btn");
+    });
+}
+
 } // namespace
 
 void HudContent::BindButtons()
@@ -116,4 +138,10 @@ void HudContent::BindButtons()
         dynamite.plusCount = HudContent::ComponentAt<engine::Text>(&node, "plusBack/plusCount");
         dynamite.offerPanel = offerPanel;
     });
+    AddAwake<ButtonRacing>(btnRacing.Get(),
+        [](ButtonRacing& racing, engine::GameObject& node) { racing._notification = node.Find("notification"); });
+    AddAwake<ButtonEnergyContracts>(btnEnergyContracts.Get(), [](ButtonEnergyContracts& contracts, engine::GameObject& node) {
+        contracts.IconImportant = ComponentAt<engine::Image>(&node, "IconImportant");
+    });
+    AddQuestButton(questButton.Get());
 }

@@ -37,7 +37,8 @@ public:
     engine::Handle<engine::CanvasGroup> canvasButtons;
     // The feature buttons' nodes carry their widgets: ButtonShop, SettingsButton, ButtonBuffs,
     // InviteFriendsButton, TrainAlarmButton, ChatAlarmController, FPAlarmController, ButtonStoryMap and
-    // ButtonDynamite (with the bomb offer panel beside it).
+    // ButtonDynamite (with the bomb offer panel beside it), ButtonRacing, ButtonEnergyContracts (shown with the
+    // dynamite button) and QuestButton (its node shows itself while there are quests to show).
     Node shopButton, homeButton, chatButton, farmerPassButton, buildingButton, buildingPanel, btnBuffs, ZooPanel;
     Node EnergyIcon, ExpIcon, VipExpIcon, VipTimer, Money1Icon, Money2Icon, SiloAndShed, ExpDisplay;
     engine::Handle<Money1Display> money1;
@@ -47,6 +48,7 @@ public:
     Node friendsButton, btnBackpack, btnMap, btnMarket, btnCar, btnTrain, btnTree, btnRacing;
     Node btnPlane, btnDynamite, btnHelicopter, btnAirship, btnEstateHelicopter2, btnEstateBook, btnEstatePass;
     Node btnMobileCode, btnRating, btnNews, btnInviteFriends, btnSettings, supportResponseAlarm;
+    Node btnEnergyContracts, questButton;
     engine::Handle<engine::Text> badConnectionText;
     Node btnFullScreenOn, btnFullScreenOff, btnZoomIn, btnZoomOut, noButtonsSpacer;
     Node EstateExpDisplay, btnEstateHelicopter, btnEstateLocations, EstateLevelSlider, Estate2LevelSlider;

@@ -7,10 +7,8 @@
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
-#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "User/Offers/OfferIconTemplate.h"
 #include "Utils/TextFormatting.h"
-
-#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -60,14 +58,8 @@ std::string UserOffer::TimeLeftString() const
 engine::Promise<OfferIcon*> UserOffer::GetIcon()
 {
     const std::string path = IconTemplate();
-    const auto source = WindowTemplates::Load(path);
-    engine::GameObject* root = source ? &source->Instantiate() : nullptr;
-    OfferIcon* icon = root != nullptr ? root->GetComponent<OfferIcon>() : nullptr;
+    OfferIcon* icon = OfferIconTemplate::Instantiate<OfferIcon>(path);
     if (icon == nullptr) {
-        if (root != nullptr) {
-            engine::Object::Destroy(root);
-        }
-        GameLogger::warning("[Offers] No offer icon " + path);
         return engine::Promise<OfferIcon*>::Rejected(std::make_exception_ptr(std::runtime_error("No offer icon " + path)));
     }
     icon->SetData(shared_from_this());

@@ -32,14 +32,20 @@ void OfferIcon::SetData(std::shared_ptr<IOfferIconTimerData> data)
     OnTimer();
 }
 
-void OfferIcon::LoadPicture()
+std::string OfferIcon::PicturePath() const
 {
     const auto* offer = dynamic_cast<const UserOffer*>(_data.get());
-    if (!image || offer == nullptr) {
+    return offer != nullptr ? offer->GetOfferIconPath() : std::string();
+}
+
+void OfferIcon::LoadPicture()
+{
+    const std::string path = PicturePath();
+    if (!image || path.empty()) {
         return;
     }
     engine::Handle<OfferIcon> self(this);
-    IconPlacer::LoadFromAssets(image.Get(), offer->GetOfferIconPath(), true, true).Done([self](const auto&) {
+    IconPlacer::LoadFromAssets(image.Get(), path, true, true).Done([self](const auto&) {
         if (self) {
             self->OnImageAdd();
         }

@@ -10,6 +10,7 @@
 #include "engine/scene/Handle.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Image;
@@ -51,6 +52,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The picture drawn from the data; none draws nothing.
+    virtual std::string PicturePath() const;
+    // Keeps the data without drawing anything, for kinds that draw it their own way.
+    void StoreData(std::shared_ptr<IOfferIconTimerData> data) { _data = std::move(data); }
 
 private:
     void LoadPicture();

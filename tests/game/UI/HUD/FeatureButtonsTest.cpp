@@ -302,5 +302,24 @@ TEST_F(FeatureButtonsTest, TheStoryMapShowsTheEnergyAgainstItsMaximumOnlyWhenAsk
     EXPECT_FALSE(button.energyContainer->ActiveSelf()) << "no story energy to show";
 }
 
+TEST_F(FeatureButtonsTest, TheStoryMapMarkFollowsTheStoryRuleWhileTheIndicatorsShow)
+{
+    auto& button = MakeButton<ButtonStoryMap>("btnMap");
+    button.alarmIcon = &engine::GameObject::Create("alarmIcon", &button.GetGameObject());
+    button.UpdateIndicators(true);
+    EXPECT_FALSE(button.alarmIcon->ActiveSelf()) << "no rule, no mark";
+
+    bool news = true;
+    ButtonStoryMap::NeedMapBtnAlarm = [&news] { return news; };
+    button.UpdateIndicators(true);
+    EXPECT_TRUE(button.alarmIcon->ActiveSelf());
+    button.UpdateIndicators(false);
+    EXPECT_FALSE(button.alarmIcon->ActiveSelf()) << "hidden indicators hide the mark";
+    news = false;
+    button.UpdateIndicators(true);
+    EXPECT_FALSE(button.alarmIcon->ActiveSelf());
+    ButtonStoryMap::NeedMapBtnAlarm = nullptr;
+}
+
 } // namespace
 } // namespace test

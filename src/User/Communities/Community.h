@@ -1,0 +1,8 @@
+#pragma once
+// A community the player belongs to, as far as the HUD reads it.
+
+#include <cstdint>
+
+struct Community {
+    std::int64_t Id = 0;
+};

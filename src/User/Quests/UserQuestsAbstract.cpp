@@ -1,0 +1,11 @@
+#include "User/Quests/UserQuestsAbstract.h"
+
+#include "User/Quests/UserQuestsIcon.h"
+
+std::shared_ptr<UserQuestsIcon> UserQuestsAbstract::UserQuestsIcon()
+{
+    if (_icon == nullptr) {
+        _icon = std::make_shared<::UserQuestsIcon>(weak_from_this());
+    }
+    return _icon;
+}
