@@ -30,10 +30,7 @@ protected:
 
     ContractFinishIconPlacerCompTest()
     {
-        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
-                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
-                "21": {"id": 21, "#id": "Flour"}}})"},
-            {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
+        CatalogueFixture::Load({{"items.json", FLOUR_ITEMS}, {"drops.json", FLOUR_DROP},
             {"contr.json", R"({"31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
             {"entity.json", R"({"production": {"220": {"id": 220, "#id": "workshop", "contrs": [31],
                 "lvls": {"1": {"slots": 4, "slotprice": [{"id": 5, "price": [{"id": 2, "cnt": 10}]}]}}}}})"}});

@@ -70,6 +70,11 @@ protected:
     static constexpr int WHEAT = 20;
     static constexpr int FIELD_ID = 5;
     static constexpr int BAKERY_ID = 6;
+    // The catalogue of a mill's tests: wheat milled into flour, drop 41 giving three flour.
+    static constexpr const char* FLOUR_ITEMS = R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+        "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
+        "21": {"id": 21, "#id": "Flour"}}})";
+    static constexpr const char* FLOUR_DROP = R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})";
 
     ProductionSceneFixture()
     {

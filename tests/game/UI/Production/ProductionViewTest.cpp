@@ -44,10 +44,7 @@ protected:
     ProductionViewTest()
     {
         // Contracts 31 to 35 need levels 1, 1, 3, 5 and 5; each takes one wheat and runs 60 s.
-        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
-                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "20": {"id": 20, "#id": "Wheat"},
-                "21": {"id": 21, "#id": "Flour"}}})"},
-            {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
+        CatalogueFixture::Load({{"items.json", FLOUR_ITEMS}, {"drops.json", FLOUR_DROP},
             {"contr.json", R"({
                 "31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
                 "32": {"id": 32, "time": 60, "slevel": 1, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
