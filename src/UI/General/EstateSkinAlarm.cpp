@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
+#include "User/Map/UserMap.h"
 
 #include <exception>
 

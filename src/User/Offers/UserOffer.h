@@ -42,6 +42,8 @@ public:
     virtual engine::Promise<void> TryToShowWindow();
     // "img/offers/offer_icon_" and the icon id, or the offer id without one.
     std::string GetOfferIconPath() const;
+    // Where the offer's own pictures lie: "img/offers/content/", its type and "/".
+    std::string ContentPath() const { return "img/offers/content/" + Type + "/"; }
 
     std::string TimeLeftString() const override;
     std::int64_t TimeLeft() const override;

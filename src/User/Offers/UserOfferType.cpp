@@ -28,6 +28,7 @@ const UserOfferType UserOfferType::TNT{"tnt", false, UserOfferType::Kind::TNT};
 const UserOfferType UserOfferType::BANK_PACK_BONUS{"bpb", false, UserOfferType::Kind::BankPackBonus};
 const UserOfferType UserOfferType::ANIMAL{"animal", false, UserOfferType::Kind::BuyAnimals};
 const UserOfferType UserOfferType::PRODUCTION_SLOTS{"prod_slots", false, UserOfferType::Kind::BuyProductionSlots};
+const UserOfferType UserOfferType::PIGGY_BANK{"pb", false, UserOfferType::Kind::PiggyBank};
 
 namespace {
 
@@ -48,7 +49,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     }
     for (const UserOfferType* own :
         {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
-            &PRODUCTION_SLOTS}) {
+            &PRODUCTION_SLOTS, &PIGGY_BANK}) {
         if (type == own->TypeString) {
             return *own;
         }

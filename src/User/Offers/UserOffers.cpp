@@ -14,6 +14,7 @@
 #include "User/Offers/UserOfferBuyProductionSlots.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
+#include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 
@@ -125,6 +126,9 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::BuyProductionSlots:
         offer = std::make_shared<UserOfferBuyProductionSlots>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::PiggyBank:
+        offer = std::make_shared<UserOfferPiggyBank>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

@@ -51,6 +51,8 @@ public:
     // The live icons in sort order, as a copy that stays valid while icons leave.
     std::vector<OfferIcon*> All() const;
     bool ButtonsShowed() const { return _buttonsShowed; }
+    // The paged list's controller; none on a panel without one.
+    ScrollRectController* Scroller() const { return _scrollRectController.Get(); }
     bool VisibleLock() const { return _visibleLock; }
     float CurHeight() const;
 
