@@ -18,6 +18,7 @@
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMap.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
@@ -184,6 +185,8 @@ void OffersController::SyncPanel(OffersPanel& panel)
                 GameLogger::debug("Removing UserOfferMoneyBox because NeedShowIcon = False");
             }
             _toRemoveCashed.push_back(icon);
+        } else if (icon->Data() != nullptr && FlowerOfferOffMap(*icon->Data())) {
+            _toRemoveCashed.push_back(icon);
         }
         icon->OnTimer();
     }
@@ -209,7 +212,30 @@ void OffersController::SyncOwnIcon(OffersPanel& panel, const std::shared_ptr<IOf
 
 bool OffersController::NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const
 {
+    if (dynamic_cast<const UserOfferFlowers*>(&data) != nullptr && FlowerOfferOffMap(data)) {
+        return false;
+    }
     return Contains(data.PanelTypes(), panelType);
+}
+
+bool OffersController::NeedShowIconFlowerInPanel(
+    const UserOfferFlowers& offer, const IOfferIconTimerData& data, OffersPanelType panelType) const
+{
+    const MapBase* map = Game::Map();
+    if (map != nullptr && map->IsStory()) {
+        return offer.ContainIsland(map->Id());
+    }
+    return Contains(data.PanelTypes(), panelType);
+}
+
+bool OffersController::FlowerOfferOffMap(const IOfferIconTimerData& data)
+{
+    const auto* flowers = dynamic_cast<const UserOfferFlowers*>(&data);
+    const MapBase* map = Game::Map();
+    if (flowers == nullptr || map == nullptr) {
+        return false;
+    }
+    return map->IsEstate() || (map->IsStory() && !flowers->ContainIsland(map->Id()));
 }
 
 void OffersController::AddIconToPanel(const std::shared_ptr<IOfferIconTimerData>& data, OffersPanel& panel,
@@ -279,8 +305,9 @@ bool OffersController::NeedRetireAtZero(IOfferIconTimerData& data)
         }
         return false;
     }
-    // A production or month offer may still wait for its reward to be taken.
-    if (dynamic_cast<const UserOfferProd*>(&data) != nullptr || dynamic_cast<const UserOfferMonthOffer*>(&data) != nullptr) {
+    // A production or month offer may still wait for its reward to be taken; a flower event outlives its time.
+    if (dynamic_cast<const UserOfferProd*>(&data) != nullptr || dynamic_cast<const UserOfferMonthOffer*>(&data) != nullptr
+        || dynamic_cast<const UserOfferFlowers*>(&data) != nullptr) {
         return !data.NeedShowIcon();
     }
     return true;
@@ -523,6 +550,19 @@ std::shared_ptr<UserOffer> OffersController::GetOfferOfType(const UserOfferType&
     }
     std::shared_ptr<UserOffer> offer = Game::User->Offers->GetByType(type.TypeString);
     return offer != nullptr && (!needAvailable || offer->IsAvailable()) ? offer : nullptr;
+}
+
+std::shared_ptr<UserOfferFlowers> OffersController::GetOfferFlowers()
+{
+    return std::dynamic_pointer_cast<UserOfferFlowers>(GetOfferOfType(UserOfferType::FLOWERS, true));
+}
+
+OfferIcon* OffersController::GetFlowersOfferIcon()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return GetOfferIcon(GetOfferFlowers().get());
 }
 
 std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends()

@@ -27,6 +27,7 @@ class PandaCookieDisplay;
 class QuestsIcon;
 class UserMap;
 class UserOffer;
+class UserOfferFlowers;
 class UserOfferInviteFriends;
 class UserQuestsIcon;
 class UserStoryCollectItemsQuestIcon;
@@ -82,6 +83,9 @@ public:
     virtual engine::Promise<void> OnGameLoad() { return CheckReturnOffers(); }
     engine::Promise<void> CheckReturnOffers();
     bool NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const;
+    // On a story map: the offer holds the map's island; elsewhere: the data's panel types hold the type.
+    bool NeedShowIconFlowerInPanel(
+        const UserOfferFlowers& offer, const IOfferIconTimerData& data, OffersPanelType panelType) const;
     // False while the store has not delivered a product one of the offers sells.
     bool IsProductInfoLoaded(const std::vector<std::shared_ptr<UserOffer>>& offers) const;
 
@@ -95,6 +99,10 @@ public:
     static OfferIcon* GetOfferIcon(const IOfferIconTimerData* data);
     // The first offer of the player of that type; with `needAvailable` only an available one.
     static std::shared_ptr<UserOffer> GetOfferOfType(const UserOfferType& type, bool needAvailable);
+    // The player's available flower offer ("fw"); none without one.
+    static std::shared_ptr<UserOfferFlowers> GetOfferFlowers();
+    // The icon of GetOfferFlowers's offer.
+    static OfferIcon* GetFlowersOfferIcon();
     // The player's invite-friends offer; none without one.
     static std::shared_ptr<UserOfferInviteFriends> GetOfferInviteFriends();
     // The quests icon data of the shown map's quests where the map has them, else of the player's own.
@@ -122,6 +130,8 @@ private:
     void OnHidenDispays();
     bool AnyCounterShows() const;
     static bool IsHomeFarm();
+    // A flower offer has no place on an estate, nor on a story island it does not hold.
+    static bool FlowerOfferOffMap(const IOfferIconTimerData& data);
 
     std::vector<engine::Handle<OffersPanel>> _panels;
     std::vector<engine::Handle<FpTokenDisplay>> _FPtokenDisplays;

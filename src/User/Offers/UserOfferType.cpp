@@ -18,7 +18,7 @@ const UserOfferType UserOfferType::STORY_CHAPTER_DECOR{"island_dec"};
 const UserOfferType UserOfferType::BOMBER_2{"bb2"};
 const UserOfferType UserOfferType::TUTOR_REWARD{"tutor_reward"};
 const UserOfferType UserOfferType::INVITE_FRIENDS{"frnd", false, UserOfferType::Kind::InviteFriends};
-const UserOfferType UserOfferType::FLOWERS{"fw"};
+const UserOfferType UserOfferType::FLOWERS{"fw", false, UserOfferType::Kind::Flowers};
 const UserOfferType UserOfferType::FLOWERS2{"fw2"};
 const UserOfferType UserOfferType::FLOWERS3{"fw3"};
 const UserOfferType UserOfferType::MONTH_OFFER{"mo", false, UserOfferType::Kind::MonthOffer};
@@ -49,7 +49,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     }
     for (const UserOfferType* own :
         {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
-            &PRODUCTION_SLOTS, &PIGGY_BANK}) {
+            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS}) {
         if (type == own->TypeString) {
             return *own;
         }

@@ -7,7 +7,7 @@
 
 struct UserOfferType {
     enum class Kind { Plain, MoneyBox, Prod, FarmerPass, InviteFriends, TNT, BankPackBonus, MonthOffer, BuyAnimals,
-        BuyProductionSlots, PiggyBank };
+        BuyProductionSlots, PiggyBank, Flowers };
 
     std::string_view TypeString;
     bool IsStory = false;

@@ -7,6 +7,7 @@
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/TNT/UserOfferTNT.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
@@ -129,6 +130,9 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::PiggyBank:
         offer = std::make_shared<UserOfferPiggyBank>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::Flowers:
+        offer = std::make_shared<UserOfferFlowers>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

@@ -1,11 +1,15 @@
+#include "game/Map/InstantMapLoader.h"
 #include "game/UI/HUD/Offers/OffersFixture.h"
 
+#include "Map/MapBase.h"
+#include "Map/MapKind.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/OffersController.h"
 #include "User/Map/UserMap.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -272,6 +276,85 @@ TEST(UserOffersTest, AnEndedOfferIsDroppedUnlessItsKindStaysWithoutTime)
     offers.Update(&nothing, false);
     EXPECT_EQ(updates, 1) << "disabling an offer the player does not hold changes nothing";
     GameTime::Reset();
+}
+
+class FlowerOffersTest : public OffersControllerTest {
+protected:
+    static constexpr int ISLAND = 101;
+    static constexpr int OTHER_ISLAND = 102;
+
+    FlowerOffersTest() { Game::MapLoader = std::make_shared<InstantMapLoader>(); }
+    ~FlowerOffersTest() override { Game::MapLoader.reset(); }
+
+    // Makes that map the current one, as the loader does, and tells the controller.
+    void Enter(int areaId, int type)
+    {
+        auto area = std::make_shared<Area>();
+        area->SetId(areaId);
+        area->Type = type;
+        _maps.push_back(UserMap::Of("me", area));
+        engine::Promise<void> loading = Game::MapLoader->Load(MapKind::DefMap, *_maps.back());
+        for (int frame = 0; frame < 50 && loading.IsPending(); ++frame) {
+            Frame();
+        }
+        ASSERT_NE(Game::Map(), nullptr);
+        Controller->OnMapLoaded(*_maps.back());
+        Seconds(0.6f);
+    }
+
+    static std::shared_ptr<UserOfferFlowers> Flowers()
+    {
+        return std::dynamic_pointer_cast<UserOfferFlowers>(Game::User->Offers->GetById(21, false));
+    }
+
+private:
+    std::vector<std::unique_ptr<UserMap>> _maps;
+};
+
+TEST_F(FlowerOffersTest, AFlowerOfferShowsOnTheIslandsOfItsDaysAndOnTheFarm)
+{
+    RegisterIconTemplate(std::string(UserOfferFlowers::ICON_TEMPLATE));
+    Apply("{" + Offer(21, "fw", 100, R"(, "week": {"1": {"task": {"1": {"data": {"island": 101}}, "2": {}}}})") + "}");
+    const auto flowers = Flowers();
+    ASSERT_NE(flowers, nullptr) << "\"fw\" makes a flower offer";
+    EXPECT_TRUE(flowers->ContainIsland(ISLAND));
+    EXPECT_FALSE(flowers->ContainIsland(OTHER_ISLAND));
+
+    Enter(Areas::FARM, 0);
+    ASSERT_NE(OffersController::GetFlowersOfferIcon(), nullptr) << "in the left panel on the farm";
+    EXPECT_EQ(OffersController::GetFlowersOfferIcon(), Controller->panelLeft->GetIconByData(flowers.get()));
+    EXPECT_TRUE(Controller->NeedShowIconFlowerInPanel(*flowers, *flowers, OffersPanelType::Left));
+    EXPECT_FALSE(Controller->NeedShowIconFlowerInPanel(*flowers, *flowers, OffersPanelType::Right));
+
+    Enter(ISLAND, 1);
+    EXPECT_NE(Controller->panelStoryLeft->GetIconByData(flowers.get()), nullptr);
+    EXPECT_TRUE(Controller->NeedShowIconFlowerInPanel(*flowers, *flowers, OffersPanelType::StoryLeft));
+
+    Enter(OTHER_ISLAND, 1);
+    EXPECT_EQ(Controller->panelStoryLeft->GetIconByData(flowers.get()), nullptr) << "an island of none of its days";
+    EXPECT_EQ(OffersController::GetFlowersOfferIcon(), nullptr);
+    EXPECT_FALSE(Controller->NeedShowIconFlowerInPanel(*flowers, *flowers, OffersPanelType::StoryLeft));
+
+    Enter(2000, 2);
+    EXPECT_FALSE(Controller->NeedShowIconInPanel(*flowers, OffersPanelType::StoryLeft)) << "never on an estate";
+}
+
+TEST_F(FlowerOffersTest, TheFlowerIconOutlivesTheEventsTimeAndTheGettersNeedAnAvailableOffer)
+{
+    RegisterIconTemplate(std::string(UserOfferFlowers::ICON_TEMPLATE));
+    EXPECT_EQ(OffersController::GetFlowersOfferIcon(), nullptr) << "no offer yet";
+    Apply("{" + Offer(21, "fw", 5) + "}");
+    Enter(Areas::FARM, 0);
+    ASSERT_NE(OffersController::GetFlowersOfferIcon(), nullptr);
+
+    SetClock(CLOCK_START + 20);
+    Seconds(1.05f);
+    EXPECT_NE(OffersController::GetFlowersOfferIcon(), nullptr) << "kept until the server removes the event";
+
+    Flowers()->SetRemoved();
+    EXPECT_EQ(OffersController::GetOfferFlowers(), nullptr);
+    Seconds(1.05f);
+    EXPECT_EQ(Controller->panelLeft->GetIconByData(Flowers().get()), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The flower event: numbered weeks of numbered days, each day a task that
+// may be set on a story island. It stays available after its time until the
+// server removes it, and its icon stands in the left panels.
+
+#include "User/Offers/UserOfferDynamicContent.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class UserOfferFlowers : public UserOfferDynamicContent {
+public:
+    static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconFlowers";
+
+    using UserOfferDynamicContent::UserOfferDynamicContent;
+
+    // Some day of some week has its task on that island.
+    bool ContainIsland(int islandId) const;
+
+    void Update(const nlohmann::ordered_json& data) override;
+    std::string ClassName() const override { return "UserOfferFlowers"; }
+    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    bool IsAvailable() const override { return !Removed(); }
+    OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
+    std::vector<OffersPanelType> PanelTypes() const override { return {MainPanelType(), OffersPanelType::StoryLeft}; }
+
+private:
+    // The island of each day's task, by week and day; a day without one has none here.
+    std::map<std::pair<int, int>, int> _dayIslands;
+};
