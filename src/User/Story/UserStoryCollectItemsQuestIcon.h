@@ -4,6 +4,8 @@
 
 #include "User/Offers/IOfferIconTimerData.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 class UserStoryCollectItemsQuest;
@@ -15,7 +17,8 @@ public:
     const std::shared_ptr<::UserStoryCollectItemsQuest>& UserStoryCollectItemsQuest() const { return _quest; }
 
     std::string TimeLeftString() const override { return {}; }
-    std::int64_t TimeLeft() const override { return 0; }
+    // Never ends, so the offers tick never retires it.
+    std::int64_t TimeLeft() const override { return std::numeric_limits<std::int64_t>::max(); }
     OffersPanelType MainPanelType() const override { return OffersPanelType::StoryLeft; }
     std::vector<OffersPanelType> PanelTypes() const override { return {OffersPanelType::StoryLeft}; }
     int SortIndex() const override { return 0; }

@@ -12,6 +12,7 @@
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
 
 #include "engine/core/Unit.h"
@@ -276,6 +277,15 @@ TEST(UserOffersTest, AnEndedOfferIsDroppedUnlessItsKindStaysWithoutTime)
     offers.Update(&nothing, false);
     EXPECT_EQ(updates, 1) << "disabling an offer the player does not hold changes nothing";
     GameTime::Reset();
+}
+
+TEST_F(OffersControllerTest, ACollectItemsQuestIconSurvivesTheTick)
+{
+    OfferIcon& icon = MakeIcon(std::make_shared<UserStoryCollectItemsQuestIcon>(nullptr));
+    Controller->panelStoryLeft->Add(icon);
+    SetClock(CLOCK_START + 3600);
+    Seconds(2.1f);
+    EXPECT_EQ(Controller->panelStoryLeft->All(), (std::vector<OfferIcon*>{&icon})) << "a quest has no end time";
 }
 
 class FlowerOffersTest : public OffersControllerTest {
