@@ -35,33 +35,32 @@ constexpr std::size_t ShortDigits = 18;
 
 // Out of line, so that reading a short key saves no registers for it.
 template <class T>
-[[gnu::noinline]] std::optional<T> ParseLong(std::string_view text)
+[[gnu::noinline]] bool ParseLong(std::string_view text, T& out)
 {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
+// A flag and an out value, as the number readers: an optional built here and
+// checked by the key parsers stalls on loading it back whole.
 template <class T>
-std::optional<T> ParseWhole(std::string_view text)
+bool ParseWhole(std::string_view text, T& out)
 {
     const bool negative = std::is_signed_v<T> && !text.empty() && text.front() == '-';
     const auto digits = text.substr(negative ? 1 : 0);
     if (digits.empty() || digits.size() > ShortDigits) {
-        return ParseLong<T>(text);
+        return ParseLong<T>(text, out);
     }
     std::uint64_t magnitude = 0;
     for (char c : digits) {
         const auto digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
         if (digit > 9) {
-            return std::nullopt;
+            return false;
         }
         magnitude = magnitude * 10 + digit;
     }
-    return negative ? static_cast<T>(-static_cast<std::int64_t>(magnitude)) : static_cast<T>(magnitude);
+    out = negative ? static_cast<T>(-static_cast<std::int64_t>(magnitude)) : static_cast<T>(magnitude);
+    return true;
 }
 
 } // namespace
@@ -117,8 +116,8 @@ bool ReadReal(const Node& node, ReadContext& context, double limit, double& out)
 
 std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t min, std::int64_t max)
 {
-    auto value = ParseWhole<std::int64_t>(text);
-    if (!value || *value < min || *value > max) {
+    std::int64_t value = 0;
+    if (!ParseWhole(text, value) || value < min || value > max) {
         return std::nullopt;
     }
     return value;
@@ -126,8 +125,8 @@ std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t m
 
 std::optional<std::uint64_t> ParseUnsignedKey(std::string_view text, std::uint64_t max)
 {
-    auto value = ParseWhole<std::uint64_t>(text);
-    if (!value || *value > max) {
+    std::uint64_t value = 0;
+    if (!ParseWhole(text, value) || value > max) {
         return std::nullopt;
     }
     return value;

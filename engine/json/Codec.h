@@ -139,6 +139,9 @@ struct MapCodec {
             return false;
         }
         MapType entries;
+        if constexpr (requires { entries.reserve(node.Size()); }) {
+            entries.reserve(node.Size());
+        }
         node.ForEachMember([&](std::string_view text, const Node& member) {
             auto step = context.Enter(text);
             auto key = ReadKey(text);
@@ -146,11 +149,7 @@ struct MapCodec {
                 context.Report("key is not an integer in range");
                 return;
             }
-            Mapped item{};
-            if (!Codec<Mapped>::Read(member, item, context)) {
-                return;
-            }
-            entries.insert_or_assign(std::move(*key), std::move(item));
+            ReadEntry(entries, *key, member, context);
         });
         out = std::move(entries);
         return true;
@@ -168,6 +167,24 @@ struct MapCodec {
     }
 
 private:
+    // A new key's value is read where the map keeps it, with no record moved
+    // in; a key written again is read aside, so that a value that does not
+    // read leaves the earlier one.
+    static void ReadEntry(MapType& entries, const Key& key, const Node& member, ReadContext& context)
+    {
+        auto [place, added] = entries.try_emplace(key);
+        if (added) {
+            if (!Codec<Mapped>::Read(member, place->second, context)) {
+                entries.erase(key);
+            }
+            return;
+        }
+        Mapped item{};
+        if (Codec<Mapped>::Read(member, item, context)) {
+            place->second = std::move(item);
+        }
+    }
+
     static std::optional<Key> ReadKey(std::string_view text)
     {
         if constexpr (std::same_as<Key, std::string>) {

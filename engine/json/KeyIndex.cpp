@@ -3,6 +3,7 @@
 #include "engine/json/DomElement.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -79,14 +80,19 @@ struct Tables {
     std::size_t Mask;
 };
 
+inline bool IsKeyAt(const Tables& tables, std::size_t position, std::uint64_t head, const char* bytes, std::size_t length)
+{
+    return tables.Heads[position] == head && tables.Keys[position].size() == length
+        && SameBeyondHead(tables.Keys[position], bytes, length);
+}
+
 // A plain position, not an optional: an optional returned through memory
 // stalls each call on its flag.
 inline std::size_t Position(const Tables& tables, std::uint64_t head, const char* bytes, std::size_t length)
 {
     for (auto slot = HashOf(head, length) & tables.Mask; tables.Slots[slot] != 0; slot = (slot + 1) & tables.Mask) {
         const auto position = tables.Slots[slot] - 1;
-        if (tables.Heads[position] == head && tables.Keys[position].size() == length
-            && SameBeyondHead(tables.Keys[position], bytes, length)) {
+        if (IsKeyAt(tables, position, head, bytes, length)) {
             return position;
         }
     }
@@ -100,7 +106,8 @@ inline void MarkFound(std::span<std::uint64_t> found, std::size_t position)
 
 } // namespace
 
-KeyIndex::KeyIndex(std::span<const std::string_view> keys) : _keys(keys.begin(), keys.end())
+KeyIndex::KeyIndex(std::span<const std::string_view> keys)
+    : _keys(keys.begin(), keys.end()), _next(std::make_unique<std::atomic<std::uint32_t>[]>(keys.size() + 1))
 {
     std::size_t size = 8;
     while (size < keys.size() * 2) {
@@ -147,15 +154,25 @@ void KeyIndex::Collect(const Node& object, std::span<CollectedMember> members, s
     const auto& document = *static_cast<const simdjson::dom::document*>(object._element.Tape);
     static const Value null;
     const std::size_t end = static_cast<std::uint32_t>(words[start]) - 1;
+    std::size_t previous = 0;
     for (std::size_t index = start + 1; index < end;) {
         const auto key = detail::StringOfWord(document, words[index]);
         const auto head = HeadOfDocumentKey(key.data(), key.size());
-        if (auto position = Position(tables, head, key.data(), key.size()); position != NotIndexed) {
+        const std::size_t guess = _next[previous].load(std::memory_order_relaxed);
+        auto position = guess - 1;
+        if (guess == 0 || !IsKeyAt(tables, position, head, key.data(), key.size())) {
+            position = Position(tables, head, key.data(), key.size());
+            if (position != NotIndexed) {
+                _next[previous].store(static_cast<std::uint32_t>(position + 1), std::memory_order_relaxed);
+            }
+        }
+        if (position != NotIndexed) {
             auto& member = *std::construct_at(&members[position].Member, null);
             MarkFound(found, position);
             member._value = nullptr;
             member._element = detail::DomElement{object._element.Tape, index + 1};
             member._kind = detail::KindOfWord(words, index + 1);
+            previous = position + 1;
         }
         index = detail::AfterWord(words, index + 1);
     }

@@ -4,8 +4,10 @@
 
 #include "engine/json/Node.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -43,6 +45,13 @@ private:
     // Positions plus one, by hash; zero is free.
     std::vector<std::uint32_t> _slots;
     std::size_t _mask = 0;
+    // Objects of one record mostly repeat one order of keys, so each key of a
+    // document is first tried against a guess: the key that followed the
+    // previous key found (at its position plus one, the object's start at
+    // zero) in the objects walked before. A guess is a position plus one,
+    // zero for none. Relaxed atomics, as readers on several threads may share
+    // an index; a stale guess costs only the hash lookup.
+    std::unique_ptr<std::atomic<std::uint32_t>[]> _next;
 };
 
 } // namespace engine::json

@@ -6,12 +6,18 @@
 // items): those are searched in order, and only a map that grows past
 // IndexThreshold entries gets a hash index. The index is one open-addressed
 // table of the entries' places, so it costs no allocation an entry.
+// The entries sit in one vector, so a map read from a document costs one
+// allocation, not one an entry. As with a vector, adding an entry may move
+// the others: references and iterators into the map do not outlive an insert
+// or an erase. Erasing moves the later entries up (the earlier ones stay), so
+// it costs the map's size; erase_if erases many at that cost.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <list>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,12 +30,13 @@ public:
     using key_type = Key;
     using mapped_type = Mapped;
     using value_type = std::pair<const Key, Mapped>;
-    using iterator = typename std::list<value_type>::iterator;
-    using const_iterator = typename std::list<value_type>::const_iterator;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries)
     {
+        reserve(entries.size());
         for (const auto& entry : entries) {
             insert_or_assign(entry.first, entry.second);
         }
@@ -41,6 +48,7 @@ public:
     {
         if (this != &other) {
             clear();
+            reserve(other.size());
             for (const auto& entry : other) {
                 insert_or_assign(entry.first, entry.second);
             }
@@ -57,6 +65,16 @@ public:
     bool empty() const { return _entries.empty(); }
     bool contains(const Key& key) const { return find(key) != end(); }
 
+    // Room for count entries, and their index when they need one, so that a
+    // map of a known size is filled without growing.
+    void reserve(std::size_t count)
+    {
+        _entries.reserve(count);
+        if (count > IndexThreshold && _slots.size() < count * 2) {
+            BuildIndex(count);
+        }
+    }
+
     iterator find(const Key& key)
     {
         if (!Indexed()) {
@@ -64,8 +82,8 @@ public:
         }
         const auto hash = HashOf(key);
         for (auto slot = Home(hash); _slots[slot].Hash != 0; slot = Next(slot)) {
-            if (_slots[slot].Hash == hash && _slots[slot].Entry->first == key) {
-                return _slots[slot].Entry;
+            if (_slots[slot].Hash == hash && _entries[_slots[slot].Entry].first == key) {
+                return begin() + static_cast<std::ptrdiff_t>(_slots[slot].Entry);
             }
         }
         return end();
@@ -94,13 +112,13 @@ public:
         }
         _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
             std::forward_as_tuple(std::forward<Args>(args)...));
-        auto added = std::prev(_entries.end());
+        const auto added = _entries.size() - 1;
         if (Indexed() && _entries.size() * 2 <= _slots.size()) {
             Place(added);
         } else if (_entries.size() > IndexThreshold) {
-            BuildIndex();
+            BuildIndex(_entries.size());
         }
-        return {added, true};
+        return {begin() + static_cast<std::ptrdiff_t>(added), true};
     }
 
     // try_emplace leaves the value alone when the key exists, so it can still be assigned.
@@ -120,11 +138,23 @@ public:
         if (found == end()) {
             return 0;
         }
-        if (Indexed()) {
-            Unplace(found);
+        if (std::next(found) != end()) {
+            const value_type* erased = &*found;
+            return Compact([erased](const value_type& entry) { return &entry == erased; });
         }
-        _entries.erase(found);
+        if (Indexed()) {
+            Unplace(_entries.size() - 1);
+        }
+        _entries.pop_back();
         return 1;
+    }
+
+    // Erases every entry that matches in one pass, so erasing many entries
+    // costs the map's size once, not once an entry.
+    template <class Predicate>
+    friend std::size_t erase_if(OrderedMap& map, Predicate matches)
+    {
+        return map.Compact(matches);
     }
 
     void clear()
@@ -142,7 +172,7 @@ private:
     // An entry's place in the index; a hash of zero marks a free slot.
     struct Slot {
         std::size_t Hash = 0;
-        iterator Entry;
+        std::size_t Entry = 0;
     };
 
     // The index is either empty or holds every key.
@@ -159,9 +189,9 @@ private:
     std::size_t Home(std::size_t hash) const { return (hash >> 1) & (_slots.size() - 1); }
     std::size_t Next(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
 
-    void Place(iterator entry)
+    void Place(std::size_t entry)
     {
-        const auto hash = HashOf(entry->first);
+        const auto hash = HashOf(_entries[entry].first);
         auto slot = Home(hash);
         while (_slots[slot].Hash != 0) {
             slot = Next(slot);
@@ -171,9 +201,9 @@ private:
 
     // Frees the entry's slot and moves up the later slots of its run that
     // would no longer be found past the gap.
-    void Unplace(iterator entry)
+    void Unplace(std::size_t entry)
     {
-        auto gap = Home(HashOf(entry->first));
+        auto gap = Home(HashOf(_entries[entry].first));
         while (_slots[gap].Entry != entry) {
             gap = Next(gap);
         }
@@ -188,20 +218,58 @@ private:
         _slots[gap] = Slot{};
     }
 
-    // At most half full, so that a search meets a free slot soon.
-    void BuildIndex()
+    // The kept entries move up over the erased ones in place: those before
+    // the first erased entry stay where they are, and nothing moves when
+    // nothing matches.
+    template <class Predicate>
+    std::size_t Compact(Predicate matches)
+    {
+        std::size_t kept = 0;
+        for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
+            if (matches(std::as_const(_entries[entry]))) {
+                continue;
+            }
+            if (kept != entry) {
+                MoveOver(_entries[kept], _entries[entry]);
+            }
+            ++kept;
+        }
+        const auto erased = _entries.size() - kept;
+        if (erased == 0) {
+            return 0;
+        }
+        while (_entries.size() > kept) {
+            _entries.pop_back();
+        }
+        if (Indexed()) {
+            BuildIndex(_entries.size());
+        }
+        return erased;
+    }
+
+    // The entries' keys are const, so an entry is replaced, not assigned.
+    // Noexcept: a key whose copy fails for want of memory ends the program
+    // instead of leaving a destroyed entry in the vector.
+    static void MoveOver(value_type& target, value_type& source) noexcept
+    {
+        std::destroy_at(&target);
+        std::construct_at(&target, std::move(source));
+    }
+
+    // At most half full for count entries, so that a search meets a free slot soon.
+    void BuildIndex(std::size_t count)
     {
         std::size_t size = 32;
-        while (size < _entries.size() * 2) {
+        while (size < count * 2) {
             size *= 2;
         }
         _slots.assign(size, Slot{});
-        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
             Place(entry);
         }
     }
 
-    std::list<value_type> _entries;
+    std::vector<value_type> _entries;
     std::vector<Slot> _slots;
 };
 

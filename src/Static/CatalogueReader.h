@@ -63,6 +63,7 @@ public:
         if (!root.IsObject()) {
             context.ReportWrongType("object", root);
         } else {
+            records->reserve(root.Size());
             root.ForEachMember([&](std::string_view key, const engine::json::Node& member) {
                 auto step = context.Enter(key);
                 auto id = ParseId(key);

@@ -330,15 +330,8 @@ private:
         if (&live == &fresh) {
             return;
         }
-        std::vector<typename M::key_type> gone;
-        for (const auto& entry : live) {
-            if (fresh.find(entry.first) == fresh.end()) {
-                gone.push_back(entry.first);
-            }
-        }
-        for (const auto& key : gone) {
-            live.erase(key);
-        }
+        // In one pass: an ordered map's erase moves every later entry.
+        erase_if(live, [&fresh](const auto& entry) { return fresh.find(entry.first) == fresh.end(); });
         for (const auto& [key, value] : fresh) {
             auto found = live.find(key);
             if (found == live.end()) {

@@ -88,6 +88,44 @@ TEST(KeyIndexTest, KeepsTheLaterMemberOfARepeatedKey)
     EXPECT_EQ(members[0]->GetUnsigned(), 2u);
 }
 
+// Each key is first tried against the key that followed the previous one in
+// the objects walked before: objects whose orders differ, lack keys, hold
+// unknown ones or repeat one, walked by one index in turn, must each still
+// get exactly their own members.
+TEST(KeyIndexTest, ObjectsInOtherKeyOrdersGetTheirOwnMembers)
+{
+    static constexpr std::array<std::string_view, 4> keys{"id", "type", "level", "store_clear_price"};
+    const engine::json::KeyIndex index(keys);
+    struct Case {
+        const char* Text;
+        std::array<int, 4> Expected; // -1 for a key not found
+    };
+    const Case cases[] = {
+        {R"({"id":1,"type":2,"level":3,"store_clear_price":4})", {1, 2, 3, 4}},
+        {R"({"id":1,"type":2,"level":3,"store_clear_price":4})", {1, 2, 3, 4}},
+        {R"({"level":3,"id":1,"store_clear_price":4,"type":2})", {1, 2, 3, 4}},
+        {R"({"id":5,"x":0,"level":7})", {5, -1, 7, -1}},
+        {R"({"typ":0,"type":6,"id":8,"type":9})", {8, 9, -1, -1}},
+        {R"({"id":1,"type":2,"level":3,"store_clear_price":4})", {1, 2, 3, 4}},
+        {R"({"store_clear_pricf":0,"level":3})", {-1, -1, 3, -1}},
+        {R"({})", {-1, -1, -1, -1}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Text);
+            engine::json::Document document;
+            ASSERT_TRUE(document.Parse(c.Text));
+            auto members = Collected<4>(index, document.Root());
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                ASSERT_EQ(members[i].has_value(), c.Expected[i] >= 0) << keys[i];
+                if (members[i]) {
+                    EXPECT_EQ(members[i]->GetUnsigned(), static_cast<std::uint64_t>(c.Expected[i])) << keys[i];
+                }
+            }
+        }
+    }
+}
+
 // Past sixty-four keys the found marks go on in further words.
 TEST(KeyIndexTest, CollectsRecordsOfMoreThanSixtyFourKeys)
 {

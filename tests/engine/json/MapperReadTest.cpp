@@ -148,6 +148,27 @@ TEST(MapperReadTest, MapEntriesThatCannotBeReadAreSkippedNotDefaulted)
     EXPECT_EQ(problems.size(), 3u);
 }
 
+// Entries are read where the map keeps them: an entry that does not read must
+// leave no trace, and a key written again that does not read must keep the
+// value read before.
+TEST(MapperReadTest, KeysWrittenTwiceKeepTheLastValueThatReads)
+{
+    Problems problems;
+    auto farm = ReadFarm(R"({"slots":{"3":"x","1":{"id":1,"cnt":2},"1":7,"3":{"id":3},"2":{"id":2},"2":{"cnt":5}},)"
+                         R"("counters":{"a":"x","b":2,"a":1,"b":null}})",
+        problems);
+    std::vector<int> keys;
+    for (const auto& [key, item] : farm.Slots) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(farm.Slots.at(1), (Item{1, 2}));
+    EXPECT_EQ(farm.Slots.at(3), (Item{3, 0}));
+    EXPECT_EQ(farm.Slots.at(2), (Item{0, 5}));
+    EXPECT_EQ(farm.Counters, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(problems.size(), 4u);
+}
+
 // Catalogue records are shared: each entry is an object of its own, and an
 // entry that does not read is skipped instead of kept as an empty pointer.
 TEST(MapperReadTest, SharedRecordsAreReadIntoObjectsOfTheirOwn)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,67 @@ TEST(OrderedMapTest, IndexedMapsFindEveryIdAfterErasingFromCrowdedRuns)
         EXPECT_EQ(keys, expected);
         EXPECT_EQ(map.at(-1), -1);
     }
+}
+
+// erase_if erases in one pass; erasing the last entry takes it off the
+// index alone. Either way the kept entries keep their order and stay
+// findable, and later keys go to the end.
+TEST(OrderedMapTest, ErasingManyOrTheLastKeepsTheOthersFindableInOrder)
+{
+    for (int size : {5, 8, 9, 300}) {
+        SCOPED_TRACE(size);
+        engine::json::OrderedMap<int, int> map;
+        map.reserve(static_cast<std::size_t>(size));
+        std::vector<int> expected;
+        for (int i = 0; i < size; ++i) {
+            map[i * 1024] = i;
+            expected.push_back(i * 1024);
+        }
+        EXPECT_EQ(erase_if(map, [](const auto& entry) { return entry.second % 4 == 1; }),
+            static_cast<std::size_t>((size + 2) / 4));
+        std::erase_if(expected, [](int key) { return (key / 1024) % 4 == 1; });
+        ASSERT_EQ(map.erase(expected.back()), 1u);
+        expected.pop_back();
+        map[-5] = -5;
+        expected.push_back(-5);
+        std::vector<int> keys;
+        for (const auto& [key, value] : map) {
+            keys.push_back(key);
+            ASSERT_NE(map.find(key), map.end()) << key;
+            EXPECT_EQ(map.find(key)->first, key);
+        }
+        EXPECT_EQ(keys, expected);
+        for (int i = 0; i < size; ++i) {
+            EXPECT_EQ(map.contains(i * 1024), std::find(expected.begin(), expected.end(), i * 1024) != expected.end());
+        }
+        EXPECT_EQ(map.size(), expected.size());
+    }
+}
+
+// Merging a newer file erases what it lacks, while callers still point at
+// the entries kept: those before the first erased entry stay in place, and
+// the later ones move up with their values whole.
+TEST(OrderedMapTest, ErasingLeavesTheEntriesBeforeItInPlace)
+{
+    engine::json::OrderedMap<int, std::string> map;
+    for (int i = 0; i < 20; ++i) {
+        map[i] = "value of " + std::to_string(i) + " long enough to be allocated";
+    }
+    const auto* first = &map.at(0);
+    const auto* fifth = &map.at(4);
+    EXPECT_EQ(erase_if(map, [](const auto&) { return false; }), 0u);
+    EXPECT_EQ(&map.at(4), fifth);
+    EXPECT_EQ(map.erase(5), 1u);
+    EXPECT_EQ(erase_if(map, [](const auto& entry) { return entry.first > 10 && entry.first != 15; }), 8u);
+    EXPECT_EQ(&map.at(0), first);
+    EXPECT_EQ(&map.at(4), fifth);
+    std::vector<std::string> values;
+    for (const auto& [key, value] : map) {
+        values.push_back(value);
+        EXPECT_EQ(value, "value of " + std::to_string(key) + " long enough to be allocated");
+    }
+    EXPECT_EQ(values.size(), 11u);
+    EXPECT_EQ(std::prev(map.end())->first, 15);
 }
 
 TEST(OrderedMapTest, EqualityDependsOnOrder)
