@@ -9,6 +9,7 @@
 // line, and ends the application's loop.
 
 #include "engine/render/IInputScriptView.h"
+#include "engine/render/InputEvent.h"
 #include "engine/render/InputScriptCommand.h"
 
 #include <cstddef>
