@@ -34,6 +34,8 @@ namespace engine::json {
 template <class T>
 struct Codec;
 
+union CollectedMember;
+
 // The converter a field uses unless told otherwise: its member type's codec.
 struct DefaultConverter {
     template <class T>
@@ -383,6 +385,13 @@ template <class T>
 struct RecordCodec {
     static bool Read(const Node& node, T& out, ReadContext& context);
     static Value Write(const T& value);
+
+    // Reads the fields First to Last - 1 of those Read collected. A record of
+    // so many fields that one source cannot compile their reading within a
+    // job's memory names the first field of its later part in its mapping
+    // (ReadSplit), and another source instantiates that part.
+    template <std::size_t First, std::size_t Last>
+    static void ReadFields(const CollectedMember* members, const std::uint64_t* found, T& out, ReadContext& context);
 };
 
 template <Record T>

@@ -60,9 +60,8 @@ constexpr auto KeysOf(const Fields& fields)
         [](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.Key...}; }, fields);
 }
 
-template <std::size_t Position, class T, class F, std::size_t Words>
-void ReadField(const F& field, const CollectedMember& member, const std::array<std::uint64_t, Words>& found, T& out,
-    ReadContext& context)
+template <std::size_t Position, class T, class F>
+void ReadField(const F& field, const CollectedMember& member, const std::uint64_t* found, T& out, ReadContext& context)
 {
     if ((found[Position / 64] & (std::uint64_t{1} << (Position % 64))) == 0) {
         return;
@@ -106,10 +105,25 @@ bool RecordCodec<T>::Read(const Node& node, T& out, ReadContext& context)
     std::array<CollectedMember, Keys.size()> members;
     std::array<std::uint64_t, KeyIndex::FoundWords(Keys.size())> found{};
     Index.Collect(node, members, found);
-    [&]<std::size_t... Position>(std::index_sequence<Position...>) {
-        (detail::ReadField<Position>(std::get<Position>(Mapping<T>::Fields), members[Position], found, out, context), ...);
-    }(std::make_index_sequence<Keys.size()>{});
+    if constexpr (requires { Mapping<T>::ReadSplit; }) {
+        ReadFields<0, Mapping<T>::ReadSplit>(members.data(), found.data(), out, context);
+        ReadFields<Mapping<T>::ReadSplit, Keys.size()>(members.data(), found.data(), out, context);
+    } else {
+        ReadFields<0, Keys.size()>(members.data(), found.data(), out, context);
+    }
     return true;
+}
+
+template <class T>
+template <std::size_t First, std::size_t Last>
+void RecordCodec<T>::ReadFields(
+    const CollectedMember* members, const std::uint64_t* found, T& out, ReadContext& context)
+{
+    [&]<std::size_t... Offset>(std::index_sequence<Offset...>) {
+        (detail::ReadField<First + Offset>(
+             std::get<First + Offset>(Mapping<T>::Fields), members[First + Offset], found, out, context),
+            ...);
+    }(std::make_index_sequence<Last - First>{});
 }
 
 template <class T>
