@@ -141,9 +141,43 @@ Value WriteSingle(float value)
     return Value(wide);
 }
 
-void AppendMember(Value::object_t& object, std::string key, Value member)
+Value WriteSigned(std::int64_t value)
 {
-    object.emplace_back(std::move(key), std::move(member));
+    return Value(value);
+}
+
+Value WriteUnsigned(std::uint64_t value)
+{
+    return Value(value);
+}
+
+Value WriteReal(double value)
+{
+    return Value(value);
+}
+
+Value NewObject(std::size_t members)
+{
+    Value object = Value::object();
+    object.get_ref<Value::object_t&>().reserve(members);
+    return object;
+}
+
+void AppendMember(Value& object, std::string key, Value member)
+{
+    object.get_ref<Value::object_t&>().emplace_back(std::move(key), std::move(member));
+}
+
+Value NewArray(std::size_t elements)
+{
+    Value array = Value::array();
+    array.get_ref<Value::array_t&>().reserve(elements);
+    return array;
+}
+
+void AppendElement(Value& array, Value element)
+{
+    array.get_ref<Value::array_t&>().push_back(std::move(element));
 }
 
 } // namespace engine::json::detail
@@ -158,6 +192,16 @@ bool Codec<bool>::Read(const Node& node, bool& out, ReadContext& context)
     }
     out = node.GetBool();
     return true;
+}
+
+Value Codec<bool>::Write(bool value)
+{
+    return Value(value);
+}
+
+Value Codec<std::string>::Write(const std::string& value)
+{
+    return Value(value);
 }
 
 bool Codec<std::string>::Read(const Node& node, std::string& out, ReadContext& context)

@@ -65,8 +65,18 @@ std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t m
 std::optional<std::uint64_t> ParseUnsignedKey(std::string_view text, std::uint64_t max);
 // The shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
 Value WriteSingle(float value);
-// Skips the duplicate-key search of operator[]; the caller guarantees unique keys.
-void AppendMember(Value::object_t& object, std::string key, Value member);
+// JSON is built out of line: the library's code that building a value
+// instantiates would otherwise compile again in every record's source.
+Value WriteSigned(std::int64_t value);
+Value WriteUnsigned(std::uint64_t value);
+Value WriteReal(double value);
+// An object or array with room for the given count, and its filling;
+// AppendMember skips the duplicate-key search of operator[], as the caller
+// guarantees unique keys.
+Value NewObject(std::size_t members);
+void AppendMember(Value& object, std::string key, Value member);
+Value NewArray(std::size_t elements);
+void AppendElement(Value& array, Value element);
 
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
@@ -159,11 +169,9 @@ struct MapCodec {
 
     static Value Write(const MapType& entries)
     {
-        Value object = Value::object();
-        auto& members = object.get_ref<Value::object_t&>();
-        members.reserve(entries.size());
+        Value object = NewObject(entries.size());
         for (const auto& [key, item] : entries) {
-            AppendMember(members, KeyText(key), Codec<Mapped>::Write(item));
+            AppendMember(object, KeyText(key), Codec<Mapped>::Write(item));
         }
         return object;
     }
@@ -215,7 +223,7 @@ private:
 template <>
 struct Codec<bool> {
     static bool Read(const Node& node, bool& out, ReadContext& context);
-    static Value Write(bool value) { return Value(value); }
+    static Value Write(bool value);
 };
 
 // Integers out of the member's range, and numbers with a fraction, are reported.
@@ -238,7 +246,14 @@ struct Codec<T> {
         }
         return true;
     }
-    static Value Write(T value) { return Value(value); }
+    static Value Write(T value)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            return detail::WriteSigned(value);
+        } else {
+            return detail::WriteUnsigned(value);
+        }
+    }
 };
 
 template <std::floating_point T>
@@ -262,7 +277,7 @@ struct Codec<T> {
         if constexpr (std::same_as<T, float>) {
             return detail::WriteSingle(value);
         } else {
-            return Value(static_cast<double>(value));
+            return detail::WriteReal(value);
         }
     }
 };
@@ -288,7 +303,7 @@ struct Codec<T> {
 template <>
 struct Codec<std::string> {
     static bool Read(const Node& node, std::string& out, ReadContext& context);
-    static Value Write(const std::string& value) { return Value(value); }
+    static Value Write(const std::string& value);
 };
 
 // Raw JSON, kept as it came.
@@ -357,11 +372,9 @@ struct Codec<std::vector<T, Allocator>> {
     }
     static Value Write(const std::vector<T, Allocator>& items)
     {
-        Value array = Value::array();
-        auto& elements = array.get_ref<Value::array_t&>();
-        elements.reserve(items.size());
+        Value array = detail::NewArray(items.size());
         for (const auto& item : items) {
-            elements.push_back(Codec<T>::Write(item));
+            detail::AppendElement(array, Codec<T>::Write(item));
         }
         return array;
     }

@@ -71,7 +71,7 @@ void ReadField(const F& field, const CollectedMember& member, const std::uint64_
 }
 
 template <class T, class F>
-void WriteField(const F& field, const T& value, Value::object_t& object)
+void WriteField(const F& field, const T& value, Value& object)
 {
     const auto& member = value.*field.Pointer;
     if constexpr (Optional<std::remove_cvref_t<decltype(member)>>) {
@@ -129,10 +129,8 @@ void RecordCodec<T>::ReadFields(
 template <class T>
 Value RecordCodec<T>::Write(const T& value)
 {
-    Value object = Value::object();
-    auto& members = object.get_ref<Value::object_t&>();
-    members.reserve(std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
-    std::apply([&](const auto&... field) { (detail::WriteField(field, value, members), ...); }, Mapping<T>::Fields);
+    Value object = detail::NewObject(std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
+    std::apply([&](const auto&... field) { (detail::WriteField(field, value, object), ...); }, Mapping<T>::Fields);
     return object;
 }
 
