@@ -37,6 +37,14 @@ Application* Application::Current()
     return currentApplication;
 }
 
+Application& Application::Running(std::string_view needer)
+{
+    if (currentApplication == nullptr) {
+        throw std::logic_error(std::string(needer) + " a running application");
+    }
+    return *currentApplication;
+}
+
 Disposable Application::AddHook(FramePhase phase, std::function<void()> hook)
 {
     auto entry = std::make_shared<Hook>(Hook{std::move(hook), true});

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
 
     // The newest application still alive, or null.
     static Application* Current();
+    // The newest application still alive; without one, throws std::logic_error
+    // saying that `needer` needs a running application.
+    static Application& Running(std::string_view needer);
 
     // Hooks of one phase run in the order they were added. A hook added during a
     // frame runs from the next pass over its phase; a hook that throws is logged

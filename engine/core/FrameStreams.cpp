@@ -4,26 +4,12 @@
 #include "engine/core/Time.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace engine {
 
-namespace {
-
-Application& RequireApplication()
-{
-    Application* application = Application::Current();
-    if (!application) {
-        throw std::logic_error("frame streams need a running application");
-    }
-    return *application;
-}
-
-} // namespace
-
 Disposable FrameStreams::EveryFrame(std::function<void()> action)
 {
-    Application& application = RequireApplication();
+    Application& application = Application::Running("frame streams need");
     int startFrame = Time::FrameCount();
     return application.AddHook(FramePhase::Update, [startFrame, action = std::move(action)] {
         if (Time::FrameCount() != startFrame) {

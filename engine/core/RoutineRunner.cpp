@@ -5,24 +5,10 @@
 #include "engine/core/RoutineState.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace engine {
 
-namespace {
-
-Application& RequireApplication()
-{
-    Application* application = Application::Current();
-    if (!application) {
-        throw std::logic_error("a routine runner needs a running application");
-    }
-    return *application;
-}
-
-} // namespace
-
-RoutineRunner::RoutineRunner() : RoutineRunner(RequireApplication()) {}
+RoutineRunner::RoutineRunner() : RoutineRunner(Application::Running("a routine runner needs")) {}
 
 RoutineRunner::RoutineRunner(Application& application)
     : _hook(application.AddHook(FramePhase::Update, [this] { Update(); }))

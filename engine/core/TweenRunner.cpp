@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace engine {
 
@@ -22,11 +21,7 @@ TweenRunner::~TweenRunner()
 
 TweenRunner& TweenRunner::Current()
 {
-    Application* application = Application::Current();
-    if (!application) {
-        throw std::logic_error("tweens need a running application");
-    }
-    return application->Tweens();
+    return Application::Running("tweens need").Tweens();
 }
 
 void TweenRunner::Add(std::shared_ptr<TweenCore> tween)

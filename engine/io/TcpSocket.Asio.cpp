@@ -28,7 +28,7 @@ bool ShowsNetworkDown(const error_code& error)
         || error == asio::error::host_not_found || error == asio::error::host_not_found_try_again;
 }
 
-std::exception_ptr Failure(const std::string& why)
+std::exception_ptr SocketFailure(const std::string& why)
 {
     return std::make_exception_ptr(std::runtime_error("TcpSocket: " + why));
 }
@@ -117,7 +117,7 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
         if (ShowsNetworkDown(error)) {
             Reachability::ReportNetworkDown();
         }
-        Connecting.Reject(Failure(why));
+        Connecting.Reject(SocketFailure(why));
         if (Owner) {
             Owner->OnError(why);
         }
@@ -195,7 +195,7 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
         State = TcpState::Closed;
         CloseQuietly();
         if (wasConnecting) {
-            Connecting.Reject(Failure("closed while connecting"));
+            Connecting.Reject(SocketFailure("closed while connecting"));
         }
         RejectWrites("closed");
     }
@@ -206,7 +206,7 @@ struct TcpSocket::Impl : std::enable_shared_from_this<Impl> {
         Writes.clear();
         Writing = false;
         for (auto& write : writes) {
-            write.Done.Reject(Failure(why));
+            write.Done.Reject(SocketFailure(why));
         }
     }
 

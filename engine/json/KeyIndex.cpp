@@ -88,7 +88,7 @@ inline bool IsKeyAt(const Tables& tables, std::size_t position, std::uint64_t he
 
 // A plain position, not an optional: an optional returned through memory
 // stalls each call on its flag.
-inline std::size_t Position(const Tables& tables, std::uint64_t head, const char* bytes, std::size_t length)
+inline std::size_t FindPosition(const Tables& tables, std::uint64_t head, const char* bytes, std::size_t length)
 {
     for (auto slot = HashOf(head, length) & tables.Mask; tables.Slots[slot] != 0; slot = (slot + 1) & tables.Mask) {
         const auto position = tables.Slots[slot] - 1;
@@ -128,7 +128,7 @@ KeyIndex::KeyIndex(std::span<const std::string_view> keys)
 
 std::optional<std::size_t> KeyIndex::Find(std::string_view key) const
 {
-    auto position = Position({_keys.data(), _heads.data(), _slots.data(), _mask}, HeadOfKey(key), key.data(), key.size());
+    auto position = FindPosition({_keys.data(), _heads.data(), _slots.data(), _mask}, HeadOfKey(key), key.data(), key.size());
     return position == NotIndexed ? std::nullopt : std::optional<std::size_t>(position);
 }
 
@@ -139,7 +139,7 @@ void KeyIndex::Collect(const Node& object, std::span<CollectedMember> members, s
     const Tables tables{_keys.data(), _heads.data(), _slots.data(), _mask};
     if (object._value != nullptr) {
         object.ForEachMember([&](std::string_view key, const Node& member) {
-            if (auto position = Position(tables, HeadOfKey(key), key.data(), key.size()); position != NotIndexed) {
+            if (auto position = FindPosition(tables, HeadOfKey(key), key.data(), key.size()); position != NotIndexed) {
                 std::construct_at(&members[position].Member, member);
                 MarkFound(found, position);
             }
@@ -161,7 +161,7 @@ void KeyIndex::Collect(const Node& object, std::span<CollectedMember> members, s
         const std::size_t guess = _next[previous].load(std::memory_order_relaxed);
         auto position = guess - 1;
         if (guess == 0 || !IsKeyAt(tables, position, head, key.data(), key.size())) {
-            position = Position(tables, head, key.data(), key.size());
+            position = FindPosition(tables, head, key.data(), key.size());
             if (position != NotIndexed) {
                 _next[previous].store(static_cast<std::uint32_t>(position + 1), std::memory_order_relaxed);
             }
