@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,22 @@ TEST(MapperWriteTest, FloatsAreWrittenWithTheirShortestDecimal)
     EXPECT_EQ(ToText(std::nanf("")), "null");
     // Just below the midpoint between the largest float and infinity still reads as the largest float.
     EXPECT_EQ(engine::json::FromText<float>("3.40282356e38"), std::numeric_limits<float>::max());
+}
+
+// Scalars are written by the JSON library's own code, out of line: integers keep
+// the signedness of their member's type, and the ends of the 64-bit ranges stay exact.
+TEST(MapperWriteTest, ScalarsKeepTheirKindAndTheEndsOfTheirRange)
+{
+    EXPECT_EQ(ToText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(ToText(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+    EXPECT_EQ(ToText(std::numeric_limits<std::uint8_t>::max()), "255");
+    EXPECT_EQ(ToText(std::int16_t{-300}), "-300");
+    EXPECT_TRUE(ToJson(std::uint32_t{7}).is_number_unsigned());
+    EXPECT_TRUE(ToJson(std::int32_t{7}).is_number_integer());
+    EXPECT_FALSE(ToJson(std::int32_t{7}).is_number_unsigned());
+    EXPECT_EQ(ToText(std::vector<double>{0.25, -2.0}), "[0.25,-2.0]");
+    EXPECT_EQ(ToText(true), "true");
+    EXPECT_EQ(ToText(std::string("a\"b")), R"("a\"b")");
 }
 
 TEST(MapperWriteTest, MapsWriteTheirKeysAsText)
