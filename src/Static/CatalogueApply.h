@@ -59,6 +59,17 @@ void ApplyCollection(std::shared_ptr<C>& held, const StaticDataFiles::Entry<Json
     }
 }
 
+// For the maps whose catalogue ties its records together anew once merged.
+template <class C>
+void ApplyCollectionThenTie(std::shared_ptr<C>& held, const StaticDataFiles::Entry<Json>& entry, std::string_view line)
+{
+    if (const auto* data = DataOf(entry)) {
+        MergeInto(held, Build<C>(*data));
+        held->AfterMerge();
+        Parsed(line);
+    }
+}
+
 // For the files that are one record, merged as read.
 template <class C>
 void ApplyRecord(std::shared_ptr<C>& held, const StaticDataFiles::Entry<Json>& entry, std::string_view line)

@@ -27,6 +27,8 @@
 #include "Static/Zoo/ZooAnimalTypes.h"
 #include "Static/Zoo/ZooAnimalsData.h"
 
+#include <memory>
+
 // Merging a catalogue instantiates the merge of its whole record tree; each
 // catalogue compiles its own in its source file, so this file does not compile
 // them all at once.
@@ -54,14 +56,23 @@ extern template ZooAnimalsData& MergeUtil::Merge(ZooAnimalsData&, const ZooAnima
 
 using namespace catalogue_apply;
 
+namespace {
+
+// The museum is made by the first of its two files; either may come alone.
+MuseumData& MuseumOf(std::shared_ptr<MuseumData>& held)
+{
+    if (!held) {
+        held = std::make_shared<MuseumData>();
+    }
+    return *held;
+}
+
+} // namespace
+
 // The levels are tied to their properties anew after the merge.
 void StaticData::ApplyRaceAnimals(const StaticDataFiles& files)
 {
-    if (const auto* data = DataOf(files.RaceAnimalsJson)) {
-        MergeInto(AnimalsData, Build<::AnimalsData>(*data));
-        AnimalsData->AfterMerge();
-        Parsed("AnimalsData parsed");
-    }
+    ApplyCollectionThenTie(AnimalsData, files.RaceAnimalsJson, "AnimalsData parsed");
 }
 
 void StaticData::ApplyRacingLeagues(const StaticDataFiles& files)
@@ -83,11 +94,7 @@ void StaticData::ApplyAchievementGroups(const StaticDataFiles& files)
 // The ranks are tied to their achievements anew after the merge.
 void StaticData::ApplyAchievements(const StaticDataFiles& files)
 {
-    if (const auto* data = DataOf(files.AchievementJson)) {
-        MergeInto(Achievements, Build<::Achievements>(*data));
-        Achievements->AfterMerge();
-        Parsed("Achievements parsed");
-    }
+    ApplyCollectionThenTie(Achievements, files.AchievementJson, "Achievements parsed");
 }
 
 void StaticData::ApplyBeeHive(const StaticDataFiles& files)
@@ -151,18 +158,13 @@ void StaticData::ApplyZooAnimals(const StaticDataFiles& files)
 
 void StaticData::ApplyAcademyTree(const StaticDataFiles& files)
 {
-    if (const auto* data = DataOf(files.AcademyTreeJson)) {
-        MergeInto(AcademyTreeData, Build<::AcademyTreeData>(*data));
-        AcademyTreeData->AfterMerge();
-        Parsed("AcademyTreeData parsed");
-    }
+    ApplyCollectionThenTie(AcademyTreeData, files.AcademyTreeJson, "AcademyTreeData parsed");
 }
 
-// The museum is made by the first of its two files; either may come alone.
 void StaticData::ApplyCollectionBookmarks(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.CollectionBookmarkJson)) {
-        auto& museum = MuseumData ? *MuseumData : *(MuseumData = std::make_shared<::MuseumData>());
+        auto& museum = MuseumOf(MuseumData);
         museum.SetCollectionBookmarks(
             MergeUtil::Merge(museum.CollectionBookmarks(), Build<::CollectionBookmarks>(*data)));
         Parsed("CollectionBookmarks parsed");
@@ -172,7 +174,7 @@ void StaticData::ApplyCollectionBookmarks(const StaticDataFiles& files)
 void StaticData::ApplyCollections(const StaticDataFiles& files)
 {
     if (const auto* data = DataOf(files.CollectionsJson)) {
-        auto& museum = MuseumData ? *MuseumData : *(MuseumData = std::make_shared<::MuseumData>());
+        auto& museum = MuseumOf(MuseumData);
         museum.SetCollections(MergeUtil::Merge(museum.Collections(), Build<::Collections>(*data)));
         Parsed("Collections parsed");
     }

@@ -86,11 +86,7 @@ void StaticData::ApplyEntities(const StaticDataFiles& files)
 // The tabs are grouped anew from the merged bookmarks.
 void StaticData::ApplyShopBookmarks(const StaticDataFiles& files)
 {
-    if (const auto* data = DataOf(files.ShopBookmarksJson)) {
-        MergeInto(ShopBookmarks, Build<::ShopBookmarks>(*data));
-        ShopBookmarks->AfterMerge();
-        Parsed("ShopBookmarks parsed");
-    }
+    ApplyCollectionThenTie(ShopBookmarks, files.ShopBookmarksJson, "ShopBookmarks parsed");
 }
 
 void StaticData::ApplyLevels(const StaticDataFiles& files)
