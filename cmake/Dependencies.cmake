@@ -1,6 +1,7 @@
 # Every dependency comes from a Debian package; nothing is downloaded at build time.
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/JsonHeader.cmake)
 find_package(simdjson 3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Boost 1.74 REQUIRED)
