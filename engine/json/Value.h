@@ -9,3 +9,7 @@ namespace engine::json {
 using Value = nlohmann::ordered_json;
 
 } // namespace engine::json
+
+// The value's own members (its destructor alone is 20 KB of code) are compiled
+// once, in Value.cpp, not in every source that holds a value.
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
