@@ -132,52 +132,77 @@ std::optional<std::uint64_t> ParseUnsignedKey(std::string_view text, std::uint64
     return value;
 }
 
-Value WriteSingle(float value)
+void SetBool(Value& out, bool value)
+{
+    out = value;
+}
+
+void SetSigned(Value& out, std::int64_t value)
+{
+    out = value;
+}
+
+void SetUnsigned(Value& out, std::uint64_t value)
+{
+    out = value;
+}
+
+void SetReal(Value& out, double value)
+{
+    out = value;
+}
+
+void SetSingle(Value& out, float value)
 {
     char text[32];
     auto written = std::to_chars(text, text + sizeof text, value);
     double wide = static_cast<double>(value);
     std::from_chars(text, written.ptr, wide);
-    return Value(wide);
+    out = wide;
 }
 
-Value WriteSigned(std::int64_t value)
+void SetString(Value& out, std::string_view value)
 {
-    return Value(value);
+    out = value;
 }
 
-Value WriteUnsigned(std::uint64_t value)
+void SetValue(Value& out, const Value& value)
 {
-    return Value(value);
+    out = value;
 }
 
-Value WriteReal(double value)
+void SetValue(Value& out, Value&& value)
 {
-    return Value(value);
+    out = std::move(value);
 }
 
-Value NewObject(std::size_t members)
+void MakeObject(Value& out, std::size_t members)
 {
-    Value object = Value::object();
-    object.get_ref<Value::object_t&>().reserve(members);
-    return object;
+    out = Value::object();
+    out.get_ref<Value::object_t&>().reserve(members);
 }
 
-void AppendMember(Value& object, std::string key, Value member)
+Value& AddMember(Value& object, std::string_view key)
 {
-    object.get_ref<Value::object_t&>().emplace_back(std::move(key), std::move(member));
+    return object.get_ref<Value::object_t&>().emplace_back(std::string(key), nullptr).second;
 }
 
-Value NewArray(std::size_t elements)
+void MakeArray(Value& out, std::size_t elements)
 {
-    Value array = Value::array();
-    array.get_ref<Value::array_t&>().reserve(elements);
-    return array;
+    out = Value::array();
+    out.get_ref<Value::array_t&>().reserve(elements);
 }
 
-void AppendElement(Value& array, Value element)
+Value& AddElement(Value& array)
 {
-    array.get_ref<Value::array_t&>().push_back(std::move(element));
+    return array.get_ref<Value::array_t&>().emplace_back();
+}
+
+Value Written(FunctionRef<void(Value&)> write)
+{
+    Value out;
+    write(out);
+    return out;
 }
 
 } // namespace engine::json::detail
@@ -192,16 +217,6 @@ bool Codec<bool>::Read(const Node& node, bool& out, ReadContext& context)
     }
     out = node.GetBool();
     return true;
-}
-
-Value Codec<bool>::Write(bool value)
-{
-    return Value(value);
-}
-
-Value Codec<std::string>::Write(const std::string& value)
-{
-    return Value(value);
 }
 
 bool Codec<std::string>::Read(const Node& node, std::string& out, ReadContext& context)
@@ -235,6 +250,11 @@ bool Codec<Subtree>::Read(const Node& node, Subtree& out, ReadContext& context)
     const auto& source = context.Source();
     out = source && source->Holds(node) ? Subtree(source, node) : Subtree(node.ToValue());
     return true;
+}
+
+void Codec<Subtree>::Write(const Subtree& value, Value& out)
+{
+    out = value.ToValue();
 }
 
 } // namespace engine::json

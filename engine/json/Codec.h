@@ -1,11 +1,16 @@
 #pragma once
-// How each C++ type is read from a Node and written as a Value. Reading is
+// How each C++ type is read from a Node and written into a Value. Reading is
 // tolerant: a node of the wrong kind leaves the target as it was and is
 // reported, and Read returns whether it set the target. A null where text, a
 // list, a map or a record is expected leaves the target alone without a report
 // (the server sends null for "nothing"); a null where a number or a boolean is
 // expected is reported.
+//
+// Writing fills a place the caller made, null on entry, through the setters
+// below, which are compiled once: a record's source then never holds a Value
+// of its own, whose destructor and moves are more code than the record's.
 
+#include "engine/json/FunctionRef.h"
 #include "engine/json/Mapping.h"
 #include "engine/json/Node.h"
 #include "engine/json/OrderedMap.h"
@@ -44,9 +49,9 @@ struct DefaultConverter {
         return Codec<T>::Read(node, out, context);
     }
     template <class T>
-    Value Write(const T& value) const
+    void Write(const T& value, Value& out) const
     {
-        return Codec<T>::Write(value);
+        Codec<T>::Write(value, out);
     }
 };
 
@@ -63,20 +68,25 @@ bool ReadReal(const Node& node, ReadContext& context, double limit, double& out)
 // The whole text must be a decimal number in range.
 std::optional<std::int64_t> ParseSignedKey(std::string_view text, std::int64_t min, std::int64_t max);
 std::optional<std::uint64_t> ParseUnsignedKey(std::string_view text, std::uint64_t max);
+// The setters of a place being written.
+void SetBool(Value& out, bool value);
+void SetSigned(Value& out, std::int64_t value);
+void SetUnsigned(Value& out, std::uint64_t value);
+void SetReal(Value& out, double value);
 // The shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
-Value WriteSingle(float value);
-// JSON is built out of line: the library's code that building a value
-// instantiates would otherwise compile again in every record's source.
-Value WriteSigned(std::int64_t value);
-Value WriteUnsigned(std::uint64_t value);
-Value WriteReal(double value);
-// An object or array with room for the given count, and its filling;
-// AppendMember skips the duplicate-key search of operator[], as the caller
-// guarantees unique keys.
-Value NewObject(std::size_t members);
-void AppendMember(Value& object, std::string key, Value member);
-Value NewArray(std::size_t elements);
-void AppendElement(Value& array, Value element);
+void SetSingle(Value& out, float value);
+void SetString(Value& out, std::string_view value);
+void SetValue(Value& out, const Value& value);
+void SetValue(Value& out, Value&& value);
+// An object or array with room for the given count, and the place of each
+// member or element added; AddMember skips the duplicate-key search of
+// operator[], as the caller guarantees unique keys.
+void MakeObject(Value& out, std::size_t members);
+Value& AddMember(Value& object, std::string_view key);
+void MakeArray(Value& out, std::size_t elements);
+Value& AddElement(Value& array);
+// A new value, null until write fills it.
+Value Written(FunctionRef<void(Value&)> write);
 
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
@@ -88,11 +98,16 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 concept Optional = IsOptional<T>::value;
 
+// A converter writes into the place (the engine's own do), or returns the value.
+template <class C, class M>
+concept WritesInPlace = requires(const C& converter, const M& value, Value& out) { converter.Write(value, out); };
+
 template <class C, class M>
 concept Converts = requires(const C& converter, const Node& node, M& out, const M& value, ReadContext& context) {
     { converter.Read(node, out, context) } -> std::same_as<bool>;
+} && (WritesInPlace<C, M> || requires(const C& converter, const M& value) {
     { converter.Write(value) } -> std::convertible_to<Value>;
-};
+});
 
 // A converter of T also serves a std::optional<T> member.
 template <class C, class M>
@@ -124,12 +139,23 @@ bool ReadMember(const C& converter, const Node& node, M& out, ReadContext& conte
 }
 
 template <class C, class M>
-Value WriteMember(const C& converter, const M& value)
+void WriteWith(const C& converter, const M& value, Value& out)
+{
+    if constexpr (WritesInPlace<C, M>) {
+        converter.Write(value, out);
+    } else {
+        SetValue(out, converter.Write(value));
+    }
+}
+
+// An empty optional leaves the place null.
+template <class C, class M>
+void WriteMember(const C& converter, const M& value, Value& out)
 {
     if constexpr (Converts<C, M>) {
-        return converter.Write(value);
-    } else {
-        return value ? Value(converter.Write(*value)) : Value(nullptr);
+        WriteWith(converter, value, out);
+    } else if (value) {
+        WriteWith(converter, *value, out);
     }
 }
 
@@ -167,13 +193,12 @@ struct MapCodec {
         return true;
     }
 
-    static Value Write(const MapType& entries)
+    static void Write(const MapType& entries, Value& out)
     {
-        Value object = NewObject(entries.size());
+        MakeObject(out, entries.size());
         for (const auto& [key, item] : entries) {
-            AppendMember(object, KeyText(key), Codec<Mapped>::Write(item));
+            Codec<Mapped>::Write(item, AddEntry(out, key));
         }
-        return object;
     }
 
 private:
@@ -208,12 +233,13 @@ private:
         }
     }
 
-    static std::string KeyText(const Key& key)
+    // A text key as it is, an integer key spelt out.
+    static Value& AddEntry(Value& object, const Key& key)
     {
         if constexpr (std::same_as<Key, std::string>) {
-            return key;
+            return AddMember(object, key);
         } else {
-            return std::to_string(key);
+            return AddMember(object, std::to_string(key));
         }
     }
 };
@@ -223,7 +249,7 @@ private:
 template <>
 struct Codec<bool> {
     static bool Read(const Node& node, bool& out, ReadContext& context);
-    static Value Write(bool value);
+    static void Write(bool value, Value& out) { detail::SetBool(out, value); }
 };
 
 // Integers out of the member's range, and numbers with a fraction, are reported.
@@ -246,12 +272,12 @@ struct Codec<T> {
         }
         return true;
     }
-    static Value Write(T value)
+    static void Write(T value, Value& out)
     {
         if constexpr (std::is_signed_v<T>) {
-            return detail::WriteSigned(value);
+            detail::SetSigned(out, value);
         } else {
-            return detail::WriteUnsigned(value);
+            detail::SetUnsigned(out, value);
         }
     }
 };
@@ -272,12 +298,12 @@ struct Codec<T> {
         out = static_cast<T>(value);
         return true;
     }
-    static Value Write(T value)
+    static void Write(T value, Value& out)
     {
         if constexpr (std::same_as<T, float>) {
-            return detail::WriteSingle(value);
+            detail::SetSingle(out, value);
         } else {
-            return detail::WriteReal(value);
+            detail::SetReal(out, value);
         }
     }
 };
@@ -297,27 +323,27 @@ struct Codec<T> {
         out = static_cast<T>(raw);
         return true;
     }
-    static Value Write(T value) { return Codec<Underlying>::Write(static_cast<Underlying>(value)); }
+    static void Write(T value, Value& out) { Codec<Underlying>::Write(static_cast<Underlying>(value), out); }
 };
 
 template <>
 struct Codec<std::string> {
     static bool Read(const Node& node, std::string& out, ReadContext& context);
-    static Value Write(const std::string& value);
+    static void Write(const std::string& value, Value& out) { detail::SetString(out, value); }
 };
 
 // Raw JSON, kept as it came.
 template <>
 struct Codec<Value> {
     static bool Read(const Node& node, Value& out, ReadContext& context);
-    static Value Write(const Value& value) { return value; }
+    static void Write(const Value& value, Value& out) { detail::SetValue(out, value); }
 };
 
 // Raw JSON kept as part of the document read, when that document is shared.
 template <>
 struct Codec<Subtree> {
     static bool Read(const Node& node, Subtree& out, ReadContext& context);
-    static Value Write(const Subtree& value) { return value.ToValue(); }
+    static void Write(const Subtree& value, Value& out);
 };
 
 // Null reads as empty; an empty optional is written as null (record fields leave it out).
@@ -327,7 +353,12 @@ struct Codec<std::optional<T>> {
     {
         return detail::ReadOptional(DefaultConverter{}, node, out, context);
     }
-    static Value Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Value(nullptr); }
+    static void Write(const std::optional<T>& value, Value& out)
+    {
+        if (value) {
+            Codec<T>::Write(*value, out);
+        }
+    }
 };
 
 // A record held by a shared pointer is read into an object of its own; a node
@@ -344,7 +375,12 @@ struct Codec<std::shared_ptr<T>> {
         out = std::move(value);
         return true;
     }
-    static Value Write(const std::shared_ptr<T>& value) { return value ? Codec<T>::Write(*value) : Value(nullptr); }
+    static void Write(const std::shared_ptr<T>& value, Value& out)
+    {
+        if (value) {
+            Codec<T>::Write(*value, out);
+        }
+    }
 };
 
 // An element of the wrong kind is reported and kept as a default element, so
@@ -370,13 +406,12 @@ struct Codec<std::vector<T, Allocator>> {
         out = std::move(items);
         return true;
     }
-    static Value Write(const std::vector<T, Allocator>& items)
+    static void Write(const std::vector<T, Allocator>& items, Value& out)
     {
-        Value array = detail::NewArray(items.size());
+        detail::MakeArray(out, items.size());
         for (const auto& item : items) {
-            detail::AppendElement(array, Codec<T>::Write(item));
+            Codec<T>::Write(item, detail::AddElement(out));
         }
-        return array;
     }
 };
 
@@ -397,7 +432,7 @@ struct Codec<OrderedMap<K, V>> : detail::MapCodec<OrderedMap<K, V>> {};
 template <class T>
 struct RecordCodec {
     static bool Read(const Node& node, T& out, ReadContext& context);
-    static Value Write(const T& value);
+    static void Write(const T& value, Value& out);
 
     // Reads the fields First to Last - 1 of those Read collected. A record of
     // so many fields that one source cannot compile their reading within a

@@ -58,14 +58,15 @@ struct EnumNameConverter {
     }
 
     template <NamedEnum E>
-    Value Write(const E& value) const
+    void Write(const E& value, Value& out) const
     {
         for (const auto& entry : EnumNames<E>::Names) {
             if (entry.Member == value) {
-                return Value(std::string(entry.Name));
+                detail::SetString(out, entry.Name);
+                return;
             }
         }
-        return Codec<E>::Write(value);
+        Codec<E>::Write(value, out);
     }
 
 private:

@@ -5,7 +5,8 @@
 // .AsEnumName() sends an enumeration by name; .With(converter) uses a custom
 // converter, an object with
 //   bool Read(const Node&, Member&, ReadContext&) const   // false: left alone
-//   Value Write(const Member&) const
+//   void Write(const Member&, Value& out) const            // fills a null place
+// or, for a converter that builds its value, Value Write(const Member&) const.
 // A converter of T also serves a std::optional<T> member. Empty optionals are
 // never written.
 

@@ -4,6 +4,7 @@
 // A boolean, null, list or object is reported and leaves the flag alone.
 // Writes 1 or 0.
 
+#include "engine/json/Codec.h"
 #include "engine/json/Node.h"
 #include "engine/json/ReadContext.h"
 #include "engine/json/Value.h"
@@ -12,7 +13,7 @@ namespace engine::json {
 
 struct FlagConverter {
     bool Read(const Node& node, bool& out, ReadContext& context) const;
-    Value Write(bool value) const { return Value(value ? 1 : 0); }
+    void Write(bool value, Value& out) const { detail::SetSigned(out, value ? 1 : 0); }
 };
 
 } // namespace engine::json

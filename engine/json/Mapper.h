@@ -61,7 +61,7 @@ std::optional<T> FromText(std::string_view text, Problems* problems = nullptr)
 template <class T>
 Value ToJson(const T& value)
 {
-    return Codec<T>::Write(value);
+    return detail::Written([&value](Value& out) { Codec<T>::Write(value, out); });
 }
 
 // Compact text is exactly nlohmann's dump(): no spaces, document order. Bytes

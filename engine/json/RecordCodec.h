@@ -84,7 +84,7 @@ void WriteField(const F& field, const T& value, Value& object)
             return;
         }
     }
-    AppendMember(object, std::string(field.Key), WriteMember(field.Converter, member));
+    WriteMember(field.Converter, member, AddMember(object, field.Key));
 }
 
 } // namespace detail
@@ -127,11 +127,10 @@ void RecordCodec<T>::ReadFields(
 }
 
 template <class T>
-Value RecordCodec<T>::Write(const T& value)
+void RecordCodec<T>::Write(const T& value, Value& out)
 {
-    Value object = detail::NewObject(std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
-    std::apply([&](const auto&... field) { (detail::WriteField(field, value, object), ...); }, Mapping<T>::Fields);
-    return object;
+    detail::MakeObject(out, std::tuple_size_v<std::remove_cvref_t<decltype(Mapping<T>::Fields)>>);
+    std::apply([&](const auto&... field) { (detail::WriteField(field, value, out), ...); }, Mapping<T>::Fields);
 }
 
 } // namespace engine::json

@@ -37,9 +37,9 @@ bool LoggerLimitConverter::Read(
     return true;
 }
 
-engine::json::Value LoggerLimitConverter::Write(const Settings::LoggerLimit& value) const
+void LoggerLimitConverter::Write(const Settings::LoggerLimit& value, engine::json::Value& out) const
 {
-    return engine::json::Value(static_cast<int>(value));
+    engine::json::detail::SetSigned(out, static_cast<int>(value));
 }
 
 bool Vector3Converter::Read(const engine::json::Node& node, engine::Vector3& out, engine::json::ReadContext& context) const
@@ -59,10 +59,12 @@ bool Vector3Converter::Read(const engine::json::Node& node, engine::Vector3& out
     return true;
 }
 
-engine::json::Value Vector3Converter::Write(const engine::Vector3& value) const
+void Vector3Converter::Write(const engine::Vector3& value, engine::json::Value& out) const
 {
-    return engine::json::Value::object({{"x", engine::json::Codec<float>::Write(value.x)},
-        {"y", engine::json::Codec<float>::Write(value.y)}, {"z", engine::json::Codec<float>::Write(value.z)}});
+    engine::json::detail::MakeObject(out, 3);
+    for (auto [key, coordinate] : {std::pair{"x", value.x}, std::pair{"y", value.y}, std::pair{"z", value.z}}) {
+        engine::json::Codec<float>::Write(coordinate, engine::json::detail::AddMember(out, key));
+    }
 }
 
 std::shared_ptr<Settings> Settings::FromText(std::string_view text)

@@ -197,13 +197,13 @@ private:
 // The logger's limit read and written as a number.
 struct LoggerLimitConverter {
     bool Read(const engine::json::Node& node, Settings::LoggerLimit& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(const Settings::LoggerLimit& value) const;
+    void Write(const Settings::LoggerLimit& value, engine::json::Value& out) const;
 };
 
 // A vector written as {"x": .., "y": .., "z": ..}; missing coordinates keep their values.
 struct Vector3Converter {
     bool Read(const engine::json::Node& node, engine::Vector3& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(const engine::Vector3& value) const;
+    void Write(const engine::Vector3& value, engine::json::Value& out) const;
 };
 
 ENGINE_JSON_RECORD(Settings::DeleteConfirmEntry);

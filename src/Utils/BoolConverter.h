@@ -4,11 +4,12 @@
 // other value is false, JSON true and null included. Writing gives 1 or 0.
 //   engine::json::Field("gdpr", &ServerResponse::GDPR).With(BoolConverter{})
 
+#include "engine/json/Codec.h"
 #include "engine/json/Node.h"
 #include "engine/json/ReadContext.h"
 #include "engine/json/Value.h"
 
 struct BoolConverter {
     bool Read(const engine::json::Node& node, bool& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(bool value) const { return engine::json::Value(value ? 1 : 0); }
+    void Write(bool value, engine::json::Value& out) const { engine::json::detail::SetSigned(out, value ? 1 : 0); }
 };

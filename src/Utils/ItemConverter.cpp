@@ -21,7 +21,9 @@ bool ItemConverter::Read(
     return true;
 }
 
-engine::json::Value ItemConverter::Write(const std::shared_ptr<Item>& item) const
+void ItemConverter::Write(const std::shared_ptr<Item>& item, engine::json::Value& out) const
 {
-    return item ? engine::json::Value(item->Id) : engine::json::Value(nullptr);
+    if (item) {
+        engine::json::detail::SetSigned(out, item->Id);
+    }
 }

@@ -15,5 +15,5 @@ class Item;
 
 struct ItemConverter {
     bool Read(const engine::json::Node& node, std::shared_ptr<Item>& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(const std::shared_ptr<Item>& item) const;
+    void Write(const std::shared_ptr<Item>& item, engine::json::Value& out) const;
 };

@@ -12,6 +12,7 @@
 //   };
 //   engine::json::Field("w", &Forecast::Weather).With(TolerantStringEnumConverter{})
 
+#include "engine/json/Codec.h"
 #include "engine/json/Node.h"
 #include "engine/json/ReadContext.h"
 #include "engine/json/Value.h"
@@ -64,21 +65,30 @@ struct TolerantStringEnumConverter {
         return true;
     }
 
+    // The name the enumeration is sent by.
     template <TolerantEnum E>
-    engine::json::Value Write(const E& value) const
+    std::string WireText(const E& value) const
     {
         for (const auto& entry : TolerantEnumMembers<E>::Members) {
             if (entry.Member == value) {
-                return engine::json::Value(std::string(entry.WireName.empty() ? entry.Name : entry.WireName));
+                return std::string(entry.WireName.empty() ? entry.Name : entry.WireName);
             }
         }
-        return engine::json::Value(std::to_string(Number(value)));
+        return std::to_string(Number(value));
     }
 
     template <TolerantEnum E>
-    engine::json::Value Write(const std::optional<E>& value) const
+    void Write(const E& value, engine::json::Value& out) const
     {
-        return value ? Write(*value) : engine::json::Value(nullptr);
+        engine::json::detail::SetString(out, WireText(value));
+    }
+
+    template <TolerantEnum E>
+    void Write(const std::optional<E>& value, engine::json::Value& out) const
+    {
+        if (value) {
+            Write(*value, out);
+        }
     }
 
 private:

@@ -23,9 +23,11 @@ bool OutOfLineConverter<std::shared_ptr<T>>::Read(
 }
 
 template <class T>
-engine::json::Value OutOfLineConverter<std::shared_ptr<T>>::Write(const std::shared_ptr<T>& value) const
+void OutOfLineConverter<std::shared_ptr<T>>::Write(const std::shared_ptr<T>& value, engine::json::Value& out) const
 {
-    return value != nullptr ? engine::json::Codec<T>::Write(*value) : engine::json::Value(nullptr);
+    if (value != nullptr) {
+        engine::json::Codec<T>::Write(*value, out);
+    }
 }
 
 template struct OutOfLineConverter<std::shared_ptr<BaseApiResponse::Map<ServerUser>>>;

@@ -37,7 +37,7 @@ struct OutOfLineConverter;
 template <class T>
 struct OutOfLineConverter<std::shared_ptr<T>> {
     bool Read(const engine::json::Node& node, std::shared_ptr<T>& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(const std::shared_ptr<T>& value) const;
+    void Write(const std::shared_ptr<T>& value, engine::json::Value& out) const;
 };
 
 class BaseApiResponse : public BaseResponse {

@@ -22,5 +22,10 @@ struct engine::json::Codec<Nullable<T>> {
         std::optional<T>& value = out;
         return Codec<std::optional<T>>::Read(node, value, context);
     }
-    static Value Write(const Nullable<T>& value) { return value ? Codec<T>::Write(*value) : Value(nullptr); }
+    static void Write(const Nullable<T>& value, Value& out)
+    {
+        if (value) {
+            Codec<T>::Write(*value, out);
+        }
+    }
 };

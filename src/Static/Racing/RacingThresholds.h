@@ -28,7 +28,10 @@ struct engine::json::Codec<RacingThresholds> {
     {
         return Codec<std::vector<RacingThreshold>>::Read(node, out.All, context);
     }
-    static Value Write(const RacingThresholds& value) { return Codec<std::vector<RacingThreshold>>::Write(value.All); }
+    static void Write(const RacingThresholds& value, Value& out)
+    {
+        Codec<std::vector<RacingThreshold>>::Write(value.All, out);
+    }
 };
 
 template <>

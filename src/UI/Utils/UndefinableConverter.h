@@ -31,23 +31,27 @@ public:
         out.SetValue(std::move(value));
         return true;
     }
-    engine::json::Value Write(const Wrapper& value) const { return WriteJson(&value); }
+    void Write(const Wrapper& value, engine::json::Value& out) const { WriteTo(&value, out); }
 
     engine::json::Value WriteJson(const Wrapper* value) const
     {
-        if (value != nullptr && !value->IsUndefined()) {
-            return engine::json::Codec<T>::Write(value->Value());
-        }
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            return engine::json::Codec<T>::Write(T{});
-        } else {
-            return engine::json::Value();
-        }
+        return engine::json::detail::Written([&](engine::json::Value& out) { WriteTo(value, out); });
     }
 
     // Built from the existing value alone: the typed read consumes nothing.
     Wrapper ReadJson(const engine::json::Node*, const Wrapper& existingValue, bool hasExistingValue) const
     {
         return hasExistingValue ? Wrapper(existingValue.Value()) : Wrapper();
+    }
+
+private:
+    // Null stays for an undefined wrapper of a type that can be empty.
+    void WriteTo(const Wrapper* value, engine::json::Value& out) const
+    {
+        if (value != nullptr && !value->IsUndefined()) {
+            engine::json::Codec<T>::Write(value->Value(), out);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            engine::json::Codec<T>::Write(T{}, out);
+        }
     }
 };

@@ -17,7 +17,7 @@ struct ServerOfferBuyTimePositions : ServerOffer {
     // the slot's list: the server's "id" and "prio" are not to be trusted.
     struct SlotsConverter {
         bool Read(const engine::json::Node& node, Slots& out, engine::json::ReadContext& context) const;
-        engine::json::Value Write(const Slots& slots) const { return engine::json::Codec<Slots>::Write(slots); }
+        void Write(const Slots& slots, engine::json::Value& out) const { engine::json::Codec<Slots>::Write(slots, out); }
     };
 
     // Slot id -> candidates.

@@ -35,7 +35,9 @@ bool engine::json::Codec<ServerUserRef>::Read(const Node& node, ServerUserRef& o
     return true;
 }
 
-engine::json::Value engine::json::Codec<ServerUserRef>::Write(const ServerUserRef& value)
+void engine::json::Codec<ServerUserRef>::Write(const ServerUserRef& value, Value& out)
 {
-    return value ? Codec<ServerUser>::Write(*value) : Value(nullptr);
+    if (value) {
+        Codec<ServerUser>::Write(*value, out);
+    }
 }

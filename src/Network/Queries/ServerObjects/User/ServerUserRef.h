@@ -37,5 +37,5 @@ private:
 template <>
 struct engine::json::Codec<ServerUserRef> {
     static bool Read(const Node& node, ServerUserRef& out, ReadContext& context);
-    static Value Write(const ServerUserRef& value);
+    static void Write(const ServerUserRef& value, Value& out);
 };

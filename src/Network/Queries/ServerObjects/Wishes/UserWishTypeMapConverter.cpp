@@ -45,12 +45,11 @@ bool UserWishTypeMapConverter::Read(
     return true;
 }
 
-engine::json::Value UserWishTypeMapConverter::Write(const Alarms& alarms) const
+void UserWishTypeMapConverter::Write(const Alarms& alarms, engine::json::Value& out) const
 {
-    auto object = engine::json::Value::object();
+    engine::json::detail::MakeObject(out, alarms.size());
     for (const auto& [type, alarm] : alarms) {
-        auto key = TolerantStringEnumConverter{}.Write(type).get<std::string>();
-        object[key] = engine::json::Codec<ServerUserWishAlarm>::Write(alarm);
+        const auto key = TolerantStringEnumConverter{}.WireText(type);
+        engine::json::Codec<ServerUserWishAlarm>::Write(alarm, engine::json::detail::AddMember(out, key));
     }
-    return object;
 }

@@ -12,5 +12,5 @@ struct UserWishTypeMapConverter {
     using Alarms = engine::json::OrderedMap<UserWishType, ServerUserWishAlarm>;
 
     bool Read(const engine::json::Node& node, Alarms& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(const Alarms& alarms) const;
+    void Write(const Alarms& alarms, engine::json::Value& out) const;
 };
