@@ -186,6 +186,15 @@ TEST_F(SettingsTest, TheExpansionSearchStart)
         engine::Vector3(1.0f, 2.0f, 0.0f));
 }
 
+// The settings' own converters write what they read.
+TEST_F(SettingsTest, TheSearchStartAndTheLogLimitAreWrittenAsRead)
+{
+    auto written = engine::json::ToJson(*Read(R"({"EXPANSION_START_SEARCH_COORD": {"x": 1.5, "y": -2, "z": 0.1},
+        "max_local_logs": 4})"));
+    EXPECT_EQ(engine::json::ToText(written["EXPANSION_START_SEARCH_COORD"]), R"({"x":1.5,"y":-2.0,"z":0.1})");
+    EXPECT_EQ(engine::json::ToText(written["max_local_logs"]), "4");
+}
+
 TEST_F(SettingsTest, AShortSearchStartKeepsItsDefaultAndTheRestOfTheFile)
 {
     for (const char* coord : {"[]", "[5]"}) {
