@@ -13,5 +13,5 @@ struct EntityLevelsConverter {
     using LevelMap = engine::json::OrderedMap<int, std::shared_ptr<EntityLevel>>;
 
     bool Read(const engine::json::Node& node, LevelMap& out, engine::json::ReadContext& context) const;
-    engine::json::Value Write(const LevelMap& levels) const;
+    void Write(const LevelMap& levels, engine::json::Value& out) const;
 };
