@@ -1,5 +1,5 @@
-// Player answers: the full record of a farm with 1,000 map objects and 200
-// held items, as at load, read from its text beside a simdjson DOM parse of the
+// Player answers: the full record of a farm with 1,000 map objects (their map
+// rows and their records) and 200 held items, as at load, read from its text beside a simdjson DOM parse of the
 // same bytes and applied, and the small delta of one command's answer applied.
 
 #include "BesideDomParse.h"
@@ -12,6 +12,8 @@
 #include "Network/Queries/ServerObjects/StaticData/StaticDataResponse.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/StaticData.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMaps.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -41,7 +43,11 @@ std::string Catalogue()
         items += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"id":)" + std::to_string(id)
             + R"(,"#id":"Item)" + std::to_string(id) + "\"}";
     }
-    return R"({"files":{"items.json":{"data":{"items":{)" + items + "}}}}}";
+    // One production building that every map object is made of.
+    const std::string entities = R"({"production":{"300":{"id":300,"#id":"Mill","type":"production","wx":3,"wy":3,)"
+                                 R"("lvls":{"1":{"it_bld":[],"bldtm":0,"slots":2,"sulvl":1,"tm":15}}}}})";
+    return R"({"files":{"items.json":{"data":{"items":{)" + items + R"(}}},"entity.json":{"data":)" + entities
+        + R"(},"areasdata.json":{"data":{"1":{"id":1,"type":0}}}}})";
 }
 
 std::string FullAnswer()
@@ -50,13 +56,16 @@ std::string FullAnswer()
     for (int id = 1; id <= ITEMS; ++id) {
         items += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + "\":" + std::to_string(id * 3);
     }
+    std::string rows;
     std::string objects;
     for (int id = 1; id <= MAP_OBJECTS; ++id) {
+        rows += (id > 1 ? ",[" : "[") + std::to_string(id) + ",300," + std::to_string(id % 40 * 3) + ","
+            + std::to_string(id / 40 * 3) + ",0]";
         objects += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"c":2,"s":1,"l":)"
             + std::to_string(id % 5 + 1) + R"(,"t":1700000000,"slot":[]})";
     }
     return R"({"users":{"me":{"info":{"uid":"me","level":12,"fn":"Ann"},"items":{)" + items
-        + R"(},"maps":{"1":{"objects":{)" + objects + "}}}}}}";
+        + R"(},"maps":{"1":{"map":[)" + rows + R"(],"objects":{)" + objects + "}}}}}}";
 }
 
 std::string DeltaAnswer() { return R"({"users":{"me":{"items":{"4":17,"1":250}}}})"; }
@@ -76,6 +85,7 @@ public:
         Game::User = std::make_shared<UserData>();
         Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "me");
         Game::User->Items = std::make_shared<UserItems>(*Game::User);
+        Game::User->Maps = std::make_shared<UserMaps>("me", true);
         Game::Network = std::make_shared<GameNetwork>();
         Game::Network->Init(_http);
         Game::IsLoaded.SetValue(true);
@@ -96,13 +106,18 @@ private:
     engine::Disposable _sections;
 };
 
-void Apply(benchmark::State& state, const std::string& text)
+void Apply(benchmark::State& state, const std::string& text, int expectedObjects)
 {
     static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
     static engine::Application application;
     benchmark::DoNotOptimize(quiet);
     Player player;
     const auto answer = engine::json::FromText<BaseApiResponse>(text).value();
+    player.Updater().Update(answer);
+    if (expectedObjects > 0 && Game::User->Maps->Farm()->MapObjects().size() != static_cast<std::size_t>(expectedObjects)) {
+        state.SkipWithError("the answer's map rows made no map objects");
+        return;
+    }
     for (auto _ : state) {
         player.Updater().Update(answer);
     }
@@ -117,9 +132,9 @@ void ReadFullAnswer(benchmark::State& state)
     });
 }
 
-void ApplyFullAnswer(benchmark::State& state) { Apply(state, FullAnswer()); }
+void ApplyFullAnswer(benchmark::State& state) { Apply(state, FullAnswer(), MAP_OBJECTS); }
 
-void ApplyDeltaAnswer(benchmark::State& state) { Apply(state, DeltaAnswer()); }
+void ApplyDeltaAnswer(benchmark::State& state) { Apply(state, DeltaAnswer(), 0); }
 
 } // namespace
 

@@ -229,7 +229,7 @@ public:
             Promise<void> result;
             result.WithName(Name());
             auto shared = std::make_shared<F>(std::move(onComplete));
-            AddHandlers([shared, result](const StoredValue&) mutable { RunFinally(*shared, nullptr, result); },
+            AddHandlers([shared, result](const StoredValue&) mutable { RunFinally(*shared, std::nullopt, result); },
                 [shared, result](const std::exception_ptr& error) mutable { RunFinally(*shared, error, result); });
             return result;
         } else {
@@ -458,12 +458,14 @@ private:
         }
     }
 
+    // `rejection` is set for a rejected promise even when its exception is null,
+    // so that such a rejection stays one after `onComplete`.
     template <typename F>
-    static void RunFinally(F& onComplete, const std::exception_ptr& error, Promise<void>& result)
+    static void RunFinally(F& onComplete, const std::optional<std::exception_ptr>& rejection, Promise<void>& result)
     {
-        auto passOn = [error, result]() mutable {
-            if (error) {
-                result.Reject(error);
+        auto passOn = [rejection, result]() mutable {
+            if (rejection) {
+                result.Reject(*rejection);
             } else {
                 result.Resolve();
             }

@@ -1,6 +1,7 @@
 #include "IsoEngine/BeeMoveLogic.h"
 
 #include "IsoEngine/IsoObject.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
@@ -8,8 +9,7 @@ namespace {
 
 float BeeSpeed()
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>{BeeMoveLogic::MIN_SPEED, BeeMoveLogic::MAX_SPEED}(generator);
+    return engine::Random::Range(BeeMoveLogic::MIN_SPEED, BeeMoveLogic::MAX_SPEED);
 }
 
 } // namespace

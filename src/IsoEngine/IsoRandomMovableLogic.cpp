@@ -3,6 +3,7 @@
 #include "IsoEngine/IIsoRenderer.h"
 #include "IsoEngine/IsoObject.h"
 #include "IsoEngine/IsoObjectContainer.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <random>
@@ -11,8 +12,7 @@ namespace {
 
 float UniformUnit()
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>{0.0f, 1.0f}(generator);
+    return engine::Random::Unit();
 }
 
 float SquaredDistance(IsoCell a, IsoCell b)

@@ -28,6 +28,7 @@
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
+#include "engine/core/Random.h"
 
 #include <random>
 #include <stdexcept>
@@ -44,8 +45,7 @@ engine::Vector3 Scaled(engine::Vector3 base, float x, float y) { return {base.x 
 
 float RandomUnit()
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+    return engine::Random::Unit();
 }
 
 } // namespace

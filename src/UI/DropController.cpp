@@ -33,6 +33,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ float DropRandom(float min, float max) { return MathUtils::RandomBetween(min, ma
 // A random point on the unit sphere.
 engine::Vector3 RandomOnUnitSphere()
 {
-    static std::mt19937 random{std::random_device{}()};
+    std::mt19937& random = engine::Random::Generator();
     std::normal_distribution<float> normal;
     engine::Vector3 u{normal(random), normal(random), normal(random)};
     float length = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "User/UserData.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
@@ -25,8 +26,7 @@ constexpr std::array<TestProfile, 2> TEST_PROFILES = {{
 
 int RandomBelow(int bound)
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, bound - 1)(generator);
+    return engine::Random::Index(bound);
 }
 
 ServerUserInfo InfoOf(std::string_view uid, std::string_view firstName, std::string_view lastName, std::string_view avatar)

@@ -18,6 +18,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/core/Random.h"
 
 #include <memory>
 #include <random>
@@ -481,6 +482,5 @@ void Utils::PlaySoundLoop(const IsoObject& mapObject, const std::string& soundCl
 
 float Utils::RandomRange(float from, float to)
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(from, to)(generator);
+    return engine::Random::Range(from, to);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Crypt.h"
+#include "engine/core/Random.h"
 
 #include <array>
 #include <charconv>
@@ -304,6 +305,5 @@ std::string Utils::To2LetterISOCode(int systemLanguage)
 
 int Utils::RandomIndex(int count)
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(generator);
+    return engine::Random::Index(count);
 }

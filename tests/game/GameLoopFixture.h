@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -49,8 +50,13 @@ class GameLoopFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 0.02f;
 
+    // Every test draws the same random sequence: chance decides pets' cells,
+    // walks and sounds, and a test must not pass or fail on a lucky draw.
+    static constexpr unsigned RANDOM_SEED = 20261228;
+
     GameLoopFixture()
     {
+        engine::Random::Seed(RANDOM_SEED);
         engine::Time::Reset();
         engine::SceneManager::Reset();
         engine::Screen::SetSize(0, 0);

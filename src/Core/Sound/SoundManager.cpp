@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -419,8 +420,7 @@ int SoundManager::RandomVariant(int count, bool oneAtSmallLevel)
     if (oneAtSmallLevel && IsSmallLevel()) {
         return 1;
     }
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(1, count)(random);
+    return 1 + engine::Random::Index(count);
 }
 
 void SoundManager::OnDropCollected(const Item& item)

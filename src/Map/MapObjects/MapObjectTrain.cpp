@@ -22,6 +22,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SortingGroup.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <random>
@@ -34,8 +35,7 @@ constexpr float RANDOM_KEEP_CHANCE = 0.5f;
 
 float TrainRandomUnit()
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+    return engine::Random::Unit();
 }
 
 SoundManager* TrainSound() { return Game::Sound.Get(); }

@@ -19,6 +19,7 @@
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/Reachability.h"
 #include "engine/json/Mapper.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,9 +37,8 @@ void Write(engine::LogLevel level, std::string_view text)
 // A random integer from 1 to below the largest signed 32-bit value, drawn anew for every attempt.
 std::string RandomQueryValue()
 {
-    static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<std::int32_t> values(1, std::numeric_limits<std::int32_t>::max() - 1);
-    return std::to_string(values(generator));
+    return std::to_string(values(engine::Random::Generator()));
 }
 
 std::string CurrentUid() { return Game::User != nullptr ? Game::User->Uid() : std::string(); }

@@ -6,6 +6,7 @@
 #include "engine/core/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <random>
@@ -75,6 +76,5 @@ void UpgradeBar::SetRandomProgress()
     if (_images.empty()) {
         return;
     }
-    static std::mt19937 random{std::random_device{}()};
-    SetProgress(std::uniform_int_distribution<int>(0, static_cast<int>(_images.size()) - 1)(random), 0.1f);
+    SetProgress(engine::Random::Index(static_cast<int>(_images.size())), 0.1f);
 }

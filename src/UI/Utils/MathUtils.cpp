@@ -1,4 +1,5 @@
 #include "UI/Utils/MathUtils.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,7 @@ namespace {
 
 std::mt19937& MathUtilsRandom()
 {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
+    return engine::Random::Generator();
 }
 
 } // namespace

@@ -86,9 +86,11 @@ TEST(PromiseTest, FinallyPassesTheOutcomeOn)
 {
     auto resolved = Promise<void>::Resolved().Finally([] {});
     auto rejected = Promise<void>::Rejected(Failure("lost")).Finally([] {});
+    auto rejectedWithoutException = Promise<int>::Rejected(nullptr).Finally([] {});
     EXPECT_TRUE(resolved.IsResolved());
     ASSERT_TRUE(rejected.IsRejected());
     EXPECT_EQ(DescribeException(rejected.Error()), "lost");
+    EXPECT_TRUE(rejectedWithoutException.IsRejected());
 }
 
 TEST(PromiseTest, ARejectionHandlerRecoversAChainWithoutAValueOnly)

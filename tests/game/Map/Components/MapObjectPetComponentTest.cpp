@@ -78,7 +78,7 @@ TEST_F(MapObjectPetComponentTest, ARandomCellIsTakenEvenWhenSomethingStandsThere
     auto& component = pet.AddMapComponent<MapObjectPetComponent>();
     const IsoCell blocked = MapObjectPetComponent::RAND_POSES[0] + MapObjectPetComponent::randPosesOffset;
     Shown(FIELD_ID).SetPosition(blocked, true, true);
-    // One draw in seven: thirty rounds missed it about once in a hundred runs, four hundred never do.
+    // One draw in seven; the fixture's seed makes the draws the same every run.
     for (int round = 0; round < 400; ++round) {
         component.SetRandomPosition();
         if (pet.Position() == blocked) {

@@ -3,6 +3,7 @@
 #include "Network/Queries/ServerObjects/Story/BaseLocationData.h"
 #include "Static/Areas/Area.h"
 #include "User/Map/UserMap.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
@@ -61,7 +62,5 @@ std::string UserMapLocationStatic::GetCloudAsset(int regionId) const
     if (names->empty() || UserMap() == nullptr) {
         return {};
     }
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, names->size() - 1);
-    return UserMap()->GetAssetPath((*names)[pick(random)]);
+    return UserMap()->GetAssetPath((*names)[static_cast<std::size_t>(engine::Random::Index(static_cast<int>(names->size())))]);
 }
