@@ -370,7 +370,7 @@ void MapObject::UpdateAfterContent()
     }
 }
 
-int MapObject::FindStateNumber(int levelId, const std::function<bool(const std::string&)>& hasState)
+int MapObject::GetNeedAnimationState(int levelId, const std::function<bool(const std::string&)>& hasState)
 {
     for (int number = levelId - 1; number >= 0; --number) {
         if (hasState("st_" + std::to_string(number))) {
@@ -396,13 +396,19 @@ void MapObject::SetDefaultAnimation()
         GameLogger::warning(track);
         throw std::runtime_error("Level null in MapObject");
     }
-    AbstractAnimationController* controller = AnimationController.Get();
-    const int number = FindStateNumber(UserMapObject->Level->Id, [controller](const std::string& name) {
-        return controller->HasAnimation(name);
-    });
+    const int number = GetNeedAnimationState(UserMapObject->Level->Id);
     if (number >= 0) {
-        controller->Play("st_" + std::to_string(number), true);
+        AnimationController.Get()->Play("st_" + std::to_string(number), true);
     }
+}
+
+int MapObject::GetNeedAnimationState(int levelId) const
+{
+    AbstractAnimationController* controller = AnimationController.Get();
+    if (controller == nullptr) {
+        return -1;
+    }
+    return GetNeedAnimationState(levelId, [controller](const std::string& name) { return controller->HasAnimation(name); });
 }
 
 void MapObject::OnSelect()

@@ -100,7 +100,9 @@ public:
     void ToStore();
     // The number of the state "st_N" the level plays: the level's id less one,
     // else the nearest lower one the controller has; -1 for none.
-    static int FindStateNumber(int levelId, const std::function<bool(const std::string&)>& hasState);
+    static int GetNeedAnimationState(int levelId, const std::function<bool(const std::string&)>& hasState);
+    // The same search in this object's animation controller; -1 without one.
+    int GetNeedAnimationState(int levelId) const;
 
     // The attached T when there is one; else a new T, listed in rank order and then created.
     template <class T>

@@ -111,9 +111,10 @@ void MapObjectSpeedupHouse::UpdateAfterContent()
     SetIsRotated(UserMapObject->IsRotated);
     AbstractAnimationController* controller = AnimationController.Get();
     const bool ruin = !UserMapObject->IsUnderConstruction() && LevelId() == 1;
-    if (ruin && controller != nullptr && controller->HasAnimation("st_0")) {
+    const int state = ruin ? GetNeedAnimationState(1) : -1;
+    if (state >= 0) {
         const bool enabled = controller->Enabled();
-        controller->Play("st_0", true);
+        controller->Play("st_" + std::to_string(state), true);
         controller->SetEnabled(enabled);
     }
     SetupPanels();

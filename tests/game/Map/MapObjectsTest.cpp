@@ -198,7 +198,7 @@ TEST_F(MapObjectsTest, ALevelPlaysTheNearestStateBelowItsNumber)
     for (const Case& c : {Case{1, {"st_0"}, 0}, Case{4, {"st_0", "st_2"}, 2}, Case{2, {"st_0", "st_2"}, 0},
              Case{3, {"build"}, -1}}) {
         auto has = [&c](const std::string& name) { return std::find(c.States.begin(), c.States.end(), name) != c.States.end(); };
-        EXPECT_EQ(MapObject::FindStateNumber(c.Level, has), c.Played) << c.Level;
+        EXPECT_EQ(MapObject::GetNeedAnimationState(c.Level, has), c.Played) << c.Level;
     }
 }
 
