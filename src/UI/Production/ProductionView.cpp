@@ -19,6 +19,7 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
 #include "UI/DropController.h"
+#include "UI/HUD/WhereNeedPanel.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/Production/DragItemContract.h"
 #include "UI/Production/ProductionBuyMoreSlotsButton.h"
@@ -104,6 +105,10 @@ void ProductionView::Setup(int page)
     if (boostButton) {
         _boostBg = boostButton->GetGameObject().GetComponent<engine::Image>();
     }
+    dragContractsNeedPanels.clear();
+    for (const auto& cell : dragContracts) {
+        dragContractsNeedPanels.emplace_back(cell ? cell->GetGameObject().GetComponentInChildren<WhereNeedPanel>(true) : nullptr);
+    }
     RebuildSlots();
     InitPages(page);
     InitStars();
@@ -176,6 +181,7 @@ void ProductionView::InitContracts(int starting)
         cell->Init(contracts[position], this);
         SubBackgroundOnContractUpdate(index, contracts[position]);
     }
+    UpdateNeedPanels(contracts);
 }
 
 void ProductionView::RefreshCurrentPage() { InitContracts(CurrentPage() * PageSize()); }
@@ -273,7 +279,9 @@ void ProductionView::RebuildSlots()
     if (hidden != nullptr) {
         hidden->GetGameObject().SetActive(false);
     }
-    UpdateBackgrounds(GetAllContractsToDisplay());
+    const ContractList contracts = GetAllContractsToDisplay();
+    UpdateBackgrounds(contracts);
+    UpdateNeedPanels(contracts);
 }
 
 void ProductionView::BuildSlotCells(const UserMapObjectProduction::SlotList& shown)
@@ -544,6 +552,30 @@ void ProductionView::UpdateBackgrounds(const ContractList& contracts)
     const std::size_t first = static_cast<std::size_t>(CurrentPage() * PageSize());
     for (std::size_t index = 0; index < dragContracts.size() && first + index < contracts.size(); ++index) {
         UpdateBackground(index, contracts[first + index]);
+    }
+}
+
+void ProductionView::UpdateNeedPanels(const ContractList& contracts)
+{
+    const std::size_t first = static_cast<std::size_t>(CurrentPage() * PageSize());
+    for (std::size_t index = 0; index < dragContractsNeedPanels.size() && first + index < contracts.size(); ++index) {
+        WhereNeedPanel* panel = dragContractsNeedPanels[index].Get();
+        if (panel == nullptr) {
+            continue;
+        }
+        const std::optional<ItemCount> result = contracts[first + index]->Result();
+        const std::shared_ptr<Item> item = result.has_value() ? result->GetItem() : nullptr;
+        panel->UpdateVisual(item.get());
+    }
+}
+
+void ProductionView::ControlGreenByTutor(bool byBoost)
+{
+    for (const auto& bg : dragContractsBgs) {
+        SetGreenColor(bg.Get(), false);
+    }
+    if (byBoost) {
+        SetGreenColor(_boostBg.Get(), true);
     }
 }
 

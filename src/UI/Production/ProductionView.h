@@ -36,6 +36,7 @@ class UserMapObject;
 class UserMapObjectProduction;
 class UserMapObjectSlot;
 class UserOfferBuyProductionSlots;
+class WhereNeedPanel;
 
 namespace engine {
 class Image;
@@ -90,6 +91,9 @@ public:
     void RefreshCurrentPage();
     ProductionSlotView* GetProductionSlotViewAt(std::size_t index) const;
     BasicButton* BoostButton() const { return boostButton.Get(); }
+    // The tutorials' own highlight: no contract cell stays green, and the
+    // boost button turns green when the step points at it.
+    void ControlGreenByTutor(bool byBoost);
 
     MapObjectProductionAbstract* Production() const { return _production.Get(); }
     virtual UserMapObjectProduction* Model() const;
@@ -126,6 +130,8 @@ private:
     void OnBoostClick();
     void UpdateBackground(std::size_t index, const std::shared_ptr<::Contract>& contract);
     void UpdateBackgrounds(const ContractList& contracts);
+    // Each cell of the current page marks the orders that ask for its contract's result.
+    void UpdateNeedPanels(const ContractList& contracts);
     void SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract);
     ProductionSlotView* CellOf(const std::shared_ptr<UserMapObjectSlot>& slot) const;
     void RunWithMissingItems(const std::shared_ptr<::Contract>& contract);
@@ -141,6 +147,7 @@ private:
     engine::Handle<MapObjectProductionAbstract> _production;
     std::vector<std::pair<std::weak_ptr<UserMapObjectSlot>, engine::Handle<ProductionSlotView>>> slotViews;
     std::vector<engine::Handle<engine::Image>> dragContractsBgs;
+    std::vector<engine::Handle<WhereNeedPanel>> dragContractsNeedPanels;
     std::vector<std::unique_ptr<engine::CompositeDisposable>> bgsSubs;
     engine::Handle<engine::Image> _boostBg;
     std::shared_ptr<UserOfferBuyProductionSlots> _slotsOffer;

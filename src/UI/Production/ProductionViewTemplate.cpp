@@ -6,6 +6,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/HUD/WhereNeedPanel.h"
 #include "UI/Production/DragItemContract.h"
 #include "UI/Production/DragItemWithTextAndAction.h"
 #include "UI/Production/ProductionBuyMoreSlotsButton.h"
@@ -158,6 +159,10 @@ void AttachContracts(engine::GameObject& root, ProductionView& view)
         cell.basicButton = &node->AddComponent<BasicButton>();
         cell.icon = NodeComponent<engine::Image>(root, path + "/icon");
         cell.drag = &AddDrag(*node, cell.icon.Get(), zone);
+        if (auto* marks = AddAt<WhereNeedPanel>(root, path + "/needPanel")) {
+            marks->car = root.Find(path + "/needPanel/car");
+            marks->train = root.Find(path + "/needPanel/train");
+        }
         view.dragContracts.emplace_back(&cell);
     }
     if (auto* pages = AddAt<TabPagesSelectorDynamic>(root, "pages")) {

@@ -21,6 +21,8 @@
 #include "UI/Production/ProductionView.h"
 #include "UI/Production/StarsPanelView.h"
 #include "UI/Screens/InfoScreen.h"
+#include "User/CarOrders/UserCarOrder.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
@@ -227,6 +229,51 @@ TEST_F(ProductionViewTest, ACellHoldingAStandInContractShowsNoIcon)
     ASSERT_TRUE(cell.icon->GetGameObject().ActiveSelf());
     cell.Init(std::make_shared<ContractFakeBuyBee>(), &view);
     EXPECT_FALSE(cell.icon->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ProductionViewTest, EachContractCellMarksTheCarOrdersThatAskForItsResult)
+{
+    auto board = std::make_shared<UserCarOrders>();
+    auto order = std::make_shared<UserCarOrder>(1);
+    order->NeedItems = {ItemCount(21, 2)};
+    board->All[1] = order;
+    UserCarOrders::Current = board;
+    ProductionView& view = Open();
+    auto marks = [&view](const char* path) {
+        std::vector<bool> shown;
+        for (const auto& cell : view.dragContracts) {
+            shown.push_back(cell->GetGameObject().Find(path)->ActiveSelf());
+        }
+        return shown;
+    };
+    EXPECT_EQ(marks("needPanel"), std::vector<bool>(4, true)) << "every mill contract makes flour";
+    EXPECT_EQ(marks("needPanel/car"), std::vector<bool>(4, true));
+    EXPECT_EQ(marks("needPanel/train"), std::vector<bool>(4, false));
+
+    order->NeedItems = {ItemCount(20, 2)};
+    GiveWheat(1);
+    Tap(0);
+    EXPECT_EQ(marks("needPanel"), std::vector<bool>(4, false)) << "redrawn with the slot row once the order wants wheat";
+    UserCarOrders::Current = nullptr;
+}
+
+TEST_F(ProductionViewTest, TheTutorialsHighlightTakesTheGreenFromTheCellsAndMayGiveItToTheBoost)
+{
+    GiveWheat(4);
+    ProductionView& view = Open();
+    auto colourOf = [](const engine::Component& owner) { return owner.GetGameObject().GetComponent<engine::Image>()->GetColor(); };
+    ASSERT_NE(colourOf(*view.dragContracts[0]), engine::Color::White()) << "wheat and a free slot: green";
+    struct Case {
+        bool ByBoost;
+        bool BoostGreen;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        view.ControlGreenByTutor(c.ByBoost);
+        for (const auto& cell : view.dragContracts) {
+            EXPECT_EQ(colourOf(*cell), engine::Color::White()) << "by boost " << c.ByBoost;
+        }
+        EXPECT_EQ(colourOf(*view.boostButton) != engine::Color::White(), c.BoostGreen) << "by boost " << c.ByBoost;
+    }
 }
 
 // The confirmation of a removal, on the started game's window controller.
