@@ -1,5 +1,7 @@
 #include "integration/DevServerFixture.h"
 
+#include <fstream>
+
 using namespace devserver_wire;
 
 void DevServerTest::SetUp()
@@ -60,4 +62,11 @@ Json DevServerMapTest::FarmRow(const Json& record, int id)
         }
     }
     return nullptr;
+}
+
+void DevServerMapTest::Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change)
+{
+    Json document = Json::parse(ReadFile(path));
+    change(document);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << document.dump();
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 struct Credentials {
@@ -53,4 +55,6 @@ protected:
     Json Changed(const Json& answer) const { return answer["users"][Player.Uid]; }
     // The farm's row of the object in a player record; null when there is none.
     static Json FarmRow(const Json& record, int id);
+    // Changes a JSON file of the server's data folder; before SetUp, the server starts with it.
+    static void Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change);
 };

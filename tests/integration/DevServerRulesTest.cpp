@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -239,13 +237,6 @@ protected:
             settings["buff_active_price"] = {{"2", 20}};
         });
         DevServerMapTest::SetUp();
-    }
-
-    static void Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change)
-    {
-        Json document = Json::parse(ReadFile(path));
-        change(document);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << document.dump();
     }
 
     Json Buffs(const Json& answer) const { return Changed(answer)["buff"]; }

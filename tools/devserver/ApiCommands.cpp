@@ -59,6 +59,15 @@ ApiCommands::ApiCommands(
     , _carOrderRules({CatalogueFile(data, "carorders.json"), CatalogueFile(data, "items.json"),
                          CatalogueFile(data, "levels.json")},
           SecondsNow)
+    , _expansionRules({CatalogueFile(data, "expansions.json"), CatalogueFile(data, "items.json"),
+          CatalogueFile(data, "sett.json"), data.ExpansionBorders()})
+    , _academyRules(CatalogueFile(data, "tree_items.json"))
+    , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json")})
+    , _collectorRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
+                          CatalogueFile(data, "drops.json"), CatalogueFile(data, "bee_hive_tree.json"),
+                          CatalogueFile(data, "dogs.json"), CatalogueFile(data, "hedgehogs.json"),
+                          CatalogueFile(data, "squirrels.json")},
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -82,6 +91,7 @@ ApiCommands::ApiCommands(
         {"contrend", {true, RecordHandler(_productionRules, &ProductionRules::Collect)}},
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
+        {"contrspeedup", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUpByBoost)}},
         {"objaddslot", {true, RecordHandler(_productionRules, &ProductionRules::BuySlot)}},
         {"objgetstar", {true, RecordHandler(_starRules, &StarRules::BuyStar)}},
         {"dropbox", {true, RecordHandler(_starRules, &StarRules::OpenDropBox)}},
@@ -94,7 +104,17 @@ ApiCommands::ApiCommands(
         {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
         {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
         {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
+        {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
+        {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
+        {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
     };
+    for (const std::string& action : _collectorRules.Actions()) {
+        _commands[action] = {true, [this, action](CommandCall& call) {
+                                 return RecordCommand(call, [this, &action](Json& record, const Json& request) {
+                                     return _collectorRules.Run(action, record, request);
+                                 });
+                             }};
+    }
 }
 
 const ApiCommands::Command* ApiCommands::Find(std::string_view action) const

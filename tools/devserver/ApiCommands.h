@@ -2,12 +2,16 @@
 // The game commands of "api.php", by their "action". Adding a command is one
 // line in the table of the constructor and one member that answers it.
 
+#include "tools/devserver/AcademyRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
+#include "tools/devserver/CollectorRules.h"
+#include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
@@ -66,6 +70,10 @@ private:
     StarRules _starRules;
     BuffRules _buffRules;
     CarOrderRules _carOrderRules;
+    ExpansionRules _expansionRules;
+    AcademyRules _academyRules;
+    RewardBoxRules _rewardBoxRules;
+    CollectorRules _collectorRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -1,10 +1,10 @@
 #include "tools/devserver/ProductionRules.h"
 
 #include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace devserver {
@@ -21,37 +21,34 @@ const Json& ArrayOr(const Json& object, std::string_view key)
     return found != object.end() && found->is_array() ? *found : none;
 }
 
-const Json* EntityById(const Json& entities, std::int64_t entityId)
-{
-    if (!entities.is_object()) {
-        return nullptr;
-    }
-    const std::string key = std::to_string(entityId);
-    for (const auto& [section, members] : entities.items()) {
-        if (members.is_object() && members.contains(key) && members[key].is_object()) {
-            return &members[key];
-        }
-    }
-    return nullptr;
-}
+bool IsFree(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
 
-// The entity id of the object's map row; none when the map has no such row.
-std::optional<std::int64_t> RowEntity(const Json& record, int areaId, int objectId)
+// The map object id of the speed-up house of this entity on the home farm; none without one.
+std::optional<std::string> SpeedUpHouseId(const Json& record, std::int64_t houseEntityId)
 {
-    const Json* rows = nullptr;
-    if (record.contains("maps") && record["maps"].is_object() && record["maps"].contains(std::to_string(areaId))) {
-        rows = &ArrayOr(record["maps"][std::to_string(areaId)], "map");
-    }
-    for (const Json& row : rows != nullptr ? *rows : Json::array()) {
-        if (row.is_array() && row.size() > 1 && row[0].is_number_integer() && row[0].get<std::int64_t>() == objectId
-            && row[1].is_number_integer()) {
-            return row[1].get<std::int64_t>();
+    const Json rows = record.contains("maps") && record["maps"].is_object() && record["maps"].contains("1")
+            && record["maps"]["1"].is_object()
+        ? record["maps"]["1"].value("map", Json::array())
+        : Json::array();
+    for (const Json& row : rows.is_array() ? rows : Json::array()) {
+        if (row.is_array() && row.size() > 1 && row[0].is_number_integer() && row[1] == Json(houseEntityId)) {
+            return std::to_string(row[0].get<std::int64_t>());
         }
     }
     return std::nullopt;
 }
 
-bool IsFree(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
+// Charges ready now: the capacity less one per charge time still to wait until full.
+std::int64_t ReadyCharges(const Json& house, std::int64_t now)
+{
+    const std::int64_t capacity = IntegerField(house, "s").value_or(0);
+    const std::int64_t chargeTime = IntegerField(house, "r").value_or(0);
+    const std::int64_t untilFull = IntegerField(house, "etm").value_or(0) - now;
+    if (untilFull <= 0) {
+        return std::max<std::int64_t>(0, capacity);
+    }
+    return chargeTime > 0 ? std::clamp<std::int64_t>(capacity - (untilFull + chargeTime - 1) / chargeTime, 0, capacity) : 0;
+}
 
 void Free(Json& slot)
 {
@@ -70,8 +67,8 @@ std::optional<ProductionRules::Building> ProductionRules::FindBuilding(
         error = "the command needs \"areaid\" and a positive object \"id\"";
         return std::nullopt;
     }
-    const auto entityId = RowEntity(record, static_cast<int>(*areaId), static_cast<int>(*id));
-    const Json* entity = entityId ? EntityById(_catalogue.Entities, *entityId) : nullptr;
+    const auto entityId = RecordLookups::RowEntity(record, static_cast<int>(*areaId), static_cast<int>(*id));
+    const Json* entity = entityId ? RecordLookups::EntityById(_catalogue.Entities, *entityId) : nullptr;
     if (entity == nullptr) {
         error = "the command names no building of the map";
         return std::nullopt;
@@ -129,34 +126,6 @@ const Json* ProductionRules::Contract(std::int64_t contractId) const
         return nullptr;
     }
     return &_catalogue.Contracts[key];
-}
-
-Json ProductionRules::DropItems(std::int64_t dropId, int depth) const
-{
-    Json items = Json::array();
-    const std::string key = std::to_string(dropId);
-    // Drops name drops: a loop in the catalogue must not run away.
-    if (depth > 4 || !_catalogue.Drops.is_object() || !_catalogue.Drops.contains(key)) {
-        return items;
-    }
-    const Json& drop = _catalogue.Drops[key];
-    const Json counts = drop.value("cnt", Json::object());
-    const Json sources = drop.value("it", Json::object());
-    for (const auto& [position, source] : sources.items()) {
-        const std::string text = source.is_string() ? source.get<std::string>() : std::string();
-        const auto colon = text.find(':');
-        const std::string kind = text.substr(0, colon);
-        const std::int64_t id = colon == std::string::npos ? 0 : std::atoll(text.c_str() + colon + 1);
-        const std::int64_t count = IntegerField(counts, position).value_or(0);
-        if (kind == "items" && count > 0) {
-            items.push_back(Json{{"id", id}, {"cnt", count}});
-        } else if (kind == "drops") {
-            for (Json& nested : DropItems(id, depth + 1)) {
-                items.push_back(std::move(nested));
-            }
-        }
-    }
-    return items;
 }
 
 bool ProductionRules::IsCurrency(std::int64_t itemId) const
@@ -233,7 +202,7 @@ Json ProductionRules::Collect(Json& record, const Json& request) const
         return ErrorAnswer("contrend names no finished contract");
     }
     const Json* contract = Contract(IntegerField(*slot, "cid").value_or(0));
-    const Json drop = contract != nullptr ? DropItems(IntegerField(*contract, "dropmain").value_or(0)) : Json::array();
+    const Json drop = contract != nullptr ? RecordLookups::DropItems(_catalogue.Drops, IntegerField(*contract, "dropmain").value_or(0)) : Json::array();
     for (const Json& item : drop) {
         HeldItems::Add(record, IntegerField(item, "id").value_or(0), IntegerField(item, "cnt").value_or(0));
     }
@@ -286,6 +255,74 @@ Json ProductionRules::SpeedUp(Json& record, const Json& request) const
     HeldItems::Add(record, itemId, -paid);
     (*slot)["tm"] = now - SpeedUpDelta;
     return Accept(record, *building);
+}
+
+std::int64_t ProductionRules::BoostTicket(const Json& houseEntity) const
+{
+    if (const std::int64_t own = IntegerField(houseEntity, "speedup_ticket").value_or(0); own > 0) {
+        return own;
+    }
+    return RecordLookups::ItemIdByCode(_catalogue.Items, "ticket_crop");
+}
+
+bool ProductionRules::PayBoost(Json& record, std::int64_t houseEntityId, const Json& houseEntity, std::int64_t count) const
+{
+    const std::int64_t ticket = BoostTicket(houseEntity);
+    const std::int64_t held = ticket > 0 ? HeldItems::Count(record, ticket) : 0;
+    const std::int64_t now = _clock();
+    const auto houseId = SpeedUpHouseId(record, houseEntityId);
+    const Json houses = record.value("suh", Json::object());
+    const std::int64_t charges = houseId && houses.is_object() ? ReadyCharges(houses.value(*houseId, Json::object()), now) : 0;
+    if (held + charges < count) {
+        return false;
+    }
+    const std::int64_t fromItems = std::min(held, count);
+    HeldItems::Add(record, ticket, -fromItems);
+    if (const std::int64_t fromHouse = count - fromItems; fromHouse > 0) {
+        Json& entry = record["suh"][*houseId];
+        entry["etm"] = std::max(IntegerField(entry, "etm").value_or(0), now) + IntegerField(entry, "r").value_or(0) * fromHouse;
+    }
+    return true;
+}
+
+Json ProductionRules::SpeedUpByBoost(Json& record, const Json& request) const
+{
+    std::string error;
+    auto building = FindBuilding(record, request, request, error);
+    if (!building) {
+        return ErrorAnswer(error);
+    }
+    Json* slot = SlotOf(*building, static_cast<int>(IntegerField(request, "sid").value_or(0)));
+    const std::int64_t now = _clock();
+    const std::int64_t left = slot != nullptr && !IsFree(*slot) ? IntegerField(*slot, "tm").value_or(0) - now : 0;
+    if (left <= 0) {
+        return ErrorAnswer("contrspeedup names no running contract");
+    }
+    const std::int64_t houseEntityId = IntegerField(*building->Entity, "speedup").value_or(0);
+    const Json* houseEntity = houseEntityId > 0 ? RecordLookups::EntityById(_catalogue.Entities, houseEntityId) : nullptr;
+    if (houseEntity == nullptr) {
+        return ErrorAnswer("contrspeedup: the building has no speed-up house");
+    }
+    const bool tutorial = IntegerField(request, "tutor").value_or(0) == 1;
+    const std::int64_t count = std::max<std::int64_t>(1, IntegerField(*building->Entity, "ticket_count").value_or(1));
+    const bool hadHouse = record.contains("suh");
+    if (!tutorial && !PayBoost(record, houseEntityId, *houseEntity, count)) {
+        return ErrorAnswer("contrspeedup is not paid");
+    }
+    // A queue moves forward by the time saved.
+    if (IntegerField(*building->Entity, "is_queue").value_or(0) == 1) {
+        for (Json& other : building->Entry["slot"]) {
+            if (&other != slot && !IsFree(other) && IntegerField(other, "tm").value_or(0) > now) {
+                other["tm"] = std::max<std::int64_t>(0, IntegerField(other, "tm").value_or(0) - left);
+            }
+        }
+    }
+    (*slot)["tm"] = now;
+    Json answer = Accept(record, *building);
+    if (hadHouse || record.contains("suh")) {
+        RecordLookups::ChangedUser(answer, record)["suh"] = record.value("suh", Json::object());
+    }
+    return answer;
 }
 
 Json ProductionRules::BuySlot(Json& record, const Json& request) const

@@ -1,6 +1,6 @@
 #pragma once
 // The game server's rules for the production commands ("contrstrt",
-// "contrend", "contrdel", "contrendforce", "objaddslot") on a stored player
+// "contrend", "contrdel", "contrendforce", "contrspeedup", "objaddslot") on a stored player
 // record. A building's slots live on its object entry of the record
 // ("maps"/<area>/"objects"/<id>: "c" the slot count, "slot" the list of
 // {"id", "cid", "tm"}, cid 0 for a free slot). Each command is checked against
@@ -35,6 +35,10 @@ public:
     Json Collect(Json& record, const Json& request) const;
     Json Cancel(Json& record, const Json& request) const;
     Json SpeedUp(Json& record, const Json& request) const;
+    // Ends a running contract for the building's ticket count, paid with the
+    // ticket items first and the rest with charges of its speed-up house
+    // (the record's "suh"); free during the tutorial.
+    Json SpeedUpByBoost(Json& record, const Json& request) const;
     Json BuySlot(Json& record, const Json& request) const;
 
 private:
@@ -52,9 +56,11 @@ private:
     int SlotCount(const Building& building) const;
     const Json& Level(const Building& building) const;
     const Json* Contract(std::int64_t contractId) const;
-    // The items of a drop by id, nested drops included.
-    Json DropItems(std::int64_t dropId, int depth = 0) const;
     bool IsCurrency(std::int64_t itemId) const;
+    // The ticket item standing in for one charge of the house: its own, else the crop ticket.
+    std::int64_t BoostTicket(const Json& houseEntity) const;
+    // Takes `count` tickets' worth from the player: items first, then house charges; false when short.
+    bool PayBoost(Json& record, std::int64_t houseEntityId, const Json& houseEntity, std::int64_t count) const;
     // Writes the entry back and answers the items and the entry.
     static Json Accept(Json& record, const Building& building);
 

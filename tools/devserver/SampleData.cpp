@@ -38,7 +38,9 @@ bool SampleData::Load(const std::filesystem::path& folder, std::string& error)
 {
     return ReadObject(folder / "server.json", _serverSettings, error)
         && ReadObject(folder / "player.json", _playerTemplate, error)
-        && LoadStaticFiles(folder / "static", error);
+        && LoadStaticFiles(folder / "static", error)
+        && (!std::filesystem::exists(folder / "expansion_borders.json")
+            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error));
 }
 
 const StaticFile* SampleData::FindFile(std::string_view name) const

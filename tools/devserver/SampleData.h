@@ -1,7 +1,9 @@
 #pragma once
 // The data folder the server answers from: "server.json" (the start-up
 // settings and feature flags), "player.json" (the record every new player
-// starts with) and the static data files under "static/", each with its CRC.
+// starts with), the static data files under "static/", each with its CRC, and
+// the server's own layout of the farm's expansions, "expansion_borders.json"
+// (optional: the client's catalogue does not say which land borders which).
 
 #include "tools/devserver/JsonFields.h"
 
@@ -26,6 +28,9 @@ public:
     const StaticFile* FindFile(std::string_view name) const;
     const Json& ServerSettings() const { return _serverSettings; }
     const Json& PlayerTemplate() const { return _playerTemplate; }
+    // Expansion id to the land it borders (0 the farm's starting land, else
+    // expansion ids); empty without the file.
+    const Json& ExpansionBorders() const { return _expansionBorders; }
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
     std::string WebSocketVhost() const;
@@ -35,6 +40,7 @@ private:
 
     Json _serverSettings;
     Json _playerTemplate;
+    Json _expansionBorders = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 

@@ -3,6 +3,8 @@
 
 #include "Map/MapObjects/GroundCollectorAnimal.h"
 
+class MapObjectTruffelGlade;
+
 class Dog : public GroundCollectorAnimal {
 public:
     // Where the dog is in its trip; the states of every ground animal.
@@ -11,6 +13,13 @@ public:
     static constexpr const char* FEMALE = "f";
     static constexpr const char* MALE = "m";
     static constexpr int SortingOrderInsideValue = 6;
+
+    // The dog's index becomes i + 1 and its look starts loading.
+    void SetDogIndexAndSpawn(int i) { SetIndexAndSpawn(i); }
+    // Claims the glade and walks out to it.
+    engine::Promise<void> GoToTruffelGlade(MapObjectTruffelGlade& truffelGlade);
+    // Frees the glade the dog has claimed.
+    void ResetCurMushroomGlade() { ResetCurTarget(); }
 
 protected:
     std::string LookPrefix() const override { return "Entities/dog_"; }

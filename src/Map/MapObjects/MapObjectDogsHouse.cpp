@@ -2,6 +2,7 @@
 
 #include "Map/MapBase.h"
 #include "Map/MapObjects/Dog.h"
+#include "Map/MapObjects/MapObjectTruffelGlade.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
@@ -18,6 +19,11 @@ bool MapObjectDogsHouse::IsKindTarget(const ::UserMapObject& model) const
 bool MapObjectDogsHouse::IsKindHouse(const ::UserMapObject& model) const
 {
     return dynamic_cast<const UserMapObjectAnimalCollectorHouse*>(&model) != nullptr;
+}
+
+MapObjectTruffelGlade* MapObjectDogsHouse::TryGetRandomTruffelGlade() const
+{
+    return dynamic_cast<MapObjectTruffelGlade*>(TryGetRandomTarget());
 }
 
 GroundCollectorAnimal& MapObjectDogsHouse::CreateAnimal(MapBase& map) { return map.CreateIsoObject<Dog>({1, 1}); }

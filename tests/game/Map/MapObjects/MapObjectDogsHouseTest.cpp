@@ -10,6 +10,7 @@
 #include "Map/MapObjects/Dog.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
+#include "Map/MapObjects/MapObjectTruffelGlade.h"
 #include "Static/Areas/Areas.h"
 #include "User/AllUsers.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -67,7 +68,7 @@ protected:
     static void SetDogs(int count)
     {
         Game::User->Dogs->AnimalsCount = count;
-        House().UpdateAnimals();
+        House().UpdateDogs();
     }
     static GroundCollectorAnimal& FirstDog()
     {
@@ -113,6 +114,39 @@ TEST_F(MapObjectDogsHouseTest, TheHouseShowsAsManyDogsAsTheOwnerHasInIndexOrder)
     Frame();
     EXPECT_EQ(House().AnimalsCount(), 1);
     EXPECT_FALSE(second.IsAlive()) << "the extra dog leaves the map";
+}
+
+TEST_F(MapObjectDogsHouseTest, AGladeIsOfferedOnlyWhileNoDogHasClaimedIt)
+{
+    auto* glade = dynamic_cast<MapObjectTruffelGlade*>(&Glade());
+    ASSERT_NE(glade, nullptr) << "the factory made no truffle glade";
+    EXPECT_EQ(House().TryGetRandomTruffelGlade(), glade);
+    EXPECT_EQ(House().GetDogPoint(0), nullptr) << "the house's art has no places";
+
+    SetDogs(1);
+    auto& dog = dynamic_cast<Dog&>(FirstDog());
+    EXPECT_EQ(glade->Claimant.Get(), &dog);
+    EXPECT_EQ(House().TryGetRandomTruffelGlade(), nullptr) << "the one glade is claimed";
+
+    dog.ResetCurMushroomGlade();
+    EXPECT_FALSE(glade->Claimant.IsAlive());
+    EXPECT_EQ(House().TryGetRandomTruffelGlade(), glade);
+    dog.GoToTruffelGlade(*glade);
+    EXPECT_EQ(glade->Claimant.Get(), &dog);
+    EXPECT_EQ(dog.State, DogState::ToTarget);
+}
+
+TEST_F(MapObjectDogsHouseTest, ADogSpawnedWithAnIndexLoadsTheLookOfItsArmature)
+{
+    SetDogs(1);
+    auto& dog = dynamic_cast<Dog&>(FirstDog());
+    AddArt("Entities/dog_m", [](engine::GameObject& root) { engine::GameObject::Create("male", &root); });
+    dog.SetDogIndexAndSpawn(1);
+    Frames(3);
+    EXPECT_EQ(dog.Index(), 2);
+    EXPECT_EQ(dog.GetArmatureName(), Dog::MALE);
+    ASSERT_NE(dog.Content(), nullptr) << "the look arrived";
+    EXPECT_NE(dog.Content()->Find("male"), nullptr) << "the second dog's look is the male one";
 }
 
 TEST_F(MapObjectDogsHouseTest, AFriendsHouseShowsTheFriendsDogsNotThePlayers)

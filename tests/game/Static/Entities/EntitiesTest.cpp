@@ -41,7 +41,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 
     EXPECT_EQ(log.Count(LogLevel::Debug, "Entities parsed"), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u);
-    EXPECT_EQ(entities.All->size(), 16u);
+    EXPECT_EQ(entities.All->size(), 18u);
     EXPECT_NE(Get<EntityPreset>(100), nullptr);
     EXPECT_TRUE(Get(100)->IsPresetRemovable());
     EXPECT_EQ(Get<EntityIsland>(120)->LocationId, 101);
@@ -54,6 +54,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(Get<EntitySpeedupHouse>(360)->SpeedupItem(), Game::Static->Items->TicketCrop());
     EXPECT_EQ(entities.Get(600)->Type, "party");
     EXPECT_EQ(entities.Get("Mill"), entities.Get(300));
+    EXPECT_EQ(entities.Get("DogsHouse"), entities.Get(380));
 
     auto field = Get<EntityField>(200);
     EXPECT_EQ(Ids(field->Contracts), (std::vector<int>{1, 2}));
