@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
@@ -200,8 +201,11 @@ bool MapObjectOrdersBoard::IsOwnerCurrent() const
 
 UserCarOrders* MapObjectOrdersBoard::OwnerOrders() const
 {
-    // Only the current player's board is known; a friend's farm shows none.
-    return IsOwnerCurrent() ? UserCarOrders::Current.get() : nullptr;
+    // The board of the farm's owner; a friend has none, so a friend's farm shows none.
+    const UserData* owner = UserMapObject != nullptr && UserMapObject->UserMap != nullptr
+        ? MapObjectFeatures::PlayerOfUid(UserMapObject->UserMap->OwnerUid())
+        : nullptr;
+    return owner != nullptr ? owner->CarOrders.get() : nullptr;
 }
 
 void MapObjectOrdersBoard::OnDestroy()

@@ -8,6 +8,7 @@
 #include "Map/MapEvents.h"
 #include "Map/MapHome.h"
 #include "Map/MapObjects/CarMovableLogic.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/SkinItem.h"
@@ -420,9 +421,10 @@ void MapObjectOrdersBoardCar::PlaySoundOnClick()
 
 UserCarOrders* MapObjectOrdersBoardCar::OwnerOrders() const
 {
-    // Only the current player's board is known; a friend's farm shows none.
+    // The board of the farm's owner; a friend has none, so a friend's farm shows none.
     const MapBase* map = Container();
-    return map != nullptr && map->IsHome() ? UserCarOrders::Current.get() : nullptr;
+    const UserData* owner = map != nullptr ? MapObjectFeatures::PlayerOfUid(map->UserMap().OwnerUid()) : nullptr;
+    return owner != nullptr ? owner->CarOrders.get() : nullptr;
 }
 
 bool MapObjectOrdersBoardCar::IsMoving() const

@@ -12,9 +12,12 @@
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/EstateOrders/UserEstateOrders.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Train/UserTrainOrders.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,12 @@ TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
     EXPECT_EQ(other->Items, nullptr);
     EXPECT_EQ(other->MobileCode, nullptr);
     EXPECT_NE(other->UserStories, nullptr);
+    EXPECT_NE(me->CarOrders, nullptr);
+    EXPECT_NE(me->EstateOrders, nullptr);
+    EXPECT_EQ(other->CarOrders, nullptr) << "a friend's board is not known";
+    EXPECT_EQ(other->EstateOrders, nullptr);
+    ASSERT_NE(other->TrainOrders, nullptr) << "every player has a train";
+    EXPECT_NE(other->TrainOrders, me->TrainOrders);
 }
 
 TEST_F(UserDataTest, TheCurrentPlayerIsFreedOnlyWhenForcedEvenWhileCached)

@@ -5,6 +5,7 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Game.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
@@ -37,7 +38,7 @@ protected:
 
     MapObjectOrdersBoardCarTest()
     {
-        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
         CatalogueFixture::Load({{"entity.json", R"({"production": {"220": {"id": 220, "#id": "CarOrders", "lvls": {"1": {}}}}})"}});
         AddArt(Farm().GetAssetPath(EntityOf(BOARD)->ModelName()), [](engine::GameObject& root) {
             for (int i = 0; i < MapObjectOrdersBoard::ROWS; ++i) {
@@ -53,7 +54,7 @@ protected:
     ~MapObjectOrdersBoardCarTest() override
     {
         Game::AllUsers.reset();
-        UserCarOrders::Current.reset();
+        Game::User->CarOrders.reset();
     }
 
     static MapObjectOrdersBoardCar& Car()
@@ -68,7 +69,7 @@ protected:
         EXPECT_NE(board, nullptr) << "the factory made no order board";
         return *board;
     }
-    static UserCarOrders& Orders() { return *UserCarOrders::Current; }
+    static UserCarOrders& Orders() { return *Game::User->CarOrders; }
     static std::shared_ptr<UserCarOrder> AddOrder(int id, std::int64_t waitSeconds = 0)
     {
         auto order = std::make_shared<UserCarOrder>(id);
