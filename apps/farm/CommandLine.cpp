@@ -31,7 +31,7 @@ std::optional<engine::LogLevel> ParseLevel(const std::string& text)
 const char* CommandLine::Usage()
 {
     return "usage: farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S] "
-           "[--fixed-step MS] [--screenshot FILE] [--input-script FILE] [--log-level debug|info|warning|error]";
+           "[--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE] [--log-level debug|info|warning|error]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -44,6 +44,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--frames", [&](const std::string& v) { return ParseNumber(v, line.Frames.emplace()) && *line.Frames > 0; }},
         {"--seconds", [&](const std::string& v) { return ParseNumber(v, line.Seconds.emplace()) && *line.Seconds > 0; }},
         {"--fixed-step", [&](const std::string& v) { return ParseNumber(v, line.FixedStepMs.emplace()) && *line.FixedStepMs > 0; }},
+        {"--seed", [&](const std::string& v) { return ParseNumber(v, line.Seed.emplace()); }},
         {"--screenshot", [&](const std::string& v) { line.Screenshot = v; return !v.empty(); }},
         {"--input-script", [&](const std::string& v) { line.InputScript = v; return !v.empty(); }},
         {"--log-level", [&](const std::string& v) {

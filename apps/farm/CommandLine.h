@@ -1,11 +1,12 @@
 #pragma once
 // The client's command line:
 //   farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S]
-//        [--fixed-step MS] [--screenshot FILE] [--input-script FILE]
+//        [--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE]
 //        [--log-level debug|info|warning|error]
 
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct CommandLine {
     std::optional<int> Frames;
     std::optional<double> Seconds;
     std::optional<int> FixedStepMs;
+    // Seeds the game's source of chance, so that a run can be repeated.
+    std::optional<std::uint32_t> Seed;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
     engine::LogLevel LogLevel = engine::LogLevel::Info;

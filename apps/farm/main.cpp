@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/AppFolders.h"
 #include "engine/io/Settings.h"
@@ -72,6 +73,9 @@ void RunLoop(engine::Application& application, const CommandLine& line)
 int Run(const CommandLine& line)
 {
     auto script = ReadInputScript(line);
+    if (line.Seed) {
+        engine::Random::Seed(*line.Seed);
+    }
     int minimumLevel = static_cast<int>(line.LogLevel);
     engine::Log::AddSink([minimumLevel](engine::LogLevel level, std::string_view text) {
         if (static_cast<int>(level) >= minimumLevel) {

@@ -76,7 +76,7 @@ bool ServerDataUpdater::ApplyForceChangeUid(const BaseApiResponse& response)
     if (!change || !change->uid || !change->auth_key) {
         return true;
     }
-    ForceChangeUid(*change->uid, *change->auth_key);
+    OnForceChangeUid(*change->uid, *change->auth_key);
     return false;
 }
 
@@ -96,13 +96,13 @@ bool ServerDataUpdater::ApplyMessage(const BaseApiResponse& response)
 bool ServerDataUpdater::RunCommand(const std::string& command, const std::vector<std::string>& arguments)
 {
     if (command == FORCE_CHANGE_UID && arguments.size() >= 2) {
-        ForceChangeUid(arguments[0], arguments[1]);
+        OnForceChangeUid(arguments[0], arguments[1]);
         return false;
     }
     return true;
 }
 
-void ServerDataUpdater::ForceChangeUid(const std::string& uid, const std::string& authKey)
+void ServerDataUpdater::OnForceChangeUid(const std::string& uid, const std::string& authKey)
 {
     // The credentials themselves never reach the log.
     engine::Log::Write(engine::LogLevel::Info, "[ServerDataUpdater] Forced change of account");

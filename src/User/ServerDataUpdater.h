@@ -68,7 +68,7 @@ private:
 
     void RaiseUser(const std::string& uid, const ServerUser& record);
     // Stores the new credentials and reloads the game with a new session.
-    static void ForceChangeUid(const std::string& uid, const std::string& authKey);
+    static void OnForceChangeUid(const std::string& uid, const std::string& authKey);
     // False when the command changed the account.
     static bool RunCommand(const std::string& command, const std::vector<std::string>& arguments);
     // Opens the payment's reward window, then settles PaymentPromise.

@@ -29,12 +29,14 @@
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/Buffs/UserBuffs.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/Delivery/UserDelivery.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Chat/UserChat.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
+#include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
@@ -52,6 +54,7 @@
 #include "User/Stats/UserStats.h"
 #include "User/Story/UserStories.h"
 #include "User/Support/UserSupport.h"
+#include "User/Train/UserTrainOrders.h"
 #include "User/UserActions.h"
 #include "User/UserItems.h"
 #include "User/UserRecordSections.h"
@@ -164,6 +167,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     if (!_isCurrentModel) {
         Level = LevelById(FIRST_LEVEL);
     }
+    TrainOrders = std::make_shared<UserTrainOrders>();
     UserEstate = std::make_shared<::UserEstate>(*this);
     Bees = std::make_shared<UserBees>(*this);
     Hedgehogs = std::make_shared<UserHedgehogs>(*this);
@@ -202,10 +206,12 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Rating = std::make_shared<UsersRating>();
     Notifications = std::make_shared<UserNotifications>();
     Actions = std::make_shared<UserActions>();
+    EstateOrders = std::make_shared<UserEstateOrders>();
     UserGifts = std::make_shared<::UserGifts>();
     MobileCode = std::make_shared<UserMobileCode>();
     Chat = std::make_shared<UserChat>();
     Bank = std::make_shared<UserBank>();
+    CarOrders = std::make_shared<UserCarOrders>();
     Shop = std::make_shared<UserShop>();
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);

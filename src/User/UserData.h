@@ -35,10 +35,12 @@ class UserAnimalCollector;
 class UserBank;
 class UserBees;
 class UserBuffs;
+class UserCarOrders;
 class UserChannels;
 class UserChat;
 class UserCommunities;
 class UserEstate;
+class UserEstateOrders;
 class DynamicStatic;
 class EventSchedules;
 class UserFriends;
@@ -69,6 +71,7 @@ class UserOfferEnergyStorm;
 class UserOffers;
 class UserQuestsAbstract;
 class UserStoryEnergy;
+class UserTrainOrders;
 class UserSupport;
 class UsersRating;
 struct ItemCount;
@@ -148,12 +151,16 @@ public:
     std::shared_ptr<UserAnimalCollector> Dogs;
     std::shared_ptr<::DynamicStatic> DynamicStatic;
     std::shared_ptr<::UserStories> UserStories;
+    // Every player has a train: a friend's farm shows the friend's.
+    std::shared_ptr<UserTrainOrders> TrainOrders;
     std::shared_ptr<UserSockets> Sockets;
     // Made by the first record with a "channels" section, for any player.
     std::shared_ptr<UserChannels> Channels;
     std::shared_ptr<UserItems> Items;
     std::shared_ptr<UserAds> Ads;
     std::shared_ptr<UserBuffs> Buffs;
+    // The current player only: the car-order board ("cordr2").
+    std::shared_ptr<UserCarOrders> CarOrders;
     // The current player only.
     std::shared_ptr<UserDelivery> Delivery;
     // The star progress of the production entities ("objst").
@@ -193,6 +200,8 @@ public:
     std::shared_ptr<UserOffers> Offers;
     // The current player only.
     std::shared_ptr<UserActions> Actions;
+    // The current player only: the helicopter orders.
+    std::shared_ptr<UserEstateOrders> EstateOrders;
     // The current player only.
     std::shared_ptr<UserBank> Bank;
     // The current player only.

@@ -233,11 +233,7 @@ void UserRecordSections::ApplyStarsAndDropBox(UserData& user, const ServerUser& 
 
 void UserRecordSections::ApplyCarOrders(UserData& user, const ServerUser& record)
 {
-    if (!user.IsCurrent()) {
-        return;
+    if (user.CarOrders != nullptr) {
+        user.CarOrders->Update(record.CarOrders ? &*record.CarOrders : nullptr);
     }
-    if (UserCarOrders::Current == nullptr) {
-        UserCarOrders::Current = std::make_shared<UserCarOrders>();
-    }
-    UserCarOrders::Current->Update(record.CarOrders ? &*record.CarOrders : nullptr);
 }

@@ -7,13 +7,17 @@
 #include "Network/Queries/Operations/Api/User/SettingsSetOperation.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
+#include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
+#include "User/Offers/UserOfferMoneyBox.h"
 
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <set>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -444,6 +448,28 @@ void UserSettings::RemoveNewEntity(const std::shared_ptr<Entity>& entity)
 }
 
 bool UserSettings::HasEntityNotif(const Entity& entity) const { return _entitiesDictionary.contains(entity.ModelId); }
+
+int UserSettings::GetNewEntitiesCountForBookmark(const std::vector<std::shared_ptr<ShopItemEntity>>& items) const
+{
+    // Counted by model id: several entries of one model make one new thing.
+    std::set<std::string> shown;
+    for (const auto& item : items) {
+        const std::shared_ptr<Entity> entity = item != nullptr ? item->Entity() : nullptr;
+        if (entity != nullptr && HasEntityNotif(*entity)) {
+            shown.insert(entity->ModelId);
+        }
+    }
+    return static_cast<int>(shown.size());
+}
+
+std::string UserSettings::MoneyBoxKey(const UserOfferMoneyBox& moneyBox)
+{
+    const auto& members = TolerantEnumMembers<MoneyBoxType>::Members;
+    const auto member = std::find_if(
+        members.begin(), members.end(), [&moneyBox](const auto& entry) { return entry.Member == moneyBox.BoxType; });
+    const std::string_view boxName = member != members.end() ? member->Name : std::string_view();
+    return moneyBox.Type + "_" + std::string(boxName) + "_" + std::to_string(moneyBox.Id);
+}
 
 void UserSettings::Mark(const std::shared_ptr<Entity>& entity)
 {

@@ -23,6 +23,8 @@
 
 class Contract;
 class Entity;
+class ShopItemEntity;
+class UserOfferMoneyBox;
 
 class UserSettings {
 public:
@@ -270,12 +272,19 @@ public:
     void AddNewEntities(const EntityList& entities);
     void RemoveNewEntity(const std::shared_ptr<Entity>& entity);
     int GetNewEntitiesCount() const { return static_cast<int>(_entitiesDictionary.size()); }
+    // The marked model ids that some of the shop entries shows: a shop tab's counter.
+    int GetNewEntitiesCountForBookmark(const std::vector<std::shared_ptr<ShopItemEntity>>& items) const;
     bool HasEntityNotif(const Entity& entity) const;
 
     // --- Flowers-event dialogs, by event week
 
     void SaveFlowersDialog(int week, bool isEnd);
     bool WasFlowerDialog(int week, bool isEnd) const;
+
+    // --- Money boxes, one flag per offer and box kind
+
+    void SetMoneyBoxShown(const UserOfferMoneyBox& moneyBox, bool value) { SetFlag(MoneyBoxKey(moneyBox), value); }
+    bool GetMoneyBoxShown(const UserOfferMoneyBox& moneyBox) const { return GetFlag(MoneyBoxKey(moneyBox)); }
 
     // Replaced when the server sends a list.
     void UpdateSnLinks(const std::optional<std::vector<std::string>>& links);
@@ -296,6 +305,8 @@ private:
     const engine::json::Value* Find(std::string_view key) const;
     bool GetFlag(std::string_view key) const { return Get<int>(key) > 0; }
     void SetFlag(std::string_view key, bool value) { Set(key, value ? 1 : 0, true); }
+    // The offer's type, its box kind's name and its id, joined by "_".
+    static std::string MoneyBoxKey(const UserOfferMoneyBox& moneyBox);
     // None for an absent key, null or a value that is no text.
     std::optional<std::string> GetText(std::string_view key) const;
 

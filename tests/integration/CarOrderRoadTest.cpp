@@ -25,7 +25,7 @@ constexpr int ROAD_COINS = 1;
 class CarOrderRoadTest : public GameStartFixture {
 protected:
     CarOrderRoadTest() : GameStartFixture("car-orders") {}
-    ~CarOrderRoadTest() override { UserCarOrders::Current.reset(); }
+    ~CarOrderRoadTest() override { Game::User->CarOrders.reset(); }
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 };
@@ -34,8 +34,8 @@ TEST_F(CarOrderRoadTest, ASentOrderComesBackWithItsRewardAndItsSlotsNextOrder)
 {
     engine::SceneManager::LoadScene(std::string(GameScenes::START));
     ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
-    ASSERT_NE(UserCarOrders::Current, nullptr);
-    UserCarOrders& board = *UserCarOrders::Current;
+    ASSERT_NE(Game::User->CarOrders, nullptr);
+    UserCarOrders& board = *Game::User->CarOrders;
     ASSERT_EQ(board.All.size(), 3u);
     const std::shared_ptr<UserCarOrder> order = board.GetById(1);
     ASSERT_NE(order->Source, nullptr) << "the customer comes from the catalogue";

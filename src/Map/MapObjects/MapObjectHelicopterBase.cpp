@@ -124,7 +124,7 @@ void MapObjectHelicopterBase::CheckAlarm()
     if (Disposed || !alarmIcon.IsAlive()) {
         return;
     }
-    const UserEstateOrders* orders = UserEstateOrders::Current.get();
+    const UserEstateOrders* orders = Game::User != nullptr ? Game::User->EstateOrders.get() : nullptr;
     StopStartAnim(orders != nullptr && orders->NeedAlarm() && IsOwnerCurrent());
 }
 

@@ -64,7 +64,7 @@ void MapObjectOrdersBoard::UpdateByUserMapObject(
         if (Game::User != nullptr && Game::User->Items != nullptr) {
             _itemsUpdated = Game::User->Items->Updated.Subscribe(refresh);
         }
-        if (UserCarOrders* orders = OwnerOrders()) {
+        if (UserCarOrders* orders = PlayerOrders()) {
             _ordersUpdated = orders->Updated.Subscribe(refresh);
         }
     }
@@ -79,7 +79,7 @@ void MapObjectOrdersBoard::UpdateLists()
     RemoveExpiredOrders();
     int all = 0;
     int ready = 0;
-    if (const UserCarOrders* orders = OwnerOrders()) {
+    if (const UserCarOrders* orders = PlayerOrders()) {
         for (const auto& [id, order] : orders->All) {
             ++all;
             if (order != nullptr && order->CanSend(false, nullptr) && order->TimeLeft() < 1) {
@@ -98,7 +98,7 @@ void MapObjectOrdersBoard::UpdateLists()
 
 void MapObjectOrdersBoard::RemoveExpiredOrders() const
 {
-    const UserCarOrders* orders = IsOwnerCurrent() ? OwnerOrders() : nullptr;
+    const UserCarOrders* orders = IsOwnerCurrent() ? PlayerOrders() : nullptr;
     if (orders == nullptr) {
         return;
     }
@@ -198,11 +198,7 @@ bool MapObjectOrdersBoard::IsOwnerCurrent() const
     return UserMapObject != nullptr && UserMapObject->UserMap != nullptr && UserMapObject->UserMap->IsOwnerCurrent();
 }
 
-UserCarOrders* MapObjectOrdersBoard::OwnerOrders() const
-{
-    // Only the current player's board is known; a friend's farm shows none.
-    return IsOwnerCurrent() ? UserCarOrders::Current.get() : nullptr;
-}
+UserCarOrders* MapObjectOrdersBoard::PlayerOrders() { return Game::User != nullptr ? Game::User->CarOrders.get() : nullptr; }
 
 void MapObjectOrdersBoard::OnDestroy()
 {

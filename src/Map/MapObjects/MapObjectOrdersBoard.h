@@ -38,13 +38,15 @@ public:
     void ResetOrdersCount();
     void UpdateAfterContent() override;
 
+    // The signed-in player's car orders, on every farm: a friend has none of
+    // their own, and a friend's board counts, and its car mirrors, the player's.
+    static UserCarOrders* PlayerOrders();
+
 protected:
     void OnDestroy() override;
 
 private:
     bool IsOwnerCurrent() const;
-    // The orders of the farm's owner; none for a player without them.
-    UserCarOrders* OwnerOrders() const;
     void ShowRows(int all, int ready) const;
     // Time-limited orders whose window closed are removed, so the server replaces them.
     void RemoveExpiredOrders() const;

@@ -89,7 +89,7 @@ std::string MapObjectOrdersBoardCar::GetSkinName(const std::string& name)
 
 bool MapObjectOrdersBoardCar::IsDelivering() const
 {
-    const UserCarOrders* orders = OwnerOrders();
+    const UserCarOrders* orders = MapObjectOrdersBoard::PlayerOrders();
     return IsMoving() || (orders != nullptr && orders->WaitingForReward);
 }
 
@@ -162,7 +162,7 @@ void MapObjectOrdersBoardCar::RestoreState()
     if (_driving || Disposed) {
         return;
     }
-    const UserCarOrders* orders = OwnerOrders();
+    const UserCarOrders* orders = MapObjectOrdersBoard::PlayerOrders();
     const MapBase* map = Container();
     if (orders != nullptr && orders->CanGetReward() && map != nullptr && map->IsHome()) {
         SetState(State::MONEY, false);
@@ -297,7 +297,7 @@ void MapObjectOrdersBoardCar::ReturnAfterFailedDrive()
 engine::Promise<void> MapObjectOrdersBoardCar::WaitForReward()
 {
     const IsoMovableLogic* logic = MovableLogic();
-    UserCarOrders* orders = OwnerOrders();
+    UserCarOrders* orders = MapObjectOrdersBoard::PlayerOrders();
     if ((logic != nullptr && logic->Speed == TUTOR_SPEED) || orders == nullptr || orders->CanGetReward()) {
         return engine::Promise<void>::Resolved();
     }
@@ -352,7 +352,7 @@ void MapObjectOrdersBoardCar::CollectFakeOrder()
 
 bool MapObjectOrdersBoardCar::CanGetReward() const
 {
-    const UserCarOrders* orders = OwnerOrders();
+    const UserCarOrders* orders = MapObjectOrdersBoard::PlayerOrders();
     return !IsMoving() && orders != nullptr && orders->CanGetReward();
 }
 
@@ -362,7 +362,7 @@ engine::Promise<void> MapObjectOrdersBoardCar::GetReward()
         return engine::Promise<void>::Rejected();
     }
     engine::Handle<BoardCar> self(this);
-    return OwnerOrders()->GetReward().Then([self] {
+    return MapObjectOrdersBoard::PlayerOrders()->GetReward().Then([self] {
         if (SoundManager* sound = CarSound()) {
             sound->PlaySoundMoneyCollectedFromCar();
         }
@@ -418,12 +418,6 @@ void MapObjectOrdersBoardCar::PlaySoundOnClick()
     }
 }
 
-UserCarOrders* MapObjectOrdersBoardCar::OwnerOrders() const
-{
-    // Only the current player's board is known; a friend's farm shows none.
-    const MapBase* map = Container();
-    return map != nullptr && map->IsHome() ? UserCarOrders::Current.get() : nullptr;
-}
 
 bool MapObjectOrdersBoardCar::IsMoving() const
 {

@@ -79,8 +79,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The orders of the farm's owner; none for a player without them.
-    UserCarOrders* OwnerOrders() const;
     bool IsMoving() const;
     void RestoreState();
     void OnSkinArrived(engine::GameObject* content, const std::string& path);

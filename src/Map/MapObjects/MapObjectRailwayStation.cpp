@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Static/Entities/EntityLevel.h"
 #include "User/AllUsers.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
@@ -164,6 +165,9 @@ int MapObjectRailwayStation::LevelId() const
 
 UserTrainOrders* MapObjectRailwayStation::Orders() const
 {
-    // Only the current player's train is known yet; a friend's farm shows none.
-    return IsOwnerCurrent() ? UserTrainOrders::Current.get() : nullptr;
+    // The train of the farm's owner: a friend's farm shows the friend's.
+    const UserData* owner = UserMapObject != nullptr && UserMapObject->UserMap != nullptr
+        ? MapObjectFeatures::PlayerOfUid(UserMapObject->UserMap->OwnerUid())
+        : nullptr;
+    return owner != nullptr ? owner->TrainOrders.get() : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "GameLogger.h"
 #include "Map/MapHome.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapObjects/TrainMovableLogic.h"
 #include "Static/Entities/Entity.h"
@@ -520,8 +521,10 @@ void MapObjectTrain::PlaySoundTrainStop()
 
 UserTrainOrders* MapObjectTrain::Orders() const
 {
-    // Only the current player's train is known yet; a friend's farm shows none.
-    return IsOwnerCurrent() ? UserTrainOrders::Current.get() : nullptr;
+    // The train of the farm's owner: a friend's farm shows the friend's.
+    const MapBase* map = Container();
+    const UserData* owner = map != nullptr ? MapObjectFeatures::PlayerOfUid(map->UserMap().OwnerUid()) : nullptr;
+    return owner != nullptr ? owner->TrainOrders.get() : nullptr;
 }
 
 bool MapObjectTrain::IsOwnerCurrent() const

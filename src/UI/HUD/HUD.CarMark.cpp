@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Tutors/TutorController.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/UserData.h"
 
 #include "engine/scene/Transform.h"
 
@@ -25,9 +26,12 @@ engine::Tween CarScaleTo(engine::GameObject& button, float scale)
         engine::Vector3{scale, scale, scale}, CAR_PULSE_HALF);
 }
 
+UserCarOrders* HudCarOrders() { return Game::User != nullptr ? Game::User->CarOrders.get() : nullptr; }
+
 bool CarOrdersCanSend()
 {
-    return UserCarOrders::Current != nullptr && UserCarOrders::Current->HaveOrdersCanSend(false);
+    const UserCarOrders* orders = HudCarOrders();
+    return orders != nullptr && orders->HaveOrdersCanSend(false);
 }
 
 } // namespace
@@ -36,9 +40,8 @@ void HUD::StartCarMark()
 {
     ShowHideGalkaBtnCar(CarOrdersCanSend());
     // The board's orders change with every answer that carries them.
-    if (UserCarOrders::Current != nullptr) {
-        _contentWatches.push_back(
-            UserCarOrders::Current->Updated.Subscribe([this] { ShowHideGalkaBtnCar(CarOrdersCanSend()); }));
+    if (UserCarOrders* orders = HudCarOrders()) {
+        _contentWatches.push_back(orders->Updated.Subscribe([this] { ShowHideGalkaBtnCar(CarOrdersCanSend()); }));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "UI/HUD/WhereNeedPanel.h"
 
+#include "Game.h"
 #include "Static/Items/Item.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/UserData.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ void WhereNeedPanel::UpdateVisual(const Item* item)
         GetGameObject().SetActive(false);
         return;
     }
-    const UserCarOrders* carOrders = UserCarOrders::Current.get();
-    const UserTrainOrders* trainOrders = UserTrainOrders::Current.get();
+    const UserCarOrders* carOrders = Game::User != nullptr ? Game::User->CarOrders.get() : nullptr;
+    const UserTrainOrders* trainOrders = Game::User != nullptr ? Game::User->TrainOrders.get() : nullptr;
     bool any = ShowMark(car, carOrders != nullptr && carOrders->IsItemNeed(*item));
     any = ShowMark(train, trainOrders != nullptr && trainOrders->IsItemNeed(*item)) || any;
     // The client keeps no airship offer and no second-estate postman order, so no player has either.

@@ -17,6 +17,7 @@
 #include "User/GameChecks.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/UserData.h"
 
 #include "engine/scene/Handle.h"
 
@@ -124,7 +125,7 @@ bool ItemSourceActions::TrainTakesOrders(const MapObject& station)
     if (Game::Checks == nullptr || !Game::Checks->IsTrainAvailable(false)) {
         return false;
     }
-    const auto& train = UserTrainOrders::Current;
+    const UserTrainOrders* train = Game::User != nullptr ? Game::User->TrainOrders.get() : nullptr;
     const bool built = station.UserMapObject != nullptr && !station.UserMapObject->IsUnderConstruction();
     return built && train != nullptr && train->TimeLeftToEnd() > 0;
 }

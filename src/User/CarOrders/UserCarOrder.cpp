@@ -32,7 +32,7 @@ constexpr int FAKE_ORDER_NEED_ITEM = 25;
 constexpr int FAKE_ORDER_NEED_COUNT = 3;
 constexpr int FAKE_ORDER_TOKENS = 15;
 
-UserCarOrders* CarOrdersBoard() { return UserCarOrders::Current.get(); }
+UserCarOrders* CarOrdersBoard() { return Game::User != nullptr ? Game::User->CarOrders.get() : nullptr; }
 
 const Items* CatalogueItems() { return Game::Static != nullptr ? Game::Static->Items.get() : nullptr; }
 

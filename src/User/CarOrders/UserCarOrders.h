@@ -1,7 +1,7 @@
 #pragma once
-// The current player's car-order board: the orders by slot, the reward the
-// car brings back for the last sent order, and whether that reward is still
-// awaited. Every answer's "cordr2" section is applied here.
+// A player's car-order board, which only the current player has: the orders
+// by slot, the reward the car brings back for the last sent order, and whether
+// that reward is still awaited. Every answer's "cordr2" section is applied here.
 
 #include "Static/Items/ItemCount.h"
 
@@ -22,10 +22,6 @@ struct ServerCarOrders;
 
 class UserCarOrders : public std::enable_shared_from_this<UserCarOrders> {
 public:
-    // The current player's board: only the current player has one. None until
-    // the player's record brings the board's section.
-    static inline std::shared_ptr<UserCarOrders> Current;
-
     // Entries are added and updated, never removed.
     std::map<int, std::shared_ptr<UserCarOrder>> All;
     // Non-empty once the reward of the last sent order has arrived.

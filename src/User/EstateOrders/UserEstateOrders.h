@@ -1,15 +1,13 @@
 #pragma once
-// The current player's estate (helicopter) orders. Only the attention flag the
-// helicopter base shows is here yet; the orders, flights and rewards come with
-// the full model, which raises UserEvents::EstateOrdersUpdated on changes.
+// A player's estate (helicopter) orders, which only the current player has.
+// Only the attention flag the helicopter base shows is here yet; the orders,
+// flights and rewards come with the full model, which raises
+// UserEvents::EstateOrdersUpdated on changes.
 
 #include <memory>
 
 class UserEstateOrders {
 public:
-    // The current player's orders; none until the player's record brings them.
-    static inline std::shared_ptr<UserEstateOrders> Current;
-
     // A reward waits, the active order can be finished, or a free flight is due.
     bool NeedAlarm() const { return _needAlarm; }
     void SetNeedAlarm(bool needAlarm);

@@ -17,9 +17,6 @@ class UserTrainGroup;
 
 class UserTrainOrders {
 public:
-    // The current player's train; none until the player's record brings it.
-    static inline std::shared_ptr<UserTrainOrders> Current;
-
     // Wagons in the order they first arrived.
     std::vector<std::shared_ptr<UserTrainGroup>> Groups;
     // Server times (seconds) of the train's arrival and of the end of its stay.

@@ -17,13 +17,14 @@ std::optional<CommandLine> ParseArgs(std::vector<std::string> args, std::string*
 TEST(CommandLineTest, ReadsEveryOption)
 {
     auto line = ParseArgs({"--server", "http://127.0.0.1:8080/", "--data-dir", "/tmp/d", "--headless", "--frames", "3",
-        "--fixed-step", "16", "--screenshot", "out.png", "--input-script", "play.txt", "--log-level", "debug"});
+        "--fixed-step", "16", "--seed", "7", "--screenshot", "out.png", "--input-script", "play.txt", "--log-level", "debug"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Server, "http://127.0.0.1:8080/");
     EXPECT_EQ(line->DataDir, "/tmp/d");
     EXPECT_TRUE(line->Headless);
     EXPECT_EQ(line->Frames, 3);
     EXPECT_EQ(line->FixedStepMs, 16);
+    EXPECT_EQ(line->Seed, 7u);
     EXPECT_EQ(line->Screenshot, "out.png");
     EXPECT_EQ(line->InputScript, "play.txt");
     EXPECT_EQ(line->LogLevel, engine::LogLevel::Debug);
@@ -47,6 +48,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithOneLineReason)
         {{"--frames", "0"}, "bad value for --frames: 0"},
         {{"--frames", "3x"}, "bad value for --frames: 3x"},
         {{"--seconds", "-1"}, "bad value for --seconds: -1"},
+        {{"--seed", "-1"}, "bad value for --seed: -1"},
         {{"--log-level", "loud"}, "bad value for --log-level: loud"},
         {{"--input-script"}, "--input-script needs a value"},
         {{"--frames", "2", "--seconds", "1.5"}, "--frames and --seconds exclude each other"},

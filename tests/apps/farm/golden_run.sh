@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real client against the development server: headless, a fixed step of
-# 16 ms for 300 frames, from a fresh data folder. Its log, with what changes
+# 16 ms for 300 frames, a fixed seed, from a fresh data folder. Its log, with what changes
 # from run to run (ports, the new player's id, folders, load times) replaced by
 # names, must equal the golden log; the differing lines are shown otherwise.
 # The push channel runs beside the loading chain, so its lines (and the windows
@@ -32,7 +32,7 @@ done
 [ -n "$port" ] || { echo "golden run: the development server did not start" >&2; exit 1; }
 
 status=0
-"$farm" --server "http://127.0.0.1:$port/" --data-dir "$work/client" --headless --frames 300 --fixed-step 16 \
+"$farm" --server "http://127.0.0.1:$port/" --data-dir "$work/client" --headless --frames 300 --fixed-step 16 --seed 1 \
   >"$work/farm.out" 2>"$work/farm.log" || status=$?
 
 sed -e "s|$work|WORK|g" \

@@ -12,9 +12,14 @@
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/EstateOrders/UserEstateOrders.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Train/UserTrainOrders.h"
+
+#include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +227,31 @@ TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
     EXPECT_EQ(other->Items, nullptr);
     EXPECT_EQ(other->MobileCode, nullptr);
     EXPECT_NE(other->UserStories, nullptr);
+    EXPECT_NE(me->CarOrders, nullptr);
+    EXPECT_NE(me->EstateOrders, nullptr);
+    EXPECT_EQ(other->CarOrders, nullptr) << "a friend's board is not known";
+    EXPECT_EQ(other->EstateOrders, nullptr);
+    ASSERT_NE(other->TrainOrders, nullptr) << "every player has a train";
+    EXPECT_NE(other->TrainOrders, me->TrainOrders);
+}
+
+TEST_F(UserDataTest, EachRecordsCarOrdersReachOnlyTheBoardOfItsPlayer)
+{
+    auto me = Current("1");
+    auto other = Game::AllUsers->CreateUser(std::string("2"), true);
+    for (const char* text : {R"({"info": {"uid": "1"}, "cordr2": {"orders": {"4": {"it": [{"id": 3, "cnt": 1}]}}}})",
+             R"({"info": {"uid": "2"}, "cordr2": {"orders": {"9": {"it": [{"id": 3, "cnt": 1}]}}}})"}) {
+        const auto record = engine::json::FromText<ServerUser>(text);
+        ASSERT_TRUE(record.has_value()) << text;
+        Game::ServerDataUpdater->UpdatedUser.Invoke(*record);
+    }
+
+    std::vector<int> slots;
+    for (const auto& [id, order] : me->CarOrders->All) {
+        slots.push_back(id);
+    }
+    EXPECT_EQ(slots, std::vector<int>{4}) << "the friend's orders stay off the player's board";
+    EXPECT_EQ(other->CarOrders, nullptr);
 }
 
 TEST_F(UserDataTest, TheCurrentPlayerIsFreedOnlyWhenForcedEvenWhileCached)

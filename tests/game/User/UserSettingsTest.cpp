@@ -10,6 +10,8 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
+#include "Static/Shop/ShopItemEntity.h"
+#include "User/Offers/UserOfferMoneyBox.h"
 #include "User/UserSettings.h"
 
 #include "engine/json/EnumNameConverter.h"
@@ -692,6 +694,53 @@ TEST_F(UserSettingsEntitiesTest, RemovingTheLastMarkSendsNull)
     EXPECT_EQ(Changed(), (std::vector<std::vector<int>>{{401}, {400}}));
     EXPECT_EQ(Sent(), (std::vector<std::string>{R"({"newEntities":"400"})", R"({"newEntities":null})"}));
     EXPECT_EQ(_settings.GetNewEntitiesCount(), 0);
+}
+
+TEST_F(UserSettingsEntitiesTest, ABookmarkCountsTheMarkedModelsItsEntriesShowOnceEach)
+{
+    _settings.AddNewEntities({EntityOf(400), EntityOf(401)});
+    struct Case {
+        const char* name;
+        std::vector<int> entries;
+        int count;
+    };
+    const Case cases[] = {
+        {"no entries", {}, 0},
+        {"one marked entry", {401}, 1},
+        {"two entries of one marked model", {400, 402}, 1},
+        {"both marked models", {400, 401, 402}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<ShopItemEntity>> entries{nullptr};
+        for (int id : c.entries) {
+            entries.push_back(ShopItemEntity::FakeShopItem(id));
+        }
+        EXPECT_EQ(_settings.GetNewEntitiesCountForBookmark(entries), c.count) << c.name;
+    }
+    _settings.RemoveNewEntity(EntityOf(400));
+    EXPECT_EQ(_settings.GetNewEntitiesCountForBookmark({ShopItemEntity::FakeShopItem(402)}), 0)
+        << "the bench looked at is no longer new";
+}
+
+// --- Money boxes
+
+TEST_F(UserSettingsTest, AMoneyBoxIsMarkedShownUnderItsOfferTypeKindAndId)
+{
+    UserOfferMoneyBox coins(7, "pb2", false);
+    coins.BoxType = MoneyBoxType::Coins;
+    UserOfferMoneyBox energy(7, "pb2", false);
+    energy.BoxType = MoneyBoxType::Energy;
+    EXPECT_FALSE(_settings.GetMoneyBoxShown(coins));
+
+    _settings.SetMoneyBoxShown(coins, true);
+    EXPECT_TRUE(_settings.GetMoneyBoxShown(coins));
+    EXPECT_FALSE(_settings.GetMoneyBoxShown(energy)) << "each kind of box has its own mark";
+    _settings.SetMoneyBoxShown(coins, false);
+    EXPECT_FALSE(_settings.GetMoneyBoxShown(coins));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{R"({"pb2_Coins_7":1})", R"({"pb2_Coins_7":0})"}));
+
+    Update(R"({"pb2_Energy_7": 1})");
+    EXPECT_TRUE(_settings.GetMoneyBoxShown(energy)) << "the server's mark is read back";
 }
 
 } // namespace

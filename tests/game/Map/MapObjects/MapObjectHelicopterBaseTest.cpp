@@ -4,6 +4,7 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Game.h"
 #include "Map/MapObjects/MapObjectHelicopter.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
@@ -11,6 +12,7 @@
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
@@ -31,9 +33,9 @@ protected:
         AddArt(std::string(MapObjectHelicopter::ContentPath), [](engine::GameObject&) {});
         SetFarm(R"({"map":[[16,240,30,60,0]]})");
         Frames(3);
-        UserEstateOrders::Current = std::make_shared<UserEstateOrders>();
+        Game::User->EstateOrders = std::make_shared<UserEstateOrders>();
     }
-    ~MapObjectHelicopterBaseTest() override { UserEstateOrders::Current.reset(); }
+    ~MapObjectHelicopterBaseTest() override { Game::User->EstateOrders.reset(); }
 
     // The base's icon spawned and arrived.
     void WithIcon(MapObjectHelicopterBase& base)
@@ -117,10 +119,10 @@ TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlaye
 {
     WithIcon(Base());
     EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
-    UserEstateOrders::Current->SetNeedAlarm(true);
+    Game::User->EstateOrders->SetNeedAlarm(true);
     Base().CheckAlarm();
     EXPECT_TRUE(Base().alarmIcon->ActiveSelf());
-    UserEstateOrders::Current->SetNeedAlarm(false);
+    Game::User->EstateOrders->SetNeedAlarm(false);
     Base().CheckAlarm();
     EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
 
@@ -130,7 +132,7 @@ TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlaye
     auto* friendsBase = dynamic_cast<MapObjectHelicopterBase*>(Game::Map()->Factory->Create(model));
     ASSERT_NE(friendsBase, nullptr);
     WithIcon(*friendsBase);
-    UserEstateOrders::Current->SetNeedAlarm(true);
+    Game::User->EstateOrders->SetNeedAlarm(true);
     friendsBase->CheckAlarm();
     EXPECT_FALSE(friendsBase->alarmIcon->ActiveSelf()) << "a friend's base never shows the player's alarm";
     friendsBase->RemoveFromParent();

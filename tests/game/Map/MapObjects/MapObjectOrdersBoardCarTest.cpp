@@ -5,6 +5,7 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Game.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
@@ -37,7 +38,7 @@ protected:
 
     MapObjectOrdersBoardCarTest()
     {
-        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
         CatalogueFixture::Load({{"entity.json", R"({"production": {"220": {"id": 220, "#id": "CarOrders", "lvls": {"1": {}}}}})"}});
         AddArt(Farm().GetAssetPath(EntityOf(BOARD)->ModelName()), [](engine::GameObject& root) {
             for (int i = 0; i < MapObjectOrdersBoard::ROWS; ++i) {
@@ -53,7 +54,7 @@ protected:
     ~MapObjectOrdersBoardCarTest() override
     {
         Game::AllUsers.reset();
-        UserCarOrders::Current.reset();
+        Game::User->CarOrders.reset();
     }
 
     static MapObjectOrdersBoardCar& Car()
@@ -68,7 +69,7 @@ protected:
         EXPECT_NE(board, nullptr) << "the factory made no order board";
         return *board;
     }
-    static UserCarOrders& Orders() { return *UserCarOrders::Current; }
+    static UserCarOrders& Orders() { return *Game::User->CarOrders; }
     static std::shared_ptr<UserCarOrder> AddOrder(int id, std::int64_t waitSeconds = 0)
     {
         auto order = std::make_shared<UserCarOrder>(id);
@@ -262,10 +263,10 @@ TEST_F(MapObjectOrdersBoardCarTest, AfterAReloadWhileWaitingTheCarComesBackOnlyW
     EXPECT_EQ(Delivered, 1);
 }
 
-TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheBoardAndTheCarShowTheFriendsOrdersNotThePlayers)
+TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheBoardCountsThePlayersOwnOrders)
 {
     AddOrder(1);
-    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 10)});
+    AddOrder(2, 600);
     Game::AllUsers = std::make_shared<AllUsers>();
     Game::AllUsers->CreateUser("friend", true);
     auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
@@ -275,24 +276,30 @@ TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheBoardAndTheCarShowTheFriend
     ASSERT_NE(board, nullptr);
     Frames(3);
     board->UpdateLists();
-    EXPECT_EQ(board->lastAllOrders, 0) << "the friend has no orders the player can see";
+    EXPECT_EQ(board->lastAllOrders, 2) << "a friend has no board of their own: the player's orders are counted";
+    EXPECT_EQ(board->lastReadyOrders, 1) << "the order still waiting is not ready";
     board->RemoveFromParent();
 }
 
-TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheCarStaysParkedEmptyWhateverThePlayersOrders)
+TEST_F(MapObjectOrdersBoardCarTest, OnAFriendsFarmTheCarMirrorsThePlayersOrders)
 {
     Orders().WaitingForReward = true;
     auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
-    // The shown farm becomes the friend's; the car looks at its orders again.
+    // The shown farm becomes the friend's; the car looks at the orders again.
     Home().SetUserMap(*friendsFarm, MapKind::MapHome);
     Car().UpdateAfterContent();
-    const bool delivering = Car().IsDelivering();
+    EXPECT_TRUE(Car().IsDelivering());
+    EXPECT_EQ(Car().Position(), Car().TO_POSITION) << "the player's order on the road keeps the car away";
+
+    Orders().WaitingForReward = false;
+    Orders().CurrentReward.SetValue({ItemCount(MONEY1, 10)});
+    Drive();
     const IsoCell parked = Car().Position();
+    const CarState state = Car().CurrentState;
     Home().SetUserMap(Farm(), MapKind::MapHome);
 
-    EXPECT_FALSE(delivering);
-    EXPECT_EQ(parked, MapObjectOrdersBoardCar::POSITION) << "the player's order on the road is not the friend's";
-    EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    EXPECT_EQ(parked, MapObjectOrdersBoardCar::POSITION) << "the reward brings the car back";
+    EXPECT_EQ(state, CarState::NONE) << "parked and empty: the money is shown only at home";
 }
 
 TEST_F(MapObjectOrdersBoardCarTest, TheBoardRemovesATimeLimitedOrderWhoseWindowClosed)

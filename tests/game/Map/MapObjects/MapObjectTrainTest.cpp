@@ -1,13 +1,21 @@
 // The train and its station on the farm scene: the composition built for the
 // number of order boxes, the decorative train without orders, the state cycle
-// driven by the owner's train orders, and the station's tap when the train's
-// time is over.
+// driven by the owner's train orders, the station's tap when the train's time
+// is over, and a friend's farm showing the friend's train.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Game.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapObjects/MapObjectTrain.h"
+#include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
+#include "Static/Areas/Areas.h"
+#include "Static/StaticData.h"
+#include "User/AllUsers.h"
+#include "User/Map/UserMap.h"
 #include "User/Train/UserTrainGroup.h"
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
@@ -46,7 +54,7 @@ protected:
         Screens = screens.get();
         MapObjectPanels::SetInstance(std::move(screens));
         // The train checks the orders once a second; it starts away, its arrival still ahead.
-        UserTrainOrders::Current = std::make_shared<UserTrainOrders>();
+        Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
         Orders().TimeStart = GameTime::Now() + 600;
         for (const char* part : {"Train", "telega_2", "telega_6", "end_vagon", "vagon_1", "coil"}) {
             AddArt(std::string("map_anim/") + part, [](engine::GameObject&) {});
@@ -59,9 +67,13 @@ protected:
         EXPECT_NE(train, nullptr) << "the farm has no train";
         return *train;
     }
-    ~MapObjectTrainTest() override { UserTrainOrders::Current.reset(); }
+    ~MapObjectTrainTest() override
+    {
+        Game::User->TrainOrders.reset();
+        Game::AllUsers.reset();
+    }
 
-    static UserTrainOrders& Orders() { return *UserTrainOrders::Current; }
+    static UserTrainOrders& Orders() { return *Game::User->TrainOrders; }
     // Wagons of 6 and 2 boxes, the first `completed` boxes filled.
     static void SetBoxes(const std::vector<int>& wagonSizes, int completed = 0)
     {
@@ -248,6 +260,43 @@ TEST_F(MapObjectTrainTest, AStationTapAfterTheTrainsTimeAsksForItsStateOnceEvenW
     station.OnClick();
     EXPECT_EQ(requests, 1) << "the tap that follows the answer asks for nothing more";
     EXPECT_EQ(Screens->TrainOrders, 0);
+}
+
+TEST_F(MapObjectTrainTest, OnAFriendsFarmTheTrainAndTheStationFollowTheFriendsTrainNotThePlayers)
+{
+    SetBoxes({2});
+    Frames(100);
+    ASSERT_EQ(Train().CurState, TrainState::STAY_ON_START) << "the player's train is still away";
+    Game::AllUsers = std::make_shared<AllUsers>();
+    UserTrainOrders& friends = *Game::AllUsers->CreateUser("friend", true)->TrainOrders;
+    ASSERT_NE(&friends, &Orders()) << "each player has a train of its own";
+    auto group = std::make_shared<UserTrainGroup>(1);
+    for (int id = 0; id < 6; ++id) {
+        group->Orders[id] = std::make_shared<UserTrainOrder>(id);
+    }
+    friends.Groups.push_back(group);
+    friends.TimeStart = GameTime::Now();
+    friends.TimeEnd = GameTime::Now() + 3600;
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    const ServerUserMap friendsStation = MapRecord(R"({"map":[[70,230,16,84,0]],"objects":{"70":{"l":2}}})");
+    friendsFarm->Update(&friendsStation);
+
+    Home().SetUserMap(*friendsFarm, MapKind::MapHome);
+    Check();
+    EXPECT_EQ(Train().CurState, TrainState::IN) << "the friend's train is at its station";
+    ASSERT_TRUE(Until(TrainState::STAY_ON_STATION));
+    EXPECT_EQ(Train().CurBoxesState, MapObjectTrain::BoxesState::BOXES);
+    auto* station = dynamic_cast<MapObjectRailwayStation*>(Game::Map()->Factory->Create(friendsFarm->GetMapObjectById(70)));
+    ASSERT_NE(station, nullptr);
+    Frames(3);
+    station->OnClick();
+    EXPECT_EQ(Screens->TrainOrders, 1) << "the friend's boxes open for the player to fill";
+    station->RemoveFromParent();
+
+    Home().SetUserMap(Farm(), MapKind::MapHome);
+    Check();
+    EXPECT_EQ(Train().CurState, TrainState::OUT) << "back home the player's train, still away, is not there";
+    EXPECT_EQ(Orders().OrdersCount(), 2) << "the player's train is left as it was";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/GameStartFixture.h"
 #include "game/UI/HUD/HudFixture.h"
 
+#include "Game.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/HUD/ButtonDynamite.h"
@@ -18,6 +19,7 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
+#include "User/UserData.h"
 
 #include "engine/core/Unit.h"
 #include "engine/ui/Button.h"
@@ -180,7 +182,7 @@ TEST_F(HudFrameTest, TheCarMarkFollowsWhetherAnOrderCanBeSent)
     auto order = std::make_shared<UserCarOrder>(1);
     order->Free = true;
     board->All[1] = order;
-    UserCarOrders::Current = board;
+    Game::User->CarOrders = board;
     Hud->HudInit();
     ASSERT_TRUE(Hud->Content->btnCar);
     engine::GameObject* galka = Hud->Content->btnCar->Find("galka");
@@ -196,7 +198,7 @@ TEST_F(HudFrameTest, TheCarMarkFollowsWhetherAnOrderCanBeSent)
 
     Hud->DestroyContent();
     board->Updated.Invoke();
-    UserCarOrders::Current = nullptr;
+    Game::User->CarOrders = nullptr;
 }
 
 TEST_F(HudFrameTest, MapShortcutsDoNothingWithoutAMap)

@@ -3,8 +3,10 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Game.h"
 #include "UI/HUD/HUD.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/UserData.h"
 
 #include "engine/core/Unit.h"
 #include "engine/io/AppFolders.h"
@@ -37,7 +39,7 @@ protected:
         auto screens = std::make_unique<RuinScreens>();
         Screens = screens.get();
         MapObjectPanels::SetInstance(std::move(screens));
-        UserTrainOrders::Current = std::make_shared<UserTrainOrders>();
+        Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
         SetFarm(R"({"map":[[14,230,16,84,0]],"objects":{"14":{"l":1}}})");
         Frames(3);
         engine::GameObject& object = engine::GameObject::Create("HUD");
@@ -51,7 +53,7 @@ protected:
     ~HudMapShortcutsTest() override
     {
         Game::HUD = {};
-        UserTrainOrders::Current.reset();
+        Game::User->TrainOrders.reset();
     }
 
     static engine::Template RepositoryTemplate(const std::string& path)

@@ -4,6 +4,7 @@
 #include "game/SceneUiFixture.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
 #include "Static/Items/Item.h"
 #include "UI/HUD/WhereNeedPanel.h"
 #include "User/CarOrders/UserCarOrder.h"
@@ -11,10 +12,12 @@
 #include "User/Train/UserTrainGroup.h"
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/UserData.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -31,31 +34,28 @@ protected:
             *mark = &engine::GameObject::Create("mark", &root);
         }
         Wheat->SetId(WHEAT);
+        Game::User = std::make_shared<UserData>(std::string("me"));
     }
-    ~WhereNeedPanelTest() override
-    {
-        UserCarOrders::Current = nullptr;
-        UserTrainOrders::Current = nullptr;
-    }
+    ~WhereNeedPanelTest() override { Game::User = nullptr; }
 
     // A car order asking for the item, ready now or after a wait.
     static void CarOrder(int itemId, bool waiting)
     {
-        if (!UserCarOrders::Current) {
-            UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        if (!Game::User->CarOrders) {
+            Game::User->CarOrders = std::make_shared<UserCarOrders>();
         }
-        auto order = std::make_shared<UserCarOrder>(static_cast<int>(UserCarOrders::Current->All.size()) + 1);
+        auto order = std::make_shared<UserCarOrder>(static_cast<int>(Game::User->CarOrders->All.size()) + 1);
         order->NeedItems = {ItemCount(itemId, 3)};
         order->Time = waiting ? GameTime::Now() + 600 : 0;
-        UserCarOrders::Current->All[order->Id] = order;
+        Game::User->CarOrders->All[order->Id] = order;
     }
     static void TrainBox(int itemId, bool filled)
     {
-        if (!UserTrainOrders::Current) {
-            UserTrainOrders::Current = std::make_shared<UserTrainOrders>();
-            UserTrainOrders::Current->Groups.push_back(std::make_shared<UserTrainGroup>(1));
+        if (!Game::User->TrainOrders) {
+            Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+            Game::User->TrainOrders->Groups.push_back(std::make_shared<UserTrainGroup>(1));
         }
-        auto& boxes = UserTrainOrders::Current->Groups.front()->Orders;
+        auto& boxes = Game::User->TrainOrders->Groups.front()->Orders;
         auto box = std::make_shared<UserTrainOrder>(static_cast<int>(boxes.size()) + 1);
         box->NeedItem = ItemCount(itemId, 2);
         box->IsCompleted = filled;
@@ -86,8 +86,8 @@ TEST_F(WhereNeedPanelTest, EachMarkFollowsItsOrdersAndThePanelShowsWithAnyMark)
         {"both boards", [] { CarOrder(WHEAT, false), TrainBox(WHEAT, false); }, true, true},
     };
     for (const Case& c : cases) {
-        UserCarOrders::Current = nullptr;
-        UserTrainOrders::Current = nullptr;
+        Game::User->CarOrders = nullptr;
+        Game::User->TrainOrders = nullptr;
         c.orders();
         Panel->UpdateVisual(Wheat.get());
         EXPECT_EQ(Shown(Panel->car), c.car) << c.name;

@@ -5,6 +5,7 @@
 
 #include "game/Map/MapSceneFixture.h"
 
+#include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
@@ -14,6 +15,7 @@
 #include "UI/Hints/ItemSourceActions.h"
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -38,7 +40,7 @@ protected:
     }
     ~ItemSourceActionsTest() override
     {
-        UserTrainOrders::Current.reset();
+        Game::User->TrainOrders.reset();
         if (TutorHand* hand = ItemWhereCanGetHintBubble::LastHand()) {
             engine::Object::DestroyImmediate(&hand->GetGameObject());
         }
@@ -100,8 +102,8 @@ TEST_F(ItemSourceActionsTest, AStationWhoseTrainTakesNoOrdersGetsTheHandAndOneTh
     ItemWhereCanGetHintBubble::LastHand()->Close();
     Frames(20);
     lookAway();
-    UserTrainOrders::Current = std::make_shared<UserTrainOrders>();
-    UserTrainOrders::Current->TimeEnd = std::numeric_limits<std::int32_t>::max();
+    Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+    Game::User->TrainOrders->TimeEnd = std::numeric_limits<std::int32_t>::max();
     Actions.ShowRailwayStation(*milk);
     Frames(20);
     EXPECT_EQ(ItemWhereCanGetHintBubble::LastHand(), nullptr) << "a train taking orders needs no hand";

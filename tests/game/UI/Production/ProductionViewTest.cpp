@@ -25,6 +25,7 @@
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/UserData.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -237,7 +238,7 @@ TEST_F(ProductionViewTest, EachContractCellMarksTheCarOrdersThatAskForItsResult)
     auto order = std::make_shared<UserCarOrder>(1);
     order->NeedItems = {ItemCount(21, 2)};
     board->All[1] = order;
-    UserCarOrders::Current = board;
+    Game::User->CarOrders = board;
     ProductionView& view = Open();
     auto marks = [&view](const char* path) {
         std::vector<bool> shown;
@@ -254,7 +255,7 @@ TEST_F(ProductionViewTest, EachContractCellMarksTheCarOrdersThatAskForItsResult)
     GiveWheat(1);
     Tap(0);
     EXPECT_EQ(marks("needPanel"), std::vector<bool>(4, false)) << "redrawn with the slot row once the order wants wheat";
-    UserCarOrders::Current = nullptr;
+    Game::User->CarOrders = nullptr;
 }
 
 TEST_F(ProductionViewTest, TheTutorialsHighlightTakesTheGreenFromTheCellsAndMayGiveItToTheBoost)

@@ -9,6 +9,7 @@
 
 #include "Core/Ads/AdOptions.h"
 #include "Events/EventController.h"
+#include "Game.h"
 #include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
 #include "Static/CarOrders/CarOrderSource.h"
 #include "Static/GameLevels/GameLevels.h"
@@ -16,6 +17,7 @@
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/GameChecks.h"
+#include "User/UserData.h"
 #include "User/UserItems.h"
 
 #include <gtest/gtest.h>
@@ -57,18 +59,18 @@ protected:
         Game::User->Items->Update(&_counts, 1);
         Game::User->Level = Game::Static->GameLevels->Get(1);
         Game::Checks = std::make_shared<GameChecks>(_windows);
-        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
         GameTime::UpdateFromServer(NOW);
     }
 
     ~UserCarOrderCommandsTest() override
     {
-        UserCarOrders::Current.reset();
+        Game::User->CarOrders.reset();
         Game::Checks.reset();
         Game::Static.reset();
     }
 
-    static UserCarOrders& Board() { return *UserCarOrders::Current; }
+    static UserCarOrders& Board() { return *Game::User->CarOrders; }
     static int Count(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 
     // The answer's player record carries the given "cordr2" section.
@@ -233,7 +235,7 @@ TEST_F(UserCarOrderCommandsTest, TheSpeedUpPriceIsTheLevelsShareOfItsPeriodAndAL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        UserCarOrders::Current = std::make_shared<UserCarOrders>();
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
         Game::User->Level = Game::Static->GameLevels->Get(c.Level);
         const auto order = Offer(c.Slot);
         EXPECT_EQ(order->GetMoney2ForSpeedUp(), c.Price);

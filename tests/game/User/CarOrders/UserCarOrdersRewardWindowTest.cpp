@@ -6,10 +6,12 @@
 #include "game/UI/Screens/ScriptedAdverts.h"
 #include "game/User/Ad/AdvertFixture.h"
 
+#include "Game.h"
 #include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/UserData.h"
 #include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
@@ -37,14 +39,14 @@ protected:
         UseNetwork();
         Partner = &ReadyPoint(ADVERT_POINT);
         Partner->RewardItems = std::vector<ItemCount>{ItemCount(COINS, 10)};
-        UserCarOrders::Current = Board = std::make_shared<UserCarOrders>();
+        Game::User->CarOrders = Board = std::make_shared<UserCarOrders>();
         const auto record = engine::json::FromText<ServerCarOrders>(
             R"({"reward": [{"id": 1, "cnt": 30}], "advert_id": )" + std::to_string(ADVERT_POINT) + "}");
         Board->Update(&*record);
         Frames(5);
     }
 
-    ~UserCarOrdersRewardWindowTest() override { UserCarOrders::Current.reset(); }
+    ~UserCarOrdersRewardWindowTest() override { Game::User->CarOrders.reset(); }
 
     test::ScriptedAdverts& Adverts() { return static_cast<test::ScriptedAdverts&>(Controller()); }
     static int Coins() { return Game::User->Items->GetCount(COINS, false, 1); }
