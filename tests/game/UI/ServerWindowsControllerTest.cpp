@@ -3,8 +3,19 @@
 
 #include "game/GameStartFixture.h"
 
+#include "Core/GameTime.h"
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/ServerWindowsController.h"
+#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
+
+#include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +178,116 @@ TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapCh
     Shown()->Close();
     Frames(2);
     EXPECT_TRUE(done.IsRejected());
+}
+
+namespace svtest {
+
+// A registered offer window class that shows the offer it is given.
+class OfferPiggyBankWindow : public AbstractWindow, public IOfferWindow {
+public:
+    UserOffer* Offer() const override { return Shown.get(); }
+    std::shared_ptr<UserOffer> Shown;
+};
+
+} // namespace svtest
+
+namespace {
+
+void PlainWindow(engine::GameObject& root)
+{
+    engine::RectTransform::Ensure(root);
+    root.AddComponent<engine::CanvasGroup>();
+}
+
+class ServerWindowsOfferTest : public ServerWindowsQueueTest {
+protected:
+    ServerWindowsOfferTest()
+    {
+        engine::Resources::Register("Windows/OfferPiggyBankWindow", PlainWindow);
+        engine::Resources::Register("Windows/FarmerPassEnterWindow", PlainWindow);
+    }
+
+    std::shared_ptr<UserOffer> AddOffer(int id, bool isStoryOffer)
+    {
+        auto offer = std::make_shared<UserOffer>(id, "test", isStoryOffer);
+        offer->TimeEnd = GameTime::Now() + 3600;
+        Game::User->Offers->All.push_back(offer);
+        return offer;
+    }
+
+    svtest::OfferPiggyBankWindow* Show(std::shared_ptr<UserOffer> offer)
+    {
+        return Windows->ScreenChange<svtest::OfferPiggyBankWindow>(
+            false, [offer](svtest::OfferPiggyBankWindow& window) { window.Shown = offer; });
+    }
+};
+
+} // namespace
+
+TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPurchaseInItDropsTheRest)
+{
+    auto offer = AddOffer(7, false);
+    auto storyTwin = AddOffer(7, true);
+    Queue->Update({"offer:7", "notify"});
+    LogRecord log;
+    Queue->CheckQueue(true);
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "waits for the offer's window";
+    for (auto other : {AddOffer(8, false), storyTwin}) {
+        Show(other)->Close();
+        Frames(1);
+        EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "another offer's window leaves the entry running";
+    }
+    Show(offer)->Close();
+    Frames(1);
+    EXPECT_EQ(Calls(log), (Strings{"offer:7", "notify"}));
+
+    Queue->Update({"offer:7", "notify"});
+    Queue->CheckQueue(true);
+    Windows->DispatchSomeWindowAction(Show(storyTwin));
+    EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "the player bought in a window of that offer id";
+
+    Queue->Update({"offer:99", "notify"});
+    Queue->CheckQueue(true);
+    EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "an offer the player lacks goes on at once";
+}
+
+TEST_F(ServerWindowsOfferTest, AnOfferWindowOpenedByHandTakesItsEntryOutOfTheIdleList)
+{
+    Queue->UpdateOnIdle({"offer:7", "story_offer:9", "notify"});
+    Show(AddOffer(7, false));
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"}));
+    Show(AddOffer(9, false));
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"})) << "not the story offer";
+    Show(AddOffer(9, true));
+    Show(nullptr);
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), Strings{"notify"});
+}
+
+TEST_F(ServerWindowsOfferTest, AProductArrivingRunsTheOfferEntryAgainUnlessANewListCameFirst)
+{
+    ASSERT_NE(EventController::Instance(), nullptr);
+    auto offer = AddOffer(9, true);
+    LogRecord log;
+    bool hidden = false;
+    Queue->AddListenerForOffersProductReceive([&hidden] { hidden = true; }, offer);
+    Queue->Update({"notify"});
+    EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
+    EXPECT_TRUE(Calls(log).empty());
+
+    Queue->AddListenerForOffersProductReceive([&hidden] { hidden = true; }, offer);
+    EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
+    EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
+    EXPECT_EQ(Calls(log), Strings{"story_offer:9"}) << "once, then the watch ends";
+    EXPECT_FALSE(hidden) << "the entry now waits for the offer's window";
+    Show(offer)->Close();
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(ServerWindowsOfferTest, TheFarmerPassSeasonsEntryOpensNothingAwayFromTheHomeFarm)
+{
+    ASSERT_FALSE(ServerWindowsController::IsUserFarm()) << "no map is shown";
+    Queue->Update({"fp_seasons", "notify"});
+    Queue->CheckQueue(true);
+    EXPECT_TRUE(Windows->IsFree());
+    EXPECT_TRUE(Queue->QueueReadOnly().empty());
 }
