@@ -6,6 +6,9 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "UI/DropController.h"
+#include "UI/DropTargets.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/OffersController.h"
 #include "User/Map/UserMap.h"
@@ -365,6 +368,28 @@ TEST_F(FlowerOffersTest, TheFlowerIconOutlivesTheEventsTimeAndTheGettersNeedAnAv
     EXPECT_EQ(OffersController::GetOfferFlowers(), nullptr);
     Seconds(1.05f);
     EXPECT_EQ(Controller->panelLeft->GetIconByData(Flowers().get()), nullptr);
+}
+
+TEST_F(OffersControllerTest, StoryItemsFlyToTheFirstStoryOfferIconAndSavingsWithoutTheirIconToTheSilo)
+{
+    auto targets = std::make_shared<DropTargets>();
+    engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", ContentNode);
+    silo.GetTransform().SetPosition({300, 0, 0});
+    targets->Register("SiloAndShed", silo);
+    DropController drops(targets);
+    Item storyItem;
+    storyItem.Type = "storyitem";
+    Item saving;
+    saving.Type = "piggyitem";
+    EXPECT_EQ(drops.GetTargetPosition(storyItem), silo.GetTransform().Position()) << "no story offer shows";
+
+    auto data = std::make_shared<FakeIconData>();
+    data->Types = {OffersPanelType::StoryLeft};
+    OfferIcon& icon = MakeIcon(data);
+    Controller->panelStoryLeft->Add(icon);
+    icon.GetGameObject().GetTransform().SetPosition({-200, 120, 0});
+    EXPECT_EQ(drops.GetTargetPosition(storyItem), icon.GetGameObject().GetTransform().Position());
+    EXPECT_EQ(drops.GetTargetPosition(saving), silo.GetTransform().Position()) << "no piggy bank collects it";
 }
 
 } // namespace
