@@ -98,6 +98,21 @@ AbstractWindow* OpenByClass(const std::string& className)
         className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
 }
 
+bool IsShown(const UserOffer& offer)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return false;
+    }
+    for (AbstractWindow* window : windows->OpenWindows()) {
+        UserOffer* shown = OfferShownIn(*window);
+        if (shown != nullptr && shown->Id == offer.Id && shown->IsStoryOffer() == offer.IsStoryOffer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsOpen(const std::string& className)
 {
     WindowsController* windows = Game::Windows();
@@ -496,8 +511,19 @@ void ServerWindowsController::OfferAction(OnHide onHide, int offerId)
         checkFarmerPassWindows(false).Done(onHide, [onHide](std::exception_ptr) { onHide(); });
         return;
     }
-    AddListenerForOffer(offer, onHide, false);
+    OpenOffer(offer, std::move(onHide), false);
+}
+
+// An offer whose window did not open (its kind has none yet) goes on at once
+// rather than hold the list until a new one arrives.
+void ServerWindowsController::OpenOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer)
+{
+    AddListenerForOffer(offer, onHide, needStoryOffer);
     OffersController::setClickOnOffer(offer.get(), true, false, false);
+    if (!IsShown(*offer)) {
+        DropWatches();
+        onHide();
+    }
 }
 
 // A story offer not on the HUD yet, or whose products the store has not
@@ -513,8 +539,7 @@ void ServerWindowsController::StoryOfferAction(OnHide onHide, int offerId)
     if (!offer->IsAvailable()) {
         addListenerForOfferAdding(std::move(onHide), offerId, true);
     } else if (hud->IsProductInfoLoaded({offer})) {
-        AddListenerForOffer(offer, onHide, true);
-        OffersController::setClickOnOffer(offer.get(), true, false, false);
+        OpenOffer(offer, std::move(onHide), true);
     } else {
         AddListenerForOffersProductReceive(std::move(onHide), offer);
     }

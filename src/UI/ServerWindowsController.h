@@ -89,6 +89,8 @@ private:
     void UpdateAvailable(OnHide onHide);
     void MoveCamera(OnHide onHide, int isoX, int isoY);
     void OfferAction(OnHide onHide, int offerId);
+    // Opens the offer as its HUD icon would, from the queue, and waits for its window.
+    void OpenOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer);
     void StoryOfferAction(OnHide onHide, int offerId);
     void FarmerPassSeasons(OnHide onHide);
 

@@ -199,6 +199,19 @@ void PlainWindow(engine::GameObject& root)
     root.AddComponent<engine::CanvasGroup>();
 }
 
+svtest::OfferPiggyBankWindow* Show(std::shared_ptr<UserOffer> offer)
+{
+    return Game::Windows()->ScreenChange<svtest::OfferPiggyBankWindow>(
+        false, [offer](svtest::OfferPiggyBankWindow& window) { window.Shown = offer; });
+}
+
+// An offer whose icon's tap opens its window, as the offer kinds with a window do.
+class WindowedOffer : public UserOffer {
+public:
+    using UserOffer::UserOffer;
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { Show(shared_from_this()); }
+};
+
 class ServerWindowsOfferTest : public ServerWindowsQueueTest {
 protected:
     ServerWindowsOfferTest()
@@ -207,18 +220,20 @@ protected:
         engine::Resources::Register("Windows/FarmerPassEnterWindow", PlainWindow);
     }
 
-    std::shared_ptr<UserOffer> AddOffer(int id, bool isStoryOffer)
+    // With `windowed` its tap opens its window; without, its kind has no window yet.
+    std::shared_ptr<UserOffer> AddOffer(int id, bool isStoryOffer, bool windowed = false)
     {
-        auto offer = std::make_shared<UserOffer>(id, "test", isStoryOffer);
+        auto offer = windowed ? std::make_shared<WindowedOffer>(id, "test", isStoryOffer)
+                              : std::make_shared<UserOffer>(id, "test", isStoryOffer);
         offer->TimeEnd = GameTime::Now() + 3600;
         Game::User->Offers->All.push_back(offer);
         return offer;
     }
 
-    svtest::OfferPiggyBankWindow* Show(std::shared_ptr<UserOffer> offer)
+    AbstractWindow* OnlyWindow() const
     {
-        return Windows->ScreenChange<svtest::OfferPiggyBankWindow>(
-            false, [offer](svtest::OfferPiggyBankWindow& window) { window.Shown = offer; });
+        const auto open = Windows->OpenWindows();
+        return open.size() == 1 ? open.front() : nullptr;
     }
 };
 
@@ -226,18 +241,20 @@ protected:
 
 TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPurchaseInItDropsTheRest)
 {
-    auto offer = AddOffer(7, false);
+    AddOffer(7, false, true);
     auto storyTwin = AddOffer(7, true);
     Queue->Update({"offer:7", "notify"});
     LogRecord log;
     Queue->CheckQueue(true);
+    AbstractWindow* shown = OnlyWindow();
+    ASSERT_NE(shown, nullptr) << "the offer's tap opened its window";
     EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "waits for the offer's window";
     for (auto other : {AddOffer(8, false), storyTwin}) {
         Show(other)->Close();
         Frames(1);
         EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "another offer's window leaves the entry running";
     }
-    Show(offer)->Close();
+    shown->Close();
     Frames(1);
     EXPECT_EQ(Calls(log), (Strings{"offer:7", "notify"}));
 
@@ -245,10 +262,16 @@ TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPu
     Queue->CheckQueue(true);
     Windows->DispatchSomeWindowAction(Show(storyTwin));
     EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "the player bought in a window of that offer id";
+}
 
-    Queue->Update({"offer:99", "notify"});
-    Queue->CheckQueue(true);
-    EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "an offer the player lacks goes on at once";
+TEST_F(ServerWindowsOfferTest, AnOfferWithoutAWindowOrMissingGoesOnAtOnce)
+{
+    AddOffer(8, false);
+    Queue->Update({"offer:8", "offer:99", "notify"});
+    LogRecord log;
+    EXPECT_TRUE(Queue->CheckQueue(true).IsResolved());
+    EXPECT_EQ(Calls(log), (Strings{"offer:8", "offer:99", "notify"}));
+    EXPECT_TRUE(Windows->IsFree());
 }
 
 TEST_F(ServerWindowsOfferTest, AnOfferWindowOpenedByHandTakesItsEntryOutOfTheIdleList)
@@ -266,7 +289,7 @@ TEST_F(ServerWindowsOfferTest, AnOfferWindowOpenedByHandTakesItsEntryOutOfTheIdl
 TEST_F(ServerWindowsOfferTest, AProductArrivingRunsTheOfferEntryAgainUnlessANewListCameFirst)
 {
     ASSERT_NE(EventController::Instance(), nullptr);
-    auto offer = AddOffer(9, true);
+    auto offer = AddOffer(9, true, true);
     LogRecord log;
     bool hidden = false;
     Queue->AddListenerForOffersProductReceive([&hidden] { hidden = true; }, offer);
@@ -278,8 +301,9 @@ TEST_F(ServerWindowsOfferTest, AProductArrivingRunsTheOfferEntryAgainUnlessANewL
     EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
     EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
     EXPECT_EQ(Calls(log), Strings{"story_offer:9"}) << "once, then the watch ends";
+    ASSERT_NE(OnlyWindow(), nullptr);
     EXPECT_FALSE(hidden) << "the entry now waits for the offer's window";
-    Show(offer)->Close();
+    OnlyWindow()->Close();
     EXPECT_TRUE(hidden);
 }
 
