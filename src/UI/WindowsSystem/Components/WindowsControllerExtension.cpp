@@ -111,6 +111,11 @@ AbstractWindow* WindowsControllerExtension::OpenQuestsScreen(WindowsController& 
     return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
 }
 
+AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& /*quest*/)
+{
+    return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
+}
+
 void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const MapObject& /*obj*/)
 {
     OpenRegistered(wnd, "LockerScreen", Others::Closed);

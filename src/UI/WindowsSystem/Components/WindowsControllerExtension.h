@@ -58,6 +58,7 @@ public:
     // The delivery rest window above the current one, which is only minimised.
     static void OpenDebug(WindowsController& wnd);
     static AbstractWindow* OpenQuestsScreen(WindowsController& wnd);
+    static AbstractWindow* OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& quest);
     static void OpenLockerScreen(WindowsController& wnd, const MapObject& obj);
     // Resolved when the window closes, or at once when it did not open, so a
     // caller's chain never waits on a window that is not there.

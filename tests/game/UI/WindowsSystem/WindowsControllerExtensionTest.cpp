@@ -82,6 +82,8 @@ TEST_F(WindowsControllerExtensionTest, EachShortcutOpensItsClassAndTreatsTheOthe
             [](auto& wnd, auto& silo, auto&) { Ext::OpenEntityStarsWindow(wnd, silo); }},
         {"DeliveryRestWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenDeliveryRestWindow(wnd); }},
         {"QuestsScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenQuestsScreen(wnd); }},
+        {"QuestsScreen", OthersAfter::Closed,
+            [](auto& wnd, auto&, auto&) { Ext::OpenQuestInfo(wnd, UserQuestAbstract()); }},
         {"LockerScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto& obj) { Ext::OpenLockerScreen(wnd, obj); }},
         {"RepairWindow", OthersAfter::Closed,
             [](auto& wnd, auto&, auto& obj) { Ext::OpenRepairWindow(wnd, obj).Done(); }},
