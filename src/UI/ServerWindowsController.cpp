@@ -65,21 +65,21 @@ void ResolvePending(engine::Promise<void>& promise)
 }
 
 // The classes a flower offer names when it decides not to show its window.
-constexpr const char* FLOWER_OFFER_WINDOWS[] = {
+constexpr const char* QUEUE_FLOWER_OFFER_WINDOWS[] = {
     "OfferFlowersWindow", "OfferWindowFW2", "OfferWindowFW3", "OfferWindowFW4", "OfferWindowFW5", "OfferWindowFW6"};
 
-UserOffer* OfferShownIn(AbstractWindow& window)
+UserOffer* QueueOfferShownIn(AbstractWindow& window)
 {
     auto* offerWindow = dynamic_cast<IOfferWindow*>(&window);
     return offerWindow != nullptr ? offerWindow->Offer() : nullptr;
 }
 
-std::string OfferEntry(int offerId, bool isStoryOffer)
+std::string QueueOfferEntry(int offerId, bool isStoryOffer)
 {
     return (isStoryOffer ? "story_offer:" : "offer:") + std::to_string(offerId);
 }
 
-std::shared_ptr<UserOffer> PlayerOffer(int offerId, bool needStoryOffer)
+std::shared_ptr<UserOffer> QueuePlayerOffer(int offerId, bool needStoryOffer)
 {
     if (Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
@@ -88,7 +88,7 @@ std::shared_ptr<UserOffer> PlayerOffer(int offerId, bool needStoryOffer)
 }
 
 // Opens a window whose class may not be built yet; null when it did not open.
-AbstractWindow* OpenByClass(const std::string& className)
+AbstractWindow* QueueOpenByClass(const std::string& className)
 {
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
@@ -98,14 +98,14 @@ AbstractWindow* OpenByClass(const std::string& className)
         className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
 }
 
-bool IsShown(const UserOffer& offer)
+bool QueueShowsOffer(const UserOffer& offer)
 {
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
         return false;
     }
     for (AbstractWindow* window : windows->OpenWindows()) {
-        UserOffer* shown = OfferShownIn(*window);
+        UserOffer* shown = QueueOfferShownIn(*window);
         if (shown != nullptr && shown->Id == offer.Id && shown->IsStoryOffer() == offer.IsStoryOffer()) {
             return true;
         }
@@ -113,7 +113,7 @@ bool IsShown(const UserOffer& offer)
     return false;
 }
 
-bool IsOpen(const std::string& className)
+bool QueueWindowOpen(const std::string& className)
 {
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
@@ -363,11 +363,11 @@ void ServerWindowsController::AddListenerForOffer(
     const int id = offer->Id;
     Watch(
         [id, needStoryOffer](AbstractWindow& window) {
-            UserOffer* shown = OfferShownIn(window);
+            UserOffer* shown = QueueOfferShownIn(window);
             return shown != nullptr && shown->Id == id && shown->IsStoryOffer() == needStoryOffer;
         },
         [id](AbstractWindow& window) {
-            UserOffer* shown = OfferShownIn(window);
+            UserOffer* shown = QueueOfferShownIn(window);
             return shown != nullptr && shown->Id == id;
         },
         onHide);
@@ -379,8 +379,8 @@ void ServerWindowsController::AddListenerForOffer(
     engine::Handle<WindowsController> controller(windows);
     _watches.push_back(windows->WindowFakeCloseEvent.Subscribe([weak, controller, onHide](const std::string& className) {
         auto self = weak.lock();
-        const auto* end = std::end(FLOWER_OFFER_WINDOWS);
-        if (self == nullptr || std::find(std::begin(FLOWER_OFFER_WINDOWS), end, className) == end) {
+        const auto* end = std::end(QUEUE_FLOWER_OFFER_WINDOWS);
+        if (self == nullptr || std::find(std::begin(QUEUE_FLOWER_OFFER_WINDOWS), end, className) == end) {
             return;
         }
         self->DropWatches();
@@ -496,12 +496,12 @@ void ServerWindowsController::addListenerForOfferAdding(OnHide onHide, int id, b
 
 void ServerWindowsController::callOffer(const UserOffer& offer, OnHide callBack)
 {
-    Call(OfferEntry(offer.Id, offer.IsStoryOffer()), std::move(callBack));
+    Call(QueueOfferEntry(offer.Id, offer.IsStoryOffer()), std::move(callBack));
 }
 
 void ServerWindowsController::OfferAction(OnHide onHide, int offerId)
 {
-    std::shared_ptr<UserOffer> offer = PlayerOffer(offerId, false);
+    std::shared_ptr<UserOffer> offer = QueuePlayerOffer(offerId, false);
     OffersController* hud = OffersController::OfHud();
     if (offer == nullptr || hud == nullptr || !hud->IsProductInfoLoaded({offer})) {
         onHide();
@@ -520,7 +520,7 @@ void ServerWindowsController::OpenOffer(const std::shared_ptr<UserOffer>& offer,
 {
     AddListenerForOffer(offer, onHide, needStoryOffer);
     OffersController::setClickOnOffer(offer.get(), true, false, false);
-    if (!IsShown(*offer)) {
+    if (!QueueShowsOffer(*offer)) {
         DropWatches();
         onHide();
     }
@@ -530,7 +530,7 @@ void ServerWindowsController::OpenOffer(const std::shared_ptr<UserOffer>& offer,
 // delivered, runs its entry again once it is ready.
 void ServerWindowsController::StoryOfferAction(OnHide onHide, int offerId)
 {
-    std::shared_ptr<UserOffer> offer = PlayerOffer(offerId, true);
+    std::shared_ptr<UserOffer> offer = QueuePlayerOffer(offerId, true);
     OffersController* hud = OffersController::OfHud();
     if (offer == nullptr || hud == nullptr || !offer->IsStoryOffer()) {
         onHide();
@@ -549,7 +549,7 @@ void ServerWindowsController::StoryOfferAction(OnHide onHide, int offerId)
 engine::Promise<void> ServerWindowsController::checkFarmerPassWindows(bool onLevelUp)
 {
     std::shared_ptr<UserOfferFarmerPass> pass = UserOfferFarmerPass::getOfferFarmerPass();
-    if (pass == nullptr || IsOpen("FarmerPassWindow")) {
+    if (pass == nullptr || QueueWindowOpen("FarmerPassWindow")) {
         return engine::Promise<void>::Resolved();
     }
     if (!onLevelUp || pass->needShowOpenWindow()) {
@@ -560,7 +560,7 @@ engine::Promise<void> ServerWindowsController::checkFarmerPassWindows(bool onLev
 
 void ServerWindowsController::FarmerPassSeasons(OnHide onHide)
 {
-    if (!IsUserFarm() || OpenByClass("FarmerPassEnterWindow") == nullptr) {
+    if (!IsUserFarm() || QueueOpenByClass("FarmerPassEnterWindow") == nullptr) {
         onHide();
         return;
     }
@@ -569,11 +569,11 @@ void ServerWindowsController::FarmerPassSeasons(OnHide onHide)
 
 void ServerWindowsController::OnWindowOppenedInIdle(AbstractWindow* window)
 {
-    UserOffer* offer = window != nullptr ? OfferShownIn(*window) : nullptr;
+    UserOffer* offer = window != nullptr ? QueueOfferShownIn(*window) : nullptr;
     if (offer == nullptr) {
         return;
     }
-    auto found = std::find(_queueOnIdle.begin(), _queueOnIdle.end(), OfferEntry(offer->Id, offer->IsStoryOffer()));
+    auto found = std::find(_queueOnIdle.begin(), _queueOnIdle.end(), QueueOfferEntry(offer->Id, offer->IsStoryOffer()));
     if (found != _queueOnIdle.end()) {
         _queueOnIdle.erase(found);
     }

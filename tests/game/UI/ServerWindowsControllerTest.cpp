@@ -193,37 +193,37 @@ public:
 
 namespace {
 
-void PlainWindow(engine::GameObject& root)
+void PlainOfferWindowTemplate(engine::GameObject& root)
 {
     engine::RectTransform::Ensure(root);
     root.AddComponent<engine::CanvasGroup>();
 }
 
-svtest::OfferPiggyBankWindow* Show(std::shared_ptr<UserOffer> offer)
+svtest::OfferPiggyBankWindow* ShowOfferWindow(std::shared_ptr<UserOffer> offer)
 {
     return Game::Windows()->ScreenChange<svtest::OfferPiggyBankWindow>(
         false, [offer](svtest::OfferPiggyBankWindow& window) { window.Shown = offer; });
 }
 
 // An offer whose icon's tap opens its window, as the offer kinds with a window do.
-class WindowedOffer : public UserOffer {
+class QueueWindowedOffer : public UserOffer {
 public:
     using UserOffer::UserOffer;
-    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { Show(shared_from_this()); }
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { ShowOfferWindow(shared_from_this()); }
 };
 
 class ServerWindowsOfferTest : public ServerWindowsQueueTest {
 protected:
     ServerWindowsOfferTest()
     {
-        engine::Resources::Register("Windows/OfferPiggyBankWindow", PlainWindow);
-        engine::Resources::Register("Windows/FarmerPassEnterWindow", PlainWindow);
+        engine::Resources::Register("Windows/OfferPiggyBankWindow", PlainOfferWindowTemplate);
+        engine::Resources::Register("Windows/FarmerPassEnterWindow", PlainOfferWindowTemplate);
     }
 
     // With `windowed` its tap opens its window; without, its kind has no window yet.
     std::shared_ptr<UserOffer> AddOffer(int id, bool isStoryOffer, bool windowed = false)
     {
-        auto offer = windowed ? std::make_shared<WindowedOffer>(id, "test", isStoryOffer)
+        auto offer = windowed ? std::make_shared<QueueWindowedOffer>(id, "test", isStoryOffer)
                               : std::make_shared<UserOffer>(id, "test", isStoryOffer);
         offer->TimeEnd = GameTime::Now() + 3600;
         Game::User->Offers->All.push_back(offer);
@@ -250,7 +250,7 @@ TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPu
     ASSERT_NE(shown, nullptr) << "the offer's tap opened its window";
     EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "waits for the offer's window";
     for (auto other : {AddOffer(8, false), storyTwin}) {
-        Show(other)->Close();
+        ShowOfferWindow(other)->Close();
         Frames(1);
         EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "another offer's window leaves the entry running";
     }
@@ -260,7 +260,7 @@ TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPu
 
     Queue->Update({"offer:7", "notify"});
     Queue->CheckQueue(true);
-    Windows->DispatchSomeWindowAction(Show(storyTwin));
+    Windows->DispatchSomeWindowAction(ShowOfferWindow(storyTwin));
     EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "the player bought in a window of that offer id";
 }
 
@@ -277,12 +277,12 @@ TEST_F(ServerWindowsOfferTest, AnOfferWithoutAWindowOrMissingGoesOnAtOnce)
 TEST_F(ServerWindowsOfferTest, AnOfferWindowOpenedByHandTakesItsEntryOutOfTheIdleList)
 {
     Queue->UpdateOnIdle({"offer:7", "story_offer:9", "notify"});
-    Show(AddOffer(7, false));
+    ShowOfferWindow(AddOffer(7, false));
     EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"}));
-    Show(AddOffer(9, false));
+    ShowOfferWindow(AddOffer(9, false));
     EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"})) << "not the story offer";
-    Show(AddOffer(9, true));
-    Show(nullptr);
+    ShowOfferWindow(AddOffer(9, true));
+    ShowOfferWindow(nullptr);
     EXPECT_EQ(Queue->QueueOnIdleReadOnly(), Strings{"notify"});
 }
 
