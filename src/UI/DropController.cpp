@@ -13,11 +13,20 @@
 #include "Static/Items/Items.h"
 #include "Static/Items/PuzzleItem.h"
 #include "Static/StaticData.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/General/FloatingItemCountView.h"
+#include "UI/General/RendererExtensions.h"
 #include "UI/General/ItemCountViewWithName.h"
 #include "UI/HUD/HUD.h"
+#include "UI/HUD/Offers/OfferIconMoneyBox.h"
+#include "UI/HUD/Offers/OfferIconPiggyBank.h"
+#include "UI/HUD/Offers/OffersPanel.h"
+#include "UI/OffersController.h"
 #include "UI/IconPlacer.h"
 #include "UI/Utils/MathUtils.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferPiggyBank.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
@@ -223,6 +232,7 @@ void DropController::FinishFloatingItem(engine::GameObject* element, bool doFini
                 Game::Sound->OnDropCollected(*item);
             }
             if (items->GetDropedCount(item->Id) == 0) {
+                TellFarmerPassOfItems();
                 DropFPDoubleTokens();
             }
         }
@@ -570,9 +580,17 @@ void DropController::DropFPDoubleTokens()
         if (UserItems* owner = DropPlayerItems()) {
             owner->RemoveItems(*doubleToken, n, Areas::FARM);
         }
+        TellFarmerPassOfItems();
         DropFromItem1ToItem2(
             ItemCount(doubleToken, n), ItemCount(token, n), _targets->Position("FPDoubleTokenIcon"));
     });
+}
+
+void DropController::TellFarmerPassOfItems()
+{
+    if (std::shared_ptr<UserOfferFarmerPass> pass = UserOfferFarmerPass::getOfferFarmerPass()) {
+        pass->onChangeItems();
+    }
 }
 
 // --- Spent items and texts
@@ -679,17 +697,73 @@ engine::Vector3 DropController::GetTargetPosition(const Item& item) const
         }
         return targets.Position("btnMap");
     }
+    OffersController* offers = OffersController::OfHud();
     if (item.Type == "storyitem") {
-        if (engine::GameObject* icon = targets.FindOfferIcon("StoryLeft", item)) {
-            return icon->GetTransform().Position();
+        OffersPanel* story = offers != nullptr ? offers->GetPanelByType(OffersPanelType::StoryLeft) : nullptr;
+        const std::vector<OfferIcon*> icons = story != nullptr ? story->All() : std::vector<OfferIcon*>{};
+        if (!icons.empty()) {
+            return icons.front()->GetGameObject().GetTransform().Position();
         }
     }
+    if (Items::IsFlowersItem(&item)) {
+        return OfferPosition(OffersController::GetFlowersOfferIcon());
+    }
     // A piggy bank or money box whose HUD panel is missing falls back to the silo and shed.
-    if (item.Type == "piggyitem" || item.Type == "piggyitem2") {
-        engine::GameObject* icon = targets.FindOfferIcon(item.Type == "piggyitem" ? "Right" : "TopRight", item);
-        return icon != nullptr ? icon->GetTransform().Position() : targets.Position("SiloAndShed");
+    if (item.Type == "piggyitem") {
+        return OfferPosition(FindSavingIcon<OfferIconPiggyBank>(OffersPanelType::Right, item));
+    }
+    if (item.Type == "piggyitem2") {
+        return OfferPosition(FindSavingIcon<OfferIconMoneyBox>(OffersPanelType::TopRight, item));
     }
     return targets.Position("SiloAndShed");
+}
+
+template <typename Icon>
+OfferIcon* DropController::FindSavingIcon(OffersPanelType panelType, const Item& item)
+{
+    OffersController* offers = OffersController::OfHud();
+    OffersPanel* panel = offers != nullptr ? offers->GetPanelByType(panelType) : nullptr;
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    for (OfferIcon* icon : panel->All()) {
+        auto* saving = dynamic_cast<Icon*>(icon);
+        if (saving != nullptr && saving->Offer() != nullptr && saving->Offer()->ItemId == item.Id) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+// An icon scrolled out of its panel's sight is stood in for by the panel's
+// arrow on its side; without an icon the silo and shed take the drop.
+engine::Vector3 DropController::OfferPosition(const OfferIcon* icon) const
+{
+    if (icon == nullptr) {
+        return _targets->Position("SiloAndShed");
+    }
+    const engine::Vector3 at = icon->GetGameObject().GetTransform().Position();
+    OffersController* offers = OffersController::OfHud();
+    OffersPanel* panel =
+        offers != nullptr && icon->Data() != nullptr ? offers->GetPanelByType(icon->Data()->MainPanelType()) : nullptr;
+    const auto* iconRect = icon->GetGameObject().GetComponent<engine::RectTransform>();
+    const auto* panelRect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (iconRect == nullptr || panelRect == nullptr || RendererExtensions::IsVisibleIn(*iconRect, *panelRect)) {
+        return at;
+    }
+    if (panel->BtnUp) {
+        const engine::Vector3 up = panel->BtnUp->GetGameObject().GetTransform().Position();
+        if (at.y > up.y) {
+            return up;
+        }
+    }
+    if (panel->BtnDown) {
+        const engine::Vector3 down = panel->BtnDown->GetGameObject().GetTransform().Position();
+        if (at.y < down.y) {
+            return down;
+        }
+    }
+    return at;
 }
 
 // --- Helpers

@@ -8,6 +8,7 @@
 #include "Static/Items/ItemCount.h"
 #include "Network/Sockets/AliveGuard.h"
 #include "UI/DropTargets.h"
+#include "UI/HUD/Offers/OffersPanelType.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
@@ -28,6 +29,7 @@ class Image;
 class Entity;
 class IsoObject;
 class Item;
+class OfferIcon;
 
 class DropController {
 public:
@@ -133,6 +135,12 @@ private:
     void ShowTokenDisplays(const Item& item) const;
     std::vector<ItemCount> TakePuzzlesOut(const std::vector<ItemCount>& items);
     void SpawnDecreaseText(const ItemCount& pack, engine::Vector3 worldPoint) const;
+    // The farmer pass, when the player has one, learns that its tokens may have changed.
+    static void TellFarmerPassOfItems();
+    // The first icon of that HUD panel whose saving offer collects the item.
+    template <typename Icon>
+    static OfferIcon* FindSavingIcon(OffersPanelType panelType, const Item& item);
+    engine::Vector3 OfferPosition(const OfferIcon* icon) const;
     engine::Vector3 ToLocal(engine::Vector3 worldPoint) const;
     engine::Vector3 StartOrScreenCentre(engine::Vector3 worldPoint) const;
     void AfterFrames(int frames, std::function<void()> action);

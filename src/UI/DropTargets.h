@@ -2,8 +2,8 @@
 // What reward flights need of the HUD: the layer they fly on and the elements
 // they fly to, by the HUD's own field names ("Money1Icon", "SiloAndShed",
 // "shopButton", "FPTokenIcon" ...). The HUD registers its counters here when
-// it builds its content and may override the hooks for its side views, token
-// displays and offer panels; without them nothing extra shows.
+// it builds its content and may override the hooks for its side views and
+// token displays; without them nothing extra shows.
 
 #include "Static/Items/ItemCount.h"
 
@@ -19,7 +19,6 @@
 namespace engine {
 class GameObject;
 }
-class Item;
 
 class DropTargets {
 public:
@@ -37,9 +36,6 @@ public:
     // missing, the zero point when that is missing too.
     engine::Vector3 Position(std::string_view name) const;
 
-    // The first offer icon of the panel ("Right", "TopRight" ...) that sells
-    // the item; null when the HUD has no such panel or icon.
-    virtual engine::GameObject* FindOfferIcon(std::string_view /*panel*/, const Item& /*item*/) const { return nullptr; }
     // Shows the pack on the silo, shed or fish side view of its item's type.
     virtual void ShowSideView(const ItemCount& /*pack*/) {}
     // Shows a farmer-pass token display ("FPTokenIcon", "FPDoubleTokenIcon") for that long.

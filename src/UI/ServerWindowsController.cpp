@@ -1,10 +1,20 @@
 #include "UI/ServerWindowsController.h"
 
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Tutors/TutorController.h"
+#include "UI/HUD/Offers/OfferIcon.h"
+#include "UI/OffersController.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
+#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -54,11 +64,78 @@ void ResolvePending(engine::Promise<void>& promise)
     }
 }
 
+// The classes a flower offer names when it decides not to show its window.
+constexpr const char* QUEUE_FLOWER_OFFER_WINDOWS[] = {
+    "OfferFlowersWindow", "OfferWindowFW2", "OfferWindowFW3", "OfferWindowFW4", "OfferWindowFW5", "OfferWindowFW6"};
+
+UserOffer* QueueOfferShownIn(AbstractWindow& window)
+{
+    auto* offerWindow = dynamic_cast<IOfferWindow*>(&window);
+    return offerWindow != nullptr ? offerWindow->Offer() : nullptr;
+}
+
+std::string QueueOfferEntry(int offerId, bool isStoryOffer)
+{
+    return (isStoryOffer ? "story_offer:" : "offer:") + std::to_string(offerId);
+}
+
+std::shared_ptr<UserOffer> QueuePlayerOffer(int offerId, bool needStoryOffer)
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetById(offerId, needStoryOffer);
+}
+
+// Opens a window whose class may not be built yet; null when it did not open.
+AbstractWindow* QueueOpenByClass(const std::string& className)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return nullptr;
+    }
+    return windows->ScreenChange(
+        className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
+}
+
+bool QueueShowsOffer(const UserOffer& offer)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return false;
+    }
+    for (AbstractWindow* window : windows->OpenWindows()) {
+        UserOffer* shown = QueueOfferShownIn(*window);
+        if (shown != nullptr && shown->Id == offer.Id && shown->IsStoryOffer() == offer.IsStoryOffer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QueueWindowOpen(const std::string& className)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return false;
+    }
+    for (AbstractWindow* window : windows->OpenWindows()) {
+        if (window->ClassName() == className) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ServerWindowsController::ServerWindowsController() { RegisterHandlers(); }
 
-ServerWindowsController::~ServerWindowsController() { DropWatches(); }
+ServerWindowsController::~ServerWindowsController()
+{
+    DropWatches();
+    _idleOpenWatch.Dispose();
+}
 
 engine::Event<>& ServerWindowsController::OnUpdated()
 {
@@ -91,6 +168,16 @@ void ServerWindowsController::Update(const std::vector<std::string>& names)
 
 void ServerWindowsController::UpdateOnIdle(const std::vector<std::string>& names)
 {
+    WindowsController* windows = Game::Windows();
+    if (!_isOnIdleInited && windows != nullptr) {
+        _isOnIdleInited = true;
+        std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+        _idleOpenWatch = windows->WindowOpenEvent.Subscribe([weak](AbstractWindow* window) {
+            if (auto self = weak.lock()) {
+                self->OnWindowOppenedInIdle(window);
+            }
+        });
+    }
     ClearQueueOnIdle();
     _queueOnIdleDeferred = engine::Promise<void>();
     AppendNew(_queueOnIdle, names);
@@ -227,6 +314,11 @@ void ServerWindowsController::RegisterHandlers()
         {"new_version_Action", {0, plain}},
         {"notify_Action", {0, plain}},
         {"update_available_Action", {0, [this](OnHide onHide, const std::vector<int>&) { UpdateAvailable(onHide); }}},
+        {"offer_Action",
+            {1, [this](OnHide onHide, const std::vector<int>& id) { OfferAction(std::move(onHide), id[0]); }}},
+        {"story_offer_Action",
+            {1, [this](OnHide onHide, const std::vector<int>& id) { StoryOfferAction(std::move(onHide), id[0]); }}},
+        {"fp_seasons_Action", {0, [this](OnHide onHide, const std::vector<int>&) { FarmerPassSeasons(onHide); }}},
         {"move_Action",
             {2, [this](OnHide onHide, const std::vector<int>& at) { MoveCamera(std::move(onHide), at[0], at[1]); }}},
     };
@@ -257,6 +349,50 @@ void ServerWindowsController::MoveCamera(OnHide onHide, int isoX, int isoY)
 
 void ServerWindowsController::AddListenerForClass(const std::string& className, OnHide onHide)
 {
+    auto ofClass = [className](AbstractWindow& window) { return window.ClassName() == className; };
+    Watch(ofClass, ofClass, std::move(onHide));
+}
+
+void ServerWindowsController::AddListenerForOffer(
+    const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer)
+{
+    if (offer == nullptr) {
+        onHide();
+        return;
+    }
+    const int id = offer->Id;
+    Watch(
+        [id, needStoryOffer](AbstractWindow& window) {
+            UserOffer* shown = QueueOfferShownIn(window);
+            return shown != nullptr && shown->Id == id && shown->IsStoryOffer() == needStoryOffer;
+        },
+        [id](AbstractWindow& window) {
+            UserOffer* shown = QueueOfferShownIn(window);
+            return shown != nullptr && shown->Id == id;
+        },
+        onHide);
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr || dynamic_cast<UserOfferFlowers*>(offer.get()) == nullptr) {
+        return;
+    }
+    std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+    engine::Handle<WindowsController> controller(windows);
+    _watches.push_back(windows->WindowFakeCloseEvent.Subscribe([weak, controller, onHide](const std::string& className) {
+        auto self = weak.lock();
+        const auto* end = std::end(QUEUE_FLOWER_OFFER_WINDOWS);
+        if (self == nullptr || std::find(std::begin(QUEUE_FLOWER_OFFER_WINDOWS), end, className) == end) {
+            return;
+        }
+        self->DropWatches();
+        if (WindowsController* alive = controller.Get()) {
+            alive->WhenAllClosed().Done(onHide);
+        }
+    }));
+}
+
+void ServerWindowsController::Watch(
+    std::function<bool(AbstractWindow&)> closes, std::function<bool(AbstractWindow&)> acts, OnHide onHide)
+{
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
         onHide();
@@ -265,9 +401,9 @@ void ServerWindowsController::AddListenerForClass(const std::string& className, 
     DropWatches();
     std::weak_ptr<ServerWindowsController> weak = weak_from_this();
     engine::Handle<WindowsController> controller(windows);
-    _watches.push_back(windows->WindowClosedEvent.Subscribe([weak, controller, className, onHide](AbstractWindow* w) {
+    _watches.push_back(windows->WindowClosedEvent.Subscribe([weak, controller, closes, onHide](AbstractWindow* w) {
         auto self = weak.lock();
-        if (self == nullptr || w == nullptr || w->ClassName() != className) {
+        if (self == nullptr || w == nullptr || !closes(*w)) {
             return;
         }
         self->DropWatches();
@@ -275,9 +411,9 @@ void ServerWindowsController::AddListenerForClass(const std::string& className, 
             alive->WhenAllClosed().Done(onHide);
         }
     }));
-    _watches.push_back(windows->WindowSomeAction.Subscribe([weak, className](AbstractWindow* w) {
+    _watches.push_back(windows->WindowSomeAction.Subscribe([weak, acts](AbstractWindow* w) {
         auto self = weak.lock();
-        if (self != nullptr && w != nullptr && w->ClassName() == className) {
+        if (self != nullptr && w != nullptr && acts(*w)) {
             self->DropWatches();
             OnWindowAction();
         }
@@ -287,6 +423,166 @@ void ServerWindowsController::AddListenerForClass(const std::string& className, 
             self->DropWatches();
         }
     }));
+}
+
+template <typename E>
+void ServerWindowsController::WatchBus(std::function<bool(const E&)> onEvent)
+{
+    // The bus knows a free listener by its key: this one lives as long as the watch.
+    auto key = std::make_shared<char>();
+    engine::Disposable stop([key] {
+        if (EventController::Instance() != nullptr) {
+            EventController::RemoveListener(EventController::EventDelegate<E>(key.get(), nullptr));
+        }
+    });
+    EventController::AddListener(EventController::EventDelegate<E>(key.get(), [stop, onEvent](const E& event) mutable {
+        if (onEvent(event)) {
+            stop.Dispose();
+        }
+    }));
+    _watches.push_back(stop);
+    std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+    _watches.push_back(OnUpdated().Subscribe([weak] {
+        if (auto self = weak.lock()) {
+            self->DropWatches();
+        }
+    }));
+}
+
+void ServerWindowsController::AddListenerForOffersProductReceive(OnHide onHide, std::shared_ptr<UserOffer> offer)
+{
+    if (EventController::Instance() == nullptr || offer == nullptr) {
+        onHide();
+        return;
+    }
+    DropWatches();
+    std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+    WatchBus<GameEvents::SomeProductInintedEvent>([weak, onHide, offer](const GameEvents::SomeProductInintedEvent&) {
+        OffersController* hud = OffersController::OfHud();
+        auto self = weak.lock();
+        if (hud == nullptr || self == nullptr) {
+            return true;
+        }
+        if (!hud->IsProductInfoLoaded({offer})) {
+            return false;
+        }
+        self->callOffer(*offer, onHide);
+        return true;
+    });
+}
+
+void ServerWindowsController::addListenerForOfferAdding(OnHide onHide, int id, bool needStoryOffer)
+{
+    if (EventController::Instance() == nullptr) {
+        onHide();
+        return;
+    }
+    DropWatches();
+    std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+    WatchBus<GameEvents::SomeOfferAddedEvent>([weak, onHide, id, needStoryOffer](
+                                                  const GameEvents::SomeOfferAddedEvent& event) {
+        auto* offer = event.OfferIcon != nullptr ? dynamic_cast<UserOffer*>(event.OfferIcon->Data()) : nullptr;
+        if (offer == nullptr || offer->Id != id || offer->IsStoryOffer() != needStoryOffer) {
+            return false;
+        }
+        // The entry runs again with the offer as it is now; the watch ends first.
+        std::shared_ptr<UserOffer> held = offer->shared_from_this();
+        if (auto self = weak.lock()) {
+            self->callOffer(*held, onHide);
+        }
+        return true;
+    });
+}
+
+void ServerWindowsController::callOffer(const UserOffer& offer, OnHide callBack)
+{
+    Call(QueueOfferEntry(offer.Id, offer.IsStoryOffer()), std::move(callBack));
+}
+
+void ServerWindowsController::OfferAction(OnHide onHide, int offerId)
+{
+    std::shared_ptr<UserOffer> offer = QueuePlayerOffer(offerId, false);
+    OffersController* hud = OffersController::OfHud();
+    if (offer == nullptr || hud == nullptr || !hud->IsProductInfoLoaded({offer})) {
+        onHide();
+        return;
+    }
+    if (std::dynamic_pointer_cast<UserOfferFarmerPass>(offer) != nullptr) {
+        checkFarmerPassWindows(false).Done(onHide, [onHide](std::exception_ptr) { onHide(); });
+        return;
+    }
+    OpenOffer(offer, std::move(onHide), false);
+}
+
+// An offer whose window did not open (its kind has none yet) goes on at once
+// rather than hold the list until a new one arrives.
+void ServerWindowsController::OpenOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer)
+{
+    AddListenerForOffer(offer, onHide, needStoryOffer);
+    OffersController::setClickOnOffer(offer.get(), true, false, false);
+    if (!QueueShowsOffer(*offer)) {
+        DropWatches();
+        onHide();
+    }
+}
+
+// A story offer not on the HUD yet, or whose products the store has not
+// delivered, runs its entry again once it is ready.
+void ServerWindowsController::StoryOfferAction(OnHide onHide, int offerId)
+{
+    std::shared_ptr<UserOffer> offer = QueuePlayerOffer(offerId, true);
+    OffersController* hud = OffersController::OfHud();
+    if (offer == nullptr || hud == nullptr || !offer->IsStoryOffer()) {
+        onHide();
+        return;
+    }
+    if (!offer->IsAvailable()) {
+        addListenerForOfferAdding(std::move(onHide), offerId, true);
+    } else if (hud->IsProductInfoLoaded({offer})) {
+        OpenOffer(offer, std::move(onHide), true);
+    } else {
+        AddListenerForOffersProductReceive(std::move(onHide), offer);
+    }
+}
+
+// Without a current pass the list goes on at once rather than wait for a new one.
+engine::Promise<void> ServerWindowsController::checkFarmerPassWindows(bool onLevelUp)
+{
+    std::shared_ptr<UserOfferFarmerPass> pass = UserOfferFarmerPass::getOfferFarmerPass();
+    if (pass == nullptr || QueueWindowOpen("FarmerPassWindow")) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (!onLevelUp || pass->needShowOpenWindow()) {
+        return UserOfferFarmerPass::onIconClick(false);
+    }
+    return engine::Promise<void>::Resolved();
+}
+
+void ServerWindowsController::FarmerPassSeasons(OnHide onHide)
+{
+    if (!IsUserFarm() || QueueOpenByClass("FarmerPassEnterWindow") == nullptr) {
+        onHide();
+        return;
+    }
+    AddListenerForClass("FarmerPassEnterWindow", std::move(onHide));
+}
+
+void ServerWindowsController::OnWindowOppenedInIdle(AbstractWindow* window)
+{
+    UserOffer* offer = window != nullptr ? QueueOfferShownIn(*window) : nullptr;
+    if (offer == nullptr) {
+        return;
+    }
+    auto found = std::find(_queueOnIdle.begin(), _queueOnIdle.end(), QueueOfferEntry(offer->Id, offer->IsStoryOffer()));
+    if (found != _queueOnIdle.end()) {
+        _queueOnIdle.erase(found);
+    }
+}
+
+bool ServerWindowsController::IsUserFarm()
+{
+    MapBase* map = Game::Map();
+    return map != nullptr && map->IsFarm() && map->IsHome();
 }
 
 void ServerWindowsController::DropWatches()

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+class AbstractWindow;
+class UserOffer;
+
 class ServerWindowsController : public std::enable_shared_from_this<ServerWindowsController> {
 public:
     using OnHide = std::function<void()>;
@@ -42,8 +45,24 @@ public:
     // Ends the entry when a window of the class leaves the controller (and all
     // windows have closed); a main action in it drops the rest of the list.
     void AddListenerForClass(const std::string& className, OnHide onHide);
+    // The same watches for the window that shows the offer: its closing ends
+    // the entry only when it is a story offer exactly when `needStoryOffer`.
+    // A flower offer that decides not to show its window ends the entry too.
+    void AddListenerForOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer);
+    // Runs the offer's entry again once the store has delivered every product
+    // the offer sells; ends when the HUD's offers are gone or a new list arrives.
+    void AddListenerForOffersProductReceive(OnHide onHide, std::shared_ptr<UserOffer> offer);
+    // Runs the offer's entry: "story_offer:" or "offer:" and its id.
+    void callOffer(const UserOffer& offer, OnHide callBack);
+    // The farmer-pass step of an offer entry: the entry window (or, outside a
+    // level-up, the pass window) unless the pass window is open already.
+    engine::Promise<void> checkFarmerPassWindows(bool onLevelUp);
+    // An offer window opened while the idle list waits takes its offer's entry out of it.
+    void OnWindowOppenedInIdle(AbstractWindow* window);
     // The player acted in a window of the list: the rest of the start-up list is dropped.
     static void OnWindowAction();
+    // A map is shown, it is a farm and it is the player's own.
+    static bool IsUserFarm();
 
     const std::vector<std::string>& QueueReadOnly() const { return _queue; }
     const std::vector<std::string>& QueueOnIdleReadOnly() const { return _queueOnIdle; }
@@ -60,8 +79,20 @@ private:
     void RegisterHandlers();
     void Continue(const OnHide& onHide, const char* warning = nullptr);
     void DropWatches();
+    // Ends the entry when a window that `closes` leaves the controller (and all
+    // windows have closed); a main action in a window that `acts` drops the rest.
+    void Watch(std::function<bool(AbstractWindow&)> closes, std::function<bool(AbstractWindow&)> acts, OnHide onHide);
+    // Hears events of class E until `onEvent` answers true or a new list arrives.
+    template <typename E>
+    void WatchBus(std::function<bool(const E&)> onEvent);
+    void addListenerForOfferAdding(OnHide onHide, int id, bool needStoryOffer);
     void UpdateAvailable(OnHide onHide);
     void MoveCamera(OnHide onHide, int isoX, int isoY);
+    void OfferAction(OnHide onHide, int offerId);
+    // Opens the offer as its HUD icon would, from the queue, and waits for its window.
+    void OpenOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer);
+    void StoryOfferAction(OnHide onHide, int offerId);
+    void FarmerPassSeasons(OnHide onHide);
 
     std::vector<std::string> _queue;
     bool _started = false;
@@ -70,4 +101,6 @@ private:
     engine::Promise<void> _queueOnIdleDeferred;
     std::map<std::string, Handler> _handlers;
     std::vector<engine::Disposable> _watches;
+    bool _isOnIdleInited = false;
+    engine::Disposable _idleOpenWatch;
 };

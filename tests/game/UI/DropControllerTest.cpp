@@ -5,15 +5,19 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Core/BasePrefabs.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Items.h"
 #include "UI/DropController.h"
 #include "UI/General/FloatingItemCountView.h"
 #include "UI/General/ItemCountViewWithName.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
 #include "engine/core/Screen.h"
+#include "engine/json/Mapper.h"
+#include "engine/json/Parser.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +98,8 @@ protected:
     ~DropControllerTest() override
     {
         Drops.reset();
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+        UserOfferFarmerPass::ALL_FARMER_PASS.clear();
         Game::BasePrefabs = {};
         engine::Resources::Clear();
         engine::Screen::SetSize(0, 0);
@@ -295,6 +302,23 @@ TEST_F(DropControllerTest, TokensSetAsideForDoubleTokensFlyInOneByOneAfterTheLan
     Seconds(2.0f);
     EXPECT_EQ(Count(TOKEN), 20) << "every converted token landed";
     EXPECT_EQ(Count(DOUBLE_TOKEN), 4);
+}
+
+TEST_F(DropControllerTest, TheFarmerPassLearnsOfTheTokensOnceTheLastHasLanded)
+{
+    auto record = engine::json::FromText<ServerOfferFarmPass>(R"({"id": 7, "stage": {"1": {"t": 10}, "2": {"t": 25}}})");
+    ASSERT_TRUE(record.has_value());
+    auto pass = std::make_shared<UserOfferFarmerPass>(7);
+    pass->Update(*record);
+    ASSERT_EQ(UserOfferFarmerPass::getOfferFarmerPass(), pass);
+    const std::map<int, int> won{{TOKEN, 30}};
+    Game::User->Items->Update(&won, 1);
+    Drops->DropItems(ItemCount(TOKEN, 10), engine::Vector3{10, 10, 0});
+    pass->onChangeItems();
+    EXPECT_FALSE(pass->IsCompleted()) << "the tokens are still flying";
+    Seconds(LONGEST_FLIGHT);
+    EXPECT_EQ(Count(TOKEN), 30);
+    EXPECT_TRUE(pass->IsCompleted()) << "the landed tokens reached the pass's 25";
 }
 
 TEST_F(DropControllerTest, DisablingFloatingGivesSetAsideTokensBack)

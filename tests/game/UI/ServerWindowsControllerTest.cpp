@@ -3,8 +3,19 @@
 
 #include "game/GameStartFixture.h"
 
+#include "Core/GameTime.h"
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/ServerWindowsController.h"
+#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
+
+#include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +178,140 @@ TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapCh
     Shown()->Close();
     Frames(2);
     EXPECT_TRUE(done.IsRejected());
+}
+
+namespace svtest {
+
+// A registered offer window class that shows the offer it is given.
+class OfferPiggyBankWindow : public AbstractWindow, public IOfferWindow {
+public:
+    UserOffer* Offer() const override { return Shown.get(); }
+    std::shared_ptr<UserOffer> Shown;
+};
+
+} // namespace svtest
+
+namespace {
+
+void PlainOfferWindowTemplate(engine::GameObject& root)
+{
+    engine::RectTransform::Ensure(root);
+    root.AddComponent<engine::CanvasGroup>();
+}
+
+svtest::OfferPiggyBankWindow* ShowOfferWindow(std::shared_ptr<UserOffer> offer)
+{
+    return Game::Windows()->ScreenChange<svtest::OfferPiggyBankWindow>(
+        false, [offer](svtest::OfferPiggyBankWindow& window) { window.Shown = offer; });
+}
+
+// An offer whose icon's tap opens its window, as the offer kinds with a window do.
+class QueueWindowedOffer : public UserOffer {
+public:
+    using UserOffer::UserOffer;
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { ShowOfferWindow(shared_from_this()); }
+};
+
+class ServerWindowsOfferTest : public ServerWindowsQueueTest {
+protected:
+    ServerWindowsOfferTest()
+    {
+        engine::Resources::Register("Windows/OfferPiggyBankWindow", PlainOfferWindowTemplate);
+        engine::Resources::Register("Windows/FarmerPassEnterWindow", PlainOfferWindowTemplate);
+    }
+
+    // With `windowed` its tap opens its window; without, its kind has no window yet.
+    std::shared_ptr<UserOffer> AddOffer(int id, bool isStoryOffer, bool windowed = false)
+    {
+        auto offer = windowed ? std::make_shared<QueueWindowedOffer>(id, "test", isStoryOffer)
+                              : std::make_shared<UserOffer>(id, "test", isStoryOffer);
+        offer->TimeEnd = GameTime::Now() + 3600;
+        Game::User->Offers->All.push_back(offer);
+        return offer;
+    }
+
+    AbstractWindow* OnlyWindow() const
+    {
+        const auto open = Windows->OpenWindows();
+        return open.size() == 1 ? open.front() : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPurchaseInItDropsTheRest)
+{
+    AddOffer(7, false, true);
+    auto storyTwin = AddOffer(7, true);
+    Queue->Update({"offer:7", "notify"});
+    LogRecord log;
+    Queue->CheckQueue(true);
+    AbstractWindow* shown = OnlyWindow();
+    ASSERT_NE(shown, nullptr) << "the offer's tap opened its window";
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "waits for the offer's window";
+    for (auto other : {AddOffer(8, false), storyTwin}) {
+        ShowOfferWindow(other)->Close();
+        Frames(1);
+        EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "another offer's window leaves the entry running";
+    }
+    shown->Close();
+    Frames(1);
+    EXPECT_EQ(Calls(log), (Strings{"offer:7", "notify"}));
+
+    Queue->Update({"offer:7", "notify"});
+    Queue->CheckQueue(true);
+    Windows->DispatchSomeWindowAction(ShowOfferWindow(storyTwin));
+    EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "the player bought in a window of that offer id";
+}
+
+TEST_F(ServerWindowsOfferTest, AnOfferWithoutAWindowOrMissingGoesOnAtOnce)
+{
+    AddOffer(8, false);
+    Queue->Update({"offer:8", "offer:99", "notify"});
+    LogRecord log;
+    EXPECT_TRUE(Queue->CheckQueue(true).IsResolved());
+    EXPECT_EQ(Calls(log), (Strings{"offer:8", "offer:99", "notify"}));
+    EXPECT_TRUE(Windows->IsFree());
+}
+
+TEST_F(ServerWindowsOfferTest, AnOfferWindowOpenedByHandTakesItsEntryOutOfTheIdleList)
+{
+    Queue->UpdateOnIdle({"offer:7", "story_offer:9", "notify"});
+    ShowOfferWindow(AddOffer(7, false));
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"}));
+    ShowOfferWindow(AddOffer(9, false));
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"})) << "not the story offer";
+    ShowOfferWindow(AddOffer(9, true));
+    ShowOfferWindow(nullptr);
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), Strings{"notify"});
+}
+
+TEST_F(ServerWindowsOfferTest, AProductArrivingRunsTheOfferEntryAgainUnlessANewListCameFirst)
+{
+    ASSERT_NE(EventController::Instance(), nullptr);
+    auto offer = AddOffer(9, true, true);
+    LogRecord log;
+    bool hidden = false;
+    Queue->AddListenerForOffersProductReceive([&hidden] { hidden = true; }, offer);
+    Queue->Update({"notify"});
+    EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
+    EXPECT_TRUE(Calls(log).empty());
+
+    Queue->AddListenerForOffersProductReceive([&hidden] { hidden = true; }, offer);
+    EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
+    EventController::TriggerEvent(GameEvents::SomeProductInintedEvent("pack"));
+    EXPECT_EQ(Calls(log), Strings{"story_offer:9"}) << "once, then the watch ends";
+    ASSERT_NE(OnlyWindow(), nullptr);
+    EXPECT_FALSE(hidden) << "the entry now waits for the offer's window";
+    OnlyWindow()->Close();
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(ServerWindowsOfferTest, TheFarmerPassSeasonsEntryOpensNothingAwayFromTheHomeFarm)
+{
+    ASSERT_FALSE(ServerWindowsController::IsUserFarm()) << "no map is shown";
+    Queue->Update({"fp_seasons", "notify"});
+    Queue->CheckQueue(true);
+    EXPECT_TRUE(Windows->IsFree());
+    EXPECT_TRUE(Queue->QueueReadOnly().empty());
 }

@@ -261,11 +261,13 @@ void OnlineBonusWindow::AddListeners()
         Timer.Add(UserOffer->Updated.Subscribe([this] { UpdateVisual(false); }));
     }
     if (GameReloader* reloader = Game::GameReloader()) {
-        Timer.Add(reloader->ApplicationFocus.Subscribe([this] { Close(); }));
+        Timer.Add(reloader->ApplicationFocus.Subscribe([this] { OnApplicationFocusChange(); }));
     }
 }
 
 void OnlineBonusWindow::RemoveListeners() { Timer.Dispose(); }
+
+void OnlineBonusWindow::OnApplicationFocusChange() { Close(); }
 
 void OnlineBonusWindow::OnTimer()
 {

@@ -39,6 +39,8 @@ public:
     void RewardClick(OnlineBonusItem& rewardBox, const std::shared_ptr<IOnlineBonusOffer::Task>& task);
     float GetIntegerXPosition(int taskId) const;
     void OnTimer();
+    // Back from the background the online time has moved on without the window: it closes.
+    void OnApplicationFocusChange();
     bool IsAllCompleted() const { return UserOffer && UserOffer->IsAllComplete(); }
 
     engine::Handle<engine::GameObject> mainGroup;

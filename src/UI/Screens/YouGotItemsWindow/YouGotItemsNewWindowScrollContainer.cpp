@@ -205,12 +205,17 @@ void YouGotItemsNewWindowScrollContainer::ScrollLeft() { Scroll(scrollVelocity);
 
 void YouGotItemsNewWindowScrollContainer::ScrollRight() { Scroll(-scrollVelocity); }
 
+void YouGotItemsNewWindowScrollContainer::PlaySoundNavi()
+{
+    if (Game::Sound) {
+        Game::Sound->PlaySoundClickNavi();
+    }
+}
+
 // Off the very ends, so that the arrows' rule sees the move.
 void YouGotItemsNewWindowScrollContainer::Scroll(float velocity)
 {
-    if (Game::Sound) {
-        Game::Sound->PlaySound("book_page_turning");
-    }
+    PlaySoundNavi();
     if (scrollRect) {
         scrollRect->SetHorizontalNormalizedPosition(
             std::clamp(scrollRect->HorizontalNormalizedPosition(), 0.0001f, 0.9999f));

@@ -68,6 +68,8 @@ public:
     void PreventScrollingOnStart();
     void ScrollLeft();
     void ScrollRight();
+    // The page-turning click of the arrows.
+    static void PlaySoundNavi();
     void HandleScrollButtonsVisibility(float position);
     // The tiles come in `appearTime` apart; from the tile at index `fastFrom`
     // on they follow without pause. Then the arrows show when needed and `done` runs.

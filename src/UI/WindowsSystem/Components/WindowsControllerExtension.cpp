@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Map/MapEvents.h"
 #include "Static/Entities/Entity.h"
+#include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -76,6 +77,15 @@ void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, 
     OpenRegistered(wnd, "BuyExpansionNewWindow", Others::Minimised);
 }
 
+void WindowsControllerExtension::OpenImageInfoWindow(WindowsController& wnd, const std::string& title,
+    const std::string& main, const std::optional<std::string>& imagePath, std::function<void()> OnClick,
+    engine::GameObject* buttonInstance)
+{
+    wnd.ScreenChange<InfoImageScreen>(false, [&](InfoImageScreen& window) {
+        window.Init(title, main, imagePath, std::move(OnClick), buttonInstance);
+    });
+}
+
 void WindowsControllerExtension::OpenTeletypeWindow(WindowsController& wnd, bool /*afterReload*/)
 {
     OpenRegistered(wnd, "TeletypeWindow", Others::Closed);
@@ -91,7 +101,17 @@ void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
     OpenRegistered(wnd, "DeliveryRestWindow", Others::Closed);
 }
 
+void WindowsControllerExtension::OpenDebug(WindowsController& wnd)
+{
+    OpenRegistered(wnd, "DeliveryRestWindow", Others::Minimised);
+}
+
 AbstractWindow* WindowsControllerExtension::OpenQuestsScreen(WindowsController& wnd)
+{
+    return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& /*quest*/)
 {
     return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
 }
@@ -113,6 +133,12 @@ void WindowsControllerExtension::OpenNotAvailableStoryWindow(
     OpenRegistered(wnd, "StoryNotAvailableScreen", Others::Closed);
 }
 
+void WindowsControllerExtension::OpenQuestRewardScreen(
+    WindowsController& wnd, const UserQuestAbstract& /*quest*/, std::function<void()> /*onClose*/)
+{
+    OpenRegistered(wnd, "QuestRewardScreen", Others::Closed);
+}
+
 void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)
 {
     OpenRegistered(wnd, "ProcessEnergyWindow", Others::Closed);
@@ -122,6 +148,13 @@ AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController
     IForestGameData& /*forest*/, std::function<void()> /*onBuyCallback*/)
 {
     return OpenRegistered(wnd, "BuyEnergyDynamiteWindow", Others::Kept);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsController& wnd,
+    const std::vector<ItemCount>& /*items*/, std::function<void()> /*onBuy*/, std::function<void()> /*onCancel*/,
+    bool closeAllOther, bool /*needCloseWindow*/)
+{
+    return OpenRegistered(wnd, "ResourcesAlertWindow", closeAllOther ? Others::Closed : Others::Minimised);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenRegistered(

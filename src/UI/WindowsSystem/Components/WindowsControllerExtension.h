@@ -7,13 +7,18 @@
 // nothing opens and the shortcuts that return a window return none.
 
 #include "Network/Logs/ServerLogsParams.h"
+#include "Static/Items/ItemCount.h"
 
 #include "engine/core/Promise.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+namespace engine {
+class GameObject;
+}
 class AbstractWindow;
 class IForestGameData;
 class Item;
@@ -22,6 +27,7 @@ class MapObject;
 class ShopItemEntity;
 class UserMapObject;
 class UserMapObjectStorage;
+class UserQuestAbstract;
 class WindowsController;
 
 class WindowsControllerExtension {
@@ -42,18 +48,33 @@ public:
     static void OpenSiloShedUpgradeScreen(WindowsController& wnd, const UserMapObjectStorage& storage,
         bool byNotEnough = false, const LogParams& addLogParams = std::nullopt);
     static void OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion);
+    // `title` and `main` are localisation keys; `buttonInstance` a button template.
+    static void OpenImageInfoWindow(WindowsController& wnd, const std::string& title = {}, const std::string& main = {},
+        const std::optional<std::string>& imagePath = std::nullopt, std::function<void()> OnClick = nullptr,
+        engine::GameObject* buttonInstance = nullptr);
     static void OpenTeletypeWindow(WindowsController& wnd, bool afterReload = false);
     static void OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj);
     static void OpenDeliveryRestWindow(WindowsController& wnd);
+    // The delivery rest window above the current one, which is only minimised.
+    static void OpenDebug(WindowsController& wnd);
     static AbstractWindow* OpenQuestsScreen(WindowsController& wnd);
+    static AbstractWindow* OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& quest);
     static void OpenLockerScreen(WindowsController& wnd, const MapObject& obj);
     // Resolved when the window closes, or at once when it did not open, so a
     // caller's chain never waits on a window that is not there.
     static engine::Promise<void> OpenRepairWindow(WindowsController& wnd, const MapObject& obj);
     static void OpenNotAvailableStoryWindow(WindowsController& wnd, std::function<void()> onClick = nullptr);
+    static void OpenQuestRewardScreen(
+        WindowsController& wnd, const UserQuestAbstract& quest, std::function<void()> onClose = nullptr);
     static void OpenProcessEnergy(WindowsController& wnd);
     static AbstractWindow* OpenBuyForestBoost(WindowsController& wnd, const Item& boost, IForestGameData& forest,
         std::function<void()> onBuyCallback = nullptr);
+
+    // The missing-resources window, all others closed first or, without
+    // `closeAllOther`, the top one minimised; none when it is refused.
+    static AbstractWindow* OpenResourcesAlertWindow(WindowsController& wnd, const std::vector<ItemCount>& items,
+        std::function<void()> onBuy = nullptr, std::function<void()> onCancel = nullptr, bool closeAllOther = true,
+        bool needCloseWindow = true);
 
 private:
     // What happens to the windows already open.

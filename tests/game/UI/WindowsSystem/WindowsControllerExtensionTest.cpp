@@ -8,8 +8,10 @@
 #include "Map/MapEvents.h"
 #include "Map/MapObject.h"
 #include "Static/Entities/EntitySilo.h"
+#include "UI/Screens/InfoImageScreen.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMapObjectSilo.h"
+#include "User/Quests/UserQuestAbstract.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,8 @@ protected:
         for (const char* path : {"Windows/StorageWindow", "Windows/StorageUpgradeWindow", "Windows/BuyExpansionNewWindow",
                  "Windows/TeletypeWindow", "Windows/DeliveryRestWindow", "Windows/QuestsScreen",
                  "Windows/LockerScreen", "Windows/RepairWindow", "Windows/StoryNotAvailableScreen",
-                 "Windows/ProcessEnergyWindow", "Windows/EntityStarsWindow"}) {
+                 "Windows/ProcessEnergyWindow", "Windows/EntityStarsWindow", "Windows/QuestRewardScreen",
+                 "Windows/ResourcesAlertWindow", "Windows/InfoImageScreen"}) {
             engine::Resources::Register(path, windowstest::WindowBuilder);
         }
         MapObjectHost = &engine::GameObject::Create("MapObjectHost").AddComponent<MapObject>();
@@ -79,12 +82,23 @@ TEST_F(WindowsControllerExtensionTest, EachShortcutOpensItsClassAndTreatsTheOthe
             [](auto& wnd, auto& silo, auto&) { Ext::OpenEntityStarsWindow(wnd, silo); }},
         {"DeliveryRestWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenDeliveryRestWindow(wnd); }},
         {"QuestsScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenQuestsScreen(wnd); }},
+        {"QuestsScreen", OthersAfter::Closed,
+            [](auto& wnd, auto&, auto&) { Ext::OpenQuestInfo(wnd, UserQuestAbstract()); }},
         {"LockerScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto& obj) { Ext::OpenLockerScreen(wnd, obj); }},
         {"RepairWindow", OthersAfter::Closed,
             [](auto& wnd, auto&, auto& obj) { Ext::OpenRepairWindow(wnd, obj).Done(); }},
         {"StoryNotAvailableScreen", OthersAfter::Closed,
             [](auto& wnd, auto&, auto&) { Ext::OpenNotAvailableStoryWindow(wnd); }},
         {"ProcessEnergyWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenProcessEnergy(wnd); }},
+        {"DeliveryRestWindow", OthersAfter::Minimised, [](auto& wnd, auto&, auto&) { Ext::OpenDebug(wnd); }},
+        {"QuestRewardScreen", OthersAfter::Closed,
+            [](auto& wnd, auto&, auto&) { Ext::OpenQuestRewardScreen(wnd, UserQuestAbstract()); }},
+        {"InfoImageScreen", OthersAfter::Minimised,
+            [](auto& wnd, auto&, auto&) { Ext::OpenImageInfoWindow(wnd, "title", "main", "img/hive"); }},
+        {"ResourcesAlertWindow", OthersAfter::Closed,
+            [](auto& wnd, auto&, auto&) { Ext::OpenResourcesAlertWindow(wnd, {ItemCount(1, 2)}); }},
+        {"ResourcesAlertWindow", OthersAfter::Minimised,
+            [](auto& wnd, auto&, auto&) { Ext::OpenResourcesAlertWindow(wnd, {ItemCount(1, 2)}, nullptr, nullptr, false); }},
     };
     for (const ShortcutCase& c : cases) {
         SCOPED_TRACE(c.Window);
@@ -132,6 +146,7 @@ TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheR
 {
     Windows->NewWindowsCreationAvailable = false;
     EXPECT_EQ(Ext::OpenQuestsScreen(*Windows), nullptr);
+    EXPECT_EQ(Ext::OpenResourcesAlertWindow(*Windows, {ItemCount(1, 2)}), nullptr);
     bool repairChainRan = false;
     Ext::OpenRepairWindow(*Windows, *MapObjectHost).Done([&] { repairChainRan = true; });
     EXPECT_TRUE(repairChainRan) << "no window to wait for";
@@ -150,6 +165,14 @@ TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheR
         (std::vector<std::string>{"Screen 'DeliveryRestWindow' not found", "Screen 'ShopScreen' not found"}));
     EXPECT_EQ(Top(), shown) << "a template not built yet neither closes nor hides the window shown";
     EXPECT_FALSE(shown->IsMinimized());
+}
+
+TEST_F(WindowsControllerExtensionTest, TheImageInfoWindowGetsItsPicture)
+{
+    Ext::OpenImageInfoWindow(*Windows, "title", "main", "img/hive");
+    auto* shown = dynamic_cast<InfoImageScreen*>(Top());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->PicturePath(), "img/hive");
 }
 
 TEST_F(WindowsControllerExtensionTest, RepairWindowPromiseSettlesWhenTheWindowCloses)

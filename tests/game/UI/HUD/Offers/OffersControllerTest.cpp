@@ -6,16 +6,23 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "UI/DropController.h"
+#include "UI/DropTargets.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
+#include "UI/HUD/Offers/OfferIconPiggyBank.h"
 #include "UI/OffersController.h"
 #include "User/Map/UserMap.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/Camera.h"
 #include "engine/json/Mapper.h"
 
 #include <nlohmann/json.hpp>
@@ -365,6 +372,66 @@ TEST_F(FlowerOffersTest, TheFlowerIconOutlivesTheEventsTimeAndTheGettersNeedAnAv
     EXPECT_EQ(OffersController::GetOfferFlowers(), nullptr);
     Seconds(1.05f);
     EXPECT_EQ(Controller->panelLeft->GetIconByData(Flowers().get()), nullptr);
+}
+
+TEST_F(OffersControllerTest, StoryItemsFlyToTheFirstStoryOfferIconAndSavingsWithoutTheirIconToTheSilo)
+{
+    auto targets = std::make_shared<DropTargets>();
+    engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", ContentNode);
+    silo.GetTransform().SetPosition({300, 0, 0});
+    targets->Register("SiloAndShed", silo);
+    DropController drops(targets);
+    Item storyItem;
+    storyItem.Type = "storyitem";
+    Item saving;
+    saving.Type = "piggyitem";
+    EXPECT_EQ(drops.GetTargetPosition(storyItem), silo.GetTransform().Position()) << "no story offer shows";
+
+    auto data = std::make_shared<FakeIconData>();
+    data->Types = {OffersPanelType::StoryLeft};
+    OfferIcon& icon = MakeIcon(data);
+    Controller->panelStoryLeft->Add(icon);
+    icon.GetGameObject().GetTransform().SetPosition({-200, 120, 0});
+    EXPECT_EQ(drops.GetTargetPosition(storyItem), icon.GetGameObject().GetTransform().Position());
+    EXPECT_EQ(drops.GetTargetPosition(saving), silo.GetTransform().Position()) << "no piggy bank collects it";
+}
+
+TEST_F(OffersControllerTest, SavingsFlyToTheirPiggyBankOrToThePanelsArrowWhileItIsScrolledOutOfSight)
+{
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    eye.GetTransform().SetPosition({400, 300, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(300);
+    OffersPanel& panel = *Controller->panelRight;
+    engine::RectTransform::Ensure(panel.GetGameObject()).SetSizeDelta({100, 300});
+    panel.GetGameObject().GetTransform().SetPosition({400, 300, 0});
+    panel.BtnUp->GetGameObject().GetTransform().SetPosition({400, 470, 0});
+    panel.BtnDown->GetGameObject().GetTransform().SetPosition({400, 130, 0});
+
+    nlohmann::ordered_json record{{"id", 5}, {"type", "pb"}, {"tm", CLOCK_START + 500}, {"item", 9}, {"th", {{"1", 100}}}};
+    auto offer = UserOffers::CreateOffer(5, record);
+    ASSERT_NE(std::dynamic_pointer_cast<UserOfferPiggyBank>(offer), nullptr);
+    engine::GameObject& root = engine::GameObject::Create("piggy", ContentNode);
+    engine::RectTransform::Ensure(root).SetSizeDelta({50, 50});
+    auto& icon = root.AddComponent<OfferIconPiggyBank>();
+    icon.SetData(offer);
+    panel.Add(icon);
+
+    auto targets = std::make_shared<DropTargets>();
+    DropController drops(targets);
+    Item saving;
+    saving.Id = 9;
+    saving.Type = "piggyitem";
+    struct Case {
+        float IconY;
+        engine::Vector3 Target;
+    };
+    // An icon that still shows in part keeps the drop, even beside an arrow.
+    for (const Case& c : {Case{300, {400, 300, 0}}, Case{460, {400, 460, 0}}, Case{700, {400, 470, 0}},
+             Case{-100, {400, 130, 0}}}) {
+        root.GetTransform().SetPosition({400, c.IconY, 0});
+        EXPECT_EQ(drops.GetTargetPosition(saving), c.Target) << "icon at " << c.IconY;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
+#include "Game.h"
+#include "GameReloader.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/OnlineBonus/OnlineBonusItem.h"
 #include "UI/Screens/OnlineBonus/OnlineBonusWindow.h"
@@ -163,6 +165,19 @@ TEST_F(OnlineBonusWindowTest, WithEveryBoxOpenOnlyTheEndViewShows)
     EXPECT_TRUE(Window->endGroup->ActiveSelf());
     EXPECT_FALSE(Window->timerBubble->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Window->endTimer->GetText().empty());
+}
+
+TEST_F(OnlineBonusWindowTest, ComingBackFromTheBackgroundClosesTheWindow)
+{
+    Window->Close();
+    Seconds(1);
+    GameReloader& reloader = Game::Create().GetGameObject().AddComponent<GameReloader>();
+    ASSERT_NE(OnlineBonusWindow::Of(*Windows, Offer), nullptr);
+    Seconds(1);
+    ASSERT_EQ(Windows->OpenWindows().size(), 1u);
+    reloader.ApplicationFocus.Invoke();
+    Seconds(1);
+    EXPECT_TRUE(Windows->OpenWindows().empty());
 }
 
 } // namespace
