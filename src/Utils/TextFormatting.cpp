@@ -1,7 +1,14 @@
 #include "Utils/TextFormatting.h"
 
 #include "Localization/GameLocalization.h"
+#include "Localization/GameTextIcons.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconPlacer.h"
 #include "Utils/Currencies.h"
+
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <array>
@@ -334,4 +341,24 @@ std::string TextFormatting::GetAsianStringPrice(
         text = number + " " + std::string(*textSprite) + " ";
     }
     return key ? Localize(*key, {text}) : text;
+}
+
+void TextFormatting::CheckAsianStringPrice(
+    ButtonTextIcon& button, const ItemCount& itemCount, std::optional<std::string_view> key, bool needTextSprite)
+{
+    const auto item = itemCount.GetItem();
+    const auto textSprite = item ? GameTextIcons::GetTextSpriteFromItem(*item) : std::nullopt;
+    button.SetText(GetAsianStringPrice(itemCount.Count, textSprite, key, needTextSprite));
+    engine::Image* icon = button.Icon();
+    if (icon == nullptr) {
+        return;
+    }
+    if (!textSprite || (!GameLocalization::IsLocaleZH() && !GameLocalization::IsLocaleJA())) {
+        icon->GetGameObject().SetActive(true);
+        if (item) {
+            IconPlacer::LoadItemImage(icon, *item);
+        }
+    } else if (needTextSprite) {
+        icon->GetGameObject().SetActive(false);
+    }
 }

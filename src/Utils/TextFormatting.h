@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+class ButtonTextIcon;
+struct ItemCount;
+
 class TextFormatting {
 public:
     TextFormatting() = delete;
@@ -56,6 +59,11 @@ public:
     // currency's inline icon `textSprite` (none for items that are no money),
     // inside the localised key when one is given.
     static std::string GetAsianStringPrice(int count, std::optional<std::string_view> textSprite,
+        std::optional<std::string_view> key = std::nullopt, bool needTextSprite = true);
+    // The item count's price on the button. Its icon shows the item's picture,
+    // except where the text already draws the currency inline (a premium
+    // currency in Chinese or Japanese): hidden with `needTextSprite`, left alone without.
+    static void CheckAsianStringPrice(ButtonTextIcon& button, const ItemCount& itemCount,
         std::optional<std::string_view> key = std::nullopt, bool needTextSprite = true);
 
 private:

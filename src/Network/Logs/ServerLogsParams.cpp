@@ -2,6 +2,10 @@
 
 #include "Network/Logs/IServerLogsClip.h"
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
+#include "Static/Contracts/Contract.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
+#include "User/Map/UserMapObject.h"
 
 #include <utility>
 
@@ -164,6 +168,19 @@ ServerLogsParams& ServerLogsParams::AddReward(const std::optional<std::vector<It
     return *this;
 }
 
+ServerLogsParams& ServerLogsParams::AddMapObject(const UserMapObject* mapObject)
+{
+    if (mapObject == nullptr) {
+        return *this;
+    }
+    if (mapObject->Entity) {
+        Params["ent"] = mapObject->Entity->ModelId;
+        Params["ent_id"] = mapObject->Entity->Id;
+    }
+    Params["obj_id"] = mapObject->Id;
+    return *this;
+}
+
 ServerLogsParams& ServerLogsParams::AddBankRef(bool byUser)
 {
     if (byUser) {
@@ -182,6 +199,16 @@ ServerLogsParams::Map ServerLogsParams::OfNeedItem(const ItemCount& itemCount)
 ServerLogsParams::Map ServerLogsParams::OfNeedItems(const std::vector<ItemCount>& items)
 {
     return {{"need", ItemCountsVectorToString(items)}};
+}
+
+ServerLogsParams::Map ServerLogsParams::OfContract(const Contract& contract)
+{
+    const std::optional<ItemCount> result = contract.Result();
+    if (!result) {
+        return {};
+    }
+    const auto item = result->GetItem();
+    return {{"for", item ? item->ModelId : std::string()}, {"result", ItemText(*result)}};
 }
 
 ServerLogsParams::Map ServerLogsParams::OfFor(const std::string& modelId) { return {{"for", modelId}}; }

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+class Contract;
 class IServerLogsClip;
+class UserMapObject;
 struct ServerPersOrder;
 
 class ServerLogsParams {
@@ -60,6 +62,8 @@ public:
     ServerLogsParams& AddUserPersOrder(const ServerPersOrder& order);
     // "reward" as an item list, when given.
     ServerLogsParams& AddReward(const std::optional<std::vector<ItemCount>>& items);
+    // "ent", "ent_id" and "obj_id" of the object; nothing for none.
+    ServerLogsParams& AddMapObject(const UserMapObject* mapObject);
     // "user" = 1 when true; nothing when false.
     ServerLogsParams& AddBankRef(bool byUser);
     ServerLogsParams& AddByUser(bool byUser);
@@ -68,6 +72,8 @@ public:
     static Map OfNeedItem(const ItemCount& itemCount);
     // "need" = the item list.
     static Map OfNeedItems(const std::vector<ItemCount>& items);
+    // "for" = the result item's code and "result" = "id:count"; empty without a result.
+    static Map OfContract(const Contract& contract);
     static Map OfFor(const std::string& modelId);
     // None without a clip; otherwise "target" = its class name and its own "obj" when it has one.
     static std::optional<Map> OfTarget(const IServerLogsClip* clip);

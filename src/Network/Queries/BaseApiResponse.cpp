@@ -85,6 +85,35 @@ std::optional<std::vector<ItemCount>> BaseApiResponse::GetOnlyShowDrop(bool chec
         Always);
 }
 
+std::optional<std::vector<ItemCount>> BaseApiResponse::GetEntitiesByItems() const
+{
+    auto entities = GetDropEntities();
+    if (!entities) {
+        return std::nullopt;
+    }
+    std::vector<ItemCount> items;
+    for (const auto& entity : *entities) {
+        if (entity.Entity()) {
+            items.push_back(ItemCount::ItemCountDirect::FromEntityCount(entity));
+        }
+    }
+    return items;
+}
+
+std::optional<std::vector<EntityCount>> BaseApiResponse::GetDropEntities() const
+{
+    if (!Drop) {
+        return std::nullopt;
+    }
+    std::vector<EntityCount> entities;
+    for (const auto& drop : *Drop) {
+        if (drop.Entities) {
+            entities.insert(entities.end(), drop.Entities->begin(), drop.Entities->end());
+        }
+    }
+    return entities;
+}
+
 template <>
 struct engine::json::Mapping<BaseApiResponse::ForceChangeUidData> {
     using R = BaseApiResponse::ForceChangeUidData;

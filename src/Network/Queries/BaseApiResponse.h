@@ -9,6 +9,7 @@
 #include "Network/Queries/BaseResponse.h"
 #include "Network/Queries/ServerObjects/Drop/ServerDrop.h"
 #include "Network/Queries/ServerObjects/Support/ServerSupport.h"
+#include "Static/Entities/EntityCount.h"
 #include "Static/Items/ItemCount.h"
 
 #include "Utils/BoolConverter.h"
@@ -65,6 +66,11 @@ public:
     // The items of the drops only shown; with `checkNeedAddToUserItems`, not of
     // those the client must also add.
     std::optional<std::vector<ItemCount>> GetOnlyShowDrop(bool checkNeedAddToUserItems) const;
+    // The dropped entities as items, for the views built for items
+    // (ItemCountDirect::FromEntityCount); unknown entities are left out.
+    std::optional<std::vector<ItemCount>> GetEntitiesByItems() const;
+    // The entity counts of every drop, as the server sent them.
+    std::optional<std::vector<EntityCount>> GetDropEntities() const;
 
     // Analytics partner code to its events.
     std::optional<Map<engine::json::Value>> Events;

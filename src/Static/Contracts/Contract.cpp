@@ -5,7 +5,17 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "User/Academy/UserAcademy.h"
 #include "User/UserData.h"
+
+namespace {
+
+std::optional<ItemCount> ContractCountWithAcademyBonus(const std::optional<ItemCount>& itemCount)
+{
+    return itemCount ? std::optional<ItemCount>(Contract::GetItemCountWithAcademyBonus(*itemCount)) : std::nullopt;
+}
+
+} // namespace
 
 int Contract::GetTime(bool, const UserMapObject*) const
 {
@@ -24,6 +34,28 @@ std::vector<ItemCount> Contract::GetFullDrop() const
         drop.emplace_back(expItem, exp);
     }
     return drop;
+}
+
+ItemCount Contract::GetItemCountWithAcademyBonus(const ItemCount& itemCount)
+{
+    const auto* academy = Game::User ? Game::User->Academy.get() : nullptr;
+    const int harvest = academy ? academy->GetHarvestCountLevel(itemCount.GetItem().get()) : 0;
+    if (harvest <= 0) {
+        return itemCount;
+    }
+    ItemCount withBonus = itemCount.Clone();
+    withBonus.Count = harvest;
+    return withBonus;
+}
+
+std::optional<ItemCount> Contract::ResultWithAcademy() const
+{
+    return ContractCountWithAcademyBonus(Result());
+}
+
+std::optional<ItemCount> Contract::ShowResultWithAcademy() const
+{
+    return ContractCountWithAcademyBonus(ShowResult());
 }
 
 std::string Contract::Name() const

@@ -30,6 +30,11 @@ public:
     // What the views show as the result.
     virtual std::optional<ItemCount> ShowResult() const { return _showResult; }
     void SetShowResult(std::optional<ItemCount> value) { _showResult = std::move(value); }
+    // The player's academy harvest count for the item in place of the count
+    // when the academy gives one; otherwise the count as it is.
+    static ItemCount GetItemCountWithAcademyBonus(const ItemCount& itemCount);
+    std::optional<ItemCount> ResultWithAcademy() const;
+    std::optional<ItemCount> ShowResultWithAcademy() const;
     // Given when the contract starts.
     std::optional<ItemCount> StartResult() const { return _startResult; }
     void SetStartResult(std::optional<ItemCount> value) { _startResult = std::move(value); }

@@ -8,9 +8,11 @@
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityType.h"
+#include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
 #include "User/DynamicStatic.h"
 #include "User/Map/UserMap.h"
+#include "User/Shop/UserShop.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -205,6 +207,14 @@ bool Entity::IsPresetRemovable() const
 {
     auto first = GetLevelById(1);
     return first && first->RemoveItems.has_value();
+}
+
+std::optional<ItemCount> Entity::GetPriceFromShop() const
+{
+    const auto* shop = Game::User ? Game::User->Shop.get() : nullptr;
+    const auto offer = shop ? shop->GetFirstEntityItem(*this) : nullptr;
+    const auto price = offer ? offer->Price() : std::nullopt;
+    return price ? std::optional<ItemCount>(ItemCount(price->ItemId, price->GetCount())) : std::nullopt;
 }
 
 std::shared_ptr<EntityLevel> Entity::GetLevelWithSlots() const

@@ -102,6 +102,9 @@ public:
     // The lowest level of the table, 1 without one; kept from its first use.
     int MinPlayerLevel() const;
     bool IsPresetRemovable() const;
+    // The price of the player's first shop offer of the entity, as the shop
+    // works it out; none without an offer or a price.
+    std::optional<ItemCount> GetPriceFromShop() const;
 
     std::shared_ptr<EntityLevel> GetLevelWithSlots() const;
     std::shared_ptr<EntityLevel> GetLastLevel() const;

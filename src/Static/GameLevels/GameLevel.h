@@ -11,6 +11,7 @@
 #include <vector>
 
 class Drop;
+class Entity;
 
 class GameLevel : public StaticCollectionItem {
 public:
@@ -26,6 +27,14 @@ public:
         int deltm = 0;
     };
 
+    // An entity whose allowed count grows at this level: the counts at the level
+    // before and at this one.
+    struct AddedEntity {
+        std::shared_ptr<::Entity> Entity;
+        int PreviousCount = 0;
+        int Count = 0;
+    };
+
     // The level's drop; none for an unknown id.
     std::shared_ptr<Drop> GetDrop() const;
 
@@ -37,6 +46,15 @@ public:
     // None for a level without train-order data (or an empty price list).
     std::optional<int> TrainOrderForceTime() const;
     std::optional<ItemCount> TrainOrderForde() const;
+
+    // The entities, in catalogue order, that the level-up screen announces: those
+    // whose allowed count grows at this level, the museum left out (and the
+    // academy while the player's second meta is on), decorations, roads and
+    // borders only when a shop bookmark sells them. Empty for the first level.
+    std::vector<AddedEntity> GetAddedEntitiesCount() const;
+    // Whether the entity is one of the special buildings that a level opens and
+    // `level` is -1 or that building's opening level in the settings.
+    static bool IsSpecialEntity(const ::Entity& entity, int level);
 
     int Exp = 0;
     // A shortfall of N coins costs ceil(N / factor) at this level.

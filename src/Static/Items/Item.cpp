@@ -7,12 +7,17 @@
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Contracts/FarmContract.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/EntityCote.h"
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
+#include "User/GameChecks.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/TextFormatting.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +27,18 @@ constexpr std::string_view IconFolder = "img/icons/";
 int CurrentAreaId()
 {
     return Areas::FARM;
+}
+
+constexpr std::string_view ItemRailwayStationCode = "RailwayStation";
+
+const Contracts* ItemContractCatalogue()
+{
+    return Game::Static ? Game::Static->Contracts.get() : nullptr;
+}
+
+std::shared_ptr<EntityProduction> ItemContractBuilding(const std::shared_ptr<FarmContract>& contract)
+{
+    return contract ? contract->ProductionEntity() : nullptr;
 }
 
 const UserItems* PlayerItems()
@@ -61,7 +78,7 @@ std::string Item::GetDescWhereCanGet() const
     if (_descWhereCanGet.empty()) {
         return {};
     }
-    const auto* contracts = Game::Static ? Game::Static->Contracts.get() : nullptr;
+    const auto* contracts = ItemContractCatalogue();
     const auto contract = contracts != nullptr ? contracts->GetFirstByResultItem(this) : nullptr;
     const int time = contract ? contract->GetTime(true, nullptr) : 0;
     return Game::Localize(_descWhereCanGet, {TextFormatting::GetCharNumericTime(time, false, -1, false, true)});
@@ -135,6 +152,48 @@ int Item::UserAmountFromAreaAndMain(int areaId, bool withDrop) const
 int Item::UserAmountFromAreaAndMain() const
 {
     return UserAmountFromAreaAndMain(CurrentAreaId(), false);
+}
+
+bool Item::CanPossiblyGetByTrainNext() const
+{
+    if (!Game::Checks || !Game::Checks->IsTrainAvailable(false) || !CanTakeOn || !Game::Static || !Game::Static->Entities) {
+        return false;
+    }
+    const auto& entities = *Game::Static->Entities;
+    return std::any_of(CanTakeOn->begin(), CanTakeOn->end(), [&entities](int id) {
+        const auto entity = entities.Get(id);
+        return entity && entity->ModelId == ItemRailwayStationCode;
+    });
+}
+
+std::shared_ptr<EntityProduction> Item::FindWhereCanProduce(
+    const std::function<bool(const FarmContract&)>& additionalChecker) const
+{
+    const auto* contracts = ItemContractCatalogue();
+    return contracts ? ItemContractBuilding(contracts->GetFirstByResultItem(this, additionalChecker)) : nullptr;
+}
+
+std::shared_ptr<EntityProduction> Item::FindWhereCanUse() const
+{
+    const auto* contracts = ItemContractCatalogue();
+    return contracts ? ItemContractBuilding(contracts->GetFirstByInItem(this)) : nullptr;
+}
+
+std::shared_ptr<EntityCote> Item::FindCoteWhereCanUse() const
+{
+    const auto* contracts = ItemContractCatalogue();
+    const auto cotes = contracts ? contracts->GetCoteContractsByInItem(this) : std::nullopt;
+    if (!cotes || cotes->empty()) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<EntityCote>(ItemContractBuilding(cotes->front()));
+}
+
+std::shared_ptr<Item> Item::OfEntity(const Entity& entity)
+{
+    auto item = std::make_shared<Item>();
+    item->ModelId = entity.ModelId;
+    return item;
 }
 
 template struct engine::json::RecordCodec<Item>;

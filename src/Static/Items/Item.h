@@ -12,12 +12,17 @@
 #include "engine/core/Reactive.h"
 #include "engine/json/Mapper.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class Entity;
+class EntityCote;
+class EntityProduction;
+class FarmContract;
 class ItemBuff;
 class SkinItem;
 class PuzzleItem;
@@ -151,6 +156,21 @@ public:
     // Area 0 or 1: that count; any other area: the main farm's count plus the area's.
     int UserAmountFromAreaAndMain(int areaId, bool withDrop) const;
     int UserAmountFromAreaAndMain() const;
+
+    // The train is open to the player and stops at one of the buildings the item can be taken on.
+    bool CanPossiblyGetByTrainNext() const;
+
+    // The building of the first contract that yields the item (and passes
+    // `additionalChecker`); none without such a contract.
+    std::shared_ptr<EntityProduction> FindWhereCanProduce(
+        const std::function<bool(const FarmContract&)>& additionalChecker = {}) const;
+    // The building of the first contract that takes the item in.
+    std::shared_ptr<EntityProduction> FindWhereCanUse() const;
+    // The animal house of the first animal contract that takes the item in.
+    std::shared_ptr<EntityCote> FindCoteWhereCanUse() const;
+
+    // A bare item carrying only the entity's code, to show an entity where an item is expected.
+    static std::shared_ptr<Item> OfEntity(const Entity& entity);
 
     std::string Type = "Common";
     int NeedEntitiesCountByDelivery = 0;

@@ -3,6 +3,8 @@
 #include "engine/json/RecordCodec.h"
 
 #include "Game.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityCount.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -89,6 +91,12 @@ ItemCount::ItemCountDirect::ItemCountDirect(std::shared_ptr<Item> item, int coun
 ItemCount::ItemCountDirect::ItemCountDirect(const ItemCount& itemCount)
     : ItemCountDirect(itemCount.GetItem(), itemCount.Count, itemCount.ReplaceIconPath)
 {
+}
+
+ItemCount::ItemCountDirect ItemCount::ItemCountDirect::FromEntityCount(const EntityCount& entityCount)
+{
+    const std::shared_ptr<::Entity> entity = entityCount.Entity();
+    return ItemCountDirect(entity ? Item::OfEntity(*entity) : std::make_shared<Item>(), entityCount.Count);
 }
 
 template struct engine::json::RecordCodec<ItemCount>;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Item;
+struct EntityCount;
 
 struct ItemCount {
     struct ItemCountDirect;
@@ -74,6 +75,10 @@ struct ItemCount::ItemCountDirect : ItemCount {
     ItemCountDirect(std::shared_ptr<Item> item, int count, std::string replaceIconPath = {});
     // The other count's item object, count and icon.
     explicit ItemCountDirect(const ItemCount& itemCount);
+
+    // The entity shown where an item is expected: a bare item with the
+    // entity's code (none for an unknown entity) and the entity count's count.
+    static ItemCountDirect FromEntityCount(const EntityCount& entityCount);
 };
 
 template <>

@@ -5,6 +5,7 @@
 #include "Static/Items/ItemRaceBonus.h"
 #include "Static/Items/SkinItem.h"
 #include "Static/StaticData.h"
+#include "UI/OffersController.h"
 #include "Utils/MergeUtil/MergeUtil.h"
 
 #include "engine/core/Log.h"
@@ -339,6 +340,34 @@ bool Items::IsMetaItem(const Item* item) { return TypeOf(item, "meta_item"); }
 bool Items::isEventItem(const Item* item)
 {
     return IsFPItem(item) || IsSubmarineTicket(item) || IsForestKey(item);
+}
+
+bool Items::NeedToDrawItem(const Item* item)
+{
+    if (IsFPItem(item)) {
+        return OffersController::NeedToDrawFPTokens();
+    }
+    if (IsSubmarineTicket(item)) {
+        return OffersController::NeedToDrawSubmarineItems();
+    }
+    if (IsForestKey(item)) {
+        return OffersController::NeedToDrawForestItems();
+    }
+    return true;
+}
+
+std::vector<ItemCount> Items::FilterEventItems(const std::optional<std::vector<ItemCount>>& itemCounts)
+{
+    std::vector<ItemCount> drawn;
+    if (!itemCounts) {
+        return drawn;
+    }
+    for (const auto& count : *itemCounts) {
+        if (NeedToDrawItem(count.GetItem().get())) {
+            drawn.push_back(count);
+        }
+    }
+    return drawn;
 }
 
 template Items& MergeUtil::Merge(Items&, const Items&);

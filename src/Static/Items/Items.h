@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     static bool IsFlowersItem(const Item* item);
     static bool IsMetaItem(const Item* item);
     static bool isEventItem(const Item* item);
+    // An event's items are drawn only while the offers panel shows that event
+    // (the farmer pass, the submarine, the forest); every other item always is.
+    static bool NeedToDrawItem(const Item* item);
+    // The counts, in order, whose item is drawn; empty for none.
+    static std::vector<ItemCount> FilterEventItems(const std::optional<std::vector<ItemCount>>& itemCounts);
 
 private:
     enum class Known : std::size_t;

@@ -4,8 +4,14 @@
 
 #include "Game.h"
 #include "Static/Drops/Drops.h"
+#include "Static/Entities/Entities.h"
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
+#include "UI/IconPlacer.h"
+#include "UI/Utils/Util.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include "engine/core/Log.h"
 
@@ -100,6 +106,26 @@ std::shared_ptr<Item> Collection::AttractionUnlockItem() const
     }
     auto first = items.front().GetItem();
     return first && first->isZooAttractionUnlock() ? first : nullptr;
+}
+
+engine::Promise<void> Collection::SetRewardIcon(engine::RectTransform& target) const
+{
+    engine::GameObject& node = target.GetGameObject();
+    if (!HasRewardDrop()) {
+        if (RewardEntity < 1) {
+            return engine::Promise<void>::Rejected();
+        }
+        const auto entity = Game::Static && Game::Static->Entities ? Game::Static->Entities->Get(RewardEntity) : nullptr;
+        Util::DestroyAllChildren(node).SetName((entity ? entity->ModelId : std::string()) + " entity");
+        return IconPlacer::InstantiateEntityIconInsideRect(target, entity.get()).Then([](const auto&) {});
+    }
+    const auto items = DropItems();
+    if (items.empty()) {
+        return engine::Promise<void>::Rejected();
+    }
+    const auto item = items.front().GetItem();
+    Util::DestroyAllChildren(node).SetName((item ? item->ModelId : std::string()) + " drop");
+    return IconPlacer::SpawnIcon(item.get(), &node).Then([](engine::Image*) {});
 }
 
 std::shared_ptr<Drop> Collection::RewardDropRecord() const

@@ -7,6 +7,7 @@
 #include "Static/Items/ItemCount.h"
 #include "Static/StaticCollectionItemCode.h"
 
+#include "engine/core/Promise.h"
 #include "engine/json/OrderedMap.h"
 
 #include <memory>
@@ -15,6 +16,10 @@
 
 class Drop;
 class Item;
+
+namespace engine {
+class RectTransform;
+}
 
 class Collection : public StaticCollectionItemCode {
 public:
@@ -40,6 +45,10 @@ public:
     // The first reward item when it unlocks a zoo attraction.
     std::shared_ptr<Item> AttractionUnlockItem() const;
     bool IsZooAttraction() const { return AttractionUnlockItem() != nullptr; }
+    // Puts the reward's icon in place of the target's children: the drop's
+    // first item, else the reward entity. Resolved once it is shown; rejected,
+    // without an error, when there is nothing to show.
+    engine::Promise<void> SetRewardIcon(engine::RectTransform& target) const;
 
     int Level = 0;
     int Group = 0;

@@ -1,7 +1,11 @@
 #include "game/Network/Logs/FakeClips.h"
+#include "game/Static/CatalogueFixture.h"
 
 #include "Network/Logs/ServerLogsParams.h"
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Entities/Entities.h"
+#include "User/Map/UserMapObject.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,24 @@ TEST_F(ServerLogsParamsTest, EachBuilderStepWritesItsKeys)
         SCOPED_TRACE(test.Name);
         EXPECT_EQ(ToJson(test.Build()), test.Expected);
     }
+}
+
+using ServerLogsCatalogueParamsTest = test::CatalogueFixture;
+
+TEST_F(ServerLogsCatalogueParamsTest, AMapObjectAndAContractNameWhatTheyAre)
+{
+    Game::Static->LoadWithCrc(*test::SamplePart());
+    const UserMapObject mill(42, Game::Static->Entities->Get(300), nullptr);
+    const UserMapObject unknown(43, nullptr, nullptr);
+    FarmContract withoutResult;
+
+    EXPECT_EQ(ToJson(ServerLogsParams(Map{{"obj_id", 1}}).AddMapObject(&mill).Params),
+        (Json{{"obj_id", 42}, {"ent", "Mill"}, {"ent_id", 300}}));
+    EXPECT_EQ(ToJson(ServerLogsParams().AddMapObject(&unknown).Params), (Json{{"obj_id", 43}}));
+    EXPECT_EQ(ToJson(ServerLogsParams(Map{{"k", 1}}).AddMapObject(nullptr).Params), (Json{{"k", 1}}));
+    EXPECT_EQ(ToJson(ServerLogsParams::OfContract(*Game::Static->Contracts->Get(3))),
+        (Json{{"for", "Chicken_Food"}, {"result", "30:3"}}));
+    EXPECT_EQ(ToJson(ServerLogsParams::OfContract(withoutResult)), Json::object());
 }
 
 TEST_F(ServerLogsParamsTest, TargetWithoutClipGivesNoMap)

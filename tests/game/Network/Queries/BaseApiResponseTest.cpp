@@ -1,4 +1,5 @@
 #include "game/Network/Queries/EnvelopeFixture.h"
+#include "game/Static/CatalogueFixture.h"
 
 #include "Core/GameTime.h"
 #include "Game.h"
@@ -8,6 +9,7 @@
 #include "Network/Queries/Operations/ServerEventsHandler.h"
 #include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Items/Item.h"
 
 #include "engine/json/Mapper.h"
 
@@ -210,6 +212,33 @@ TEST(BaseApiResponseDropTest, WithoutDropEverySelectorGivesNone)
     EXPECT_FALSE(response->GetDropByAction("harvest"));
     EXPECT_FALSE(response->GetAddedDrop());
     EXPECT_FALSE(response->GetOnlyShowDrop(true));
+}
+
+using BaseApiResponseEntityDropTest = test::CatalogueFixture;
+
+TEST_F(BaseApiResponseEntityDropTest, DroppedEntitiesComeAsTheyAreAndAsItemsForTheItemViews)
+{
+    Game::Static->LoadWithCrc(*test::SamplePart());
+    auto response = Read(R"({"drop":[)"
+                         R"({"action":"harvest","drop":[{"id":1,"cnt":2}]},)"
+                         R"({"action":"box","entity":[{"ent_id":300,"cnt":2},{"ent_id":999,"cnt":1}]},)"
+                         R"({"action":"gift","entity":[{"ent_id":310,"cnt":1}]}]})");
+
+    EXPECT_EQ(response->GetDropEntities(),
+        (std::vector<EntityCount>{EntityCount(300, 2), EntityCount(999, 1), EntityCount(310, 1)}));
+    const auto items = response->GetEntitiesByItems();
+    ASSERT_TRUE(items.has_value());
+    std::vector<std::string> shown;
+    for (const auto& item : *items) {
+        shown.push_back(item.GetItem()->ModelId + " x" + std::to_string(item.Count));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Mill x2", "ChickenCorral x1"})) << "an unknown entity shows nothing";
+
+    const auto none = Read("{}");
+    EXPECT_FALSE(none->GetDropEntities());
+    EXPECT_FALSE(none->GetEntitiesByItems());
+    EXPECT_EQ(Read(R"({"drop":[{"action":"harvest","drop":[{"id":1,"cnt":2}]}]})")->GetDropEntities(),
+        std::vector<EntityCount>{});
 }
 
 class ServerEventsTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Items.h"
+#include "User/Academy/UserAcademy.h"
 #include "User/DynamicStatic.h"
 #include "User/UserData.h"
 
@@ -352,6 +353,27 @@ TEST_F(ContractsTest, ABuildingListsTheCataloguesContractsThenThePlayersDynamicO
     EXPECT_EQ(all.back(), Game::User->DynamicStatic->GetContractById("d1"));
     EXPECT_EQ(mill.GetDynamicContracts().size(), 1U);
     EXPECT_EQ(mill.GetDynamicContractsAsDynamic().front()->StringId, "d1");
+}
+
+TEST_F(ContractsTest, TheAcademysHarvestCountReplacesTheCountOfItsItem)
+{
+    // Contract 1 makes two wheat; the academy's wheat node gives two more at level 1.
+    CatalogueFixture::Load({{"items.json", ItemsFile}, {"drops.json", DropsFile},
+        {"contr.json", R"({"1": {"id": 1, "dropmain": 2, "time": 60}})"},
+        {"tree_items.json", R"({"1": {"id": 1, "#id": "wheat", "l": 2, "type": 1, "item": 10,
+            "levels": {"1": {"cnt": 2}, "2": {}}}})"}});
+    const auto& contract = *Game::Static->Contracts->Get(1);
+    PlayerAtLevel(1);
+
+    EXPECT_EQ(Contract::GetItemCountWithAcademyBonus(ItemCount(10, 2)), ItemCount(10, 2)) << "no academy";
+    Game::User->Academy = std::make_shared<UserAcademy>(Game::Static->AcademyTreeData);
+    const UserAcademy::Levels levels{{1, 1}};
+    Game::User->Academy->Update(&levels);
+
+    EXPECT_EQ(Contract::GetItemCountWithAcademyBonus(ItemCount(10, 7)), ItemCount(10, 4)) << "replaced, not added";
+    EXPECT_EQ(Contract::GetItemCountWithAcademyBonus(ItemCount(20, 1)), ItemCount(20, 1)) << "no node for eggs";
+    EXPECT_EQ(contract.ResultWithAcademy(), ItemCount(10, 4));
+    EXPECT_EQ(contract.Result(), ItemCount(10, 2)) << "the contract keeps its own result";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Static/Items/Items.h"
 #include "Static/Items/PuzzleItem.h"
 #include "Static/Items/SkinItem.h"
+#include "UI/OffersController.h"
 
 #include "engine/core/LogRecorder.h"
 
@@ -212,6 +213,36 @@ TEST_F(ItemsTest, FarmerPassItemsAreTheVeryRecordsOfTheCatalogue)
     EXPECT_TRUE(Items::isEventItem(items.Get(50).get()));
     EXPECT_TRUE(Items::isEventItem(items.Get(51).get()));
     EXPECT_FALSE(Items::isEventItem(items.Get(41).get()));
+}
+
+TEST_F(ItemsTest, AnEventsItemsAreDrawnOnlyWhileTheEventShows)
+{
+    Game::Static->Items = ByType(R"({"items": {"10": {"id": 10, "#id": "Wheat"}, "40": {"id": 40, "#id": "FarmerToken"},
+        "50": {"id": 50, "type": "submarineticket"}, "51": {"id": 51, "type": "forestkeys"}}})");
+    const std::vector<ItemCount> rewards{{40, 1}, {10, 2}, {50, 3}, {51, 4}, {999, 5}};
+    struct Case {
+        bool Submarine, Forest;
+        std::vector<int> Drawn;
+    };
+    const Case cases[] = {
+        {false, false, {10, 999}},
+        {true, false, {10, 50, 999}},
+        {false, true, {10, 51, 999}},
+    };
+    for (const auto& c : cases) {
+        OffersController::IsSubmarineActive = [&c] { return c.Submarine; };
+        OffersController::IsForestActive = [&c] { return c.Forest; };
+        std::vector<int> drawn;
+        for (const auto& count : Items::FilterEventItems(rewards)) {
+            drawn.push_back(count.ItemId);
+        }
+        EXPECT_EQ(drawn, c.Drawn) << "submarine " << c.Submarine << ", forest " << c.Forest
+                                  << "; no farmer pass runs, so its token is never drawn";
+    }
+    OffersController::IsSubmarineActive = nullptr;
+    OffersController::IsForestActive = nullptr;
+    EXPECT_TRUE(Items::FilterEventItems(std::nullopt).empty());
+    EXPECT_TRUE(Items::NeedToDrawItem(nullptr)) << "no item is no event's item";
 }
 
 } // namespace

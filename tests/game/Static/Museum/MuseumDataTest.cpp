@@ -1,10 +1,14 @@
 #include "game/Static/CatalogueFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
+
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/Museum/MuseumData.h"
 
 #include "engine/core/LogRecorder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,38 @@ TEST_F(MuseumDataTest, ShowsItsRewardByDropOrEntity)
         EXPECT_EQ(collection->RewardCountText(), c.CountText) << c.Record;
         EXPECT_EQ(collection->DropItems().size(), c.DropItems) << c.Record;
     }
+}
+
+TEST_F(MuseumDataTest, TheRewardIconReplacesTheTargetsContentOrIsRefused)
+{
+    AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    struct Case {
+        const char* Record;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {R"({"id": 7, "rwrd_drop": "5", "rwrd_entity": 300})", "za_unlock_lemur drop"},
+        {R"({"id": 7})", nullptr},
+        {R"({"id": 7, "rwrd_drop": "8", "rwrd_entity": 300})", nullptr},
+        {R"({"id": 7, "rwrd_drop": "99"})", nullptr},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject& target = engine::GameObject::Create("slot");
+        engine::GameObject::Create("old", &target);
+        auto shown = CollectionOf(c.Record)->SetRewardIcon(engine::RectTransform::Ensure(target));
+        Frames(1);
+        if (c.Name == nullptr) {
+            EXPECT_TRUE(shown.IsRejected()) << c.Record;
+            EXPECT_EQ(target.Name(), "slot") << c.Record;
+            EXPECT_EQ(target.Children().size(), 1U) << "the old content stays: " << c.Record;
+        } else {
+            EXPECT_FALSE(shown.IsRejected()) << c.Record;
+            EXPECT_EQ(target.Name(), c.Name) << c.Record;
+            ASSERT_EQ(target.Children().size(), 1U) << c.Record;
+            EXPECT_NE(target.Children().front()->Name(), "old") << "a drop wins over the entity: " << c.Record;
+        }
+    }
+    AssetsManager::Instance()->Loader.reset();
 }
 
 // A reward drop written as anything but a number used to throw from every
