@@ -38,6 +38,7 @@ protected:
     UserItemsShopTest()
     {
         Load({{"levels.json", R"({"1": {"id": 1, "exp": 100, "k": 4}, "2": {"id": 2, "exp": 200, "k": 4}})"}});
+        Game::Static->Items->Get(EGG)->SellExpCount = 30;
         Game::User->Level = Game::Static->GameLevels->Get(1);
         Game::User->Shop = std::make_shared<UserShop>();
         auto section = engine::json::FromText<UserShop::Section>(R"({
@@ -164,6 +165,22 @@ TEST_F(UserItemsShopTest, MissingItemsAreBoughtInWholeOffersOrNotAtAll)
     EXPECT_TRUE(Items().BuyItemsFromShopItem({ItemCount(EGG, 25)}));
     EXPECT_EQ(Held(EGG), 30);
     EXPECT_EQ(Held(CRYSTALS), 0);
+}
+
+TEST_F(UserItemsShopTest, ItemsTradedForExperienceMayMoveThePlayerUp)
+{
+    Hold({{EGG, 5}, {EXP, 50}});
+
+    Items().ExchangeItemForExp(ItemCount(EGG, 6), {});
+    Items().ExchangeItemForExp(ItemCount(SHELL, 1), {});
+    EXPECT_TRUE(Queued.empty()) << "more than held, or an item worth no experience, trades nothing";
+
+    Items().ExchangeItemForExp(ItemCount(EGG, 2), {});
+    EXPECT_EQ(Held(EGG), 3);
+    EXPECT_EQ(Game::User->Level->Id, 2);
+    EXPECT_EQ(Held(EXP), 10) << "60 experience over the level's 100 leaves 10";
+    ASSERT_FALSE(Queued.empty());
+    EXPECT_EQ(Queued[0]["action"], "to_exp") << "the trade is sent before the level-up it brings";
 }
 
 } // namespace
