@@ -2,6 +2,7 @@
 // the fish storage, storage tickets upgrading their building, and pen-slot
 // tickets buying animals for the pens they were bought for first.
 
+#include "game/Static/Bank/BankFixture.h"
 #include "game/User/Map/MapFixture.h"
 
 #include "Map/MapObjectPanels.h"
@@ -10,6 +11,10 @@
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObjectSilo.h"
+#include "User/Offers/UserOfferBuyAnimals.h"
+#include "User/Offers/UserOffers.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +177,28 @@ TEST_F(UserItemsStorageTest, ADeliveryFillsTheQueuedPenThenThePensInMapOrderAndO
     EXPECT_EQ(Items().Get(PEN_TICKET, 1), 1) << "a ticket no pen can take is kept";
     Items().TryDeleteFromCoteQueue("chicken_coop", *Pen(3));
     EXPECT_FALSE(Items().TryGetFromCoteQueue("chicken_coop", waiting));
+}
+
+TEST_F(UserItemsStorageTest, ABoughtAnimalPackPutsItsHenInThePenItWasBoughtFor)
+{
+    auto store = test::InstallScriptedStore(R"({"40": {"id": 40, "val": 1, "soc_val": 1.99}})");
+    nlohmann::ordered_json record = nlohmann::ordered_json::parse(R"({"type": "animal", "entity": 400,
+        "items": [{"id": 11, "cnt": 1}], "data": {"3": {"pos": 40}}})");
+    auto offer = std::dynamic_pointer_cast<UserOfferBuyAnimals>(UserOffers::CreateOffer(50, record));
+    ASSERT_NE(offer, nullptr);
+
+    offer->BuyBankItem(Game::User->Bank->GetById(40).get(), Pen(3));
+    // The payment's answer sets the pack's ticket before the store reports the purchase done.
+    UserItems::ServerCounts counts;
+    counts[PEN_TICKET] = 1;
+    Items().Update(&counts, 1);
+    EXPECT_EQ(PenSlots(), (std::vector<std::size_t>{1, 1, 1}));
+    store->Reply(test::ScriptedStore::Answer::Success);
+
+    EXPECT_EQ(PenSlots(), (std::vector<std::size_t>{1, 1, 2}));
+    EXPECT_TRUE(Pen(3)->Slots.back()->IsReady()) << "the hen's first egg is ready";
+    EXPECT_EQ(Items().Get(PEN_TICKET, 1), 0);
+    Game::Mobile.reset();
 }
 
 TEST_F(UserItemsStorageTest, StorageTicketsUpgradeTheirBuildingWhileItHasANextLevel)
