@@ -10,7 +10,12 @@
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/Shop/ShopPlayer.h"
 #include "Static/StaticData.h"
+#include "Map/MapObjectPanels.h"
+#include "Tutors/TutorController.h"
+#include "User/Ad/UserAds.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/Offers/UserOfferMonthOffer.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
@@ -161,6 +166,36 @@ bool GameChecks::IsAirshipAvailable(bool needWindow) const
         }
     }
     return false;
+}
+
+bool GameChecks::IsCinemaAvailable(bool needWindow) const
+{
+    const TutorController* tutor = Game::Tutor();
+    if (tutor == nullptr || !tutor->WasMainTutor()) {
+        return false;
+    }
+    return ByLevel(UserAds::CinemaLevel(), needWindow, NeedLevel::Cinema);
+}
+
+bool GameChecks::IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCount) const
+{
+    const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    if (items != nullptr && items->IsEnoughPlaceInSiloAndShedAndFishStorage(itemCount)) {
+        return true;
+    }
+    if (const std::shared_ptr<Item> item = itemCount.GetItem()) {
+        MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item);
+    }
+    return false;
+}
+
+std::shared_ptr<UserOfferMonthOffer> GameChecks::IsMonthOffer()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    const auto offers = Game::User->Offers->GetAllByType<UserOfferMonthOffer>();
+    return !offers.empty() && offers.front()->IsBought ? offers.front() : nullptr;
 }
 
 bool GameChecks::ByLevel(int threshold, bool needWindow, NeedLevel window) const

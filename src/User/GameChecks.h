@@ -18,6 +18,7 @@ class Entity;
 class Item;
 class ShopItem;
 class UserData;
+class UserOfferMonthOffer;
 
 class GameChecks {
 public:
@@ -62,6 +63,8 @@ public:
     bool CanGetFriendZooReward() const;
     // A player of the airship contest is refused with the airship window instead.
     bool IsAirshipAvailable(bool needWindow = true) const;
+    // Never before the main tutorial is over, and then without a window.
+    bool IsCinemaAvailable(bool needWindow = true) const;
 
     // --- Estates. A threshold of 0 or less means the estate is not configured yet ("soon").
 
@@ -106,6 +109,11 @@ public:
     // True for an empty list.
     static bool IsOnlyMoney1(const std::vector<ItemCount>& needItems);
     static bool IsOnlyMoney2(const std::vector<ItemCount>& needItems);
+    // Room in the storage the item goes to; when there is none, that
+    // storage's full window opens.
+    bool IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCount) const;
+    // The month offer when the player has bought it; none otherwise.
+    static std::shared_ptr<UserOfferMonthOffer> IsMonthOffer();
     // The entries that take items away (a count below 0), in order.
     static std::vector<ItemCount> GetSellItems(const std::vector<ItemCount>& reward);
     // The extra percent of an order-board prize of the item: the board's own

@@ -65,6 +65,8 @@ std::string_view GameChecksWindows::Name(NeedLevel feature)
         return "second estate";
     case NeedLevel::HelicopterBase:
         return "helicopter base";
+    case NeedLevel::Cinema:
+        return "cinema";
     }
     return "unknown";
 }

@@ -29,6 +29,7 @@ public:
         Estate,
         Estate2,
         HelicopterBase,
+        Cinema,
     };
     enum class BankPage { Money, Crystal };
 

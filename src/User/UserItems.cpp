@@ -9,9 +9,21 @@
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "Network/Logs/ServerLogs.h"
+#include "Static/Entities/EntityLevel.h"
+#include "Static/Items/ItemBuff.h"
+#include "User/Buffs/UserBuffs.h"
+#include "User/Map/UserMapObjectFishStorage.h"
+#include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectSilo.h"
+#include "User/Map/UserMaps.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
+#include "Utils/Utils.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -142,10 +154,22 @@ int UserItems::FPFreeTrainCount() const
     return pass != nullptr ? pass->freeTrainOrders : 0;
 }
 
-void UserItems::AddItems(const Item& item, int count, int areaId)
+void UserItems::AddItems(const Item& item, int count, int areaId, bool needLog)
 {
+    if (needLog && NeedLog()) {
+        LogChangeItems(item.Id);
+    }
     int area = SmartGetArea(item, areaId);
     Set(item, area, count + Get(item.Id, area));
+    const UserData* owner = Owner();
+    if (owner == nullptr || !owner->IsCurrent()) {
+        return;
+    }
+    if (item.IsBuildTicketUpgrade()) {
+        CheckBuildUpgradeByItem(item);
+    } else if (item.IsAnimalSlotTicket()) {
+        CheckCoteSlotBuyByItem(item);
+    }
 }
 
 void UserItems::AddItems(const std::vector<ItemCount>& items, int areaId)
@@ -159,8 +183,11 @@ void UserItems::AddItems(const std::vector<ItemCount>& items, int areaId)
 
 void UserItems::AddItems(const std::vector<ItemCount>& items) { AddItems(items, ShownAreaId()); }
 
-void UserItems::RemoveItems(const Item& item, int count, int areaId)
+void UserItems::RemoveItems(const Item& item, int count, int areaId, bool needLog)
 {
+    if (needLog && NeedLog()) {
+        LogChangeItems(item.Id);
+    }
     int area = SmartGetArea(item, areaId);
     Set(item, area, Get(item.Id, area) - count);
 }
@@ -226,7 +253,7 @@ void UserItems::OnDropStart(const ItemCount& itemCount, int areaId)
         return;
     }
     _dropedItems[item->Id] += itemCount.Count;
-    RemoveItems(*item, itemCount.Count, areaId);
+    RemoveItems(*item, itemCount.Count, areaId, false);
     OnDropStartEvent.Invoke(itemCount);
 }
 
@@ -237,7 +264,7 @@ void UserItems::OnDropFinish(const ItemCount& itemCount, int areaId)
         return;
     }
     _dropedItems[item->Id] -= itemCount.Count;
-    AddItems(*item, itemCount.Count, areaId);
+    AddItems(*item, itemCount.Count, areaId, false);
     OnDropFinishEvent.Invoke(itemCount);
     auto inFlight = std::accumulate(
         _dropedItems.begin(), _dropedItems.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
@@ -288,30 +315,220 @@ void UserItems::SetAll(const Counts& data, int areaId)
     }
 }
 
-int UserItems::GetTotalMoney2(const std::vector<ItemCount>& needItems, bool needMoney) const
+void UserItems::RemovePartyItems(const std::vector<ItemCount>& items, int areaId)
 {
-    const UserShop* shop = _user != nullptr ? _user->Shop.get() : nullptr;
-    int total = 0;
-    for (const ItemCount& need : needItems) {
-        auto item = need.GetItem();
-        // Held items give counts of 0; a count below that must not lower the total.
-        if (item == nullptr || need.Count < 1 || (item->IsMoney1() && !needMoney)) {
+    // The party store's share of an ingredient is spent by the party storage, once it keeps one.
+    for (const ItemCount& entry : items) {
+        auto item = CatalogueItem(entry.ItemId);
+        if (item == nullptr || entry.Count < 1) {
             continue;
         }
-        auto offer = shop != nullptr ? shop->ShopItem(*item, true) : nullptr;
-        auto price = offer != nullptr ? offer->Price() : std::nullopt;
-        if (!price) {
-            return -1;
+        RemoveItems(*item, entry.Count, areaId, true);
+    }
+}
+
+std::vector<ItemCount> UserItems::GetAreaItemsByType(const std::string& type, bool checkDropedItems, int areaId) const
+{
+    std::vector<ItemCount> found;
+    auto area = _items.find(areaId);
+    if (area == _items.end()) {
+        return found;
+    }
+    for (const auto& [itemId, count] : area->second) {
+        auto item = CatalogueItem(itemId);
+        const int held = GetCount(itemId, checkDropedItems, areaId);
+        if (item != nullptr && item->Type == type && held > 0) {
+            found.emplace_back(itemId, held);
         }
-        if (item->IsMoney1()) {
-            const float rate = _user->Level != nullptr ? _user->Level->Money1BankKoef : 0.0f;
-            if (rate <= 0) {
-                return -1;
-            }
-            total += static_cast<int>(std::ceil(static_cast<float>(need.Count) / rate));
-        } else {
-            total += price->GetCeilCount(need.Count);
+    }
+    return found;
+}
+
+int UserItems::GetAreaItemsByTypeCount(const std::string& type, bool checkDropedItems, int areaId) const
+{
+    int total = 0;
+    auto area = _items.find(areaId);
+    if (area == _items.end()) {
+        return total;
+    }
+    for (const auto& [itemId, count] : area->second) {
+        auto item = CatalogueItem(itemId);
+        if (item != nullptr && item->Type == type) {
+            total += GetCount(itemId, checkDropedItems, Areas::FARM);
         }
     }
     return total;
+}
+
+int UserItems::GetItemsByTypeCount(const std::string& type, bool checkDropedItems, int areaId) const
+{
+    int total = GetAreaItemsByTypeCount(type, checkDropedItems, Areas::FARM);
+    if (areaId != Areas::FARM) {
+        total += GetAreaItemsByTypeCount(type, checkDropedItems, areaId);
+    }
+    return total;
+}
+
+std::vector<std::shared_ptr<Item>> UserItems::GetAllAvailableItemsByType(const std::string& type, int areaId) const
+{
+    return GetAllAvailableItemsByTypes({type}, areaId);
+}
+
+std::vector<std::shared_ptr<Item>> UserItems::GetAllAvailableItemsByTypes(
+    const std::vector<std::string>& types, int areaId) const
+{
+    std::vector<std::shared_ptr<Item>> found;
+    auto area = _items.find(areaId);
+    if (area == _items.end()) {
+        return found;
+    }
+    const UserData* owner = Owner();
+    const int levelId = owner != nullptr && owner->Level != nullptr ? owner->Level->Id : 0;
+    for (const auto& [itemId, count] : area->second) {
+        auto item = CatalogueItem(itemId);
+        if (item == nullptr) {
+            engine::Log::Write(engine::LogLevel::Warning, "Item for id " + std::to_string(itemId) + " is null");
+            continue;
+        }
+        if (std::find(types.begin(), types.end(), item->Type) != types.end() && levelId >= item->NeedLevel) {
+            found.push_back(std::move(item));
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [this, areaId](const auto& a, const auto& b) {
+        return Get(a->Id, areaId) > Get(b->Id, areaId);
+    });
+    return found;
+}
+
+std::vector<ItemCount> UserItems::GetAllAvailableUserItemsByType(const std::string& type, int areaId) const
+{
+    return GetAllAvailableUserItemsByType(std::vector<std::string>{type}, areaId);
+}
+
+std::vector<ItemCount> UserItems::GetAllAvailableUserItemsByType(const std::vector<std::string>& types, int areaId) const
+{
+    std::vector<ItemCount> found;
+    for (const auto& item : GetAllAvailableItemsByTypes(types, areaId)) {
+        found.emplace_back(item->Id, Get(item->Id, areaId));
+    }
+    return found;
+}
+
+std::vector<std::shared_ptr<ItemBuff>> UserItems::GetAllBuffs() const
+{
+    std::vector<std::shared_ptr<ItemBuff>> buffs;
+    auto farm = _items.find(Areas::FARM);
+    if (farm == _items.end()) {
+        return buffs;
+    }
+    for (const auto& [itemId, count] : farm->second) {
+        if (auto buff = std::dynamic_pointer_cast<ItemBuff>(CatalogueItem(itemId)); buff != nullptr
+            && GetCount(itemId, false, Areas::FARM) > 0) {
+            buffs.push_back(std::move(buff));
+        }
+    }
+    return buffs;
+}
+
+bool UserItems::HaveBuffs(bool withDrop) const
+{
+    const UserData* owner = Owner();
+    if (owner != nullptr && owner->Buffs != nullptr && (!owner->Buffs->Store.empty() || !owner->Buffs->Active.empty())) {
+        return true;
+    }
+    auto farm = _items.find(Areas::FARM);
+    if (farm == _items.end()) {
+        return false;
+    }
+    return std::any_of(farm->second.begin(), farm->second.end(), [this, withDrop](const auto& entry) {
+        return std::dynamic_pointer_cast<ItemBuff>(CatalogueItem(entry.first)) != nullptr
+            && GetCount(entry.first, withDrop, Areas::FARM) > 0;
+    });
+}
+
+bool UserItems::IsEnoughPlaceIn(const UserMapObjectStorage* storage, const char* type, const ItemCount& itemCount) const
+{
+    if (storage != nullptr && storage->Level != nullptr && storage->Level->Id == 1) {
+        return false;
+    }
+    auto item = itemCount.GetItem();
+    if (item == nullptr || item->Type != type) {
+        return true;
+    }
+    // A map without the building (one not loaded yet) has no capacity to keep to.
+    return storage == nullptr || storage->Capacity() >= GetAreaItemsByTypeCount(type, true, Areas::FARM) + itemCount.Count;
+}
+
+bool UserItems::IsEnoughPlaceInSilo(const ItemCount& itemCount) const
+{
+    UserData* owner = Owner();
+    auto silo = owner != nullptr && owner->Maps != nullptr ? owner->Maps->Silo() : nullptr;
+    return IsEnoughPlaceIn(silo.get(), "silos", itemCount);
+}
+
+bool UserItems::IsEnoughPlaceInShed(const ItemCount& itemCount) const
+{
+    UserData* owner = Owner();
+    auto shed = owner != nullptr && owner->Maps != nullptr ? owner->Maps->Shed() : nullptr;
+    return IsEnoughPlaceIn(shed.get(), "shed", itemCount);
+}
+
+bool UserItems::IsEnoughPlaceInFishStorage(const ItemCount& itemCount) const
+{
+    UserData* owner = Owner();
+    auto storage = owner != nullptr && owner->Maps != nullptr ? owner->Maps->FishStorage() : nullptr;
+    return IsEnoughPlaceIn(storage.get(), "fishstorage", itemCount);
+}
+
+bool UserItems::IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCount) const
+{
+    auto item = itemCount.GetItem();
+    const std::string type = item != nullptr ? item->Type : std::string();
+    if (type == "silos") {
+        return IsEnoughPlaceInSilo(itemCount);
+    }
+    if (type == "shed") {
+        return IsEnoughPlaceInShed(itemCount);
+    }
+    if (type == "fishstorage") {
+        return IsEnoughPlaceInFishStorage(itemCount);
+    }
+    return true;
+}
+
+bool UserItems::NeedLog() const
+{
+    const UserData* owner = Owner();
+    return owner != nullptr && owner->NeedLogItemsChanged;
+}
+
+void UserItems::LogChangeItems(int itemId)
+{
+    _dirtyLog = true;
+    if (_changedItems.contains(itemId)) {
+        return;
+    }
+    _changedItems[itemId] = GetCountFromAreaAndMain(itemId, true, ShownAreaId());
+    // The whole frame's changes of an item make one entry.
+    Utils::NextFrame().Done(_alive.Wrap([this] { SendLogItems(); }));
+}
+
+void UserItems::SendLogItems()
+{
+    if (!_dirtyLog) {
+        return;
+    }
+    _dirtyLog = false;
+    ServerLogs::ItemChanges changes;
+    const int areaId = ShownAreaId();
+    for (const auto& [itemId, before] : _changedItems) {
+        const int now = GetCountFromAreaAndMain(itemId, true, areaId);
+        if (now != before) {
+            changes.insert_or_assign(itemId, ServerLogs::ItemChange{before, now});
+        }
+    }
+    _changedItems.clear();
+    if (!changes.empty()) {
+        ServerLogs::ItemsChanged(changes);
+    }
 }

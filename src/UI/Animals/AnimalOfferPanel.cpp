@@ -4,6 +4,7 @@
 #include "UI/Animals/AnimalsPanel.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Offers/UserOfferBuyAnimals.h"
 
 #include "engine/scene/GameObject.h"
@@ -84,10 +85,14 @@ void AnimalOfferPanel::OnOfferBuyClick(const UserBankItem* bankItem)
 {
     // Closing may take this block down with the panel: keep what the purchase needs first.
     std::shared_ptr<UserOfferBuyAnimals> offer = _offer;
+    std::weak_ptr<UserMapObjectCote> cote;
     if (AnimalsPanel* panel = _animalsPanel.Get()) {
+        if (UserMapObjectCote* model = panel->Model()) {
+            cote = std::static_pointer_cast<UserMapObjectCote>(model->shared_from_this());
+        }
         panel->Close();
     }
     if (offer != nullptr) {
-        offer->BuyBankItem(bankItem);
+        offer->BuyBankItem(bankItem, std::move(cote));
     }
 }

@@ -95,13 +95,14 @@ public:
     void Boost(MapCoteAnimal* animal);
     void BuyAnimal();
     void RefreshControls();
+    // The model of the pen the panel is over; none once it has gone.
+    UserMapObjectCote* Model() const;
 
 protected:
     void OnDestroy() override;
 
 private:
     MapObjectCote* Cote() const { return _mapObjectCote.Get(); }
-    UserMapObjectCote* Model() const;
     void TakeButtonImages();
     void LoadAnimalPictures();
     void WireControls();

@@ -240,7 +240,6 @@ void PlantingPanel::CollectClick()
     }
 }
 
-// The model's collect check is where the storages' room is weighed.
 bool PlantingPanel::TryCollect(MapObjectProductionAbstract* f)
 {
     const std::shared_ptr<const Contract> ready = f != nullptr ? f->GetFirstCompletedContract() : nullptr;
@@ -248,8 +247,8 @@ bool PlantingPanel::TryCollect(MapObjectProductionAbstract* f)
     if (!yield.has_value()) {
         return false;
     }
-    const UserMapObjectProduction* model = f->ProductionModel();
-    if (model != nullptr && model->CanCollectContract(nullptr)) {
+    const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    if (items != nullptr && items->IsEnoughPlaceInSiloAndShedAndFishStorage(*yield)) {
         f->CollectContract(nullptr);
         return true;
     }

@@ -12,6 +12,9 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/StaticData.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/UserMapObjectFishStorage.h"
+#include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectSilo.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -170,6 +173,42 @@ UserMaps::ObjectPtr UserMaps::RailwayStation()
 UserMaps::ObjectPtr UserMaps::Airship() { return FarmObject(airship, "airship"); }
 
 UserMaps::ObjectPtr UserMaps::Academy() { return FarmObject(academy, "academy"); }
+
+std::shared_ptr<UserMapObjectSilo> UserMaps::Silo()
+{
+    return Cached(silo, [this] {
+        return FindMapObject<UserMapObjectSilo>(ALL_AREAS, [](const UserMapObject& o) { return TypeOf(o) == "silo"; });
+    });
+}
+
+std::shared_ptr<UserMapObjectShed> UserMaps::Shed()
+{
+    return Cached(shed, [this] {
+        return FindMapObject<UserMapObjectShed>(ALL_AREAS, [](const UserMapObject& o) { return TypeOf(o) == "shed"; });
+    });
+}
+
+std::shared_ptr<UserMapObjectFishStorage> UserMaps::FishStorage()
+{
+    return Cached(fishStorage, [this] {
+        return FindMapObject<UserMapObjectFishStorage>(
+            ALL_AREAS, [](const UserMapObject& o) { return ModelIdOf(o) == "FishStorage"; });
+    });
+}
+
+UserMaps::ObjectPtr UserMaps::GetStorageByUpgradeItem(const std::string& itemModelId)
+{
+    if (itemModelId == "ticket_shed") {
+        return Shed();
+    }
+    if (itemModelId == "ticket_silos") {
+        return Silo();
+    }
+    if (itemModelId == "ticket_fishstorage") {
+        return FishStorage();
+    }
+    return nullptr;
+}
 
 UserMaps::ObjectPtr UserMaps::GetUserMapObject(const std::string& entityType) const
 {

@@ -16,6 +16,9 @@
 #include <vector>
 
 class Entity;
+class UserMapObjectFishStorage;
+class UserMapObjectShed;
+class UserMapObjectSilo;
 class UserMapObjectSpeedUpHouse;
 struct ItemCount;
 struct ServerSpeedUpEntityData;
@@ -71,6 +74,12 @@ public:
     ObjectPtr RailwayStation();
     ObjectPtr Airship();
     ObjectPtr Academy();
+    // The storages, on any map; none until built.
+    std::shared_ptr<UserMapObjectSilo> Silo();
+    std::shared_ptr<UserMapObjectShed> Shed();
+    std::shared_ptr<UserMapObjectFishStorage> FishStorage();
+    // The storage an upgrade ticket of that item model id upgrades; none for any other item.
+    ObjectPtr GetStorageByUpgradeItem(const std::string& itemModelId);
 
     ObjectPtr GetUserMapObject(const std::string& entityType) const;
     ObjectPtr GetMapObjectByEntityModelId(const std::string& modelId, int areaId) const;
@@ -178,4 +187,7 @@ private:
     std::weak_ptr<UserMapObjectSpeedUpHouse> vagon;
     std::weak_ptr<UserMapObject> airship;
     std::weak_ptr<UserMapObject> academy;
+    std::weak_ptr<UserMapObjectSilo> silo;
+    std::weak_ptr<UserMapObjectShed> shed;
+    std::weak_ptr<UserMapObjectFishStorage> fishStorage;
 };

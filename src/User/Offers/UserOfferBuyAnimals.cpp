@@ -8,7 +8,9 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
 #include "Static/StaticData.h"
+#include "User/Map/Production/UserMapObjectCote.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Utils.h"
 
 #include <string>
@@ -36,7 +38,8 @@ std::string UserOfferBuyAnimals::Title() const
     return Utils::Localize("offer_title_" + (TranslKey.empty() ? std::to_string(Id) : TranslKey));
 }
 
-void UserOfferBuyAnimals::BuyBankItem(const UserBankItem* bankItem, Callback onComplete, Callback onError)
+void UserOfferBuyAnimals::BuyBankItem(
+    const UserBankItem* bankItem, std::weak_ptr<UserMapObjectCote> cote, Callback onComplete, Callback onError)
 {
     if (bankItem == nullptr || Game::User == nullptr || Game::User->Bank == nullptr) {
         if (onError) {
@@ -46,7 +49,20 @@ void UserOfferBuyAnimals::BuyBankItem(const UserBankItem* bankItem, Callback onC
     }
     UserBank& bank = *Game::User->Bank;
     bank.SetRef(std::string(BANK_REF) + std::to_string(bankItem->Id));
-    bank.Buy(*bankItem, std::move(onComplete), std::move(onError));
+    bank.Buy(
+        *bankItem,
+        [cote = std::move(cote), onComplete = std::move(onComplete)] {
+            // A pen taken off its map meanwhile waits for nothing.
+            auto pen = cote.lock();
+            if (pen != nullptr && pen->UserMap != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
+                Game::User->Items->AddCoteToSlotQueue(pen);
+                Game::User->Items->CheckCoteSlotBuyTickets();
+            }
+            if (onComplete) {
+                onComplete();
+            }
+        },
+        std::move(onError));
 }
 
 void UserOfferBuyAnimals::Update(const nlohmann::ordered_json& data)

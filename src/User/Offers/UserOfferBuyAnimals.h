@@ -15,6 +15,7 @@
 #include <vector>
 
 class Entity;
+class UserMapObjectCote;
 
 class UserOfferBuyAnimals : public UserOffer {
 public:
@@ -35,8 +36,10 @@ public:
     const UserOfferBuyAnimalsPosition* GetPosition(int key) const;
     // "offer_title_" followed by the text key, or by the id without one, localised.
     std::string Title() const;
-    // Buys the pack's bank position through the store; without a position only onError runs.
-    void BuyBankItem(const UserBankItem* bankItem, Callback onComplete = nullptr, Callback onError = nullptr);
+    // Buys the pack's bank position through the store for that pen: the pack's
+    // slot tickets go to it first. Without a position only onError runs.
+    void BuyBankItem(const UserBankItem* bankItem, std::weak_ptr<UserMapObjectCote> cote, Callback onComplete = nullptr,
+        Callback onError = nullptr);
 
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferBuyAnimals"; }

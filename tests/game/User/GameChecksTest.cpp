@@ -14,11 +14,14 @@
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
 #include "User/GameChecks.h"
+#include "User/Offers/UserOfferMonthOffer.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -435,6 +438,21 @@ TEST_F(GameChecksTest, TheStandInResourcesAlertCancelsAndTakesNoCancelAction)
     windows.OpenResourcesAlert({}, nullptr, [&cancelled] { ++cancelled; }, true, true);
     EXPECT_EQ(cancelled, 1);
     EXPECT_NO_THROW(windows.OpenResourcesAlert({}, nullptr, nullptr, true, true));
+}
+
+TEST_F(GameChecksTest, TheMonthOfferCountsOnlyOnceBought)
+{
+    EXPECT_EQ(GameChecks::IsMonthOffer(), nullptr) << "no offers at all";
+    Game::User->Offers = std::make_shared<UserOffers>();
+    for (const bool bought : {false, true}) {
+        nlohmann::ordered_json record = {{"type", "mo"}, {"s", bought}};
+        auto offer = UserOffers::CreateOffer(7, record);
+        ASSERT_NE(offer, nullptr);
+        Game::User->Offers->All = {offer};
+
+        EXPECT_EQ(GameChecks::IsMonthOffer(), bought ? offer : nullptr) << "bought " << bought;
+    }
+    Game::User->Offers.reset();
 }
 
 } // namespace

@@ -481,7 +481,12 @@ bool UserMapObjectProduction::RunInstantFakeContract(std::shared_ptr<Contract> c
 bool UserMapObjectProduction::CanCollectContract(const UserMapObjectSlot* slot) const
 {
     auto contract = slot != nullptr ? slot->Contract.Value() : GetFirstCompletedContract();
-    return contract != nullptr;
+    if (contract == nullptr) {
+        return false;
+    }
+    const std::optional<ItemCount> result = contract->Result();
+    const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    return !result || items == nullptr || items->IsEnoughPlaceInSiloAndShedAndFishStorage(*result);
 }
 
 bool UserMapObjectProduction::CollectContract(UserMapObjectSlot* slot)

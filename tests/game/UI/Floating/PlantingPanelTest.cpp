@@ -53,6 +53,7 @@ constexpr int WHEAT_CONTRACT = 30;
 constexpr int CORN_CONTRACT = 31;
 constexpr int CARROT_CONTRACT = 32; // unlocks at level 2
 const std::vector<int> PLANTING_FIELDS{5, 6, 7};
+constexpr int SILO_ROOM = 100;
 
 // Records the storage windows a harvest opens.
 class StoragePanels : public MapObjectPanels {
@@ -60,13 +61,6 @@ public:
     void OpenNotEnoughSpaceInSilo() override { Opened->push_back("silo"); }
     void OpenNotEnoughSpaceInShed() override { Opened->push_back("shed"); }
     std::shared_ptr<std::vector<std::string>> Opened = std::make_shared<std::vector<std::string>>();
-};
-
-// A field whose model refuses every harvest, as with a full silo.
-class FullSiloField : public UserMapObjectField {
-public:
-    using UserMapObjectField::UserMapObjectField;
-    bool CanCollectContract(const UserMapObjectSlot*) const override { return false; }
 };
 
 class PlantingPanelTest : public test::MapSceneFixture {
@@ -87,7 +81,8 @@ protected:
                 "32": {"id": 32, "slevel": 2, "time": 300, "in_it": [{"id": 22, "cnt": 1}], "dropmain": 42},
                 "33": {"id": 33, "slevel": 3, "time": 300, "in_it": [{"id": 23, "cnt": 1}], "dropmain": 43}})"},
             {"entity.json", R"({"field": {"300": {"id": 300, "#id": "Field", "type": "field", "wx": 2, "wy": 2,
-                "contrs": [33, 32, 30, 31], "lvls": {"1": {"slots": 1}}}}})"}});
+                "contrs": [33, 32, 30, 31], "lvls": {"1": {"slots": 1}}}},
+                "silo": {"310": {"id": 310, "#id": "silo", "wx": 2, "wy": 2, "lvls": {"1": {}, "2": {}}}}})"}});
         if (!AssetsManager::Create().Loader) {
             AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
         }
@@ -95,7 +90,8 @@ protected:
         StorageWindows = panels->Opened;
         MapObjectPanels::SetInstance(std::move(panels));
         Game::IsLoaded.SetValue(true);
-        SetFarm(R"({"map":[[5,300,20,66,0],[6,300,24,66,0],[7,300,28,66,0]],"objects":{"5":{"c":1},"6":{"c":2},"7":{"c":3}}})");
+        SetFarm(R"({"map":[[5,300,20,66,0],[6,300,24,66,0],[7,300,28,66,0],[8,310,32,60,0]],
+            "objects":{"5":{"c":1},"6":{"c":2},"7":{"c":3},"8":{"c":100,"l":2}}})");
         EXPECT_TRUE(Load(Farm()));
         Frames(2);
         Manager = &engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
@@ -395,10 +391,8 @@ TEST_F(PlantingPanelTest, AReadyFieldShowsTheToolWhoseTapOrSweepHarvestsIntoTheS
 TEST_F(PlantingPanelTest, AHarvestWithTheSiloFullOpensItsWindowClosesThePanelAndKeepsTheCrop)
 {
     PlantAll();
-    auto full = std::make_shared<FullSiloField>(5, EntityOf(WHEAT_FIELD), &Farm());
-    full->Slots = dynamic_cast<UserMapObjectField&>(*Farm()[5]).Slots;
-    Farm().SetMapObject(5, full);
-    Field(5).UpdateByUserMapObject(full, false, false);
+    // The ripe field's two wheat are one more than the silo has room for.
+    Give(WHEAT, SILO_ROOM - 1 - Held(WHEAT));
 
     PlantingPanel* panel = Open(5);
     ASSERT_NE(panel, nullptr);
