@@ -161,7 +161,8 @@ void MapSurfaceExpansions::SpawnAlarm()
     Map.AssetManagerLocal.Create("Panels/InfoBubble", &Map.GetGameObject())
         .Then([this, map](const engine::Handle<engine::GameObject>& bubble) {
             MapHome* home = map.Get();
-            if (home == nullptr || home->Disposed || _disposed) {
+            // The map owns this collection: alive and still holding it, it is still here.
+            if (home == nullptr || home->Expansions.get() != this || home->Disposed || _disposed) {
                 if (bubble) {
                     engine::Object::Destroy(bubble.Get());
                 }
