@@ -3,10 +3,13 @@
 #include "IsoEngine/IsoObject.h"
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/PriorityQueue.h"
+#include "Map/DynamicLoadObjectCorrector.h"
+
+#include "engine/core/RoutineRunner.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,104 @@ bool FitsAt(const IsoObject& isoObject, IsoCell cell)
 
 constexpr std::array<IsoCell, 8> WaveNeighbours{
     {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+
+// A wave computed one call of its test at a time, so that the same steps serve
+// the wave at once and the wave spread over frames.
+class WaveSpread {
+public:
+    WaveSpread(const std::vector<IsoCell>& targets, PathFinder::WaveTest test, bool diagonal, bool checkTargetPoints)
+        : _test(std::move(test)), _neighbours(diagonal ? WaveNeighbours.size() : 4),
+          _targetsToCheck(checkTargetPoints ? targets : std::vector<IsoCell>{})
+    {
+        for (const IsoCell target : targets) {
+            if (_currentIndex.emplace(target, _current.size()).second) {
+                _current.emplace_back(target, target);
+            }
+        }
+    }
+
+    // Runs up to the next call of the test; false once the wave is complete.
+    bool Step()
+    {
+        if (_checked < _targetsToCheck.size()) {
+            _test(_targetsToCheck[_checked++], 0);
+            return true;
+        }
+        while (!_current.empty()) {
+            while (_cell < _current.size()) {
+                const IsoCell cell = _current[_cell].first;
+                while (_neighbour < _neighbours) {
+                    const IsoCell neighbour = cell + WaveNeighbours[_neighbour++];
+                    if (_done.contains(neighbour) || _currentIndex.contains(neighbour)) {
+                        continue;
+                    }
+                    if (_test(neighbour, _layer)) {
+                        Reach(neighbour, cell);
+                    }
+                    return true;
+                }
+                _neighbour = 0;
+                ++_cell;
+            }
+            NextLayer();
+        }
+        return false;
+    }
+
+    PathFinder::Wave TakeWave() { return std::move(_done); }
+
+private:
+    // A later cell of the same layer replaces an earlier one as the cell reached from.
+    void Reach(IsoCell neighbour, IsoCell from)
+    {
+        const auto [slot, added] = _nextIndex.emplace(neighbour, _next.size());
+        if (added) {
+            _next.emplace_back(neighbour, from);
+        } else {
+            _next[slot->second].second = from;
+        }
+    }
+
+    void NextLayer()
+    {
+        for (const auto& [cell, from] : _current) {
+            _done[cell] = from;
+        }
+        _current = std::move(_next);
+        _currentIndex = std::move(_nextIndex);
+        _next.clear();
+        _nextIndex.clear();
+        _cell = 0;
+        ++_layer;
+    }
+
+    PathFinder::WaveTest _test;
+    std::size_t _neighbours;
+    std::vector<IsoCell> _targetsToCheck;
+    std::size_t _checked = 0;
+    PathFinder::Wave _done;
+    // Each layer keeps its cells in the order they were reached.
+    std::vector<std::pair<IsoCell, IsoCell>> _current;
+    std::unordered_map<IsoCell, std::size_t> _currentIndex;
+    std::vector<std::pair<IsoCell, IsoCell>> _next;
+    std::unordered_map<IsoCell, std::size_t> _nextIndex;
+    std::size_t _cell = 0;
+    std::size_t _neighbour = 0;
+    int _layer = 0;
+};
+
+engine::Routine SpreadWave(WaveSpread spread, int targetFps, engine::Promise<PathFinder::Wave> promise)
+{
+    DynamicLoadObjectCorrector corrector(targetFps);
+    corrector.Start();
+    while (spread.Step()) {
+        if (corrector.NeedBreak()) {
+            co_await engine::NextFrame{};
+        }
+    }
+    corrector.Stop();
+    promise.Resolve(spread.TakeWave());
+}
 
 } // namespace
 
@@ -102,45 +203,18 @@ PathFinder::Wave PathFinder::getWave(IsoCell target, const WaveTest& canAddFunc,
 PathFinder::Wave PathFinder::getWaveFromTargets(
     const std::vector<IsoCell>& targets, const WaveTest& canAddFunc, bool diagonal, bool checkTargetPoints)
 {
-    if (checkTargetPoints) {
-        for (const IsoCell target : targets) {
-            canAddFunc(target, 0);
-        }
+    WaveSpread spread(targets, canAddFunc, diagonal, checkTargetPoints);
+    while (spread.Step()) {
     }
-    Wave done;
-    // Each layer keeps its cells in the order they were reached.
-    std::vector<std::pair<IsoCell, IsoCell>> current;
-    std::unordered_map<IsoCell, std::size_t> currentIndex;
-    for (const IsoCell target : targets) {
-        if (currentIndex.emplace(target, current.size()).second) {
-            current.emplace_back(target, target);
-        }
-    }
-    const std::size_t neighbours = diagonal ? WaveNeighbours.size() : 4;
-    for (int layer = 0; !current.empty(); ++layer) {
-        std::vector<std::pair<IsoCell, IsoCell>> next;
-        std::unordered_map<IsoCell, std::size_t> nextIndex;
-        for (const auto& [cell, from] : current) {
-            for (std::size_t index = 0; index < neighbours; ++index) {
-                const IsoCell neighbour = cell + WaveNeighbours[index];
-                if (done.contains(neighbour) || currentIndex.contains(neighbour) || !canAddFunc(neighbour, layer)) {
-                    continue;
-                }
-                const auto [slot, added] = nextIndex.emplace(neighbour, next.size());
-                if (added) {
-                    next.emplace_back(neighbour, cell);
-                } else {
-                    next[slot->second].second = cell;
-                }
-            }
-        }
-        for (const auto& [cell, from] : current) {
-            done[cell] = from;
-        }
-        current = std::move(next);
-        currentIndex = std::move(nextIndex);
-    }
-    return done;
+    return spread.TakeWave();
+}
+
+engine::Promise<PathFinder::Wave> PathFinder::GetWaveFromTargetsAsync(std::vector<IsoCell> targets, WaveTest canAddFunc,
+    int targetFPS, engine::RoutineRunner& source, bool diagonal, bool checkTargetPoints)
+{
+    engine::Promise<Wave> promise;
+    source.StartRoutine(SpreadWave(WaveSpread(targets, std::move(canAddFunc), diagonal, checkTargetPoints), targetFPS, promise));
+    return promise;
 }
 
 PathFinder::Path PathFinder::getPathFromWave(const Wave& wave, IsoCell toPos)

@@ -6,6 +6,8 @@
 
 #include "IsoEngine/IsoCell.h"
 
+#include "engine/core/Promise.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -13,6 +15,10 @@
 #include <vector>
 
 class IsoObject;
+
+namespace engine {
+class RoutineRunner;
+}
 
 class PathFinder {
 public:
@@ -39,6 +45,10 @@ public:
     static Wave getWave(IsoCell target, const WaveTest& canAddFunc, bool diagonal = false);
     static Wave getWaveFromTargets(
         const std::vector<IsoCell>& targets, const WaveTest& canAddFunc, bool diagonal = false, bool checkTargetPoints = false);
+    // The same wave spread over frames as a routine of source: each slice
+    // stops once a frame at targetFPS has passed.
+    static engine::Promise<Wave> GetWaveFromTargetsAsync(std::vector<IsoCell> targets, WaveTest canAddFunc, int targetFPS,
+        engine::RoutineRunner& source, bool diagonal = false, bool checkTargetPoints = false);
     // The route from the wave's origin (listed twice) to toPos.
     static Path getPathFromWave(const Wave& wave, IsoCell toPos);
 };

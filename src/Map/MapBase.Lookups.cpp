@@ -2,8 +2,17 @@
 
 #include "Map/MapBase.h"
 
+#include "Game.h"
+#include "Map/Expansions/MapSurfaceExpansions.h"
+#include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectPresetRemovable.h"
+#include "Static/Drops/Drop.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityLevel.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
+#include "User/GameChecks.h"
 #include "User/Map/UserMapObject.h"
 
 #include <algorithm>
@@ -14,6 +23,35 @@ namespace {
 const Entity* ShownEntity(const MapObject& object)
 {
     return object.UserMapObject != nullptr ? object.UserMapObject->Entity.get() : nullptr;
+}
+
+// On the own farm shown now, an object standing in a locked expansion is out of reach.
+bool OutsideLockedExpansions(const MapObject& object)
+{
+    const auto* home = dynamic_cast<const MapHome*>(Game::Map());
+    if (home == nullptr || !home->IsHome() || !home->IsFarm() || home->Expansions == nullptr) {
+        return true;
+    }
+    return home->Expansions->IsTileAvailable(object.Position());
+}
+
+bool OnOwnFarm()
+{
+    const MapBase* shown = Game::Map();
+    return shown != nullptr && shown->IsHome() && shown->IsFarm();
+}
+
+bool LevelDrops(const MapObject& object, const Item& item)
+{
+    const ::UserMapObject* model = object.UserMapObject.get();
+    const std::shared_ptr<::Drop> drop = model != nullptr && model->Level != nullptr ? model->Level->Drop() : nullptr;
+    if (drop == nullptr) {
+        return false;
+    }
+    const std::vector<std::shared_ptr<Item>> items = drop->GetAllItems();
+    return std::any_of(items.begin(), items.end(), [&item](const std::shared_ptr<Item>& dropped) {
+        return dropped != nullptr && dropped->Id == item.Id;
+    });
 }
 
 } // namespace
@@ -140,4 +178,38 @@ MapObject* MapBase::GetNearest(IsoCell cell, MapObject* o1, MapObject* o2)
         return dx * dx + dy * dy;
     };
     return distance(o2) < distance(o1) ? o2 : o1;
+}
+
+MapObject* MapBase::GetObjectRemovable() const
+{
+    return FirstMatching([](const MapObject& object) {
+        if (dynamic_cast<const MapObjectPresetRemovable*>(&object) == nullptr) {
+            return false;
+        }
+        const ::UserMapObject* model = object.UserMapObject.get();
+        if (model == nullptr || model->Level == nullptr || !model->Level->RemoveItems) {
+            return false;
+        }
+        return Game::Checks != nullptr && Game::Checks->EnoughItems(*model->Level->RemoveItems, 1, 0, false, false)
+            && OutsideLockedExpansions(object);
+    });
+}
+
+MapObject* MapBase::GetObjectByRemovableDropItem(const Item& item) const
+{
+    if (!OnOwnFarm()) {
+        return nullptr;
+    }
+    return FirstMatching([&item](const MapObject& object) { return LevelDrops(object, item) && OutsideLockedExpansions(object); });
+}
+
+MapObject* MapBase::GetObjectByRemovableDropItem(const ItemCount& itemCount) const
+{
+    const std::shared_ptr<Item> item = itemCount.GetItem();
+    return item != nullptr ? GetObjectByRemovableDropItem(*item) : nullptr;
+}
+
+MapObject* MapBase::GetObjectByRemovableDropItemWithExpansions(const Item& item) const
+{
+    return FirstMatching([&item](const MapObject& object) { return LevelDrops(object, item); });
 }

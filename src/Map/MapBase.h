@@ -22,12 +22,14 @@
 #include <vector>
 
 class EditorController;
+class Item;
 class Entity;
 class MapObject;
 class MapObjectPersComponent;
 class MapObjectFactory;
 class UserMap;
 class UserMapObject;
+struct ItemCount;
 
 class MapBase : public IsoWorld {
 public:
@@ -175,6 +177,15 @@ public:
     std::vector<MapObject*> GetAllByEntityTypeInverse(const std::vector<std::string>& types) const;
     MapObject* GetObjectByEntityModelId(const std::string& modelId) const;
     std::vector<MapObject*> GetAllByEntityModelId(const std::string& modelId) const;
+    // The first preset removable the player can pay to remove now; on the own
+    // farm shown now, none standing in a locked expansion.
+    MapObject* GetObjectRemovable() const;
+    // The first object whose level drops the item: on the own farm shown now
+    // only, and outside its locked expansions.
+    MapObject* GetObjectByRemovableDropItem(const Item& item) const;
+    MapObject* GetObjectByRemovableDropItem(const ItemCount& itemCount) const;
+    // The same on any map, locked expansions included.
+    MapObject* GetObjectByRemovableDropItemWithExpansions(const Item& item) const;
     static MapObject* GetNearest(IsoCell cell, MapObject* o1, MapObject* o2);
 
 protected:

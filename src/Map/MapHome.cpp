@@ -3,6 +3,7 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Map/Components/MapObjectHomePersComponent.h"
+#include "Map/Expansions/MapHomeExpansion.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
 #include "Map/MapObjects/DropBoxPostman.h"
@@ -11,7 +12,9 @@
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Map/MapObjects/MapObjectOrdersBoardCar.h"
+#include "Map/MapObjects/MapObjectPresetRemovable.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
+#include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Map/MapObjects/MapObjectTrain.h"
 #include "Map/MapObjects/Postman.h"
 #include "Static/Entities/Entity.h"
@@ -71,8 +74,9 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
         if (map == nullptr) {
             return;
         }
-        map->CreateCommonObjects();
         map->Expansions->Update();
+        map->Expansions->OnMapCreated();
+        map->CreateCommonObjects();
         map->OnUpdateLottery(false);
         map->OnUpdateDropBox(false);
         map->AddListeners();
@@ -82,6 +86,36 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
             map->_friendListener = true;
         }
     });
+}
+
+MapObjectStoryOffer* MapHome::GetStoryOfferMapObject() const
+{
+    return dynamic_cast<MapObjectStoryOffer*>(GetObjectByEntityModelId("story_offer_object"));
+}
+
+std::vector<MapObjectPresetRemovable*> MapHome::GetAllRemovableByExpansion(const MapHomeExpansion& expansion) const
+{
+    std::vector<MapObjectPresetRemovable*> found;
+    for (MapObject* object : MapObjects()) {
+        auto* removable = dynamic_cast<MapObjectPresetRemovable*>(object);
+        if (removable != nullptr && expansion.ContainsTile(removable->Position())) {
+            found.push_back(removable);
+        }
+    }
+    return found;
+}
+
+std::optional<std::vector<MapObjectPresetRemovable*>> MapHome::GetAllRemovableByExpansion(const UserMapExpansion& expansion) const
+{
+    if (Expansions == nullptr) {
+        return std::nullopt;
+    }
+    for (const MapHomeExpansion* shown : Expansions->Expansions()) {
+        if (shown->Expansion == &expansion) {
+            return GetAllRemovableByExpansion(*shown);
+        }
+    }
+    return std::nullopt;
 }
 
 void MapHome::CreateCommonObjects()

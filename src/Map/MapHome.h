@@ -11,12 +11,18 @@
 #include "engine/core/Disposable.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DropBoxPostman;
 class MapSurfaceExpansions;
 class MapObjectDropBoxPrize;
 class MapObjectEstatePostman;
 class MapObjectHelicopterBase;
+class MapHomeExpansion;
+class MapObjectPresetRemovable;
+class MapObjectStoryOffer;
+class UserMapExpansion;
 class MapObjectOrdersBoard;
 class MapObjectOrdersBoardCar;
 class MapObjectRailwayStation;
@@ -63,6 +69,13 @@ public:
     // The own farm opens on the built object nearest the start cell, the first
     // in model order on a tie; any other farm on the start cell.
     IsoCell NextGoPosition() const;
+
+    // The scene object of the story offer building, when the map shows one.
+    MapObjectStoryOffer* GetStoryOfferMapObject() const;
+    // The preset removables anchored in the expansion; for a player's expansion
+    // none when no scene part shows it.
+    std::vector<MapObjectPresetRemovable*> GetAllRemovableByExpansion(const MapHomeExpansion& expansion) const;
+    std::optional<std::vector<MapObjectPresetRemovable*>> GetAllRemovableByExpansion(const UserMapExpansion& expansion) const;
 
     // The second estate's postman, made once on the own farm while that estate is open.
     ::MapObjectEstatePostman* CreatePostman();

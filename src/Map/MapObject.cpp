@@ -15,6 +15,7 @@
 #include "Static/Areas/Area.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
+#include "UI/ConcretePanels/ContentPanel.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
+#include "engine/scene/Template.h"
 #include "engine/core/Random.h"
 
 #include <random>
@@ -143,6 +145,28 @@ void MapObject::PlayRepairAnimation()
             }
         });
     });
+}
+
+void MapObject::SetPanelContent(const engine::Template* contentTemplate)
+{
+    if (contentTemplate == nullptr) {
+        if (::ContentPanel* panel = ContentPanel.Get()) {
+            engine::Object::Destroy(&panel->GetGameObject());
+        }
+        ContentPanel = {};
+        return;
+    }
+    if (!ContentPanel) {
+        for (const engine::Handle<UiPanelBase>& panel : UiPanels) {
+            if (auto* content = dynamic_cast<::ContentPanel*>(panel.Get())) {
+                ContentPanel = content;
+                break;
+            }
+        }
+    }
+    if (::ContentPanel* panel = ContentPanel.Get()) {
+        panel->SetContent(*contentTemplate);
+    }
 }
 
 void MapObject::PlayBuildAnimation()

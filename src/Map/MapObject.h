@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class ContentPanel;
 class MapBase;
 class UiPanelBase;
 class UserMapObject;
@@ -29,6 +30,7 @@ struct ItemCount;
 namespace engine {
 class PolygonCollider2D;
 class ShapeRenderer;
+class Template;
 } // namespace engine
 
 class MapObject : public IsoObject {
@@ -48,6 +50,8 @@ public:
     bool IsEditing = false;
     // The named bubbles spawned over the object, and panels their owners list here.
     std::vector<engine::Handle<UiPanelBase>> UiPanels;
+    // The panel showing an extra piece of content over the object.
+    engine::Handle<::ContentPanel> ContentPanel;
     // While the build panel is open over the object.
     bool BuildPanelOpenned = false;
 
@@ -94,6 +98,9 @@ public:
     // Finishes construction for premium currency. The art changes only once the
     // model has taken the speed-up, so a refusal leaves the object as it was.
     bool SpeedUpBuild();
+    // Shows the template in the content panel, taken from UiPanels the first
+    // time; without a template the content panel goes.
+    void SetPanelContent(const engine::Template* contentTemplate);
     // Plays "build" once when the art has it.
     void PlayBuildAnimation();
     // Into the owner's store when the entity is storable.

@@ -10,8 +10,8 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/DeviceTypeChecker.h"
-#include "Utils/Utils.h"
 
+#include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -75,15 +75,24 @@ bool MapTouchController::CanMoveOnOwnMap(const MapBase* map, const IsoObject* is
 void MapTouchController::OnObjectDown(IsoObject* isoObject)
 {
     RemoveDownAnim();
-    if (!CanMoveOnOwnMap(World(), isoObject)) {
+    if (CanMoveOnOwnMap(World(), isoObject)) {
+        ShowDownAnim(isoObject);
+    }
+}
+
+void MapTouchController::ShowDownAnim(IsoObject* isoObject)
+{
+    if (!LongClickEnabled || downAnim || isDownAnimLoading) {
         return;
     }
     isDownAnimLoading = true;
     engine::Handle<MapTouchController> self(this);
     engine::Handle<IsoObject> target(isoObject);
     const int press = _pressNumber;
-    Utils::Wait(DOWN_ANIM_DELAY).Then([self, target, press] {
-        if (MapTouchController* controller = self.Get(); controller != nullptr && controller->_pressNumber == press) {
+    // Real time: the hint comes as fast while the game runs slowed or paused.
+    engine::Waits::UnscaledSeconds(DOWN_ANIM_DELAY).Then([self, target, press] {
+        if (MapTouchController* controller = self.Get();
+            controller != nullptr && controller->_pressNumber == press && controller->isDownAnimLoading) {
             controller->CreateArrows(target.Get());
         }
     });

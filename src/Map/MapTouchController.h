@@ -39,6 +39,8 @@ public:
     void RemoveDownAnim();
     void OnDrag() { RemoveDownAnim(); }
     virtual void OnObjectDown(IsoObject* isoObject);
+    // The grab hint under the finger, after a short delay, while long presses may move objects.
+    void ShowDownAnim(IsoObject* isoObject);
     virtual void CreateArrows(IsoObject* isoObject);
     virtual void OnObjectUp(IsoObject* isoObject);
     virtual void OnObjectLongClick(IsoObject* isoObject);

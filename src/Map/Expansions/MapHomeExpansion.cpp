@@ -1,6 +1,8 @@
 #include "Map/Expansions/MapHomeExpansion.h"
 
+#include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/MapHome.h"
+#include "Map/MapObject.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 
 #include "engine/scene/GameObject.h"
@@ -8,6 +10,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -90,7 +94,30 @@ engine::Vector3 MapHomeExpansion::GetCenterPosition()
 
 void MapHomeExpansion::UpdateActive(bool)
 {
-    if (Expansion != nullptr) {
-        GetGameObject().SetActive(!Expansion->IsAvailable);
+    if (Expansion == nullptr) {
+        return;
+    }
+    GetGameObject().SetActive(!Expansion->IsAvailable);
+    UpdateLockInsideObjects();
+}
+
+void MapHomeExpansion::UpdateLockInsideObjects()
+{
+    if (Map == nullptr || Expansion == nullptr) {
+        return;
+    }
+    const std::vector<IsoCell> tiled = TiledCells(tilemaps);
+    const std::unordered_set<IsoCell> cells(tiled.begin(), tiled.end());
+    const std::string key(LOCK_KEY);
+    // The objects anchored on its cells, whatever else their footprints cover.
+    for (MapObject* object : Map->MapObjects()) {
+        if (!cells.contains(object->Position())) {
+            continue;
+        }
+        if (!Expansion->IsAvailable) {
+            object->AddMapComponent<MapObjectLockKeysComponent>().AddKey(key);
+        } else if (auto* keys = object->GetMapComponent<MapObjectLockKeysComponent>()) {
+            keys->RemoveKey(key);
+        }
     }
 }

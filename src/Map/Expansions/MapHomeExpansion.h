@@ -37,6 +37,8 @@ public:
     // space, moved a little towards its art's centre; cached.
     engine::Vector3 GetCenterPosition();
     void UpdateActive(bool afterBuy);
+    // Objects anchored on its cells are locked under LOCK_KEY until it is bought.
+    void UpdateLockInsideObjects();
     const std::vector<engine::Tilemap*>& Tilemaps() const { return tilemaps; }
 
 private:

@@ -1,15 +1,25 @@
 #include "Map/Expansions/MapSurfaceExpansions.h"
 
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/Editor/EditorController.h"
 #include "Map/Expansions/MapHomeExpansion.h"
 #include "Map/MapHome.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Expansions/Expansion.h"
 #include "Static/Expansions/Expansions.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "User/GameChecks.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 #include "User/Map/UserMaps.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -60,6 +70,8 @@ MapSurfaceExpansions::MapSurfaceExpansions(MapHome& map) : Map(map)
         expansions.push_back(&expansion);
     }
 }
+
+MapSurfaceExpansions::~MapSurfaceExpansions() { RemoveListeners(); }
 
 std::vector<MapHomeExpansion*> MapSurfaceExpansions::NotAvailableExpansions() const
 {
@@ -118,4 +130,163 @@ void MapSurfaceExpansions::Update()
     for (MapHomeExpansion* expansion : expansions) {
         expansion->UpdateActive(false);
     }
+}
+
+void MapSurfaceExpansions::OnMapCreated()
+{
+    if (!Map.IsHome()) {
+        return;
+    }
+    SpawnAlarm();
+    if (Game::User != nullptr && Game::User->Items != nullptr) {
+        _itemsListener = Game::User->Items->Updated.Subscribe([this] { OnItemsUpdated(); });
+    }
+    if (IsoViewPort* viewPort = Map.ViewPort.Get()) {
+        _viewPortListener = viewPort->ChangeViewPortEvent.Subscribe([this] { OnChangeViewPort(); });
+    }
+    if (EventController::Instance() != nullptr && !_listening) {
+        EventController::AddListener(EventController::EventDelegate<UserEvents::MapHomeExpansionStartBuy>(
+            this, &MapSurfaceExpansions::OnExpansionStartBuy));
+        _listening = true;
+    }
+}
+
+void MapSurfaceExpansions::SpawnAlarm()
+{
+    if (_alarmIcon || _alarmPromise) {
+        return;
+    }
+    _alarmPromise = true;
+    engine::Handle<MapHome> map(&Map);
+    Map.AssetManagerLocal.Create("Panels/InfoBubble", &Map.GetGameObject())
+        .Then([this, map](const engine::Handle<engine::GameObject>& bubble) {
+            MapHome* home = map.Get();
+            // The map owns this collection: alive and still holding it, it is still here.
+            if (home == nullptr || home->Expansions.get() != this || home->Disposed || _disposed) {
+                if (bubble) {
+                    engine::Object::Destroy(bubble.Get());
+                }
+                return;
+            }
+            _alarmPromise = false;
+            if (!bubble) {
+                return;
+            }
+            _alarmIcon = bubble;
+            bubble->SetActive(false);
+            OnChangeViewPort();
+        });
+}
+
+void MapSurfaceExpansions::OnExpansionStartBuy(const UserEvents::MapHomeExpansionStartBuy&)
+{
+    if (engine::GameObject* bubble = _alarmIcon.Get()) {
+        bubble->SetActive(false);
+    }
+    OnChangeViewPort();
+}
+
+void MapSurfaceExpansions::OnChangeViewPort()
+{
+    engine::GameObject* bubble = _alarmIcon.Get();
+    const IsoViewPort* viewPort = Map.ViewPort.Get();
+    if (_disposed || Map.Disposed || bubble == nullptr || viewPort == nullptr) {
+        return;
+    }
+    if (bubble->ActiveSelf() && viewPort->IsSignOfCamera(bubble->GetTransform().Position())) {
+        return;
+    }
+    bubble->SetActive(false);
+    SetNextBubble();
+}
+
+void MapSurfaceExpansions::OnItemsUpdated()
+{
+    if (engine::GameObject* bubble = _alarmIcon.Get(); bubble != nullptr && !CanBuyAny()) {
+        bubble->SetActive(false);
+    }
+    OnChangeViewPort();
+}
+
+bool MapSurfaceExpansions::CanBuyAny() const
+{
+    if (!HasNotAvailableExpansion() || Game::Checks == nullptr || !Game::Checks->IsExpansionsAvailableByLevel()
+        || Game::User == nullptr || Game::User->Items == nullptr || Game::User->Maps == nullptr) {
+        return false;
+    }
+    const std::shared_ptr<Item> ticket = Game::Static != nullptr && Game::Static->Items != nullptr
+        ? Game::Static->Items->TicketExtension()
+        : nullptr;
+    if (ticket != nullptr && Game::User->Items->GetCount(ticket->Id, false, Areas::FARM) > 0) {
+        return true;
+    }
+    return Game::Checks->EnoughItems(Game::User->Maps->CurrentExpansionPrice(), 1, 0, false, false);
+}
+
+void MapSurfaceExpansions::SetNextBubble()
+{
+    engine::GameObject* bubble = _alarmIcon.Get();
+    const IsoViewPort* viewPort = Map.ViewPort.Get();
+    if (bubble == nullptr || viewPort == nullptr || !CanBuyAny()) {
+        return;
+    }
+    const engine::Vector3 cameraCentre = viewPort->CenterWorldPoint();
+    MapHomeExpansion* nearest = nullptr;
+    engine::Vector3 nearestCentre;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (MapHomeExpansion* expansion : NotAvailableExpansions()) {
+        const engine::Vector3 centre = expansion->GetCenterPosition();
+        if (!viewPort->IsSignOfCamera(centre)) {
+            continue;
+        }
+        const float dx = centre.x - cameraCentre.x;
+        const float dy = centre.y - cameraCentre.y;
+        if (dx * dx + dy * dy < nearestDistance) {
+            nearestDistance = dx * dx + dy * dy;
+            nearest = expansion;
+            nearestCentre = centre;
+        }
+    }
+    if (nearest == nullptr) {
+        return;
+    }
+    bubble->GetTransform().SetPosition(nearestCentre);
+    if (BasicButton* button = bubble->GetComponentInChildren<BasicButton>(true)) {
+        button->onClick().Clear();
+        engine::Handle<MapHomeExpansion> target(nearest);
+        engine::Handle<MapHome> map(&Map);
+        _alarmTap = button->onClick().Subscribe([target, map](const engine::Unit&) {
+            // The map editor's own touch handling owns taps while it works.
+            MapHome* home = map.Get();
+            if (home == nullptr || (home->Editor != nullptr && home->Editor->IsWorking())) {
+                return;
+            }
+            if (MapHomeExpansion* expansion = target.Get()) {
+                expansion->OnClick();
+            }
+        });
+    }
+    bubble->SetActive(true);
+}
+
+void MapSurfaceExpansions::SetDisposed()
+{
+    _disposed = true;
+    RemoveListeners();
+    if (engine::GameObject* bubble = _alarmIcon.Get()) {
+        engine::Object::Destroy(bubble);
+    }
+    _alarmIcon = {};
+}
+
+void MapSurfaceExpansions::RemoveListeners()
+{
+    _itemsListener.Dispose();
+    _viewPortListener.Dispose();
+    _alarmTap.Dispose();
+    if (_listening && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(EventController::EventDelegate<UserEvents::MapHomeExpansionStartBuy>(
+            this, &MapSurfaceExpansions::OnExpansionStartBuy));
+    }
+    _listening = false;
 }

@@ -3,9 +3,12 @@
 // usable, which expansion lies under a cell or nearest a point. Expansions
 // whose "exp_N" object the scene lacks have no scene part and count as open.
 
+#include "Events/UserEvents.h"
 #include "IsoEngine/IsoCell.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
+#include "engine/scene/Handle.h"
 
 #include <utility>
 #include <vector>
@@ -13,9 +16,16 @@
 class MapHome;
 class MapHomeExpansion;
 
+namespace engine {
+class GameObject;
+}
+
 class MapSurfaceExpansions {
 public:
     explicit MapSurfaceExpansions(MapHome& map);
+    ~MapSurfaceExpansions();
+    MapSurfaceExpansions(const MapSurfaceExpansions&) = delete;
+    MapSurfaceExpansions& operator=(const MapSurfaceExpansions&) = delete;
 
     MapHome& Map;
 
@@ -29,9 +39,34 @@ public:
     bool IsTileAvailable(IsoCell cell) const;
     // Every expansion shows or hides its art by the player's state.
     void Update();
-    void SetDisposed() { _disposed = true; }
+
+    // On the own farm the alarm bubble comes, and follows the player's items,
+    // the camera and purchases under way.
+    void OnMapCreated();
+    // Loads the bubble once; it arrives hidden and then looks for its place.
+    void SpawnAlarm();
+    void OnExpansionStartBuy(const UserEvents::MapHomeExpansionStartBuy& event);
+    // A bubble still shown in view stays; else it looks for its next place.
+    void OnChangeViewPort();
+    void OnItemsUpdated();
+    // Something is left to buy, expansions are open at the player's level, and
+    // a ticket or the current price is at hand.
+    bool CanBuyAny() const;
+    // Over the expansion in view nearest the camera's centre, when one can be bought.
+    void SetNextBubble();
+    void SetDisposed();
+    engine::GameObject* AlarmIcon() const { return _alarmIcon.Get(); }
 
 private:
+    void RemoveListeners();
+
     std::vector<MapHomeExpansion*> expansions;
     bool _disposed = false;
+    engine::Handle<engine::GameObject> _alarmIcon;
+    // The bubble's loading has started.
+    bool _alarmPromise = false;
+    bool _listening = false;
+    engine::Disposable _itemsListener;
+    engine::Disposable _viewPortListener;
+    engine::Disposable _alarmTap;
 };

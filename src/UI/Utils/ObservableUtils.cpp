@@ -1,5 +1,7 @@
 #include "UI/Utils/ObservableUtils.h"
 
+#include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/MapObject.h"
 #include "UI/Utils/Util.h"
 #include "Utils/Gestures/IPointerInput.h"
 
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -19,7 +22,54 @@ bool AllGone(const std::vector<engine::Handle<engine::RectTransform>>& rects)
     return std::none_of(rects.begin(), rects.end(), [](const auto& rect) { return rect.IsAlive(); });
 }
 
+// Tells when its scene object is enabled, and ends the watches bound to it with the object.
+class MapObjectEnabledWatch : public engine::Component {
+public:
+    engine::Event<> Enabled;
+    std::vector<std::weak_ptr<engine::CompositeDisposable>> Bound;
+
+protected:
+    void OnEnable() override { Enabled.Invoke(); }
+    void OnDestroy() override
+    {
+        for (const auto& weak : Bound) {
+            if (auto group = weak.lock()) {
+                group->Dispose();
+            }
+        }
+        Bound.clear();
+    }
+};
+
 } // namespace
+
+std::shared_ptr<engine::CompositeDisposable> ObservableUtils::OnMapObjectAvailableUnavailable(
+    MapObject& obj, std::function<void(bool)> actionIfActive)
+{
+    auto group = std::make_shared<engine::CompositeDisposable>();
+    MapObjectUnderCloudComponent* cloud = obj.GetMapComponent<MapObjectUnderCloudComponent>();
+    engine::Handle<MapObject> object(&obj);
+    auto check = [object, actionIfActive = std::move(actionIfActive)] {
+        const MapObject* shown = object.Get();
+        if (!actionIfActive || shown == nullptr) {
+            return;
+        }
+        // Looked up each time: the clouds' component goes once they have cleared.
+        const auto* clouds = shown->GetMapComponent<MapObjectUnderCloudComponent>();
+        actionIfActive(shown->IsShowed() && (clouds == nullptr || clouds->IsAvailable.Value()));
+    };
+    engine::GameObject& sceneObject = obj.GetGameObject();
+    auto* watch = sceneObject.GetComponent<MapObjectEnabledWatch>();
+    if (watch == nullptr) {
+        watch = &sceneObject.AddComponent<MapObjectEnabledWatch>();
+    }
+    watch->Bound.push_back(group);
+    group->Add(watch->Enabled.Subscribe(check));
+    if (cloud != nullptr) {
+        group->Add(cloud->IsAvailable.Subscribe([check](bool) { check(); }));
+    }
+    return group;
+}
 
 ObservableUtils::Rects ObservableUtils::HandlesOf(const std::vector<engine::RectTransform*>& transforms)
 {

@@ -21,6 +21,8 @@ class Image;
 class RectTransform;
 } // namespace engine
 
+class MapObject;
+
 class ObservableUtils {
 public:
     ObservableUtils() = delete;
@@ -49,6 +51,11 @@ public:
         engine::RectTransform* t, engine::Camera* cam, std::function<void(float)> a);
     static engine::Disposable DoWhenMouseClickOutsideOfRectOrNotOverUI(
         std::vector<engine::RectTransform*> t, engine::Camera* cam, std::function<void(float)> a);
+    // Whether the map object is shown and out of the clouds: told each time its
+    // scene object is enabled and each time its under-cloud state changes (at
+    // once when it has one). Ends with the map object.
+    static std::shared_ptr<engine::CompositeDisposable> OnMapObjectAvailableUnavailable(
+        MapObject& obj, std::function<void(bool)> actionIfActive);
     // From the next frame on, once per frame, until the condition first holds:
     // then the action runs once and the subscription ends.
     static engine::Disposable TryEachFrame(std::function<bool()> canDoFunc, Action onCanDoAction);

@@ -2,9 +2,12 @@
 
 #include "game/IsoEngine/IsoWorldFixture.h"
 
+#include "engine/core/RoutineRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -77,6 +80,42 @@ TEST_F(PathFinderTest, WavesSpreadLayerByLayerAndLaterReachersWin)
     const auto diagonal = PathFinder::getWave({0, 0}, [](IsoCell cell, int) { return cell.x * cell.x <= 1 && cell.y * cell.y <= 1; }, true);
     EXPECT_EQ(diagonal.size(), 9u);
     EXPECT_EQ(diagonal.at({1, 1}), (IsoCell{0, 0}));
+}
+
+TEST_F(PathFinderTest, TheSpreadWaveMatchesTheWaveAtOnceAndYieldsWhenTheFrameIsSpent)
+{
+    using Seen = std::vector<std::pair<IsoCell, int>>;
+    const auto square = [](Seen& seen) {
+        return [&seen](IsoCell cell, int layer) {
+            seen.emplace_back(cell, layer);
+            return cell.x >= 0 && cell.x < 6 && cell.y >= 0 && cell.y < 6 && !(cell.x == 2 && cell.y < 4);
+        };
+    };
+    const std::vector<IsoCell> starts{{0, 0}, {5, 5}};
+    engine::RoutineRunner host{_application};
+    for (const bool diagonal : {false, true}) {
+        Seen atOnceSeen;
+        const auto atOnce = PathFinder::getWaveFromTargets(starts, square(atOnceSeen), diagonal, true);
+
+        Seen slicedSeen;
+        // No frame budget at all: the routine yields after every test.
+        auto sliced = PathFinder::GetWaveFromTargetsAsync(starts, square(slicedSeen), INT_MAX, host, diagonal, true);
+        EXPECT_TRUE(sliced.IsPending());
+        EXPECT_EQ(slicedSeen.size(), 1u);
+        int frames = 0;
+        for (; sliced.IsPending() && frames < 1000; ++frames) {
+            Frame();
+        }
+        ASSERT_TRUE(sliced.IsResolved());
+        EXPECT_GT(frames, 10);
+        EXPECT_EQ(sliced.Result(), atOnce) << "diagonal " << diagonal;
+        EXPECT_EQ(slicedSeen, atOnceSeen) << "the same tests in the same order";
+
+        Seen fastSeen;
+        const auto fast = PathFinder::GetWaveFromTargetsAsync(starts, square(fastSeen), 1, host, diagonal, true);
+        ASSERT_TRUE(fast.IsResolved()) << "a second's budget does it in one slice";
+        EXPECT_EQ(fast.Result(), atOnce);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "User/Map/UserMapObject.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestSupport.h"
@@ -202,6 +203,36 @@ TEST_F(MapTouchControllerTest, ALongPressOnAnOwnMovableObjectAsksToMoveItAndDoes
     Release();
 
     EXPECT_EQ(Clicks, std::vector<std::string>{"move 1"});
+}
+
+TEST_F(MapTouchControllerTest, TheGrabHintWaitsAFifthOfARealSecondAndOnlyWhileLongPressesMayMove)
+{
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool longClickEnabled;
+        int heldFrames;
+        bool hintExpected;
+    };
+    const Case cases[] = {
+        {"held past the delay", 1.0f, true, 12, true},
+        {"the game slowed down", 0.25f, true, 12, true},
+        {"released before the delay", 1.0f, true, 8, false},
+        {"long presses off", 1.0f, false, 12, false},
+    };
+    // The sample has no arrows' art: the hint has come once it stops waiting.
+    for (const Case& c : cases) {
+        engine::Time::SetTimeScale(c.timeScale);
+        Controller->LongClickEnabled = c.longClickEnabled;
+        Press(OnObject(1));
+        EXPECT_EQ(Controller->IsDownAnimLoading(), c.longClickEnabled) << c.name;
+        Frames(c.heldFrames);
+        EXPECT_EQ(Controller->IsDownAnimLoading(), c.longClickEnabled && !c.hintExpected) << c.name;
+        Release();
+        EXPECT_FALSE(Controller->IsDownAnimLoading()) << c.name << ": the release takes the hint away";
+        EXPECT_EQ(Controller->DownAnim(), nullptr) << c.name;
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(MapTouchControllerTest, APressOnAnObjectReleasedOverTheGroundClicksNothing)

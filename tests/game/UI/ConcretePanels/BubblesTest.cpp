@@ -109,6 +109,27 @@ TEST_F(BubblesTest, AContentPanelFadesWithItsObjectAndLetsGoOfIt)
     EXPECT_EQ(object.OnAlphaChangedEvent.Count(), before);
 }
 
+TEST_F(BubblesTest, TheObjectsPanelContentGoesIntoItsContentPanelAndWithoutATemplateThePanelGoes)
+{
+    MapObject& object = Shown(1);
+    const engine::Template star("star", [](engine::GameObject&) {});
+    object.SetPanelContent(&star);
+    EXPECT_FALSE(object.ContentPanel) << "no content panel among its panels";
+
+    auto* other = Made<UiPanelBase>(object, "other");
+    auto* panel = Made<ContentPanel>(object, "content");
+    object.UiPanels = {engine::Handle<UiPanelBase>(other), engine::Handle<UiPanelBase>(panel)};
+    object.SetPanelContent(&star);
+    EXPECT_EQ(object.ContentPanel.Get(), panel) << "the first content panel among its panels";
+    EXPECT_NE(panel->CurrentContent(), nullptr);
+
+    const engine::Handle<ContentPanel> kept(panel);
+    object.SetPanelContent(nullptr);
+    Frame();
+    EXPECT_FALSE(object.ContentPanel);
+    EXPECT_FALSE(kept) << "destroyed";
+}
+
 TEST_F(BubblesTest, APressOutsideThePanelClosesItAndAPressInsideKeepsIt)
 {
     MapObject& object = Shown(1);
