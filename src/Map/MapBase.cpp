@@ -60,6 +60,8 @@ void MapBase::SetUserMap(::UserMap& userMap, MapKind kind)
     _kind = kind;
 }
 
+std::string MapBase::OwnerUid() const { return _userMap != nullptr ? _userMap->OwnerUid() : std::string(); }
+
 int MapBase::Id() const { return _userMap != nullptr ? _userMap->Area().Id : 0; }
 
 bool MapBase::IsHome() const { return Game::User != nullptr && _userMap != nullptr && _userMap->OwnerUid() == Game::User->Uid(); }

@@ -39,6 +39,8 @@ public:
     ~MapBase() override;
 
     ::UserMap& UserMap() const { return *_userMap; }
+    // The uid of the player whose map this shows; empty before it is given one.
+    std::string OwnerUid() const;
     MapKind Kind() const { return _kind; }
     void SetUserMap(::UserMap& userMap, MapKind kind);
 

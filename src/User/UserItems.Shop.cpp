@@ -250,7 +250,8 @@ bool UserItems::Pay(const ShopItems& shopItems, bool full)
 {
     GameChecks* checks = PurchaseChecks();
     auto crystals = ShopCrystals();
-    if (checks == nullptr || crystals == nullptr) {
+    // Nothing to buy is no purchase: no payment, no sound, no empty command.
+    if (shopItems.empty() || checks == nullptr || crystals == nullptr) {
         return false;
     }
     const bool inCrystals = full ? OffersAllPricesInCrystals(shopItems) : OffersFirstPricesInCrystals(shopItems);
@@ -308,7 +309,7 @@ void UserItems::CompletePurchase(const ShopItems& shopItems, int areaId, const A
 
 bool UserItems::BuyItems(const ShopItems& shopItems, int areaId, int advertId, Callback completeCallBack, Callback onFail)
 {
-    if (advertId >= 1) {
+    if (advertId >= 1 && !shopItems.empty()) {
         AdvertisingController* ads = Game::AdvertisingController();
         if (ads == nullptr || !ads->IsRewardAvailable(advertId, true)) {
             return false;
@@ -384,7 +385,8 @@ void UserItems::ExchangeItemForExp(const ItemCount& itemCount, engine::Vector3 d
 {
     auto item = itemCount.GetItem();
     auto exp = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Exp() : nullptr;
-    if (item == nullptr || exp == nullptr || item->SellExpCount <= 0 || Get(item->Id, Areas::FARM) < itemCount.Count) {
+    if (item == nullptr || exp == nullptr || item->SellExpCount <= 0 || itemCount.Count < 1
+        || Get(item->Id, Areas::FARM) < itemCount.Count) {
         return;
     }
     UserMapRequests::Queue(std::make_shared<ItemExchangeForExpOperation>(itemCount));

@@ -15,13 +15,6 @@ namespace {
 constexpr std::int64_t FreeAnimals = 3;
 constexpr std::int64_t AnimalsPerStar = 3;
 
-const Json& ListIn(const Json& file, const char* key)
-{
-    static const Json none = Json::array();
-    const auto found = file.is_object() ? file.find(key) : file.end();
-    return found != file.end() && found->is_array() ? *found : none;
-}
-
 double NumberField(const Json& object, const char* key)
 {
     const auto found = object.is_object() ? object.find(key) : object.end();
@@ -66,11 +59,11 @@ CollectorRules::CollectorRules(Catalogue catalogue, Clock clock)
     : _catalogue(catalogue)
     , _clock(std::move(clock))
     , _kinds{
-          {"bee", "bee", "BeeHiveTree", &ListIn(catalogue.Bees, "beeprice"), "beebuy", "beegethoneycomb", "beeforce"},
-          {"dogs", "dogs", "DogsHouse", &ListIn(catalogue.Dogs, "price"), "dogsbuy", "dogstruffels", "dogsforce"},
-          {"hedgehogs", "hedgehogs", "HedgehogsHouse", &ListIn(catalogue.Hedgehogs, "price"), "hedgehogbuy",
+          {"bee", "bee", "BeeHiveTree", &ArrayField(catalogue.Bees, "beeprice"), "beebuy", "beegethoneycomb", "beeforce"},
+          {"dogs", "dogs", "DogsHouse", &ArrayField(catalogue.Dogs, "price"), "dogsbuy", "dogstruffels", "dogsforce"},
+          {"hedgehogs", "hedgehogs", "HedgehogsHouse", &ArrayField(catalogue.Hedgehogs, "price"), "hedgehogbuy",
               "hedgehogsmushrooms", "hedgehogsforce"},
-          {"squirrels", "squirrels", "SquirrelsHouse", &ListIn(catalogue.Squirrels, "price"), "squirrelbuy",
+          {"squirrels", "squirrels", "SquirrelsHouse", &ArrayField(catalogue.Squirrels, "price"), "squirrelbuy",
               "squirrelspeanuts", "squirrelsforce"},
       }
 {

@@ -96,6 +96,13 @@ bool BoolField(const Json& object, std::string_view key)
     return member != nullptr && member->is_boolean() && member->get<bool>();
 }
 
+const Json& ArrayField(const Json& object, std::string_view key)
+{
+    static const Json none = Json::array();
+    const Json* member = Member(object, key);
+    return member != nullptr && member->is_array() ? *member : none;
+}
+
 std::string Dump(const Json& value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);

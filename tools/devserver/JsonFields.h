@@ -22,6 +22,8 @@ std::optional<Json> ParseDocument(std::string_view text);
 std::string TextField(const Json& object, std::string_view key);
 std::optional<std::int64_t> IntegerField(const Json& object, std::string_view key);
 bool BoolField(const Json& object, std::string_view key);
+// The member when it is an array; else an empty array.
+const Json& ArrayField(const Json& object, std::string_view key);
 
 // Compact text; invalid UTF-8 in strings is replaced, never thrown on.
 std::string Dump(const Json& value);

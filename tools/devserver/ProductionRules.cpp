@@ -14,13 +14,6 @@ namespace {
 // A speed-up ends the contract this many seconds ago, as the client does.
 constexpr std::int64_t SpeedUpDelta = 2;
 
-const Json& ArrayOr(const Json& object, std::string_view key)
-{
-    static const Json none = Json::array();
-    const auto found = object.is_object() ? object.find(std::string(key)) : object.end();
-    return found != object.end() && found->is_array() ? *found : none;
-}
-
 bool IsFree(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
 
 // The map object id of the speed-up house of this entity on the home farm; none without one.
@@ -163,7 +156,7 @@ Json ProductionRules::Start(Json& record, const Json& request) const
         return ErrorAnswer(error);
     }
     const std::int64_t contractId = IntegerField(where, "cid").value_or(0);
-    const Json& offered = ArrayOr(*building->Entity, "contrs");
+    const Json& offered = ArrayField(*building->Entity, "contrs");
     const Json* contract = Contract(contractId);
     if (contract == nullptr || std::find(offered.begin(), offered.end(), Json(contractId)) == offered.end()) {
         return ErrorAnswer("contrstrt names a contract the building does not make");
@@ -172,14 +165,14 @@ Json ProductionRules::Start(Json& record, const Json& request) const
     if (slot == nullptr || !IsFree(*slot)) {
         return ErrorAnswer("contrstrt names no free slot");
     }
-    const Json& inputs = ArrayOr(*contract, "in_it");
+    const Json& inputs = ArrayField(*contract, "in_it");
     if (!HeldItems::HoldsAll(record, inputs)) {
         return ErrorAnswer("contrstrt lacks the contract's items");
     }
     std::int64_t start = _clock();
     // A queue building runs one contract after the other.
     if (IntegerField(*building->Entity, "is_queue").value_or(0) == 1) {
-        for (const Json& other : ArrayOr(building->Entry, "slot")) {
+        for (const Json& other : ArrayField(building->Entry, "slot")) {
             start = std::max(start, IntegerField(other, "tm").value_or(0));
         }
     }
@@ -277,7 +270,9 @@ bool ProductionRules::PayBoost(Json& record, std::int64_t houseEntityId, const J
         return false;
     }
     const std::int64_t fromItems = std::min(held, count);
-    HeldItems::Add(record, ticket, -fromItems);
+    if (fromItems > 0) {
+        HeldItems::Add(record, ticket, -fromItems);
+    }
     if (const std::int64_t fromHouse = count - fromItems; fromHouse > 0) {
         Json& entry = record["suh"][*houseId];
         entry["etm"] = std::max(IntegerField(entry, "etm").value_or(0), now) + IntegerField(entry, "r").value_or(0) * fromHouse;
@@ -334,19 +329,19 @@ Json ProductionRules::BuySlot(Json& record, const Json& request) const
     }
     const int next = SlotCount(*building) + 1;
     const Json* offer = nullptr;
-    for (const Json& entry : ArrayOr(Level(*building), "slotprice")) {
+    for (const Json& entry : ArrayField(Level(*building), "slotprice")) {
         if (IntegerField(entry, "id").value_or(0) == next) {
             offer = &entry;
         }
     }
-    if (offer == nullptr || ArrayOr(*offer, "price").empty()) {
+    if (offer == nullptr || ArrayField(*offer, "price").empty()) {
         return ErrorAnswer("objaddslot: the building sells no further slot");
     }
     Json price = Json::array();
     if (const auto ticket = IntegerField(request, "ticket"); ticket && *ticket > 0) {
         price.push_back(Json{{"id", *ticket}, {"cnt", 1}});
     } else {
-        const Json& prices = ArrayOr(*offer, "price");
+        const Json& prices = ArrayField(*offer, "price");
         auto paid = std::find_if(prices.begin(), prices.end(),
             [this](const Json& entry) { return IsCurrency(IntegerField(entry, "id").value_or(0)); });
         Json entry = paid != prices.end() ? *paid : prices.front();

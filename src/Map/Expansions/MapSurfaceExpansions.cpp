@@ -159,10 +159,9 @@ void MapSurfaceExpansions::SpawnAlarm()
     _alarmPromise = true;
     engine::Handle<MapHome> map(&Map);
     Map.AssetManagerLocal.Create("Panels/InfoBubble", &Map.GetGameObject())
-        .Then([this, map](const engine::Handle<engine::GameObject>& bubble) {
+        .Then([this, map, alive = _alive.Token()](const engine::Handle<engine::GameObject>& bubble) {
             MapHome* home = map.Get();
-            // The map owns this collection: alive and still holding it, it is still here.
-            if (home == nullptr || home->Expansions.get() != this || home->Disposed || _disposed) {
+            if (alive.expired() || home == nullptr || home->Disposed || _disposed) {
                 if (bubble) {
                     engine::Object::Destroy(bubble.Get());
                 }

@@ -5,6 +5,7 @@
 
 #include "Events/UserEvents.h"
 #include "IsoEngine/IsoCell.h"
+#include "Network/Sockets/AliveGuard.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
@@ -62,6 +63,8 @@ private:
 
     std::vector<MapHomeExpansion*> expansions;
     bool _disposed = false;
+    // A bubble that arrives after this collection is gone is thrown away.
+    AliveGuard _alive;
     engine::Handle<engine::GameObject> _alarmIcon;
     // The bubble's loading has started.
     bool _alarmPromise = false;

@@ -523,7 +523,7 @@ UserTrainOrders* MapObjectTrain::Orders() const
 {
     // The train of the farm's owner: a friend's farm shows the friend's.
     const MapBase* map = Container();
-    const UserData* owner = map != nullptr ? MapObjectFeatures::PlayerOfUid(map->UserMap().OwnerUid()) : nullptr;
+    const UserData* owner = map != nullptr ? MapObjectFeatures::PlayerOfUid(map->OwnerUid()) : nullptr;
     return owner != nullptr ? owner->TrainOrders.get() : nullptr;
 }
 

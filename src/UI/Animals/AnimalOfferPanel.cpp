@@ -88,7 +88,7 @@ void AnimalOfferPanel::OnOfferBuyClick(const UserBankItem* bankItem)
     std::weak_ptr<UserMapObjectCote> cote;
     if (AnimalsPanel* panel = _animalsPanel.Get()) {
         if (UserMapObjectCote* model = panel->Model()) {
-            cote = std::static_pointer_cast<UserMapObjectCote>(model->shared_from_this());
+            cote = std::static_pointer_cast<UserMapObjectCote>(model->weak_from_this().lock());
         }
         panel->Close();
     }

@@ -159,6 +159,8 @@ TEST_F(UserItemsShopTest, MissingItemsAreBoughtInWholeOffersOrNotAtAll)
 
     EXPECT_FALSE(Items().BuyItemsFromShopItem({ItemCount(EGG, 5), ItemCount(ENERGY, 1)}));
     EXPECT_FALSE(Items().CanBuyItems({ItemCount(ENERGY, 1)})) << "no offer, no price";
+    EXPECT_FALSE(Items().BuyItemsFromShopItem({})) << "nothing missing is nothing bought";
+    EXPECT_FALSE(Items().BuyItemsForFullPrice(UserItems::ShopItems{}, 1));
     EXPECT_TRUE(Queued.empty());
 
     EXPECT_TRUE(Items().CanBuyItems({ItemCount(EGG, 3)}));
@@ -173,7 +175,10 @@ TEST_F(UserItemsShopTest, ItemsTradedForExperienceMayMoveThePlayerUp)
 
     Items().ExchangeItemForExp(ItemCount(EGG, 6), {});
     Items().ExchangeItemForExp(ItemCount(SHELL, 1), {});
-    EXPECT_TRUE(Queued.empty()) << "more than held, or an item worth no experience, trades nothing";
+    Items().ExchangeItemForExp(ItemCount(EGG, 0), {});
+    Items().ExchangeItemForExp(ItemCount(EGG, -3), {});
+    EXPECT_TRUE(Queued.empty()) << "more than held, none, or an item worth no experience, trades nothing";
+    EXPECT_EQ(Held(EXP), 50);
 
     Items().ExchangeItemForExp(ItemCount(EGG, 2), {});
     EXPECT_EQ(Held(EGG), 3);
