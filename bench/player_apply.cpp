@@ -96,7 +96,13 @@ public:
         });
     }
 
-    ~Player() { _sections.Dispose(); }
+    // The player's maps stop listening to the event bus when they end, so they
+    // must end while the bus is there, not among the statics at exit.
+    ~Player()
+    {
+        _sections.Dispose();
+        Game::User.reset();
+    }
 
     ServerDataUpdater& Updater() { return _updater; }
 
