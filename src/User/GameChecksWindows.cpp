@@ -1,5 +1,10 @@
 #include "User/GameChecksWindows.h"
 
+#include "Game.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/GameChecks.h"
+
 #include "engine/core/Log.h"
 
 #include <string>
@@ -25,13 +30,25 @@ void GameChecksWindows::OpenBank(BankPage page)
     LogWindow(page == BankPage::Money ? "the bank on the coins page" : "the bank on the crystals page");
 }
 
-void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> /*onBuy*/,
-    std::function<void()> onCancel, bool /*closeAllOthers*/, bool /*needCloseWindow*/)
+void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,
+    std::function<void()> onCancel, bool closeAllOthers, bool needCloseWindow)
 {
-    LogWindow("the missing-resources window for " + std::to_string(missing.size()) + " items");
-    if (onCancel) {
-        onCancel();
+    WindowsController* windows = Game::Windows();
+    const AbstractWindow* shown = windows != nullptr ? WindowsControllerExtension::OpenResourcesAlertWindow(*windows,
+                                                           missing, std::move(onBuy), onCancel, closeAllOthers, needCloseWindow)
+                                                     : nullptr;
+    if (shown == nullptr) {
+        engine::Log::Write(engine::LogLevel::Warning, "[GameChecks] the missing-resources window did not open");
+        if (onCancel) {
+            onCancel();
+        }
     }
+}
+
+GameChecksWindows& GameChecksWindows::Current()
+{
+    static GameChecksWindows withoutChecks;
+    return Game::Checks != nullptr ? Game::Checks->Windows() : withoutChecks;
 }
 
 std::string_view GameChecksWindows::Name(NeedLevel feature)

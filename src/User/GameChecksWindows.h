@@ -1,9 +1,9 @@
 #pragma once
 // The windows that explain why a check refused the player: the need-level
 // window of a feature, the airship-not-available window, the bank and the
-// missing-resources window. Those windows are not built yet, so this form only
-// logs the window it would open, and the missing resources count as not bought;
-// tests record the calls by overriding.
+// missing-resources window. The missing-resources window opens through the
+// window shortcuts; the others are not built yet, so this form only logs the
+// window it would open. Tests record the calls by overriding.
 
 #include "Static/Items/ItemCount.h"
 
@@ -40,8 +40,11 @@ public:
     virtual void OpenAirshipNotAvailable();
     virtual void OpenBank(BankPage page);
     // Offers the missing entries for sale; exactly one of the actions runs, once.
+    // A window that does not open counts as not bought.
     virtual void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,
         std::function<void()> onCancel, bool closeAllOthers, bool needCloseWindow);
 
+    // The current checks' windows, or this form while there are no checks.
+    static GameChecksWindows& Current();
     static std::string_view Name(NeedLevel feature);
 };

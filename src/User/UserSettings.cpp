@@ -7,9 +7,12 @@
 #include "Network/Queries/Operations/Api/User/SettingsSetOperation.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
+#include "Static/Shop/ShopBookmark.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Shop/UserShop.h"
+#include "User/UserData.h"
 
 #include "engine/core/Log.h"
 
@@ -419,7 +422,19 @@ void UserSettings::RemoveNewFieldCultivationsByContract(const Contract& contract
 
 // --- New entities of the shop
 
-// The current player has no shop model yet, so no bookmark hides an entity's mark.
+namespace {
+
+// Sold under a bookmark that shows no counters, the entity is never marked new.
+bool SoldWithoutCounters(const Entity& entity)
+{
+    const UserShop* shop = Game::User != nullptr ? Game::User->Shop.get() : nullptr;
+    const std::shared_ptr<ShopItemEntity> entry = shop != nullptr ? shop->ShopItem(entity) : nullptr;
+    const std::shared_ptr<ShopBookmark> bookmark = entry != nullptr ? entry->Bookmark() : nullptr;
+    return bookmark != nullptr && bookmark->NeedHideInformer();
+}
+
+} // namespace
+
 void UserSettings::AddNewEntities(const EntityList& entities)
 {
     if (entities.empty()) {
@@ -427,7 +442,7 @@ void UserSettings::AddNewEntities(const EntityList& entities)
     }
     EntityList added;
     for (const std::shared_ptr<Entity>& entity : entities) {
-        if (entity == nullptr || HasEntityNotif(*entity)) {
+        if (entity == nullptr || HasEntityNotif(*entity) || SoldWithoutCounters(*entity)) {
             continue;
         }
         Mark(entity);

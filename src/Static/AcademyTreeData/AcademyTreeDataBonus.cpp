@@ -24,13 +24,13 @@ int ExpOfNode(const AcademyTreeDataNode& node)
 {
     if (auto item = node.AffectedItem()) {
         auto contract = FirstContractFor(item.get());
-        return contract ? contract->GetExp() : 0;
+        return contract ? contract->GetExp(false) : 0;
     }
     auto production = std::dynamic_pointer_cast<EntityProduction>(node.AffectedEntity());
     if (!production || production->Contracts.empty() || !production->Contracts.front()) {
         return 0;
     }
-    return production->Contracts.front()->GetExp();
+    return production->Contracts.front()->GetExp(false);
 }
 
 int HarvestCountOfNode(const AcademyTreeDataNode& node)

@@ -22,13 +22,13 @@ int Contract::GetTime(bool, const UserMapObject*) const
     return Time;
 }
 
-std::vector<ItemCount> Contract::GetFullDrop() const
+std::vector<ItemCount> Contract::GetFullDrop(bool withBonus) const
 {
     std::vector<ItemCount> drop;
-    if (auto result = Result()) {
+    if (auto result = withBonus ? ResultWithAcademy() : Result()) {
         drop.push_back(*result);
     }
-    int exp = GetExp();
+    int exp = GetExp(withBonus);
     auto expItem = exp > 0 && Game::Static && Game::Static->Items ? Game::Static->Items->Exp() : nullptr;
     if (expItem) {
         drop.emplace_back(expItem, exp);

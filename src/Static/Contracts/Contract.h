@@ -23,8 +23,9 @@ public:
     // model holds no stars, VIP offer, buffs or academy yet, so no bonus shortens it.
     virtual int GetTime(bool checkBuff, const UserMapObject* userMapObject) const;
     virtual bool IsNew() const { return false; }
-    // The result, then the experience when there is any (no academy bonus: the player has no academy yet).
-    virtual std::vector<ItemCount> GetFullDrop() const;
+    // The result (with the academy's harvest count when `withBonus`), then the
+    // experience when there is any. What a collect adds and shows carries the bonus.
+    virtual std::vector<ItemCount> GetFullDrop(bool withBonus = true) const;
     virtual std::optional<ItemCount> Result() const { return _result; }
     void SetResult(std::optional<ItemCount> value) { _result = std::move(value); }
     // What the views show as the result.
@@ -40,7 +41,8 @@ public:
     void SetStartResult(std::optional<ItemCount> value) { _startResult = std::move(value); }
     // The result item's name; empty without a result or its item.
     virtual std::string Name() const;
-    virtual int GetExp() const { return 0; }
+    // With `withBonus`, the academy's experience count for the contract where it gives one.
+    virtual int GetExp(bool /*withBonus*/) const { return 0; }
 
     // The slot of a contract that gives its drop on start is free, not ready, once its time is over.
     bool DropOnStart() const { return _startResult.has_value(); }

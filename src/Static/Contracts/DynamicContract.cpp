@@ -39,7 +39,7 @@ std::optional<ItemCount> DynamicContract::ShowResult() const
     return _drop.empty() ? std::nullopt : std::optional<ItemCount>(_drop.front());
 }
 
-int DynamicContract::GetExp() const
+int DynamicContract::GetExp(bool /*withBonus*/) const
 {
     auto exp = Game::Static && Game::Static->Items ? Game::Static->Items->Exp() : nullptr;
     if (!exp) {

@@ -24,8 +24,9 @@ public:
     std::optional<ItemCount> Result() const override;
     std::optional<ItemCount> ShowResult() const override;
     // The experience entry of "dropmain_res"; 0 without one.
-    int GetExp() const override;
-    std::vector<ItemCount> GetFullDrop() const override { return _drop; }
+    int GetExp(bool withBonus) const override;
+    // The server's drop as sent: it carries no academy bonus of its own.
+    std::vector<ItemCount> GetFullDrop(bool /*withBonus*/ = true) const override { return _drop; }
     // The catalogue entity of EntityId when it is a production entity.
     std::shared_ptr<EntityProduction> ProductionEntity() const override;
     // Stores the entity's id.

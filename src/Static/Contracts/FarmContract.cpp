@@ -6,6 +6,8 @@
 #include "Static/Drops/Drop.h"
 #include "Static/Drops/Drops.h"
 #include "Static/StaticData.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/UserData.h"
 
 #include <algorithm>
 
@@ -52,6 +54,13 @@ void FarmContract::StaticInitialization()
     if (!ShowResult()) {
         SetShowResult(Result());
     }
+}
+
+int FarmContract::GetExp(bool withBonus) const
+{
+    const UserAcademy* academy = withBonus && Game::User != nullptr ? Game::User->Academy.get() : nullptr;
+    const int academyExp = academy != nullptr ? academy->GetExpCount(*this) : 0;
+    return academyExp != 0 ? academyExp : _exp;
 }
 
 std::string FarmContract::Name() const

@@ -24,7 +24,8 @@ public:
 
     // The localised "contr_desc" when there is one, else the result item's name.
     std::string Name() const override;
-    int GetExp() const override { return _exp; }
+    // The drops' experience; with `withBonus`, the academy's count for the contract in its place when it gives one.
+    int GetExp(bool withBonus) const override;
 
     // The building that runs it: the last one initialised that lists it. None
     // once that building is gone.

@@ -222,7 +222,7 @@ void PlantingPanel::RunContract(MapObjectProductionAbstract* prod, const std::sh
         return;
     }
     engine::Handle<MapObjectProductionAbstract> target(prod);
-    GameChecksWindows().OpenResourcesAlert(
+    GameChecksWindows::Current().OpenResourcesAlert(
         missing,
         [target, c] {
             if (MapObjectProductionAbstract* bought = target.Get()) {

@@ -15,7 +15,6 @@
 #include "engine/core/Reactive.h"
 #include "engine/scene/GameObject.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -33,10 +32,11 @@ ShopMarks CountShopMarks()
     }
     const TutorController* tutor = Game::Tutor();
     const bool mainTutor = tutor != nullptr && tutor->IsMainTutor();
+    const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
     for (const auto& bookmark : Game::Static->ShopBookmarks->GetAllForShop()) {
-        const auto items = bookmark->GetItemsForShop();
-        marks.NewCount += static_cast<int>(
-            std::count_if(items.begin(), items.end(), [](const auto& item) { return item != nullptr && item->IsNew(); }));
+        if (settings != nullptr) {
+            marks.NewCount += settings->GetNewEntitiesCountForBookmark(bookmark->GetItemsForShop());
+        }
         if (!mainTutor) {
             bool canBuy = false;
             marks.CanBuildCount += bookmark->GetCanBuildCount(canBuy);

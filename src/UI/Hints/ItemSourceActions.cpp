@@ -5,8 +5,6 @@
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
-#include "Static/Contracts/Contracts.h"
-#include "Static/Contracts/FarmContract.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
@@ -21,28 +19,16 @@
 
 #include "engine/scene/Handle.h"
 
-#include <algorithm>
 #include <string>
 
 std::shared_ptr<Entity> ItemSourceActions::FindProducer(const Item& item)
 {
-    if (Game::Static == nullptr || Game::Static->Contracts == nullptr) {
-        return nullptr;
-    }
-    const auto contract = Game::Static->Contracts->GetFirstByResultItem(&item);
-    return contract != nullptr ? contract->ProductionEntity() : nullptr;
+    return item.FindWhereCanProduce();
 }
 
 bool ItemSourceActions::CanGetByTrain(const Item& item)
 {
-    if (Game::Checks == nullptr || !Game::Checks->IsTrainAvailable(false) || !item.CanTakeOn || Game::Static == nullptr
-        || Game::Static->Entities == nullptr) {
-        return false;
-    }
-    return std::any_of(item.CanTakeOn->begin(), item.CanTakeOn->end(), [](int id) {
-        const auto entity = Game::Static->Entities->Get(id);
-        return entity != nullptr && entity->ModelId == RAILWAY_STATION;
-    });
+    return item.CanPossiblyGetByTrainNext();
 }
 
 std::shared_ptr<Entity> ItemSourceActions::RailwayStation()

@@ -32,7 +32,7 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
 #include "User/EntityStars/UserEntitiesStars.h"
-#include "User/GameChecks.h"
+#include "User/GameChecksWindows.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Offers/UserOfferBuyProductionSlots.h"
@@ -246,10 +246,7 @@ void ProductionView::RunWithMissingItems(const std::shared_ptr<::Contract>& cont
 
 void ProductionView::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy, bool needCloseWindow)
 {
-    GameChecksWindows fallback;
-    GameChecksWindows& windows = Game::Checks != nullptr ? Game::Checks->Windows() : fallback;
-    // The alert runs exactly one of its actions; this view has nothing to do on a cancel.
-    windows.OpenResourcesAlert(missing, std::move(onBuy), [] {}, true, needCloseWindow);
+    GameChecksWindows::Current().OpenResourcesAlert(missing, std::move(onBuy), nullptr, true, needCloseWindow);
 }
 
 void ProductionView::RebuildSlots()

@@ -3,6 +3,7 @@
 // currencies, counts, areas, items in flight, unknown items) and shop limits.
 
 #include "game/GameLoopFixture.h"
+#include "game/GameStartFixture.h"
 #include "game/User/PlayerFixture.h"
 
 #include "Game.h"
@@ -13,12 +14,19 @@
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -429,9 +437,9 @@ TEST_F(GameChecksTest, AShopItemOfPiecesCostsItsFractionalPriceTimesTheCountRoun
     EXPECT_TRUE(_checks.CanBuy(&free));
 }
 
-// The stand-in windows open nothing, so the missing-resources alert cancels at
-// once; a caller may give no cancel action.
-TEST_F(GameChecksTest, TheStandInResourcesAlertCancelsAndTakesNoCancelAction)
+// Without a window controller the missing-resources alert cannot open, so it
+// cancels at once; a caller may give no cancel action.
+TEST_F(GameChecksTest, AResourcesAlertWithoutWindowsCancelsAndTakesNoCancelAction)
 {
     GameChecksWindows windows;
     int cancelled = 0;
@@ -453,6 +461,59 @@ TEST_F(GameChecksTest, TheMonthOfferCountsOnlyOnceBought)
         EXPECT_EQ(GameChecks::IsMonthOffer(), bought ? offer : nullptr) << "bought " << bought;
     }
     Game::User->Offers.reset();
+}
+
+// The missing-resources alert on the started game's window controller.
+class GameChecksResourcesAlertTest : public GameStartFixture {
+protected:
+    GameChecksResourcesAlertTest()
+    {
+        BuildMainScene();
+        UseSettings(Settings{});
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+    }
+
+    void Alert()
+    {
+        GameChecksWindows::Current().OpenResourcesAlert(
+            {ItemCount(10, 2)}, [this] { ++Bought; }, [this] { ++Cancelled; }, true, true);
+        Frames(2);
+    }
+
+    AbstractWindow* Top() const
+    {
+        const auto windows = Game::Windows()->OpenWindows();
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    int Bought = 0;
+    int Cancelled = 0;
+};
+
+TEST_F(GameChecksResourcesAlertTest, TheAlertOpensItsWindowAndClosingItUnboughtCancelsOnce)
+{
+    engine::Resources::Register("Windows/ResourcesAlertWindow", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root);
+        root.AddComponent<engine::CanvasGroup>();
+    });
+    Alert();
+    AbstractWindow* alert = Top();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->ClassName(), "ResourcesAlertWindow");
+    EXPECT_EQ(Cancelled, 0) << "the player still chooses";
+
+    alert->Close();
+    Frames(2);
+    alert = nullptr;
+    EXPECT_EQ(Cancelled, 1);
+    EXPECT_EQ(Bought, 0);
+
+    engine::Resources::Clear();
+    Alert();
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(Cancelled, 2) << "a window that did not open leaves nothing bought";
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 
 #include "Localization/GameLocalization.h"
 #include "Network/Queries/Operations/Api/User/SettingsSetOperation.h"
+#include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Shop/UserShop.h"
 #include "User/UserSettings.h"
 
 #include "engine/json/EnumNameConverter.h"
@@ -678,6 +680,27 @@ TEST_F(UserSettingsEntitiesTest, AddingMarksTheNewOnesAndAlwaysSendsTheMarks)
     EXPECT_EQ(Sent(), (std::vector<std::string>{R"({"newEntities":"400"})", R"({"newEntities":"400:401"})",
                           R"({"newEntities":"400:401"})"}));
     EXPECT_TRUE(_settings.HasEntityNotif(*EntityOf(402))) << "marked by its model id";
+}
+
+TEST_F(UserSettingsEntitiesTest, AnEntitySoldUnderABookmarkWithoutCountersIsNeverMarked)
+{
+    Load({{"entity.json", R"({"decor": {"400": {"id": 400, "#id": "bench"}, "401": {"id": 401, "#id": "lamp"}}})"},
+        {"bookmarks.json", R"({"1": {"id": 1, "hide_informer": 1}, "2": {"id": 2}})"}});
+    Game::User->Shop = std::make_shared<UserShop>();
+    UserShop::Section section;
+    for (const auto& [entityId, bookmarkId] : {std::pair{400, 1}, std::pair{401, 2}}) {
+        ServerShopItem record;
+        record.Id = entityId;
+        record.EntityId = entityId;
+        record.BookmarkId = bookmarkId;
+        section.insert_or_assign(entityId, record);
+    }
+    Game::User->Shop->Update(&section);
+
+    _settings.AddNewEntities({EntityOf(400), EntityOf(401)});
+    EXPECT_EQ(Changed(), (std::vector<std::vector<int>>{{401}}));
+    EXPECT_FALSE(_settings.HasEntityNotif(*EntityOf(400)));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{R"({"newEntities":"401"})"}));
 }
 
 TEST_F(UserSettingsEntitiesTest, RemovingTheLastMarkSendsNull)

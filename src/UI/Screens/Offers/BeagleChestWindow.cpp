@@ -21,16 +21,6 @@ namespace {
 
 constexpr float CHEST_TIMER_PERIOD = 1.0f;
 
-// An item that stands for the entity: the same model id, not in the item catalogue.
-ItemCount ItemOfEntity(const EntityCount& entityCount)
-{
-    auto item = std::make_shared<Item>();
-    if (std::shared_ptr<Entity> entity = entityCount.Entity()) {
-        item->ModelId = entity->ModelId;
-    }
-    return ItemCount::ItemCountDirect(item, entityCount.Count);
-}
-
 } // namespace
 
 void BeagleChestWindow::OnAwake()
@@ -68,7 +58,7 @@ void BeagleChestWindow::Init(std::shared_ptr<Chest> chest)
     }
     OnAdUpdate(GameEvents::UserAdsWatchStatusUpdate());
     for (const EntityCount& entity : _chest->RewardEntity) {
-        _itemCounts.push_back(ItemOfEntity(entity));
+        _itemCounts.push_back(ItemCount::ItemCountDirect::FromEntityCount(entity));
     }
     FillContent(_itemCounts);
     if (header) {

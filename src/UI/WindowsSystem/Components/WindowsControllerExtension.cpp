@@ -151,10 +151,16 @@ AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController
 }
 
 AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsController& wnd,
-    const std::vector<ItemCount>& /*items*/, std::function<void()> /*onBuy*/, std::function<void()> /*onCancel*/,
+    const std::vector<ItemCount>& /*items*/, std::function<void()> /*onBuy*/, std::function<void()> onCancel,
     bool closeAllOther, bool /*needCloseWindow*/)
 {
-    return OpenRegistered(wnd, "ResourcesAlertWindow", closeAllOther ? Others::Closed : Others::Minimised);
+    AbstractWindow* window = OpenRegistered(wnd, "ResourcesAlertWindow", closeAllOther ? Others::Closed : Others::Minimised);
+    // The stand-in sells nothing, so closing it is the player's cancel; the
+    // caller waiting on the purchase goes on either way.
+    if (window != nullptr && onCancel) {
+        window->ClosePromise().Done([onCancel = std::move(onCancel)] { onCancel(); });
+    }
+    return window;
 }
 
 AbstractWindow* WindowsControllerExtension::OpenRegistered(

@@ -71,7 +71,8 @@ public:
         std::function<void()> onBuyCallback = nullptr);
 
     // The missing-resources window, all others closed first or, without
-    // `closeAllOther`, the top one minimised; none when it is refused.
+    // `closeAllOther`, the top one minimised; none when it is refused. Closed
+    // without a purchase, it runs `onCancel`.
     static AbstractWindow* OpenResourcesAlertWindow(WindowsController& wnd, const std::vector<ItemCount>& items,
         std::function<void()> onBuy = nullptr, std::function<void()> onCancel = nullptr, bool closeAllOther = true,
         bool needCloseWindow = true);

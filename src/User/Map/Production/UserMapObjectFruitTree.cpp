@@ -1,7 +1,10 @@
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 
+#include "Game.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityTree.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/UserData.h"
 
 #include "engine/core/Log.h"
 
@@ -18,7 +21,11 @@ bool UserMapObjectFruitTree::CanRepair() const { return LevelId() == TREE_CAN_RE
 
 bool UserMapObjectFruitTree::Bears() const { return LevelId() != TREE_CAN_REPAIR_LEVEL && LevelId() != TREE_MAX_LEVEL; }
 
-int UserMapObjectFruitTree::HarvestEndLevel() const { return TREE_HARVEST_COUNT; }
+int UserMapObjectFruitTree::HarvestEndLevel() const
+{
+    const UserAcademy* academy = Game::User != nullptr ? Game::User->Academy.get() : nullptr;
+    return academy != nullptr ? academy->GetFruitTreeHarvestEndLevel(Entity.get()) : TREE_HARVEST_COUNT;
+}
 
 void UserMapObjectFruitTree::StartBuild()
 {

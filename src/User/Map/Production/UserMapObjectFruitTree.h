@@ -26,7 +26,7 @@ public:
     bool CollectContract(UserMapObjectSlot* slot) override;
 
 protected:
-    // The last bearing level before the repair; 3 while the player has no academy.
+    // The last bearing level before the repair: the academy's for this tree, 3 without an academy.
     virtual int HarvestEndLevel() const;
 
 private:

@@ -484,7 +484,7 @@ bool UserMapObjectProduction::CanCollectContract(const UserMapObjectSlot* slot) 
     if (contract == nullptr) {
         return false;
     }
-    const std::optional<ItemCount> result = contract->Result();
+    const std::optional<ItemCount> result = contract->ResultWithAcademy();
     const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
     return !result || items == nullptr || items->IsEnoughPlaceInSiloAndShedAndFishStorage(*result);
 }
@@ -505,14 +505,14 @@ bool UserMapObjectProduction::CollectContract(UserMapObjectSlot* slot)
     return true;
 }
 
-std::vector<ItemCount> UserMapObjectProduction::CollectContract(const SlotList& slots)
+std::vector<ItemCount> UserMapObjectProduction::CollectContract(const SlotList& slots, bool withBonus)
 {
     std::vector<ItemCount> collected;
     for (const SlotPtr& slot : slots) {
         if (slot == nullptr || !slot->IsReady() || !CanCollectContract(slot.get())) {
             continue;
         }
-        MergeInto(collected, slot->Contract.Value()->GetFullDrop());
+        MergeInto(collected, slot->Contract.Value()->GetFullDrop(withBonus));
         const int slotId = slot->Id;
         slot->CollectContract();
         UserMapRequests::Queue(std::make_shared<ContractCollectOperation>(AreaId(), Id, slotId));

@@ -37,7 +37,8 @@ public:
     // The entity as a production entity; none for another kind.
     virtual std::shared_ptr<EntityProduction> ProductionEntity() const;
     virtual void UpdateProductionData(const ServerUserMapObject& data);
-    // Room in the storages for the slot's result (the first ready one without a slot); readiness is the caller's.
+    // Room in the storages for the slot's result with the academy's harvest
+    // count (the first ready one without a slot); readiness is the caller's.
     virtual bool CanCollectContract(const UserMapObjectSlot* slot) const;
     virtual bool RemoveContract(UserMapObjectSlot* slot);
     virtual bool CollectContract(UserMapObjectSlot* slot);
@@ -50,8 +51,9 @@ public:
     // The slots, then one empty entry where a slot can be bought.
     virtual SlotList GetSlotsToShow() const;
 
-    // Collects the given ready slots; returns their drops merged by item.
-    std::vector<ItemCount> CollectContract(const SlotList& slots);
+    // Collects the given ready slots; returns their drops (with the academy's
+    // bonus when `withBonus`) merged by item, the counts that fly to the counters.
+    std::vector<ItemCount> CollectContract(const SlotList& slots, bool withBonus = true);
     // Finishes a running contract with the speed-up house's charges or its tickets.
     bool SpeedupByBoost(UserMapObjectSlot* slot);
     bool BuySlot(SlotPtr& boughtSlot, const std::optional<ItemCount>& ticket = std::nullopt);

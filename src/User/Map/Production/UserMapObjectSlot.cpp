@@ -53,7 +53,7 @@ void UserMapObjectSlot::CollectContract()
         return;
     }
     if (Game::User != nullptr && Game::User->Items != nullptr) {
-        Game::User->Items->AddItems(contract->GetFullDrop());
+        Game::User->Items->AddItems(contract->GetFullDrop(true));
     }
     Empty();
 }

@@ -101,7 +101,7 @@ TEST_F(ContractsTest, ResultsComeFromTheDropsElseFromTheFirstInputItem)
         auto contract = Load(std::string(R"({"1": {"id": 1, "time": 60, )") + c.Keys + "}}");
         ASSERT_NE(contract, nullptr) << c.Name;
 
-        EXPECT_EQ(contract->GetExp(), c.Exp) << c.Name;
+        EXPECT_EQ(contract->GetExp(false), c.Exp) << c.Name;
         EXPECT_EQ(contract->Result(), c.Result) << c.Name;
         EXPECT_EQ(contract->ShowResult(), c.ShowResult) << c.Name;
         EXPECT_EQ(contract->StartResult(), c.StartResult) << c.Name;
@@ -123,7 +123,7 @@ TEST_F(ContractsTest, AMergedContractDerivesItsResultsFromItsNewDrops)
     EXPECT_EQ(held->Result(), ItemCount(20, 1));
     EXPECT_EQ(held->ShowResult(), ItemCount(20, 1)) << "no shown drop any more";
     EXPECT_EQ(held->StartResult(), std::nullopt);
-    EXPECT_EQ(held->GetExp(), 0);
+    EXPECT_EQ(held->GetExp(false), 0);
     EXPECT_EQ(contracts.Get(2), nullptr) << "gone from the newer file";
     EXPECT_EQ(contracts.Get(3)->Result(), ItemCount(11, 1));
 
@@ -204,8 +204,8 @@ TEST_F(ContractsTest, FullDropIsTheResultAndTheExperience)
 {
     Load(R"({"1": {"id": 1, "dropmain": 2}, "2": {"id": 2, "in_it": [{"id": 30, "cnt": 1}]}})");
 
-    EXPECT_EQ(Game::Static->Contracts->Get(1)->GetFullDrop(), (Counts{ItemCount(10, 2), ItemCount(3, 4)}));
-    EXPECT_EQ(Game::Static->Contracts->Get(2)->GetFullDrop(), Counts{ItemCount(30, 1)});
+    EXPECT_EQ(Game::Static->Contracts->Get(1)->GetFullDrop(false), (Counts{ItemCount(10, 2), ItemCount(3, 4)}));
+    EXPECT_EQ(Game::Static->Contracts->Get(2)->GetFullDrop(false), Counts{ItemCount(30, 1)});
 }
 
 TEST_F(ContractsTest, AvailableFromItsPlayerLevel)
@@ -245,7 +245,7 @@ TEST_F(ContractsTest, ADynamicContractYieldsItsResultListAndCountsItsRuns)
     EXPECT_EQ(contract.EntityId, 300);
     EXPECT_EQ(contract.Result(), ItemCount(20, 2));
     EXPECT_EQ(contract.ShowResult(), ItemCount(20, 2));
-    EXPECT_EQ(contract.GetExp(), 7);
+    EXPECT_EQ(contract.GetExp(true), 7);
     EXPECT_EQ(contract.GetFullDrop(), (Counts{ItemCount(20, 2), ItemCount(3, 7)}));
     EXPECT_EQ(contract.UsedLocal, 1);
     EXPECT_TRUE(contract.CanRunCount());
@@ -260,7 +260,7 @@ TEST_F(ContractsTest, ADynamicContractWithoutAResultListKeepsItsInputAsResult)
     auto bare = Read<DynamicContract>(R"({"eid": 300, "tm": 90})");
 
     EXPECT_EQ(withInput.Result(), ItemCount(30, 1));
-    EXPECT_EQ(withInput.GetExp(), 0);
+    EXPECT_EQ(withInput.GetExp(true), 0);
     EXPECT_TRUE(withInput.GetFullDrop().empty());
     EXPECT_EQ(bare.Result(), std::nullopt);
     EXPECT_EQ(bare.ShowResult(), std::nullopt);
@@ -292,7 +292,7 @@ TEST_F(ContractsTest, TheSampleContractsLoadWithTheirResults)
 
     ASSERT_EQ(contracts.All->size(), 7u);
     EXPECT_EQ(contracts.Get(1)->Result(), ItemCount(10, 2));
-    EXPECT_EQ(contracts.Get(1)->GetExp(), 1);
+    EXPECT_EQ(contracts.Get(1)->GetExp(false), 1);
     EXPECT_EQ(contracts.Get(3)->Result(), ItemCount(30, 3));
     EXPECT_EQ(contracts.Get(4)->Result(), ItemCount(20, 1));
     EXPECT_EQ(contracts.Get(4)->StartResult(), std::nullopt) << "start drop 0 names none";
@@ -357,11 +357,12 @@ TEST_F(ContractsTest, ABuildingListsTheCataloguesContractsThenThePlayersDynamicO
 
 TEST_F(ContractsTest, TheAcademysHarvestCountReplacesTheCountOfItsItem)
 {
-    // Contract 1 makes two wheat; the academy's wheat node gives two more at level 1.
+    // Contract 1 makes two wheat and 4 experience; at level 1 the academy's
+    // wheat node gives two more wheat and 9 experience above the contract's.
     CatalogueFixture::Load({{"items.json", ItemsFile}, {"drops.json", DropsFile},
         {"contr.json", R"({"1": {"id": 1, "dropmain": 2, "time": 60}})"},
         {"tree_items.json", R"({"1": {"id": 1, "#id": "wheat", "l": 2, "type": 1, "item": 10,
-            "levels": {"1": {"cnt": 2}, "2": {}}}})"}});
+            "levels": {"1": {"cnt": 2, "exp": 9}, "2": {}}}})"}});
     const auto& contract = *Game::Static->Contracts->Get(1);
     PlayerAtLevel(1);
 
@@ -374,6 +375,9 @@ TEST_F(ContractsTest, TheAcademysHarvestCountReplacesTheCountOfItsItem)
     EXPECT_EQ(Contract::GetItemCountWithAcademyBonus(ItemCount(20, 1)), ItemCount(20, 1)) << "no node for eggs";
     EXPECT_EQ(contract.ResultWithAcademy(), ItemCount(10, 4));
     EXPECT_EQ(contract.Result(), ItemCount(10, 2)) << "the contract keeps its own result";
+    EXPECT_EQ(contract.GetFullDrop(true), (Counts{ItemCount(10, 4), ItemCount(3, 13)})) << "what a collect adds";
+    EXPECT_EQ(contract.GetFullDrop(false), (Counts{ItemCount(10, 2), ItemCount(3, 4)}));
+    EXPECT_EQ(contract.GetExp(false), 4);
 }
 
 } // namespace

@@ -22,8 +22,9 @@
 
 namespace {
 
-// Entities 40 to 42 in the common bookmark 1, each sold for 10 coins (or
-// crystals when asked), under a HUD built from its content template.
+// Entities 40 to 43 in the common bookmark 1 (43 another entry of 40's model),
+// each sold for 10 coins (or crystals when asked), under a HUD built from its
+// content template.
 class ButtonShopTest : public test::HudFixture {
 protected:
     static constexpr int PRICE = 10;
@@ -31,7 +32,8 @@ protected:
     ButtonShopTest()
     {
         Load({{"entity.json", R"({"field": {
-                "40": {"id": 40, "#id": "a"}, "41": {"id": 41, "#id": "b"}, "42": {"id": 42, "#id": "c"}}})"},
+                "40": {"id": 40, "#id": "a"}, "41": {"id": 41, "#id": "b"}, "42": {"id": 42, "#id": "c"},
+                "43": {"id": 43, "#id": "a"}}})"},
             {"bookmarks.json", R"({"1": {"id": 1, "sort_key": 1, "show2": 1, "client_bm": 1}})"}});
         Game::User->Shop = std::make_shared<UserShop>();
         Game::User->Settings = std::make_shared<UserSettings>();
@@ -100,6 +102,7 @@ TEST_F(ButtonShopTest, TheBadgeCountsUnseenEntitiesElseMarksWhatCanBeBuiltNow)
     };
     const Case cases[] = {
         {"unseen entities are counted whatever can be built", {40, 41, 42}, COINS, {40, 42}, 100, "2 red"},
+        {"two entries of one unseen model count once", {40, 41, 43}, COINS, {40}, 100, "1 red"},
         {"an affordable build is green", {40, 41}, COINS, {}, PRICE, "! green"},
         {"a build out of reach is red", {40, 41}, COINS, {}, PRICE - 1, "! red"},
         {"only coin prices count as builds", {40, 41}, CRYSTALS, {}, 100, ""},
