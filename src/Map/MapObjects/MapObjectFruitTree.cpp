@@ -137,7 +137,7 @@ bool MapObjectFruitTree::CollectContract()
         return false;
     }
     // Taken before the harvest moves the tree on a level.
-    const std::vector<ItemCount> drop = contract->GetFullDrop();
+    const std::vector<ItemCount> drop = contract->GetFullDrop(true);
     if (!model->CollectContract(nullptr)) {
         return false;
     }

@@ -56,7 +56,7 @@ std::optional<std::vector<ItemCount>> MapObjectProductionAbstract::CollectContra
     if (model == nullptr || contract == nullptr) {
         return std::nullopt;
     }
-    std::vector<ItemCount> drop = contract->GetFullDrop();
+    std::vector<ItemCount> drop = contract->GetFullDrop(true);
     AddSkinBonusToDrop(drop);
     if (!model->CollectContract(slot)) {
         return std::nullopt;

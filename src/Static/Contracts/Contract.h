@@ -25,7 +25,7 @@ public:
     virtual bool IsNew() const { return false; }
     // The result (with the academy's harvest count when `withBonus`), then the
     // experience when there is any. What a collect adds and shows carries the bonus.
-    virtual std::vector<ItemCount> GetFullDrop(bool withBonus = true) const;
+    virtual std::vector<ItemCount> GetFullDrop(bool withBonus) const;
     virtual std::optional<ItemCount> Result() const { return _result; }
     void SetResult(std::optional<ItemCount> value) { _result = std::move(value); }
     // What the views show as the result.

@@ -26,7 +26,7 @@ public:
     // The experience entry of "dropmain_res"; 0 without one.
     int GetExp(bool withBonus) const override;
     // The server's drop as sent: it carries no academy bonus of its own.
-    std::vector<ItemCount> GetFullDrop(bool /*withBonus*/ = true) const override { return _drop; }
+    std::vector<ItemCount> GetFullDrop(bool /*withBonus*/) const override { return _drop; }
     // The catalogue entity of EntityId when it is a production entity.
     std::shared_ptr<EntityProduction> ProductionEntity() const override;
     // Stores the entity's id.

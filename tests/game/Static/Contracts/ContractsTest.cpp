@@ -246,7 +246,7 @@ TEST_F(ContractsTest, ADynamicContractYieldsItsResultListAndCountsItsRuns)
     EXPECT_EQ(contract.Result(), ItemCount(20, 2));
     EXPECT_EQ(contract.ShowResult(), ItemCount(20, 2));
     EXPECT_EQ(contract.GetExp(true), 7);
-    EXPECT_EQ(contract.GetFullDrop(), (Counts{ItemCount(20, 2), ItemCount(3, 7)}));
+    EXPECT_EQ(contract.GetFullDrop(true), (Counts{ItemCount(20, 2), ItemCount(3, 7)}));
     EXPECT_EQ(contract.UsedLocal, 1);
     EXPECT_TRUE(contract.CanRunCount());
     contract.UsedLocal += 1;
@@ -261,7 +261,7 @@ TEST_F(ContractsTest, ADynamicContractWithoutAResultListKeepsItsInputAsResult)
 
     EXPECT_EQ(withInput.Result(), ItemCount(30, 1));
     EXPECT_EQ(withInput.GetExp(true), 0);
-    EXPECT_TRUE(withInput.GetFullDrop().empty());
+    EXPECT_TRUE(withInput.GetFullDrop(true).empty());
     EXPECT_EQ(bare.Result(), std::nullopt);
     EXPECT_EQ(bare.ShowResult(), std::nullopt);
     EXPECT_TRUE(bare.CanRunCount()) << "one run by default";
