@@ -1,4 +1,5 @@
 #include "IsoEngine/IsoObjectContainer.h"
+#include "IsoEngine/IsoTileMatrix.h"
 
 #include "game/IsoEngine/IsoWorldFixture.h"
 
@@ -7,6 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,6 +183,124 @@ TEST_F(IsoObjectContainerTest, FreePositionsSearchNearFirstAlsoAtTheLeftAndBotto
     auto& farm = World->CreateIsoObject<IsoObject>({8, 8});
     farm.AvailableTiles = std::vector<TileBaseType>{TileBaseType::Ground};
     EXPECT_TRUE(World->GetAvailablePositions(farm, IsoCell{3, 3}, false, false).empty());
+}
+
+// The world of an optimised island: every cell of the bounds exists.
+class DenseWorld : public IsoWorld {
+protected:
+    std::unique_ptr<IsoTileMatrixAbstract> CreateTileMatrix() override
+    {
+        return std::make_unique<IsoTileMatrix>(
+            Tilemap.Get(), [](const Tile& tile) { return Game::BasePrefabs->GetTileBaseType(tile); });
+    }
+};
+
+// "x,y" of each cell, space-separated.
+std::string CellsText(const std::vector<IsoCell>& cells)
+{
+    std::string text;
+    for (const IsoCell cell : cells) {
+        text += (text.empty() ? "" : " ") + std::to_string(cell.x) + "," + std::to_string(cell.y);
+    }
+    return text;
+}
+
+TEST_F(IsoObjectContainerTest, FreePositionsKeepTheirAnswersOnATableOfFarms)
+{
+    struct Farm {
+        std::vector<std::string> rows;
+        IsoCell origin;
+        // Size and anchor of each object standing on the farm; the 1 x 1
+        // ones let walkers through.
+        std::vector<std::pair<IsoCell, IsoCell>> objects;
+        std::optional<IsoCell> hidden;
+    };
+    // Rows from y = origin.y: water, sand and an unpainted cell among a few
+    // buildings, its corner left of and below (0, 0).
+    const Farm patchy{{"..~...", "... ..", "......", ".s....", "......"}, {-2, -1},
+        {{{2, 2}, {0, 1}}, {{1, 1}, {1, -1}}, {{3, 1}, {3, 2}}}, IsoCell{3, -1}};
+    const Farm small{{"....", ". ..", "..~.", "...."}, {}, {{{2, 1}, {1, 0}}, {{1, 2}, {3, 3}}}, IsoCell{0, 2}};
+    // 12 x 12 of 2 x 2 buildings with one slot left open at (6..7, 2..3).
+    Farm full{Field(12, 12), {}, {}, std::nullopt};
+    for (int x = 1; x < 12; x += 2) {
+        for (int y = 1; y < 12; y += 2) {
+            if (!(x == 7 && y == 3)) {
+                full.objects.push_back({{2, 2}, {x, y}});
+            }
+        }
+    }
+    enum class Probe { Building, Walker, Floating, Ghost };
+    struct Case {
+        const Farm* farm;
+        bool dense;
+        Probe probe;
+        IsoCell size;
+        std::optional<IsoCell> near;
+        bool first;
+        // Only cells in a view of about one cell around (1, 1).
+        bool visibleOnly;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {&patchy, false, Probe::Building, {1, 1}, IsoCell{2, 2}, true, false, "0,2"},
+        {&patchy, false, Probe::Building, {1, 1}, IsoCell{1, 2}, true, false, "-1,3"},
+        {&patchy, false, Probe::Building, {1, 1}, IsoCell{4, 3}, true, false, "2,1"},
+        {&patchy, false, Probe::Building, {1, 1}, std::nullopt, true, false, "-2,-1"},
+        {&patchy, false, Probe::Building, {1, 1}, IsoCell{30, -30}, true, false, "-2,-1"},
+        {&patchy, false, Probe::Building, {1, 1}, IsoCell{1, 1}, false, true,
+            "1,1 0,2 1,1 1,3 2,0 2,1 3,1 0,2 1,1 1,3 2,0 2,1 3,1 0,2 1,1 1,3 2,0 2,1 3,1"},
+        {&patchy, false, Probe::Building, {2, 2}, IsoCell{1, 1}, true, false, "3,1"},
+        {&patchy, false, Probe::Building, {2, 2}, IsoCell{1, 1}, false, false, "3,1 3,1 3,1"},
+        {&patchy, true, Probe::Building, {2, 2}, IsoCell{1, 1}, false, false, "3,1 3,1 3,1"},
+        {&patchy, false, Probe::Building, {3, 2}, std::nullopt, false, false, ""},
+        {&patchy, false, Probe::Floating, {2, 2}, IsoCell{0, 1}, true, false, "-2,-1"},
+        {&patchy, true, Probe::Floating, {2, 2}, IsoCell{0, 1}, false, false,
+            "-2,-1 -2,0 -2,1 -2,2 -2,3 -1,-1 -2,-1 -2,0 -2,1 -2,2 -2,3 -1,-1 3,1 -2,-1 -2,0 -2,1 -2,2 -2,3 -1,-1 "
+            "3,1"},
+        {&patchy, false, Probe::Walker, {1, 1}, IsoCell{-1, 1}, true, false, "-2,-1"},
+        {&patchy, false, Probe::Ghost, {2, 2}, IsoCell{0, 0}, true, false, "0,0"},
+        {&small, false, Probe::Building, {1, 1}, IsoCell{2, 2}, false, false,
+            "0,1 0,3 1,2 1,3 2,0 2,1 2,3 3,0 3,1 0,1 0,3 1,2 1,3 2,0 2,1 2,3 3,0 3,1"},
+        {&small, true, Probe::Building, {1, 1}, IsoCell{2, 2}, false, false,
+            "0,1 0,3 1,2 1,3 2,0 2,1 2,3 3,0 3,1 0,1 0,3 1,2 1,3 2,0 2,1 2,3 3,0 3,1"},
+        {&small, false, Probe::Building, {1, 1}, std::nullopt, true, true, "0,1"},
+        {&small, false, Probe::Walker, {1, 1}, IsoCell{0, 3}, false, false,
+            "0,3 0,1 0,2 0,3 1,2 1,3 2,1 2,3 0,1 0,2 0,3 1,2 1,3 2,0 2,1 2,3 3,0 3,1"},
+        {&small, false, Probe::Building, {2, 2}, std::nullopt, false, false, "3,1"},
+        {&small, false, Probe::Ghost, {1, 1}, IsoCell{3, 0}, false, false,
+            "3,0 1,0 1,1 1,2 2,0 2,1 2,2 3,0 3,1 3,2 0,0 0,1 0,2 0,3 1,0 1,1 1,2 1,3 2,0 2,1 2,2 2,3 3,0 3,1 3,2 "
+            "3,3"},
+        {&full, false, Probe::Building, {1, 1}, IsoCell{2, 9}, true, false, "6,3"},
+        {&full, true, Probe::Building, {2, 2}, IsoCell{2, 9}, true, false, "7,3"},
+        {&full, false, Probe::Building, {1, 1}, IsoCell{6, 6}, false, false,
+            "6,2 6,3 7,2 7,3 6,2 6,3 7,2 7,3 6,2 6,3 7,2 7,3 6,2 6,3 7,2 7,3 6,2 6,3 7,2 7,3"},
+        {&full, true, Probe::Building, {3, 1}, IsoCell{6, 6}, false, false, ""},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& row = cases[index];
+        if (row.dense) {
+            MakeWorld<DenseWorld>(row.farm->rows, row.farm->origin);
+        } else {
+            MakeWorld(row.farm->rows, row.farm->origin);
+        }
+        if (row.farm->hidden) {
+            Place({1, 1}, *row.farm->hidden).SetIsShowed(false);
+        }
+        for (const auto& [size, anchor] : row.farm->objects) {
+            Place(size, anchor).SetCanMoveThrow(size == IsoCell{1, 1});
+        }
+        auto& probe = row.probe == Probe::Floating ? World->CreateIsoObject<Floating>(row.size)
+                                                   : World->CreateIsoObject<IsoObject>(row.size);
+        probe.AvailableTiles = std::vector<TileBaseType>{TileBaseType::Ground};
+        probe.CanMoveThroughOther = row.probe == Probe::Ghost;
+        if (row.probe == Probe::Walker) {
+            probe.SetMovableLogic(std::make_unique<IsoMovableLogic>(12.0f, false));
+        }
+        World->ViewPort->CameraBounds = {
+            World->TileMatrix->GetCellCenterWorld({1, 1}).XY(), World->TileMatrix->CellSize()};
+        const std::string found = CellsText(World->GetAvailablePositions(probe, row.near, row.first, row.visibleOnly));
+        EXPECT_EQ(found, row.expected) << "case " << index;
+    }
 }
 
 TEST_F(IsoObjectContainerTest, RemovedChildrenLeaveTheMatrixAndTheirNodeGoes)

@@ -37,8 +37,10 @@ protected:
         Utils::ClearTilesCache();
     }
 
-    // Paints the rows with their first cell at origin and wakes a world on them.
-    IsoWorld& MakeWorld(const std::vector<std::string>& rows, IsoCell origin = {})
+    // Paints the rows with their first cell at origin and wakes a world (of
+    // that kind) on them.
+    template <typename WorldType = IsoWorld>
+    WorldType& MakeWorld(const std::vector<std::string>& rows, IsoCell origin = {})
     {
         auto& node = engine::GameObject::Create("World");
         engine::GameObject::Create("ObjectsContainer", &node);
@@ -51,9 +53,10 @@ protected:
                 }
             }
         }
-        World = &node.AddComponent<IsoWorld>();
-        World->SetRenderer<IsoQuadRenderer>();
-        return *World;
+        auto& world = node.AddComponent<WorldType>();
+        world.template SetRenderer<IsoQuadRenderer>();
+        World = &world;
+        return world;
     }
 
     // An object of that size placed at the anchor; a walker gets a movable logic.
