@@ -50,7 +50,9 @@ IsoObject& BuildMaze(bench::IsoBenchWorld& farm)
 // default step test.
 std::optional<PathFinder::Path> BreadthFirst(const IsoObject& walker, IsoCell from, IsoCell to)
 {
-    const auto index = [](IsoCell cell) { return static_cast<std::size_t>(cell.y) * SIDE + static_cast<std::size_t>(cell.x); };
+    const auto index = [](IsoCell cell) {
+        return static_cast<std::size_t>(cell.y) * SIDE + static_cast<std::size_t>(cell.x);
+    };
     std::vector<int> cameFrom(static_cast<std::size_t>(SIDE) * SIDE, -1);
     std::vector<IsoCell> queue;
     queue.reserve(cameFrom.size());
@@ -105,7 +107,8 @@ void PathThroughAMaze(benchmark::State& state)
         }
         benchmark::DoNotOptimize(path);
     }
-    const double breadthFirst = MicrosecondsPerRun([&walker] { return BreadthFirst(walker, {0, 0}, {SIDE - 1, SIDE - 1}); });
+    const double breadthFirst
+        = MicrosecondsPerRun([&walker] { return BreadthFirst(walker, {0, 0}, {SIDE - 1, SIDE - 1}); });
     state.counters["BFS_us"] = breadthFirst;
     state.counters["xBFS"] = MicrosecondsPerRun(search) / breadthFirst;
 }

@@ -13,7 +13,11 @@
 #include "engine/scene/SortingGroup.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,117 @@ TileBaseType SceneTileType(const Tile& tile)
     const auto* prefabs = Game::BasePrefabs.Get();
     return prefabs != nullptr ? prefabs->GetTileBaseType(tile) : TileBaseType::Unknown;
 }
+
+// One search for free positions. Whether a cell passes is worked out once:
+// the near squares come back over the same cells again and again.
+class FreeCellSearch {
+public:
+    FreeCellSearch(
+        const IsoObjectContainer& container, const IsoObject& isoObject, bool firstAvailable, bool visibleOnly)
+        : _container(container), _matrix(*container.TileMatrix), _isoObject(isoObject),
+          _firstAvailable(firstAvailable), _visibleOnly(visibleOnly),
+          _viewPort(visibleOnly ? ViewPortOf(container) : nullptr)
+    {
+        const long long columns = static_cast<long long>(_matrix.MaxTile.x) - _matrix.MinTile.x + 1;
+        const long long rows = static_cast<long long>(_matrix.MaxTile.y) - _matrix.MinTile.y + 1;
+        if (columns > 0 && rows > 0 && columns * rows <= MAX_REMEMBERED_CELLS) {
+            _columns = columns;
+            _verdicts.assign(static_cast<std::size_t>(columns * rows), Verdict::Unknown);
+        }
+    }
+
+    // Squares of growing radius, clipped to the matrix so that squares
+    // reaching past the left or bottom edge still yield their inside cells.
+    // When only the first cell is wanted, a square's inner part, searched in
+    // vain the round before, is stepped over. True once the search is over.
+    bool ScanNear(IsoCell nearPosition, std::vector<IsoCell>& found)
+    {
+        const long long nearX = nearPosition.x;
+        const long long nearY = nearPosition.y;
+        for (int i = 0; i < _matrix.Width(); i += 2) {
+            const long long inner = _firstAvailable ? i - 2 : -1;
+            const long long lastX = std::min<long long>(nearX + i, _matrix.MaxTile.x);
+            const long long lastY = std::min<long long>(nearY + i, _matrix.MaxTile.y);
+            for (long long x = std::max<long long>(nearX - i, _matrix.MinTile.x); x <= lastX; ++x) {
+                const bool besideInner = inner >= 0 && std::llabs(x - nearX) <= inner;
+                for (long long y = std::max<long long>(nearY - i, _matrix.MinTile.y); y <= lastY; ++y) {
+                    if (besideInner && std::llabs(y - nearY) <= inner) {
+                        y = nearY + inner;
+                        continue;
+                    }
+                    if (Take({static_cast<int>(x), static_cast<int>(y)}, found)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    // Every cell of the matrix, x outer, y inner.
+    void ScanAll(std::vector<IsoCell>& found)
+    {
+        for (long long x = _matrix.MinTile.x; x <= _matrix.MaxTile.x; ++x) {
+            for (long long y = _matrix.MinTile.y; y <= _matrix.MaxTile.y; ++y) {
+                if (Take({static_cast<int>(x), static_cast<int>(y)}, found)) {
+                    return;
+                }
+            }
+        }
+    }
+
+private:
+    // Four million cells of a byte: wider matrices work every visit out anew.
+    static constexpr long long MAX_REMEMBERED_CELLS = 1LL << 22;
+    enum class Verdict : std::uint8_t { Unknown, Passes, Fails };
+
+    static const IsoViewPort* ViewPortOf(const IsoObjectContainer& container)
+    {
+        const auto* world = container.GetComponentInParent<IsoWorld>(true);
+        return world != nullptr ? world->ViewPort.Get() : nullptr;
+    }
+
+    // Appends a passing cell; true when that ends the search.
+    bool Take(IsoCell cell, std::vector<IsoCell>& found)
+    {
+        if (!Passes(cell)) {
+            return false;
+        }
+        found.push_back(cell);
+        return _firstAvailable;
+    }
+
+    bool Passes(IsoCell cell)
+    {
+        if (_columns == 0) {
+            return Test(cell);
+        }
+        const long long column = cell.x - static_cast<long long>(_matrix.MinTile.x);
+        const long long row = cell.y - static_cast<long long>(_matrix.MinTile.y);
+        Verdict& verdict = _verdicts[static_cast<std::size_t>(row * _columns + column)];
+        if (verdict == Verdict::Unknown) {
+            verdict = Test(cell) ? Verdict::Passes : Verdict::Fails;
+        }
+        return verdict == Verdict::Passes;
+    }
+
+    bool Test(IsoCell cell) const
+    {
+        if (!_container.CanAddChild(_isoObject, cell)) {
+            return false;
+        }
+        return !_visibleOnly || (_viewPort != nullptr && _viewPort->IsSignOfCamera(_matrix.GetCellCenterWorld(cell)));
+    }
+
+    const IsoObjectContainer& _container;
+    const IsoTileMatrixAbstract& _matrix;
+    const IsoObject& _isoObject;
+    bool _firstAvailable;
+    bool _visibleOnly;
+    const IsoViewPort* _viewPort;
+    long long _columns = 0;
+    std::vector<Verdict> _verdicts;
+};
 
 } // namespace
 
@@ -123,55 +238,12 @@ std::vector<IsoCell> IsoObjectContainer::GetAvailablePositions(
     if (!TileMatrix) {
         return found;
     }
-    if (nearPosition && ScanNear(isoObject, *nearPosition, firstAvailable, visibleOnly, found)) {
+    FreeCellSearch search(*this, isoObject, firstAvailable, visibleOnly);
+    if (nearPosition && search.ScanNear(*nearPosition, found)) {
         return found;
     }
-    for (int x = TileMatrix->MinTile.x; x <= TileMatrix->MaxTile.x; ++x) {
-        for (int y = TileMatrix->MinTile.y; y <= TileMatrix->MaxTile.y; ++y) {
-            if (PassesSearch(isoObject, {x, y}, visibleOnly)) {
-                found.push_back({x, y});
-                if (firstAvailable) {
-                    return found;
-                }
-            }
-        }
-    }
+    search.ScanAll(found);
     return found;
-}
-
-bool IsoObjectContainer::ScanNear(const IsoObject& isoObject, IsoCell nearPosition, bool firstAvailable,
-    bool visibleOnly, std::vector<IsoCell>& found) const
-{
-    // Squares of growing radius, clipped to the matrix so that squares
-    // reaching past the left or bottom edge still yield their inside cells.
-    const IsoCell low = TileMatrix->MinTile;
-    const IsoCell high = TileMatrix->MaxTile;
-    for (int i = 0; i < TileMatrix->Width(); i += 2) {
-        for (int x = std::max(nearPosition.x - i, low.x); x <= std::min(nearPosition.x + i, high.x); ++x) {
-            for (int y = std::max(nearPosition.y - i, low.y); y <= std::min(nearPosition.y + i, high.y); ++y) {
-                if (PassesSearch(isoObject, {x, y}, visibleOnly)) {
-                    found.push_back({x, y});
-                    if (firstAvailable) {
-                        return true;
-                    }
-                }
-            }
-        }
-    }
-    return false;
-}
-
-bool IsoObjectContainer::PassesSearch(const IsoObject& isoObject, IsoCell cell, bool visibleOnly) const
-{
-    if (!CanAddChild(isoObject, cell)) {
-        return false;
-    }
-    if (!visibleOnly) {
-        return true;
-    }
-    const auto* world = GetComponentInParent<IsoWorld>(true);
-    const auto* viewPort = world != nullptr ? world->ViewPort.Get() : nullptr;
-    return viewPort != nullptr && viewPort->IsSignOfCamera(TileMatrix->GetCellCenterWorld(cell));
 }
 
 void IsoObjectContainer::EnableDisableObjects(bool enable)

@@ -67,9 +67,6 @@ private:
     void ForgetChild(IsoObject& isoObject);
     engine::GameObject& NewIsoObjectNode();
     void PrepareIsoObject(IsoObject& isoObject, IsoCell size);
-    bool PassesSearch(const IsoObject& isoObject, IsoCell cell, bool visibleOnly) const;
-    bool ScanNear(const IsoObject& isoObject, IsoCell nearPosition, bool firstAvailable, bool visibleOnly,
-        std::vector<IsoCell>& found) const;
 
     engine::Handle<IsoRenderer> _renderer;
 };

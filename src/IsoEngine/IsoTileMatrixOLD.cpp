@@ -25,10 +25,42 @@ void IsoTileMatrixOLD::Load()
         Tiles[cell] = IsoTileFactory(cell, TypeOf(tile));
     });
     StoreSize();
+    IndexTiles();
+}
+
+void IsoTileMatrixOLD::IndexTiles()
+{
+    _tilesByCell.clear();
+    _columns = 0;
+    if (Tiles.empty()) {
+        return;
+    }
+    const long long columns = static_cast<long long>(MaxTile.x) - MinTile.x + 1;
+    const long long rows = static_cast<long long>(MaxTile.y) - MinTile.y + 1;
+    // At most sixteen slots a painted cell (plus a small map's worth), so a
+    // few islands far apart keep to the hash.
+    if (columns * rows > 16 * static_cast<long long>(Tiles.size()) + 65536) {
+        return;
+    }
+    _columns = columns;
+    _tilesByCell.assign(static_cast<std::size_t>(columns * rows), nullptr);
+    for (const auto& [cell, tile] : Tiles) {
+        _tilesByCell[static_cast<std::size_t>((cell.y - static_cast<long long>(MinTile.y)) * columns
+            + (cell.x - static_cast<long long>(MinTile.x)))] = tile.get();
+    }
 }
 
 IsoTile* IsoTileMatrixOLD::GetTile(IsoCell cell) const
 {
+    if (_columns > 0) {
+        const long long column = cell.x - static_cast<long long>(MinTile.x);
+        const long long row = cell.y - static_cast<long long>(MinTile.y);
+        if (column < 0 || column >= _columns || row < 0
+            || row * _columns + column >= static_cast<long long>(_tilesByCell.size())) {
+            return nullptr;
+        }
+        return _tilesByCell[static_cast<std::size_t>(row * _columns + column)];
+    }
     const auto found = Tiles.find(cell);
     return found != Tiles.end() ? found->second.get() : nullptr;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The tile matrix of ordinary maps: one record per painted cell, each with its
-// own list of objects. Only painted cells exist.
+// own list of objects. Only painted cells exist. Load fills Tiles and, unless
+// the painted cells are scattered thinly over wide bounds, an array of them
+// by cell, so that finding a cell costs no hashing.
 
 #include "IsoEngine/IsoTile.h"
 #include "IsoEngine/IsoTileMatrixAbstract.h"
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class IsoTileMatrixOLD : public IsoTileMatrixAbstract {
 public:
@@ -34,4 +37,11 @@ public:
 protected:
     // The record of a painted cell; derived matrices make richer ones.
     virtual std::unique_ptr<IsoTile> IsoTileFactory(IsoCell pos, TileBaseType tileData);
+
+private:
+    void IndexTiles();
+
+    // Row by row over MinTile..MaxTile; empty when the bounds are too wide.
+    std::vector<IsoTile*> _tilesByCell;
+    long long _columns = 0;
 };

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +106,41 @@ TEST_F(IsoTileMatrixTest, AFootprintReachingOutsideIsRefusedByTheDenseFormOnly)
     EXPECT_EQ(dense->GetTileObjectsCount(5, 2), 0);
     EXPECT_EQ(painted->GetTileObjectsCount(5, 2), 1);
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(IsoTileMatrixTest, PaintedCellsAreFoundAlikeOnACompactMapAndOnIslandsFarApart)
+{
+    // The second tile map holds two single painted cells three hundred cells apart.
+    auto& far = engine::GameObject::Create("Far").AddComponent<engine::Tilemap>();
+    far.SetTile({-150, -150, 0}, Game::BasePrefabs->TileGround);
+    far.SetTile({150, 150, 0}, Game::BasePrefabs->TileWater);
+    IsoTileMatrixOLD scattered(&far, Lookup());
+    scattered.Load();
+    auto compact = Build<IsoTileMatrixOLD>();
+
+    struct Case {
+        const IsoTileMatrixOLD* matrix;
+        IsoCell cell;
+        TileBaseType type;
+    };
+    const std::vector<Case> cases{
+        {compact.get(), {-5, 0}, TileBaseType::Ground},
+        {compact.get(), {5, 2}, TileBaseType::Water},
+        {compact.get(), {0, 1}, TileBaseType::Unknown},
+        {compact.get(), {6, 2}, TileBaseType::Unknown},
+        {compact.get(), {-5, -1}, TileBaseType::Unknown},
+        {&scattered, {-150, -150}, TileBaseType::Ground},
+        {&scattered, {150, 150}, TileBaseType::Water},
+        {&scattered, {0, 0}, TileBaseType::Unknown},
+        {&scattered, {151, 150}, TileBaseType::Unknown},
+    };
+    for (const auto& [matrix, cell, type] : cases) {
+        EXPECT_EQ(matrix->GetTileType(cell), type) << cell.x << "," << cell.y;
+        EXPECT_EQ(matrix->IsTileExist(cell), type != TileBaseType::Unknown) << cell.x << "," << cell.y;
+        EXPECT_EQ(matrix->GetTile(cell) != nullptr, type != TileBaseType::Unknown) << cell.x << "," << cell.y;
+    }
+    EXPECT_EQ(scattered.MinTile, (IsoCell{-150, -150}));
+    EXPECT_EQ(scattered.MaxTile, (IsoCell{150, 150}));
 }
 
 TEST_F(IsoTileMatrixTest, ChangingRepresentationRegistersAtOnce)
