@@ -1,6 +1,14 @@
 // Cold start: from the client's process start, on a new device, to the home
 // farm on screen (the input script's wait-loaded passing), headless, paced as
-// a player's run, against the local development server. Aim: under 1 s.
+// a player's run, against the local development server. Aim: under 1 s for
+// what the client itself takes.
+//
+// The road holds waits the game's design asks for, which no speed-up may
+// shorten: the splash fades for 1 s before the load starts, the load's end
+// waits 3 frames, the completion runs two waits of 10 frames before the
+// preloader fades out for 1 s (the farm is shown once it is gone), and the
+// player's info is applied one frame after its answer. At 60 frames a second
+// they come to 2.4 s; the counters give the time with them and without them.
 
 #include "LocalFarmRun.h"
 
@@ -8,12 +16,25 @@
 
 namespace {
 
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr double SPLASH_FADE_SECONDS = 1.0;
+constexpr double PRELOADER_FADE_SECONDS = 1.0;
+constexpr int WAITED_FRAMES = 3 + 10 + 10 + 1;
+constexpr double DESIGNED_WAIT_SECONDS = SPLASH_FADE_SECONDS + PRELOADER_FADE_SECONDS + WAITED_FRAMES * FRAME_SECONDS;
+
 void BM_ColdStartToFarm(benchmark::State& state)
 {
     bench::LocalFarmRun run("wait-loaded\nquit\n");
+    double total = 0;
     for (auto _ : state) {
-        state.SetIterationTime(run.Run("the game is loaded and shows a map").SecondsToMarker);
+        const double seconds = run.Run("the game is loaded and shows a map").SecondsToMarker;
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
+    const double average = total / static_cast<double>(state.iterations());
+    state.counters["with_designed_waits_s"] = average;
+    state.counters["designed_waits_s"] = DESIGNED_WAIT_SECONDS;
+    state.counters["without_designed_waits_s"] = average - DESIGNED_WAIT_SECONDS;
 }
 BENCHMARK(BM_ColdStartToFarm)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // Resident memory of the headless client showing the sample player's farm,
 // read as the farm comes on screen, and the peak of the start-up until then;
 // the script waits half a second more so that the reading never races the
-// client's exit. Aim: under 100 MB.
+// client's exit. Aim: under 60 MB.
 
 #include "LocalFarmRun.h"
 

@@ -63,6 +63,21 @@ Disposable Application::AddHook(FramePhase phase, std::function<void()> hook)
     });
 }
 
+Disposable Application::SetIdleWork(IdleWork work)
+{
+    auto entry = std::make_shared<IdleWork>(std::move(work));
+    _idle->Work = entry;
+    std::weak_ptr<IdleSlot> slot = _idle;
+    std::weak_ptr<IdleWork> weakEntry = entry;
+    return Disposable([slot, weakEntry] {
+        auto idle = slot.lock();
+        auto entry = weakEntry.lock();
+        if (idle && entry && idle->Work == entry) {
+            idle->Work.reset();
+        }
+    });
+}
+
 void Application::Step(float deltaSeconds)
 {
     if (!(deltaSeconds >= 0.0f)) {
@@ -136,14 +151,23 @@ void Application::Loop(const std::function<bool()>& keepGoing)
     _quitRequested = false;
 }
 
-void Application::Pace(std::chrono::steady_clock::time_point frameStart) const
+void Application::Pace(std::chrono::steady_clock::time_point frameStart)
 {
     if (_targetFrameRate <= 0) {
         return;
     }
     auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / _targetFrameRate));
-    std::this_thread::sleep_until(frameStart + frameLength);
+    const auto nextFrame = frameStart + frameLength;
+    // Held by a copy, so that the work may replace or dispose itself.
+    if (std::shared_ptr<IdleWork> work = _idle->Work; work && *work) {
+        try {
+            (*work)(nextFrame);
+        } catch (...) {
+            Log::Write(LogLevel::Error, "Idle work failed: " + DescribeException(std::current_exception()));
+        }
+    }
+    std::this_thread::sleep_until(nextFrame);
 }
 
 } // namespace engine

@@ -64,6 +64,12 @@ public:
     // Frames a second the real-time loop sleeps to; 0 or less runs unpaced.
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     int TargetFrameRate() const { return _targetFrameRate; }
+    // What the paced loop does while it waits for the next frame (the network
+    // moving its transfers on, say): called with the next frame's start, it
+    // returns by then, and the loop sleeps whatever is left. One at a time; the
+    // newest replaces the one before, and disposing it leaves plain sleep.
+    Disposable SetIdleWork(std::function<void(std::chrono::steady_clock::time_point)> work);
+
     // With a fixed step every looped frame lasts Time::FixedDeltaTime(), unpaced.
     void SetFixedStep(bool fixedStep) { _fixedStep = fixedStep; }
     bool IsFixedStep() const { return _fixedStep; }
@@ -82,9 +88,16 @@ private:
 
     void RunPhase(FramePhase phase);
     void Loop(const std::function<bool()>& keepGoing);
-    void Pace(std::chrono::steady_clock::time_point frameStart) const;
+    void Pace(std::chrono::steady_clock::time_point frameStart);
+
+    using IdleWork = std::function<void(std::chrono::steady_clock::time_point)>;
+    // Shared with the disposables, which may outlive the application.
+    struct IdleSlot {
+        std::shared_ptr<IdleWork> Work;
+    };
 
     std::shared_ptr<HookTable> _hooks = std::make_shared<HookTable>();
+    std::shared_ptr<IdleSlot> _idle = std::make_shared<IdleSlot>();
     std::unique_ptr<TweenRunner> _tweens;
     bool _inFrame = false;
     bool _quitRequested = false;

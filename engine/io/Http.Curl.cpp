@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -377,6 +378,21 @@ std::vector<HttpReach> Http::Poll()
         response.Resolve(std::move(outcome));
     }
     return reaches;
+}
+
+void Http::MoveOnUntil(std::chrono::steady_clock::time_point deadline)
+{
+    int running = 0;
+    curl_multi_perform(_state->Multi, &running);
+    while (running > 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            return;
+        }
+        curl_multi_poll(_state->Multi, nullptr, 0, static_cast<int>(left), nullptr);
+        curl_multi_perform(_state->Multi, &running);
+    }
 }
 
 std::size_t Http::PendingCount() const

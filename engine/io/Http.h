@@ -9,6 +9,7 @@
 
 #include "engine/core/Promise.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,12 @@ public:
     // Moves every transfer on without blocking and settles the finished ones;
     // returns what those that showed anything of the network showed, in order.
     std::vector<HttpReach> Poll();
+
+    // Lets the transfers under way move on (connect, send, receive) until the
+    // deadline or until none is left moving, whichever comes first; settles
+    // nothing, so the answers that came are settled by the next Poll(). For the
+    // time a frame loop would otherwise sleep.
+    void MoveOnUntil(std::chrono::steady_clock::time_point deadline);
 
     // Requests started and not yet settled.
     std::size_t PendingCount() const;

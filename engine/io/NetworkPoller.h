@@ -7,6 +7,7 @@
 
 #include "engine/io/Http.h"
 
+#include <chrono>
 #include <memory>
 
 namespace boost::asio {
@@ -26,6 +27,9 @@ public:
     boost::asio::io_context& IoContext();
 
     void Poll();
+    // Between frames: the HTTP transfers move on until the deadline (see
+    // Http::MoveOnUntil); sockets wait for the next Poll.
+    void MoveOnUntil(std::chrono::steady_clock::time_point deadline) { _http.MoveOnUntil(deadline); }
 
 private:
     struct Loop;

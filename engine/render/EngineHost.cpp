@@ -27,6 +27,9 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
         [this](const RenderSettings& settings) { _renderer->ApplySettings(settings); });
     _hooks.push_back(_application.AddHook(FramePhase::Input, [this] { PollInput(); }));
     _hooks.push_back(_application.AddHook(FramePhase::Network, [this] { _network.Poll(); }));
+    // A request made in a frame goes out and its answer comes in while the loop
+    // waits, so the next frame's poll hands it over.
+    _hooks.push_back(_application.SetIdleWork([this](auto nextFrame) { _network.MoveOnUntil(nextFrame); }));
     _hooks.push_back(_application.AddHook(FramePhase::Update, [] { SceneManager::Update(); }));
     _hooks.push_back(_application.AddHook(FramePhase::LateUpdate, [] { SceneManager::LateUpdate(); }));
     _hooks.push_back(_application.AddHook(FramePhase::Render, [this] { Draw(); }));

@@ -1,7 +1,8 @@
 #pragma once
 // Puts the engine's layers on one application's frame: input from the renderer
 // and from a scripted run (handed to the UI's event system too, and focus,
-// background and memory events to ApplicationEvents), network polling, the scene's update, late update and
+// background and memory events to ApplicationEvents), network polling (transfers
+// also move on while the loop waits between frames), the scene's update, late update and
 // deferred destroys, and a drawn frame of the scene and the UI; the render
 // settings reach the renderer as they change. The executable and the
 // integration tests make one; unit tests of a single layer do not need it.

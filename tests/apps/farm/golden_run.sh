@@ -23,11 +23,11 @@ cp -r "$sample/." "$work/data"
 "$devserver" --port 0 --data "$work/data" --welcome-push on >"$work/devserver.out" 2>"$work/devserver.log" &
 server=$!
 port=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 1000); do
   port=$(sed -n 's/^devserver listening http=\([0-9]*\).*/\1/p' "$work/devserver.out")
   [ -n "$port" ] && break
   kill -0 "$server" 2>/dev/null || { cat "$work/devserver.log" >&2; exit 1; }
-  sleep 0.1
+  sleep 0.01
 done
 [ -n "$port" ] || { echo "golden run: the development server did not start" >&2; exit 1; }
 

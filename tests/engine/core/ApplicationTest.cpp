@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -206,6 +207,88 @@ TEST(ApplicationTest, RealTimeRunMeasuresItsFrames)
     EXPECT_EQ(Time::FrameCount(), 3);
     // Paced to 200 a second, the later frames last about 5 ms each.
     EXPECT_GT(Time::UnscaledNow(), 0.005);
+}
+
+// The paced loop's wait between frames: what the idle work is handed, and that
+// pacing holds whatever the work does.
+class IdleWorkTest : public testing::Test {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    IdleWorkTest()
+    {
+        application.SetTargetFrameRate(100);
+        rendered = application.AddHook(FramePhase::Render, [this] { renderedAt.push_back(Clock::now()); });
+    }
+
+    Disposable Record(std::vector<Clock::time_point>& deadlines)
+    {
+        return application.SetIdleWork([&deadlines](Clock::time_point nextFrame) { deadlines.push_back(nextFrame); });
+    }
+
+    Application application;
+    std::vector<Clock::time_point> renderedAt;
+    Disposable rendered;
+};
+
+TEST_F(IdleWorkTest, GetsTheNextFrameStartAfterEachFrameAndTheLoopStillKeepsPace)
+{
+    std::vector<Clock::time_point> deadlines;
+    auto work = Record(deadlines);
+    const auto start = Clock::now();
+
+    application.RunFrames(3);
+
+    ASSERT_EQ(deadlines.size(), 3u);
+    for (std::size_t frame = 0; frame < deadlines.size(); ++frame) {
+        EXPECT_GT(deadlines[frame], renderedAt[frame]) << "frame " << frame;
+        EXPECT_LE(deadlines[frame] - renderedAt[frame], std::chrono::milliseconds(10)) << "frame " << frame;
+    }
+    // The work returned at once, yet three frames at 100 a second still take 30 ms.
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(29));
+}
+
+TEST_F(IdleWorkTest, OnlyTheNewestLiveWorkRunsAndNoneInAFixedStepLoop)
+{
+    std::vector<Clock::time_point> older;
+    std::vector<Clock::time_point> newer;
+    auto first = Record(older);
+    auto second = Record(newer);
+    first.Dispose();
+
+    application.RunFrames(1);
+    EXPECT_EQ(older.size(), 0u);
+    EXPECT_EQ(newer.size(), 1u) << "disposing a replaced work leaves the newer one";
+
+    application.SetFixedStep(true);
+    application.RunFrames(2);
+    EXPECT_EQ(newer.size(), 1u) << "an unpaced loop never waits";
+
+    application.SetFixedStep(false);
+    second.Dispose();
+    application.RunFrames(1);
+    EXPECT_EQ(newer.size(), 1u);
+}
+
+TEST_F(IdleWorkTest, AThrowingWorkIsLoggedAndTheLoopGoesOn)
+{
+    test::LogRecorder log;
+    auto work = application.SetIdleWork([](Clock::time_point) { throw std::runtime_error("transfer broke"); });
+
+    application.RunFrames(2);
+
+    EXPECT_EQ(renderedAt.size(), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "transfer broke"), 2u);
+}
+
+TEST(ApplicationTest, AnIdleWorkDisposableOutlivingTheApplicationIsSafe)
+{
+    Disposable work;
+    {
+        Application application;
+        work = application.SetIdleWork([](std::chrono::steady_clock::time_point) {});
+    }
+    EXPECT_NO_THROW(work.Dispose());
 }
 
 } // namespace

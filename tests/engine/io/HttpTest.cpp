@@ -271,6 +271,43 @@ TEST_F(HttpTest, ServerThatNeverAnswersTimesOutAsConnectionError)
     EXPECT_LT(elapsed, 4s);
 }
 
+TEST_F(HttpTest, AWaitBetweenPollsCarriesATransferThroughSoOnePollSettlesIt)
+{
+    LoopbackServer server([](tcp::socket& socket) {
+        ReadRequest(socket);
+        Reply(socket, 200, "between frames");
+    });
+    auto pending = _http.Get(Url(server), 5);
+
+    const auto start = std::chrono::steady_clock::now();
+    _http.MoveOnUntil(start + 5s);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "the wait ends once nothing is left moving";
+    EXPECT_TRUE(pending.IsPending()) << "only Poll settles";
+    _http.Poll();
+    ASSERT_TRUE(pending.IsResolved()) << "connect, send and receive all happened during the wait";
+    EXPECT_EQ(pending.Result().Text(), "between frames");
+}
+
+TEST_F(HttpTest, AWaitBetweenPollsEndsByItsDeadline)
+{
+    const auto idle = std::chrono::steady_clock::now();
+    _http.MoveOnUntil(idle + 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - idle, 100ms) << "with nothing under way it returns at once";
+
+    LoopbackServer silent([](tcp::socket& socket) { test::ReadToEnd(socket); });
+
+    auto pending = _http.Get(Url(silent), 5);
+    const auto start = std::chrono::steady_clock::now();
+    _http.MoveOnUntil(start + 50ms);
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    EXPECT_GE(waited, 40ms);
+    EXPECT_LT(waited, 500ms);
+    EXPECT_TRUE(pending.IsPending());
+    EXPECT_TRUE(_http.Abort(pending));
+}
+
 TEST_F(HttpTest, RefusedConnectionIsConnectionError)
 {
     auto response = Await(_http.Post("http://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/api.php", BytesOf("x"),
