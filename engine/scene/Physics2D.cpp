@@ -23,6 +23,10 @@ struct OverlapHit {
     Collider2D* Collider = nullptr;
 };
 
+// Places in the walk of the objects whose place decides a tie; an object not
+// listed is at 0.
+using WalkPlaces = std::vector<std::pair<const GameObject*, int>>;
+
 bool InLiveScene(const Collider2D& collider)
 {
     const Scene* scene = collider.GetGameObject().GetScene();
@@ -62,9 +66,9 @@ std::vector<int> WalkPath(const GameObject& object, const std::vector<Scene*>& s
     return path;
 }
 
-// Positions in the walk for every object whose place decides a tie, in the
+// Places in the walk for every object whose place may decide a tie, in the
 // same order as the full walk would number them.
-std::vector<std::pair<const GameObject*, int>> WalkPositions(const std::vector<OverlapHit>& hits)
+WalkPlaces WalkPositions(const std::vector<OverlapHit>& hits)
 {
     const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     std::vector<std::pair<std::vector<int>, const GameObject*>> paths;
@@ -76,7 +80,7 @@ std::vector<std::pair<const GameObject*, int>> WalkPositions(const std::vector<O
         }
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::pair<const GameObject*, int>> positions;
+    WalkPlaces positions;
     positions.reserve(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         positions.emplace_back(paths[i].second, static_cast<int>(i));
@@ -84,22 +88,46 @@ std::vector<std::pair<const GameObject*, int>> WalkPositions(const std::vector<O
     return positions;
 }
 
-DrawOrder OrderOf(const Collider2D& collider, const std::vector<std::pair<const GameObject*, int>>& positions)
+int PlaceIn(const WalkPlaces& places, const GameObject* object)
 {
-    auto positionOf = [&positions](const GameObject* object) {
-        return std::find_if(positions.begin(), positions.end(), [object](const auto& known) { return known.first == object; })->second;
-    };
+    auto known = std::find_if(places.begin(), places.end(), [object](const auto& place) { return place.first == object; });
+    return known != places.end() ? known->second : 0;
+}
+
+DrawOrder OrderOf(const Collider2D& collider, const WalkPlaces& places)
+{
     const GameObject& object = collider.GetGameObject();
     DrawOrder order;
     for (const GameObject* owner : OrderOwners(object)) {
         if (const SortingGroup* group = ActiveSortingGroup(*owner)) {
-            order = order.Then(group->SortingLayerName(), group->SortingOrder(), *owner, positionOf(owner));
+            order = order.Then(group->SortingLayerName(), group->SortingOrder(), *owner, PlaceIn(places, owner));
         }
     }
     const auto* renderer = object.GetComponent<SpriteRenderer>();
     std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : SortingLayer::DefaultName;
     int sortingOrder = renderer != nullptr ? renderer->SortingOrder() : 0;
-    return order.Then(layer, sortingOrder, object, positionOf(&object));
+    return order.Then(layer, sortingOrder, object, PlaceIn(places, &object));
+}
+
+// Beyond this many hits the places in the walk are found without first
+// checking whether any tie needs them.
+constexpr std::size_t TieCheckLimit = 16;
+
+// Whether hits on two objects tie on everything but their places in the walk.
+bool PlacesDecide(const std::vector<OverlapHit>& hits)
+{
+    if (hits.size() > TieCheckLimit) {
+        return true;
+    }
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        for (std::size_t j = i + 1; j < hits.size(); ++j) {
+            const bool sameObject = &hits[i].Collider->GetGameObject() == &hits[j].Collider->GetGameObject();
+            if (!sameObject && !hits[i].Order.IsBefore(hits[j].Order) && !hits[j].Order.IsBefore(hits[i].Order)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int ComponentIndexOf(const Collider2D& collider)
@@ -115,9 +143,15 @@ void SortBackToFront(std::vector<Collider2D*>& colliders)
     for (Collider2D* collider : colliders) {
         hits.push_back({{}, ComponentIndexOf(*collider), collider});
     }
-    const auto positions = WalkPositions(hits);
+    // Finding places in the walk costs scans of siblings: only a tie needs them.
     for (OverlapHit& hit : hits) {
-        hit.Order = OrderOf(*hit.Collider, positions);
+        hit.Order = OrderOf(*hit.Collider, {});
+    }
+    if (PlacesDecide(hits)) {
+        const WalkPlaces places = WalkPositions(hits);
+        for (OverlapHit& hit : hits) {
+            hit.Order = OrderOf(*hit.Collider, places);
+        }
     }
     std::sort(hits.begin(), hits.end(), [](const OverlapHit& a, const OverlapHit& b) {
         if (a.Order.IsBefore(b.Order)) {
