@@ -25,26 +25,26 @@ struct OverlapHit {
 
 // Places in the walk of the objects whose place decides a tie; an object not
 // listed is at 0.
-using WalkPlaces = std::vector<std::pair<const GameObject*, int>>;
+using OverlapPlaces = std::vector<std::pair<const GameObject*, int>>;
 
-bool InLiveScene(const Collider2D& collider)
+bool OverlapInLiveScene(const Collider2D& collider)
 {
     const Scene* scene = collider.GetGameObject().GetScene();
     return collider.IsActiveAndEnabled() && scene != nullptr && scene->IsLoaded();
 }
 
-const SortingGroup* ActiveSortingGroup(const GameObject& object)
+const SortingGroup* OverlapSortingGroup(const GameObject& object)
 {
     const auto* group = object.GetComponent<SortingGroup>();
     return group != nullptr && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
 // The object and its ancestors that hold a sorting group, outermost first.
-std::vector<const GameObject*> OrderOwners(const GameObject& object)
+std::vector<const GameObject*> OverlapOrderOwners(const GameObject& object)
 {
     std::vector<const GameObject*> owners{&object};
     for (const GameObject* node = object.Parent(); node != nullptr; node = node->Parent()) {
-        if (ActiveSortingGroup(*node) != nullptr) {
+        if (OverlapSortingGroup(*node) != nullptr) {
             owners.push_back(node);
         }
     }
@@ -54,7 +54,7 @@ std::vector<const GameObject*> OrderOwners(const GameObject& object)
 
 // Where the walk of the live scenes meets the object: its scene's place, then
 // the sibling indices from its root down (an ancestor sorts before its descendants).
-std::vector<int> WalkPath(const GameObject& object, const std::vector<Scene*>& scenes)
+std::vector<int> OverlapWalkPath(const GameObject& object, const std::vector<Scene*>& scenes)
 {
     std::vector<int> path;
     for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
@@ -68,19 +68,19 @@ std::vector<int> WalkPath(const GameObject& object, const std::vector<Scene*>& s
 
 // Places in the walk for every object whose place may decide a tie, in the
 // same order as the full walk would number them.
-WalkPlaces WalkPositions(const std::vector<OverlapHit>& hits)
+OverlapPlaces OverlapWalkPlaces(const std::vector<OverlapHit>& hits)
 {
     const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     std::vector<std::pair<std::vector<int>, const GameObject*>> paths;
     for (const OverlapHit& hit : hits) {
-        for (const GameObject* owner : OrderOwners(hit.Collider->GetGameObject())) {
+        for (const GameObject* owner : OverlapOrderOwners(hit.Collider->GetGameObject())) {
             if (std::none_of(paths.begin(), paths.end(), [owner](const auto& known) { return known.second == owner; })) {
-                paths.emplace_back(WalkPath(*owner, scenes), owner);
+                paths.emplace_back(OverlapWalkPath(*owner, scenes), owner);
             }
         }
     }
     std::sort(paths.begin(), paths.end());
-    WalkPlaces positions;
+    OverlapPlaces positions;
     positions.reserve(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         positions.emplace_back(paths[i].second, static_cast<int>(i));
@@ -88,35 +88,35 @@ WalkPlaces WalkPositions(const std::vector<OverlapHit>& hits)
     return positions;
 }
 
-int PlaceIn(const WalkPlaces& places, const GameObject* object)
+int OverlapPlaceIn(const OverlapPlaces& places, const GameObject* object)
 {
     auto known = std::find_if(places.begin(), places.end(), [object](const auto& place) { return place.first == object; });
     return known != places.end() ? known->second : 0;
 }
 
-DrawOrder OrderOf(const Collider2D& collider, const WalkPlaces& places)
+DrawOrder OverlapOrderOf(const Collider2D& collider, const OverlapPlaces& places)
 {
     const GameObject& object = collider.GetGameObject();
     DrawOrder order;
-    for (const GameObject* owner : OrderOwners(object)) {
-        if (const SortingGroup* group = ActiveSortingGroup(*owner)) {
-            order = order.Then(group->SortingLayerName(), group->SortingOrder(), *owner, PlaceIn(places, owner));
+    for (const GameObject* owner : OverlapOrderOwners(object)) {
+        if (const SortingGroup* group = OverlapSortingGroup(*owner)) {
+            order = order.Then(group->SortingLayerName(), group->SortingOrder(), *owner, OverlapPlaceIn(places, owner));
         }
     }
     const auto* renderer = object.GetComponent<SpriteRenderer>();
     std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : SortingLayer::DefaultName;
     int sortingOrder = renderer != nullptr ? renderer->SortingOrder() : 0;
-    return order.Then(layer, sortingOrder, object, PlaceIn(places, &object));
+    return order.Then(layer, sortingOrder, object, OverlapPlaceIn(places, &object));
 }
 
 // Beyond this many hits the places in the walk are found without first
 // checking whether any tie needs them.
-constexpr std::size_t TieCheckLimit = 16;
+constexpr std::size_t OverlapTieCheckLimit = 16;
 
 // Whether hits on two objects tie on everything but their places in the walk.
-bool PlacesDecide(const std::vector<OverlapHit>& hits)
+bool OverlapPlacesDecide(const std::vector<OverlapHit>& hits)
 {
-    if (hits.size() > TieCheckLimit) {
+    if (hits.size() > OverlapTieCheckLimit) {
         return true;
     }
     for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -130,27 +130,27 @@ bool PlacesDecide(const std::vector<OverlapHit>& hits)
     return false;
 }
 
-int ComponentIndexOf(const Collider2D& collider)
+int OverlapComponentIndex(const Collider2D& collider)
 {
     std::vector<Collider2D*> siblings = collider.GetGameObject().GetComponents<Collider2D>();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), &collider) - siblings.begin());
 }
 
-void SortBackToFront(std::vector<Collider2D*>& colliders)
+void OverlapSortBackToFront(std::vector<Collider2D*>& colliders)
 {
     std::vector<OverlapHit> hits;
     hits.reserve(colliders.size());
     for (Collider2D* collider : colliders) {
-        hits.push_back({{}, ComponentIndexOf(*collider), collider});
+        hits.push_back({{}, OverlapComponentIndex(*collider), collider});
     }
     // Finding places in the walk costs scans of siblings: only a tie needs them.
     for (OverlapHit& hit : hits) {
-        hit.Order = OrderOf(*hit.Collider, {});
+        hit.Order = OverlapOrderOf(*hit.Collider, {});
     }
-    if (PlacesDecide(hits)) {
-        const WalkPlaces places = WalkPositions(hits);
+    if (OverlapPlacesDecide(hits)) {
+        const OverlapPlaces places = OverlapWalkPlaces(hits);
         for (OverlapHit& hit : hits) {
-            hit.Order = OrderOf(*hit.Collider, places);
+            hit.Order = OverlapOrderOf(*hit.Collider, places);
         }
     }
     std::sort(hits.begin(), hits.end(), [](const OverlapHit& a, const OverlapHit& b) {
@@ -177,9 +177,9 @@ void Physics2D::OverlapPointAll(Vector2 point, std::vector<Collider2D*>& collide
 {
     colliders.clear();
     ColliderIndex::Instance().Candidates(point, colliders);
-    std::erase_if(colliders, [point](const Collider2D* collider) { return !InLiveScene(*collider) || !collider->OverlapPoint(point); });
+    std::erase_if(colliders, [point](const Collider2D* collider) { return !OverlapInLiveScene(*collider) || !collider->OverlapPoint(point); });
     if (colliders.size() > 1) {
-        SortBackToFront(colliders);
+        OverlapSortBackToFront(colliders);
     }
 }
 
