@@ -8,7 +8,11 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
+    void SetSize(Vector2 size)
+    {
+        _size = size;
+        MarkShapeChanged();
+    }
 
 protected:
     bool ContainsLocal(Vector2 point) const override;

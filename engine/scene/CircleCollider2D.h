@@ -8,7 +8,11 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius)
+    {
+        _radius = radius;
+        MarkShapeChanged();
+    }
 
 protected:
     bool ContainsLocal(Vector2 point) const override;

@@ -1,11 +1,43 @@
 #include "engine/scene/Collider2D.h"
 
+#include "engine/scene/ColliderIndex.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <array>
 
 namespace engine {
+
+Collider2D::~Collider2D()
+{
+    ColliderIndex::Instance().Untrack(*this);
+}
+
+void Collider2D::SetOffset(Vector2 offset)
+{
+    _offset = offset;
+    MarkShapeChanged();
+}
+
+void Collider2D::OnEnable()
+{
+    ColliderIndex::Instance().Track(*this);
+}
+
+void Collider2D::OnDisable()
+{
+    ColliderIndex::Instance().Untrack(*this);
+}
+
+void Collider2D::OnTransformParentChanged()
+{
+    MarkShapeChanged();
+}
+
+void Collider2D::MarkShapeChanged()
+{
+    ColliderIndex::Instance().MarkChanged(*this);
+}
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const
 {

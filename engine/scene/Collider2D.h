@@ -1,7 +1,8 @@
 #pragma once
 // Base of the 2D shapes that make objects pickable. A shape is described in its
 // object's local space, moved by the offset, and follows the object's
-// position, rotation and scale.
+// position, rotation and scale. While enabled it is filed in the point queries'
+// index; a shape change must go through MarkShapeChanged.
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
@@ -10,8 +11,10 @@ namespace engine {
 
 class Collider2D : public Component {
 public:
+    ~Collider2D() override;
+
     Vector2 Offset() const { return _offset; }
-    void SetOffset(Vector2 offset) { _offset = offset; }
+    void SetOffset(Vector2 offset);
 
     // Whether the world point lies inside the shape (edges included); activity is not considered.
     bool OverlapPoint(Vector2 worldPoint) const;
@@ -21,12 +24,21 @@ public:
 protected:
     Collider2D() = default;
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void MarkShapeChanged();
+
     // Relative to the offset, in the object's local space.
     virtual bool ContainsLocal(Vector2 point) const = 0;
     virtual Rect LocalBounds() const = 0;
 
 private:
+    friend class ColliderIndex;
+
     Vector2 _offset;
+    // Place in the point queries' index, or -1 while not filed.
+    int _indexSlot = -1;
 };
 
 } // namespace engine

@@ -1,43 +1,186 @@
 #include "engine/scene/Physics2D.h"
 
 #include "engine/scene/Collider2D.h"
+#include "engine/scene/ColliderIndex.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/scene/SpriteRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point)
+namespace {
+
+struct OverlapHit {
+    DrawOrder Order;
+    // Among the hit colliders of one object, the order of its components.
+    int ComponentIndex = 0;
+    Collider2D* Collider = nullptr;
+};
+
+// Places in the walk of the objects whose place decides a tie; an object not
+// listed is at 0.
+using OverlapPlaces = std::vector<std::pair<const GameObject*, int>>;
+
+bool OverlapInLiveScene(const Collider2D& collider)
 {
-    struct Hit {
-        DrawOrder Order;
-        Collider2D* Collider;
-    };
-    std::vector<Hit> hits;
-    DrawOrder::Walk([&hits, point](GameObject& object, const DrawOrder& groups, int position) {
-        std::vector<Collider2D*> colliders = object.GetComponents<Collider2D>();
-        if (colliders.empty()) {
-            return;
+    const Scene* scene = collider.GetGameObject().GetScene();
+    return collider.IsActiveAndEnabled() && scene != nullptr && scene->IsLoaded();
+}
+
+const SortingGroup* OverlapSortingGroup(const GameObject& object)
+{
+    const auto* group = object.GetComponent<SortingGroup>();
+    return group != nullptr && group->IsActiveAndEnabled() ? group : nullptr;
+}
+
+// The object and its ancestors that hold a sorting group, outermost first.
+std::vector<const GameObject*> OverlapOrderOwners(const GameObject& object)
+{
+    std::vector<const GameObject*> owners{&object};
+    for (const GameObject* node = object.Parent(); node != nullptr; node = node->Parent()) {
+        if (OverlapSortingGroup(*node) != nullptr) {
+            owners.push_back(node);
         }
-        for (Collider2D* collider : colliders) {
-            if (collider->IsActiveAndEnabled() && collider->OverlapPoint(point)) {
-                // Only a hit needs its place in the draw order.
-                const auto* renderer = object.GetComponent<SpriteRenderer>();
-                std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : SortingLayer::DefaultName;
-                int order = renderer != nullptr ? renderer->SortingOrder() : 0;
-                hits.push_back({groups.Then(layer, order, object, position), collider});
+    }
+    std::reverse(owners.begin(), owners.end());
+    return owners;
+}
+
+// Where the walk of the live scenes meets the object: its scene's place, then
+// the sibling indices from its root down (an ancestor sorts before its descendants).
+std::vector<int> OverlapWalkPath(const GameObject& object, const std::vector<Scene*>& scenes)
+{
+    std::vector<int> path;
+    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        path.push_back(node->GetSiblingIndex());
+    }
+    auto scene = std::find(scenes.begin(), scenes.end(), object.GetScene());
+    path.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Places in the walk for every object whose place may decide a tie, in the
+// same order as the full walk would number them.
+OverlapPlaces OverlapWalkPlaces(const std::vector<OverlapHit>& hits)
+{
+    const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    std::vector<std::pair<std::vector<int>, const GameObject*>> paths;
+    for (const OverlapHit& hit : hits) {
+        for (const GameObject* owner : OverlapOrderOwners(hit.Collider->GetGameObject())) {
+            if (std::none_of(paths.begin(), paths.end(), [owner](const auto& known) { return known.second == owner; })) {
+                paths.emplace_back(OverlapWalkPath(*owner, scenes), owner);
             }
         }
-    });
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.Order.IsBefore(b.Order); });
-    std::vector<Collider2D*> colliders;
-    colliders.reserve(hits.size());
-    for (const Hit& hit : hits) {
-        colliders.push_back(hit.Collider);
     }
+    std::sort(paths.begin(), paths.end());
+    OverlapPlaces positions;
+    positions.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        positions.emplace_back(paths[i].second, static_cast<int>(i));
+    }
+    return positions;
+}
+
+int OverlapPlaceIn(const OverlapPlaces& places, const GameObject* object)
+{
+    auto known = std::find_if(places.begin(), places.end(), [object](const auto& place) { return place.first == object; });
+    return known != places.end() ? known->second : 0;
+}
+
+DrawOrder OverlapOrderOf(const Collider2D& collider, const OverlapPlaces& places)
+{
+    const GameObject& object = collider.GetGameObject();
+    DrawOrder order;
+    for (const GameObject* owner : OverlapOrderOwners(object)) {
+        if (const SortingGroup* group = OverlapSortingGroup(*owner)) {
+            order = order.Then(group->SortingLayerName(), group->SortingOrder(), *owner, OverlapPlaceIn(places, owner));
+        }
+    }
+    const auto* renderer = object.GetComponent<SpriteRenderer>();
+    std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : SortingLayer::DefaultName;
+    int sortingOrder = renderer != nullptr ? renderer->SortingOrder() : 0;
+    return order.Then(layer, sortingOrder, object, OverlapPlaceIn(places, &object));
+}
+
+// Beyond this many hits the places in the walk are found without first
+// checking whether any tie needs them.
+constexpr std::size_t OverlapTieCheckLimit = 16;
+
+// Whether hits on two objects tie on everything but their places in the walk.
+bool OverlapPlacesDecide(const std::vector<OverlapHit>& hits)
+{
+    if (hits.size() > OverlapTieCheckLimit) {
+        return true;
+    }
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        for (std::size_t j = i + 1; j < hits.size(); ++j) {
+            const bool sameObject = &hits[i].Collider->GetGameObject() == &hits[j].Collider->GetGameObject();
+            if (!sameObject && !hits[i].Order.IsBefore(hits[j].Order) && !hits[j].Order.IsBefore(hits[i].Order)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int OverlapComponentIndex(const Collider2D& collider)
+{
+    std::vector<Collider2D*> siblings = collider.GetGameObject().GetComponents<Collider2D>();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &collider) - siblings.begin());
+}
+
+void OverlapSortBackToFront(std::vector<Collider2D*>& colliders)
+{
+    std::vector<OverlapHit> hits;
+    hits.reserve(colliders.size());
+    for (Collider2D* collider : colliders) {
+        hits.push_back({{}, OverlapComponentIndex(*collider), collider});
+    }
+    // Finding places in the walk costs scans of siblings: only a tie needs them.
+    for (OverlapHit& hit : hits) {
+        hit.Order = OverlapOrderOf(*hit.Collider, {});
+    }
+    if (OverlapPlacesDecide(hits)) {
+        const OverlapPlaces places = OverlapWalkPlaces(hits);
+        for (OverlapHit& hit : hits) {
+            hit.Order = OverlapOrderOf(*hit.Collider, places);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const OverlapHit& a, const OverlapHit& b) {
+        if (a.Order.IsBefore(b.Order)) {
+            return true;
+        }
+        return !b.Order.IsBefore(a.Order) && a.ComponentIndex < b.ComponentIndex;
+    });
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        colliders[i] = hits[i].Collider;
+    }
+}
+
+} // namespace
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point)
+{
+    std::vector<Collider2D*> colliders;
+    OverlapPointAll(point, colliders);
     return colliders;
+}
+
+void Physics2D::OverlapPointAll(Vector2 point, std::vector<Collider2D*>& colliders)
+{
+    colliders.clear();
+    ColliderIndex::Instance().Candidates(point, colliders);
+    std::erase_if(colliders, [point](const Collider2D* collider) { return !OverlapInLiveScene(*collider) || !collider->OverlapPoint(point); });
+    if (colliders.size() > 1) {
+        OverlapSortBackToFront(colliders);
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// Point queries over the 2D colliders of the live scenes.
+// Point queries over the 2D colliders of the live scenes. The colliders are
+// looked up in a grid of their world bounds, so a query costs about the
+// colliders near the point, not all of them.
 
 #include "engine/core/Vector.h"
 
@@ -15,6 +17,8 @@ public:
     // draw order, back to front (see DrawOrder): a collider sorts with the
     // sprite renderer on its object, or in the default layer at order 0 without one.
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
+    // The same into a list the caller keeps, so a query each frame allocates nothing.
+    static void OverlapPointAll(Vector2 point, std::vector<Collider2D*>& colliders);
 };
 
 } // namespace engine

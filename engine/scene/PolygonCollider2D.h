@@ -11,7 +11,11 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
 public:
     const std::vector<Vector2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vector2> points) { _points = std::move(points); }
+    void SetPoints(std::vector<Vector2> points)
+    {
+        _points = std::move(points);
+        MarkShapeChanged();
+    }
 
 protected:
     bool ContainsLocal(Vector2 point) const override;

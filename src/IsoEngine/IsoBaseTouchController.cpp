@@ -149,7 +149,8 @@ bool IsoBaseTouchController::Release()
 IsoObject* IsoBaseTouchController::Pick()
 {
     tmpIsoObjectsForRayCast.clear();
-    for (auto* hit : engine::Physics2D::OverlapPointAll(mousePos.XY())) {
+    engine::Physics2D::OverlapPointAll(mousePos.XY(), _hitColliders);
+    for (auto* hit : _hitColliders) {
         IsoObject* isoObject = GetIsoObjectFromCollider(*hit);
         if (isoObject != nullptr && isoObject->IsTouchAvailable()) {
             tmpIsoObjectsForRayCast.push_back(isoObject);

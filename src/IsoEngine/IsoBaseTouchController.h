@@ -92,5 +92,7 @@ private:
     // Whether the button was held at the end of the last frame.
     bool _wasHeld = false;
     std::vector<IsoObject*> tmpIsoObjectsForRayCast;
+    // Scratch: the colliders under the pointer, kept so picking allocates nothing.
+    std::vector<engine::Collider2D*> _hitColliders;
     engine::Vector3 mousePos;
 };

@@ -20,18 +20,12 @@ using engine::Vector3;
 
 namespace {
 
-class DrawOrderTest : public scenetest::SceneTest {
+class DrawOrderTest : public scenetest::LayeredSceneTest {
 protected:
-    void SetUp() override
-    {
-        SceneTest::SetUp();
-        engine::SortingLayer::Define({"Default", "Map", "Top"});
-    }
     void TearDown() override
     {
-        engine::SortingLayer::Define({});
         engine::Screen::SetSize(0, 0);
-        SceneTest::TearDown();
+        LayeredSceneTest::TearDown();
     }
 
     // A unit box at the origin drawn with a sprite renderer of that layer and order.

@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SortingLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,21 @@ protected:
     }
 
     std::shared_ptr<HookLog> Log = std::make_shared<HookLog>();
+};
+
+// A scene test with the sorting layers "Default", "Map" and "Top".
+class LayeredSceneTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        engine::SortingLayer::Define({"Default", "Map", "Top"});
+    }
+    void TearDown() override
+    {
+        engine::SortingLayer::Define({});
+        SceneTest::TearDown();
+    }
 };
 
 } // namespace scenetest

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +195,47 @@ TEST_F(IsoBaseTouchControllerTest, APressReleasedEarlyOrOverTheInterfaceIsNoLong
     Hold(1.0f);
     Up();
     EXPECT_EQ(Take(), TouchEvents{"start"}) << "a tap over a panel only starts a touch";
+}
+
+TEST_F(IsoBaseTouchControllerTest, PickingFollowsCollidersThatMoveOrStopAndNeverReachesUnderAPanel)
+{
+    auto& mill = Pickable({5, 5}, {4.0f, 4.0f});
+    auto& well = Pickable({1, 9}, {4.0f, 4.0f});
+    mill.GetGameObject().SetName("mill");
+    well.GetGameObject().SetName("well");
+    Look(mill.WorldPosition());
+    struct Step {
+        const char* Name;
+        std::function<void()> Change;
+        TouchEvents Events;
+    };
+    const Step steps[] = {
+        {"the mill alone", [] {}, {"start", "down:mill", "click", "up:mill"}},
+        {"the well moved in front of it", [&] { well.SetPosition({4, 4}); }, {"start", "down:well", "click", "up:well"}},
+        {"the well's collider disabled",
+            [&] { well.GetGameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(false); },
+            {"start", "down:mill", "click", "up:mill"}},
+        {"the well's collider back and the well moved away",
+            [&] {
+                well.GetGameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+                well.SetPosition({9, 1});
+            },
+            {"start", "down:mill", "click", "up:mill"}},
+        // The panel takes the press: no tap reaches the map, which only learns
+        // what lies under the pointer, as for a drag out of a panel.
+        {"a panel over both",
+            [] {
+                engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+                uitest::MakeImage("panel", uitest::MakeCanvas("Canvas"), CENTRE, {200.0f, 200.0f});
+            },
+            {"start", "move:mill"}},
+    };
+    for (const Step& step : steps) {
+        step.Change();
+        Down();
+        Up();
+        EXPECT_EQ(Take(), step.Events) << step.Name;
+    }
 }
 
 } // namespace

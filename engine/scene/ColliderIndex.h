@@ -1,0 +1,79 @@
+#pragma once
+// The enabled colliders filed by world bounds in a grid, for point queries.
+// It is kept current lazily: a collider that is enabled, disabled, reshaped or
+// moved to another parent is marked, and each query first compares the place
+// of every transform the colliders hang from with the one they were filed
+// under, and files again only what moved.
+
+#include "engine/core/Vector.h"
+#include "engine/scene/ColliderGrid.h"
+#include "engine/scene/Handle.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Transform;
+
+class ColliderIndex {
+public:
+    static ColliderIndex& Instance();
+
+    void Track(Collider2D& collider);
+    void Untrack(Collider2D& collider);
+    // Its shape or its chain of parents changed.
+    void MarkChanged(Collider2D& collider);
+
+    // Appends the tracked colliders whose bounds may hold the point, in no fixed order.
+    void Candidates(Vector2 point, std::vector<Collider2D*>& found);
+
+private:
+    // The place in the plane of one transform, as last seen.
+    struct Placement {
+        Handle<const Transform> Owner;
+        const Transform* Target = nullptr;
+        float X = 0;
+        float Y = 0;
+        float Rotation = 0;
+        float ScaleX = 0;
+        float ScaleY = 0;
+        int Users = 0;
+        bool Moved = false;
+    };
+    struct Entry {
+        Collider2D* Collider = nullptr;
+        // The placements of the collider's transform and of each parent's.
+        std::vector<int> Chain;
+        Rect Bounds;
+        bool Dirty = false;
+    };
+
+    ColliderIndex() = default;
+
+    void Refresh();
+    // Whether any placement moved since it was last seen.
+    bool NoteMovedPlacements();
+    void MarkMovedEntries();
+    void Resize();
+    void File(int slot);
+    void Unchain(Entry& entry);
+    int Acquire(const Transform& transform);
+    void Release(int placement);
+    static bool SamePlace(const Placement& placement, const Transform& transform);
+    static void Record(Placement& placement, const Transform& transform);
+
+    std::vector<Entry> _entries;
+    std::vector<int> _freeEntries;
+    std::vector<int> _dirty;
+    std::vector<Placement> _placements;
+    std::vector<int> _freePlacements;
+    std::unordered_map<const Transform*, int> _placementOf;
+    ColliderGrid _grid;
+    std::vector<int> _ids;
+    int _tracked = 0;
+    int _sizedFor = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,231 @@
+#include "SceneTestSupport.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/BoxCollider2D.h"
+#include "engine/scene/CircleCollider2D.h"
+#include "engine/scene/DrawOrder.h"
+#include "engine/scene/Physics2D.h"
+#include "engine/scene/PolygonCollider2D.h"
+#include "engine/scene/SortingGroup.h"
+#include "engine/scene/SpriteRenderer.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using engine::BoxCollider2D;
+using engine::Collider2D;
+using engine::GameObject;
+using engine::Physics2D;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+class Physics2DTest : public scenetest::LayeredSceneTest {
+protected:
+    static BoxCollider2D& Box(const std::string& name, Vector2 centre, Vector2 size, GameObject* parent = nullptr)
+    {
+        GameObject& object = GameObject::Create(name, parent);
+        object.GetTransform().SetLocalPosition({centre.x, centre.y, 0});
+        auto& box = object.AddComponent<BoxCollider2D>();
+        box.SetSize(size);
+        return box;
+    }
+
+    static std::vector<std::string> Names(const std::vector<Collider2D*>& colliders)
+    {
+        std::vector<std::string> names;
+        for (const Collider2D* collider : colliders) {
+            names.push_back(collider->Name());
+        }
+        return names;
+    }
+
+    static std::vector<std::string> Hits(Vector2 point) { return Names(Physics2D::OverlapPointAll(point)); }
+
+    // Every collider tested in a walk of the whole scene, in draw order: what
+    // the index must answer.
+    static std::vector<Collider2D*> EveryColliderTested(Vector2 point)
+    {
+        struct Hit {
+            engine::DrawOrder Order;
+            Collider2D* Collider;
+        };
+        std::vector<Hit> hits;
+        engine::DrawOrder::Walk([&hits, point](GameObject& object, const engine::DrawOrder& groups, int position) {
+            for (Collider2D* collider : object.GetComponents<Collider2D>()) {
+                if (collider->IsActiveAndEnabled() && collider->OverlapPoint(point)) {
+                    const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+                    std::string_view layer = renderer != nullptr ? renderer->SortingLayerName() : engine::SortingLayer::DefaultName;
+                    hits.push_back({groups.Then(layer, renderer != nullptr ? renderer->SortingOrder() : 0, object, position), collider});
+                }
+            }
+        });
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.Order.IsBefore(b.Order); });
+        std::vector<Collider2D*> colliders;
+        for (const Hit& hit : hits) {
+            colliders.push_back(hit.Collider);
+        }
+        return colliders;
+    }
+};
+
+struct PointCase {
+    const char* Name;
+    Vector2 Point;
+    std::vector<std::string> Hits;
+};
+
+TEST_F(Physics2DTest, OverlappingBoxesAreFoundOnTheirEdgesAndCornersWhereGridCellsMeet)
+{
+    // Unit boxes make unit cells: every box edge below lies on a cell edge.
+    Box("wide", {0, 0}, {100, 100});
+    Box("a", {0.5f, 0.5f}, {1, 1});
+    Box("b", {1.5f, 0.5f}, {1, 1});
+    Box("negative", {-0.5f, -0.5f}, {1, 1});
+    Box("over", {0.5f, 0.5f}, {1, 1}).GetGameObject().AddComponent<engine::SpriteRenderer>().SetSortingOrder(5);
+    Box("under", {0.5f, 0.5f}, {1, 1}).GetGameObject().AddComponent<engine::SpriteRenderer>().SetSortingOrder(-5);
+
+    const PointCase cases[] = {
+        {"inside overlapping boxes", {0.5f, 0.5f}, {"under", "wide", "a", "over"}},
+        {"on the edge two boxes share", {1.0f, 0.5f}, {"under", "wide", "a", "b", "over"}},
+        {"on the corner four boxes share", {0.0f, 0.0f}, {"under", "wide", "a", "negative", "over"}},
+        {"on a top edge", {1.5f, 1.0f}, {"wide", "b"}},
+        {"on a far corner below zero", {-1.0f, -1.0f}, {"wide", "negative"}},
+        {"a hair outside a box", {2.0001f, 0.5f}, {"wide"}},
+        {"on the wide box's corner", {50.0f, -50.0f}, {"wide"}},
+        {"outside everything", {60.0f, 60.0f}, {}},
+    };
+    for (const PointCase& point : cases) {
+        EXPECT_EQ(Hits(point.Point), point.Hits) << point.Name;
+    }
+}
+
+TEST_F(Physics2DTest, ACollidersChangesAreSeenByTheNextQuery)
+{
+    GameObject& parent = GameObject::Create("parent");
+    BoxCollider2D& box = Box("box", {0.5f, 0.5f}, {1, 1}, &parent);
+    Box("still", {10.5f, 10.5f}, {1, 1});
+    engine::Transform& place = box.GetTransform();
+    ASSERT_EQ(Hits({0.5f, 0.5f}), std::vector<std::string>{"box"});
+
+    struct Change {
+        const char* Name;
+        std::function<void()> Apply;
+        Vector2 Found;
+        Vector2 Gone;
+    };
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    elsewhere.GetTransform().SetLocalPosition({-20, 0, 0});
+    const Change changes[] = {
+        {"moved", [&] { place.SetLocalPosition({5.5f, 0.5f, 0}); }, {5.5f, 0.5f}, {0.5f, 0.5f}},
+        {"its parent moved", [&] { parent.GetTransform().SetLocalPosition({0, 7, 0}); }, {5.5f, 7.5f}, {5.5f, 0.5f}},
+        {"its parent rotated", [&] { parent.GetTransform().SetLocalRotation(90); }, {-0.5f, 12.5f}, {5.5f, 7.5f}},
+        {"resized", [&] { box.SetSize({1, 9}); }, {-4.0f, 12.5f}, {0.5f, 0.5f}},
+        {"moved to another parent", [&] { box.GetGameObject().SetParent(&elsewhere, false); }, {-14.5f, 0.5f}, {-0.5f, 12.5f}},
+        {"scaled", [&] { place.SetLocalScale({4, 0.5f, 1}); }, {-12.5f, 0.5f}, {-14.5f, 4.0f}},
+        {"offset", [&] { box.SetOffset({0, 10}); }, {-14.5f, 5.5f}, {-14.5f, 0.5f}},
+    };
+    for (const Change& change : changes) {
+        change.Apply();
+        EXPECT_EQ(Hits(change.Found), std::vector<std::string>{"box"}) << change.Name;
+        EXPECT_EQ(Hits(change.Gone), std::vector<std::string>{}) << change.Name;
+    }
+
+    const Vector2 at{-14.5f, 5.5f};
+    box.SetEnabled(false);
+    EXPECT_EQ(Hits(at), std::vector<std::string>{}) << "disabled";
+    box.SetEnabled(true);
+    EXPECT_EQ(Hits(at), std::vector<std::string>{"box"}) << "enabled again";
+    elsewhere.SetActive(false);
+    EXPECT_EQ(Hits(at), std::vector<std::string>{}) << "its parent deactivated";
+    elsewhere.SetActive(true);
+    place.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(Hits({-20.0f, 5.0f}), std::vector<std::string>{"box"}) << "moved while inactive, then active";
+    engine::Object::DestroyImmediate(&box.GetGameObject());
+    EXPECT_EQ(Hits({-20.0f, 5.0f}), std::vector<std::string>{}) << "destroyed";
+    EXPECT_EQ(Hits({10.5f, 10.5f}), std::vector<std::string>{"still"});
+}
+
+// Random scenes of shapes under moving, rotating, sorted parents answer as a
+// test of every collider would, before and after many changes.
+TEST_F(Physics2DTest, AnswersEqualATestOfEveryColliderThroughManyChanges)
+{
+    engine::Random::Seed(20261228);
+    const char* layers[] = {"Default", "Map", "Top"};
+    std::vector<GameObject*> parents;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& parent = GameObject::Create("parent" + std::to_string(i), i % 3 == 0 || parents.empty() ? nullptr : parents.back());
+        parent.GetTransform().SetLocalPosition({engine::Random::Range(-20, 20), engine::Random::Range(-20, 20), engine::Random::Range(-2, 2)});
+        if (i % 4 == 1) {
+            parent.AddComponent<engine::SortingGroup>().SetSortingOrder(engine::Random::Index(3));
+        }
+        parents.push_back(&parent);
+    }
+    std::vector<Collider2D*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& object = GameObject::Create("shape" + std::to_string(i), parents[static_cast<std::size_t>(engine::Random::Index(12))]);
+        object.GetTransform().SetLocalPosition({engine::Random::Range(-15, 15), engine::Random::Range(-15, 15), engine::Random::Range(-3, 3)});
+        object.GetTransform().SetLocalRotation(engine::Random::Range(0, 360));
+        if (engine::Random::Index(3) > 0) {
+            auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+            renderer.SetSortingLayerName(layers[engine::Random::Index(3)]);
+            renderer.SetSortingOrder(engine::Random::Index(3));
+        }
+        for (int shape = 0; shape <= engine::Random::Index(2); ++shape) {
+            switch (engine::Random::Index(3)) {
+            case 0:
+                object.AddComponent<BoxCollider2D>().SetSize({engine::Random::Range(0.5f, 6), engine::Random::Range(0.5f, 6)});
+                break;
+            case 1:
+                object.AddComponent<engine::CircleCollider2D>().SetRadius(engine::Random::Range(0.2f, 3));
+                break;
+            default:
+                object.AddComponent<engine::PolygonCollider2D>().SetPoints({{0, 0}, {3, 0}, {0, engine::Random::Range(1, 4)}});
+            }
+            colliders.push_back(object.GetComponents<Collider2D>().back());
+        }
+    }
+    auto expectSameAnswers = [](const char* stage) {
+        for (int i = 0; i < 150; ++i) {
+            const Vector2 point{engine::Random::Range(-45, 45), engine::Random::Range(-45, 45)};
+            ASSERT_EQ(Names(Physics2D::OverlapPointAll(point)), Names(EveryColliderTested(point)))
+                << stage << " at " << point.x << "," << point.y;
+        }
+    };
+    expectSameAnswers("as built");
+
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            Collider2D& collider = *colliders[static_cast<std::size_t>(engine::Random::Index(static_cast<int>(colliders.size())))];
+            engine::Transform& place = collider.GetTransform();
+            switch (engine::Random::Index(6)) {
+            case 0:
+                place.SetLocalPosition(place.LocalPosition() + Vector3{engine::Random::Range(-8, 8), engine::Random::Range(-8, 8), 0});
+                break;
+            case 1:
+                collider.SetEnabled(!collider.Enabled());
+                break;
+            case 2:
+                collider.GetGameObject().SetParent(parents[static_cast<std::size_t>(engine::Random::Index(12))], engine::Random::Index(2) == 0);
+                break;
+            case 3:
+                collider.SetOffset({engine::Random::Range(-2, 2), engine::Random::Range(-2, 2)});
+                break;
+            case 4:
+                place.SetLocalScale({engine::Random::Range(0.5f, 2), engine::Random::Range(0.5f, 2), 1});
+                break;
+            default:
+                place.SetLocalPosition({place.LocalPosition().x, place.LocalPosition().y, engine::Random::Range(-3, 3)});
+            }
+        }
+        GameObject& parent = *parents[static_cast<std::size_t>(engine::Random::Index(12))];
+        parent.GetTransform().SetLocalRotation(engine::Random::Range(0, 360));
+        parents[static_cast<std::size_t>(engine::Random::Index(12))]->SetActive(round % 2 == 0);
+        expectSameAnswers(("after round " + std::to_string(round)).c_str());
+    }
+}
+
+} // namespace
