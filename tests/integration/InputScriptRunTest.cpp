@@ -15,6 +15,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,34 @@ TEST_F(InputScriptRunTest, TheFarmIsShownWithItsHud)
 }
 
 // The mill (object 2) stands on cells 25..27 × 71..73 of the sample farm.
+// A HUD button is tinted while pressed; once the window it opened is closed it
+// shows the colour it had before the tap.
+TEST_F(InputScriptRunTest, AButtonWhoseWindowClosedShowsItsColourAgain)
+{
+    struct Case {
+        std::string Button;
+        // Pixels of the button clear of its caption, badge and hint.
+        std::vector<std::pair<int, int>> Points;
+    };
+    const std::vector<Case> cases{
+        {"shopButton", {{1188, 690}, {1250, 690}}},
+        {"btnSettings", {{1197, 216}, {1262, 216}}},
+    };
+    for (const Case& item : cases) {
+        const auto before = Folder() / (item.Button + " before.png");
+        const auto after = Folder() / (item.Button + " after.png");
+        Run run = Play("wait-loaded\nwait 1\nscreenshot " + before.string() + "\ntap-ui " + item.Button +
+            "\nwait 1\nkey Escape\nwait 1\nscreenshot " + after.string() + "\nquit\n");
+        ASSERT_EQ(run.Status, 0) << item.Button << run.Output;
+        render_test::Image was(before);
+        render_test::Image is(after);
+        ASSERT_TRUE(was.Loaded() && is.Loaded()) << item.Button;
+        for (const auto& [x, y] : item.Points) {
+            EXPECT_EQ(is.At(x, y), was.At(x, y)) << item.Button << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(InputScriptRunTest, ATapOnACellReachesTheMapObjectStandingThere)
 {
     Run run = Play("wait-loaded\ntap-cell 26 72\nwait 0.2\nquit\n", "30", "--log-level debug");
