@@ -31,7 +31,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    static constexpr float MinLabelPixels = 9.0f;
+    static constexpr float MinLabelPixels = 14.0f;
 
     // Clears, draws the scene and the UI, and finishes the frame.
     void DrawFrame(Color clear = Color::Black());

@@ -61,7 +61,7 @@ engine::Color Shade(engine::Color color, float factor)
 
 // How far the shape rises above its footprint: a building by its smaller side,
 // so a big house stands taller than a shed.
-float RiseOf(const IsoGrid& grid, IsoCell footprint, MapPlaceholders::Shape form)
+float PlaceholderRiseOf(const IsoGrid& grid, IsoCell footprint, MapPlaceholders::Shape form)
 {
     const float cell = grid.CellSize().y;
     const auto side = static_cast<float>(std::max(std::min(footprint.x, footprint.y), 1));
@@ -75,9 +75,9 @@ float RiseOf(const IsoGrid& grid, IsoCell footprint, MapPlaceholders::Shape form
     return cell;
 }
 
-using PolygonList = std::vector<engine::Renderable::Polygon>;
+using PlaceholderPolygons = std::vector<engine::Renderable::Polygon>;
 
-void AddBlock(PolygonList& polygons, const BlockCorners& base, float rise, engine::Color body)
+void AddPlaceholderBlock(PlaceholderPolygons& polygons, const BlockCorners& base, float rise, engine::Color body)
 {
     const engine::Vector2 lift{0, rise};
     polygons.push_back({{base.Left, base.Bottom, base.Bottom + lift, base.Left + lift}, Shade(body, 0.75f)});
@@ -86,14 +86,14 @@ void AddBlock(PolygonList& polygons, const BlockCorners& base, float rise, engin
 }
 
 // The footprint shrunk about its centre.
-BlockCorners Shrunk(const BlockCorners& base, float factor)
+BlockCorners ShrunkFootprint(const BlockCorners& base, float factor)
 {
     const engine::Vector2 centre = (base.Top + base.Bottom) / 2.0f;
     auto toward = [&](engine::Vector2 point) { return centre + (point - centre) * factor; };
     return {toward(base.Top), toward(base.Left), toward(base.Right), toward(base.Bottom)};
 }
 
-engine::Renderable::Polygon Ellipse(engine::Vector2 centre, engine::Vector2 radii, engine::Color fill)
+engine::Renderable::Polygon PlaceholderEllipse(engine::Vector2 centre, engine::Vector2 radii, engine::Color fill)
 {
     constexpr int Points = 16;
     engine::Renderable::Polygon polygon{{}, fill};
@@ -104,35 +104,35 @@ engine::Renderable::Polygon Ellipse(engine::Vector2 centre, engine::Vector2 radi
     return polygon;
 }
 
-void AddFlat(PolygonList& polygons, const BlockCorners& base, engine::Color body)
+void AddPlaceholderFlat(PlaceholderPolygons& polygons, const BlockCorners& base, engine::Color body)
 {
     polygons.push_back({{base.Top, base.Left, base.Bottom, base.Right}, Shade(body, 0.8f)});
-    const BlockCorners inner = Shrunk(base, 0.86f);
+    const BlockCorners inner = ShrunkFootprint(base, 0.86f);
     polygons.push_back({{inner.Top, inner.Left, inner.Bottom, inner.Right}, body});
 }
 
-void AddTree(PolygonList& polygons, const IsoGrid& grid, const BlockCorners& base, float rise, engine::Color crown)
+void AddPlaceholderTree(PlaceholderPolygons& polygons, const IsoGrid& grid, const BlockCorners& base, float rise, engine::Color crown)
 {
     const float cell = grid.CellSize().y;
-    AddBlock(polygons, Shrunk(base, 0.22f), rise * 0.45f, {0.45f, 0.30f, 0.17f, 1});
+    AddPlaceholderBlock(polygons, ShrunkFootprint(base, 0.22f), rise * 0.45f, {0.45f, 0.30f, 0.17f, 1});
     const engine::Vector2 centre = (base.Top + base.Bottom) / 2.0f;
     const float width = std::abs(base.Right.x - base.Left.x);
     const engine::Vector2 radii{width * 0.36f, std::max(rise * 0.32f, cell * 0.4f)};
-    polygons.push_back(Ellipse(centre + engine::Vector2{0, rise - radii.y}, radii, crown));
+    polygons.push_back(PlaceholderEllipse(centre + engine::Vector2{0, rise - radii.y}, radii, crown));
 }
 
-void AddFigure(PolygonList& polygons, const IsoGrid& grid, const BlockCorners& base, float rise, engine::Color body)
+void AddPlaceholderFigure(PlaceholderPolygons& polygons, const IsoGrid& grid, const BlockCorners& base, float rise, engine::Color body)
 {
     const engine::Vector2 feet = (base.Top + base.Bottom) / 2.0f;
     const float cell = grid.CellSize().y;
     const engine::Vector2 bodyRadii{cell * 0.3f, rise * 0.3f};
-    polygons.push_back(Ellipse(feet, {cell * 0.28f, cell * 0.1f}, {0, 0, 0, 0.25f}));
-    polygons.push_back(Ellipse(feet + engine::Vector2{0, bodyRadii.y}, bodyRadii, body));
+    polygons.push_back(PlaceholderEllipse(feet, {cell * 0.28f, cell * 0.1f}, {0, 0, 0, 0.25f}));
+    polygons.push_back(PlaceholderEllipse(feet + engine::Vector2{0, bodyRadii.y}, bodyRadii, body));
     const float head = rise * 0.2f;
-    polygons.push_back(Ellipse(feet + engine::Vector2{0, rise - head}, {head, head}, Shade(body, 0.92f)));
+    polygons.push_back(PlaceholderEllipse(feet + engine::Vector2{0, rise - head}, {head, head}, Shade(body, 0.92f)));
 }
 
-engine::Color BodyOf(MapPlaceholders::Shape form, std::string_view type)
+engine::Color PlaceholderBodyOf(MapPlaceholders::Shape form, std::string_view type)
 {
     if (type == EntityType::ROAD) {
         return {0.70f, 0.68f, 0.62f, 1};
@@ -157,7 +157,7 @@ engine::Color BodyOf(MapPlaceholders::Shape form, std::string_view type)
 }
 
 // Ready once any crop is ripe, growing while one grows, else bare.
-engine::Color FieldColor(const UserMapObject& object)
+engine::Color FieldColorByStage(const UserMapObject& object)
 {
     const auto* field = dynamic_cast<const UserMapObjectProduction*>(&object);
     if (field == nullptr) {
@@ -233,24 +233,25 @@ MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object)
 {
     const Entity* entity = object.Entity.get();
     if (entity == nullptr) {
-        return {Shape::Figure, BodyOf(Shape::Figure, ""), ""};
+        return {Shape::Figure, PlaceholderBodyOf(Shape::Figure, ""), ""};
     }
     const Shape form = ShapeOf(entity->Type);
-    const engine::Color body = entity->Type == EntityType::FIELD ? FieldColor(object) : BodyOf(form, entity->Type);
-    return {form, body, entity->Name()};
+    const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(form, entity->Type);
+    // An object that stands for no catalogue entity has no name to look up.
+    return {form, body, entity->Id != 0 ? entity->Name() : entity->ModelId};
 }
 
 void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look)
 {
     const BlockCorners base = CornersOf(grid, size);
-    const float rise = RiseOf(grid, size, look.Form);
+    const float rise = PlaceholderRiseOf(grid, size, look.Form);
     renderer.Polygons.clear();
     switch (look.Form) {
-    case Shape::Flat: AddFlat(renderer.Polygons, base, look.Body); break;
+    case Shape::Flat: AddPlaceholderFlat(renderer.Polygons, base, look.Body); break;
     case Shape::Box:
-    case Shape::Low: AddBlock(renderer.Polygons, base, rise, look.Body); break;
-    case Shape::Tree: AddTree(renderer.Polygons, grid, base, rise, look.Body); break;
-    case Shape::Figure: AddFigure(renderer.Polygons, grid, base, rise, look.Body); break;
+    case Shape::Low: AddPlaceholderBlock(renderer.Polygons, base, rise, look.Body); break;
+    case Shape::Tree: AddPlaceholderTree(renderer.Polygons, grid, base, rise, look.Body); break;
+    case Shape::Figure: AddPlaceholderFigure(renderer.Polygons, grid, base, rise, look.Body); break;
     }
     renderer.Label = look.Label;
     renderer.LabelSize = grid.CellSize().y * 0.45f;

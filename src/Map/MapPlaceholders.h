@@ -55,8 +55,8 @@ public:
 
     // The painted cells of the tile map, relative to the renderer's object.
     static void FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid);
-    // The look of a model object: its entity's kind and localised name; a
-    // figure labelled with the model id when it has no entity.
+    // The look of a model object: its entity's kind and localised name (the
+    // model id for a stand-in entity); a figure when it has no entity.
     static Look LookOf(const UserMapObject& object);
     static Shape ShapeOf(const std::string& entityType);
     // The shape on the footprint whose top corner is the object's pivot, its

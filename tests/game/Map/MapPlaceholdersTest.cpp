@@ -4,7 +4,9 @@
 #include "Map/MapPlaceholders.h"
 
 #include "IsoEngine/IsoGrid.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityType.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ShapeRenderer.h"
@@ -18,7 +20,7 @@ namespace {
 
 using Shape = MapPlaceholders::Shape;
 
-float Highest(const engine::ShapeRenderer& renderer)
+float HighestPoint(const engine::ShapeRenderer& renderer)
 {
     float top = -1e9f;
     for (const auto& polygon : renderer.Polygons) {
@@ -35,7 +37,7 @@ protected:
     float Rise(Shape form, IsoCell size)
     {
         MapPlaceholders::Fill(Renderer(), _grid, size, {form, {1, 1, 1, 1}, "Name"});
-        return Highest(Renderer());
+        return HighestPoint(Renderer());
     }
     engine::ShapeRenderer& Renderer() { return *_renderer; }
 
@@ -88,6 +90,23 @@ TEST_F(MapPlaceholdersTest, TheLabelStandsAboveTheShape)
         EXPECT_EQ(Renderer().Label, "Name");
         EXPECT_GT(Renderer().LabelPoint.y - Renderer().LabelSize / 2, rise) << static_cast<int>(form);
     }
+}
+
+// A field without a crop is bare soil; an object standing for no catalogue
+// entity keeps its model id as its name, with no name key to look up.
+TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
+{
+    auto fieldEntity = Entity::GetFake("Field");
+    fieldEntity->Id = 200;
+    fieldEntity->Type = std::string(EntityType::FIELD);
+    const auto field = MapPlaceholders::LookOf(UserMapObject(1, fieldEntity, nullptr));
+    EXPECT_EQ(field.Form, Shape::Flat);
+    EXPECT_EQ(field.Body, MapPlaceholders::BareField);
+    EXPECT_EQ(field.Label, "entity_200") << "the name key, as no texts are loaded here";
+
+    const auto car = MapPlaceholders::LookOf(UserMapObject(2, Entity::GetFake("order_car"), nullptr));
+    EXPECT_EQ(car.Form, Shape::Box);
+    EXPECT_EQ(car.Label, "order_car");
 }
 
 } // namespace
