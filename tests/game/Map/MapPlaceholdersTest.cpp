@@ -6,6 +6,10 @@
 #include "IsoEngine/IsoGrid.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityType.h"
+#include "Core/GameTime.h"
+#include "Static/Contracts/Contract.h"
+#include "User/Map/Production/UserMapObjectField.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
 
 #include "engine/scene/GameObject.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,6 +34,14 @@ float HighestPoint(const engine::ShapeRenderer& renderer)
         }
     }
     return top;
+}
+
+std::shared_ptr<Entity> FieldEntity()
+{
+    auto entity = Entity::GetFake("Field");
+    entity->Id = 200;
+    entity->Type = std::string(EntityType::FIELD);
+    return entity;
 }
 
 class MapPlaceholdersTest : public ::testing::Test {
@@ -92,14 +105,26 @@ TEST_F(MapPlaceholdersTest, TheLabelStandsAboveTheShape)
     }
 }
 
+// A field's colour follows its crop: bare without one, green while it grows,
+// golden once ripe.
+TEST_F(MapPlaceholdersTest, AFieldIsColouredByTheStageOfItsCrop)
+{
+    UserMapObjectField field(1, FieldEntity(), nullptr);
+    auto slot = std::make_shared<UserMapObjectSlot>(1, field);
+    field.Slots.push_back(slot);
+    EXPECT_EQ(MapPlaceholders::LookOf(field).Body, MapPlaceholders::BareField);
+    const auto wheat = std::make_shared<Contract>();
+    slot->Update(wheat, GameTime::Now() + 60);
+    EXPECT_EQ(MapPlaceholders::LookOf(field).Body, MapPlaceholders::GrowingField);
+    slot->Update(wheat, GameTime::Now() - 1);
+    EXPECT_EQ(MapPlaceholders::LookOf(field).Body, MapPlaceholders::ReadyField);
+}
+
 // A field without a crop is bare soil; an object standing for no catalogue
 // entity keeps its model id as its name, with no name key to look up.
 TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
 {
-    auto fieldEntity = Entity::GetFake("Field");
-    fieldEntity->Id = 200;
-    fieldEntity->Type = std::string(EntityType::FIELD);
-    const auto field = MapPlaceholders::LookOf(UserMapObject(1, fieldEntity, nullptr));
+    const auto field = MapPlaceholders::LookOf(UserMapObject(1, FieldEntity(), nullptr));
     EXPECT_EQ(field.Form, Shape::Flat);
     EXPECT_EQ(field.Body, MapPlaceholders::BareField);
     EXPECT_EQ(field.Label, "entity_200") << "the name key, as no texts are loaded here";
