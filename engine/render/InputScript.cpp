@@ -200,6 +200,8 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
         {"tap-ui", {InputScriptCommandKind::TapUi, ReadRest}},
         {"drag", {InputScriptCommandKind::Drag, ReadDrag<&ScriptLine::Point>}},
         {"drag-cells", {InputScriptCommandKind::DragCells, ReadDrag<&ScriptLine::CellPoint>}},
+        // Two fingers on a level line about the point, their distance going from one width to the other.
+        {"pinch", {InputScriptCommandKind::Pinch, ReadDrag<&ScriptLine::Point>}},
         {"key", {InputScriptCommandKind::Key, ReadKey}},
         {"screenshot", {InputScriptCommandKind::Screenshot, ReadRest}},
         {"quit", {InputScriptCommandKind::Quit, ReadNothing}},

@@ -20,6 +20,7 @@ enum class InputScriptCommandKind {
     TapUi,
     Drag,
     DragCells,
+    Pinch,
     Key,
     Screenshot,
     Quit,
@@ -32,9 +33,10 @@ struct InputScriptCommand {
     std::string Name;
     // Where a pointer command starts: a screen point, or a cell for the cell commands.
     Vector2 From;
-    // Where a drag ends, in the same space as From.
+    // Where a drag ends, in the same space as From; for a pinch, the distance
+    // between its two fingers at the start and at the end, in pixels.
     Vector2 To;
-    // How long a wait or a drag takes.
+    // How long a wait, a drag or a pinch takes.
     double Seconds = 0;
     // A key command's key code and whether it is the platform's back key.
     std::int32_t KeyCode = 0;

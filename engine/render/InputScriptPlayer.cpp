@@ -89,6 +89,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::TapUi: return PlayTap(command);
     case InputScriptCommandKind::Drag:
     case InputScriptCommandKind::DragCells: return PlayDrag(command, now);
+    case InputScriptCommandKind::Pinch: return PlayPinch(command, now);
     case InputScriptCommandKind::Key: return PlayKey(command);
     case InputScriptCommandKind::Screenshot: return PlayScreenshot(command);
     case InputScriptCommandKind::Quit: _application.Quit(); return Outcome::Ended;
@@ -135,6 +136,33 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayDrag(const InputScriptCommand&
     }
     Send(InputEventType::MouseMove, _end);
     Send(InputEventType::MouseUp, _end);
+    return Outcome::DoneSent;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayPinch(const InputScriptCommand& command, double now)
+{
+    const Vector2 centre = command.From;
+    auto sendFingers = [&](InputEventType type, float distance) {
+        for (const std::int64_t finger : {1, 2}) {
+            const float side = finger == 1 ? -0.5f : 0.5f;
+            InputEvent event;
+            event.Type = type;
+            event.FingerId = finger;
+            event.Position = OnScreen(command, centre + Vector2{side * distance, 0});
+            _renderer.PushEvent(event);
+        }
+    };
+    if (_step++ == 0) {
+        sendFingers(InputEventType::TouchDown, command.To.x);
+        return Outcome::Pending;
+    }
+    if (!Time::Reached(now, *_startTime + command.Seconds)) {
+        auto done = static_cast<float>((now - *_startTime) / command.Seconds);
+        sendFingers(InputEventType::TouchMove, command.To.x + (command.To.y - command.To.x) * done);
+        return Outcome::Pending;
+    }
+    sendFingers(InputEventType::TouchMove, command.To.y);
+    sendFingers(InputEventType::TouchUp, command.To.y);
     return Outcome::DoneSent;
 }
 

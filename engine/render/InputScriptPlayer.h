@@ -52,6 +52,8 @@ private:
     Outcome PlayWaitLoaded(const InputScriptCommand& command);
     Outcome PlayTap(const InputScriptCommand& command);
     Outcome PlayDrag(const InputScriptCommand& command, double now);
+    // Two touches moving apart or together about the point.
+    Outcome PlayPinch(const InputScriptCommand& command, double now);
     Outcome PlayKey(const InputScriptCommand& command);
     Outcome PlayScreenshot(const InputScriptCommand& command);
     // The command's start and end on screen; fails the script when they cannot be found.

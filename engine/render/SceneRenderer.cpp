@@ -8,6 +8,7 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -84,8 +85,28 @@ void SceneRenderer::DrawScene()
     if (Camera::Main() == nullptr) {
         return;
     }
+    _labels.clear();
     for (const Renderable& sprite : SceneManager::CollectRenderables()) {
         DrawSprite(sprite);
+    }
+    DrawLabels();
+}
+
+void SceneRenderer::DrawLabels()
+{
+    std::vector<std::pair<const Label*, Rect>> drawn;
+    for (const Label& label : _labels) {
+        const Vector2 measured = _renderer.MeasureText(label.Text, label.Size);
+        const Rect box{label.Top.x - measured.x / 2, label.Top.y, measured.x, measured.y};
+        const bool repeated = std::any_of(drawn.begin(), drawn.end(), [&](const auto& other) {
+            const Rect overlap = Intersect(other.second, box);
+            return other.first->Text == label.Text && overlap.width > 0 && overlap.height > 0;
+        });
+        if (repeated) {
+            continue;
+        }
+        _renderer.DrawText(label.Text, label.Top, label.Size, Color::White(), TextAlign::Center);
+        drawn.emplace_back(&label, box);
     }
 }
 
@@ -132,7 +153,9 @@ void SceneRenderer::DrawShape(const Renderable& shape)
     if (!shape.Label.empty()) {
         const Vector2 base = toOutput(shape.LabelPoint);
         const float size = toOutput({0, 0}).y - toOutput({0, shape.LabelSize}).y;
-        _renderer.DrawText(shape.Label, Vector2{base.x, base.y - size / 2}, size, Color::White(), TextAlign::Center);
+        if (size >= MinLabelPixels) {
+            _labels.push_back({shape.Label, Vector2{base.x, base.y - size / 2}, size});
+        }
     }
 }
 

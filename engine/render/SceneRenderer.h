@@ -4,12 +4,19 @@
 // While it lives, UI texts are measured with the renderer's font, so layouts
 // size texts as they are drawn.
 //
-// Shapes (placeholders of missing art) are filled polygons with a label.
+// Shapes (placeholders of missing art) are filled polygons with a label. The
+// labels go on top once every shape is drawn, so no shape hides one; a label
+// smaller on screen than MinLabelPixels (the camera zoomed far out) is left
+// out, and the same text over one already drawn is drawn once.
 // The renderer draws pictures whole, so a sprite only partly inside a UI mask
 // is drawn unclipped (one wholly outside is left out); plain colour boxes are
 // clipped exactly. The grey material is shown as a darkened tint.
 
 #include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +31,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    static constexpr float MinLabelPixels = 14.0f;
+
     // Clears, draws the scene and the UI, and finishes the frame.
     void DrawFrame(Color clear = Color::Black());
     // Without a main camera there is no scene to see and nothing is drawn.
@@ -34,10 +43,19 @@ private:
     void DrawSprite(const Renderable& sprite);
     // A picture that does not exist: its polygons and its label.
     void DrawShape(const Renderable& shape);
+    void DrawLabels();
     void DrawImage(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
 
+    struct Label {
+        std::string Text;
+        // The label's top centre, in output pixels.
+        Vector2 Top;
+        float Size = 0;
+    };
+
     Renderer& _renderer;
+    std::vector<Label> _labels;
 };
 
 } // namespace engine

@@ -358,7 +358,8 @@ void MapObject::ShowPlaceholder()
         _placeholderCollider = &GetGameObject().AddComponent<engine::PolygonCollider2D>();
     }
     const IsoGrid& grid = container->TileMatrix->Grid();
-    MapPlaceholders::FillBlock(*_placeholder, grid, Size, UserMapObject->Entity->ModelId);
+    const MapPlaceholders::Look look = MapPlaceholders::LookOf(*UserMapObject);
+    MapPlaceholders::Fill(*_placeholder, grid, Size, look);
     // The collider turns with the node, which a rotated object mirrors.
     std::vector<engine::Vector2> outline = MapPlaceholders::BlockOutline(grid, Size);
     if (GetTransform().LocalScale().x < 0) {
@@ -369,6 +370,13 @@ void MapObject::ShowPlaceholder()
     _placeholderCollider->SetPoints(std::move(outline));
     _placeholder->SetEnabled(Content() == nullptr);
     _placeholderCollider->SetEnabled(Content() == nullptr);
+}
+
+void MapObject::RefreshPlaceholder()
+{
+    if (_placeholder != nullptr && Content() == nullptr) {
+        ShowPlaceholder();
+    }
 }
 
 void MapObject::UpdateAfterContent()

@@ -152,6 +152,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Draws the placeholder again when the object's state changed what it shows.
+    void RefreshPlaceholder();
 
 private:
     // The tap bounce and sound, then each live component until one answers false.

@@ -2,13 +2,22 @@
 
 #include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/TileBase.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityType.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/core/Color.h"
+#include "engine/scene/Renderable.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/Tilemap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -33,24 +42,135 @@ struct BlockCorners {
     engine::Vector2 Left;
     engine::Vector2 Right;
     engine::Vector2 Bottom;
-    engine::Vector2 Lift;
 };
 
-// The footprint's diamond below the pivot and the block's height; an entity
-// without a size still shows one cell.
+// The footprint's diamond below the pivot; an entity without a size still shows one cell.
 BlockCorners CornersOf(const IsoGrid& grid, IsoCell footprint)
 {
     const IsoCell size{std::max(footprint.x, 1), std::max(footprint.y, 1)};
     const engine::Vector2 half = grid.CellSize() / 2.0f;
     const auto sx = static_cast<float>(size.x);
     const auto sy = static_cast<float>(size.y);
-    return {{0, 0}, {-sx * half.x, -sx * half.y}, {sy * half.x, -sy * half.y}, {(sy - sx) * half.x, -(sx + sy) * half.y},
-        {0, static_cast<float>(std::min(size.x, size.y)) * half.y * 2.2f}};
+    return {{0, 0}, {-sx * half.x, -sx * half.y}, {sy * half.x, -sy * half.y}, {(sy - sx) * half.x, -(sx + sy) * half.y}};
 }
 
 engine::Color Shade(engine::Color color, float factor)
 {
     return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+// How far the shape rises above its footprint: a building by its smaller side,
+// so a big house stands taller than a shed.
+float PlaceholderRiseOf(const IsoGrid& grid, IsoCell footprint, MapPlaceholders::Shape form)
+{
+    const float cell = grid.CellSize().y;
+    const auto side = static_cast<float>(std::max(std::min(footprint.x, footprint.y), 1));
+    switch (form) {
+    case MapPlaceholders::Shape::Flat: return 0;
+    case MapPlaceholders::Shape::Box: return cell * (0.6f + 0.5f * side);
+    case MapPlaceholders::Shape::Low: return cell * 0.3f;
+    case MapPlaceholders::Shape::Tree: return cell * (1.1f + 0.6f * side);
+    case MapPlaceholders::Shape::Figure: return cell * 0.75f;
+    }
+    return cell;
+}
+
+using PlaceholderPolygons = std::vector<engine::Renderable::Polygon>;
+
+void AddPlaceholderBlock(PlaceholderPolygons& polygons, const BlockCorners& base, float rise, engine::Color body)
+{
+    const engine::Vector2 lift{0, rise};
+    polygons.push_back({{base.Left, base.Bottom, base.Bottom + lift, base.Left + lift}, Shade(body, 0.75f)});
+    polygons.push_back({{base.Bottom, base.Right, base.Right + lift, base.Bottom + lift}, Shade(body, 0.6f)});
+    polygons.push_back({{base.Top + lift, base.Left + lift, base.Bottom + lift, base.Right + lift}, body});
+}
+
+// The footprint shrunk about its centre.
+BlockCorners ShrunkFootprint(const BlockCorners& base, float factor)
+{
+    const engine::Vector2 centre = (base.Top + base.Bottom) / 2.0f;
+    auto toward = [&](engine::Vector2 point) { return centre + (point - centre) * factor; };
+    return {toward(base.Top), toward(base.Left), toward(base.Right), toward(base.Bottom)};
+}
+
+engine::Renderable::Polygon PlaceholderEllipse(engine::Vector2 centre, engine::Vector2 radii, engine::Color fill)
+{
+    constexpr int Points = 16;
+    engine::Renderable::Polygon polygon{{}, fill};
+    for (int index = 0; index < Points; ++index) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(index) / Points;
+        polygon.Points.push_back(centre + engine::Vector2{radii.x * std::cos(angle), radii.y * std::sin(angle)});
+    }
+    return polygon;
+}
+
+void AddPlaceholderFlat(PlaceholderPolygons& polygons, const BlockCorners& base, engine::Color body)
+{
+    polygons.push_back({{base.Top, base.Left, base.Bottom, base.Right}, Shade(body, 0.8f)});
+    const BlockCorners inner = ShrunkFootprint(base, 0.86f);
+    polygons.push_back({{inner.Top, inner.Left, inner.Bottom, inner.Right}, body});
+}
+
+void AddPlaceholderTree(PlaceholderPolygons& polygons, const IsoGrid& grid, const BlockCorners& base, float rise, engine::Color crown)
+{
+    const float cell = grid.CellSize().y;
+    AddPlaceholderBlock(polygons, ShrunkFootprint(base, 0.22f), rise * 0.45f, {0.45f, 0.30f, 0.17f, 1});
+    const engine::Vector2 centre = (base.Top + base.Bottom) / 2.0f;
+    const float width = std::abs(base.Right.x - base.Left.x);
+    const engine::Vector2 radii{width * 0.36f, std::max(rise * 0.32f, cell * 0.4f)};
+    polygons.push_back(PlaceholderEllipse(centre + engine::Vector2{0, rise - radii.y}, radii, crown));
+}
+
+void AddPlaceholderFigure(PlaceholderPolygons& polygons, const IsoGrid& grid, const BlockCorners& base, float rise, engine::Color body)
+{
+    const engine::Vector2 feet = (base.Top + base.Bottom) / 2.0f;
+    const float cell = grid.CellSize().y;
+    const engine::Vector2 bodyRadii{cell * 0.3f, rise * 0.3f};
+    polygons.push_back(PlaceholderEllipse(feet, {cell * 0.28f, cell * 0.1f}, {0, 0, 0, 0.25f}));
+    polygons.push_back(PlaceholderEllipse(feet + engine::Vector2{0, bodyRadii.y}, bodyRadii, body));
+    const float head = rise * 0.2f;
+    polygons.push_back(PlaceholderEllipse(feet + engine::Vector2{0, rise - head}, {head, head}, Shade(body, 0.92f)));
+}
+
+engine::Color PlaceholderBodyOf(MapPlaceholders::Shape form, std::string_view type)
+{
+    if (type == EntityType::ROAD) {
+        return {0.70f, 0.68f, 0.62f, 1};
+    }
+    if (type == EntityType::SILO || type == EntityType::SHED) {
+        return {0.72f, 0.36f, 0.30f, 1};
+    }
+    if (type == EntityType::COTE) {
+        return {0.80f, 0.70f, 0.48f, 1};
+    }
+    if (type == EntityType::PRESET) {
+        return {0.62f, 0.62f, 0.64f, 1};
+    }
+    switch (form) {
+    case MapPlaceholders::Shape::Flat: return {0.48f, 0.56f, 0.30f, 1};
+    case MapPlaceholders::Shape::Low: return {0.66f, 0.50f, 0.32f, 1};
+    case MapPlaceholders::Shape::Tree: return {0.30f, 0.60f, 0.25f, 1};
+    case MapPlaceholders::Shape::Figure: return MapPlaceholders::PetBody;
+    case MapPlaceholders::Shape::Box: break;
+    }
+    return {0.80f, 0.62f, 0.42f, 1};
+}
+
+// Ready once any crop is ripe, growing while one grows, else bare.
+engine::Color FieldColorByStage(const UserMapObject& object)
+{
+    const auto* field = dynamic_cast<const UserMapObjectProduction*>(&object);
+    if (field == nullptr) {
+        return MapPlaceholders::BareField;
+    }
+    bool growing = false;
+    for (const auto& slot : field->Slots) {
+        if (slot != nullptr && slot->IsReady()) {
+            return MapPlaceholders::ReadyField;
+        }
+        growing = growing || (slot != nullptr && slot->IsRunning());
+    }
+    return growing ? MapPlaceholders::GrowingField : MapPlaceholders::BareField;
 }
 
 } // namespace
@@ -78,22 +198,70 @@ void MapPlaceholders::FillGround(engine::ShapeRenderer& renderer, const engine::
     }
 }
 
-void MapPlaceholders::FillBlock(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const std::string& label)
+MapPlaceholders::Shape MapPlaceholders::ShapeOf(const std::string& entityType)
 {
-    const auto [top, left, right, bottom, lift] = CornersOf(grid, size);
-    const engine::Color body{0.80f, 0.62f, 0.42f, 1};
-    renderer.Polygons = {
-        {{left, bottom, bottom + lift, left + lift}, Shade(body, 0.75f)},
-        {{bottom, right, right + lift, bottom + lift}, Shade(body, 0.6f)},
-        {{top + lift, left + lift, bottom + lift, right + lift}, body},
+    static const std::map<std::string, Shape, std::less<>> shapes{
+        {std::string(EntityType::FIELD), Shape::Flat},
+        {std::string(EntityType::ROAD), Shape::Flat},
+        {std::string(EntityType::BORDER), Shape::Flat},
+        {std::string(EntityType::ISLAND), Shape::Flat},
+        {std::string(EntityType::LOCATION), Shape::Flat},
+        {std::string(EntityType::TRUFFEL_GLADE), Shape::Flat},
+        {std::string(EntityType::MUSHROOM_GLADE), Shape::Flat},
+        // An animal house is a pen its animals are seen standing in.
+        {std::string(EntityType::COTE), Shape::Low},
+        {std::string(EntityType::DECOR), Shape::Low},
+        {std::string(EntityType::PAY_DECOR), Shape::Low},
+        {std::string(EntityType::PRESET), Shape::Low},
+        {std::string(EntityType::REWARD_BOX), Shape::Low},
+        {std::string(EntityType::BEAGLE_CHEST), Shape::Low},
+        {std::string(EntityType::FRUIT_TREE), Shape::Tree},
+        {std::string(EntityType::BUSH), Shape::Tree},
+        {std::string(EntityType::BEE_HIVE_TREE), Shape::Tree},
+        {std::string(EntityType::HONEY_FLOWER), Shape::Tree},
+        {std::string(EntityType::PEANUT_BUSH), Shape::Tree},
+        {std::string(EntityType::WISH_TREE), Shape::Tree},
+        {std::string(EntityType::PET), Shape::Figure},
+        {std::string(EntityType::DECOR_PET), Shape::Figure},
+        {std::string(EntityType::BEAGLE), Shape::Figure},
     };
-    renderer.Label = label;
-    renderer.LabelPoint = (top + bottom) / 2.0f + lift;
+    const auto found = shapes.find(entityType);
+    return found != shapes.end() ? found->second : Shape::Box;
+}
+
+MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object)
+{
+    const Entity* entity = object.Entity.get();
+    if (entity == nullptr) {
+        return {Shape::Figure, PlaceholderBodyOf(Shape::Figure, ""), ""};
+    }
+    const Shape form = ShapeOf(entity->Type);
+    const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(form, entity->Type);
+    // An object that stands for no catalogue entity has no name to look up.
+    return {form, body, entity->Id != 0 ? entity->Name() : entity->ModelId};
+}
+
+void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look)
+{
+    const BlockCorners base = CornersOf(grid, size);
+    const float rise = PlaceholderRiseOf(grid, size, look.Form);
+    renderer.Polygons.clear();
+    switch (look.Form) {
+    case Shape::Flat: AddPlaceholderFlat(renderer.Polygons, base, look.Body); break;
+    case Shape::Box:
+    case Shape::Low: AddPlaceholderBlock(renderer.Polygons, base, rise, look.Body); break;
+    case Shape::Tree: AddPlaceholderTree(renderer.Polygons, grid, base, rise, look.Body); break;
+    case Shape::Figure: AddPlaceholderFigure(renderer.Polygons, grid, base, rise, look.Body); break;
+    }
+    renderer.Label = look.Label;
     renderer.LabelSize = grid.CellSize().y * 0.45f;
+    // Centred over the footprint, just clear of the shape's highest point.
+    renderer.LabelPoint = {(base.Top.x + base.Bottom.x) / 2.0f, base.Top.y + rise + renderer.LabelSize * 0.7f};
 }
 
 std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, IsoCell size)
 {
-    const auto [top, left, right, bottom, lift] = CornersOf(grid, size);
-    return {left, bottom, right, right + lift, top + lift, left + lift};
+    const BlockCorners base = CornersOf(grid, size);
+    const engine::Vector2 lift{0, static_cast<float>(std::max(std::min(size.x, size.y), 1)) * grid.CellSize().y * 1.1f};
+    return {base.Left, base.Bottom, base.Right, base.Right + lift, base.Top + lift, base.Left + lift};
 }

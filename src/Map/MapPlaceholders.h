@@ -1,16 +1,19 @@
 #pragma once
 // What the map shows where its art does not exist: the ground's tiles as
-// diamonds coloured by tile kind, and each object as a shaded iso block the
-// size of its footprint with its entity's name on top.
+// diamonds coloured by tile kind, and each object as a shape that reads as
+// what it stands for, chosen from what the catalogue says of its entity (its
+// kind and footprint) and, for a field, the stage of its crop.
 
 #include "IsoEngine/IsoCell.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 
 #include <string>
 #include <vector>
 
 class IsoGrid;
+class UserMapObject;
 
 namespace engine {
 class ShapeRenderer;
@@ -21,13 +24,45 @@ class MapPlaceholders {
 public:
     MapPlaceholders() = delete;
 
+    enum class Shape {
+        // Lies on the ground: fields, roads, expansions, glades.
+        Flat,
+        // A building whose height follows its footprint.
+        Box,
+        // Small decor, rocks and stumps.
+        Low,
+        // A trunk and a crown.
+        Tree,
+        // A small round figure standing on its cell: animals, pets, characters.
+        Figure,
+    };
+
+    struct Look {
+        Shape Form = Shape::Box;
+        engine::Color Body;
+        // Empty for none.
+        std::string Label;
+    };
+
     // Sorting order of the ground, below every object.
     static constexpr int GroundOrder = -1000;
+    // The colours of a field by its crop's stage.
+    static constexpr engine::Color BareField{0.55f, 0.40f, 0.24f, 1};
+    static constexpr engine::Color GrowingField{0.50f, 0.74f, 0.30f, 1};
+    static constexpr engine::Color ReadyField{0.93f, 0.78f, 0.28f, 1};
+    static constexpr engine::Color AnimalBody{0.96f, 0.94f, 0.86f, 1};
+    static constexpr engine::Color PetBody{0.62f, 0.45f, 0.30f, 1};
 
     // The painted cells of the tile map, relative to the renderer's object.
     static void FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid);
-    // A block whose top corner is the object's pivot.
-    static void FillBlock(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const std::string& label);
-    // The block's outline, for picking it.
+    // The look of a model object: its entity's kind and localised name (the
+    // model id for a stand-in entity); a figure when it has no entity.
+    static Look LookOf(const UserMapObject& object);
+    static Shape ShapeOf(const std::string& entityType);
+    // The shape on the footprint whose top corner is the object's pivot, its
+    // label just above it.
+    static void Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look);
+    // Where a tap picks the object: a block on the footprint whatever the shape,
+    // so a flat field or a small figure is as easy to hit as a building.
     static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size);
 };

@@ -3,6 +3,8 @@
 
 #include "integration/DevServerProcess.h"
 
+#include "Map/MapPlaceholders.h"
+
 #include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,69 @@ TEST_F(InputScriptRunTest, TheFarmIsShownWithItsHud)
 }
 
 // The mill (object 2) stands on cells 25..27 × 71..73 of the sample farm.
+// A HUD button is tinted while pressed; once the window it opened is closed it
+// shows the colour it had before the tap.
+// Pixels of the colour inside the box (x, y, width, height) of the picture.
+int CountOfColour(const render_test::Image& image, engine::Color color, int x, int y, int width, int height)
+{
+    using engine::Color;
+    const Color wanted = Color::FromBytes(Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
+    int count = 0;
+    for (int row = y; row < y + height; ++row) {
+        for (int column = x; column < x + width; ++column) {
+            count += image.At(column, row) == wanted ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Without its art the sample farm still reads as a farm: the camera opens on a
+// bare field lying flat, the silo stands as a box, the hens as figures in their
+// pen, each object named; zoomed far out the names give way to the shapes.
+TEST_F(InputScriptRunTest, TheSampleFarmWithoutArtShowsShapesByKindAndTheirNames)
+{
+    const auto close = Folder() / "close.png";
+    const auto afar = Folder() / "afar.png";
+    Run run = Play("wait-loaded\nwait 1\nscreenshot " + close.string() + "\npinch 640 400 500 100 1\nwait 1\nscreenshot " +
+        afar.string() + "\nquit\n");
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    render_test::Image near(close);
+    render_test::Image far(afar);
+    ASSERT_TRUE(near.Loaded() && far.Loaded());
+    const engine::Color white = engine::Color::White();
+    EXPECT_EQ(near.At(700, 540), engine::Color::FromBytes(140, 102, 61)) << "a bare field lies on its cells";
+    EXPECT_GT(CountOfColour(near, MapPlaceholders::AnimalBody, 60, 220, 200, 130), 50) << "the hens stand in their pen";
+    EXPECT_GT(CountOfColour(near, white, 960, 205, 80, 30), 20) << "the silo's name over it";
+    EXPECT_GT(CountOfColour(far, MapPlaceholders::BareField, 600, 360, 260, 120), 2000) << "the fields, smaller";
+    EXPECT_EQ(CountOfColour(far, white, 600, 160, 560, 280), 0) << "no names while zoomed far out";
+}
+
+TEST_F(InputScriptRunTest, AButtonWhoseWindowClosedShowsItsColourAgain)
+{
+    struct Case {
+        std::string Button;
+        // Pixels of the button clear of its caption, badge and hint.
+        std::vector<std::pair<int, int>> Points;
+    };
+    const std::vector<Case> cases{
+        {"shopButton", {{1188, 690}, {1250, 690}}},
+        {"btnSettings", {{1197, 216}, {1262, 216}}},
+    };
+    for (const Case& item : cases) {
+        const auto before = Folder() / (item.Button + " before.png");
+        const auto after = Folder() / (item.Button + " after.png");
+        Run run = Play("wait-loaded\nwait 1\nscreenshot " + before.string() + "\ntap-ui " + item.Button +
+            "\nwait 1\nkey Escape\nwait 1\nscreenshot " + after.string() + "\nquit\n");
+        ASSERT_EQ(run.Status, 0) << item.Button << run.Output;
+        render_test::Image was(before);
+        render_test::Image is(after);
+        ASSERT_TRUE(was.Loaded() && is.Loaded()) << item.Button;
+        for (const auto& [x, y] : item.Points) {
+            EXPECT_EQ(is.At(x, y), was.At(x, y)) << item.Button << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(InputScriptRunTest, ATapOnACellReachesTheMapObjectStandingThere)
 {
     Run run = Play("wait-loaded\ntap-cell 26 72\nwait 0.2\nquit\n", "30", "--log-level debug");

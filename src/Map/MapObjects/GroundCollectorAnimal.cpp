@@ -2,6 +2,7 @@
 
 #include "IsoEngine/DogMoveLogic.h"
 #include "Map/MapBase.h"
+#include "Map/MapPlaceholders.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
 #include "Map/MapObjects/MapObjectGroundCollectorHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorTarget.h"
@@ -9,6 +10,7 @@
 #include "Utils/AnimationController/AnimationControllerFactory.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 
 #include <exception>
@@ -58,6 +60,7 @@ void GroundCollectorAnimal::SetIndexAndSpawn(int i)
 void GroundCollectorAnimal::OnLookLoaded(engine::GameObject* look)
 {
     if (look == nullptr) {
+        ShowPlaceholder();
         return;
     }
     SetContent(look);
@@ -67,6 +70,18 @@ void GroundCollectorAnimal::OnLookLoaded(engine::GameObject* look)
     }
     AnimationController->Play(*currentAnimation, true);
     MoveLogic()->UpdateCurrentAnimation();
+}
+
+void GroundCollectorAnimal::ShowPlaceholder()
+{
+    const IsoObjectContainer* container = Container();
+    if (container == nullptr || container->TileMatrix == nullptr || GetGameObject().GetComponent<engine::ShapeRenderer>() != nullptr) {
+        return;
+    }
+    auto& figure = GetGameObject().AddComponent<engine::ShapeRenderer>();
+    MapPlaceholders::Fill(figure, container->TileMatrix->Grid(), Size,
+        {MapPlaceholders::Shape::Figure, MapPlaceholders::PetBody, ""});
+    figure.SetSortingOrder(SORTING_ORDER);
 }
 
 bool GroundCollectorAnimal::TargetIsGone() const

@@ -74,6 +74,8 @@ protected:
 private:
     DogMoveLogic* MoveLogic() const;
     void OnLookLoaded(engine::GameObject* look);
+    // A figure on its cell while the animal has no art.
+    void ShowPlaceholder();
     // Out to the target, work, home; a rejected step ends the chain.
     void StartTrip(MapObjectAnimalCollectorTarget& target);
     void WalkHome(bool force);

@@ -63,7 +63,8 @@ void MapCoteAnimal::SetCote(MapObjectCote& cote)
     ShowPlaceholder();
 }
 
-// No animal art ships: a labelled one-cell block stands for the animal and takes its touches.
+// No animal art ships: a figure on its cell stands for the animal and takes its touches;
+// the house's label names the animals.
 void MapCoteAnimal::ShowPlaceholder()
 {
     const IsoObjectContainer* container = Container();
@@ -76,8 +77,8 @@ void MapCoteAnimal::ShowPlaceholder()
         _collider = &GetGameObject().AddComponent<engine::PolygonCollider2D>();
     }
     const IsoGrid& grid = container->TileMatrix->Grid();
-    const auto* model = cote->CoteModel();
-    MapPlaceholders::FillBlock(*_look, grid, Size, GetAnimalClipName(model != nullptr ? model->Entity.get() : nullptr));
+    const MapPlaceholders::Look look{MapPlaceholders::Shape::Figure, MapPlaceholders::AnimalBody, ""};
+    MapPlaceholders::Fill(*_look, grid, Size, look);
     _look->SetSortingOrder(SORTING_ORDER);
     _collider->SetPoints(MapPlaceholders::BlockOutline(grid, Size));
     _collider->SetEnabled(IsTouchAvailable());

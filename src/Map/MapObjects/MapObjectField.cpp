@@ -103,6 +103,7 @@ void MapObjectField::UpdateByUserMapObject(
 
 void MapObjectField::UpdateState()
 {
+    RefreshPlaceholder();
     const UserMapObjectSlot* slot = GetCompleteOrActiveSlot();
     if (slot == nullptr) {
         return;

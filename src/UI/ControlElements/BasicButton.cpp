@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,6 +48,14 @@ void TintTowards(const engine::Handle<engine::Graphic>& graphic, engine::Color g
         engine::Vector3{goal.r, goal.g, goal.b}, duration)
         .SetEase(engine::Ease::Linear)
         .SetLink(graphic->GetGameObject().LifeToken());
+}
+
+// An image without a picture is drawn in its own colour in place of its art,
+// so a tint has to multiply that colour as it would the art's.
+bool IsArtStandIn(const engine::Graphic& graphic)
+{
+    const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+    return image != nullptr && !image->GetSprite().has_value();
 }
 
 } // namespace
@@ -312,8 +321,7 @@ void BasicButton::StartColorAnim(engine::Color needColor)
     }
     for (std::size_t i = 0; i < _targetGraphics.size(); ++i) {
         if (_targetGraphics[i]) {
-            TintTowards(_targetGraphics[i], ColorMultiply ? needColor * _startedGraphicColors[i] : needColor,
-                FadeDuration);
+            TintTowards(_targetGraphics[i], TintGoal(i, needColor), FadeDuration);
         }
     }
 }
@@ -322,10 +330,18 @@ void BasicButton::FadeToNormal()
 {
     for (std::size_t i = 0; i < _targetGraphics.size(); ++i) {
         if (const auto& graphic = _targetGraphics[i]) {
-            engine::Color goal = ColorMultiply ? NormalColor * _startedGraphicColors[i] : NormalColor;
+            engine::Color goal = TintGoal(i, NormalColor);
             graphic->SetColor({goal.r, goal.g, goal.b, graphic->GetColor().a});
         }
     }
+}
+
+engine::Color BasicButton::TintGoal(std::size_t target, engine::Color tint) const
+{
+    // Targets collected again before every tint record their tinted colour, so
+    // only a fixed record can stand for the art.
+    const bool multiply = ColorMultiply || (!DynamicGraphic && IsArtStandIn(*_targetGraphics[target]));
+    return multiply ? tint * _startedGraphicColors[target] : tint;
 }
 
 void BasicButton::PlaySoundClick()

@@ -138,6 +138,9 @@ private:
     static inline std::weak_ptr<const UserSettings> _needFadeButtonSource;
 
     bool IsDrag(const engine::PointerEventData& eventData) const;
+    // The colour a target is tinted to: the tint, or the tint times the target's
+    // recorded colour when the button multiplies or the target has no art.
+    engine::Color TintGoal(std::size_t target, engine::Color tint) const;
     void CollectOnFirstInteraction();
     void InvokeOwnClick() const { _onClick->OnNext(engine::Unit{}); }
     // The first tap of a confirmation: sound, floating prompt, window open.

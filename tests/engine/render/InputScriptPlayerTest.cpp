@@ -131,6 +131,26 @@ TEST_F(InputScriptPlayerTest, DragMovesOnceAFrameOverItsDuration)
     EXPECT_EQ(instant[1].Position, engine::Vector2(5, 1));
 }
 
+// Two fingers about the point, apart by the first distance, move once a frame
+// to the second and lift.
+TEST_F(InputScriptPlayerTest, PinchMovesTwoFingersApartOrTogetherAboutItsPoint)
+{
+    Play("pinch 400 300 400 100 0.5");
+    auto down = Tick(1);
+    ASSERT_EQ(Types(down), (std::vector{Type::TouchDown, Type::TouchDown}));
+    EXPECT_EQ(down[0].Position, engine::Vector2(200, 300));
+    EXPECT_EQ(down[1].Position, engine::Vector2(600, 300));
+    EXPECT_NE(down[0].FingerId, down[1].FingerId);
+    auto half = Tick(1.25);
+    ASSERT_EQ(Types(half), (std::vector{Type::TouchMove, Type::TouchMove}));
+    EXPECT_EQ(half[0].Position, engine::Vector2(275, 300));
+    EXPECT_EQ(half[1].Position, engine::Vector2(525, 300));
+    auto end = Tick(1.5);
+    ASSERT_EQ(Types(end), (std::vector{Type::TouchMove, Type::TouchMove, Type::TouchUp, Type::TouchUp}));
+    EXPECT_EQ(end[3].Position, engine::Vector2(450, 300));
+    EXPECT_TRUE(Player->IsFinished());
+}
+
 TEST_F(InputScriptPlayerTest, KeyGoesDownAndUpAsTheBackKey)
 {
     Play("key Escape");
@@ -168,6 +188,7 @@ TEST_F(InputScriptPlayerTest, AStepThatCannotBePlayedStopsTheRunNamingItsLine)
         {"tap-cell 1 2", "line 1: no map is shown to find the cell 1 2 on"},
         {"tap 800 10", "line 1: the point 800 10 lies off the screen"},
         {"drag 10 10 10 -1 1", "line 1: the point 10 -1 lies off the screen"},
+        {"pinch 400 300 1000 100 1", "line 1: the point -100 300 lies off the screen"},
         {"screenshot /nonexistent-folder/shot.png", "line 1: could not write the screenshot /nonexistent-folder/shot.png"},
     };
     for (const auto& [script, error] : cases) {

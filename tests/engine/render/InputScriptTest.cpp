@@ -58,6 +58,16 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
     EXPECT_EQ(commands[10].Text, "shots/my shot.png");
 }
 
+TEST(InputScriptTest, ReadsAPinchAsItsPointItsTwoDistancesAndItsTime)
+{
+    auto commands = engine::InputScript::Parse("pinch 640 400 500 100 1.5\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].Kind, Kind::Pinch);
+    EXPECT_EQ(commands[0].From, engine::Vector2(640, 400));
+    EXPECT_EQ(commands[0].To, engine::Vector2(500, 100));
+    EXPECT_EQ(commands[0].Seconds, 1.5);
+}
+
 TEST(InputScriptTest, SkipsCommentsAndBlankLinesButCountsThem)
 {
     auto commands = engine::InputScript::Parse("# a demo\r\n\r\n   wait 2   # two seconds\r\n\tkey A\r\nkey Return");
@@ -85,6 +95,7 @@ TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
         {"drag 1 2 3 4 -0.5", "line 1: a time cannot be negative: '-0.5'"},
         {"tap-cell 22.5 69", "line 1: bad cell number '22.5'"},
         {"drag-cells 1 2 3", "line 1: drag-cells takes 5 arguments, not 3"},
+        {"pinch 640 400 500 100", "line 1: pinch takes 5 arguments, not 4"},
         {"tap-ui   # no path", "line 1: tap-ui needs an argument"},
         {"screenshot", "line 1: screenshot needs an argument"},
         {"key Escap", "line 1: unknown key 'Escap'"},

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiDriver.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -85,6 +87,50 @@ TEST_F(SceneRendererTest, HeadlessFrameShowsTheSceneUnderTheWindow)
     auto title = image.InkBounds(PanelBlue, {210, 160, 380, 40});
     ASSERT_TRUE(title.has_value());
     EXPECT_NEAR(title->x + title->w / 2, 400, 4);
+}
+
+// A placeholder shape with its label, centred on the point, its square of the given side.
+GameObject& MakeShape(const char* name, engine::Vector2 at, float side, Color fill, const std::string& label, float labelSize)
+{
+    GameObject& object = GameObject::Create(name);
+    object.GetTransform().SetPosition({at.x, at.y, 0});
+    auto& shape = object.AddComponent<engine::ShapeRenderer>();
+    const float half = side / 2;
+    shape.Polygons.push_back({{{-half, -half}, {half, -half}, {half, half}, {-half, half}}, fill});
+    shape.Label = label;
+    shape.LabelSize = labelSize;
+    return object;
+}
+
+// Labels go on top of every shape, once per text where they overlap, and not
+// at all while too small on screen to read.
+TEST_F(SceneRendererTest, PlaceholderLabelsAreDrawnOnTopOnceAndOnlyWhileReadable)
+{
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
+    // 100 output pixels a world unit, the origin at the screen's centre.
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(3);
+    MakeShape("Barn", {-2.5f, 1.5f}, 1.4f, Red, "Barn", 0.3f);
+    // Drawn after the barn and over its label.
+    MakeShape("Cover", {-2.5f, 1.5f}, 0.8f, Green, "", 0);
+    MakeShape("Tiny", {0, 1.5f}, 1.4f, Red, "Tiny", 0.05f);
+    MakeShape("First", {2.5f, 1.5f}, 1.4f, Red, "Hen", 0.3f);
+    MakeShape("Second", {2.55f, 1.5f}, 1.4f, Red, "Hen", 0.3f);
+    MakeShape("Alone", {2.5f, -1.5f}, 1.4f, Red, "Hen", 0.3f);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto barn = image.InkBounds(Green, {120, 120, 60, 60});
+    ASSERT_TRUE(barn.has_value()) << "the label shows over the shape drawn after it";
+    EXPECT_FALSE(image.InkBounds(Red, {350, 100, 100, 100}).has_value()) << "a label of 5 pixels is left out";
+    const auto pair = image.InkBounds(Red, {600, 100, 100, 100});
+    const auto alone = image.InkBounds(Red, {600, 400, 100, 100});
+    ASSERT_TRUE(pair.has_value() && alone.has_value());
+    EXPECT_EQ(pair->w, alone->w) << "the same text over itself is drawn once";
 }
 
 TEST_F(SceneRendererTest, TextsAreMeasuredWithTheRenderersFontWhileItLives)

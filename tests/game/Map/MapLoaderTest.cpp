@@ -112,12 +112,13 @@ TEST_F(MapLoaderTest, TheFarmShowsEachObjectAtItsCellMirroredWhenRotatedAndNeare
     EXPECT_GT(Shown(2).WorldPosition().z, Shown(1).WorldPosition().z) << "the object further back draws first";
     EXPECT_EQ(Shown(2).WorldPosition().XY(), Game::Map()->TileMatrix->GetCellTopWorld({27, 73}).XY());
 
-    // No art here: each object shows a block labelled with its entity once its load has found none.
+    // No art here: each object shows its placeholder once its load has found none,
+    // labelled with the entity's name (its name key, as no texts are loaded here).
     Frames(2);
     auto* block = Shown(1).GetGameObject().GetComponent<engine::ShapeRenderer>();
     ASSERT_NE(block, nullptr);
     EXPECT_TRUE(block->IsActiveAndEnabled());
-    EXPECT_EQ(block->Label, "bakery");
+    EXPECT_EQ(block->Label, "entity_200");
 }
 
 TEST_F(MapLoaderTest, TheCameraOpensOnTheStartCellAndStaysWhenNoBuildingWaits)

@@ -6,10 +6,13 @@
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapPlaceholders.h"
 #include "Static/Contracts/Contract.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/UserData.h"
+
+#include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,25 @@ TEST_F(MapObjectFieldTest, APlantedFieldGrowsThroughItsStagesOnTheGameClockAndIs
     EXPECT_FALSE(Field().IsCollecting());
     EXPECT_EQ(Crop(), nullptr) << "the harvested crop is gone";
     EXPECT_FALSE(Field().CollectContract(nullptr)) << "nothing left to harvest";
+}
+
+// Without the field's own art its placeholder shows the crop's stage, kept up
+// by the field's growth timer.
+TEST_F(MapObjectFieldTest, TheFieldsPlaceholderTakesTheColourOfItsCropsStage)
+{
+    auto colour = [] {
+        const auto* look = Field().GetGameObject().GetComponent<engine::ShapeRenderer>();
+        return look != nullptr && look->IsActiveAndEnabled() && !look->Polygons.empty() ? look->Polygons.back().Fill
+                                                                                         : engine::Color::Clear();
+    };
+    EXPECT_EQ(colour(), MapPlaceholders::BareField);
+    Plant();
+    EXPECT_EQ(colour(), MapPlaceholders::GrowingField);
+    Later(300);
+    EXPECT_EQ(colour(), MapPlaceholders::ReadyField);
+    ASSERT_TRUE(Field().CollectContract(nullptr));
+    Frames(100);
+    EXPECT_EQ(colour(), MapPlaceholders::BareField);
 }
 
 TEST_F(MapObjectFieldTest, OnlyAnAcceptedPlantingIsToldToTheBuffs)
