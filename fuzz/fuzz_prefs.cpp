@@ -57,6 +57,9 @@ std::string SavedText(const engine::Settings& settings)
         Fail("the store could not be saved to " + settings.FilePath().string());
     }
     std::ifstream in(settings.FilePath(), std::ios::binary);
+    if (!in) {
+        Fail("the saved store " + settings.FilePath().string() + " could not be read back");
+    }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
