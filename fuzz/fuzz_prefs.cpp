@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,12 +44,22 @@ bool RemovePrefsFolderAtExit()
     return std::atexit(RemovePrefsFolder) == 0;
 }
 
+// Says which check failed, so that a fault seen once can be told from the log.
+[[noreturn]] void Fail(const std::string& why)
+{
+    std::fprintf(stderr, "fuzz_prefs: %s\n", why.c_str());
+    std::abort();
+}
+
 std::string SavedText(const engine::Settings& settings)
 {
     if (!settings.Save()) {
-        std::abort();
+        Fail("the store could not be saved to " + settings.FilePath().string());
     }
     std::ifstream in(settings.FilePath(), std::ios::binary);
+    if (!in) {
+        Fail("the saved store " + settings.FilePath().string() + " could not be read back");
+    }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -67,8 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path setAside = PrefsFolder() / "prefs.json.bad";
     std::filesystem::remove(setAside);
     const engine::Settings reloaded(PrefsFolder());
-    if (std::filesystem::exists(setAside) || SavedText(reloaded) != written) {
-        std::abort();
+    if (std::filesystem::exists(setAside)) {
+        Fail("the store's own text was set aside:\n" + written);
+    }
+    if (const std::string rewritten = SavedText(reloaded); rewritten != written) {
+        Fail("the reloaded store saved another text; first:\n" + written + "\nthen:\n" + rewritten);
     }
     return 0;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::shared_ptr<Item> Bomb()
+std::shared_ptr<Item> IslandBombItem()
 {
     return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->IslandBomb() : nullptr;
 }
@@ -23,7 +23,7 @@ std::shared_ptr<Item> Bomb()
 
 void ButtonDynamite::OnAwake()
 {
-    const auto bomb = Bomb();
+    const auto bomb = IslandBombItem();
     if (const auto reactive = bomb != nullptr ? bomb->UserReactive() : nullptr) {
         _countSub = reactive->Subscribe([this](int count) { OnCount(count); });
     }
@@ -56,7 +56,7 @@ void ButtonDynamite::OnPanelState(DynamiteOfferPanel::State state)
 void ButtonDynamite::OnClickDynamite()
 {
     PlaySoundClick();
-    const auto bomb = Bomb();
+    const auto bomb = IslandBombItem();
     if (bomb != nullptr && bomb->UserAmountFromAreaAndMain() >= 1) {
         return;
     }
