@@ -19,8 +19,10 @@ float DivideOrKeep(float value, float divisor)
 
 GameObject::GameObject(std::string name) : _name(std::move(name))
 {
-    _components.push_back(std::make_unique<Transform>());
-    _components.front()->_gameObject = this;
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() = default;
@@ -46,11 +48,6 @@ GameObject& GameObject::CreateIn(Owned& owner, Scene& scene, GameObject* parent,
         parent->NotifyChildrenChanged();
     }
     return object;
-}
-
-Transform& GameObject::GetTransform() const
-{
-    return static_cast<Transform&>(*_components.front());
 }
 
 void GameObject::SetActive(bool active)
@@ -175,8 +172,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform)
 {
     transform->_gameObject = this;
     transform->CopyLocalValues(GetTransform());
+    _transform = transform.get();
     _components.front() = std::move(transform);
-    GetTransform().InvalidateChildren();
+    _transform->InvalidateChildren();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach()

@@ -38,7 +38,7 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }
 
     GameObject* Parent() const { return _parent; }
@@ -139,6 +139,8 @@ private:
     int _updatingBelow = 0;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
+    // The first component, kept at hand: every position read goes through it.
+    Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     Owned _children;
 };

@@ -26,7 +26,8 @@ void IsoQuadRenderer::RenderForce()
     const float cellHeight = grid.CellSize().y;
     for (IsoObject* child : Children()) {
         IsoObject::StandingDepthInputs& known = child->standingDepth;
-        const std::uint64_t stamp = child->GetTransform().WorldStamp();
+        const engine::Transform& transform = child->GetGameObject().GetTransform();
+        const std::uint64_t stamp = transform.WorldStamp();
         if (stamp == known.WorldStamp && child->Size.y == known.SizeY && cellHeight == known.CellHeight
             && child->ZIndex() == known.Depth) {
             continue;
@@ -35,6 +36,6 @@ void IsoQuadRenderer::RenderForce()
         if (z != child->ZIndex()) {
             child->SetZIndex(z);
         }
-        known = {child->GetTransform().WorldStamp(), child->Size.y, cellHeight, z};
+        known = {transform.WorldStamp(), child->Size.y, cellHeight, z};
     }
 }
