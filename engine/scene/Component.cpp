@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
@@ -24,41 +25,62 @@ void Component::SetEnabled(bool enabled)
     SyncLifecycle();
 }
 
+void Component::SetWantsUpdates(bool wanted)
+{
+    _wantsUpdates = wanted;
+    SyncUpdating();
+}
+
 void Component::SyncLifecycle()
 {
     // A hook may destroy this component; the handle tells when to stop.
     Handle<Component> self(this);
-    if (!_awoken && _gameObject->ActiveInHierarchy() && !_destroying) {
-        _awoken = true;
+    if (_stage == Stage::Created && _gameObject->ActiveInHierarchy()) {
+        _stage = Stage::Awake;
         Awake();
         if (!self) {
             return;
         }
     }
-    bool wanted = _enabled && _gameObject->ActiveInHierarchy() && !_destroying;
+    bool wanted = _enabled && _gameObject->ActiveInHierarchy() && _stage != Stage::Destroying;
     if (wanted == _enabledDelivered) {
         return;
     }
     _enabledDelivered = wanted;
+    SyncUpdating();
     if (!wanted) {
         OnDisable();
         return;
     }
     OnEnable();
-    if (self && CanStart() && !_startQueued) {
-        _startQueued = true;
+    if (self && CanStart()) {
+        // Queued again after a disable and enable in one frame; the start runs once.
         SceneManager::QueueStart(*this);
     }
 }
 
 void Component::RunStart()
 {
-    _startQueued = false;
     if (!CanStart()) {
         return;
     }
-    _started = true;
+    _stage = Stage::Started;
+    SyncUpdating();
     Start();
+}
+
+void Component::SyncUpdating()
+{
+    bool wanted = ShouldUpdate();
+    if (wanted == _updating) {
+        return;
+    }
+    _updating = wanted;
+    if (wanted) {
+        SceneManager::JoinUpdates(*this);
+    } else {
+        SceneManager::LeaveUpdates(*this);
+    }
 }
 
 void Component::ScheduleDestroy()
@@ -67,16 +89,15 @@ void Component::ScheduleDestroy()
         Log::Write(LogLevel::Error, "A transform cannot be destroyed; destroy its object instead: " + Name());
         return;
     }
-    if (_destroyQueued || _destroying) {
+    if (_stage == Stage::Destroying) {
         return;
     }
-    _destroyQueued = true;
     SceneManager::QueueDestroy(*this);
 }
 
 void Component::DestroyNow()
 {
-    if (_destroying || _gameObject->_destroying) {
+    if (_stage == Stage::Destroying || _gameObject->_destroying) {
         return;
     }
     if (this == &_gameObject->GetTransform()) {
@@ -84,9 +105,10 @@ void Component::DestroyNow()
         return;
     }
     Handle<Component> self(this);
-    _destroying = true;
+    bool woken = HasWoken();
+    _stage = Stage::Destroying;
     SyncLifecycle();
-    if (self && _awoken) {
+    if (self && woken) {
         OnDestroy();
     }
     if (self) {

@@ -5,11 +5,14 @@
 // Start once before its first Update (at the start of the next update phase,
 // never inside the call that created it), Update, LateUpdate and FixedUpdate
 // each frame while active and enabled, and OnDestroy when it is destroyed after
-// having woken.
+// having woken. Only the per-frame hooks a component overrides are called, and
+// only while it wants updates: a component with nothing to do per frame costs
+// the frame nothing.
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,13 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool IsActiveAndEnabled() const { return _enabledDelivered; }
+
+    // Whether the scene calls this component's Update, LateUpdate and
+    // FixedUpdate overrides each frame (true from the start). A component with
+    // nothing to do for a while stops asking and asks again when it has; the
+    // change holds from the next phase on.
+    bool WantsUpdates() const { return _wantsUpdates; }
+    void SetWantsUpdates(bool wanted);
 
     // Shortcuts to the lookups of the owning object.
     template <typename T>
@@ -61,21 +71,33 @@ private:
     friend class Object;
     friend class SceneManager;
 
+    // The one-way life of a component.
+    enum class Stage : std::uint8_t { Created, Awake, Started, Destroying };
+    // The per-frame hooks a component type overrides.
+    enum UpdateHooks : std::uint8_t { FixedUpdateHook = 1, FrameUpdateHook = 2, LateUpdateHook = 4 };
+
     // Brings the delivered hooks in line with the current state.
     void SyncLifecycle();
-    bool CanStart() const { return _enabledDelivered && !_started; }
+    bool CanStart() const { return _enabledDelivered && _stage == Stage::Awake; }
+    bool HasWoken() const { return _stage == Stage::Awake || _stage == Stage::Started; }
     void RunStart();
     void ScheduleDestroy();
     void DestroyNow();
+    // Joins or leaves the scene's update list to match the current state.
+    void SyncUpdating();
+    bool ShouldUpdate() const
+    {
+        return _updateHooks != 0 && _wantsUpdates && _enabledDelivered && _stage == Stage::Started;
+    }
 
     GameObject* _gameObject = nullptr;
+    Stage _stage = Stage::Created;
     bool _enabled = true;
-    bool _awoken = false;
     bool _enabledDelivered = false;
-    bool _startQueued = false;
-    bool _started = false;
-    bool _destroyQueued = false;
-    bool _destroying = false;
+    bool _wantsUpdates = true;
+    // Set while on the scene's update list.
+    bool _updating = false;
+    std::uint8_t _updateHooks = 0;
 };
 
 } // namespace engine

@@ -19,8 +19,10 @@ float DivideOrKeep(float value, float divisor)
 
 GameObject::GameObject(std::string name) : _name(std::move(name))
 {
-    _components.push_back(std::make_unique<Transform>());
-    _components.front()->_gameObject = this;
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() = default;
@@ -46,11 +48,6 @@ GameObject& GameObject::CreateIn(Owned& owner, Scene& scene, GameObject* parent,
         parent->NotifyChildrenChanged();
     }
     return object;
-}
-
-Transform& GameObject::GetTransform() const
-{
-    return static_cast<Transform&>(*_components.front());
 }
 
 void GameObject::SetActive(bool active)
@@ -128,6 +125,9 @@ void GameObject::SetSiblingIndex(int index)
     if (target == current) {
         return;
     }
+    if (_updatingBelow > 0) {
+        SceneManager::MarkUpdateOrderStale();
+    }
     auto owned = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(owned));
@@ -172,11 +172,16 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform)
 {
     transform->_gameObject = this;
     transform->CopyLocalValues(GetTransform());
+    _transform = transform.get();
     _components.front() = std::move(transform);
+    _transform->InvalidateChildren();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    if (_parent != nullptr) {
+        _parent->AdjustUpdatingBelow(-_updatingBelow);
+    }
     Owned& siblings = Siblings();
     auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& sibling) { return sibling.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*found);
@@ -191,6 +196,13 @@ void GameObject::MoveTo(Scene& scene, GameObject* parent)
     std::unique_ptr<GameObject> owned = Detach();
     _parent = parent;
     (parent != nullptr ? parent->_children : scene._roots).push_back(std::move(owned));
+    if (_parent != nullptr) {
+        _parent->AdjustUpdatingBelow(_updatingBelow);
+    }
+    if (_updatingBelow > 0) {
+        SceneManager::MarkUpdateOrderStale();
+    }
+    GetTransform().InvalidateWorld();
     SetSceneInSubtree(&scene);
     RefreshActiveState();
     if (GameObject* previous = oldParent.Get()) {
@@ -201,6 +213,13 @@ void GameObject::MoveTo(Scene& scene, GameObject* parent)
     }
     if (self) {
         NotifyParentChanged();
+    }
+}
+
+void GameObject::AdjustUpdatingBelow(int delta)
+{
+    for (GameObject* node = this; node != nullptr; node = node->_parent) {
+        node->_updatingBelow += delta;
     }
 }
 
@@ -338,8 +357,9 @@ void GameObject::DeliverOnDestroy()
             return;
         }
         Component* component = handle.Get();
-        if (component != nullptr && component->_awoken && !component->_destroying) {
-            component->_destroying = true;
+        if (component != nullptr && component->HasWoken()) {
+            component->_stage = Component::Stage::Destroying;
+            component->SyncUpdating();
             component->OnDestroy();
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }
 
     GameObject* Parent() const { return _parent; }
@@ -117,6 +118,14 @@ private:
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+    // The per-frame hooks T overrides. Naming a hook through T finds the base's
+    // (accessible here, a friend of Component) unless T or a class between
+    // overrides it; an override T keeps protected or private cannot be named here
+    // at all, which tells the same.
+    template <typename T>
+    static std::uint8_t OverriddenUpdateHooks();
+    // Counts components joining (+1) or leaving (-1) the update list here and above.
+    void AdjustUpdatingBelow(int delta);
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -125,8 +134,13 @@ private:
     bool _activeInHierarchy = false;
     bool _destroyQueued = false;
     bool _destroying = false;
+    // Components of this subtree on the scene's update list: the list's order is
+    // rebuilt by walking only the subtrees that have some.
+    int _updatingBelow = 0;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
+    // The first component, kept at hand: every position read goes through it.
+    Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     Owned _children;
 };
@@ -136,6 +150,7 @@ T& GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->_updateHooks = OverriddenUpdateHooks<T>();
     T& added = *component;
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(component));
@@ -143,6 +158,23 @@ T& GameObject::AddComponent(Args&&... args)
         Attach(std::move(component));
     }
     return added;
+}
+
+template <typename T>
+std::uint8_t GameObject::OverriddenUpdateHooks()
+{
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; }) {
+        hooks |= Component::FixedUpdateHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) {
+        hooks |= Component::FrameUpdateHook;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; }) {
+        hooks |= Component::LateUpdateHook;
+    }
+    return hooks;
 }
 
 template <typename T>

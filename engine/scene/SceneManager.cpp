@@ -41,6 +41,10 @@ struct SceneManager::SceneState {
     std::vector<SceneOperation> Operations;
     std::vector<Handle<Component>> StartQueue;
     std::vector<Doomed> DestroyQueue;
+    // The components on the update list in hierarchy order, rebuilt when one
+    // joins or one of their objects moves; those that left are skipped until then.
+    std::vector<Handle<Component>> Updating;
+    bool UpdatingStale = false;
 
     SceneState()
     {
@@ -198,19 +202,19 @@ std::vector<Renderable> SceneManager::CollectRenderables()
 void SceneManager::FixedUpdate()
 {
     RunPendingStarts();
-    ForEachRunningComponent([](Component& component) { component.FixedUpdate(); });
+    ForEachUpdating(Component::FixedUpdateHook, [](Component& component) { component.FixedUpdate(); });
 }
 
 void SceneManager::Update()
 {
     RunSceneOperations();
     RunPendingStarts();
-    ForEachRunningComponent([](Component& component) { component.Update(); });
+    ForEachUpdating(Component::FrameUpdateHook, [](Component& component) { component.Update(); });
 }
 
 void SceneManager::LateUpdate()
 {
-    ForEachRunningComponent([](Component& component) { component.LateUpdate(); });
+    ForEachUpdating(Component::LateUpdateHook, [](Component& component) { component.LateUpdate(); });
 }
 
 void SceneManager::EndOfFrame()
@@ -246,6 +250,8 @@ void SceneManager::Reset()
     state.StartQueue.clear();
     state.DestroyQueue.clear();
     state.Operations.clear();
+    state.Updating.clear();
+    state.UpdatingStale = false;
 }
 
 Scene& SceneManager::StagingScene()
@@ -266,6 +272,22 @@ void SceneManager::QueueDestroy(GameObject& object)
 void SceneManager::QueueDestroy(Component& component)
 {
     State().DestroyQueue.push_back({{}, &component});
+}
+
+void SceneManager::JoinUpdates(Component& component)
+{
+    component.GetGameObject().AdjustUpdatingBelow(1);
+    MarkUpdateOrderStale();
+}
+
+void SceneManager::LeaveUpdates(Component& component)
+{
+    component.GetGameObject().AdjustUpdatingBelow(-1);
+}
+
+void SceneManager::MarkUpdateOrderStale()
+{
+    State().UpdatingStale = true;
 }
 
 void SceneManager::RunSceneOperations()
@@ -350,29 +372,50 @@ void SceneManager::RunPendingStarts()
     }
 }
 
-template <typename Hook>
-void SceneManager::ForEachRunningComponent(Hook hook)
+void SceneManager::RebuildUpdateOrder()
 {
-    std::vector<Handle<Component>> running;
-    auto collect = [&running](auto& self, const GameObject& object) -> void {
-        if (!object.ActiveInHierarchy()) {
-            return;
-        }
+    SceneState& state = State();
+    state.Updating.clear();
+    auto collect = [&state](auto& self, const GameObject& object) -> void {
         for (const auto& component : object._components) {
-            if (component->_started && component->_enabledDelivered) {
-                running.emplace_back(component.get());
+            if (component->_updating) {
+                state.Updating.emplace_back(component.get());
             }
         }
         for (const auto& child : object._children) {
-            self(self, *child);
+            if (child->_updatingBelow > 0) {
+                self(self, *child);
+            }
         }
     };
     for (GameObject* root : RootObjects()) {
-        collect(collect, *root);
+        if (root->_updatingBelow > 0) {
+            collect(collect, *root);
+        }
+    }
+    state.UpdatingStale = false;
+}
+
+template <typename Hook>
+void SceneManager::ForEachUpdating(std::uint8_t phaseHook, Hook hook)
+{
+    SceneState& state = State();
+    if (state.UpdatingStale) {
+        RebuildUpdateOrder();
+    }
+    // Hooks may add, enable, disable or destroy components: the phase works on
+    // the list as it stood when it began and skips what stopped updating.
+    std::vector<Handle<Component>> running;
+    running.reserve(state.Updating.size());
+    for (const auto& handle : state.Updating) {
+        if (const Component* component = handle.Get(); component != nullptr && component->_updating
+            && (component->_updateHooks & phaseHook) != 0) {
+            running.push_back(handle);
+        }
     }
     for (const auto& handle : running) {
         Component* component = handle.Get();
-        if (component != nullptr && component->_enabledDelivered) {
+        if (component != nullptr && component->_updating) {
             hook(*component);
         }
     }

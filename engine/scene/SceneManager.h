@@ -3,11 +3,15 @@
 // by builder functions registered by name; a load or unload asked for during a
 // frame happens at the start of the next update phase, never inside the asking
 // call. The application calls FixedUpdate, Update, LateUpdate and EndOfFrame
-// once per frame; destroys are carried out in EndOfFrame.
+// once per frame; destroys are carried out in EndOfFrame. Each phase visits only
+// the components on the update list (started, active and enabled, wanting
+// updates and overriding that phase's hook), in hierarchy order, as the list
+// stood when the phase began.
 
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Renderable.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -76,13 +80,18 @@ private:
     static void QueueStart(Component& component);
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);
+    static void JoinUpdates(Component& component);
+    static void LeaveUpdates(Component& component);
+    // An object with updating components moved in the hierarchy.
+    static void MarkUpdateOrderStale();
 
     static void RunSceneOperations();
     static void RunPendingStarts();
     static void RunLoad(const std::string& name, LoadSceneMode mode, AsyncOperation operation);
     static void RunUnload(const std::string& name, AsyncOperation operation);
+    static void RebuildUpdateOrder();
     template <typename Hook>
-    static void ForEachRunningComponent(Hook hook);
+    static void ForEachUpdating(std::uint8_t phaseHook, Hook hook);
 };
 
 } // namespace engine

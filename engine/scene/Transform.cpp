@@ -65,10 +65,63 @@ Transform::Matrix Transform::LocalMatrix() const
     return local;
 }
 
-Transform::Matrix Transform::WorldMatrix() const
+const Transform::Matrix& Transform::WorldMatrix() const
 {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!_worldKept) {
+        const Transform* parent = Parent();
+        _world = parent != nullptr ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        _worldKept = true;
+    }
+    return _world;
+}
+
+std::uint64_t Transform::NextWorldStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::uint64_t Transform::WorldStamp() const
+{
+    // Only a kept matrix is sure to get a new stamp when it changes.
+    WorldMatrix();
+    return _worldStamp;
+}
+
+void Transform::InvalidateWorld()
+{
+    if (!_worldKept) {
+        return;
+    }
+    _worldKept = false;
+    _worldStamp = NextWorldStamp();
+    InvalidateChildren();
+}
+
+void Transform::InvalidateChildren()
+{
+    const GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        object.GetChild(i).GetTransform().InvalidateWorld();
+    }
+}
+
+void Transform::SetLocalPosition(Vector3 position)
+{
+    _localPosition = position;
+    InvalidateWorld();
+}
+
+void Transform::SetLocalRotation(float degrees)
+{
+    _localRotation = degrees;
+    InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vector3 scale)
+{
+    _localScale = scale;
+    InvalidateWorld();
 }
 
 Transform* Transform::Parent() const
@@ -85,7 +138,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(Vector3 position)
 {
     const Transform* parent = Parent();
-    _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 float Transform::Rotation() const
@@ -97,7 +150,7 @@ float Transform::Rotation() const
 void Transform::SetRotation(float degrees)
 {
     const Transform* parent = Parent();
-    _localRotation = parent != nullptr ? degrees - parent->Rotation() : degrees;
+    SetLocalRotation(parent != nullptr ? degrees - parent->Rotation() : degrees);
 }
 
 Vector3 Transform::LossyScale() const
@@ -121,6 +174,7 @@ void Transform::CopyLocalValues(const Transform& other)
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    InvalidateWorld();
 }
 
 } // namespace engine

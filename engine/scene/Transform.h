@@ -2,10 +2,13 @@
 // Where an object sits: position, rotation about z (degrees) and scale relative
 // to its parent, and the world values and point conversions derived from the
 // chain of parents. The hierarchy itself lives on GameObject. Derived transforms
-// (the UI's rect transform) replace this one through AddComponent.
+// (the UI's rect transform) replace this one through AddComponent. The world
+// matrix is kept until this transform or one above it changes.
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -14,11 +17,11 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position);
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale);
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -36,6 +39,11 @@ public:
     // The parent's transform, or null for a root.
     Transform* Parent() const;
 
+    // A value that differs from every earlier one of any transform once this
+    // transform's world values may have changed: a cache keyed by it knows when
+    // to recompute what it derived from them.
+    std::uint64_t WorldStamp() const;
+
 private:
     friend class GameObject;
 
@@ -49,12 +57,21 @@ private:
     };
 
     Matrix LocalMatrix() const;
-    Matrix WorldMatrix() const;
+    const Matrix& WorldMatrix() const;
     void CopyLocalValues(const Transform& other);
+    static std::uint64_t NextWorldStamp();
+    // Drops the kept world matrix here and below. A kept matrix implies kept
+    // ones above, so a subtree already dropped needs no walk.
+    void InvalidateWorld();
+    // Drops the kept world matrices below even where this one is already dropped.
+    void InvalidateChildren();
 
     Vector3 _localPosition;
     float _localRotation = 0;
     Vector3 _localScale{1, 1, 1};
+    mutable Matrix _world;
+    mutable bool _worldKept = false;
+    std::uint64_t _worldStamp = NextWorldStamp();
 };
 
 } // namespace engine

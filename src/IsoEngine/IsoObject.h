@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,15 @@ public:
     // Scratch values of the topological depth order.
     bool visited = false;
     float sortedZ = 0.0f;
+    // What the standing depth was last computed from: an object that has not
+    // moved keeps it without a recomputation.
+    struct StandingDepthInputs {
+        std::uint64_t WorldStamp = 0;
+        int SizeY = 0;
+        float CellHeight = 0.0f;
+        float Depth = 0.0f;
+    };
+    StandingDepthInputs standingDepth;
 
     virtual int SortingOrder() const { return _sortingOrder; }
     virtual void SetSortingOrder(int order) { _sortingOrder = order; }

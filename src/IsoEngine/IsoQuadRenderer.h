@@ -8,6 +8,8 @@ class IsoQuadRenderer : public IsoRenderer {
 public:
     virtual float GetZIndex(const IsoObject& isoObject) const;
     void Render(IsoObject& newObject) override;
-    // Every child, whether its depth is dynamic or not.
+    // Every child, whether its depth is dynamic or not. A child whose world
+    // position, height and grid are as at its last depth, and whose depth was
+    // not changed since, keeps it: GetZIndex depends on nothing else.
     void RenderForce() override;
 };

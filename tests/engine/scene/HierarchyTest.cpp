@@ -1,5 +1,8 @@
 #include "SceneTestSupport.h"
 
+#include <cstdint>
+#include <functional>
+
 using engine::GameObject;
 using engine::Handle;
 using engine::Transform;
@@ -207,6 +210,70 @@ TEST_F(HierarchyTest, ATransformTypeReplacesTheTransformKeepingLocalValues)
 
     object.SetParent(&parent);
     EXPECT_EQ(wide.ParentChanges, 1);
+}
+
+TEST_F(HierarchyTest, AWorldPositionReadOnceFollowsEveryLaterChangeAbove)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(GameObject& root, GameObject& middle, GameObject& other)> Change;
+        Vector3 Expected;
+    };
+    // root at (10, 0) > middle at (1, 0) > leaf at (1, 0); other at (0, 5) scaled 2.
+    const std::vector<Case> cases = {
+        {"root moved", [](GameObject& root, GameObject&, GameObject&) { root.GetTransform().SetLocalPosition({20, 0, 0}); },
+            {22, 0, 0}},
+        {"root placed in the world", [](GameObject& root, GameObject&, GameObject&) { root.GetTransform().SetPosition({0, 1, 0}); },
+            {2, 1, 0}},
+        {"root turned", [](GameObject& root, GameObject&, GameObject&) { root.GetTransform().SetLocalRotation(90); },
+            {10, 2, 0}},
+        {"middle turned in the world", [](GameObject&, GameObject& middle, GameObject&) { middle.GetTransform().SetRotation(90); },
+            {11, 1, 0}},
+        {"middle scaled", [](GameObject&, GameObject& middle, GameObject&) { middle.GetTransform().SetLocalScale({3, 3, 1}); },
+            {14, 0, 0}},
+        {"middle moved under another parent", [](GameObject&, GameObject& middle, GameObject& other) { middle.SetParent(&other, false); },
+            {4, 5, 0}},
+        {"root given a transform type of its own, then moved", [](GameObject& root, GameObject&, GameObject&) {
+             root.AddComponent<WideTransform>();
+             root.GetTransform().SetLocalPosition({20, 0, 0});
+         }, {22, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        StartOver();
+        GameObject& root = GameObject::Create("root");
+        root.GetTransform().SetLocalPosition({10, 0, 0});
+        GameObject& middle = GameObject::Create("middle", &root);
+        middle.GetTransform().SetLocalPosition({1, 0, 0});
+        GameObject& leaf = GameObject::Create("leaf", &middle);
+        leaf.GetTransform().SetLocalPosition({1, 0, 0});
+        GameObject& other = GameObject::Create("other");
+        other.GetTransform().SetLocalPosition({0, 5, 0});
+        other.GetTransform().SetLocalScale({2, 2, 1});
+        ExpectNear(leaf.GetTransform().Position(), {12, 0, 0});
+        ExpectNear(middle.GetTransform().Position(), {11, 0, 0});
+        const std::uint64_t stamp = leaf.GetTransform().WorldStamp();
+
+        test.Change(root, middle, other);
+        SCOPED_TRACE(test.Name);
+        ExpectNear(leaf.GetTransform().Position(), test.Expected);
+        EXPECT_NE(leaf.GetTransform().WorldStamp(), stamp);
+    }
+}
+
+TEST_F(HierarchyTest, TheWorldStampHoldsWhileNothingAboveChanges)
+{
+    GameObject& root = GameObject::Create("root");
+    GameObject& leaf = GameObject::Create("leaf", &root);
+    GameObject& sibling = GameObject::Create("sibling", &root);
+    const std::uint64_t stamp = leaf.GetTransform().WorldStamp();
+
+    sibling.GetTransform().SetLocalPosition({3, 0, 0});
+    GameObject::Create("child", &leaf).GetTransform().SetLocalPosition({1, 1, 0});
+    leaf.SetAsLastSibling();
+    EXPECT_EQ(leaf.GetTransform().WorldStamp(), stamp);
+
+    root.GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_NE(leaf.GetTransform().WorldStamp(), stamp);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class IsoRendererTest : public IsoWorldFixture {};
@@ -28,6 +31,36 @@ TEST_F(IsoRendererTest, QuadDepthPutsLowerAndDeeperFootprintsInFront)
     EXPECT_FLOAT_EQ(far.ZIndex(), 42.0f) << "placement keeps a fixed depth";
     World->Renderer()->RenderForce();
     EXPECT_NE(far.ZIndex(), 42.0f) << "a forced pass gives every child its depth";
+}
+
+TEST_F(IsoRendererTest, AForcedQuadPassFollowsWhatChangedSinceTheLastOne)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(IsoObject& object)> Change;
+    };
+    MakeWorld(Field(20, 20));
+    auto& quad = dynamic_cast<IsoQuadRenderer&>(*World->Renderer());
+    const std::vector<Case> cases = {
+        {"moved without a render", [](IsoObject& object) { object.SetPosition({object.Position().x, 1}, true, false); }},
+        {"taller", [](IsoObject& object) { object.Size = {1, 3}; }},
+        {"its depth set by hand", [](IsoObject& object) { object.SetZIndex(42.0f); }},
+        {"the container moved", [this](IsoObject&) { World->ObjectsContainer->GetTransform().SetLocalPosition({0, 3, 0}); }},
+    };
+    int column = 2;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto& changed = Place({1, 1}, {column, 10});
+        auto& still = Place({1, 1}, {column + 1, 12});
+        column += 3;
+        quad.RenderForce();
+
+        test.Change(changed);
+        quad.RenderForce();
+        EXPECT_FLOAT_EQ(changed.ZIndex(), quad.GetZIndex(changed));
+        EXPECT_FLOAT_EQ(still.ZIndex(), quad.GetZIndex(still));
+        EXPECT_NE(changed.ZIndex(), 42.0f);
+    }
 }
 
 TEST_F(IsoRendererTest, EstateDepthRanksByAntiDiagonalFromTheFarCorner)
