@@ -5,6 +5,7 @@
 #include "Platform/Mobile/PlatformMobile.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Utils/NodeLabel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
@@ -22,21 +23,6 @@ namespace {
 
 constexpr const char* RATE_PANEL = "Content/Panel/";
 constexpr int STARS = 5;
-
-void SetRateText(engine::GameObject* node, const std::string& text)
-{
-    if (node == nullptr) {
-        return;
-    }
-    auto* label = node->GetComponent<engine::Text>();
-    if (label == nullptr) {
-        engine::GameObject* child = node->Find("text");
-        label = child != nullptr ? child->GetComponent<engine::Text>() : nullptr;
-    }
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
 
 void SendFeedback(int stars, const std::string& email, const std::string& message)
 {
@@ -93,8 +79,8 @@ void RateUsWindow::Init(SendAction onSend, BadRateAction onBadRateSend, SendActi
     OnSend = std::move(onSend);
     OnBadRateSend = std::move(onBadRateSend);
     OnExit = std::move(onExit);
-    SetRateText(Node("title"), Utils::Localize("rate_window_title"));
-    SetRateText(Node("desc"), Utils::Localize("rate_window_text"));
+    NodeLabel::Set(Node("title"), Utils::Localize("rate_window_title"));
+    NodeLabel::Set(Node("desc"), Utils::Localize("rate_window_text"));
     if (engine::GameObject* form = Node("sendEmail")) {
         form->SetActive(false);
     }
@@ -120,7 +106,7 @@ void RateUsWindow::Init(SendAction onSend, BadRateAction onBadRateSend, SendActi
 void RateUsWindow::SetActionButton(const std::string& key, void (RateUsWindow::*action)())
 {
     engine::GameObject* node = Node("sendBtn");
-    SetRateText(node, Utils::Localize(key));
+    NodeLabel::Set(node, Utils::Localize(key));
     if (auto* button = node != nullptr ? node->GetComponent<engine::Button>() : nullptr) {
         button->SwapOnClick();
         button->OnClick().Subscribe([this, action](engine::Unit) { (this->*action)(); });
@@ -176,9 +162,9 @@ void RateUsWindow::Rate()
     if (engine::GameObject* form = Node("sendEmail")) {
         form->SetActive(true);
     }
-    SetRateText(Node("title"), Utils::Localize("rate_window_title2"));
-    SetRateText(Node("sendEmail/email_title"), Utils::Localize("rate_window_email"));
-    SetRateText(Node("sendEmail/comment_title"), Utils::Localize("rate_window_message"));
+    NodeLabel::Set(Node("title"), Utils::Localize("rate_window_title2"));
+    NodeLabel::Set(Node("sendEmail/email_title"), Utils::Localize("rate_window_email"));
+    NodeLabel::Set(Node("sendEmail/comment_title"), Utils::Localize("rate_window_message"));
     SetActionButton("send", &RateUsWindow::Send);
     _sendLock = InputFieldChanged.Subscribe([this](const std::string&) { ApplySendLock(); });
     ApplySendLock();

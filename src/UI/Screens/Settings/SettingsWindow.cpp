@@ -16,6 +16,7 @@
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
+#include "UI/Utils/NodeLabel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Notifications/UserNotifications.h"
 #include "User/Support/UserSupport.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <array>
 #include <functional>
@@ -101,22 +101,6 @@ engine::GameObject* FindSettingsNode(engine::GameObject& root, std::string_view 
         }
     }
     return nullptr;
-}
-
-// A label is the node's own text, or that of its child "text" on a button.
-void SetSettingsLabel(engine::GameObject* node, const std::string& text)
-{
-    if (node == nullptr) {
-        return;
-    }
-    auto* label = node->GetComponent<engine::Text>();
-    if (label == nullptr) {
-        engine::GameObject* child = node->Find("text");
-        label = child != nullptr ? child->GetComponent<engine::Text>() : nullptr;
-    }
-    if (label != nullptr) {
-        label->SetText(text);
-    }
 }
 
 void PlaySettingsClick()
@@ -324,7 +308,7 @@ void SettingsWindow::InitSnGroups()
         return;
     }
     container->SetActive(false);
-    SetSettingsLabel(Node("textSnGroupContainer"), Utils::Localize("settings_sn_group_title"));
+    NodeLabel::Set(Node("textSnGroupContainer"), Utils::Localize("settings_sn_group_title"));
     const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
     for (const auto& [code, name] : {std::pair{"ok", "btnSnOkGroup"}, std::pair{"vk", "btnSnVkGroup"}}) {
         engine::GameObject* button = Node(name);
@@ -343,10 +327,10 @@ void SettingsWindow::InitSnGroups()
 void SettingsWindow::Init()
 {
     for (const auto& [name, key] : SETTINGS_LABELS) {
-        SetSettingsLabel(Node(name), Utils::Localize(key));
+        NodeLabel::Set(Node(name), Utils::Localize(key));
     }
-    SetSettingsLabel(Node("copyUidButton"), "uid: " + (Game::User != nullptr ? Game::User->Uid() : std::string()));
-    SetSettingsLabel(Node("versionText"),
+    NodeLabel::Set(Node("copyUidButton"), "uid: " + (Game::User != nullptr ? Game::User->Uid() : std::string()));
+    NodeLabel::Set(Node("versionText"),
         Game::AppVersion + " (" + std::to_string(Game::User != nullptr ? Game::User->Group : 0) + ")");
 }
 
