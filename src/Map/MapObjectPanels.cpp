@@ -12,6 +12,7 @@
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
+#include "UI/Screens/NeedBuy/NeedBuyWindow.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -128,10 +129,7 @@ MapObjectPanels::Panel MapObjectPanels::OpenEnergyContractWindow(MapObject& owne
     return {};
 }
 
-void MapObjectPanels::OpenNeedBuyWindow(MapObject& owner)
-{
-    GameLogger::info("[MapObjectPanels] No need-buy window for " + owner.ToString());
-}
+void MapObjectPanels::OpenNeedBuyWindow(MapObject& owner) { NeedBuyWindow::OfMapObject(owner); }
 
 void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectPanels] No window for a full shed"); }
 

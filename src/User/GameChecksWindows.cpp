@@ -1,6 +1,7 @@
 #include "User/GameChecksWindows.h"
 
 #include "Game.h"
+#include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/GameChecks.h"
@@ -20,7 +21,38 @@ void LogWindow(std::string_view window)
 
 void GameChecksWindows::OpenNeedLevel(NeedLevel feature)
 {
-    LogWindow("the need-level window of " + std::string(Name(feature)));
+    switch (feature) {
+    case NeedLevel::Teletype:
+        return NeedLevelWindow::OfTeletype();
+    case NeedLevel::Delivery:
+        return NeedLevelWindow::OfDelivery();
+    case NeedLevel::Market:
+        return NeedLevelWindow::OfMarket();
+    case NeedLevel::Community:
+        return NeedLevelWindow::OfCommunity();
+    case NeedLevel::Train:
+        return NeedLevelWindow::OfTrain();
+    case NeedLevel::Mine:
+        return NeedLevelWindow::OfMine();
+    case NeedLevel::Career:
+        return NeedLevelWindow::OfCareer();
+    case NeedLevel::FishStorage:
+        return NeedLevelWindow::OfFishStorage();
+    case NeedLevel::StoryIslands:
+        return NeedLevelWindow::OfStoryIslands();
+    case NeedLevel::AirShip:
+        return NeedLevelWindow::OfAirShip();
+    case NeedLevel::EstateSoon:
+        return NeedLevelWindow::OfEstateSoon();
+    case NeedLevel::Estate:
+        return NeedLevelWindow::OfEstate();
+    case NeedLevel::Estate2:
+        return NeedLevelWindow::OfEstate2();
+    case NeedLevel::HelicopterBase:
+        return NeedLevelWindow::OfHelicopterBase();
+    case NeedLevel::Cinema:
+        return NeedLevelWindow::OfCinema();
+    }
 }
 
 void GameChecksWindows::OpenAirshipNotAvailable() { LogWindow("the airship-not-available window"); }

@@ -382,3 +382,41 @@ TEST_F(DevServerCarOrderTest, RefusedCarOrderCommandsChangeNothing)
 }
 
 } // namespace
+
+namespace {
+
+using namespace devserver_wire;
+
+using DevServerNotificationsTest = DevServerMapTest;
+
+TEST_F(DevServerNotificationsTest, SwitchesAndHoursAreKeptAndSentBack)
+{
+    const Json answer = Command("setnotif", {{"notif", "12:0|21:1|99:1"}, {"notif_tm", "9:21"}});
+
+    EXPECT_EQ(Changed(answer)["notif"]["12"]["en"], 0);
+    EXPECT_EQ(Changed(answer)["notif"]["21"]["en"], 1);
+    EXPECT_FALSE(Changed(answer)["notif"].contains("99")) << "a kind the player lacks is passed over";
+    EXPECT_EQ(Changed(answer)["notif_tm"], Json::parse(R"({"sh": 9, "eh": 21})"));
+    const Json record = Record();
+    EXPECT_EQ(record["notif"]["12"]["en"], 0);
+    EXPECT_EQ(record["notif"]["15"]["en"], 1) << "unnamed kinds keep their switch";
+    EXPECT_EQ(record["notif_tm"], Json::parse(R"({"sh": 9, "eh": 21})"));
+
+    EXPECT_FALSE(Command("setnotif", {{"notif", ""}, {"notif_tm", "0:24"}}).contains("error")) << "only the hours";
+    EXPECT_EQ(Record()["notif_tm"], Json::parse(R"({"sh": 0, "eh": 24})"));
+}
+
+TEST_F(DevServerNotificationsTest, RefusedSettingsChangeNothing)
+{
+    const char* const refused[][2] = {{"12:0", "-1:20"}, {"12:0", "8:25"}, {"12:0", "20:8"}, {"12:0", "9.5:21"},
+        {"12:0", "9"}, {"12:2", "8:22"}, {"12", "8:22"}, {"12:0|x:1", "8:22"}};
+    for (const auto& [notif, hours] : refused) {
+        SCOPED_TRACE(std::string(notif) + " " + hours);
+        EXPECT_TRUE(Command("setnotif", {{"notif", notif}, {"notif_tm", hours}}).contains("error"));
+    }
+    const Json record = Record();
+    EXPECT_EQ(record["notif"]["12"]["en"], 1);
+    EXPECT_EQ(record["notif_tm"], Json::parse(R"({"sh": 8, "eh": 22})"));
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
+#include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/RewardBoxRules.h"
@@ -72,6 +73,7 @@ private:
     CarOrderRules _carOrderRules;
     ExpansionRules _expansionRules;
     AcademyRules _academyRules;
+    NotificationRules _notificationRules;
     RewardBoxRules _rewardBoxRules;
     CollectorRules _collectorRules;
     std::map<std::string, Command, std::less<>> _commands;

@@ -1,8 +1,8 @@
 #include "Map/MapObjects/MapObjectFishStorage.h"
 
 #include "Game.h"
+#include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
-#include "Map/MapObjects/MapObjectWindows.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Settings.h"
 #include "User/GameChecks.h"
@@ -53,7 +53,7 @@ void MapObjectFishStorage::OnClick()
         return;
     }
     if (LevelId() == 1) {
-        MapObjectWindows::Instance().Open("NeedBuyWindow.OfFishStorage");
+        MapObjectPanels::Instance().OpenNeedBuyWindow(*this);
         return;
     }
     if (UserMapObject->IsUnderConstruction()) {

@@ -1,6 +1,9 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 
 #include "GameLogger.h"
+#include "UI/Screens/NeedLevel/NeedLevelWindow.h"
+
+#include <string_view>
 
 namespace {
 
@@ -24,6 +27,13 @@ void MapObjectWindows::SetInstance(std::unique_ptr<MapObjectWindows> windows) { 
 
 engine::Promise<void> MapObjectWindows::Open(const std::string& window)
 {
+    constexpr std::string_view needLevel = "NeedLevelWindow.";
+    if (window.starts_with(needLevel)) {
+        if (std::optional<NeedLevelWindow*> gate = NeedLevelWindow::OpenNamed(window.substr(needLevel.size()))) {
+            // A refused gate is closed at once for whoever waits on it.
+            return *gate != nullptr ? (*gate)->ClosePromise() : engine::Promise<void>::Resolved();
+        }
+    }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The feature windows that service buildings open and that are not built yet
-// (need-level and need-buy windows, the market, museum, achievements, grill
-// bar, workers and story windows...). Each open is logged by the name of its
-// opener ("NeedLevelWindow.OfMarket") and refused; the promise of a window's
-// close resolves at once, so no chain waits on a window that is not there.
-// The features' windows (or a test) replace the service.
+// The feature windows that service buildings open by the name of their opener
+// ("NeedLevelWindow.OfMarket"). The level gates open; the others are not built
+// yet (the market, museum, achievements, grill bar, workers and story
+// windows...): each is logged and refused, and the promise of its close
+// resolves at once, so no chain waits on a window that is not there. The
+// features' windows (or a test) replace the service.
 
 #include "engine/core/Promise.h"
 

@@ -32,6 +32,7 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Settings/SettingsWindow.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
 
@@ -356,7 +357,7 @@ void HUD::WireButtons()
         PlayClickIconsSound();
     });
     OnHudButton(Content->btnSettings, [] {
-        OpenHudWindow("SettingsWindow");
+        SettingsWindow::Of();
         PlayClickIconsSound();
     });
     if (ChatAlarmController* chat = WidgetOf<ChatAlarmController>(Content->chatButton)) {

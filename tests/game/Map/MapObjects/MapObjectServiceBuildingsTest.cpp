@@ -86,8 +86,9 @@ TEST_F(MapObjectServiceBuildingsTest, ATapOnAFirstLevelStorageOpensTheRepairOrTh
     for (int id : {ID, ID + 1, ID + 2}) {
         Shown(id).OnClick();
     }
-    EXPECT_EQ(PanelsOpened(), (std::vector<Opened>{{ID, "Repair", 0}, {ID + 1, "Repair", 0}}));
-    EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"NeedBuyWindow.OfFishStorage"}));
+    EXPECT_EQ(PanelsOpened(),
+        (std::vector<Opened>{{ID, "Repair", 0}, {ID + 1, "Repair", 0}, {ID + 2, "NeedBuyWindow", 0}}));
+    EXPECT_TRUE(WindowsOpened().empty());
 }
 
 TEST_F(MapObjectServiceBuildingsTest, TheSiloAndTheShedShowTheirIconOnlyWhileBuiltAndUpgradable)

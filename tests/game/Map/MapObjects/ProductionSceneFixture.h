@@ -54,6 +54,7 @@ public:
     {
         Panels->push_back({owner.Id(), type, page});
     }
+    void OpenNeedBuyWindow(MapObject& owner) override { Panels->push_back({owner.Id(), "NeedBuyWindow", 0}); }
 
     std::shared_ptr<std::vector<Opened>> Panels = std::make_shared<std::vector<Opened>>();
     bool FailSpawns = false;

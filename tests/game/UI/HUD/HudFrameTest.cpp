@@ -14,6 +14,7 @@
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/Settings/SettingsWindow.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
@@ -266,8 +267,9 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{"Screen 'ShopScreen' not found", "Screen 'BuffsStoreWindow' not found",
-            "Screen 'SettingsWindow' not found", "Screen 'ChatScreen' not found"}));
+        (std::vector<std::string>{
+            "Screen 'ShopScreen' not found", "Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found"}));
+    EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
 }
 
 TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryOfAPassNotStartedAndNothingWithoutAPass)

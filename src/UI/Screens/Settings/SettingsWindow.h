@@ -1,0 +1,70 @@
+#pragma once
+// The player's settings on one page: sound and music, the notification
+// settings, connecting and disconnecting an account, the community groups,
+// copying the user id, the privacy and terms links, deleting the profile and
+// the version line. The window
+// stores nothing itself: each switch writes through the player's settings and
+// each action goes to the part that owns it.
+
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+
+#include "engine/core/Disposable.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+class SettingsWindow : public AbstractWindow {
+public:
+    // The login offers of this build, fixed when the window wakes.
+    struct LoginFlags {
+        bool needAppleSignIn = false;
+        bool needRus = false;
+        bool needGpg = false;
+        bool needGsi = false;
+        bool needBig = false;
+        bool needVk = false;
+        bool needHsi = false;
+    };
+
+    // Nothing opens while the controller refuses new windows.
+    static void Of();
+
+    static LoginFlags LoginFlagsOf(bool appleSignIn, bool gpg, bool hsi, bool gsi, bool rus, bool vk);
+    // The login controls shown ("btnVkRusLogin", "btnSnLogout", "autorizetext"),
+    // in the order of the page, for a build that offers a connection (`needSoc`).
+    static std::vector<std::string_view> VisibleLoginControls(const LoginFlags& flags, bool needSoc, bool connected);
+
+    void Init();
+    void OnSnLogin(const std::string& needSn);
+    void OnSnLogout();
+    void OnPrivacyPolClick();
+    void OnLicenseClick();
+    void OnSnGroupBtnClick(const std::string& sn);
+    void CopyUID();
+    // btn2 takes btn1's visibility, and btn1 the other.
+    static void SwitchButtons(engine::GameObject& btn1, engine::GameObject& btn2);
+    void ApplyLoginState(bool connected);
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* Node(std::string_view name) const;
+    void OnClick(std::string_view name, std::function<void()> action);
+    void InitSwitch(std::string_view onName, std::string_view offName, bool on, std::function<void(bool)> store);
+    void InitLoginButtons();
+    void InitSnGroups();
+    void drawLogoutIcon();
+
+    LoginFlags _loginFlags;
+    std::map<std::string, engine::GameObject*> _logoutIcons;
+    engine::Disposable _loginState;
+};

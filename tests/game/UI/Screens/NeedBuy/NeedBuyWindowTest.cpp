@@ -1,0 +1,112 @@
+// The purchase gate over unbuilt buildings on the farm scene: the opener of
+// each entity, the build price of the next level, and UpgradePromise settled
+// once by a build, a refused build or a close.
+
+#include "game/Map/MapObjects/ServiceSceneFixture.h"
+
+#include "UI/Screens/NeedBuy/NeedBuyWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Map/UserMapObject.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NeedBuyWindowTest : public test::ServiceSceneFixture {
+protected:
+    static constexpr int FISH = 602;
+    static constexpr int MINE = 606;
+    static constexpr int CAREER = 607;
+    static constexpr int ID = 40;
+    static constexpr IsoCell CELL{26, 66};
+
+    NeedBuyWindowTest()
+    {
+        const std::string levels = R"("lvls": {"1": {}, "2": {"it_bld": [{"id": 4, "cnt": 3}, {"id": 1, "cnt": 9}]}})";
+        CatalogueFixture::Load({{"entity.json", R"({"decor": {"602": {"id": 602, "#id": "FishStorage", )" + levels + R"(},
+            "606": {"id": 606, "#id": "Mine", )" + levels + R"(}, "607": {"id": 607, "#id": "career", )" + levels + R"(},
+            "608": {"id": 608, "#id": "GeneralHouse", )" + levels + R"(}}})"}});
+        Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+    }
+
+    NeedBuyWindow* OpenFor(int id, int entity, const std::string& object = R"({"l": 1})")
+    {
+        Put(id, entity, CELL + IsoCell{0, 4 * (id - ID)}, object);
+        NeedBuyWindow* window = NeedBuyWindow::OfMapObject(Windows, Shown(id));
+        Frames(2);
+        return window;
+    }
+    static void ClickBuild(NeedBuyWindow& window)
+    {
+        window.GetGameObject().Find("Content/_mainPanel/btn")->GetComponent<engine::Button>()->OnClick().OnNext({});
+    }
+    static std::string State(const engine::Promise<void>& promise)
+    {
+        return promise.IsPending() ? "pending" : promise.IsResolved() ? "resolved" : "rejected";
+    }
+
+    WindowsController* Windows = nullptr;
+};
+
+TEST_F(NeedBuyWindowTest, EachEntityOpensItsGateWithTheNextLevelsFirstBuildItem)
+{
+    struct Case {
+        int Entity;
+        const char* Referrer;
+        const char* Picture;
+    };
+    const Case cases[] = {{FISH, "fishstorage", "fish_house"}, {MINE, "mine", "mine"}, {CAREER, "career", "career"}};
+    int id = ID;
+    for (const Case& c : cases) {
+        NeedBuyWindow* window = OpenFor(id++, c.Entity);
+        ASSERT_NE(window, nullptr) << c.Referrer;
+        EXPECT_EQ(window->LogParams()->Params.at("ref"), c.Referrer);
+        EXPECT_EQ(window->PicturePath(), std::string("img/need_level/") + c.Picture);
+        EXPECT_EQ(window->NeedItem(), ItemCount(EGG, 3)) << "only the first build item";
+        auto* count = window->GetGameObject().Find("Content/_mainPanel/btn/text")->GetComponent<engine::Text>();
+        EXPECT_EQ(count->GetText(), "3");
+        window->Close();
+        Frames(2);
+    }
+    EXPECT_EQ(OpenFor(id, 608), nullptr) << "an entity without a gate";
+}
+
+TEST_F(NeedBuyWindowTest, UpgradePromiseResolvesOnlyWhenTheBuildSucceeds)
+{
+    GiveEggs(3);
+    Game::User->Items->AddItems(*Game::Static->Items->Get(1), 9, 1);
+    NeedBuyWindow* built = OpenFor(ID, FISH);
+    ASSERT_NE(built, nullptr);
+    engine::Promise<void> upgrade = built->UpgradePromise();
+    ClickBuild(*built);
+    EXPECT_EQ(State(upgrade), "resolved");
+    EXPECT_TRUE(built->WasClose());
+    EXPECT_EQ(ItemCount(EGG, 1).UserCount(), 0) << "the build was paid";
+    Frames(2);
+
+    NeedBuyWindow* refused = OpenFor(ID + 1, MINE);
+    ASSERT_NE(refused, nullptr);
+    upgrade = refused->UpgradePromise();
+    ClickBuild(*refused);
+    EXPECT_EQ(State(upgrade), "rejected") << "no eggs left: the build is refused";
+    EXPECT_TRUE(refused->WasClose());
+    Frames(2);
+
+    NeedBuyWindow* closed = OpenFor(ID + 2, CAREER);
+    ASSERT_NE(closed, nullptr);
+    upgrade = closed->UpgradePromise();
+    closed->Back();
+    EXPECT_EQ(State(upgrade), "rejected");
+}
+
+TEST_F(NeedBuyWindowTest, AnObjectWithNothingToBuildOpensNoGate)
+{
+    EXPECT_EQ(OpenFor(ID, FISH, R"({"l": 2})"), nullptr);
+    EXPECT_EQ(Windows->GetOpenWindow<NeedBuyWindow>(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The settings page: the login controls by the build's offers and the
+// connection, the sound and music switches written through the player's
+// settings, the user id copied bare, the links and the community groups, and
+// the notifications button hidden with nothing to set.
+
+#include "game/GameStartFixture.h"
+
+#include "Localization/GameLocalization.h"
+#include "Platform/Clipboard.h"
+#include "Platform/SystemBrowser.h"
+#include "UI/Screens/Settings/SettingsNotifyWindow.h"
+#include "UI/Screens/Settings/SettingsWindow.h"
+#include "User/Notifications/UserNotification.h"
+#include "User/Notifications/UserNotifications.h"
+#include "User/UserSettings.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+namespace {
+
+using Controls = std::vector<std::string_view>;
+
+class SettingsWindowTest : public GameStartFixture {
+protected:
+    SettingsWindowTest()
+    {
+        BuildMainScene();
+        Settings settings;
+        settings.PRIVACY_POLICY = Settings::Links{{"url", "https://example.org/privacy"}};
+        settings.TOS = Settings::Links{{"title", "terms"}};
+        settings.SOCIAL_GROUP_LINKS = {{"vk", "https://example.org/vk-group"}};
+        UseSettings(settings);
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+        UseNetwork();
+        SystemBrowser::Clear();
+    }
+    ~SettingsWindowTest() override { SystemBrowser::Clear(); }
+
+    SettingsWindow* Open()
+    {
+        SettingsWindow::Of();
+        Frames(2);
+        return Windows->GetOpenWindow<SettingsWindow>();
+    }
+    static engine::GameObject* Find(const SettingsWindow& window, std::string_view name)
+    {
+        std::function<engine::GameObject*(engine::GameObject&)> search = [&](engine::GameObject& node) -> engine::GameObject* {
+            if (node.Name() == name) {
+                return &node;
+            }
+            for (engine::GameObject* child : node.Children()) {
+                if (engine::GameObject* found = search(*child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        return search(window.GetGameObject());
+    }
+    static bool Shown(const SettingsWindow& window, std::string_view name)
+    {
+        engine::GameObject* node = Find(window, name);
+        return node != nullptr && node->ActiveSelf();
+    }
+    static void Click(const SettingsWindow& window, std::string_view name)
+    {
+        Find(window, name)->GetComponent<engine::Button>()->OnClick().OnNext({});
+    }
+};
+
+TEST(SettingsWindowLogin, TheLoginControlsFollowTheOffersAndTheConnection)
+{
+    struct Case {
+        const char* Name;
+        SettingsWindow::LoginFlags Flags;
+        bool Connected;
+        Controls Shown;
+    };
+    const auto android = [](bool rus) { return SettingsWindow::LoginFlagsOf(false, true, false, true, rus, rus); };
+    const Case cases[] = {
+        {"Russian interface", android(true), false,
+            {"btnGoogleSignInSmallLogin", "btnVkRusLogin", "btnOkRusLogin", "btnMmRusLogin", "btnGooglePlayGamesRusLogin",
+                "autorizetext"}},
+        {"other interfaces", android(false), false,
+            {"btnGooglePlayGamesEngNonIosLogin", "btnGoogleSignInBigLogin", "autorizetext"}},
+        {"connected", android(false), true, {"btnSnLogout"}},
+        {"apple and huawei, not Russian", SettingsWindow::LoginFlagsOf(true, false, true, true, false, false), false,
+            {"btnAppleEngIosLogin", "btnGoogleSignInSmallLogin", "btnHuaweiSignInSmallLogin", "autorizetext"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SettingsWindow::VisibleLoginControls(c.Flags, true, c.Connected), c.Shown) << c.Name;
+    }
+    EXPECT_TRUE(SettingsWindow::VisibleLoginControls(android(true), false, true).empty()) << "no connection offered";
+    EXPECT_TRUE(SettingsWindow::LoginFlagsOf(false, false, false, false, false, true).needVk);
+}
+
+TEST_F(SettingsWindowTest, AConnectedPlayerSeesOnlyTheLogoutButton)
+{
+    SettingsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(*window, "autorizetext"));
+    EXPECT_FALSE(Shown(*window, "btnSnLogout"));
+    for (const char* facebook : {"btnFacebookEngNonIosLogin", "btnFacebookEngIosLogin", "btnFacebookRusLogin"}) {
+        EXPECT_FALSE(Shown(*window, facebook)) << facebook;
+    }
+    window->ApplyLoginState(true);
+    EXPECT_TRUE(Shown(*window, "btnSnLogout"));
+    EXPECT_FALSE(Shown(*window, "autorizetext"));
+    EXPECT_FALSE(Shown(*window, "btnGoogleSignInBigLogin"));
+    EXPECT_TRUE(Find(*window, "inner")->ActiveSelf()) << "the inner picture is no network's icon";
+}
+
+TEST_F(SettingsWindowTest, TheMusicSwitchSwapsItsButtonsThenStoresTheSetting)
+{
+    Game::User->Settings->SetIsMusic(true);
+    SettingsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(*window, "musicOnBtn"));
+    EXPECT_FALSE(Shown(*window, "musicOffBtn"));
+    Click(*window, "musicOnBtn");
+    EXPECT_FALSE(Game::User->Settings->IsMusic());
+    EXPECT_FALSE(Shown(*window, "musicOnBtn"));
+    EXPECT_TRUE(Shown(*window, "musicOffBtn"));
+    Click(*window, "musicOffBtn");
+    EXPECT_TRUE(Game::User->Settings->IsMusic());
+}
+
+TEST_F(SettingsWindowTest, TheUidLinksAndGroups)
+{
+    Game::User->Settings->SettingsSnGroups = {"vk"};
+    SettingsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Click(*window, "copyUidButton");
+    EXPECT_EQ(Clipboard::Text(), Game::User->Uid()) << "without the label's prefix";
+
+    Click(*window, "privPolText");
+    Click(*window, "liceseText");
+    EXPECT_EQ(SystemBrowser::Opened(), std::vector<std::string>{"https://example.org/privacy"}) << "terms have no url";
+
+    EXPECT_TRUE(Shown(*window, "snGroupContainer"));
+    EXPECT_TRUE(Shown(*window, "btnSnVkGroup"));
+    EXPECT_FALSE(Shown(*window, "btnSnOkGroup"));
+    Click(*window, "btnSnVkGroup");
+    EXPECT_EQ(SystemBrowser::Opened().back(), "https://example.org/vk-group");
+    window->OnSnGroupBtnClick("ok");
+    EXPECT_EQ(SystemBrowser::Opened().size(), 2U) << "no link, no page";
+}
+
+TEST_F(SettingsWindowTest, TheNotificationsButtonOpensItsWindowOnlyWithSomethingToSet)
+{
+    Game::User->Notifications = std::make_shared<UserNotifications>();
+    SettingsWindow* empty = Open();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(Shown(*empty, "notifyBtn"));
+    EXPECT_EQ(Find(*empty, "topButtonsContainer")->GetTransform().LocalPosition(), engine::Vector3(0, 138, 0));
+    empty->Close();
+    Frames(2);
+
+    Game::User->Notifications->Notifications.push_back(std::make_shared<UserNotification>());
+    SettingsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(*window, "notifyBtn"));
+    Click(*window, "notifyBtn");
+    EXPECT_NE(Windows->GetOpenWindow<SettingsNotifyWindow>(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// The built client against the development server, played by an input script:
+// the HUD's settings button opens the settings, the music switch turns the
+// music off, and a notification switched off in the notification settings is
+// saved by the server a few quiet seconds later.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class SettingsScriptTest : public ::testing::Test {
+protected:
+    SettingsScriptTest() { _server.Start(); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"settings"};
+};
+
+TEST_F(SettingsScriptTest, MusicOffAndANotificationOffAreKeptByTheServer)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui topButtonsContainer/musicOnBtn\nwait 1\n"
+                            "tap-ui notifyContainer/notifyBtn\nwait 1\n"
+                            "tap-ui content/notify_12/toggle\nwait 7\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["flash"].value("music", -1), 0) << output;
+    EXPECT_EQ(record["notif"]["12"].value("en", -1), 0) << output;
+    EXPECT_EQ(record["notif"]["15"].value("en", -1), 1) << "untouched";
+    EXPECT_EQ(record["notif_tm"].value("sh", -1), 8) << "the hours as they were";
+}
+
+} // namespace
