@@ -37,6 +37,7 @@ public:
     // The process-wide store; Configure must have been called (at start-up).
     static void Configure(std::filesystem::path folder);
     static Settings& Instance();
+    static bool IsConfigured() { return Process() != nullptr; }
 
     bool HasKey(std::string_view key) const;
     // A key holding another type gives the default.
@@ -62,6 +63,8 @@ public:
     // Where the damaged files went when the store had to start empty, the
     // player's earlier values being in neither file; empty otherwise.
     const std::vector<std::filesystem::path>& LostStoreCopies() const { return _lostStoreCopies; }
+    // Once the player has been told, a reload does not tell again.
+    void ForgetLostStoreCopies() { _lostStoreCopies.clear(); }
 
 private:
     void Load();

@@ -14,6 +14,8 @@
 #include "Network/Queries/QueryManager.h"
 #include "PreloaderScreen.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/InfoScreen.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -34,6 +36,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -261,6 +265,48 @@ TEST_F(LoadingChainTest, FirstStartRegistersAGuestThenLoadsInOrder)
 
     // The player's own channels are greeted by one push each, applied as answers.
     EXPECT_TRUE(RunUntil([&] { return WelcomePushes(log) > 0; }));
+}
+
+// Neither the store nor its last good copy can be read: a new guest plays, the
+// damaged files stay where the next save cannot reach them, and the player is told.
+TEST_F(LoadingChainTest, ADeviceWhoseSavedGameCannotBeReadStartsANewGuestAndSaysSo)
+{
+    const std::string store = "{\"uid\": \"u77\", \"auth_key\": \"4f1e";
+    const std::string copy = "{\"uid\": \"u77\",";
+    std::ofstream(_folder / "prefs.json") << store;
+    std::ofstream(_folder / "prefs.json.last") << copy;
+    LogRecord log;
+    engine::Settings::Configure(_folder);
+    Start();
+
+    EXPECT_EQ(ChainSteps(Requests(_server)).front(), REGISTER);
+    EXPECT_EQ(RegisteredPlayers(), 1);
+    ASSERT_NE(Game::User, nullptr);
+    EXPECT_NE(Game::User->Uid(), "u77");
+    for (const auto& [name, text] : {std::pair{"prefs.json.bad", store}, std::pair{"prefs.json.last.bad", copy}}) {
+        std::ifstream file(_folder / name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text) << name;
+    }
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+        return line.find((_folder / "prefs.json.last.bad").string()) != std::string::npos;
+    })) << "the log says where the old files are";
+
+    const auto windows = Game::Windows()->OpenWindows();
+    auto told = std::find_if(windows.begin(), windows.end(), [](AbstractWindow* window) {
+        auto* box = dynamic_cast<InfoScreen*>(window);
+        return box != nullptr && box->Title() == "lost_save_title" && box->Main() == "lost_save_desc";
+    });
+    ASSERT_NE(told, windows.end());
+    EXPECT_EQ(Game::Localize("lost_save_desc").find("lost_save"), std::string::npos) << "the sample texts have it";
+
+    (*told)->Close();
+    Restart();
+    const auto later = Game::Windows()->OpenWindows();
+    EXPECT_TRUE(std::none_of(later.begin(), later.end(), [](AbstractWindow* window) {
+        auto* box = dynamic_cast<InfoScreen*>(window);
+        return box != nullptr && box->Title() == "lost_save_title";
+    })) << "told once";
 }
 
 TEST_F(LoadingChainTest, ALaterStartReusesTheLoginAndSendsTheStoredCrcs)
