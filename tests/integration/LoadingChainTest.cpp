@@ -6,7 +6,9 @@
 
 #include "integration/GameStartFixture.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
 #include "Game.h"
+#include "GameServices.h"
 #include "GameReloader.h"
 #include "GameScenes.h"
 #include "Network/Queries/Files/FileLoader.h"
@@ -20,9 +22,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/io/AppFolders.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Handle.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 
 #include <arpa/inet.h>
@@ -477,6 +483,53 @@ TEST_P(LoadingChainUnreadableTest, AnUnreadableAnswerEndsTheStepWithTheConnectio
 
 INSTANTIATE_TEST_SUITE_P(Steps, LoadingChainUnreadableTest, ::testing::Values("info", "getfiles"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A scene or template shipped with the game is damaged: the load stops and
+// names the file, with a button that quits, since a Refresh reads it again.
+class LoadingChainDamagedFileTest : public LoadingChainTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ~LoadingChainDamagedFileTest() override { AssetsLoader::ReadOnlyDataFolder = engine::AppFolders::RepositoryData(); }
+};
+
+TEST_P(LoadingChainDamagedFileTest, TheLoadStopsAndNamesTheFile)
+{
+    engine::Screen::SetSize(1280, 720);
+    const std::filesystem::path data = _folder / "data";
+    std::filesystem::create_directories(data);
+    for (const char* part : {"Scenes", "Resources"}) {
+        std::filesystem::copy(engine::AppFolders::RepositoryData() / part, data / part,
+            std::filesystem::copy_options::recursive);
+    }
+    const std::filesystem::path damaged = data / GetParam();
+    std::ofstream(damaged, std::ios::trunc) << "{\"name\": \"x\", \"children\": [{";
+    AssetsLoader::ReadOnlyDataFolder = data;
+    // Templates an earlier test read stay registered for the process; this start reads its own.
+    engine::Resources::Clear();
+    GameScenes::Register(std::make_shared<GameServices>(_poller, _folder));
+    LogRecord log;
+
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    ASSERT_TRUE(RunUntil(ReloadShown)) << ::testing::PrintToString(log.Texts(engine::LogLevel::Error));
+    RunFor(300ms);
+
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    PreloaderScreen* preloader = Game::Preloader();
+    ASSERT_NE(preloader, nullptr);
+    const std::string text = preloader->text->GetText();
+    EXPECT_NE(text.find(damaged.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("damaged"), std::string::npos) << text;
+    EXPECT_EQ(text.find("network"), std::string::npos) << text;
+    EXPECT_EQ(preloader->btnReload->Text(), "Quit");
+    EXPECT_FALSE(_application.IsQuitRequested());
+    ASSERT_TRUE(engine::UiDriver::Click(preloader->GetGameObject(), "btnReload"));
+    EXPECT_TRUE(_application.IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadingChainDamagedFileTest,
+    ::testing::Values("Scenes/Map_1_1.json", "Resources/HUD/HudContent.json"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param).starts_with("Scenes") ? std::string("MapScene") : std::string("HudTemplate");
+    });
 
 TEST_F(LoadingChainTest, TheSoftLoadRefreshesCatalogueAndPlayerOnly)
 {

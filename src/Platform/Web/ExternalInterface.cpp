@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view TAG = "[ExternalInterface] ";
 
-void Drop(std::string_view why, std::string_view message)
+void DropPageMessage(std::string_view why, std::string_view message)
 {
     GameLogger::warning(std::string(TAG) + std::string(why) + ": " + std::string(message));
 }
@@ -51,12 +51,12 @@ void ExternalInterface::Callback(std::string_view message)
     engine::json::Problems problems;
     std::optional<Value> parsed = engine::json::Parse(message, &problems);
     if (!parsed || !parsed->is_object()) {
-        Drop("The page's message is not a JSON object", message);
+        DropPageMessage("The page's message is not a JSON object", message);
         return;
     }
     auto name = parsed->find("name");
     if (name == parsed->end() || !name->is_string()) {
-        Drop("The page's message names no callback", message);
+        DropPageMessage("The page's message names no callback", message);
         return;
     }
     auto data = parsed->find("data");

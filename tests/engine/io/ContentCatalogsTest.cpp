@@ -1,5 +1,6 @@
 #include "engine/io/ContentCatalogs.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/FakeWeb.h"
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -268,6 +271,32 @@ TEST_F(ContentCatalogsTest, InitializeGivesTheRuntimeCatalogueOnce)
     EXPECT_EQ(initialized.Result()->Keys().size(), 3U);
     EXPECT_TRUE(shipped.Initialize() == initialized);
     EXPECT_EQ(shipped.Locators().size(), 1U);
+}
+
+// A content server that takes the connection and never answers: the load
+// fails on the hash within the bound, without asking for the catalogue too.
+TEST_F(ContentCatalogsTest, ASilentServerFailsTheCatalogueWithinTheBound)
+{
+    engine::Application application;
+    std::vector<std::string> asked;
+    auto options = Options();
+    options.Fetcher = [&asked](const std::string& url) {
+        asked.push_back(url);
+        return engine::Promise<engine::HttpResponse>();
+    };
+    ContentCatalogs library(std::move(options));
+    auto loading = library.LoadContentCatalog(Remote + "main.json");
+    const float step = 0.25f;
+    float waited = 0;
+    while (loading.Status() == ContentStatus::None && waited < 60) {
+        application.Step(step);
+        waited += step;
+    }
+    ASSERT_EQ(loading.Status(), ContentStatus::Failed);
+    EXPECT_LE(waited, ContentCatalogs::CatalogWaitSeconds + step);
+    EXPECT_GE(waited, ContentCatalogs::CatalogWaitSeconds - step);
+    EXPECT_NE(Message(loading.OperationException()).find("no answer within 10 s"), std::string::npos);
+    EXPECT_EQ(asked, std::vector<std::string>{Remote + "main.hash"});
 }
 
 } // namespace
