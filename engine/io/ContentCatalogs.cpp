@@ -495,16 +495,17 @@ Promise<HttpResponse> ContentCatalogs::GetCatalogFile(const std::string& url) co
     if (!fetched.IsPending() || Application::Current() == nullptr) {
         return fetched;
     }
+    const float seconds = url.ends_with(".hash") ? HashWaitSeconds : CatalogWaitSeconds;
     Promise<HttpResponse> bounded;
     fetched.Done([bounded](const HttpResponse& response) mutable {
         if (bounded.IsPending()) {
             bounded.Resolve(response);
         }
     });
-    Waits::UnscaledSeconds(CatalogWaitSeconds).Done([bounded]() mutable {
+    Waits::UnscaledSeconds(seconds).Done([bounded, seconds]() mutable {
         if (bounded.IsPending()) {
             HttpResponse silent;
-            silent.Error = "no answer within " + std::to_string(static_cast<int>(CatalogWaitSeconds)) + " s";
+            silent.Error = "no answer within " + std::to_string(static_cast<int>(seconds)) + " s";
             bounded.Resolve(std::move(silent));
         }
     });

@@ -53,6 +53,7 @@ public:
     // The entry type whose path names a template registered in code.
     static constexpr std::string_view TemplateType = "Template";
     static constexpr float CatalogWaitSeconds = 10.0f;
+    static constexpr float HashWaitSeconds = 5.0f;
 
     // The process-wide library; Configure replaces it (and its loaded catalogues).
     static void Configure(Options options);
@@ -105,8 +106,9 @@ public:
     // A GET through the fetch function; without one, a failed answer.
     Promise<HttpResponse> Get(const std::string& url) const;
     // The same for a catalogue or its hash, which are small: with a running
-    // loop, no answer within CatalogWaitSeconds of unscaled time is a
-    // connection error, so that a silent server soon brings the error screen.
+    // loop, no answer within CatalogWaitSeconds (HashWaitSeconds for a hash) of
+    // unscaled time is a connection error, so that a silent server soon brings
+    // the error screen.
     Promise<HttpResponse> GetCatalogFile(const std::string& url) const;
 
 private:

@@ -22,6 +22,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/io/AppFolders.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -530,6 +531,44 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadingChainDamagedFileTest,
     [](const ::testing::TestParamInfo<const char*>& info) {
         return std::string(info.param).starts_with("Scenes") ? std::string("MapScene") : std::string("HudTemplate");
     });
+
+// A content server that takes the connection and never answers: the loading
+// screen keeps its progress bar and brings the error with its Refresh button
+// within half a minute of game time.
+TEST_F(LoadingChainTest, ASilentContentServerBringsTheErrorScreenWithinHalfAMinute)
+{
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(silent, 16), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    Control(_server, "server",
+        {{"addressables", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/content"}});
+
+    bool progressHidden = false;
+    LogRecord log;
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    const double start = engine::Time::UnscaledNow();
+    ASSERT_TRUE(RunUntil([&] {
+        PreloaderScreen* preloader = Game::Preloader();
+        if (ReloadShown()) {
+            return true;
+        }
+        progressHidden = progressHidden
+            || (preloader != nullptr && preloader->ProgressBar && !preloader->ProgressBar->GetGameObject().ActiveSelf());
+        return false;
+    })) << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning)) << ::testing::PrintToString(log.Texts(engine::LogLevel::Info));
+    const double waited = engine::Time::UnscaledNow() - start;
+    ::close(silent);
+
+    EXPECT_LE(waited, 30.0);
+    EXPECT_FALSE(progressHidden) << "the progress shows while the content server is waited for";
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    EXPECT_EQ(Game::Preloader()->btnReload->Text(), "Refresh");
+}
 
 TEST_F(LoadingChainTest, TheSoftLoadRefreshesCatalogueAndPlayerOnly)
 {

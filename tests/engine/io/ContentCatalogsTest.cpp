@@ -274,29 +274,49 @@ TEST_F(ContentCatalogsTest, InitializeGivesTheRuntimeCatalogueOnce)
 }
 
 // A content server that takes the connection and never answers: the load
-// fails on the hash within the bound, without asking for the catalogue too.
+// fails within the bound of the file it waits for, and a silent hash asks
+// for no catalogue after it.
 TEST_F(ContentCatalogsTest, ASilentServerFailsTheCatalogueWithinTheBound)
 {
-    engine::Application application;
-    std::vector<std::string> asked;
-    auto options = Options();
-    options.Fetcher = [&asked](const std::string& url) {
-        asked.push_back(url);
-        return engine::Promise<engine::HttpResponse>();
+    struct Case {
+        bool HashAnswers;
+        float Bound;
+        const char* Message;
+        std::vector<std::string> Asked;
     };
-    ContentCatalogs library(std::move(options));
-    auto loading = library.LoadContentCatalog(Remote + "main.json");
-    const float step = 0.25f;
-    float waited = 0;
-    while (loading.Status() == ContentStatus::None && waited < 60) {
-        application.Step(step);
-        waited += step;
+    const Case cases[] = {
+        {false, ContentCatalogs::HashWaitSeconds, "no answer within 5 s", {Remote + "main.hash"}},
+        {true, ContentCatalogs::CatalogWaitSeconds, "no answer within 10 s", {Remote + "main.hash", Remote + "main.json"}},
+    };
+    for (const Case& c : cases) {
+        engine::Application application;
+        std::vector<std::string> asked;
+        auto options = Options();
+        options.Fetcher = [&asked, &c](const std::string& url) {
+            asked.push_back(url);
+            if (c.HashAnswers && url.ends_with(".hash")) {
+                engine::HttpResponse hash;
+                hash.Result = engine::HttpResult::Success;
+                hash.StatusCode = 200;
+                hash.Body = {'h', '1'};
+                return engine::Promise<engine::HttpResponse>::Resolved(hash);
+            }
+            return engine::Promise<engine::HttpResponse>();
+        };
+        ContentCatalogs library(std::move(options));
+        auto loading = library.LoadContentCatalog(Remote + "main.json");
+        const float step = 0.25f;
+        float waited = 0;
+        while (loading.Status() == ContentStatus::None && waited < 60) {
+            application.Step(step);
+            waited += step;
+        }
+        ASSERT_EQ(loading.Status(), ContentStatus::Failed) << c.Message;
+        EXPECT_LE(waited, c.Bound + step) << c.Message;
+        EXPECT_GE(waited, c.Bound - step) << c.Message;
+        EXPECT_NE(Message(loading.OperationException()).find(c.Message), std::string::npos) << c.Message;
+        EXPECT_EQ(asked, c.Asked) << c.Message;
     }
-    ASSERT_EQ(loading.Status(), ContentStatus::Failed);
-    EXPECT_LE(waited, ContentCatalogs::CatalogWaitSeconds + step);
-    EXPECT_GE(waited, ContentCatalogs::CatalogWaitSeconds - step);
-    EXPECT_NE(Message(loading.OperationException()).find("no answer within 10 s"), std::string::npos);
-    EXPECT_EQ(asked, std::vector<std::string>{Remote + "main.hash"});
 }
 
 } // namespace
