@@ -41,7 +41,10 @@
 #include "User/UserRegisterData.h"
 #include "Utils/Utils.h"
 
+#include "UI/Screens/InfoScreen.h"
+
 #include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 
 #include <stdexcept>
@@ -51,6 +54,29 @@ namespace {
 constexpr float SECONDS_BEFORE_ATLAS_CHECK = 10.0f;
 constexpr std::string_view DEBUG_CONSOLE_OBJECT = "DebugConsole";
 constexpr std::string_view MAIN_CANVAS = "Canvas";
+constexpr const char* LOST_SAVE_TITLE = "lost_save_title";
+constexpr const char* LOST_SAVE_TEXT = "lost_save_desc";
+
+// The device's saved game could not be read and a new guest was registered:
+// the player learns it, and the log says where the old files are kept.
+void TellOfLostSaveOnDevice()
+{
+    if (!engine::Settings::IsConfigured() || engine::Settings::Instance().LostStoreCopies().empty()) {
+        return;
+    }
+    auto& store = engine::Settings::Instance();
+    std::string kept;
+    for (const auto& copy : store.LostStoreCopies()) {
+        kept += (kept.empty() ? "" : ", ") + copy.string();
+    }
+    engine::Log::Write(engine::LogLevel::Warning,
+        "[Game] the saved game on this device could not be read and a new one was started; the old files are kept as "
+            + kept);
+    if (InfoScreen* screen = InfoScreen::Of(LOST_SAVE_TITLE, LOST_SAVE_TEXT, true, false, false)) {
+        screen->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("ok")).FinishAddingButtons();
+        store.ForgetLostStoreCopies();
+    }
+}
 
 template <typename T>
 T* FindInScene()
@@ -208,6 +234,7 @@ void Game::OnLoadComplete()
         _idleController->OnLoad();
     }
     IsLoaded.SetValue(true);
+    TellOfLostSaveOnDevice();
     StartSupportAnswerRequest();
     if (auto friends = Part(User, &UserData::Friends)) {
         friends->Load(true).Done();

@@ -8,12 +8,14 @@
 #include "Initer.h"
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
+#include "Utils/DamagedGameFile.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintTemplates.h"
 #include "UI/Hints/HintsList.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/General/FloatingItemCountView.h"
 #include "UI/General/ItemCountViewWithName.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
 
@@ -161,7 +163,7 @@ void RegisterMapScene(const std::filesystem::path& file)
     engine::SceneManager::RegisterScene(name, [file, name](engine::Scene& scene) {
         std::optional<std::string> text = engine::AssetReader::ReadBytes(file);
         if (!text || !engine::SceneDescription(name, MapTile).Build(*text, scene)) {
-            throw std::runtime_error("[GameScenes] The scene description " + file.string() + " cannot be read");
+            throw DamagedGameFile(file);
         }
     });
 }
@@ -183,6 +185,13 @@ void GameScenes::Register(std::shared_ptr<GameServices> services)
         engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     });
     RegisterMapScenes(AssetsLoader::ReadOnlyDataFolder / std::string(SCENES_FOLDER));
+}
+
+std::optional<std::filesystem::path> GameScenes::DamagedMainSceneFile()
+{
+    // A farm without its HUD cannot be played. A sound template is registered here, read once.
+    const std::string hud(HUD::CONTENT_PATH);
+    return WindowTemplates::Load(hud) ? std::nullopt : WindowTemplates::DamagedFile(hud);
 }
 
 void GameScenes::RegisterMapScenes(const std::filesystem::path& folder)

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class GameServices;
@@ -23,4 +24,7 @@ public:
     // The game of "Start" is made with `services`.
     static void Register(std::shared_ptr<GameServices> services);
     static void RegisterMapScenes(const std::filesystem::path& folder);
+    // The game's own file "Main" needs (the HUD's template) when it is damaged:
+    // asked before "Main" replaces the loading screen, which then names it.
+    static std::optional<std::filesystem::path> DamagedMainSceneFile();
 };

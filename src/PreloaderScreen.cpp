@@ -30,6 +30,13 @@ constexpr std::array<ErrorTexts, 3> ConnectionErrorTexts{{
     {"pt", "Erro na rede. Por favor, conecte-se à Internet.", "Atualizar"},
 }};
 
+// "{0}" stands for the damaged file.
+constexpr std::array<ErrorTexts, 3> DamagedFileErrorTexts{{
+    {"ru", "Файл игры {0} повреждён. Переустановите игру.", "Выйти"},
+    {"en", "The game's file {0} is damaged. Please install the game again.", "Quit"},
+    {"pt", "O arquivo do jogo {0} está danificado. Instale o jogo novamente.", "Sair"},
+}};
+
 constexpr std::array<ErrorTexts, 3> VersionErrorTexts{{
     {"ru", "Необходимо обновить игру до последней версии!", "Обновить"},
     {"en", "Thanks for farming with us! Please update to the latest version to get the best new features.", "Update"},
@@ -149,6 +156,14 @@ void PreloaderScreen::OnConnectionError(std::function<void()> onReload, QueryErr
 void PreloaderScreen::OnVersionError()
 {
     ShowError(TextsFor(VersionErrorTexts).Description, TextsFor(VersionErrorTexts).Button, [] { Game::UpdateBuild(); });
+}
+
+void PreloaderScreen::OnDamagedFileError(const std::string& file)
+{
+    const ErrorTexts& texts = TextsFor(DamagedFileErrorTexts);
+    std::string description(texts.Description);
+    description.replace(description.find("{0}"), 3, file);
+    ShowError(description, texts.Button, [] { Game::Quit(); });
 }
 
 void PreloaderScreen::ShowProgressAgain()

@@ -82,6 +82,9 @@ public:
     void OnConnectionError(std::function<void()> onReload, QueryErrorType errorType, std::string_view message);
     // Update request with a button that opens the store; it stays on screen.
     void OnVersionError();
+    // The game's own file is damaged, which no reload mends: the text names it
+    // and the button quits.
+    void OnDamagedFileError(const std::string& file);
 
     // Fades the screen out, then deactivates it.
     void FadeOut();

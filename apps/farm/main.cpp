@@ -21,6 +21,8 @@
 #include "GameInputScriptView.h"
 #include "GameScenes.h"
 #include "GameServices.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/LastAnswersAtQuit.h"
 #include "PreloaderAtlasController.h"
 #include "PreloaderPictures.h"
 #include "Utils/Amf/FlashUidGetter.h"
@@ -109,11 +111,14 @@ int Run(const CommandLine& line)
     GameScenes::Register(std::make_shared<GameServices>(host.Network(), folders.Persistent()));
     engine::SceneManager::LoadScene(std::string(GameScenes::START));
     RunLoop(application, line);
+    // The picture is what the run ended on, before the frames of the wait below.
+    const bool screenshotSaved = !line.Screenshot || host.Screen().SaveScreenshot(*line.Screenshot);
+    LastAnswersAtQuit::Wait(application, Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr);
     if (Game* game = Game::Instance()) {
         game->OnApplicationQuit();
     }
     engine::Settings::Instance().Save();
-    if (line.Screenshot && !host.Screen().SaveScreenshot(*line.Screenshot)) {
+    if (!screenshotSaved) {
         return Fail("could not write the screenshot " + *line.Screenshot);
     }
     if (player != nullptr && !player->IsFinished()) {

@@ -129,6 +129,12 @@ void Application::RunFor(double seconds)
     Loop([end] { return !Time::Reached(Time::UnscaledNow(), end); });
 }
 
+void Application::RunUntil(const std::function<bool()>& done, double seconds)
+{
+    double end = Time::UnscaledNow() + seconds;
+    Loop([&done, end] { return !done() && !Time::Reached(Time::UnscaledNow(), end); });
+}
+
 void Application::Quit()
 {
     _quitRequested = true;

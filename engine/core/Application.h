@@ -56,6 +56,8 @@ public:
     void RunFrames(int frames);
     // Until this many unscaled seconds have gone by.
     void RunFor(double seconds);
+    // Until `done` says so or this many unscaled seconds have gone by.
+    void RunUntil(const std::function<bool()>& done, double seconds);
     // Ends the running loop after the current frame; a request made outside a
     // loop ends the next one before its first frame.
     void Quit();

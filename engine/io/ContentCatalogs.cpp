@@ -1,12 +1,15 @@
 #include "engine/io/ContentCatalogs.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
 #include "engine/io/Crypt.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -192,7 +195,12 @@ ContentCatalogs::CatalogOperation ContentCatalogs::LoadContentCatalog(const std:
 
 void ContentCatalogs::DownloadCatalog(const std::string& url, CatalogOperation operation)
 {
-    Get(HashUrlOf(url)).Done(WhileAlive([this, url, operation](const HttpResponse& response) {
+    GetCatalogFile(HashUrlOf(url)).Done(WhileAlive([this, url, operation](const HttpResponse& response) mutable {
+        // A server that does not answer for the hash would not answer for the catalogue either.
+        if (response.Result == HttpResult::ConnectionError) {
+            operation.Fail(Failure("Unable to load content catalog " + url + ": " + ErrorOf(response)));
+            return;
+        }
         std::optional<std::string> hash;
         if (response.IsOk()) {
             hash = Trimmed(response.Text());
@@ -217,7 +225,7 @@ void ContentCatalogs::OnRemoteHash(const std::string& url, const std::optional<s
         std::filesystem::remove(cache.Manifest, ignored);
         std::filesystem::remove(cache.Hash, ignored);
     }
-    Get(url).Done(WhileAlive([this, url, remoteHash, operation](const HttpResponse& response) {
+    GetCatalogFile(url).Done(WhileAlive([this, url, remoteHash, operation](const HttpResponse& response) {
         OnManifest(url, remoteHash, response, operation);
     }));
 }
@@ -283,13 +291,13 @@ void ContentCatalogs::CheckForUpdate(std::size_t index, std::shared_ptr<std::vec
         }
         finishOne();
     };
-    Get(HashUrlOf(url)).Done(WhileAlive([this, url, loadedHash, finishOne, onManifest](const HttpResponse& response) mutable {
+    GetCatalogFile(HashUrlOf(url)).Done(WhileAlive([this, url, loadedHash, finishOne, onManifest](const HttpResponse& response) mutable {
         const std::string hash = Trimmed(response.Text());
         if (!response.IsOk() || hash.empty() || hash == loadedHash) {
             finishOne();
             return;
         }
-        Get(url).Done(WhileAlive([hash, onManifest](const HttpResponse& manifest) mutable { onManifest(hash, manifest); }));
+        GetCatalogFile(url).Done(WhileAlive([hash, onManifest](const HttpResponse& manifest) mutable { onManifest(hash, manifest); }));
     }));
 }
 
@@ -479,6 +487,29 @@ Promise<HttpResponse> ContentCatalogs::Get(const std::string& url) const
         return Promise<HttpResponse>::Resolved(std::move(response));
     }
     return _options.Fetcher(url);
+}
+
+Promise<HttpResponse> ContentCatalogs::GetCatalogFile(const std::string& url) const
+{
+    Promise<HttpResponse> fetched = Get(url);
+    if (!fetched.IsPending() || Application::Current() == nullptr) {
+        return fetched;
+    }
+    const float seconds = url.ends_with(".hash") ? HashWaitSeconds : CatalogWaitSeconds;
+    Promise<HttpResponse> bounded;
+    fetched.Done([bounded](const HttpResponse& response) mutable {
+        if (bounded.IsPending()) {
+            bounded.Resolve(response);
+        }
+    });
+    Waits::UnscaledSeconds(seconds).Done([bounded, seconds]() mutable {
+        if (bounded.IsPending()) {
+            HttpResponse silent;
+            silent.Error = "no answer within " + std::to_string(static_cast<int>(seconds)) + " s";
+            bounded.Resolve(std::move(silent));
+        }
+    });
+    return bounded;
 }
 
 } // namespace engine

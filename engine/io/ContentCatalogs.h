@@ -52,6 +52,8 @@ public:
     static constexpr std::string_view FileCacheName = "ContentFiles";
     // The entry type whose path names a template registered in code.
     static constexpr std::string_view TemplateType = "Template";
+    static constexpr float CatalogWaitSeconds = 10.0f;
+    static constexpr float HashWaitSeconds = 5.0f;
 
     // The process-wide library; Configure replaces it (and its loaded catalogues).
     static void Configure(Options options);
@@ -103,6 +105,11 @@ public:
     static bool IsRemote(std::string_view url);
     // A GET through the fetch function; without one, a failed answer.
     Promise<HttpResponse> Get(const std::string& url) const;
+    // The same for a catalogue or its hash, which are small: with a running
+    // loop, no answer within CatalogWaitSeconds (HashWaitSeconds for a hash) of
+    // unscaled time is a connection error, so that a silent server soon brings
+    // the error screen.
+    Promise<HttpResponse> GetCatalogFile(const std::string& url) const;
 
 private:
     struct Loaded {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Mapper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -88,6 +89,17 @@ std::optional<Settings::Entry> ToEntry(const json::Node& node, json::ReadContext
     case json::NodeKind::String: return std::string(node.GetString());
     default: context.Report("not an int, a float or text"); return std::nullopt;
     }
+}
+
+// A parser's message without the input it quotes ("last read: '{"auth_key": "..."),
+// which would put the stored keys in the log.
+std::string WithoutQuotedInput(std::string_view message)
+{
+    message = message.substr(0, std::min(message.find("; last read"), message.find_first_of("'\"`")));
+    while (!message.empty() && (message.back() == ' ' || message.back() == ':' || message.back() == ';')) {
+        message.remove_suffix(1);
+    }
+    return std::string(message);
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path)
@@ -241,11 +253,13 @@ void Settings::Load()
     if (!problem) {
         return;
     }
-    const std::string report = _file.string() + " " + *problem + "; " + SetAside();
-    auto copyProblem = std::filesystem::exists(LastGoodCopy(), error) ? ReadStore(LastGoodCopy())
-                                                                       : std::optional<std::string>("is missing");
+    const std::string report = _file.string() + " " + *problem + "; " + SetAside(_file);
+    const bool copyExists = std::filesystem::exists(LastGoodCopy(), error);
+    auto copyProblem = copyExists ? ReadStore(LastGoodCopy()) : std::optional<std::string>("is missing");
     if (copyProblem) {
-        LogError(report + "; the last good copy " + *copyProblem + "; starting empty");
+        const std::string copyReport = copyExists ? " and " + SetAside(LastGoodCopy()) : std::string();
+        _lostStoreCopies = _keptAside;
+        LogError(report + "; the last good copy " + *copyProblem + copyReport + "; starting empty");
         return;
     }
     LogError(report + "; starting from the last good copy " + LastGoodCopy().string());
@@ -263,7 +277,7 @@ std::optional<std::string> Settings::ReadStore(const std::filesystem::path& file
     json::Problems problems;
     auto document = json::Parse(*text, &problems);
     if (!document || !document->is_object()) {
-        return document ? "is not a JSON object" : "cannot be parsed: " + problems.front().Message;
+        return document ? "is not a JSON object" : "cannot be parsed: " + WithoutQuotedInput(problems.front().Message);
     }
     ReadEntries(file, *document);
     return std::nullopt;
@@ -280,25 +294,27 @@ void Settings::ReadEntries(const std::filesystem::path& file, const json::Value&
             _entries.insert_or_assign(std::string(key), std::move(*entry));
         }
     });
+    // Only the key: the reader's message may quote the value.
     for (const auto& problem : problems) {
-        LogError("dropping a value of " + file.string() + ": " + problem.ToString());
+        LogError("dropping the value of \"" + problem.Path + "\" in " + file.string() + ": not a 32-bit int, a float or text");
     }
 }
 
 // Under the first free name, so that an earlier set-aside file is never replaced.
-std::string Settings::SetAside()
+std::string Settings::SetAside(const std::filesystem::path& file)
 {
-    auto aside = _file;
+    auto aside = file;
     aside += ".bad";
     std::error_code error;
     for (int number = 1; std::filesystem::exists(aside, error); ++number) {
-        aside = _file;
+        aside = file;
         aside += ".bad." + std::to_string(number);
     }
-    std::filesystem::rename(_file, aside, error);
+    std::filesystem::rename(file, aside, error);
     if (error) {
         return "it cannot be kept aside: " + error.message();
     }
+    _keptAside.push_back(aside);
     return "kept as " + aside.string();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -28,12 +29,15 @@ public:
     // Loads folder/prefs.json. A file that cannot be read or parsed is logged and
     // moved aside as prefs.json.bad (or .bad.1, .bad.2 when that name is taken);
     // the store then starts from the last good copy, written back as the store,
-    // or empty when there is no usable copy.
+    // or empty when there is no usable copy (a damaged copy is then moved aside
+    // too, as prefs.json.last.bad, so that the next save cannot overwrite it).
+    // What the log says never quotes the files' text, which holds the keys.
     explicit Settings(std::filesystem::path folder);
 
     // The process-wide store; Configure must have been called (at start-up).
     static void Configure(std::filesystem::path folder);
     static Settings& Instance();
+    static bool IsConfigured() { return Process() != nullptr; }
 
     bool HasKey(std::string_view key) const;
     // A key holding another type gives the default.
@@ -56,12 +60,18 @@ public:
 
     const std::filesystem::path& FilePath() const { return _file; }
 
+    // Where the damaged files went when the store had to start empty, the
+    // player's earlier values being in neither file; empty otherwise.
+    const std::vector<std::filesystem::path>& LostStoreCopies() const { return _lostStoreCopies; }
+    // Once the player has been told, a reload does not tell again.
+    void ForgetLostStoreCopies() { _lostStoreCopies.clear(); }
+
 private:
     void Load();
     std::optional<std::string> ReadStore(const std::filesystem::path& file);
     void ReadEntries(const std::filesystem::path& file, const json::Value& document);
-    // Moves the store aside; says where to, or why it could not.
-    std::string SetAside();
+    // Moves the file aside; says where to, or why it could not.
+    std::string SetAside(const std::filesystem::path& file);
     std::filesystem::path LastGoodCopy() const;
     static bool ReplaceFile(const std::filesystem::path& target, std::string_view text);
     std::string ToText() const;
@@ -71,6 +81,8 @@ private:
 
     std::filesystem::path _file;
     std::map<std::string, Entry, std::less<>> _entries;
+    std::vector<std::filesystem::path> _keptAside;
+    std::vector<std::filesystem::path> _lostStoreCopies;
 
     static std::unique_ptr<Settings>& Process();
 };

@@ -332,7 +332,9 @@ void SceneManager::RunLoad(const std::string& name, LoadSceneMode mode, AsyncOpe
         build(scene);
     } catch (...) {
         scene.GoLive();
-        Reject(operation, "Scene '" + name + "' failed to build: " + DescribeException(std::current_exception()));
+        // The builder's own error goes on, so that the caller can tell what failed.
+        Log::Write(LogLevel::Error, "Scene '" + name + "' failed to build: " + DescribeException(std::current_exception()));
+        operation.Fail(std::current_exception());
         return;
     }
     scene.GoLive();

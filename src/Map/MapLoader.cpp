@@ -8,12 +8,15 @@
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Map/MapChangeIntentOperation.h"
+#include "Network/Queries/IQueryErrorScreens.h"
 #include "Network/Queries/QueryManager.h"
+#include "PreloaderScreen.h"
 #include "Static/Areas/Area.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
+#include "Utils/DamagedGameFile.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -22,9 +25,15 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <stdexcept>
 
 namespace {
+
+// The window's text when a damaged file stops a map change during play.
+constexpr std::string_view GAME_FILE_DAMAGED_KEY = "game_file_damaged";
 
 double RealSeconds()
 {
@@ -97,6 +106,31 @@ std::string DescribeLoadError(const std::exception_ptr& error)
 [[noreturn]] void RethrowLoadError(const std::exception_ptr& error, const char* what)
 {
     std::rethrow_exception(error ? error : std::make_exception_ptr(std::runtime_error(what)));
+}
+
+// The game's own file that stopped the load, if that is what failed.
+std::optional<std::string> DamagedFileOf(const std::exception_ptr& error)
+{
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const DamagedGameFile& damaged) {
+        return damaged.File().string();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// No reload mends a damaged file: the preloader names it, or a window says it over the game.
+void ShowDamagedFile(IQueryErrorScreens& screens, const std::string& file)
+{
+    PreloaderScreen* preloader = Game::Preloader();
+    if (screens.HasPreloader() && preloader != nullptr) {
+        preloader->OnDamagedFileError(file);
+        return;
+    }
+    screens.OpenConnectionErrorWindow(std::string(GAME_FILE_DAMAGED_KEY), [] { Game::Quit(); });
 }
 
 } // namespace
@@ -174,6 +208,10 @@ void MapLoader::OnLoadFailed(const std::exception_ptr& error)
         return;
     }
     std::function<void()> reload = [screens] { screens->Reload(false, true); };
+    if (auto damaged = DamagedFileOf(error)) {
+        ShowDamagedFile(*screens, *damaged);
+        return;
+    }
     if (screens->HasPreloader()) {
         screens->ShowPreloaderConnectionError(reload, QueryErrorType::GameLogic, DescribeLoadError(error));
     } else {

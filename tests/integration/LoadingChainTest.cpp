@@ -6,7 +6,9 @@
 
 #include "integration/GameStartFixture.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
 #include "Game.h"
+#include "GameServices.h"
 #include "GameReloader.h"
 #include "GameScenes.h"
 #include "Network/Queries/Files/FileLoader.h"
@@ -14,13 +16,20 @@
 #include "Network/Queries/QueryManager.h"
 #include "PreloaderScreen.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/InfoScreen.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/io/AppFolders.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Handle.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 
 #include <arpa/inet.h>
@@ -34,6 +43,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -263,6 +274,48 @@ TEST_F(LoadingChainTest, FirstStartRegistersAGuestThenLoadsInOrder)
     EXPECT_TRUE(RunUntil([&] { return WelcomePushes(log) > 0; }));
 }
 
+// Neither the store nor its last good copy can be read: a new guest plays, the
+// damaged files stay where the next save cannot reach them, and the player is told.
+TEST_F(LoadingChainTest, ADeviceWhoseSavedGameCannotBeReadStartsANewGuestAndSaysSo)
+{
+    const std::string store = "{\"uid\": \"u77\", \"auth_key\": \"4f1e";
+    const std::string copy = "{\"uid\": \"u77\",";
+    std::ofstream(_folder / "prefs.json") << store;
+    std::ofstream(_folder / "prefs.json.last") << copy;
+    LogRecord log;
+    engine::Settings::Configure(_folder);
+    Start();
+
+    EXPECT_EQ(ChainSteps(Requests(_server)).front(), REGISTER);
+    EXPECT_EQ(RegisteredPlayers(), 1);
+    ASSERT_NE(Game::User, nullptr);
+    EXPECT_NE(Game::User->Uid(), "u77");
+    for (const auto& [name, text] : {std::pair{"prefs.json.bad", store}, std::pair{"prefs.json.last.bad", copy}}) {
+        std::ifstream file(_folder / name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text) << name;
+    }
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+        return line.find((_folder / "prefs.json.last.bad").string()) != std::string::npos;
+    })) << "the log says where the old files are";
+
+    const auto windows = Game::Windows()->OpenWindows();
+    auto told = std::find_if(windows.begin(), windows.end(), [](AbstractWindow* window) {
+        auto* box = dynamic_cast<InfoScreen*>(window);
+        return box != nullptr && box->Title() == "lost_save_title" && box->Main() == "lost_save_desc";
+    });
+    ASSERT_NE(told, windows.end());
+    EXPECT_EQ(Game::Localize("lost_save_desc").find("lost_save"), std::string::npos) << "the sample texts have it";
+
+    (*told)->Close();
+    Restart();
+    const auto later = Game::Windows()->OpenWindows();
+    EXPECT_TRUE(std::none_of(later.begin(), later.end(), [](AbstractWindow* window) {
+        auto* box = dynamic_cast<InfoScreen*>(window);
+        return box != nullptr && box->Title() == "lost_save_title";
+    })) << "told once";
+}
+
 TEST_F(LoadingChainTest, ALaterStartReusesTheLoginAndSendsTheStoredCrcs)
 {
     Control(_server, "welcome", {{"enabled", true}});
@@ -431,6 +484,91 @@ TEST_P(LoadingChainUnreadableTest, AnUnreadableAnswerEndsTheStepWithTheConnectio
 
 INSTANTIATE_TEST_SUITE_P(Steps, LoadingChainUnreadableTest, ::testing::Values("info", "getfiles"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A scene or template shipped with the game is damaged: the load stops and
+// names the file, with a button that quits, since a Refresh reads it again.
+class LoadingChainDamagedFileTest : public LoadingChainTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ~LoadingChainDamagedFileTest() override { AssetsLoader::ReadOnlyDataFolder = engine::AppFolders::RepositoryData(); }
+};
+
+TEST_P(LoadingChainDamagedFileTest, TheLoadStopsAndNamesTheFile)
+{
+    engine::Screen::SetSize(1280, 720);
+    const std::filesystem::path data = _folder / "data";
+    std::filesystem::create_directories(data);
+    for (const char* part : {"Scenes", "Resources"}) {
+        std::filesystem::copy(engine::AppFolders::RepositoryData() / part, data / part,
+            std::filesystem::copy_options::recursive);
+    }
+    const std::filesystem::path damaged = data / GetParam();
+    std::ofstream(damaged, std::ios::trunc) << "{\"name\": \"x\", \"children\": [{";
+    AssetsLoader::ReadOnlyDataFolder = data;
+    // Templates an earlier test read stay registered for the process; this start reads its own.
+    engine::Resources::Clear();
+    GameScenes::Register(std::make_shared<GameServices>(_poller, _folder));
+    LogRecord log;
+
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    ASSERT_TRUE(RunUntil(ReloadShown)) << ::testing::PrintToString(log.Texts(engine::LogLevel::Error));
+    RunFor(300ms);
+
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    PreloaderScreen* preloader = Game::Preloader();
+    ASSERT_NE(preloader, nullptr);
+    const std::string text = preloader->text->GetText();
+    EXPECT_NE(text.find(damaged.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("damaged"), std::string::npos) << text;
+    EXPECT_EQ(text.find("network"), std::string::npos) << text;
+    EXPECT_EQ(preloader->btnReload->Text(), "Quit");
+    EXPECT_FALSE(_application.IsQuitRequested());
+    ASSERT_TRUE(engine::UiDriver::Click(preloader->GetGameObject(), "btnReload"));
+    EXPECT_TRUE(_application.IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadingChainDamagedFileTest,
+    ::testing::Values("Scenes/Map_1_1.json", "Resources/HUD/HudContent.json"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param).starts_with("Scenes") ? std::string("MapScene") : std::string("HudTemplate");
+    });
+
+// A content server that takes the connection and never answers: the loading
+// screen keeps its progress bar and brings the error with its Refresh button
+// within half a minute of game time.
+TEST_F(LoadingChainTest, ASilentContentServerBringsTheErrorScreenWithinHalfAMinute)
+{
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(silent, 16), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    Control(_server, "server",
+        {{"addressables", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/content"}});
+
+    bool progressHidden = false;
+    LogRecord log;
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    const double start = engine::Time::UnscaledNow();
+    ASSERT_TRUE(RunUntil([&] {
+        PreloaderScreen* preloader = Game::Preloader();
+        if (ReloadShown()) {
+            return true;
+        }
+        progressHidden = progressHidden
+            || (preloader != nullptr && preloader->ProgressBar && !preloader->ProgressBar->GetGameObject().ActiveSelf());
+        return false;
+    })) << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning)) << ::testing::PrintToString(log.Texts(engine::LogLevel::Info));
+    const double waited = engine::Time::UnscaledNow() - start;
+    ::close(silent);
+
+    EXPECT_LE(waited, 30.0);
+    EXPECT_FALSE(progressHidden) << "the progress shows while the content server is waited for";
+    EXPECT_FALSE(Game::IsLoaded.Value());
+    EXPECT_EQ(Game::Preloader()->btnReload->Text(), "Refresh");
+}
 
 TEST_F(LoadingChainTest, TheSoftLoadRefreshesCatalogueAndPlayerOnly)
 {

@@ -379,7 +379,7 @@ engine::Promise<std::optional<std::string>> AssetsLoader::FetchText(const std::s
     if (!engine::ContentCatalogs::IsRemote(location)) {
         return engine::Promise<std::optional<std::string>>::Resolved(ReadLocal(location));
     }
-    return Library().Get(location).Then([](const engine::HttpResponse& response) {
+    return Library().GetCatalogFile(location).Then([](const engine::HttpResponse& response) {
         return response.IsOk() ? std::optional(response.Text()) : std::nullopt;
     });
 }

@@ -2,7 +2,10 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
+#include "GameScenes.h"
 #include "Network/Queries/Operations/QueryErrorType.h"
+#include "PreloaderScreen.h"
+#include "Utils/DamagedGameFile.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
@@ -115,6 +118,14 @@ engine::Promise<void> DataLoader::LoadMainScene(float start, float end)
 
 void DataLoader::LoadMainSceneAttempt(engine::Promise<void> done, float start, float end)
 {
+    if (auto damaged = GameScenes::DamagedMainSceneFile()) {
+        // Loading again reads the same file: the player is told instead, and the chain stops here.
+        engine::Log::Write(engine::LogLevel::Error, DamagedGameFile(*damaged).what());
+        if (PreloaderScreen* preloader = _preloader.Get()) {
+            preloader->OnDamagedFileError(damaged->string());
+        }
+        return;
+    }
     engine::AsyncOperation operation = engine::SceneManager::LoadScene(MAIN_SCENE);
     operation.Completion().Then(
         [self = shared_from_this(), done, start, end, operation]() mutable {

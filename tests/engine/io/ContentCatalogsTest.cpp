@@ -1,5 +1,6 @@
 #include "engine/io/ContentCatalogs.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/FakeWeb.h"
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -268,6 +271,52 @@ TEST_F(ContentCatalogsTest, InitializeGivesTheRuntimeCatalogueOnce)
     EXPECT_EQ(initialized.Result()->Keys().size(), 3U);
     EXPECT_TRUE(shipped.Initialize() == initialized);
     EXPECT_EQ(shipped.Locators().size(), 1U);
+}
+
+// A content server that takes the connection and never answers: the load
+// fails within the bound of the file it waits for, and a silent hash asks
+// for no catalogue after it.
+TEST_F(ContentCatalogsTest, ASilentServerFailsTheCatalogueWithinTheBound)
+{
+    struct Case {
+        bool HashAnswers;
+        float Bound;
+        const char* Message;
+        std::vector<std::string> Asked;
+    };
+    const Case cases[] = {
+        {false, ContentCatalogs::HashWaitSeconds, "no answer within 5 s", {Remote + "main.hash"}},
+        {true, ContentCatalogs::CatalogWaitSeconds, "no answer within 10 s", {Remote + "main.hash", Remote + "main.json"}},
+    };
+    for (const Case& c : cases) {
+        engine::Application application;
+        std::vector<std::string> asked;
+        auto options = Options();
+        options.Fetcher = [&asked, &c](const std::string& url) {
+            asked.push_back(url);
+            if (c.HashAnswers && url.ends_with(".hash")) {
+                engine::HttpResponse hash;
+                hash.Result = engine::HttpResult::Success;
+                hash.StatusCode = 200;
+                hash.Body = {'h', '1'};
+                return engine::Promise<engine::HttpResponse>::Resolved(hash);
+            }
+            return engine::Promise<engine::HttpResponse>();
+        };
+        ContentCatalogs library(std::move(options));
+        auto loading = library.LoadContentCatalog(Remote + "main.json");
+        const float step = 0.25f;
+        float waited = 0;
+        while (loading.Status() == ContentStatus::None && waited < 60) {
+            application.Step(step);
+            waited += step;
+        }
+        ASSERT_EQ(loading.Status(), ContentStatus::Failed) << c.Message;
+        EXPECT_LE(waited, c.Bound + step) << c.Message;
+        EXPECT_GE(waited, c.Bound - step) << c.Message;
+        EXPECT_NE(Message(loading.OperationException()).find(c.Message), std::string::npos) << c.Message;
+        EXPECT_EQ(asked, c.Asked) << c.Message;
+    }
 }
 
 } // namespace

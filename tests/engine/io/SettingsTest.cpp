@@ -226,7 +226,9 @@ TEST_F(SettingsTest, AnUnusableStoreStartsFromTheLastGoodCopyAndIsWrittenBackWho
     }
 }
 
-TEST_F(SettingsTest, AStoreAndACopyBothUnusableStartEmptyAndSaySo)
+// Neither file holds the player's values: both are kept where the next save
+// cannot overwrite them, and the store says where, for the game to tell the player.
+TEST_F(SettingsTest, AStoreAndACopyBothUnusableStartEmptyKeepBothAndSaySo)
 {
     Write(File(), "{\"a\": 1,");
     Write(File("prefs.json.last"), "{\"a\": 2,");
@@ -235,7 +237,67 @@ TEST_F(SettingsTest, AStoreAndACopyBothUnusableStartEmptyAndSaySo)
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("the last good copy cannot be parsed"), std::string::npos) << Errors[0];
     EXPECT_NE(Errors[0].find("starting empty"), std::string::npos) << Errors[0];
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json.bad", "prefs.json.last"}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"prefs.json.bad", "prefs.json.last.bad"}));
+    for (const char* kept : {"prefs.json.bad", "prefs.json.last.bad"}) {
+        EXPECT_NE(Errors[0].find(File(kept).string()), std::string::npos) << Errors[0];
+    }
+    EXPECT_EQ(settings.LostStoreCopies(), (std::vector<fs::path>{File("prefs.json.bad"), File("prefs.json.last.bad")}));
+
+    settings.SetString("uid", "guest-2");
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(Read(File("prefs.json.bad")), "{\"a\": 1,");
+    EXPECT_EQ(Read(File("prefs.json.last.bad")), "{\"a\": 2,");
+}
+
+TEST_F(SettingsTest, OnlyAStoreThatStartsEmptyReportsLostCopies)
+{
+    Write(File(), "{\"a\": 1,");
+    EXPECT_EQ(Settings(Folder).LostStoreCopies(), (std::vector<fs::path>{File("prefs.json.bad")})) << "no last good copy";
+
+    Settings saved(Folder);
+    saved.SetInt("a", 3);
+    ASSERT_TRUE(saved.Save());
+    Write(File(), "[");
+    EXPECT_TRUE(Settings(Folder).LostStoreCopies().empty()) << "restored from the last good copy";
+    EXPECT_TRUE(Settings(Folder).LostStoreCopies().empty()) << "a sound store";
+}
+
+// Whatever the damage, what the log says about the store never quotes the key.
+TEST_F(SettingsTest, NoLogLineOfADamagedStoreHoldsItsAuthKey)
+{
+    const std::string key = "k3y5ecret9f0e1d2c3b4a5";
+    std::vector<std::string> lines;
+    int sink = engine::Log::AddSink([&lines](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    const std::vector<std::string> damaged = {
+        "{\"auth_key\": \"" + key,
+        "{\"auth_key\": \"" + key + "\"",
+        "{\"auth_key\": \"" + key + "\", \"lev",
+        "{\"auth_key\": \"" + key + "\x01\"}",
+        "{\"auth_key\": \"" + key + "\\q\"}",
+        "{\"auth_key\": \"" + key + "\" \"x\": 1}",
+        "{\"auth_key\": \"" + key + "\"]",
+        "{\"auth_key\": " + key + "}",
+        "{\"auth_key\": 1" + key + "}",
+        "{\"a\": {\"auth_key\": \"" + key + "\"}}",
+        "{\"a\": 1e99999, \"auth_key\": \"" + key + "\"}",
+    };
+    for (const auto& text : damaged) {
+        for (const bool withCopy : {false, true}) {
+            fs::remove_all(Folder);
+            fs::create_directories(Folder);
+            Write(File(), text);
+            if (withCopy) {
+                Write(File("prefs.json.last"), text);
+            }
+            lines.clear();
+            Settings settings(Folder);
+            EXPECT_FALSE(lines.empty()) << text;
+            for (const auto& line : lines) {
+                EXPECT_EQ(line.find(key.substr(0, 8)), std::string::npos) << line;
+            }
+        }
+    }
+    engine::Log::RemoveSink(sink);
 }
 
 TEST_F(SettingsTest, EachCorruptionIsKeptUnderItsOwnName)

@@ -33,6 +33,16 @@ std::optional<engine::Template::Builder> WindowTemplates::ReadLayout(const std::
     return engine::UiDescription::FromText(path, text.str());
 }
 
+std::optional<std::filesystem::path> WindowTemplates::DamagedFile(const std::string& path)
+{
+    const std::filesystem::path file = Folder() / (path + ".json");
+    std::error_code error;
+    if (engine::Resources::Contains(path) || !std::filesystem::exists(file, error) || ReadLayout(path)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
 std::filesystem::path WindowTemplates::Folder()
 {
     const std::filesystem::path& data = AssetsLoader::ReadOnlyDataFolder;

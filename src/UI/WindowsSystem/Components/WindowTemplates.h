@@ -18,6 +18,9 @@ public:
     // The builder of the layout in the path's file, not registered; none
     // (logged by the reader) when the file is missing or not a layout.
     static std::optional<engine::Template::Builder> ReadLayout(const std::string& path);
+    // The path's file when it is there but holds no layout; none when it is
+    // missing, sound, or the path has a registered builder.
+    static std::optional<std::filesystem::path> DamagedFile(const std::string& path);
 
     // The folder the files are read from.
     static std::filesystem::path Folder();

@@ -17,6 +17,11 @@
 #include "UI/Screens/NotEnoughDiskSpaceWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "Network/Queries/QueryManager.h"
+
+#include "engine/io/AppFolders.h"
+#include "engine/json/Parser.h"
 
 #include "engine/core/Unit.h"
 #include "engine/ui/Button.h"
@@ -24,6 +29,13 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +139,38 @@ TEST_F(MessageBoxAndDialogsTest, PartyStorageAlertsCarryTheirReasonAndTheTriedIt
     EXPECT_EQ(logs->Params.at("try_add"), "5:3, 7:1");
     box->Click(0);
     EXPECT_TRUE(box->WasClose());
+}
+
+// What the error and message boxes show comes from the texts the game ships
+// with, never their raw keys.
+TEST_F(MessageBoxAndDialogsTest, EveryKeyTheErrorAndMessageBoxesShowIsInTheSampleTexts)
+{
+    std::ifstream file(engine::AppFolders::RepositoryData() / "sample" / "static" / "lang_main_en.json");
+    const auto texts = engine::json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(texts && texts->is_object());
+    const std::vector<std::function<void()>> openers = {
+        [] { WindowsControllerExtension::OpenConnectionErrorWindow(std::nullopt, [] {}); },
+        [] { WindowsControllerExtension::OpenConnectionErrorWindow(std::string(QueryManager::GAME_LOGIC_KEY), [] {}); },
+        [] { WindowsControllerExtension::OpenConnectionErrorWindow(std::string(QueryManager::SECOND_COPY_KEY), [] {}); },
+        [] { ExitWindow::Of(); },
+        [] { NotEnoughDiskSpaceWindow::Of(); },
+        [this] { InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorage(*Windows, nullptr); },
+        [this] { InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorageForSubmarine(*Windows); },
+        [this] { InfoScreenExtensions::OpenNeedClearPartyStorageForSubmarine(*Windows); },
+    };
+    for (std::size_t index = 0; index < openers.size(); ++index) {
+        openers[index]();
+        Frames(3);
+        auto* box = Windows->GetOpenWindow<InfoScreen>();
+        ASSERT_NE(box, nullptr) << "opener " << index;
+        for (const std::string& key : {box->Title(), box->Main(), std::string("ok")}) {
+            EXPECT_TRUE(texts->contains(key) && !(*texts)[key].get<std::string>().empty()) << key;
+        }
+        box->CanClose.SetValue(true);
+        box->Close();
+        Windows->NewWindowsCreationAvailable = true;
+        Frames(3);
+    }
 }
 
 TEST_F(MessageBoxAndDialogsTest, TheExitDialogSwitchesTheLockOverlayOffWhileOpen)
