@@ -198,7 +198,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     DropBox = std::make_shared<UserDropBox>();
     Friends = std::make_shared<UserFriends>();
     Settings = std::make_shared<UserSettings>();
-    Support = std::make_shared<UserSupport>(poller != nullptr ? UserSupport::Over(poller->HttpClient()) : nullptr);
+    Support = poller != nullptr
+        ? std::make_shared<UserSupport>(UserSupport::Over(poller->HttpClient()), UserSupport::PostOver(poller->HttpClient()))
+        : std::make_shared<UserSupport>();
     Newspaper = std::make_shared<UserNewspaper>();
     Stats = std::make_shared<UserStats>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();

@@ -55,6 +55,16 @@ public:
         };
     }
 
+    // Posts answer as fetches of the URL do; their bodies are kept in order.
+    std::function<engine::Promise<engine::HttpResponse>(const std::string&, const std::string&)> Poster()
+    {
+        return [this, fetch = Fetcher()](const std::string& url, const std::string& body) {
+            _bodies.push_back(body);
+            return fetch(url);
+        };
+    }
+
+    const std::vector<std::string>& Bodies() const { return _bodies; }
     const std::vector<std::string>& Requests() const { return _requests; }
     long Count(const std::string& url) const { return std::count(_requests.begin(), _requests.end(), url); }
     void ClearRequests() { _requests.clear(); }
@@ -80,6 +90,7 @@ private:
     std::map<std::string, std::vector<engine::Promise<engine::HttpResponse>>> _held;
     std::map<std::string, int> _failures;
     std::vector<std::string> _requests;
+    std::vector<std::string> _bodies;
 };
 
 } // namespace test

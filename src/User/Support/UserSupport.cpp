@@ -13,6 +13,8 @@
 #include "engine/json/Parser.h"
 
 #include <exception>
+#include <stdexcept>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -51,13 +53,30 @@ engine::json::Value ParseObject(const std::string& text)
 
 } // namespace
 
-UserSupport::UserSupport(Fetch fetch) : _fetch(std::move(fetch)) {}
+UserSupport::UserSupport(Fetch fetch, Post post) : _fetch(std::move(fetch)), _post(std::move(post)) {}
 
 UserSupport::~UserSupport() { _requestTimer.Dispose(); }
 
 UserSupport::Fetch UserSupport::Over(engine::Http& http)
 {
     return [&http](const std::string& url) { return http.Get(url, POLL_TIMEOUT_SECONDS); };
+}
+
+UserSupport::Post UserSupport::PostOver(engine::Http& http)
+{
+    return [&http](const std::string& url, const std::string& formBody) {
+        return http.Post(url, std::vector<std::uint8_t>(formBody.begin(), formBody.end()),
+            "application/x-www-form-urlencoded");
+    };
+}
+
+engine::Promise<engine::HttpResponse> UserSupport::PostForm(const std::string& url, const std::string& formBody) const
+{
+    if (!_post) {
+        return engine::Promise<engine::HttpResponse>::Rejected(
+            std::make_exception_ptr(std::runtime_error("no connection for the support form")));
+    }
+    return _post(url, formBody);
 }
 
 void UserSupport::Update(const ServerSupport& support)

@@ -20,12 +20,14 @@ struct ServerSupport;
 class UserSupport : public std::enable_shared_from_this<UserSupport> {
 public:
     using Fetch = std::function<engine::Promise<engine::HttpResponse>(const std::string& url)>;
+    // Posts an URL-encoded form body to the desk.
+    using Post = std::function<engine::Promise<engine::HttpResponse>(const std::string& url, const std::string& formBody)>;
 
     // On the event bus after every poll answer that said whether an answer waits.
     class SupportResponseUpdate : public Event {};
 
-    // Polls go through `fetch`; without one every poll fails.
-    explicit UserSupport(Fetch fetch = nullptr);
+    // Polls go through `fetch` and forms through `post`; without one each fails.
+    explicit UserSupport(Fetch fetch = nullptr, Post post = nullptr);
     ~UserSupport();
     UserSupport(const UserSupport&) = delete;
     UserSupport& operator=(const UserSupport&) = delete;
@@ -35,6 +37,11 @@ public:
 
     // GET requests on `http`, which must outlive the desk.
     static Fetch Over(engine::Http& http);
+    // Form posts on `http`, which must outlive the desk.
+    static Post PostOver(engine::Http& http);
+
+    // The desk's answer to a form; rejected without a transport.
+    engine::Promise<engine::HttpResponse> PostForm(const std::string& url, const std::string& formBody) const;
 
     // Every text the section lacks becomes empty, a missing pause 0.
     void Update(const ServerSupport& support);
@@ -62,6 +69,7 @@ private:
     void ReadAnswer(const std::string& text);
 
     Fetch _fetch;
+    Post _post;
     std::string _answerUrl;
     std::int32_t _checkDelay = 0;
     engine::Disposable _requestTimer;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "Core/Sound/SoundManager.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Localization/GameLocalization.h"
@@ -15,7 +16,9 @@
 #include "UI/HUD/HudContent.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
+#include "UI/Screens/Settings/SupportWebView.h"
 #include "UI/Utils/NodeLabel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Notifications/UserNotifications.h"
@@ -25,6 +28,8 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -133,6 +138,54 @@ HudTutorConnectPanel* SettingsConnectPanel()
     return panel != nullptr ? panel->GetComponent<HudTutorConnectPanel>() : nullptr;
 }
 
+UserSupport* SettingsSupport() { return Game::User != nullptr ? Game::User->Support.get() : nullptr; }
+
+// Fields URL-encoded in the order given.
+std::string SupportFormBody(const SettingsWindow::SupportParams& params)
+{
+    std::string body;
+    for (const auto& [name, value] : params) {
+        if (!body.empty()) {
+            body += '&';
+        }
+        body += Utils::Escape(name);
+        body += '=';
+        body += Utils::Escape(value);
+    }
+    return body;
+}
+
+// The desk's error text, without the form.
+std::string SupportErrorText(const engine::HttpResponse& response)
+{
+    if (!response.Error.empty()) {
+        return response.Error;
+    }
+    return "HTTP " + std::to_string(response.StatusCode);
+}
+
+void ShowSupportNotAvailable()
+{
+    if (InfoScreen* box = InfoScreen::Of("error_", "serverNotAvailable", true, false, true)) {
+        box->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("ok"));
+    }
+}
+
+// The view outlives the settings window, so the mark reaches the window's dot only while it is there.
+void OffSupportTutor(engine::GameObject* supportDot)
+{
+    UserSupport* support = SettingsSupport();
+    if (Game::User != nullptr && Game::User->Settings != nullptr) {
+        Game::User->Settings->SetWasSupportTutor(true);
+    }
+    if (supportDot != nullptr) {
+        supportDot->SetActive(support != nullptr && support->HasSupportResponse());
+    }
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserSupport::SupportResponseUpdate{});
+    }
+}
+
 } // namespace
 
 void SettingsWindow::Of()
@@ -217,6 +270,7 @@ void SettingsWindow::OnAwake()
         ApplyLoginState(false);
     }
     InitSnGroups();
+    InitSupport();
     if (BuildSettings::IsWeb()) {
         for (const char* name : {"snButtonsContainer", "supportBtn", "liceseText", "privPolText"}) {
             if (engine::GameObject* node = Node(name)) {
@@ -323,6 +377,97 @@ void SettingsWindow::InitSnGroups()
         }
     }
 }
+
+void SettingsWindow::InitSupport()
+{
+    engine::GameObject* supportBtn = Node("supportBtn");
+    if (supportBtn == nullptr) {
+        return;
+    }
+    const UserSupport* support = SettingsSupport();
+    const bool available = support != nullptr && support->IsSupportAvailable();
+    supportBtn->SetActive(available);
+    if (!available) {
+        return;
+    }
+    if (engine::GameObject* dot = Node("supportResponseAlarm")) {
+        dot->SetActive(support->HasSupportResponse());
+    }
+    OnClick("supportBtn", [this] { OnSupportClick(); });
+}
+
+void SettingsWindow::OnSupportClick()
+{
+    GameLogger::debug("Support: OnSupportClick");
+    UserSupport* support = SettingsSupport();
+    if (support == nullptr) {
+        return;
+    }
+    support->SetHasSupportResponse(false);
+    SendSupportRequest(support->SupportUrl, GetSupportParams());
+}
+
+SettingsWindow::SupportParams SettingsWindow::GetSupportParams()
+{
+    SupportParams params;
+    auto add = [&params](const char* name, const std::string& value) {
+        if (!value.empty()) {
+            params.emplace_back(name, value);
+        }
+    };
+    const UserSupport* support = SettingsSupport();
+    const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
+    add("uid", Game::User != nullptr ? Game::User->Uid() : std::string());
+    add("skey", support != nullptr ? support->SecretKey : std::string());
+    add("sn", Game::Social != nullptr ? Game::Social->Network.value_or(std::string()) : std::string());
+    add("project", support != nullptr ? support->ProjectId : std::string());
+    add("lang", settings != nullptr ? settings->LangPref() : std::string());
+    params.emplace_back("tutor", settings != nullptr && settings->WasStoryMapTutor() ? "1" : "0");
+    return params;
+}
+
+void SettingsWindow::SendSupportRequest(const std::string& url, const SupportParams& postParams)
+{
+    const UserSupport* support = SettingsSupport();
+    if (support == nullptr) {
+        return;
+    }
+    GameLogger::debug("Support: Start load " + url);
+    engine::Handle<SettingsWindow> window(this);
+    support->PostForm(url, SupportFormBody(postParams))
+        .Done(
+            [window, url](const engine::HttpResponse& response) {
+                SettingsWindow* alive = window.Get();
+                if (alive == nullptr) {
+                    return;
+                }
+                GameLogger::debug("Support: End loading " + url);
+                if (!response.IsOk()) {
+                    GameLogger::warning("Support: " + SupportErrorText(response));
+                    ShowSupportNotAvailable();
+                    return;
+                }
+                alive->ShowSupportWebView(url, response);
+            },
+            [window, url](const std::exception_ptr& error) {
+                if (!window) {
+                    return;
+                }
+                GameLogger::debug("Support: End loading " + url);
+                GameLogger::warning("Support: " + engine::DescribeException(error));
+                ShowSupportNotAvailable();
+            });
+}
+
+void SettingsWindow::ShowSupportWebView(const std::string& url, const engine::HttpResponse& downloadHandler)
+{
+    engine::GameObject& holder = engine::GameObject::Create(std::string(SupportWebView::OBJECT_NAME));
+    auto& view = holder.AddComponent<SupportWebView>();
+    engine::Handle<engine::GameObject> dot(Node("supportResponseAlarm"));
+    view.ShowHtmlWebView(url, downloadHandler.Text(), [dot] { OffSupportTutor(dot.Get()); });
+}
+
+void SettingsWindow::DoOffSupportTutor() { OffSupportTutor(Node("supportResponseAlarm")); }
 
 void SettingsWindow::Init()
 {

@@ -14,10 +14,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class GameObject;
+struct HttpResponse;
 } // namespace engine
 
 class SettingsWindow : public AbstractWindow {
@@ -41,7 +43,17 @@ public:
     // in the order of the page, for a build that offers a connection (`needSoc`).
     static std::vector<std::string_view> VisibleLoginControls(const LoginFlags& flags, bool needSoc, bool connected);
 
+    // The support form's fields in the order they are posted.
+    using SupportParams = std::vector<std::pair<std::string, std::string>>;
+
     void Init();
+    void OnSupportClick();
+    // Absent values are left out; "tutor" is always there.
+    static SupportParams GetSupportParams();
+    // Posts the form; nothing follows once the window is gone.
+    void SendSupportRequest(const std::string& url, const SupportParams& postParams);
+    void ShowSupportWebView(const std::string& url, const engine::HttpResponse& downloadHandler);
+    void DoOffSupportTutor();
     void OnSnLogin(const std::string& needSn);
     void OnSnLogout();
     void OnPrivacyPolClick();
@@ -62,6 +74,7 @@ private:
     void InitSwitch(std::string_view onName, std::string_view offName, bool on, std::function<void(bool)> store);
     void InitLoginButtons();
     void InitSnGroups();
+    void InitSupport();
     void drawLogoutIcon();
 
     LoginFlags _loginFlags;
