@@ -186,12 +186,14 @@ engine::Promise<void> UserMapEnergyContractsComponent::EndContract(std::int32_t 
         return engine::Promise<void>::Rejected(
             std::make_exception_ptr(std::logic_error("[EnergyContracts] There is no request manager to send the command")));
     }
-    if (!FreeSlot(slotId)) {
+    if (!SlotTimes.contains(slotId)) {
         return engine::Promise<void>::Rejected(
             std::make_exception_ptr(std::logic_error("[EnergyContracts] The slot runs no contract")));
     }
+    // Sent before the slot changes: a command that cannot be sent throws and leaves the slot as it was.
     auto answered = Game::Network->QueryManager->RequestPromise(
         std::make_shared<StoryEnergyEndContract>(AreaId(), slotId, &adOptions), true);
+    FreeSlot(slotId);
     OnUpdate.Invoke();
     OnEndContract.Invoke();
     return answered.Then([](const std::shared_ptr<BaseApiResponse>& answer) {

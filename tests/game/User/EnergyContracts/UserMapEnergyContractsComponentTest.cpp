@@ -197,4 +197,27 @@ TEST_F(UserMapEnergyContractsComponentTest, AdvertsAreRefusedWithoutAReadyAdvert
     EXPECT_TRUE(Queued.empty());
 }
 
+TEST_F(UserMapEnergyContractsComponentTest, CollectingForAnAdvertFreesTheSlotAtOnceAndSendsTheAdvert)
+{
+    Contracts.SlotTimes = {{1, NOW - 5}};
+    AdOptions advert;
+    advert.Adp_id = 12;
+    advert.Stm = 100;
+    Game::Network->QueryManager->Server.clear();
+    EXPECT_ANY_THROW(Contracts.EndContract(1, advert));
+    EXPECT_EQ(Contracts.GetSlotTime(1), NOW - 5) << "a command that cannot be sent leaves the slot running";
+    EXPECT_TRUE(Events.empty());
+    Queued.clear();
+
+    Game::Network->QueryManager->Server = "http://127.0.0.1:9";
+    Contracts.EndContract(1, advert).Catch([](const std::exception_ptr&) {});
+
+    EXPECT_EQ(Contracts.GetSlotTime(1), -1);
+    EXPECT_EQ(Events, (std::vector<std::string>{"update", "end"})) << "raised before the answer";
+    ASSERT_EQ(Actions(), (std::vector<std::string>{"story_energy_end_contract"}));
+    EXPECT_EQ(Queued[0]["sid"], 1);
+    EXPECT_EQ(Queued[0]["adp_id"], 12);
+    EXPECT_TRUE(Contracts.EndContract(2, advert).IsRejected()) << "a slot without a time entry";
+}
+
 } // namespace
