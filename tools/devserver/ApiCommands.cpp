@@ -68,6 +68,7 @@ ApiCommands::ApiCommands(
                           CatalogueFile(data, "dogs.json"), CatalogueFile(data, "hedgehogs.json"),
                           CatalogueFile(data, "squirrels.json")},
           SecondsNow)
+    , _beagleRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -108,6 +109,7 @@ ApiCommands::ApiCommands(
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
+        {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -3,6 +3,7 @@
 // line in the table of the constructor and one member that answers it.
 
 #include "tools/devserver/AcademyRules.h"
+#include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
@@ -76,6 +77,7 @@ private:
     NotificationRules _notificationRules;
     RewardBoxRules _rewardBoxRules;
     CollectorRules _collectorRules;
+    BeagleRules _beagleRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
