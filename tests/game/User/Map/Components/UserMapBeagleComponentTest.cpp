@@ -1,3 +1,4 @@
+#include "game/Static/Bank/BankFixture.h"
 #include "game/User/Map/AnsweringMapFixture.h"
 
 #include "User/Map/Components/UserMapBeagleComponent.h"
@@ -23,6 +24,9 @@ protected:
         Game::User->Bank = std::make_shared<UserBank>();
         _updated = Beagle.Updated.Subscribe([this] { ++Updates; });
     }
+
+    // A purchase test installs a scripted store platform.
+    ~UserMapBeagleComponentTest() override { Game::Mobile.reset(); }
 
     void Apply(const std::string& beagle)
     {
@@ -137,6 +141,27 @@ TEST_F(UserMapBeagleComponentTest, BuyingWithoutABankPositionCallsNothing)
     Beagle.BuyBankItem([&called] { called = true; }, [&called] { called = true; });
     EXPECT_FALSE(called);
     EXPECT_TRUE(Game::User->Bank->curRef.empty());
+}
+
+TEST_F(UserMapBeagleComponentTest, ABoughtOfferLeavesTheBeagleAndAFailedOneStays)
+{
+    auto store = test::InstallScriptedStore(R"({"5": {"id": 5, "val": 1, "soc_val": 0.99}})");
+    int completed = 0;
+    int failed = 0;
+    Apply(R"({"pos":5})");
+    Beagle.BuyBankItem([&completed] { ++completed; }, [&failed] { ++failed; });
+    ASSERT_TRUE(RunUntil([&store] { return store->Purchases.size() == 1; }));
+    EXPECT_EQ(store->Purchases[0].Referer, "beagle_on_island");
+    store->Reply(test::ScriptedStore::Answer::Failure);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Beagle.BankPos, 5) << "a failed purchase keeps the offer";
+
+    Beagle.BuyBankItem([&completed] { ++completed; }, [&failed] { ++failed; });
+    ASSERT_TRUE(RunUntil([&store] { return store->Purchases.size() == 2; }));
+    store->Reply(test::ScriptedStore::Answer::Success);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Beagle.BankPos, std::nullopt);
+    EXPECT_EQ(Beagle.GetBankItem(), nullptr);
 }
 
 TEST_F(UserMapBeagleComponentTest, RewardSendsHowTheChestWasOpened)
