@@ -69,6 +69,7 @@ ApiCommands::ApiCommands(
                           CatalogueFile(data, "squirrels.json")},
           SecondsNow)
     , _balloonRules(SecondsNow)
+    , _beagleRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -110,6 +111,7 @@ ApiCommands::ApiCommands(
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
+        {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -4,6 +4,7 @@
 
 #include "tools/devserver/AcademyRules.h"
 #include "tools/devserver/BalloonRules.h"
+#include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
@@ -78,6 +79,7 @@ private:
     RewardBoxRules _rewardBoxRules;
     CollectorRules _collectorRules;
     BalloonRules _balloonRules;
+    BeagleRules _beagleRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
