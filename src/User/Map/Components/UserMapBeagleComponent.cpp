@@ -125,7 +125,7 @@ engine::Promise<std::vector<ItemCount>> UserMapBeagleComponent::GetReward()
     const std::optional<std::int32_t> advertId = IsOpenedByReward ? OpenAdvertId : std::nullopt;
     auto operation = std::make_shared<BeagleIslandGetRewardOperation>(
         UserMap()->Area().Id, advertId, IsOpenedByItems, AdOptions.get());
-    std::weak_ptr<engine::Unit> alive = _alive;
+    std::weak_ptr<const bool> alive = _alive.Token();
     return queries->RequestPromise(std::move(operation), true)
         .Then([this, alive](const std::shared_ptr<BaseApiResponse>& answer) {
             if (alive.lock() != nullptr) {
@@ -159,7 +159,7 @@ void UserMapBeagleComponent::BuyBankItem(std::function<void()> onComplete, std::
     if (BankItem == nullptr || Game::User == nullptr || Game::User->Bank == nullptr) {
         return;
     }
-    std::weak_ptr<engine::Unit> alive = _alive;
+    std::weak_ptr<const bool> alive = _alive.Token();
     Game::User->Bank->SetRef(std::string(BANK_REF));
     Game::User->Bank->Buy(*BankItem,
         [this, alive, onComplete = std::move(onComplete)] {

@@ -3,6 +3,7 @@
 // about them, the chest's reward command and the beagle's bank offer. The
 // island scene places both from it and redraws on Updated. Main thread only.
 
+#include "Network/Sockets/AliveGuard.h"
 #include "User/Map/Components/UserMapAbstractComponent.h"
 #include "User/Map/UserMapObject.h"
 
@@ -11,7 +12,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
-#include "engine/core/Unit.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,5 +69,5 @@ public:
 
 private:
     // Answers may come after the island, and with it this component, is gone.
-    std::shared_ptr<engine::Unit> _alive = std::make_shared<engine::Unit>();
+    AliveGuard _alive;
 };
