@@ -58,7 +58,7 @@ UserMap& MapOf(const UserData& user, int areaId)
     return *map;
 }
 
-UserStoryLocation& LocationOf(const UserData& user, int areaId)
+UserStory& LocationOf(const UserData& user, int areaId)
 {
     if (user.UserStories == nullptr) {
         throw std::runtime_error("[Game] The player has no story locations");
@@ -298,7 +298,7 @@ void Game::LoadIslandMap(int mapId, engine::Promise<void> result)
     UserMap* map = &MapOf(player, mapId);
     ClosePanels();
     MapLoader->BeforeChange(map);
-    UserStoryLocation& location = LocationOf(player, mapId);
+    UserStory& location = LocationOf(player, mapId);
     engine::Handle<Game> self(this);
     engine::Promise<void>::All({ShowMapLoader(mapId), StoryController->LoadLocationData(location, ProgressBetween(0, 20))})
         .Then([map] {
@@ -332,7 +332,7 @@ engine::Promise<void> Game::GoToUserEstate(const UserData* user, int mapId)
 engine::Promise<void> Game::LoadEstate(const UserData& target, int mapId)
 {
     engine::Promise<void> friendInfo = FriendInfo(target);
-    UserStoryLocation& location = LocationOf(target, mapId);
+    UserStory& location = LocationOf(target, mapId);
     UserMap* map = &MapOf(target, mapId);
     ClosePanels();
     MapLoader->BeforeChange(target.IsCurrent() ? map : nullptr);

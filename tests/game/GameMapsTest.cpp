@@ -11,7 +11,7 @@
 #include "Static/Areas/Areas.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
-#include "User/Story/UserStoryLocation.h"
+#include "User/Story/UserStory.h"
 
 #include "engine/json/Parser.h"
 
@@ -57,7 +57,7 @@ private:
 class RecordingStory : public StoryController {
 public:
     explicit RecordingStory(Journal& journal) : _journal(journal) {}
-    engine::Promise<void> LoadLocationData(UserStoryLocation& location, Progress onProgress) override
+    engine::Promise<void> LoadLocationData(UserStory& location, Progress onProgress) override
     {
         _journal.Add("Story.LoadLocationData " + std::to_string(location.AreaId));
         if (onProgress) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-engine::Promise<void> StoryController::LoadLocationData(UserStoryLocation&, Progress onProgress)
+engine::Promise<void> StoryController::LoadLocationData(UserStory&, Progress onProgress)
 {
     if (onProgress) {
         onProgress(1.0f);

@@ -8,7 +8,7 @@
 #include <string>
 
 class UserMap;
-class UserStoryLocation;
+class UserStory;
 
 class StoryController {
 public:
@@ -17,7 +17,7 @@ public:
     virtual ~StoryController() = default;
 
     // Loads the location's data, reporting progress from 0 to 1.
-    virtual engine::Promise<void> LoadLocationData(UserStoryLocation& location, Progress onProgress = nullptr);
+    virtual engine::Promise<void> LoadLocationData(UserStory& location, Progress onProgress = nullptr);
     // Makes or updates a player map from the editor's location data (JSON text).
     virtual engine::Promise<UserMap*> EditorLoad(const std::string& jsonData);
 };

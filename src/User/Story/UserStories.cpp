@@ -1,10 +1,10 @@
 #include "User/Story/UserStories.h"
 
-UserStoryLocation& UserStories::GetLocationById(int areaId)
+UserStory& UserStories::GetLocationById(int areaId)
 {
     auto& location = _locations[areaId];
     if (location == nullptr) {
-        location = std::make_unique<UserStoryLocation>(areaId);
+        location = std::make_unique<UserStory>(areaId);
     }
     return *location;
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The player's story locations by area, each made on first use.
 
-#include "User/Story/UserStoryLocation.h"
+#include "User/Story/UserStory.h"
 
 #include <map>
 #include <memory>
 
 class UserStories {
 public:
-    UserStoryLocation& GetLocationById(int areaId);
+    UserStory& GetLocationById(int areaId);
 
 private:
-    std::map<int, std::unique_ptr<UserStoryLocation>> _locations;
+    std::map<int, std::unique_ptr<UserStory>> _locations;
 };

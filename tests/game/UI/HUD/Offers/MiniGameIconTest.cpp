@@ -1,11 +1,11 @@
 #include "game/UI/HUD/Offers/OffersFixture.h"
+#include "game/User/Racing/FakeMiniGameSchedule.h"
 
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/Offers/MiniGameIcon.h"
 #include "User/Offers/UserOfferMiniGame.h"
-#include "User/Racing/EventMiniGameSchedule.h"
 #include "User/UserData.h"
 
 #include "engine/scene/Resources.h"
@@ -16,14 +16,10 @@ namespace test {
 namespace {
 
 // Opens at a level; the player's level number is its id.
-class LevelSchedule : public EventMiniGameSchedule {
+class LevelSchedule : public FakeMiniGameSchedule {
 public:
-    explicit LevelSchedule(int level) : _level(level) {}
-    int InitLevel() const override { return _level; }
-    bool HaveLevel() const override { return Game::User->Level != nullptr && Game::User->Level->Id >= _level; }
-
-private:
-    int _level;
+    explicit LevelSchedule(int level) { Level = level; }
+    bool HaveLevel() const override { return Game::User->Level != nullptr && Game::User->Level->Id >= Level; }
 };
 
 class ForestOffer : public UserOfferMiniGame {

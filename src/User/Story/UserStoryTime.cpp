@@ -1,0 +1,7 @@
+#include "User/Story/UserStoryTime.h"
+
+#include "Core/GameTime.h"
+
+#include <algorithm>
+
+std::int64_t UserStoryTime::TimeLeftToEnd() const { return std::max<std::int64_t>(EndTime - GameTime::Now(), 0); }
