@@ -256,4 +256,28 @@ TEST_F(UserMapObjectStoryProductionComponentTest, ASlotIsBoughtForTheEntityPrice
     EXPECT_EQ(Ids(production.GetSlotsToShow()), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(UserMapObjectStoryProductionComponentTest, TheBaseComponentFollowsItsProductionEntityAndSendsFarmCommands)
+{
+    auto bakery = std::make_shared<UserMapObject>(OBJECT_ID, EntityOf(BAKERY), &Island);
+    auto& production = bakery->AddUserMapComponent<UserMapObjectProductionComponent>();
+    auto record = engine::json::FromText<ServerUserMapObject>(R"({"c": 2})");
+    ASSERT_TRUE(record.has_value());
+    production.Update(*record);
+    ASSERT_FALSE(production.IsQueueContracts());
+    Give(CRYSTALS, 10);
+
+    ASSERT_TRUE(production.RunContract(MakeContract(5, 60), nullptr));
+    ASSERT_TRUE(production.RunContract(MakeContract(6, 120), nullptr));
+    EXPECT_EQ(production.Slots[1]->Time, NOW + 120) << "side by side, not queued";
+    ASSERT_TRUE(production.SpeedupContract(production.Slots[0].get()));
+    EXPECT_EQ(production.Slots[1]->Time, NOW + 120);
+    EXPECT_EQ(Held(CRYSTALS), 0);
+
+    ASSERT_EQ(Queued.size(), 3U);
+    EXPECT_EQ(Sent(1), engine::json::Value::parse(
+        R"({"action": "contrstrt", "areaid": 101, "obj": {"id": 7, "sid": 2, "cid": 6}})"));
+    EXPECT_EQ(Sent(2)["action"], "contrendforce");
+    EXPECT_EQ(Sent(2)["c"], 10);
+}
+
 } // namespace
