@@ -265,7 +265,7 @@ bool UserMapObjectProductionComponent::RunContract(std::shared_ptr<Contract> con
     return true;
 }
 
-bool UserMapObjectProductionComponent::CanCollectContract(const UserMapObjectSlotComponent* slot)
+bool UserMapObjectProductionComponent::CanCollectContract(const UserMapObjectSlotComponent* slot) const
 {
     auto contract = slot != nullptr ? slot->Contract.Value() : GetFirstCompletedContract();
     if (contract == nullptr) {

@@ -36,7 +36,7 @@ public:
     virtual void SpeedupByBoostRequest(int slotId, std::optional<int> ticketId);
     virtual void BuySlotRequest();
     // Room in the storages for the plain result of the slot's contract (the first ready one without a slot).
-    virtual bool CanCollectContract(const UserMapObjectSlotComponent* slot);
+    virtual bool CanCollectContract(const UserMapObjectSlotComponent* slot) const;
     virtual bool CollectContract(UserMapObjectSlotComponent* slot);
     virtual bool RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlotComponent* slot);
     // Finishes a running contract for its premium price.
