@@ -70,6 +70,7 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _balloonRules(SecondsNow)
     , _beagleRules(SecondsNow)
+    , _storyProductionRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -112,6 +113,10 @@ ApiCommands::ApiCommands(
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
+        {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
+        {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},
+        {"story_buy_slot", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::BuySlot)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

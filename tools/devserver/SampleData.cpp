@@ -40,7 +40,9 @@ bool SampleData::Load(const std::filesystem::path& folder, std::string& error)
         && ReadObject(folder / "player.json", _playerTemplate, error)
         && LoadStaticFiles(folder / "static", error)
         && (!std::filesystem::exists(folder / "expansion_borders.json")
-            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error));
+            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error))
+        && (!std::filesystem::exists(folder / "story_locations.json")
+            || ReadObject(folder / "story_locations.json", _storyLocations, error));
 }
 
 const StaticFile* SampleData::FindFile(std::string_view name) const

@@ -31,6 +31,9 @@ public:
     // Expansion id to the land it borders (0 the farm's starting land, else
     // expansion ids); empty without the file.
     const Json& ExpansionBorders() const { return _expansionBorders; }
+    // The story islands' own catalogues by area id ("entity", "contracts" as a
+    // location record carries them); empty without the file.
+    const Json& StoryLocations() const { return _storyLocations; }
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
     std::string WebSocketVhost() const;
@@ -41,6 +44,7 @@ private:
     Json _serverSettings;
     Json _playerTemplate;
     Json _expansionBorders = Json::object();
+    Json _storyLocations = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 

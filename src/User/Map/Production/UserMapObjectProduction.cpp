@@ -33,6 +33,7 @@
 #include "Tutors/TutorController.h"
 #include "User/DynamicStatic.h"
 #include "User/GameChecks.h"
+#include "User/Map/Production/ProductionSlotList.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapRequests.h"
@@ -269,13 +270,7 @@ std::int64_t UserMapObjectProduction::GetMaxTimeLeft() const
 
 UserMapObjectSlot* UserMapObjectProduction::GetCurrentActiveSlot() const
 {
-    UserMapObjectSlot* least = nullptr;
-    for (const SlotPtr& slot : Slots) {
-        if (slot->HasContract() && slot->TimeLeft() > 0 && (least == nullptr || slot->TimeLeft() < least->TimeLeft())) {
-            least = slot.get();
-        }
-    }
-    return least;
+    return ProductionSlotList::LeastTimeLeft(Slots);
 }
 
 UserMapObjectSlot* UserMapObjectProduction::GetCurrentActiveOrCompletedSlot() const
@@ -297,18 +292,23 @@ bool UserMapObjectProduction::CanRunAnyContract() const
         [](const auto& contract) { return Game::Checks->EnoughItems(contract->InItems, 1, 0, false, false); });
 }
 
-std::optional<ItemCount> UserMapObjectProduction::GetNextSlotPrice() const
+std::optional<ItemCount> UserMapObjectProduction::LevelSlotPrice(const EntityLevel* level, int slotId, int othersOfEntity)
 {
-    const EntitySlotPrice* slotPrice =
-        Level != nullptr ? Level->GetSlotPriceById(static_cast<int>(Slots.size()) + 1) : nullptr;
+    const EntitySlotPrice* slotPrice = level != nullptr ? level->GetSlotPriceById(slotId) : nullptr;
     if (slotPrice == nullptr) {
         return std::nullopt;
     }
     std::optional<ItemCount> price = slotPrice->Price();
-    if (price && UserMap != nullptr && Entity != nullptr) {
-        price->AddCount(Level->SlotPriceIncrement() * (UserMap->GetMapObjectCount(*Entity) - 1));
+    if (price) {
+        price->AddCount(level->SlotPriceIncrement() * othersOfEntity);
     }
     return price;
+}
+
+std::optional<ItemCount> UserMapObjectProduction::GetNextSlotPrice() const
+{
+    const int others = UserMap != nullptr && Entity != nullptr ? UserMap->GetMapObjectCount(*Entity) - 1 : 0;
+    return LevelSlotPrice(Level.get(), static_cast<int>(Slots.size()) + 1, others);
 }
 
 std::optional<ItemCount> UserMapObjectProduction::SlotItemOfPrice(int slotId) const
@@ -538,11 +538,7 @@ bool UserMapObjectProduction::RemoveContract(UserMapObjectSlot* slot)
 
 void UserMapObjectProduction::MoveQueue(const UserMapObjectSlot& skipped, std::int64_t seconds)
 {
-    for (const SlotPtr& slot : Slots) {
-        if (slot.get() != &skipped && slot->IsRunning()) {
-            slot->Time = std::max<std::int64_t>(0, slot->Time - seconds);
-        }
-    }
+    ProductionSlotList::PullForward(Slots, skipped, seconds);
 }
 
 void UserMapObjectProduction::RemovePaid(const ItemCount& price)

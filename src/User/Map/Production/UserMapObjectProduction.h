@@ -84,6 +84,8 @@ public:
     UserMapObjectSlot* GetCurrentActiveOrCompletedSlot() const;
     bool CanRunAnyContract() const;
     std::optional<ItemCount> GetNextSlotPrice() const;
+    // The level's price of slot `slotId`, raised by its increment for each other object of the entity.
+    static std::optional<ItemCount> LevelSlotPrice(const EntityLevel* level, int slotId, int othersOfEntity);
     // The slot item among the prices of the next slot, and of the last one bought.
     std::optional<ItemCount> GetNextSlotNeedItems() const;
     std::optional<ItemCount> GetCurrentSlotNeedItems() const;

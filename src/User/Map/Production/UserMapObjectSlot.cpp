@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "User/Map/Production/ProductionSlotList.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -79,22 +80,15 @@ void UserMapObjectSlot::RotateQueue()
         return;
     }
     auto& slots = UserMapObject->Slots;
-    auto found = std::find_if(slots.begin(), slots.end(), [this](const auto& slot) { return slot.get() == this; });
-    if (found == slots.end()) {
-        std::string message = "MapObject " + entity->ModelId + ":" + std::to_string(UserMapObject->Id)
-            + " doesn't contain slot[" + std::to_string(Id) + ", IsRunning " + (IsRunning() ? "True" : "False")
-            + "] " + ToString() + ".\n";
-        for (const auto& slot : slots) {
-            message += "\nSlot [" + std::to_string(slot->Id) + ", IsRunning " + (slot->IsRunning() ? "True" : "False")
-                + "] " + slot->ToString();
-        }
-        engine::Log::Write(engine::LogLevel::Warning, message);
+    if (ProductionSlotList::MoveToEnd(slots, *this)) {
         return;
     }
-    auto self = *found;
-    slots.erase(found);
-    slots.push_back(std::move(self));
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        slots[i]->Id = static_cast<int>(i) + 1;
+    std::string message = "MapObject " + entity->ModelId + ":" + std::to_string(UserMapObject->Id)
+        + " doesn't contain slot[" + std::to_string(Id) + ", IsRunning " + (IsRunning() ? "True" : "False") + "] "
+        + ToString() + ".\n";
+    for (const auto& slot : slots) {
+        message += "\nSlot [" + std::to_string(slot->Id) + ", IsRunning " + (slot->IsRunning() ? "True" : "False")
+            + "] " + slot->ToString();
     }
+    engine::Log::Write(engine::LogLevel::Warning, message);
 }
