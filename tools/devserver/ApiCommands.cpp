@@ -70,6 +70,11 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _balloonRules(SecondsNow)
     , _beagleRules(SecondsNow)
+    , _storyObjectRules(
+          [&data](int areaId) -> const Json& {
+              return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
+          },
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -112,6 +117,7 @@ ApiCommands::ApiCommands(
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -1,0 +1,39 @@
+#include "User/Map/UserMapStoryFactory.h"
+
+#include "Static/Entities/EntityStory.h"
+#include "User/Map/Components/StaticComponents/UserMapStoryEntitiesStatic.h"
+#include "User/Map/Components/UserMapObjectEnergyComponent.h"
+#include "User/Map/Components/UserMapObjectInteractionComponent.h"
+#include "User/Map/Components/UserMapObjectNPCComponent.h"
+#include "User/Map/Components/UserMapObjectScaleComponent.h"
+#include "User/Map/UserMapStory.h"
+#include "User/Map/UserMapStoryObject.h"
+
+UserMapStoryFactory::UserMapStoryFactory(::UserMapStory& userMap) : UserMapObjectFactory(userMap) {}
+
+std::shared_ptr<UserMapObject> UserMapStoryFactory::OfEntity(int id, std::shared_ptr<Entity> entity)
+{
+    const auto* story = dynamic_cast<const EntityStory*>(entity.get());
+    if (story == nullptr) {
+        return UserMapObjectFactory::OfEntity(id, std::move(entity));
+    }
+    const std::string type = story->Type;
+    auto object = std::make_shared<UserMapStoryObject>(id, std::move(entity), userMap);
+    if (type == EntityStory::TYPE_INTERACTION) {
+        object->AddUserMapComponent<UserMapObjectInteractionComponent>();
+    }
+    if (type == EntityStory::TYPE_NPC) {
+        object->AddUserMapComponent<UserMapObjectNPCComponent>();
+    }
+    object->AddUserMapComponent<UserMapObjectEnergyComponent>();
+    object->AddUserMapComponent<UserMapObjectScaleComponent>();
+    return object;
+}
+
+std::shared_ptr<Entity> UserMapStoryFactory::FindEntity(int entityId) const
+{
+    if (const auto* statics = userMap->GetUserMapComponent<UserMapStoryEntitiesStatic>()) {
+        return statics->Entities.Get(entityId);
+    }
+    return UserMapObjectFactory::FindEntity(entityId);
+}
