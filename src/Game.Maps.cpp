@@ -21,6 +21,8 @@
 #include "UI/MapLoaderView.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/UserMapParty.h"
+#include "User/Map/UserMapStory.h"
 #include "User/Map/UserMaps.h"
 #include "User/Story/UserStories.h"
 #include "User/UserData.h"

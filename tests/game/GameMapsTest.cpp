@@ -10,6 +10,8 @@
 #include "Map/Story/StoryController.h"
 #include "Static/Areas/Areas.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/UserMapParty.h"
+#include "User/Map/UserMapStory.h"
 #include "User/Map/UserMaps.h"
 #include "User/Story/UserStory.h"
 

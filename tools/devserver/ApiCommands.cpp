@@ -71,6 +71,11 @@ ApiCommands::ApiCommands(
     , _balloonRules(SecondsNow)
     , _beagleRules(SecondsNow)
     , _storyProductionRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
+    , _storyObjectRules(
+          [&data](int areaId) -> const Json& {
+              return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
+          },
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -117,6 +122,7 @@ ApiCommands::ApiCommands(
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},
         {"story_buy_slot", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::BuySlot)}},
+        {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

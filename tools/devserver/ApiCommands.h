@@ -17,6 +17,7 @@
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/StoryProductionRules.h"
+#include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -82,6 +83,7 @@ private:
     BalloonRules _balloonRules;
     BeagleRules _beagleRules;
     StoryProductionRules _storyProductionRules;
+    StoryObjectRules _storyObjectRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -13,8 +13,21 @@ std::optional<ItemCount> EntityStory::SlotPrice(int slotId) const
 
 template <>
 struct engine::json::Mapping<EntityStory> {
+    using T = EntityStory;
     static constexpr auto Fields = std::tuple_cat(Mapping<Entity>::Fields,
-        std::make_tuple(Field("contract_slots", &EntityStory::ContractSlots), Field("slot_price", &EntityStory::SlotPrices)));
+        std::make_tuple(
+            Field("x2", &T::_outerSizeX),
+            Field("y2", &T::_outerSizeY),
+            Field("x1", &T::InsideSizeX),
+            Field("y1", &T::InsideSizeY),
+            Field("energy", &T::EnergyCount),
+            Field("out_items", &T::OutItems),
+            Field("not_remove_after", &T::NotRemoveAfter).With(BoolConverter{}),
+            Field("contract_slots", &T::ContractSlots),
+            Field("slot_price", &T::SlotPrices),
+            Field("run_speed", &T::RunSpeed),
+            Field("anim", &T::AnimName),
+            Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{})));
 };
 
 template struct engine::json::RecordCodec<EntityStory>;

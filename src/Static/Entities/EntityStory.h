@@ -1,23 +1,56 @@
 #pragma once
-// An object of a story location's own catalogue. A story building with
-// contract slots produces like a farm building, through its production component.
+// An object of a story or party location's own catalogue: an obstacle the
+// player clears with story energy, clicks at a time, a character, or a
+// building with production slots. Its footprint has an outer ("x2" by "y2")
+// and an inner part ("x1" by "y1"). A building with contract slots produces
+// like a farm building, through its production component.
 
 #include "Static/Entities/Entity.h"
 #include "Static/Items/ItemCount.h"
 
 #include "engine/json/OrderedMap.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class EntityStory : public Entity {
 public:
+    static constexpr std::string_view TYPE_NPC = "npc";
+    static constexpr std::string_view TYPE_INTERACTION = "interaction";
+    // An energy count that no clicks reach.
+    static constexpr int NOT_CLEARABLE = -1;
+
     // The price of the slot with the given number: the first entry of its list; none when not sold.
     std::optional<ItemCount> SlotPrice(int slotId) const;
 
+    int SizeX() const override { return _outerSizeX; }
+    void SetSizeX(int value) override { _outerSizeX = value; }
+    int SizeY() const override { return _outerSizeY; }
+    void SetSizeY(int value) override { _outerSizeY = value; }
+
+    int InsideSizeX = 0;
+    int InsideSizeY = 0;
+    // Clicks needed to clear the object; negative for one that cannot be cleared.
+    int EnergyCount = 0;
+    // Dropped when cleared.
+    std::vector<ItemCount> OutItems;
+    // Stays on the map once cleared.
+    bool NotRemoveAfter = false;
     // Slots a story building starts with.
     int ContractSlots = 0;
     // By the number the bought slot will have.
     engine::json::OrderedMap<int, std::vector<ItemCount>> SlotPrices;
+    int RunSpeed = 80;
+    std::optional<std::string> AnimName;
+    bool GoThrowObjects = false;
+
+private:
+    friend struct engine::json::Mapping<EntityStory>;
+
+    int _outerSizeX = 0;
+    int _outerSizeY = 0;
 };
 
 ENGINE_JSON_RECORD(EntityStory);

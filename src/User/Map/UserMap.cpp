@@ -16,6 +16,8 @@
 #include "Static/Shop/ShopItemEntity.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMapObjectFactory.h"
+#include "User/Map/UserMapParty.h"
+#include "User/Map/UserMapStory.h"
 #include "User/Map/UserMapRequests.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/UserData.h"
@@ -214,6 +216,17 @@ std::string UserMap::GetAssetPath(const std::string& modelName) const
         return *candidate;
     }
     return "Entities/" + modelName;
+}
+
+std::vector<std::string> UserMap::GetEntityAssetPaths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& [id, object] : _mapObjects) {
+        if (object->Entity != nullptr) {
+            paths.push_back(GetAssetPath(object->Entity->ModelName()));
+        }
+    }
+    return paths;
 }
 
 void UserMap::SetMapObject(int id, ObjectPtr userMapObject)

@@ -201,6 +201,8 @@ public:
 
 protected:
     virtual std::unique_ptr<UserMapObjectFactory> CreateUserMapObjectFactory();
+    // The asset path of every object's entity model, in object order.
+    std::vector<std::string> GetEntityAssetPaths() const;
 
 private:
     static bool HasModelId(const UserMapObject& object, const std::string& modelId);
@@ -213,16 +215,4 @@ private:
     Objects _mapObjects;
     std::unique_ptr<UserMapObjectFactory> _factory;
     UserMapComponentList<UserMapAbstractComponent, UserMap> _components;
-};
-
-// The maps of story islands (and estates, which are story locations too).
-class UserMapStory : public UserMap {
-public:
-    using UserMap::UserMap;
-};
-
-// The maps of the party event.
-class UserMapParty : public UserMap {
-public:
-    using UserMap::UserMap;
 };

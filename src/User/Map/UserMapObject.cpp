@@ -19,6 +19,8 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/GameChecks.h"
+#include "User/Map/Components/UserMapObjectAdvertComponent.h"
+#include "User/Map/Components/UserMapObjectOutItemsComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapRequests.h"
@@ -89,6 +91,12 @@ void UserMapObject::UpdateBase(const MapRow& mapData)
 
 void UserMapObject::Update(const ServerUserMapObject& objData)
 {
+    if (objData.OutItems) {
+        AddUserMapComponent<UserMapObjectOutItemsComponent>();
+    }
+    if (objData.Advert) {
+        AddUserMapComponent<UserMapObjectAdvertComponent>();
+    }
     if (objData.ZIndex) {
         AddUserMapComponent<UserMapObjectZIndexComponent>();
     }

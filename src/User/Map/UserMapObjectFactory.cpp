@@ -20,6 +20,7 @@
 #include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/StaticData.h"
 #include "User/Map/Components/UMOChangeLocationComponent.h"
+#include "User/Map/Components/UserMapObjectDecorRewardComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
@@ -138,7 +139,11 @@ std::shared_ptr<UserMapObject> UserMapObjectFactory::OfEntity(int id, std::share
             return kind.Make(id, entity, userMap);
         }
     }
-    return std::make_shared<UserMapObject>(id, std::move(entity), userMap);
+    auto object = std::make_shared<UserMapObject>(id, entity, userMap);
+    if (entity->IsDecorReward() || (userMap != nullptr && userMap->MapDecorRewards.GetDecorReward(id) != nullptr)) {
+        object->AddUserMapComponent<UserMapObjectDecorRewardComponent>();
+    }
+    return object;
 }
 
 std::shared_ptr<UserMapObject> UserMapObjectFactory::OfServerData(const UserMapObject::MapRow& data)
@@ -149,7 +154,7 @@ std::shared_ptr<UserMapObject> UserMapObjectFactory::OfServerData(const UserMapO
     const int id = std::abs(data[0]);
     auto entity = FindEntity(data[1]);
     if (entity == nullptr) {
-        engine::Log::Write(engine::LogLevel::Warning,
+        engine::Log::Write(UndefinedEntityLevel(),
             "Undefined Entity id = " + std::to_string(data[1]) + " for object=" + std::to_string(id));
         return nullptr;
     }

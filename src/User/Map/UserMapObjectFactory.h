@@ -5,6 +5,8 @@
 
 #include "User/Map/UserMapObject.h"
 
+#include "engine/core/Log.h"
+
 #include <memory>
 
 class Entity;
@@ -23,6 +25,8 @@ public:
 protected:
     // The catalogue entity of a row's entity id; none when unknown.
     virtual std::shared_ptr<Entity> FindEntity(int entityId) const;
+    // How a row whose entity is unknown is logged.
+    virtual engine::LogLevel UndefinedEntityLevel() const { return engine::LogLevel::Warning; }
 
     ::UserMap* userMap;
 };

@@ -6,6 +6,8 @@
 #include "Static/Entities/Entity.h"
 #include "User/Map/Components/UserMapAbstractComponent.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/UserMapParty.h"
+#include "User/Map/UserMapStory.h"
 #include "User/UserRecordSections.h"
 
 #include <gtest/gtest.h>

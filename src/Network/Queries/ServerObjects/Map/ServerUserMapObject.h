@@ -3,6 +3,7 @@
 // model also writes it when a map is saved as location data; every member is
 // left out while it holds its default, so an untouched object writes as {}.
 
+#include "Network/Queries/ServerObjects/Map/ServerAdvertObject.h"
 #include "Network/Queries/ServerObjects/Map/ServerSlot.h"
 #include "Static/Items/ItemCount.h"
 
@@ -59,8 +60,8 @@ struct ServerUserMapObject {
     std::optional<bool> NeedShadow;
     // Script ids of a character object.
     std::optional<std::vector<int>> Scripts;
-    // Advert attached to the object. Kept as sent until its record is built.
-    engine::json::Value Advert;
+    // Advert offered at the object.
+    std::optional<ServerAdvertObject> Advert;
     // Energy spent on the object.
     int Energy = 0;
     // Script run on a click.

@@ -1,0 +1,97 @@
+// The development server's clearing of story obstacles with story energy on an
+// island of the sample player.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Island 101 holds a bush (object 7, entity 900: 10 clicks, drops 2 of item 4)
+// with 4 clicks spent, a ruin that stays once cleared (object 8, entity 901:
+// 3 clicks) and a rock that cannot be cleared (object 9, entity 902); island
+// 102's story has ended. The player holds 20 story energy.
+class DevServerStoryObjectTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* island : {"island_101.json", "island_102.json"}) {
+            std::ofstream(Server.DataFolder() / "static" / island, std::ios::binary | std::ios::trunc)
+                << R"({"entity": {"900": {"id": 900, "energy": 10, "out_items": [{"id": 4, "cnt": 2}]},
+                     "901": {"id": 901, "energy": 3, "not_remove_after": 1}, "902": {"id": 902, "energy": -1}}})";
+        }
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["info"]["energy"] = 20;
+            player["maps"]["101"]["map"] = Json::parse("[[7, 900, 3, 4, 0], [8, 901, 6, 6, 0], [9, 902, 1, 1, 0]]");
+            player["maps"]["101"]["objects"] = Json::parse(R"({"7": {"enrg": 4}})");
+            player["maps"]["102"]["map"] = Json::parse("[[7, 900, 3, 4, 0]]");
+            player["story_times"] = Json::parse(R"([{"id": 101, "stm": 1}, {"id": 102, "stm": 1, "etm": 1000}])");
+        });
+        DevServerMapTest::SetUp();
+    }
+
+    Json Remove(int areaId, int objectId, int energy)
+    {
+        return Command("story_object_remove",
+            {{"id", areaId}, {"object_id", objectId}, {"energy", energy}, {"x", 3}, {"y", 4}, {"it_p", 0}});
+    }
+};
+
+TEST_F(DevServerStoryObjectTest, EnergyIsPaidAndTheObstacleClearedAtItsClicks)
+{
+    Json answer = Remove(101, 7, 5);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["info"]["energy"], 15);
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["objects"]["7"]["enrg"], 9);
+    EXPECT_FALSE(Changed(answer)["maps"]["101"].contains("map")) << "one click short, it stays";
+
+    answer = Remove(101, 7, 1);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["map"], Json::parse("[[-7, 900]]"));
+    EXPECT_EQ(Changed(answer)["story_items"]["101"]["4"], 2);
+    const Json record = Record();
+    EXPECT_EQ(record["info"]["energy"], 14);
+    EXPECT_EQ(record["maps"]["101"]["map"].size(), 2u);
+    EXPECT_EQ(record["story_items"]["101"]["4"], 2);
+}
+
+TEST_F(DevServerStoryObjectTest, AnObstacleThatStaysIsMarkedSpentAndKeepsItsRow)
+{
+    const Json answer = Remove(101, 8, 3);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["objects"]["8"]["enrg"], -1);
+    EXPECT_FALSE(Changed(answer)["maps"]["101"].contains("map"));
+    EXPECT_EQ(Record()["maps"]["101"]["map"].size(), 3u);
+    EXPECT_TRUE(Remove(101, 8, 1).contains("error")) << "a spent obstacle takes no more energy";
+}
+
+TEST_F(DevServerStoryObjectTest, RefusalsChangeNothing)
+{
+    struct Refused {
+        const char* Name;
+        int AreaId;
+        int ObjectId;
+        int Energy;
+    };
+    const std::vector<Refused> cases = {
+        {"more energy than held", 101, 7, 21},
+        {"an obstacle that cannot be cleared", 101, 9, 1},
+        {"no such object", 101, 55, 1},
+        {"the story has ended", 102, 7, 1},
+        {"no such island", 555, 7, 1},
+        {"negative energy", 101, 7, -3},
+    };
+    for (const Refused& item : cases) {
+        SCOPED_TRACE(item.Name);
+        EXPECT_TRUE(Remove(item.AreaId, item.ObjectId, item.Energy).contains("error"));
+    }
+    const Json record = Record();
+    EXPECT_EQ(record["info"]["energy"], 20);
+    EXPECT_EQ(record["maps"]["101"]["objects"]["7"]["enrg"], 4);
+}
+
+} // namespace
