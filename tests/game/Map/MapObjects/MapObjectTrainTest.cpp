@@ -54,7 +54,7 @@ protected:
         Screens = screens.get();
         MapObjectPanels::SetInstance(std::move(screens));
         // The train checks the orders once a second; it starts away, its arrival still ahead.
-        Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+        Game::User->TrainOrders = std::make_shared<UserTrainOrders>(*Game::User);
         Orders().TimeStart = GameTime::Now() + 600;
         for (const char* part : {"Train", "telega_2", "telega_6", "end_vagon", "vagon_1", "coil"}) {
             AddArt(std::string("map_anim/") + part, [](engine::GameObject&) {});
