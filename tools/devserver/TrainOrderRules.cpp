@@ -1,6 +1,7 @@
 #include "tools/devserver/TrainOrderRules.h"
 
 #include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -22,7 +23,10 @@ constexpr int WishHelped = 2;
 std::vector<std::int64_t> FarmProducts(const Json& items)
 {
     std::vector<std::int64_t> ids;
-    for (const auto& [key, item] : items.is_object() ? items.items() : Json::object().items()) {
+    if (!items.is_object()) {
+        return ids;
+    }
+    for (const auto& [key, item] : items.items()) {
         const std::string type = TextField(item, "type");
         const std::optional<std::int64_t> id = IntegerField(item, "id");
         if (id && (type == "silos" || type == "shed")) {
@@ -30,16 +34,6 @@ std::vector<std::int64_t> FarmProducts(const Json& items)
         }
     }
     return ids;
-}
-
-std::optional<std::int64_t> ItemIdOfCode(const Json& items, std::string_view code)
-{
-    for (const auto& [key, item] : items.is_object() ? items.items() : Json::object().items()) {
-        if (TextField(item, "#id") == code) {
-            return IntegerField(item, "id");
-        }
-    }
-    return std::nullopt;
 }
 
 bool IsBoxComplete(const Json& box) { return BoolField(box, "s"); }
@@ -63,13 +57,11 @@ Json* WishOf(Json& record, std::int64_t boxId)
     return nullptr;
 }
 
-std::string UidOf(const Json& record) { return TextField(record.value("info", Json::object()), "uid"); }
-
 } // namespace
 
 TrainOrderRules::TrainOrderRules(Catalogue catalogue, Clock clock)
     : _products(FarmProducts(catalogue.Items.value("items", Json::object())))
-    , _ticketId(ItemIdOfCode(catalogue.Items.value("items", Json::object()), "ticket_train_order"))
+    , _ticketId(RecordLookups::ItemIdByCode(catalogue.Items, "ticket_train_order"))
     , _levels(catalogue.Levels)
     , _helpMax(static_cast<int>(IntegerField(catalogue.Settings, "train_help_max").value_or(DefaultHelpMax)))
     , _clock(std::move(clock))
@@ -157,10 +149,10 @@ std::optional<std::string> TrainOrderRules::PayForBox(
         return std::nullopt;
     }
     if (IntegerField(request, "ticket").value_or(0) == 1) {
-        if (!_ticketId || HeldItems::Count(payer, *_ticketId) < 1) {
+        if (_ticketId == 0 || HeldItems::Count(payer, _ticketId) < 1) {
             return "no train ticket held";
         }
-        HeldItems::Add(payer, *_ticketId, -1);
+        HeldItems::Add(payer, _ticketId, -1);
         return std::nullopt;
     }
     const Json need = Json::array({box.value("it", Json::object())});
@@ -327,24 +319,21 @@ Json TrainOrderRules::HelpFriend(Json& helper, Json& owner, const Json& request)
     }
     HeldItems::AddAll(helper, box->value("rwrd", Json::array()), 1);
     (*wish)["status"] = WishHelped;
-    (*wish)["user"] = Json{{"info", {{"uid", UidOf(helper)}}}};
+    (*wish)["user"] = Json{{"info", {{"uid", TextField(helper.value("info", Json::object()), "uid")}}}};
     BoxAt(owner, boxId)["s"] = true;
     return Answer(helper, false, false);
 }
 
 Json TrainOrderRules::Answer(const Json& record, bool withTrain, bool withWishes)
 {
-    const std::string uid = UidOf(record);
-    Json user = Json{{"info", {{"uid", uid}}}, {"items", record.value("items", Json::object())}};
-    if (withTrain) {
-        user["tordr"] = record.at("tordr");
+    if (withTrain && withWishes && record.contains("wish")) {
+        return RecordLookups::ChangedSections(record, {"items", "tordr", "wish"});
     }
     if (withWishes && record.contains("wish")) {
-        user["wish"] = record.at("wish");
+        return RecordLookups::ChangedSections(record, {"items", "wish"});
     }
-    Json users = Json::object();
-    users[uid] = std::move(user);
-    return Json{{"users", std::move(users)}};
+    return withTrain ? RecordLookups::ChangedSections(record, {"items", "tordr"})
+                     : RecordLookups::ChangedSections(record, {"items"});
 }
 
 } // namespace devserver

@@ -68,7 +68,8 @@ private:
     static Json Answer(const Json& record, bool withTrain, bool withWishes);
 
     std::vector<std::int64_t> _products;
-    std::optional<std::int64_t> _ticketId;
+    // 0 when the catalogue has no train ticket.
+    std::int64_t _ticketId;
     const Json& _levels;
     int _helpMax;
     Clock _clock;

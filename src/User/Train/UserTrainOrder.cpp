@@ -143,6 +143,13 @@ engine::Promise<void> UserTrainOrder::CompletePromise(
         return alive.expired() ? engine::Promise<void>::Resolved()
                                : SendComplete(byTicket, filledBy ? &*filledBy : nullptr, &doubled, partner);
     };
+    const AdvertisingController* adverts = Game::AdvertisingController();
+    if (adverts == nullptr || !adverts->IsRewardAvailable(TRAIN_BOX_ADVERT_POINT, false)) {
+        // Without a doubling advert to offer there is no window: the box is filled at once.
+        SendComplete(byTicket, adOptions, nullptr, nullptr);
+        YouGotItemsNewWindow::DropItems(YouGotItemsNewWindow::TYPE_GOT, Reward);
+        return engine::Promise<void>::Resolved();
+    }
     return YouGotItemsNewWindow::OfReward(
         Reward, sendStep, afterAdvertStep, TRAIN_BOX_ADVERT_POINT, true, true, true)
         .Then([](bool) {});

@@ -84,11 +84,11 @@ protected:
                 "rwrd": [[{"id": 1, "cnt": 100}], [{"id": 1, "cnt": 150}]], "tm": 1699999000, "etm": 1700009000})");
     }
 
-    // The answer's player record carries the given "tordr" section and items.
+    // The awaited command's answer: the player record with the given "tordr" section and items.
     void AnswerWith(const std::string& section, const std::string& items = "{}")
     {
-        _server.Push({200, R"({"responses": [{"users": {"u42": {"info": {"uid": "u42"}, "items": )" + items
-                + R"(, "tordr": )" + section + "}}}]}"});
+        _server.Push({200, R"({"users": {"u42": {"info": {"uid": "u42"}, "items": )" + items + R"(, "tordr": )" + section
+                + "}}}"});
     }
 
     // The game commands that reached the server, in order.
