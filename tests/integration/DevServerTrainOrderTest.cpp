@@ -98,6 +98,7 @@ TEST_F(DevServerTrainOrderTest, AnEmptyTrainLeavesAndRefusalsChangeNothing)
 
 TEST_F(DevServerTrainOrderTest, AFriendHelpsOnceWithABoxThePlayerAskedHelpFor)
 {
+    ASSERT_TRUE(Record().contains("tordr")) << "the login brings the train";
     const Credentials helper = Register();
     const auto help = [&](int box) {
         return Api({{"action", "frndtrainhelp"}, {"id", box}, {"fid", Player.Uid}, {"ticket", 0}}, helper).First();
