@@ -261,6 +261,7 @@ TEST_F(MapObjectTrainTest, AStationTapAfterTheTrainsTimeAsksForItsStateOnceEvenW
     Orders().TimeEnd = GameTime::Now() - 10;
     // The server answers "infotrainorders" with the same train.
     test::ScriptedTransport server;
+    const std::shared_ptr<GameNetwork> fixtureNetwork = Game::Network;
     Game::Network = std::make_shared<GameNetwork>();
     Game::Network->Init(server.Transport());
     Game::Network->QueryManager->Server = server.BaseUrl();
@@ -280,7 +281,7 @@ TEST_F(MapObjectTrainTest, AStationTapAfterTheTrainsTimeAsksForItsStateOnceEvenW
     EXPECT_EQ(requests, 1) << "the tap that follows the answer asks for nothing more";
     EXPECT_EQ(Screens->TrainOrders, 0);
     Game::ServerDataUpdater.reset();
-    Game::Network.reset();
+    Game::Network = fixtureNetwork;
 }
 
 TEST_F(MapObjectTrainTest, OnAFriendsFarmTheTrainAndTheStationFollowTheFriendsTrainNotThePlayers)
