@@ -55,6 +55,7 @@
 #include "User/Story/UserStories.h"
 #include "User/Support/UserSupport.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/Wishes/UserWishes.h"
 #include "User/UserActions.h"
 #include "User/UserItems.h"
 #include "User/UserRecordSections.h"
@@ -167,7 +168,8 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     if (!_isCurrentModel) {
         Level = LevelById(FIRST_LEVEL);
     }
-    TrainOrders = std::make_shared<UserTrainOrders>();
+    Wishes = std::make_shared<UserWishes>(*this);
+    TrainOrders = std::make_shared<UserTrainOrders>(*this);
     UserEstate = std::make_shared<::UserEstate>(*this);
     Bees = std::make_shared<UserBees>(*this);
     Hedgehogs = std::make_shared<UserHedgehogs>(*this);

@@ -31,6 +31,7 @@
 #include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
+#include "User/Train/UserTrainOrders.h"
 
 #include <stdexcept>
 
@@ -235,5 +236,12 @@ void UserRecordSections::ApplyCarOrders(UserData& user, const ServerUser& record
 {
     if (user.CarOrders != nullptr) {
         user.CarOrders->Update(record.CarOrders ? &*record.CarOrders : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyTrainOrders(UserData& user, const ServerUser& record)
+{
+    if (user.TrainOrders != nullptr) {
+        user.TrainOrders->Update(record.TrainOrders ? &*record.TrainOrders : nullptr);
     }
 }

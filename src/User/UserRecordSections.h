@@ -67,8 +67,10 @@ private:
 
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
+    // "tordr": the train of any player, so a friend's farm shows the friend's.
+    static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 22> Order{
+    static constexpr std::array<Section, 23> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -90,6 +92,7 @@ private:
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,
+        &UserRecordSections::ApplyTrainOrders,
         &UserRecordSections::ApplyStarsAndDropBox,
     };
 };

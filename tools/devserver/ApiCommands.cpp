@@ -59,6 +59,9 @@ ApiCommands::ApiCommands(
     , _carOrderRules({CatalogueFile(data, "carorders.json"), CatalogueFile(data, "items.json"),
                          CatalogueFile(data, "levels.json")},
           SecondsNow)
+    , _trainOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json"),
+                           CatalogueFile(data, "sett.json")},
+          SecondsNow)
     , _expansionRules({CatalogueFile(data, "expansions.json"), CatalogueFile(data, "items.json"),
           CatalogueFile(data, "sett.json"), data.ExpansionBorders()})
     , _academyRules(CatalogueFile(data, "tree_items.json"))
@@ -112,6 +115,13 @@ ApiCommands::ApiCommands(
         {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
         {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
         {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
+        {"infotrainorders", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::Info)}},
+        {"trainorderend", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::FillBox)}},
+        {"trainorderup", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::SpeedUp)}},
+        {"trainorderhelp", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::AskHelp)}},
+        {"trainorderrwrd", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::TakeReward)}},
+        {"trainorderdel", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::Remove)}},
+        {"frndtrainhelp", {true, [this](CommandCall& call) { return HelpFriendTrain(call); }}},
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
@@ -163,6 +173,7 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
         call.StartedSession = true;
     }
     _carOrderRules.FillBoard(player.Record);
+    _trainOrderRules.FillTrain(player.Record);
     Json users = Json::object();
     users[player.Uid] = player.Record;
     return {Json{{"users", std::move(users)}}};
@@ -226,6 +237,19 @@ ApiCommands::Handler ApiCommands::RecordHandler(const Rules& rules, Json (Rules:
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)
 {
     Json answer = rule(call.Caller->Record, call.Request);
+    if (!answer.contains("error")) {
+        _players.Save();
+    }
+    return {answer};
+}
+
+std::vector<Json> ApiCommands::HelpFriendTrain(CommandCall& call)
+{
+    Player* owner = _players.Find(TextField(call.Request, "fid"));
+    if (owner == nullptr || owner == call.Caller) {
+        return {ErrorAnswer("frndtrainhelp: no such friend")};
+    }
+    Json answer = _trainOrderRules.HelpFriend(call.Caller->Record, owner->Record, call.Request);
     if (!answer.contains("error")) {
         _players.Save();
     }

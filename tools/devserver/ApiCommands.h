@@ -18,6 +18,7 @@
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
+#include "tools/devserver/TrainOrderRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -58,6 +59,8 @@ private:
     static std::vector<Json> Acknowledge(CommandCall& call);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
     static std::vector<Json> Unlink(CommandCall& call);
+    // A friend's help with a box of the train of the player "fid"; both players are saved.
+    std::vector<Json> HelpFriendTrain(CommandCall& call);
     // One command that changes the player record through its rule; the player is saved when it is accepted.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
     template <class Rules>
@@ -75,6 +78,7 @@ private:
     StarRules _starRules;
     BuffRules _buffRules;
     CarOrderRules _carOrderRules;
+    TrainOrderRules _trainOrderRules;
     ExpansionRules _expansionRules;
     AcademyRules _academyRules;
     NotificationRules _notificationRules;

@@ -12,3 +12,15 @@ int UserTrainGroup::CompletedCount() const
     }
     return completed;
 }
+
+void UserTrainGroup::Clear()
+{
+    for (const auto& [id, order] : Orders) {
+        if (order != nullptr) {
+            order->Group = nullptr;
+        }
+    }
+    Orders.clear();
+    TrainOrders = nullptr;
+    Id = -1;
+}

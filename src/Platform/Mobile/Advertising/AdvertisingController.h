@@ -20,6 +20,9 @@ class AdvertisingController {
 public:
     // The advert point of a tree cleared for an advert.
     static constexpr int AD_REWARD_TREE = 9;
+    // The advert points of the train: the doubled send-off reward and a help request.
+    static constexpr int AD_REWARD_TRAIN = 20;
+    static constexpr int AD_REWARD_TRAIN_ASK = 45;
 
     virtual ~AdvertisingController() = default;
 
@@ -28,6 +31,8 @@ public:
     // `needLog`) and one of its partners has a rewarded advert loaded.
     bool IsRewardAvailable(int point, bool needLog = true) const;
     bool IsTreeAdvPossible() const { return IsRewardAvailable(AD_REWARD_TREE, false); }
+    bool IsTrainAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN, false); }
+    bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
     // Shows the rewarded advert of the point: resolved with the view's record
     // when it completes, rejected without an exception when it closes early or
     // cannot show. Without an advert network nothing can show.

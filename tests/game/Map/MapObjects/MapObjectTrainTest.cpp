@@ -4,6 +4,7 @@
 // is over, and a friend's farm showing the friend's train.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/Network/Queries/ScriptedTransport.h"
 
 #include "Game.h"
 #include "Map/MapBase.h"
@@ -11,11 +12,15 @@
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapObjects/MapObjectTrain.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
 #include "Static/Areas/Areas.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
 #include "User/Map/UserMap.h"
+#include "User/ServerDataUpdater.h"
 #include "User/Train/UserTrainGroup.h"
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
@@ -54,7 +59,7 @@ protected:
         Screens = screens.get();
         MapObjectPanels::SetInstance(std::move(screens));
         // The train checks the orders once a second; it starts away, its arrival still ahead.
-        Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+        Game::User->TrainOrders = std::make_shared<UserTrainOrders>(*Game::User);
         Orders().TimeStart = GameTime::Now() + 600;
         for (const char* part : {"Train", "telega_2", "telega_6", "end_vagon", "vagon_1", "coil"}) {
             AddArt(std::string("map_anim/") + part, [](engine::GameObject&) {});
@@ -254,12 +259,29 @@ TEST_F(MapObjectTrainTest, AStationTapAfterTheTrainsTimeAsksForItsStateOnceEvenW
     SetBoxes({6}, 1);
     Orders().TimeStart = GameTime::Now() - 100;
     Orders().TimeEnd = GameTime::Now() - 10;
+    // The server answers "infotrainorders" with the same train.
+    test::ScriptedTransport server;
+    const std::shared_ptr<GameNetwork> fixtureNetwork = Game::Network;
+    Game::Network = std::make_shared<GameNetwork>();
+    Game::Network->Init(server.Transport());
+    Game::Network->QueryManager->Server = server.BaseUrl();
+    Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
+    // The player was made before this updater: its answers are handed over here.
+    const engine::Disposable applied
+        = Game::ServerDataUpdater->UpdatedUser.Subscribe([](const ServerUser& record) { Game::User->Update(record); });
+    const engine::Disposable poll = _application.AddHook(engine::FramePhase::Network, [&server] { server.Poll(); });
+    const std::string uid = Game::User->Uid();
+    server.Push({200, R"({"users": {")" + uid + R"(": {"info": {"uid": ")" + uid + R"("}, "tordr": {}}}})"});
     int requests = 0;
     Orders().Updated.Add([&requests] { ++requests; });
 
     station.OnClick();
+    Frames(20);
+    EXPECT_EQ(server.Sent().size(), 1u);
     EXPECT_EQ(requests, 1) << "the tap that follows the answer asks for nothing more";
     EXPECT_EQ(Screens->TrainOrders, 0);
+    Game::ServerDataUpdater.reset();
+    Game::Network = fixtureNetwork;
 }
 
 TEST_F(MapObjectTrainTest, OnAFriendsFarmTheTrainAndTheStationFollowTheFriendsTrainNotThePlayers)

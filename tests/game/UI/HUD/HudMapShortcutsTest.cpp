@@ -39,7 +39,7 @@ protected:
         auto screens = std::make_unique<RuinScreens>();
         Screens = screens.get();
         MapObjectPanels::SetInstance(std::move(screens));
-        Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+        Game::User->TrainOrders = std::make_shared<UserTrainOrders>(*Game::User);
         SetFarm(R"({"map":[[14,230,16,84,0]],"objects":{"14":{"l":1}}})");
         Frames(3);
         engine::GameObject& object = engine::GameObject::Create("HUD");

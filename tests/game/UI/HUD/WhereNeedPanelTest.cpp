@@ -52,7 +52,7 @@ protected:
     static void TrainBox(int itemId, bool filled)
     {
         if (!Game::User->TrainOrders) {
-            Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+            Game::User->TrainOrders = std::make_shared<UserTrainOrders>(*Game::User);
             Game::User->TrainOrders->Groups.push_back(std::make_shared<UserTrainGroup>(1));
         }
         auto& boxes = Game::User->TrainOrders->Groups.front()->Orders;

@@ -102,7 +102,7 @@ TEST_F(ItemSourceActionsTest, AStationWhoseTrainTakesNoOrdersGetsTheHandAndOneTh
     ItemWhereCanGetHintBubble::LastHand()->Close();
     Frames(20);
     lookAway();
-    Game::User->TrainOrders = std::make_shared<UserTrainOrders>();
+    Game::User->TrainOrders = std::make_shared<UserTrainOrders>(*Game::User);
     Game::User->TrainOrders->TimeEnd = std::numeric_limits<std::int32_t>::max();
     Actions.ShowRailwayStation(*milk);
     Frames(20);

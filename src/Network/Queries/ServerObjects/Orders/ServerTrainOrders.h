@@ -11,8 +11,8 @@
 #include <vector>
 
 struct ServerTrainOrders {
-    // Wagon id -> (box id -> box order).
-    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerTrainOrder>>> Groups;
+    // Wagon id -> (box id -> box order); a null box leaves its wagon.
+    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, std::optional<ServerTrainOrder>>>> Groups;
     // Reward of each wagon, in wagon order.
     std::optional<std::vector<std::vector<ItemCount>>> RewardForGroup;
     // Reward of the train chest.
