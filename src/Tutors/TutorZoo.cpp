@@ -1,0 +1,3 @@
+#include "Tutors/TutorZoo.h"
+
+engine::Promise<void> TutorZoo::OnFPDecorObtain() { return engine::Promise<void>::Resolved(); }
