@@ -48,9 +48,9 @@ engine::Promise<Answer> SendClaim(int offerId, int thresholdId, bool close)
     return queries->RequestPromise(std::make_shared<OfferGetThresholdOperation>(offerId, thresholdId, close ? 1 : 0), true);
 }
 
-// Marks every drop show-only and gathers their items into the player's counts.
-// `clearAdd` keeps the common drop handling from adding them a second time.
-std::optional<std::vector<ItemCount>> TakeDropItems(BaseApiResponse& answer, bool clearAdd)
+// Marks every drop show-only and gathers their items into the player's counts;
+// the cleared "add" keeps the common drop handling from adding them again.
+std::optional<std::vector<ItemCount>> TakeDropItems(BaseApiResponse& answer)
 {
     if (!answer.Drop) {
         return std::nullopt;
@@ -58,9 +58,7 @@ std::optional<std::vector<ItemCount>> TakeDropItems(BaseApiResponse& answer, boo
     std::vector<ItemCount> items;
     for (ServerDrop& drop : *answer.Drop) {
         drop.OnlyForShow = true;
-        if (clearAdd) {
-            drop.NeedAddToUserItems = false;
-        }
+        drop.NeedAddToUserItems = false;
         if (drop.Items) {
             items.insert(items.end(), drop.Items->begin(), drop.Items->end());
         }
@@ -148,8 +146,7 @@ engine::Promise<UserOfferFarmerPass::Claimed> UserOfferFarmerPass::openThreshold
         if (answer == nullptr) {
             return Claimed{};
         }
-        // The items are added here, so the common drop handling must not add them again.
-        Claimed claimed{TakeDropItems(*answer, true), StoreEntities(*answer)};
+        Claimed claimed{TakeDropItems(*answer), StoreEntities(*answer)};
         ApplyAnswer(*answer);
         return claimed;
     });
@@ -175,7 +172,7 @@ engine::Promise<UserOfferFarmerPass::ClaimedAll> UserOfferFarmerPass::openAllThr
         }
         ClaimedAll claimed{std::nullopt, std::nullopt, taken};
         if (answer != nullptr) {
-            claimed.Items = TakeDropItems(*answer, true);
+            claimed.Items = TakeDropItems(*answer);
             claimed.Entities = StoreEntities(*answer);
             ApplyAnswer(*answer);
         }
