@@ -29,8 +29,6 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
-#include <stdexcept>
-
 namespace {
 
 using Answer = std::shared_ptr<BaseApiResponse>;
@@ -43,7 +41,8 @@ engine::Promise<Answer> SendClaim(int offerId, int thresholdId, bool close)
 {
     QueryManager* queries = Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
     if (queries == nullptr) {
-        return engine::Promise<Answer>::Rejected(std::make_exception_ptr(std::runtime_error("no request manager")));
+        // Like a request that is never answered: the claim waits.
+        return engine::Promise<Answer>();
     }
     return queries->RequestPromise(std::make_shared<OfferGetThresholdOperation>(offerId, thresholdId, close ? 1 : 0), true);
 }

@@ -58,6 +58,7 @@ protected:
         _claims.Dispose();
         UserOfferFarmerPass::CUR_FARMER_PASS.reset();
         UserOfferFarmerPass::ALL_FARMER_PASS.clear();
+        engine::Resources::Clear();
     }
 
     // A current pass with a taken free prize, a free one and a premium one.
