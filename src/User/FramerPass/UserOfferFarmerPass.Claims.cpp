@@ -15,6 +15,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/Museum/Collection.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorZoo.h"
@@ -113,9 +114,15 @@ engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claim
     }
     bool entity = false;
     bool museum = false;
+    std::shared_ptr<Collection> collection;
+    bool zooSeen = false;
     for (const auto& threshold : claimed.Thresholds) {
         entity = entity || threshold->Entity != nullptr;
         museum = museum || threshold->isMuseumItem();
+        if (!zooSeen && threshold->isPrizeForZoo()) {
+            zooSeen = true;
+            collection = threshold->getCollection();
+        }
     }
     std::vector<std::function<engine::Promise<void>()>> steps;
     if (doubleToken && !TutorFarmerPass::isFpDoubleTokenTutor()) {
@@ -123,6 +130,9 @@ engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claim
     }
     if (entity && !TutorZoo::zooDecorTutor()) {
         steps.emplace_back(&TutorZoo::OnFPDecorObtain);
+    }
+    if (collection != nullptr && TutorZoo::OnFPCollectionObtainCheck(*collection)) {
+        steps.emplace_back([collection] { return TutorZoo::OnFPCollectionObtain(*collection); });
     }
     if (museum && TutorFarmerPass::fpMuseumBuildTutor) {
         steps.emplace_back(&TutorFarmerPass::OnMuseumItemObtain);
