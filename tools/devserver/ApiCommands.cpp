@@ -66,6 +66,7 @@ ApiCommands::ApiCommands(
           CatalogueFile(data, "sett.json"), data.ExpansionBorders()})
     , _academyRules(CatalogueFile(data, "tree_items.json"))
     , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json")})
+    , _farmerPassRules({CatalogueFile(data, "items.json")})
     , _collectorRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                           CatalogueFile(data, "drops.json"), CatalogueFile(data, "bee_hive_tree.json"),
                           CatalogueFile(data, "dogs.json"), CatalogueFile(data, "hedgehogs.json"),
@@ -125,6 +126,9 @@ ApiCommands::ApiCommands(
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
+        {"actionrwrs", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::TakePrizes)}},
+        {"actionstep", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::Start)}},
+        {"actionfporder", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::MakeOrder)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},

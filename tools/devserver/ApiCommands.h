@@ -9,6 +9,7 @@
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
 #include "tools/devserver/ExpansionRules.h"
+#include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/NotificationRules.h"
@@ -83,6 +84,7 @@ private:
     AcademyRules _academyRules;
     NotificationRules _notificationRules;
     RewardBoxRules _rewardBoxRules;
+    FarmerPassRules _farmerPassRules;
     CollectorRules _collectorRules;
     BalloonRules _balloonRules;
     BeagleRules _beagleRules;

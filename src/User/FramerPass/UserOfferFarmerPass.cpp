@@ -1,6 +1,5 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapHome.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
@@ -12,8 +11,6 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/UserItems.h"
@@ -43,23 +40,6 @@ UserOfferFarmerPass::UserOfferFarmerPass(int offerId)
 std::shared_ptr<UserOfferFarmerPass> UserOfferFarmerPass::getOfferFarmerPass()
 {
     return Game::User != nullptr ? CUR_FARMER_PASS : nullptr;
-}
-
-engine::Promise<void> UserOfferFarmerPass::onIconClick(bool byUser)
-{
-    const auto pass = getOfferFarmerPass();
-    if (pass == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    SoundManager* sound = Game::Sound.Get();
-    if (byUser && sound != nullptr) {
-        sound->PlaySoundClick();
-    }
-    const std::string name = pass->needShowOpenWindow() ? "FarmerPassEnterWindow" : "FarmerPassWindow";
-    if (WindowsController* windows = Game::Windows()) {
-        windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, true, std::nullopt, false);
-    }
-    return engine::Promise<void>::Resolved();
 }
 
 int UserOfferFarmerPass::TokenCount()

@@ -9,6 +9,7 @@
 #include "User/FramerPass/UserOfferFarmerPassThreshold.h"
 #include "User/Offers/UserOffer.h"
 
+#include "engine/core/Promise.h"
 #include "engine/json/OrderedMap.h"
 
 #include <array>
@@ -17,8 +18,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+class BaseApiResponse;
+class Entity;
 class FarmerPassSeason;
 class Item;
 class UserBankItem;
@@ -49,9 +53,53 @@ public:
     // A pass ticket was obtained: the car ticket redraws the order board, the
     // train ticket the railway station; nothing without a current pass.
     static void onObtainOrderItem(const Item& item);
-    // The pass icon's tap (byUser) or the game's call: the entry window while the
-    // pass is not started, else the pass window; nothing without a current pass.
+    // The pass icon's tap (byUser) or the game's call: opens the season entry
+    // window, the pass window or the premium offer, or takes the prizes of a
+    // finished or timed-out pass.
     static engine::Promise<void> onIconClick(bool byUser);
+    // A current pass whose time is over takes its prizes as if tapped.
+    static void checkOnStart();
+    // The continue window of a season that can still be played.
+    static engine::Promise<void> CheckTimeLeftOffer(int season);
+    static void PlaySoundClick();
+    static engine::Promise<void> checkContainer() { return engine::Promise<void>::Resolved(); }
+    // Takes every prize of the current pass it can and shows them.
+    static engine::Promise<void> OpenAndDropAllCurrentThresholds(bool close);
+
+    // Season history, over the season catalogue and the passes seen.
+    static std::shared_ptr<UserOfferFarmerPass> getFarmerById(int offerId);
+    static bool isSeasonPlayed(int id);
+    static int getSeasonLastNeedTokens(int id);
+    static int getSeasonLastCollectedTokens(int id);
+    static int getSeasonContinueTime(int id);
+    static std::optional<ItemCount> getSeasonContinuePrice(int id);
+    // Whole percent of the season's tokens collected.
+    static int getSeasonContinuePrc(int id);
+    static bool isSeasonAvailableToContinue(int id);
+    static bool isSeasonNewToPlay(int id);
+    static bool isSeasonAvailableToPlay(int id);
+    static bool isSeasonFinished(int id);
+    static bool isSeasonLastAvailable(int id);
+    // -1 when no season can be played.
+    static int getLastAvailableSeason();
+    static bool isSomeSeasonAvailableToContinue();
+    // 0 unless the current pass's time runs.
+    static int getActiveSeasonId();
+    static int getCurrentSeason();
+    static int getWasSeason() { return WAS_SEASON; }
+    static bool needChangeAnim() { return WAS_SEASON > 0; }
+    static void onChangeAnimComplete() { WAS_SEASON = 0; }
+
+    // Pass orders of the car board (sources 1 and 3) and of the train (2).
+    static std::shared_ptr<Item> getOrderItemBySource(int source);
+    static int getOrderItemsCount(int source);
+    static bool isAlarmNeededTom() { return false; }
+    static bool needToGenerate(int source);
+    // Turns a ticket of the source into a pass order when one is wanted;
+    // resolved with none when nothing is sent.
+    static engine::Promise<std::shared_ptr<BaseApiResponse>> tryToGenerateFPOrders(int source);
+    static std::string getHintTextForItem(const Item& item);
+    static std::string getBtnTextHint();
 
     // Applies an "fp" record: the base offer's fields, then the pass's own.
     void Update(const nlohmann::ordered_json& data) override;
@@ -93,10 +141,10 @@ public:
 
     // Sets the alarm when a prize waits to be taken, or the pass is done and a later one exists.
     virtual void CheckAlarmThresholds();
-    // Whether the order board, respectively the built railway station, shows the
-    // farmer-pass icon; false until the car and train orders tell of pass items.
-    virtual bool isAlarmNeededObjectBoard(bool /*checkPaid*/) const { return false; }
-    virtual bool isAlarmNeededObjectRailwayStation(bool /*checkStart*/, bool /*checkPaid*/) const { return false; }
+    // Whether the order board, respectively the built railway station of the
+    // home map, shows the farmer-pass icon.
+    virtual bool isAlarmNeededObjectBoard(bool checkPaid) const;
+    virtual bool isAlarmNeededObjectRailwayStation(bool checkStart, bool checkPaid) const;
     void setAlarm() { SetNeedAlarm(true); }
     void disableAlarm() { SetNeedAlarm(false); }
     // A flying token has landed.
@@ -106,6 +154,43 @@ public:
     void onCarOrdersUpdated();
     void onTrainOrderUpdated();
     void onTrainArrived() { onTrainOrderUpdated(); }
+
+    int getSeasonId() const { return curSeason; }
+    bool needReplaceChar() const { return curSeason < 3; }
+    int getFreeCarOrdersCount() const { return freeCarOrders; }
+    int getFreeTrainOrdersCount() const { return freeTrainOrders; }
+    // Never below 0.
+    std::int64_t getFreeCarOrdersTimeLeft() const;
+    std::int64_t getFreeTrainOrdersTimeLeft() const;
+
+    // Layout values of the pass window by season; the positions are random.
+    bool needBack() const;
+    float getTopObjectsY() const;
+    int getGroundsObjectsY(int objectIndex) const;
+    int getGroundsSecondObjectsY() const;
+    static int getGroundsObjectsX();
+    bool isGroundSecondObject(int objectIndex) const;
+    int getTopObjectsDensityDivider() const;
+    int getGroundObjectsDensityDivider() const;
+    static int getGroundSecondObjectsDensityDivider() { return 1; }
+    int getTopContainerDeltaY() const;
+    int getThresholdsY() const;
+    int getPlayerY() const { return getThresholdsY() + 80; }
+    int getScaleDelta() const;
+
+    // Takes one prize: resolved with its items and entities, none for each the
+    // answer lacks.
+    using Claimed = std::pair<std::optional<std::vector<ItemCount>>, std::optional<std::vector<std::shared_ptr<Entity>>>>;
+    engine::Promise<Claimed> openThreshold(Threshold threshold);
+    struct ClaimedAll {
+        std::optional<std::vector<ItemCount>> Items;
+        std::optional<std::vector<std::shared_ptr<Entity>>> Entities;
+        std::vector<Threshold> Thresholds;
+    };
+    // Takes every prize that can be taken now in one command; `close` ends the pass.
+    engine::Promise<ClaimedAll> openAllThresholds(bool close);
+    // Queues the pass's start step.
+    void tutorStep() const;
 
     int TopObjCount = 0;
     int GroundObjCount = 0;
@@ -143,4 +228,5 @@ private:
     void SetNeedAlarm(bool value);
     // The count reached maxTokens of a pass that knows its thresholds.
     bool ReachedMaxTokens(int count) const { return !thresholds.empty() && count >= maxTokens; }
+    std::vector<Threshold> ThresholdsToTake() const;
 };

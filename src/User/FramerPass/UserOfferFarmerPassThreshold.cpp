@@ -5,6 +5,8 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/Museum/Collections.h"
+#include "Static/Museum/MuseumData.h"
 #include "Static/StaticData.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 
@@ -86,4 +88,22 @@ bool UserOfferFarmerPassThreshold::isMuseumItem() const
     }
     auto museum = Game::Static->Items->MuseumItem();
     return museum != nullptr && Items[0].GetItem() == museum;
+}
+
+std::shared_ptr<Collection> UserOfferFarmerPassThreshold::getCollection() const
+{
+    const auto* museum = Game::Static != nullptr ? Game::Static->MuseumData.get() : nullptr;
+    const auto* collections = museum != nullptr ? museum->Collections().get() : nullptr;
+    if (collections == nullptr) {
+        return nullptr;
+    }
+    for (const ItemCount& prize : Items) {
+        const auto item = prize.GetItem();
+        if (item != nullptr && item->IsCollectionItem()) {
+            if (auto collection = collections->Get(item->CollectionId)) {
+                return collection;
+            }
+        }
+    }
+    return nullptr;
 }

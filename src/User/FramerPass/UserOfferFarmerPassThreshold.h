@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Collection;
 class Entity;
 class UserOfferFarmerPass;
 struct ServerOfferFarmPassStage;
@@ -29,6 +30,8 @@ public:
     bool isPrizeForZoo() const;
     // The prize is exactly the museum item.
     bool isMuseumItem() const;
+    // The museum collection of the first prize item of a known collection; none otherwise.
+    std::shared_ptr<Collection> getCollection() const;
     void setEnd() { End = true; }
 
     int Id;

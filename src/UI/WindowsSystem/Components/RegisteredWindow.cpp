@@ -1,6 +1,10 @@
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
+#include "Game.h"
+
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -11,4 +15,25 @@ WindowsController::Attach RegisteredWindow::AttacherFor(std::string className)
         window._className = className;
         return window;
     };
+}
+
+engine::Promise<void> RegisteredWindow::OpenUntilClosed(const std::string& className)
+{
+    WindowsController* windows = Game::Windows();
+    AbstractWindow* window = windows != nullptr
+        ? windows->ScreenChange(className, AttacherFor(className), nullptr, false, false, std::nullopt, false)
+        : nullptr;
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+}
+
+bool RegisteredWindow::IsOpen(const std::string& className)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return false;
+    }
+    const auto open = windows->OpenWindows();
+    return std::any_of(open.begin(), open.end(), [&className](const AbstractWindow* window) {
+        return window->ClassName() == className;
+    });
 }

@@ -12,6 +12,11 @@ class RegisteredWindow : public AbstractWindow {
 public:
     // Adds a stand-in that answers to `className`.
     static WindowsController::Attach AttacherFor(std::string className);
+    // Opens the stand-in of `className` above the top window, which stays open;
+    // resolved when it closes, or at once when it did not open.
+    static engine::Promise<void> OpenUntilClosed(const std::string& className);
+    // A window of `className` is open.
+    static bool IsOpen(const std::string& className);
 
     std::string ClassName() const override { return _className; }
 

@@ -272,7 +272,7 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
 }
 
-TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryOfAPassNotStartedAndNothingWithoutAPass)
+TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryWithoutAPassAndClaimsAPassWithNothingLeft)
 {
     LogRecord log;
     engine::Button& pass = *Hud->Content->farmerPassButton->GetComponent<engine::Button>();

@@ -5,6 +5,9 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
+#include "Static/Museum/Collections.h"
+#include "Static/Museum/MuseumData.h"
+#include "Static/StaticData.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserItems.h"
@@ -130,6 +133,30 @@ TEST_F(UserOfferFarmerPassTest, AChestTypeGivesTheChestNumber)
         EXPECT_EQ(threshold.ThresholdType, c.ThresholdType) << c.Type;
         EXPECT_EQ(threshold.СhestType, c.Chest) << c.Type;
         EXPECT_EQ(threshold.needAnim(), c.Chest >= 0) << c.Type;
+    }
+}
+
+TEST_F(UserOfferFarmerPassTest, APrizeNamesTheCollectionOfItsFirstKnownCollectionItem)
+{
+    Load({{"items.json", R"({"items": {"60": {"id": 60, "#id": "Shell", "coll": 9}, "61": {"id": 61, "#id": "Pearl",
+            "coll": 7}, "62": {"id": 62, "#id": "Egg"}}})"},
+        {"colls.json", R"({"7": {"id": 7, "#id": "coll_sea"}})"}});
+    struct Case {
+        const char* Name;
+        std::vector<int> Prize;
+        bool Found;
+    };
+    const Case cases[] = {
+        {"an unknown collection is passed over", {62, 60, 61}, true},
+        {"no collection item", {62}, false},
+        {"no prize", {}, false},
+    };
+    for (const Case& c : cases) {
+        UserOfferFarmerPassThreshold threshold(1, *Pass);
+        for (int itemId : c.Prize) {
+            threshold.Items.emplace_back(itemId, 1);
+        }
+        EXPECT_EQ(threshold.getCollection(), c.Found ? Game::Static->MuseumData->Collections()->Get(7) : nullptr) << c.Name;
     }
 }
 

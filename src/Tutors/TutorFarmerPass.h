@@ -1,0 +1,17 @@
+#pragma once
+// The farmer-pass tutorial's hooks that the pass's prizes call. The tutorial
+// is not built yet: it counts as played, so its steps never show.
+
+#include "engine/core/Promise.h"
+
+class TutorFarmerPass {
+public:
+    // A pass token was obtained; `checkOnly` asks without showing a step.
+    static void OnFPTokenObtain(bool checkOnly);
+    // The double-token step was shown or is no longer due.
+    static bool isFpDoubleTokenTutor() { return true; }
+    static engine::Promise<void> OnFPDoubleTokenObtain();
+    // The museum build step is due.
+    static inline bool fpMuseumBuildTutor = false;
+    static engine::Promise<void> OnMuseumItemObtain();
+};

@@ -1,0 +1,166 @@
+#include "tools/devserver/FarmerPassRules.h"
+
+#include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* PassType = "fp";
+
+// The "fp" offer of that id in the record's offers; null when there is none.
+Json* PassById(Json& record, std::int64_t offerId)
+{
+    auto offers = record.find("action");
+    if (offers == record.end() || !offers->is_object()) {
+        return nullptr;
+    }
+    auto pass = offers->find(std::to_string(offerId));
+    return pass != offers->end() && pass->is_object() && TextField(*pass, "type") == PassType ? &*pass : nullptr;
+}
+
+// The running pass: the "fp" offer that still has its stages.
+Json* RunningPass(Json& record)
+{
+    auto offers = record.find("action");
+    if (offers == record.end() || !offers->is_object()) {
+        return nullptr;
+    }
+    for (auto& offer : *offers) {
+        if (offer.is_object() && TextField(offer, "type") == PassType && offer.contains("id") && offer.contains("stage")) {
+            return &offer;
+        }
+    }
+    return nullptr;
+}
+
+// The prize items of a stage: one {"id", "cnt"} entry or a list of them.
+Json PrizeOf(const Json& stage)
+{
+    const Json prize = stage.value("rits", Json::array());
+    return prize.is_object() ? Json::array({prize}) : prize;
+}
+
+bool CanTake(const Json& pass, const Json& stage, int tokens)
+{
+    const bool premium = IntegerField(stage, "prm").value_or(0) > 0;
+    const bool taken = BoolField(stage, "end") || IntegerField(stage, "end").value_or(0) > 0;
+    return stage.is_object() && !taken && IntegerField(stage, "t").value_or(0) <= tokens
+        && (!premium || IntegerField(pass, "s").value_or(0) > 0);
+}
+
+// Ends the pass: only the totals the season history reads stay.
+void ClosePass(Json& pass)
+{
+    Json kept = {{"type", PassType}};
+    for (const char* key : {"ttl", "res_need", "res_last", "season", "init_tm", "init_its"}) {
+        if (pass.contains(key)) {
+            kept[key] = pass[key];
+        }
+    }
+    pass = std::move(kept);
+}
+
+Json PassAnswer(const Json& record, std::initializer_list<const char*> sections)
+{
+    return RecordLookups::ChangedSections(record, sections);
+}
+
+} // namespace
+
+Json FarmerPassRules::TakePrizes(Json& record, const Json& request) const
+{
+    const auto offerId = IntegerField(request, "aid");
+    Json* pass = offerId ? PassById(record, *offerId) : nullptr;
+    if (pass == nullptr || !pass->contains("stage") || !(*pass)["stage"].is_object()) {
+        return ErrorAnswer("actionrwrs names no farmer pass of the player");
+    }
+    const int tokens = HeldItems::Count(record, RecordLookups::ItemIdByCode(_catalogue.Items, "FarmerToken"));
+    Json& stages = (*pass)["stage"];
+    std::vector<std::string> taken;
+    if (const auto stageId = IntegerField(request, "id")) {
+        const auto stage = stages.find(std::to_string(*stageId));
+        if (stage == stages.end() || !CanTake(*pass, *stage, tokens)) {
+            return ErrorAnswer("actionrwrs names no prize the player can take");
+        }
+        taken.push_back(std::to_string(*stageId));
+    } else {
+        for (auto stage = stages.begin(); stage != stages.end(); ++stage) {
+            if (CanTake(*pass, stage.value(), tokens)) {
+                taken.push_back(stage.key());
+            }
+        }
+    }
+    Json drop = Json::array();
+    for (const std::string& stageId : taken) {
+        stages[stageId]["end"] = 1;
+        const Json prize = PrizeOf(stages[stageId]);
+        HeldItems::AddAll(record, prize, 1);
+        drop.push_back(Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}});
+    }
+    if (IntegerField(request, "close").value_or(0) > 0) {
+        ClosePass(*pass);
+    }
+    Json answer = PassAnswer(record, {"items", "action"});
+    answer["drop"] = std::move(drop);
+    return answer;
+}
+
+Json FarmerPassRules::Start(Json& record, const Json& request) const
+{
+    const auto offerId = IntegerField(request, "aid");
+    Json* pass = offerId ? PassById(record, *offerId) : nullptr;
+    if (pass == nullptr || !pass->contains("id")) {
+        return ErrorAnswer("actionstep names no farmer pass of the player");
+    }
+    (*pass)["stp"] = 1;
+    return PassAnswer(record, {"action"});
+}
+
+Json FarmerPassRules::MakeOrder(Json& record, const Json& request) const
+{
+    const std::string point = TextField(request, "point");
+    const bool car = point == "car_order" || point == "car_order2";
+    if (!car && point != "train") {
+        return ErrorAnswer("actionfporder names no order point");
+    }
+    Json* pass = RunningPass(record);
+    const std::int64_t ticket = RecordLookups::ItemIdByCode(_catalogue.Items, car ? "FarmerCarOrder" : "FarmerTrain");
+    if (pass == nullptr || ticket == 0 || HeldItems::Count(record, ticket) < 1) {
+        return ErrorAnswer("actionfporder needs a running pass and its ticket");
+    }
+    if (!car) {
+        Json& free = (*pass)["p"]["train"]["free"];
+        free = IntegerField((*pass)["p"]["train"], "free").value_or(0) + 1;
+        HeldItems::Add(record, ticket, -1);
+        return PassAnswer(record, {"items", "action"});
+    }
+    const std::int64_t token = RecordLookups::ItemIdByCode(_catalogue.Items, "FarmerToken");
+    auto board = record.find("cordr2");
+    if (board == record.end() || !board->is_object() || !board->contains("orders") || !(*board)["orders"].is_object()) {
+        return ErrorAnswer("actionfporder finds no car order board");
+    }
+    for (auto& order : (*board)["orders"]) {
+        Json& reward = order["rit"];
+        const bool paysTokens = reward.is_array() && std::any_of(reward.begin(), reward.end(), [token](const Json& entry) {
+            return IntegerField(entry, "id") == token;
+        });
+        if (!paysTokens) {
+            if (!reward.is_array()) {
+                reward = Json::array();
+            }
+            reward.push_back(Json{{"id", token}, {"cnt", 1}});
+            HeldItems::Add(record, ticket, -1);
+            return PassAnswer(record, {"items", "cordr2"});
+        }
+    }
+    return ErrorAnswer("actionfporder finds every car order paying pass tokens already");
+}
+
+} // namespace devserver
