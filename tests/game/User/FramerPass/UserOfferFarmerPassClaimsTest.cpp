@@ -7,6 +7,7 @@
 
 #include "Network/Queries/Operations/Api/Offers/OfferEntryRequest.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
+#include "Static/Entities/Entity.h"
 #include "Static/StaticData.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserItems.h"
@@ -22,12 +23,13 @@
 
 namespace {
 
-constexpr int TOKEN = 40;
-constexpr int CAR_TICKET = 42;
-constexpr int COINS = 1;
-constexpr int ROCK = 100;
-
 class UserOfferFarmerPassClaimsTest : public QueryManagerFixture {
+public:
+    static constexpr int TOKEN = 40;
+    static constexpr int CAR_TICKET = 42;
+    static constexpr int COINS = 1;
+    static constexpr int ROCK = 100;
+
 protected:
     UserOfferFarmerPassClaimsTest()
     {

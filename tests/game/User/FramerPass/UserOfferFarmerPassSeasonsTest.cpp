@@ -25,12 +25,13 @@
 
 namespace {
 
-constexpr std::int64_t NOW = 1'700'000'000;
-constexpr int TOKEN = 40;
-constexpr int CAR_TICKET = 42;
-constexpr int TRAIN_TICKET = 43;
-
 class UserOfferFarmerPassSeasonsTest : public test::CatalogueFixture {
+public:
+    static constexpr std::int64_t NOW = 1'700'000'000;
+    static constexpr int TOKEN = 40;
+    static constexpr int CAR_TICKET = 42;
+    static constexpr int TRAIN_TICKET = 43;
+
 protected:
     UserOfferFarmerPassSeasonsTest()
     {
