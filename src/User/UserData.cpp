@@ -61,6 +61,7 @@
 #include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
+#include "User/Wishes/UserWishes.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -167,6 +168,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     if (!_isCurrentModel) {
         Level = LevelById(FIRST_LEVEL);
     }
+    Wishes = std::make_shared<UserWishes>(*this);
     TrainOrders = std::make_shared<UserTrainOrders>();
     UserEstate = std::make_shared<::UserEstate>(*this);
     Bees = std::make_shared<UserBees>(*this);
@@ -332,6 +334,9 @@ void UserData::ApplyInfoSwitches(const ServerUserInfo& info)
     SetWhenPresent(IsTestAd, info.IsTestAd);
     if (info.TimeScale) {
         engine::Time::SetTimeScale(*info.TimeScale);
+    }
+    if (info.Wishes && Wishes != nullptr) {
+        Wishes->Update(&*info.Wishes);
     }
 }
 
@@ -502,6 +507,9 @@ void UserData::ReleaseSubModels()
         Maps->Dispose();
     }
     Maps.reset();
+    if (Wishes != nullptr) {
+        Wishes->Free();
+    }
     if (Sockets != nullptr) {
         Sockets->Dispose();
         Sockets.reset();

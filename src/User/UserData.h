@@ -72,6 +72,7 @@ class UserOffers;
 class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserTrainOrders;
+class UserWishes;
 class UserSupport;
 class UsersRating;
 struct ItemCount;
@@ -151,6 +152,8 @@ public:
     std::shared_ptr<UserAnimalCollector> Dogs;
     std::shared_ptr<::DynamicStatic> DynamicStatic;
     std::shared_ptr<::UserStories> UserStories;
+    // Every player has wishes: a friend's trees show the friend's.
+    std::shared_ptr<UserWishes> Wishes;
     // Every player has a train: a friend's farm shows the friend's.
     std::shared_ptr<UserTrainOrders> TrainOrders;
     std::shared_ptr<UserSockets> Sockets;

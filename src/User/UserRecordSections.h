@@ -37,6 +37,8 @@ private:
     static void ApplyLottery(UserData& user, const ServerUser& record);
     // "notif", "notif_grp" and "notif_tm": the notification settings.
     static void ApplyNotifications(UserData& user, const ServerUser& record);
+    // "wish": the player's wishes, after the info block's own.
+    static void ApplyWishes(UserData& user, const ServerUser& record);
     // "actions": what the server asks the client to do.
     static void ApplyActions(UserData& user, const ServerUser& record);
     // "estate": the estate's level goal and level-up reward.
@@ -68,7 +70,7 @@ private:
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 22> Order{
+    static constexpr std::array<Section, 23> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -76,6 +78,7 @@ private:
         &UserRecordSections::ApplyAnimalCollectors,
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyNotifications,
+        &UserRecordSections::ApplyWishes,
         &UserRecordSections::ApplyActions,
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,

@@ -112,6 +112,7 @@ ApiCommands::ApiCommands(
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
@@ -210,6 +211,19 @@ ApiCommands::Handler ApiCommands::RecordHandler(const Rules& rules, Json (Rules:
     return [this, &rules, rule](CommandCall& call) {
         return RecordCommand(call, [&rules, rule](Json& record, const Json& request) { return (rules.*rule)(record, request); });
     };
+}
+
+std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
+{
+    Player* owner = _players.Find(TextField(call.Request, "fid"));
+    if (owner == nullptr || owner == call.Caller) {
+        return {ErrorAnswer("frndobjhelp needs a friend's \"fid\"")};
+    }
+    Json answer = _wishRules.HelpTrees(owner->Record, call.Caller->Record, call.Request);
+    if (!answer.contains("error")) {
+        _players.Save();
+    }
+    return {answer};
 }
 
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)

@@ -16,6 +16,7 @@
 #include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
+#include "tools/devserver/WishRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -58,6 +59,8 @@ private:
     static std::vector<Json> Unlink(CommandCall& call);
     // One command that changes the player record through its rule; the player is saved when it is accepted.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
+    // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.
+    std::vector<Json> HelpFriendTrees(CommandCall& call);
     template <class Rules>
     Handler RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const);
 
@@ -80,6 +83,7 @@ private:
     CollectorRules _collectorRules;
     BalloonRules _balloonRules;
     BeagleRules _beagleRules;
+    WishRules _wishRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

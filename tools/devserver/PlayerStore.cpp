@@ -128,6 +128,12 @@ Player* PlayerStore::Authenticate(std::string_view uid, std::string_view authKey
     return &found->second;
 }
 
+Player* PlayerStore::Find(std::string_view uid)
+{
+    const auto found = _players.find(uid);
+    return found != _players.end() ? &found->second : nullptr;
+}
+
 std::int32_t PlayerStore::StartSession(Player& player)
 {
     player.SessionKey = RandomSessionKey();

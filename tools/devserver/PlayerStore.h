@@ -38,6 +38,8 @@ public:
     Registration Register();
     Player* Authenticate(std::string_view uid, std::string_view authKey);
     std::int32_t StartSession(Player& player);
+    // The stored player of the uid; none when there is no such player.
+    Player* Find(std::string_view uid);
     // True when some player's record names this push channel among its "channels".
     bool IsPlayerChannel(std::string_view channel) const;
 
