@@ -32,7 +32,8 @@ protected:
     std::vector<int> StatusesOnRecord()
     {
         std::vector<int> statuses;
-        for (const Json& wish : Record()["wish"]["trees"]["data"]) {
+        const Json wishes = Record()["wish"]["trees"]["data"];
+        for (const Json& wish : wishes) {
             statuses.push_back(wish.value("status", 0));
         }
         return statuses;
@@ -45,7 +46,7 @@ TEST_F(DevServerWishTest, AHelpMarksTheFriendsPostedTreeHelpedByTheHelper)
 {
     const Json answer = Help(12, Player.Uid);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    const Json& helped = Changed(answer)["wish"]["trees"]["data"];
+    const Json helped = Changed(answer)["wish"]["trees"]["data"];
     ASSERT_EQ(helped.size(), 1u);
     EXPECT_EQ(helped[0]["obj_id"], 12);
     EXPECT_EQ(helped[0]["status"], 2);
