@@ -13,6 +13,7 @@
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
 #include "User/Offers/UserOfferEnergyStorm.h"
 
 #include "engine/ui/Button.h"
@@ -164,6 +165,27 @@ TEST_F(FruitTreePanelTest, WithoutAnAdvertTheAdvertActionIsHiddenAndRefusesToRem
     Frames(2);
     EXPECT_TRUE(Commands().empty());
     EXPECT_NE(Farm()[TREE_ID], nullptr);
+}
+
+TEST_F(FruitTreePanelTest, APressHeldForTheHintKeepsItsReleaseFromFiringTheAction)
+{
+    FruitTreePanel& panel = Open();
+    auto* display = panel.removeItem->GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(display, nullptr) << "every action has its hint";
+    engine::Button& button = *panel.removeItem->btn;
+
+    display->ShowHint.SetValue(true);
+    Frames(5);
+    display->ShowHint.SetValue(false);
+    Frames(20);
+    EXPECT_TRUE(button.Interactable()) << "a short press still taps";
+
+    display->ShowHint.SetValue(true);
+    Frames(20);
+    EXPECT_FALSE(button.Interactable()) << "a long press does not";
+    display->ShowHint.SetValue(false);
+    Frames(10);
+    EXPECT_TRUE(button.Interactable()) << "back once the hint hides";
 }
 
 } // namespace
