@@ -1,8 +1,10 @@
 #pragma once
 // The wishes of a map's owner that map objects read: a friend asks for help
 // with a fruit tree or a collector's target by a wish, and the player's wish
-// decors. The wishes' model is not built yet, so the service knows of none; it
-// (or a test) replaces the service.
+// decors. The tree wishes come from the owner's wishes model; a test may
+// replace the service.
+
+#include "User/Wishes/UserWishState.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +15,7 @@ class UserWishDecor;
 
 class MapObjectWishes {
 public:
-    enum class UserWishState { Removed = 0, Sended = 1, Helped = 2 };
+    using UserWishState = ::UserWishState;
 
     virtual ~MapObjectWishes() = default;
 
@@ -28,9 +30,9 @@ public:
     static void SetInstance(std::unique_ptr<MapObjectWishes> wishes) { Installed() = std::move(wishes); }
 
     // The state of the object's fruit-tree wish among its map owner's wishes; none without a wish.
-    virtual std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const { return std::nullopt; }
+    virtual std::optional<UserWishState> GetFruitTreeWish(const UserMapObject& object) const;
     // The friend who helped with that wish; none while nobody has.
-    virtual std::shared_ptr<UserData> GetFruitTreeWishHelpedUser(const UserMapObject&) const { return nullptr; }
+    virtual std::shared_ptr<UserData> GetFruitTreeWishHelpedUser(const UserMapObject& object) const;
     // The current player's wish decor of the object's area and id; none without one.
     virtual std::shared_ptr<UserWishDecor> GetByUserMapObject(const UserMapObject&) const { return nullptr; }
 

@@ -10,7 +10,11 @@
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/Shop/ShopPlayer.h"
 #include "Static/StaticData.h"
+#include "Map/MapHome.h"
 #include "Map/MapObjectPanels.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
+#include "Map/MapObjects/MapObjectTrain.h"
+#include "IsoEngine/IsoMovableLogic.h"
 #include "Tutors/TutorController.h"
 #include "User/Ad/UserAds.h"
 #include "User/CarOrders/UserCarOrders.h"
@@ -19,6 +23,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
+#include "User/Wishes/UserWishes.h"
 
 #include "engine/core/Log.h"
 
@@ -112,6 +117,28 @@ bool GameChecks::IsCommunityAvailable(bool needWindow) const
 bool GameChecks::IsTrainAvailable(bool needWindow) const
 {
     return ByLevel(Threshold(&Settings::LEVEL_NEED_TRAIN), needWindow, NeedLevel::Train);
+}
+
+bool GameChecks::IsTrainHasWishes() const
+{
+    auto* home = dynamic_cast<MapHome*>(Game::Map());
+    const MapObjectTrain* train = home != nullptr ? home->Train.Get() : nullptr;
+    if (train == nullptr) {
+        return false;
+    }
+    const UserData* owner = MapObjectFeatures::PlayerOfUid(home->OwnerUid());
+    if (owner == nullptr || owner->Wishes == nullptr || owner->Wishes->GetWishesByTrain().empty()) {
+        return false;
+    }
+    const IsoMovableLogic* movement = train->MovableLogic();
+    return (movement == nullptr || !movement->IsMoving) && IsTrainAvailable(false);
+}
+
+bool GameChecks::IsCurrentUserHasTreeWishes() const
+{
+    const auto* home = dynamic_cast<const MapHome*>(Game::Map());
+    const UserData* owner = home != nullptr ? MapObjectFeatures::PlayerOfUid(home->OwnerUid()) : nullptr;
+    return owner != nullptr && owner->Wishes != nullptr && !owner->Wishes->GetAllFruitTreeWishes().empty();
 }
 
 bool GameChecks::IsMineAvailable(bool needWindow) const

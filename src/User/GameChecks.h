@@ -81,6 +81,14 @@ public:
     // False for the built-in neighbour.
     bool IsEstateAvailableFriend(const UserData& userData) const;
 
+    // --- Wishes on the shown farm (any owner's), for the HUD
+
+    // The train stands still and its owner asks for help with one of its boxes;
+    // the train must be open to the current player.
+    bool IsTrainHasWishes() const;
+    // The farm's owner asks for help with a fruit tree.
+    bool IsCurrentUserHasTreeWishes() const;
+
     bool IsDynamiteAvailable() const;
     bool IsIslandAnimalAvailable(int id) const;
     bool IsNeedShowAnimalSkins() const;

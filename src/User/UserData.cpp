@@ -62,6 +62,7 @@
 #include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
+#include "User/Wishes/UserWishes.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -335,6 +336,9 @@ void UserData::ApplyInfoSwitches(const ServerUserInfo& info)
     if (info.TimeScale) {
         engine::Time::SetTimeScale(*info.TimeScale);
     }
+    if (info.Wishes && Wishes != nullptr) {
+        Wishes->Update(&*info.Wishes);
+    }
 }
 
 // The linking code ("pkey") comes after every section built so far.
@@ -504,6 +508,9 @@ void UserData::ReleaseSubModels()
         Maps->Dispose();
     }
     Maps.reset();
+    if (Wishes != nullptr) {
+        Wishes->Free();
+    }
     if (Sockets != nullptr) {
         Sockets->Dispose();
         Sockets.reset();

@@ -152,8 +152,9 @@ public:
     std::shared_ptr<UserAnimalCollector> Dogs;
     std::shared_ptr<::DynamicStatic> DynamicStatic;
     std::shared_ptr<::UserStories> UserStories;
-    // Every player has wishes and a train: a friend's farm shows the friend's.
+    // Every player has wishes: a friend's trees show the friend's.
     std::shared_ptr<UserWishes> Wishes;
+    // Every player has a train: a friend's farm shows the friend's.
     std::shared_ptr<UserTrainOrders> TrainOrders;
     std::shared_ptr<UserSockets> Sockets;
     // Made by the first record with a "channels" section, for any player.

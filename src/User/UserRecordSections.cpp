@@ -32,6 +32,7 @@
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/Wishes/UserWishes.h"
 
 #include <stdexcept>
 
@@ -116,6 +117,13 @@ void UserRecordSections::ApplyNotifications(UserData& user, const ServerUser& re
         user.Notifications->Update(record.Notifications ? &*record.Notifications : nullptr,
             record.NotificationsGroup ? &*record.NotificationsGroup : nullptr,
             record.NotificationsTime ? &*record.NotificationsTime : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyWishes(UserData& user, const ServerUser& record)
+{
+    if (user.Wishes != nullptr) {
+        user.Wishes->Update(record.Wishes ? &*record.Wishes : nullptr);
     }
 }
 

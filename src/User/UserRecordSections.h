@@ -37,6 +37,8 @@ private:
     static void ApplyLottery(UserData& user, const ServerUser& record);
     // "notif", "notif_grp" and "notif_tm": the notification settings.
     static void ApplyNotifications(UserData& user, const ServerUser& record);
+    // "wish": the player's wishes, after the info block's own.
+    static void ApplyWishes(UserData& user, const ServerUser& record);
     // "actions": what the server asks the client to do.
     static void ApplyActions(UserData& user, const ServerUser& record);
     // "estate": the estate's level goal and level-up reward.
@@ -70,7 +72,7 @@ private:
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 23> Order{
+    static constexpr std::array<Section, 24> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -78,6 +80,7 @@ private:
         &UserRecordSections::ApplyAnimalCollectors,
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyNotifications,
+        &UserRecordSections::ApplyWishes,
         &UserRecordSections::ApplyActions,
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,

@@ -137,6 +137,7 @@ ApiCommands::ApiCommands(
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},
         {"story_buy_slot", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::BuySlot)}},
         {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
+        {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
@@ -236,6 +237,19 @@ ApiCommands::Handler ApiCommands::RecordHandler(const Rules& rules, Json (Rules:
     return [this, &rules, rule](CommandCall& call) {
         return RecordCommand(call, [&rules, rule](Json& record, const Json& request) { return (rules.*rule)(record, request); });
     };
+}
+
+std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
+{
+    Player* owner = _players.Find(TextField(call.Request, "fid"));
+    if (owner == nullptr || owner == call.Caller) {
+        return {ErrorAnswer("frndobjhelp needs a friend's \"fid\"")};
+    }
+    Json answer = _wishRules.HelpTrees(owner->Record, call.Caller->Record, call.Request);
+    if (!answer.contains("error")) {
+        _players.Save();
+    }
+    return {answer};
 }
 
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)

@@ -20,6 +20,7 @@
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/TrainOrderRules.h"
+#include "tools/devserver/WishRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -64,6 +65,8 @@ private:
     std::vector<Json> HelpFriendTrain(CommandCall& call);
     // One command that changes the player record through its rule; the player is saved when it is accepted.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
+    // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.
+    std::vector<Json> HelpFriendTrees(CommandCall& call);
     template <class Rules>
     Handler RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const);
 
@@ -90,6 +93,7 @@ private:
     BeagleRules _beagleRules;
     StoryProductionRules _storyProductionRules;
     StoryObjectRules _storyObjectRules;
+    WishRules _wishRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -24,7 +24,9 @@
 #include "UI/Floating/FieldProcessPanelNew.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FishProcessPanel.h"
+#include "UI/Floating/FruitTreePanel.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
+#include "UI/Floating/HoneyLeftPanel.h"
 #include "UI/Floating/MapProcessFieldPanelWithDraggable.h"
 #include "UI/Floating/MapProcessPanel.h"
 #include "UI/Floating/PlantingPanelTemplate.h"
@@ -393,6 +395,41 @@ void AttachAnimals(engine::GameObject& root)
     panel._animalOfferPanel = AttachAnimalOffer(root);
 }
 
+// An action of the fruit tree panel: the drag item is the action's node, its
+// "itemCountView" the price or the advert's timer.
+DragItemButton* AddTreeAction(engine::GameObject& root, std::string_view path)
+{
+    auto* action = AddTo<DragItemButton>(root, path);
+    if (action == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject& node = action->GetGameObject();
+    action->btn = &node.AddComponent<engine::Button>();
+    action->drag = &node.AddComponent<DragItem>();
+    action->itemCountView = AddCountView(node, "itemCountView");
+    return action;
+}
+
+void AttachFruitTree(engine::GameObject& root)
+{
+    root.SetName("FruitTreePanel");
+    auto& panel = root.AddComponent<FruitTreePanel>();
+    panel.removeAd = AddTreeAction(root, "removeAd");
+    panel.removeItem = AddTreeAction(root, "removeItem");
+    panel.reviveAsk = AddTreeAction(root, "reviveAsk");
+    panel.reviveByWatering = AddTreeAction(root, "reviveByWatering");
+    panel.removeEnergy = AddTreeAction(root, "removeEnergy");
+    panel.realRemoveEnergy = AddCountView(root, "removeEnergy/realRemoveEnergy");
+}
+
+void AttachHoneyLeft(engine::GameObject& root)
+{
+    root.SetName("HoneyLeftPanel");
+    auto& panel = root.AddComponent<HoneyLeftPanel>();
+    panel.text = Find<engine::Text>(root, "text");
+    panel.progressSlider = AddTo<engine::Slider>(root, "progressSlider");
+}
+
 void AttachProductionResults(engine::GameObject& root)
 {
     root.AddComponent<ContractFinishIconPlacer>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
@@ -462,6 +499,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::Boost), &AttachBoost},
         {PanelTemplates::PathOf(PanelType::AnimalPanel), &AttachAnimals},
         {PanelTemplates::PathOf(PanelType::DecorReward), &AttachDecorReward},
+        {PanelTemplates::PathOf(PanelType::FruitRemoveRevive), &AttachFruitTree},
+        {PanelTemplates::PathOf(PanelType::HoneyLeft), &AttachHoneyLeft},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},

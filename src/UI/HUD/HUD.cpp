@@ -8,6 +8,8 @@
 #include "Network/Queries/QueryManager.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
+#include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectMarket.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapTouchController.h"
@@ -35,6 +37,7 @@
 #include "UI/Screens/Settings/SettingsWindow.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
+#include "User/Wishes/UserWishes.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
@@ -157,6 +160,19 @@ void OnTrainButtonClick()
     MapTouchController* touch = map != nullptr ? FarmTouchController(*map) : nullptr;
     if (auto* station = touch != nullptr ? HudFirstMapObject<MapObjectRailwayStation>(*map) : nullptr) {
         touch->OnObjectUp(station);
+    }
+}
+
+// On another player's farm, helps with all of that player's trees.
+void TryHelpWithTrees()
+{
+    const auto* home = dynamic_cast<const MapHome*>(Game::Map());
+    if (home == nullptr || home->IsHome()) {
+        return;
+    }
+    const UserData* owner = MapObjectFeatures::PlayerOfUid(home->OwnerUid());
+    if (owner != nullptr && owner->Wishes != nullptr) {
+        owner->Wishes->HelpFriendWithAllTrees();
     }
 }
 
@@ -376,6 +392,7 @@ void HUD::WireButtons()
     });
     OnHudButton(Content->btnTrain, OnTrainButtonClick);
     OnHudButton(Content->btnMarket, OnMarketButtonClick);
+    OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
     OnHudButton(Content->btnPlane, [] {
         if (WindowsController* windows = Game::Windows()) {

@@ -43,6 +43,8 @@ void ReadGates(HudButtonsVisibility::Inputs& in)
     in.Community = checks->IsCommunityAvailable(false);
     in.Dynamite = checks->IsDynamiteAvailable() || BuildSettings::GameType() == GameTypeEnum::FarmEditor;
     in.Train = checks->IsTrainAvailable(false);
+    in.TrainHasWishes = checks->IsTrainHasWishes();
+    in.TreeWishes = checks->IsCurrentUserHasTreeWishes();
     in.HelicopterBase = checks->IsHelicopterBaseAvailable(false);
     in.Airship = checks->IsAirshipAvailable(false);
     in.StoryIslands = checks->IsStoryIslandsAvailable(false);

@@ -1,10 +1,15 @@
 #pragma once
-// A posted request for help with one box of the owner's train.
+// A wish for help with one box of the train's order.
 
-class UserWishTrain {
+#include "User/Wishes/UserWish.h"
+
+class UserWishTrain : public UserWish {
 public:
-    explicit UserWishTrain(int slotId) : SlotId(slotId) {}
+    UserWishTrain() : UserWish(UserWishType::Train) {}
 
-    // The train box the help is asked for.
-    int SlotId;
+    // The train order box.
+    int SlotId = 0;
+
+    // The train redraws its boxes after every record.
+    void Update(const ServerUserWish& record, UserData& owner) override;
 };

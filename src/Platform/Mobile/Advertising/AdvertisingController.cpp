@@ -1,6 +1,7 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 
 #include "Game.h"
+#include "GameLogger.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
 #include "Network/Queries/QueryManager.h"
@@ -22,6 +23,18 @@ bool AdvertisingController::IsRewardAvailable(int point, bool needLog) const
     auto adPoint = Game::User->Ads->GetUserAdPoint(point);
     auto partner = adPoint ? adPoint->GetAvailableRewardPartner() : nullptr;
     return partner != nullptr && partner->IsRewardAvailable();
+}
+
+std::int64_t AdvertisingController::GetAdvTreeTimeLeftAvailable(bool throwError) const
+{
+    auto adPoint = Game::User != nullptr && Game::User->Ads != nullptr ? Game::User->Ads->GetUserAdPoint(AD_REWARD_TREE) : nullptr;
+    if (adPoint == nullptr) {
+        if (throwError) {
+            GameLogger::error("No userAdPoint UserAdType.AD_REWARD_TREE");
+        }
+        return 0;
+    }
+    return adPoint->GetTimeLeftToAvailable();
 }
 
 engine::Promise<AdOptions> AdvertisingController::ShowAdPromise(int advertId)

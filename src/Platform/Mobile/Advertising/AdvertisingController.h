@@ -33,6 +33,9 @@ public:
     bool IsTreeAdvPossible() const { return IsRewardAvailable(AD_REWARD_TREE, false); }
     bool IsTrainAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN, false); }
     bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
+    // Seconds until the tree's advert point is available again; 0 without the
+    // point, which is logged when `throwError`.
+    std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;
     // Shows the rewarded advert of the point: resolved with the view's record
     // when it completes, rejected without an exception when it closes early or
     // cannot show. Without an advert network nothing can show.

@@ -1,9 +1,15 @@
 // The HUD's map shortcuts on a farm scene: the train button taps the farm's
-// station through the map's touch controller.
+// station through the map's touch controller, and the tree button helps with
+// all of a friend's trees.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Game.h"
+#include "Map/MapHome.h"
+#include "Static/Areas/Areas.h"
+#include "Static/StaticData.h"
+#include "User/AllUsers.h"
+#include "User/Map/UserMap.h"
 #include "UI/HUD/HUD.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
@@ -82,6 +88,24 @@ TEST_F(HudMapShortcutsTest, TheTrainButtonTapsTheFarmsStation)
     ASSERT_TRUE(Hud->Content);
     Press(Hud->Content->btnTrain);
     EXPECT_EQ(Screens->NeedBuy, 1) << "the ruined station offers its repair, as a tap on it does";
+}
+
+TEST_F(HudMapShortcutsTest, TheTreeButtonHelpsWithAllTreesOnlyOnAFriendsFarm)
+{
+    ASSERT_TRUE(Hud->Content);
+    Press(Hud->Content->btnTree);
+    EXPECT_TRUE(Commands().empty()) << "one's own farm";
+
+    Game::AllUsers = std::make_shared<AllUsers>();
+    Game::AllUsers->CreateUser("friend", true);
+    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+    auto& home = dynamic_cast<MapHome&>(*Game::Map());
+    home.SetUserMap(*friendsFarm, MapKind::MapHome);
+    Press(Hud->Content->btnTree);
+    home.SetUserMap(Farm(), MapKind::MapHome);
+    Game::AllUsers.reset();
+
+    EXPECT_EQ(Commands(), std::vector<std::string>{"frndobjhelp"});
 }
 
 } // namespace

@@ -109,4 +109,16 @@ TEST_F(UserAdsTest, TheReasonsGoToTheDebugLogOnlyWhenAsked)
                                 "Reward 3 not available by level"}));
 }
 
+TEST_F(UserAdsTest, TheTreePointsTimeLeftIsZeroAndReportedOnlyOnAskWithoutThePoint)
+{
+    LogRecord log;
+    EXPECT_EQ(Controller().GetAdvTreeTimeLeftAvailable(false), 0);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    EXPECT_EQ(Controller().GetAdvTreeTimeLeftAvailable(true), 0);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"No userAdPoint UserAdType.AD_REWARD_TREE"});
+
+    AddPoint(AdvertisingController::AD_REWARD_TREE).TimeWhenAvailable = GameTime::Now() + 65;
+    EXPECT_EQ(Controller().GetAdvTreeTimeLeftAvailable(true), 65);
+}
+
 } // namespace

@@ -18,7 +18,7 @@ struct ServerUserWish {
     std::optional<int> SlotId;
     // Present as 0 until the server says otherwise.
     std::optional<int> Status = 0;
-    // The player the wish is about; may be absent.
+    // The player who helped; absent until someone has.
     ServerUserRef User;
 
     // Train with a slot; else a fruit tree with both its area and its object;

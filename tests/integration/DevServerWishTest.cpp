@@ -1,0 +1,84 @@
+// The development server's help with a friend's fruit-tree wishes: a second
+// player helps the sample player's posted wishes, one tree or all at once.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every player starts with trees 11 and 12 of the farm asking for help and
+// tree 13 already helped.
+class DevServerWishTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["wish"]["trees"] = Json::parse(R"({"cnt": 2, "data": [
+                {"area_id": 1, "obj_id": 11, "status": 1}, {"area_id": 1, "obj_id": 12, "status": 1},
+                {"area_id": 1, "obj_id": 13, "status": 2}]})");
+        });
+        DevServerMapTest::SetUp();
+        Helper = Register();
+    }
+
+    Json Help(int objectId, const std::string& friendUid)
+    {
+        return Api({{"action", "frndobjhelp"}, {"id", objectId}, {"fid", friendUid}, {"areaid", 1}}, Helper).First();
+    }
+    std::vector<int> StatusesOnRecord()
+    {
+        std::vector<int> statuses;
+        const Json wishes = Record()["wish"]["trees"]["data"];
+        for (const Json& wish : wishes) {
+            statuses.push_back(wish.value("status", 0));
+        }
+        return statuses;
+    }
+
+    Credentials Helper;
+};
+
+TEST_F(DevServerWishTest, AHelpMarksTheFriendsPostedTreeHelpedByTheHelper)
+{
+    const Json answer = Help(12, Player.Uid);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json helped = Changed(answer)["wish"]["trees"]["data"];
+    ASSERT_EQ(helped.size(), 1u);
+    EXPECT_EQ(helped[0]["obj_id"], 12);
+    EXPECT_EQ(helped[0]["status"], 2);
+    EXPECT_EQ(helped[0]["user"]["info"]["uid"], Helper.Uid);
+    EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{1, 2, 2}));
+
+    struct Refused {
+        const char* Name;
+        int ObjectId;
+        std::string Friend;
+    };
+    const std::vector<Refused> cases = {
+        {"helped already", 12, Player.Uid},
+        {"helped before", 13, Player.Uid},
+        {"no wish for the tree", 99, Player.Uid},
+        {"no such player", 11, "nobody"},
+        {"one's own tree", 11, Helper.Uid},
+    };
+    for (const Refused& item : cases) {
+        SCOPED_TRACE(item.Name);
+        EXPECT_TRUE(Help(item.ObjectId, item.Friend).contains("error"));
+    }
+    EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{1, 2, 2})) << "a refusal changes nothing";
+}
+
+TEST_F(DevServerWishTest, ObjectZeroHelpsEveryPostedTreeOnce)
+{
+    const Json answer = Help(0, Player.Uid);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["wish"]["trees"]["data"].size(), 2u);
+    EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{2, 2, 2}));
+    EXPECT_TRUE(Help(0, Player.Uid).contains("error")) << "nothing is left to help";
+}
+
+} // namespace
