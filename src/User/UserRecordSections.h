@@ -57,6 +57,8 @@ private:
     static void ApplyAcademy(UserData& user, const ServerUser& record);
     // "action", then "story_actions".
     static void ApplyOffers(UserData& user, const ServerUser& record);
+    // "gordr": the visiting characters' orders.
+    static void ApplyPersOrders(UserData& user, const ServerUser& record);
     // "buff": the stored and running buffs, whole.
     static void ApplyBuffs(UserData& user, const ServerUser& record);
     // "scar": the delivery car.
@@ -68,7 +70,7 @@ private:
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 22> Order{
+    static constexpr std::array<Section, 23> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -87,6 +89,7 @@ private:
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyPersOrders,
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,

@@ -106,6 +106,8 @@ ApiCommands::ApiCommands(
         {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
         {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
         {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
+        {"guestorderend", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Complete)}},
+        {"guestorderdel", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Remove)}},
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
