@@ -28,6 +28,7 @@
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/MapProcessFieldPanelWithDraggable.h"
 #include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/PersAdvertRewardPanel.h"
 #include "UI/Floating/PersOrderPanel.h"
 #include "UI/Floating/PetPanel.h"
 #include "UI/Floating/PlantingPanelTemplate.h"
@@ -434,6 +435,15 @@ void AttachPersOrder(engine::GameObject& root)
     panel.cancel = AddTextButton(root, "cancel");
 }
 
+void AttachPersAdsReward(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<PersAdvertRewardPanel>();
+    panel.textTitle = Find<engine::Text>(root, "textTitle");
+    panel.prizeView = Find<engine::Image>(root, "prizeView");
+    panel.watchAd = AddTextButton(root, "watchAd");
+    panel.deleteButton = AddTextButton(root, "delete");
+}
+
 void AttachPet(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<PetPanel>();
@@ -504,6 +514,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
         {PanelTemplates::PathOf(PanelType::PersOrder), &AttachPersOrder},
         {PanelTemplates::PathOf(PanelType::PetPanel), &AttachPet},
+        {PanelTemplates::PathOf(PanelType::PersAdsReward), &AttachPersAdsReward},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
         {PanelTemplates::PathOf(PanelType::ProductionComp), &ProductionViewTemplate::AttachComp},
         {PanelTemplates::PathOf(PanelType::TruffelProduction), &ProductionViewTemplate::AttachDogs},

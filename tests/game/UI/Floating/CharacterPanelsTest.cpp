@@ -4,14 +4,17 @@
 
 #include "game/UI/Floating/FloatingPanelsFixture.h"
 
+#include "Map/MapObjects/IMapObjectPersOrderAdvert.h"
 #include "Map/MapObjects/MapObjectPersOrder.h"
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/Floating/PersAdvertRewardPanel.h"
 #include "UI/Floating/PersOrderPanel.h"
 #include "UI/Floating/PetPanel.h"
 #include "UI/General/ItemCountView.h"
+#include "User/Ad/UserPartnersPoint.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/UserData.h"
@@ -31,6 +34,18 @@
 namespace {
 
 constexpr int PANEL_EGG = 4;
+
+// An advert character that counts what the panel asks of it.
+class AdvertCharacter : public MapObject, public IMapObjectPersOrderAdvert {
+public:
+    std::shared_ptr<UserPartnersPoint> Partner = std::make_shared<UserPartnersPoint>();
+    int Rewards = 0;
+    int Removes = 0;
+
+    std::shared_ptr<UserPartnersPoint> PartnerPoint() const override { return Partner; }
+    void GetReward() override { ++Rewards; }
+    void Remove() override { ++Removes; }
+};
 
 class CharacterPanelsTest : public test::FloatingPanelsFixture {
 protected:
@@ -127,6 +142,29 @@ TEST_F(CharacterPanelsTest, TheCharacterHandsTheItemsOverWithTheRewardCommandOnc
     EXPECT_FALSE(character.Remove());
     EXPECT_EQ(Actions(), std::vector<std::string>{"guestorderend"});
     EXPECT_EQ(Game::User->Items->GetCount(PANEL_EGG, false, 1), 1);
+}
+
+TEST_F(CharacterPanelsTest, WithoutAReadyAdvertTheWatchButtonIsGreyAndItsPressOnlyClosesWhileDeleteSendsTheCharacterAway)
+{
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "watch");
+        auto& character = engine::GameObject::Create("advert").AddComponent<AdvertCharacter>();
+        character.Partner->RewardItems = std::vector<ItemCount>{ItemCount(PANEL_EGG, 2)};
+        auto* panel = Manager->VariablePanelInstance()->OpenPanel<PersAdvertRewardPanel>(
+            PanelType::PersAdsReward, &character, true);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->watchAd && panel->deleteButton);
+        ASSERT_TRUE(panel->Prize().has_value());
+        EXPECT_EQ(panel->Prize()->ItemId, PANEL_EGG);
+        EXPECT_FALSE(panel->LastAdWasActive()) << "grey at once";
+        EXPECT_EQ(panel->watchAd->TextField()->GetColor(), panel->watchTextInactive);
+        ButtonText* button = remove ? panel->deleteButton.Get() : panel->watchAd.Get();
+        button->onClick().OnNext(engine::Unit{});
+        EXPECT_TRUE(panel->IsClosing());
+        EXPECT_EQ(character.Rewards, 0) << "no advert to show";
+        EXPECT_EQ(character.Removes, remove ? 1 : 0);
+        Frames(2);
+    }
 }
 
 TEST_F(CharacterPanelsTest, ThePetsContractIsTheOneAtItsLevelAndNoneForALevelBeyondTheList)
