@@ -6,8 +6,10 @@
 
 #include "Map/MapObjects/IMapObjectPersOrderAdvert.h"
 #include "Map/MapObjects/MapObjectPersOrder.h"
+#include "Map/MapObjects/MapObjectPet.h"
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
 #include "Static/Contracts/Contract.h"
+#include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityProduction.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Floating/PersAdvertRewardPanel.h"
@@ -15,10 +17,12 @@
 #include "UI/Floating/PetPanel.h"
 #include "UI/General/ItemCountView.h"
 #include "User/Ad/UserPartnersPoint.h"
+#include "User/Map/Production/UserMapObjectPet.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
@@ -184,6 +188,38 @@ TEST_F(CharacterPanelsTest, ThePetsContractIsTheOneAtItsLevelAndNoneForALevelBey
     };
     for (const Case& item : cases) {
         EXPECT_EQ(PetPanel::ContractFor(pet, item.LevelId), item.Expected) << item.LevelId;
+    }
+}
+
+TEST_F(CharacterPanelsTest, APetFedAtItsLevelShowsItsFoodAndAPetWhoseLevelHasNoContractShowsNoFeedMode)
+{
+    auto entity = std::make_shared<EntityProduction>();
+    entity->ModelId = "cat";
+    entity->Type = "pet_house";
+    auto contract = std::make_shared<Contract>();
+    contract->InItems = {ItemCount(PANEL_EGG, 2)};
+    entity->Contracts = {contract};
+    for (const int levelId : {1, 2}) {
+        SCOPED_TRACE(levelId);
+        auto& pet = engine::GameObject::Create("pet").AddComponent<MapObjectPet>();
+        auto model = std::make_shared<UserMapObjectPet>(77, entity, nullptr);
+        auto level = std::make_shared<EntityLevel>();
+        level->Id = levelId;
+        model->SetLevel(level);
+        pet.UserMapObject = model;
+        auto* panel = Manager->VariablePanelInstance()->OpenPanel<PetPanel>(PanelType::PetPanel, &pet, true);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->feedMode && panel->timerMode && panel->left && panel->titleText);
+        EXPECT_EQ(panel->feedMode->ActiveSelf(), levelId == 1);
+        EXPECT_FALSE(panel->timerMode->ActiveSelf()) << "nothing runs";
+        if (levelId == 1) {
+            EXPECT_EQ(panel->left->Count(), 3);
+            EXPECT_EQ(panel->left->Count2(), 2);
+            EXPECT_EQ(panel->left->count->GetColor(), panel->_enoughFontMaterial);
+            EXPECT_EQ(panel->titleText->GetText(), Utils::Localize("pet_title")) << "no title of its own";
+        }
+        Manager->VariablePanelInstance()->CloseAll();
+        Frames(2);
     }
 }
 
