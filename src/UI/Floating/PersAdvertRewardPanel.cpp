@@ -43,7 +43,8 @@ int AdvertPointIdOf(const UserPartnersPoint& partner) { return partner.Owner != 
 
 } // namespace
 
-void PersAdvertRewardPanel::OnAwake()
+// The fixed texts; the template sets the fields after the component wakes.
+void PersAdvertRewardPanel::SetLabels()
 {
     if (textTitle) {
         textTitle->SetText(Utils::Localize("advert_pers_title"));
@@ -60,6 +61,7 @@ engine::GameObject& PersAdvertRewardPanel::Init(::MapObject* obj)
 {
     _persAward = dynamic_cast<IMapObjectPersOrderAdvert*>(obj);
     engine::GameObject& root = UiPanelBase::Init(obj, false);
+    SetLabels();
     const std::shared_ptr<UserPartnersPoint> partner = _persAward != nullptr ? _persAward->PartnerPoint() : nullptr;
     prize.reset();
     if (partner != nullptr && partner->RewardItems && !partner->RewardItems->empty()) {

@@ -51,10 +51,10 @@ public:
     void OnDelete();
 
 protected:
-    void OnAwake() override;
     void OnDestroy() override;
 
 private:
+    void SetLabels();
     // The advert is ready for the character's point.
     bool IsAdvertAvailable() const;
 

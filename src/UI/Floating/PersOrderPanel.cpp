@@ -54,7 +54,8 @@ engine::Promise<void> RewardOutcome(bool done)
 
 } // namespace
 
-void PersOrderPanel::OnAwake()
+// The fixed texts; the template sets the fields after the component wakes.
+void PersOrderPanel::SetLabels()
 {
     if (textTitle) {
         textTitle->SetText(Utils::Localize("orders_pers_title"));
@@ -68,6 +69,7 @@ engine::GameObject& PersOrderPanel::Init(::MapObject* obj)
 {
     _order = engine::Handle<MapObjectPersOrder>(dynamic_cast<MapObjectPersOrder*>(obj));
     engine::GameObject& root = UiPanelBase::Init(obj, false);
+    SetLabels();
     const MapObjectPersOrder* character = _order.Get();
     need.reset();
     if (character != nullptr && character->Order != nullptr && !character->Order->NeedItems.empty()) {

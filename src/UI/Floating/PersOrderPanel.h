@@ -53,10 +53,10 @@ public:
     static void PlaySoundSell();
 
 protected:
-    void OnAwake() override;
     void OnDestroy() override;
 
 private:
+    void SetLabels();
     void ShowRewards();
     void ShowAmount();
     void Listen();

@@ -103,6 +103,7 @@ TEST_F(CharacterPanelsTest, TheOrderPanelShowsTheSecondRewardOnlyWhenThereIsOneA
         EXPECT_EQ(panel->textAmountDesc->GetText(), item.Amount);
         EXPECT_EQ(panel->textAmountDesc->GetColor(), item.Colour);
         EXPECT_EQ(panel->userAmount->Count(), 3);
+        EXPECT_EQ(panel->cancel->Text(), Utils::Localize("wait"));
         Manager->VariablePanelInstance()->CloseAll();
         Frames(2);
     }
