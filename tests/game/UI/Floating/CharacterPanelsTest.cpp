@@ -141,6 +141,7 @@ TEST_F(CharacterPanelsTest, SendingTheCharacterAwayDropsTheOrderWithItsCommandAn
 TEST_F(CharacterPanelsTest, TheCharacterHandsTheItemsOverWithTheRewardCommandOnce)
 {
     MapObjectPersOrder& character = Character(2, R"([{"id": 1, "cnt": 30}])");
+    Queued.clear();
     ASSERT_TRUE(character.GetReward(nullptr));
     EXPECT_EQ(character.CurrentState, MapObjectPersOrder::State::OUT);
     EXPECT_FALSE(character.GetReward(nullptr));
