@@ -2,9 +2,9 @@
 // player's stock as the order gives them, and its buttons with the commands
 // they send; the pet panel's contract chosen by the pet's level.
 
+#include "game/UI/Floating/AdvertCharacter.h"
 #include "game/UI/Floating/FloatingPanelsFixture.h"
 
-#include "Map/MapObjects/IMapObjectPersOrderAdvert.h"
 #include "Map/MapObjects/MapObjectPersOrder.h"
 #include "Map/MapObjects/MapObjectPet.h"
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
@@ -16,7 +16,6 @@
 #include "UI/Floating/PersOrderPanel.h"
 #include "UI/Floating/PetPanel.h"
 #include "UI/General/ItemCountView.h"
-#include "User/Ad/UserPartnersPoint.h"
 #include "User/Map/Production/UserMapObjectPet.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -38,18 +37,6 @@
 namespace {
 
 constexpr int PANEL_EGG = 4;
-
-// An advert character that counts what the panel asks of it.
-class AdvertCharacter : public MapObject, public IMapObjectPersOrderAdvert {
-public:
-    std::shared_ptr<UserPartnersPoint> Partner = std::make_shared<UserPartnersPoint>();
-    int Rewards = 0;
-    int Removes = 0;
-
-    std::shared_ptr<UserPartnersPoint> PartnerPoint() const override { return Partner; }
-    void GetReward() override { ++Rewards; }
-    void Remove() override { ++Removes; }
-};
 
 class CharacterPanelsTest : public test::FloatingPanelsFixture {
 protected:
@@ -154,7 +141,7 @@ TEST_F(CharacterPanelsTest, WithoutAReadyAdvertTheWatchButtonIsGreyAndItsPressOn
 {
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "watch");
-        auto& character = engine::GameObject::Create("advert").AddComponent<AdvertCharacter>();
+        auto& character = engine::GameObject::Create("advert").AddComponent<test::AdvertCharacter>();
         character.Partner->RewardItems = std::vector<ItemCount>{ItemCount(PANEL_EGG, 2)};
         auto* panel = Manager->VariablePanelInstance()->OpenPanel<PersAdvertRewardPanel>(
             PanelType::PersAdsReward, &character, true);
