@@ -17,6 +17,7 @@
 #include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Map/MapObjects/MapObjectTrain.h"
 #include "Map/MapObjects/Postman.h"
+#include "Map/MapPersOrderController.h"
 #include "Static/Entities/Entity.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/GameChecks.h"
@@ -80,6 +81,9 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
         map->OnUpdateLottery(false);
         map->OnUpdateDropBox(false);
         map->AddListeners();
+        if (map->IsHome()) {
+            map->PersOrderController = std::make_unique<MapPersOrderController>();
+        }
         if (!map->IsHome() && EventController::Instance() != nullptr) {
             EventController::AddListener(
                 EventController::EventDelegate<MapEvents::UserMapExpansionsUpdate>(map, &MapHome::OnExpansionsUpdate));
@@ -253,6 +257,9 @@ void MapHome::SetDisposed()
     MapBase::SetDisposed();
     if (Expansions != nullptr) {
         Expansions->SetDisposed();
+    }
+    if (PersOrderController != nullptr) {
+        PersOrderController->Dispose();
     }
 }
 

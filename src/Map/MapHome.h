@@ -27,6 +27,7 @@ class MapObjectOrdersBoard;
 class MapObjectOrdersBoardCar;
 class MapObjectRailwayStation;
 class MapObjectTrain;
+class MapPersOrderController;
 class Postman;
 
 class MapHome : public MapBase {
@@ -55,6 +56,8 @@ public:
     engine::Handle<::DropBoxPostman> DropBoxPostman;
     engine::Handle<MapObjectDropBoxPrize> DropBoxPrize;
     engine::Handle<::MapObjectEstatePostman> MapObjectEstatePostman;
+    // The own farm only: the characters who bring orders.
+    std::unique_ptr<MapPersOrderController> PersOrderController;
 
     bool IsEnabledForTutorController() const override { return true; }
     engine::Promise<void> Init(Progress onProgress) override;

@@ -30,6 +30,7 @@
 #include "User/Academy/UserAcademy.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/PersOrders/UserPersOrders.h"
 #include "User/Delivery/UserDelivery.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/EntityStars/UserEntitiesStars.h"
@@ -217,6 +218,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Chat = std::make_shared<UserChat>();
     Bank = std::make_shared<UserBank>();
     CarOrders = std::make_shared<UserCarOrders>();
+    PersOrders = std::make_shared<UserPersOrders>();
     Shop = std::make_shared<UserShop>();
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);

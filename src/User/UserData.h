@@ -69,6 +69,7 @@ class UserDropBox;
 class UserEntitiesStars;
 class UserOfferEnergyStorm;
 class UserOffers;
+class UserPersOrders;
 class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserTrainOrders;
@@ -164,6 +165,8 @@ public:
     std::shared_ptr<UserBuffs> Buffs;
     // The current player only: the car-order board ("cordr2").
     std::shared_ptr<UserCarOrders> CarOrders;
+    // The current player only: the orders of the visiting characters ("gordr").
+    std::shared_ptr<UserPersOrders> PersOrders;
     // The current player only.
     std::shared_ptr<UserDelivery> Delivery;
     // The star progress of the production entities ("objst").

@@ -18,6 +18,7 @@
 #include "User/Estate/UserEstate.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Offers/UserOffers.h"
+#include "User/PersOrders/UserPersOrders.h"
 #include "User/Notifications/UserNotifications.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/Sockets/UserChannels.h"
@@ -214,6 +215,13 @@ void UserRecordSections::ApplyOffers(UserData& user, const ServerUser& record)
     user.Offers->Update(&offers, false);
     engine::json::Value storyOffers = record.StoryOffers;
     user.Offers->Update(&storyOffers, true);
+}
+
+void UserRecordSections::ApplyPersOrders(UserData& user, const ServerUser& record)
+{
+    if (user.PersOrders != nullptr) {
+        user.PersOrders->Update(record.PersOrders ? &*record.PersOrders : nullptr);
+    }
 }
 
 void UserRecordSections::ApplyBuffs(UserData& user, const ServerUser& record)

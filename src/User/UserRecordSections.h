@@ -59,6 +59,8 @@ private:
     static void ApplyAcademy(UserData& user, const ServerUser& record);
     // "action", then "story_actions".
     static void ApplyOffers(UserData& user, const ServerUser& record);
+    // "gordr": the visiting characters' orders.
+    static void ApplyPersOrders(UserData& user, const ServerUser& record);
     // "buff": the stored and running buffs, whole.
     static void ApplyBuffs(UserData& user, const ServerUser& record);
     // "scar": the delivery car.
@@ -72,7 +74,7 @@ private:
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 24> Order{
+    static constexpr std::array<Section, 25> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -92,6 +94,7 @@ private:
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyPersOrders,
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,

@@ -123,6 +123,8 @@ ApiCommands::ApiCommands(
         {"trainorderrwrd", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::TakeReward)}},
         {"trainorderdel", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::Remove)}},
         {"frndtrainhelp", {true, [this](CommandCall& call) { return HelpFriendTrain(call); }}},
+        {"guestorderend", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Complete)}},
+        {"guestorderdel", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Remove)}},
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},

@@ -7,6 +7,7 @@
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
+#include "tools/devserver/CharacterOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/FarmerPassRules.h"
@@ -83,6 +84,7 @@ private:
     BuffRules _buffRules;
     CarOrderRules _carOrderRules;
     TrainOrderRules _trainOrderRules;
+    CharacterOrderRules _characterOrderRules;
     ExpansionRules _expansionRules;
     AcademyRules _academyRules;
     NotificationRules _notificationRules;

@@ -13,6 +13,7 @@
 #include "UI/ConcretePanels/ContentPanel.h"
 #include "UI/ConcretePanels/DoubleItemAdPanel.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/BasicButtonLongClickDisable.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ContractFinishIconPlacer.h"
@@ -29,6 +30,9 @@
 #include "UI/Floating/HoneyLeftPanel.h"
 #include "UI/Floating/MapProcessFieldPanelWithDraggable.h"
 #include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/PersAdvertRewardPanel.h"
+#include "UI/Floating/PersOrderPanel.h"
+#include "UI/Floating/PetPanel.h"
 #include "UI/Floating/PlantingPanelTemplate.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
@@ -453,6 +457,50 @@ void AttachTutorPers(engine::GameObject& root)
     }
 }
 
+void AttachPersOrder(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<PersOrderPanel>();
+    panel.left = AddCountView(root, "left");
+    panel.leftItemButton = AddTo<BasicButtonLongClickDisable>(root, "left/icon");
+    panel.right1 = AddCountView(root, "right1");
+    panel.right2 = AddCountView(root, "right2");
+    panel.userAmount = AddCountView(root, "userAmount");
+    panel.textTitle = Find<engine::Text>(root, "textTitle");
+    panel.textAmountDesc = Find<engine::Text>(root, "textAmountDesc");
+    panel.sell = AddTextButton(root, "sell");
+    panel.cantSell = AddTextButton(root, "cantSell");
+    panel.cancel = AddTextButton(root, "cancel");
+}
+
+void AttachPersAdsReward(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<PersAdvertRewardPanel>();
+    panel.textTitle = Find<engine::Text>(root, "textTitle");
+    panel.prizeView = Find<engine::Image>(root, "prizeView");
+    panel.watchAd = AddTextButton(root, "watchAd");
+    panel.deleteButton = AddTextButton(root, "delete");
+}
+
+void AttachPet(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<PetPanel>();
+    panel.feedMode = root.Find("feedMode");
+    panel.timerMode = root.Find("timerMode");
+    panel.timer = Find<engine::Text>(root, "timerMode/timer");
+    panel.restDesc = Find<engine::Text>(root, "timerMode/restDesc");
+    panel.titleText = Find<engine::Text>(root, "feedMode/titleText");
+    panel.left = AddCountView(root, "feedMode/left");
+    AddTo<BasicButton>(root, "feedMode/left/icon");
+    panel.righ = AddCountView(root, "feedMode/righ");
+    panel.wait = AddTo<BasicButton>(root, "feedMode/wait");
+    if (engine::GameObject* sell = root.Find("feedMode/sell")) {
+        sell->AddComponent<engine::Button>();
+        panel.sell = &sell->AddComponent<BasicButton>();
+    }
+    panel.waitText = Find<engine::Text>(root, "feedMode/wait/waitText");
+    panel.sellText = Find<engine::Text>(root, "feedMode/sell/sellText");
+}
+
 constexpr std::array<std::string_view, 31> VariableNames{"Production", "Planting", "Process", "Remove",
     "MineProduction", "Repair", "Boost", "FieldProcessWithDrag", "AnimalPanel", "PersOrder", "FruitRemoveRevive",
     "HoneyLeft", "HoneyProduction", "TaskHelp", "DecorReward", "TutorPers", "PetPanel", "ProductionComp",
@@ -503,6 +551,9 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::HoneyLeft), &AttachHoneyLeft},
         {PanelTemplates::PathOf(PanelType::TaskHelp), &AttachTaskHelp},
         {PanelTemplates::PathOf(PanelType::TutorPers), &AttachTutorPers},
+        {PanelTemplates::PathOf(PanelType::PersOrder), &AttachPersOrder},
+        {PanelTemplates::PathOf(PanelType::PetPanel), &AttachPet},
+        {PanelTemplates::PathOf(PanelType::PersAdsReward), &AttachPersAdsReward},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
         {PanelTemplates::PathOf(PanelType::ProductionComp), &ProductionViewTemplate::AttachComp},
         {PanelTemplates::PathOf(PanelType::TruffelProduction), &ProductionViewTemplate::AttachDogs},

@@ -17,6 +17,8 @@
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/PersOrders/UserPersOrder.h"
+#include "User/PersOrders/UserPersOrders.h"
 #include "User/Train/UserTrainOrders.h"
 
 #include "engine/json/Mapper.h"
@@ -230,6 +232,8 @@ TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
     EXPECT_NE(me->CarOrders, nullptr);
     EXPECT_NE(me->EstateOrders, nullptr);
     EXPECT_EQ(other->CarOrders, nullptr) << "a friend's board is not known";
+    EXPECT_NE(me->PersOrders, nullptr);
+    EXPECT_EQ(other->PersOrders, nullptr) << "no character brings a friend an order";
     EXPECT_EQ(other->EstateOrders, nullptr);
     ASSERT_NE(other->TrainOrders, nullptr) << "every player has a train";
     EXPECT_NE(other->TrainOrders, me->TrainOrders);
@@ -252,6 +256,18 @@ TEST_F(UserDataTest, EachRecordsCarOrdersReachOnlyTheBoardOfItsPlayer)
     }
     EXPECT_EQ(slots, std::vector<int>{4}) << "the friend's orders stay off the player's board";
     EXPECT_EQ(other->CarOrders, nullptr);
+}
+
+TEST_F(UserDataTest, ARecordsCharacterOrdersReachThePlayersList)
+{
+    auto me = Current("1");
+    const auto record = engine::json::FromText<ServerUser>(
+        R"({"info": {"uid": "1"}, "gordr": {"8": {"tm": 5, "it": [{"id": 3, "cnt": 1}]}, "2": {"tm": 5}}})");
+    ASSERT_TRUE(record.has_value());
+    Game::ServerDataUpdater->UpdatedUser.Invoke(*record);
+    ASSERT_EQ(me->PersOrders->All.size(), 2u);
+    EXPECT_EQ(me->PersOrders->All[0]->Id, 8) << "in arrival order";
+    EXPECT_EQ(me->PersOrders->All[1]->Id, 2);
 }
 
 TEST_F(UserDataTest, TheCurrentPlayerIsFreedOnlyWhenForcedEvenWhileCached)

@@ -1,0 +1,12 @@
+#include "UI/FastSearch/ItemsProductionFastSearchController.h"
+
+#include "GameLogger.h"
+#include "Static/Items/Item.h"
+
+#include <string>
+
+void ItemsProductionFastSearchController::OnClickItem(bool checkShopIfCanBuy)
+{
+    GameLogger::info(std::string("[FastSearch] No search yet for ") + (_item != nullptr ? _item->ModelId : "no item")
+        + (checkShopIfCanBuy ? " (shop first)" : ""));
+}
