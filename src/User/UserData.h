@@ -56,6 +56,7 @@ class UserNewspaper;
 class UserNotifications;
 class UserSawmillStorage;
 class UserSettings;
+class UserSkins;
 class UserShop;
 class UserSockets;
 class UserSquirrels;
@@ -72,6 +73,7 @@ class UserOffers;
 class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserTrainOrders;
+class UserWishDecors;
 class UserSupport;
 class UsersRating;
 struct ItemCount;
@@ -206,7 +208,11 @@ public:
     std::shared_ptr<UserBank> Bank;
     // The current player only.
     std::shared_ptr<UserShop> Shop;
+    // The current player only: the timed skins by type ("skins").
+    std::shared_ptr<UserSkins> Skins;
     std::shared_ptr<::UserStorageBookmarks> StorageBookmarks;
+    // The current player only: the wish decors of every area ("wish_tree").
+    std::shared_ptr<UserWishDecors> WishDecors;
     // The current player only.
     std::shared_ptr<::UserMapAlarms> UserMapAlarms;
     std::shared_ptr<::UserSawmillStorage> UserSawmillStorage;

@@ -26,11 +26,13 @@
 #include "User/UserActions.h"
 #include "User/UserData.h"
 #include "User/Map/UserMaps.h"
+#include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/UserItems.h"
 #include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
+#include "User/WishDecor/UserWishDecors.h"
 
 #include <stdexcept>
 
@@ -143,6 +145,20 @@ void UserRecordSections::ApplyDynamicStatic(UserData& user, const ServerUser& re
 {
     if (user.DynamicStatic != nullptr) {
         user.DynamicStatic->Update(record.DynamicContracts, record.DynamicItems);
+    }
+}
+
+void UserRecordSections::ApplySkins(UserData& user, const ServerUser& record)
+{
+    if (user.Skins != nullptr) {
+        user.Skins->Update(record.Skins ? &*record.Skins : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyWishDecors(UserData& user, const ServerUser& record)
+{
+    if (user.WishDecors != nullptr) {
+        user.WishDecors->Update(record.WishTrees ? &*record.WishTrees : nullptr);
     }
 }
 

@@ -65,10 +65,15 @@ private:
     // "objst", then "dbox": the entity stars and the drop boxes.
     static void ApplyStarsAndDropBox(UserData& user, const ServerUser& record);
 
+    // "skins": the timed skins.
+    static void ApplySkins(UserData& user, const ServerUser& record);
+    // "wish_tree": the wish decors.
+    static void ApplyWishDecors(UserData& user, const ServerUser& record);
+
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 22> Order{
+    static constexpr std::array<Section, 24> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -80,8 +85,10 @@ private:
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyEstate,
+        &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,
+        &UserRecordSections::ApplyWishDecors,
         &UserRecordSections::ApplySawmillItems,
         &UserRecordSections::ApplyMobileCode,
         &UserRecordSections::ApplyActionsByRules,
