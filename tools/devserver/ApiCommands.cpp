@@ -70,6 +70,7 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _balloonRules(SecondsNow)
     , _beagleRules(SecondsNow)
+    , _wishDecorRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -112,6 +113,8 @@ ApiCommands::ApiCommands(
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"wish_tree_select", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Select)}},
+        {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -19,6 +19,7 @@
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
+#include "tools/devserver/WishDecorRules.h"
 
 #include <functional>
 #include <map>
@@ -80,6 +81,7 @@ private:
     CollectorRules _collectorRules;
     BalloonRules _balloonRules;
     BeagleRules _beagleRules;
+    WishDecorRules _wishDecorRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
