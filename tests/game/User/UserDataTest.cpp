@@ -14,10 +14,12 @@
 #include "User/AllUsers.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/EstateOrders/UserEstateOrders.h"
+#include "User/Map/UserSkins.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/WishDecor/UserWishDecors.h"
 
 #include "engine/json/Mapper.h"
 
@@ -231,6 +233,10 @@ TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
     EXPECT_NE(me->EstateOrders, nullptr);
     EXPECT_EQ(other->CarOrders, nullptr) << "a friend's board is not known";
     EXPECT_EQ(other->EstateOrders, nullptr);
+    EXPECT_NE(me->Skins, nullptr);
+    EXPECT_NE(me->WishDecors, nullptr);
+    EXPECT_EQ(other->Skins, nullptr);
+    EXPECT_EQ(other->WishDecors, nullptr);
     ASSERT_NE(other->TrainOrders, nullptr) << "every player has a train";
     EXPECT_NE(other->TrainOrders, me->TrainOrders);
 }
