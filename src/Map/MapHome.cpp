@@ -23,6 +23,7 @@
 #include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Map/UserSkins.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -130,6 +131,10 @@ void MapHome::CreateCommonObjects()
     Train = &AddHomeVehicle<MapObjectTrain>(*this, MapObjectTrain::SIZE, "MapObjectTrain");
     HelicopterBase = NamedHomeObject<MapObjectHelicopterBase>(*this, "MapObjectHelicopterBase");
     CreatePostman();
+    // Skins that came before this scene was built reach its objects now.
+    if (Game::User != nullptr && Game::User->Skins != nullptr) {
+        Game::User->Skins->LateSkinsUpdate();
+    }
 }
 
 void MapHome::AddListeners()

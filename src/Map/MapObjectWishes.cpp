@@ -1,9 +1,12 @@
 #include "Map/MapObjectWishes.h"
 
+#include "Game.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
+#include "User/WishDecor/UserWishDecor.h"
+#include "User/WishDecor/UserWishDecors.h"
 #include "User/Wishes/UserWishFruitTree.h"
 #include "User/Wishes/UserWishes.h"
 
@@ -27,4 +30,12 @@ std::shared_ptr<UserData> MapObjectWishes::GetFruitTreeWishHelpedUser(const User
 {
     const auto wish = OwnersTreeWish(object);
     return wish != nullptr ? wish->HelpedUser : nullptr;
+}
+
+std::shared_ptr<UserWishDecor> MapObjectWishes::GetByUserMapObject(const UserMapObject& object) const
+{
+    if (Game::User == nullptr || Game::User->WishDecors == nullptr) {
+        return nullptr;
+    }
+    return Game::User->WishDecors->GetByUserMapObject(&object);
 }

@@ -34,7 +34,7 @@ public:
     // The friend who helped with that wish; none while nobody has.
     virtual std::shared_ptr<UserData> GetFruitTreeWishHelpedUser(const UserMapObject& object) const;
     // The current player's wish decor of the object's area and id; none without one.
-    virtual std::shared_ptr<UserWishDecor> GetByUserMapObject(const UserMapObject&) const { return nullptr; }
+    virtual std::shared_ptr<UserWishDecor> GetByUserMapObject(const UserMapObject& object) const;
 
 private:
     static std::unique_ptr<MapObjectWishes>& Installed()

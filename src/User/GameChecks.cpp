@@ -5,6 +5,7 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/Items/SkinItem.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItem.h"
 #include "Static/Shop/ShopItemEntity.h"
@@ -19,6 +20,8 @@
 #include "User/Ad/UserAds.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/Offers/UserOfferMonthOffer.h"
+#include "User/Map/UserSkin.h"
+#include "User/Map/UserSkins.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -415,7 +418,18 @@ bool GameChecks::IsOnlyMoney2(const std::vector<ItemCount>& needItems)
     return AllEntries(needItems, [](const Item& item) { return item.IsMoney2(); });
 }
 
-int GameChecks::GetBonusForOrdersBoard(const Item& item) { return UserCarOrders::GetBonus(item); }
+int GameChecks::GetBonusForOrdersBoard(const Item& item)
+{
+    int percent = UserCarOrders::GetBonus(item);
+    const UserSkins* skins = Game::User != nullptr ? Game::User->Skins.get() : nullptr;
+    const auto skin = skins != nullptr ? skins->GetSkinByType(std::string(SkinItem::TYPE_CAR_ORDERS)) : nullptr;
+    if (skin != nullptr && skin->IsAvailable()) {
+        if (const auto skinItem = skin->Item()) {
+            percent += skinItem->GetSkinPercentForItemInt(&item);
+        }
+    }
+    return percent;
+}
 
 std::vector<ItemCount> GameChecks::GetSellItems(const std::vector<ItemCount>& reward)
 {

@@ -125,7 +125,8 @@ public:
     // The entries that take items away (a count below 0), in order.
     static std::vector<ItemCount> GetSellItems(const std::vector<ItemCount>& reward);
     // The extra percent of an order-board prize of the item: the board's own
-    // bonus; the player's board skins are not modelled yet and add nothing.
+    // bonus and the running "car" skin's percent for the item; the VIP offer's
+    // share waits for the offers model.
     static int GetBonusForOrdersBoard(const Item& item);
 
     // --- Shop

@@ -42,6 +42,7 @@
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
+#include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Newspaper/UserNewspaper.h"
@@ -63,7 +64,7 @@
 #include "User/UserSawmillStorage.h"
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
-#include "User/Wishes/UserWishes.h"
+#include "User/WishDecor/UserWishDecors.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -220,7 +221,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     CarOrders = std::make_shared<UserCarOrders>();
     PersOrders = std::make_shared<UserPersOrders>();
     Shop = std::make_shared<UserShop>();
+    Skins = std::make_shared<UserSkins>(*this);
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
+    WishDecors = std::make_shared<UserWishDecors>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
     ActionsByRules = std::make_shared<UserActionsByRules>();

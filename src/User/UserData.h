@@ -56,6 +56,7 @@ class UserNewspaper;
 class UserNotifications;
 class UserSawmillStorage;
 class UserSettings;
+class UserSkins;
 class UserShop;
 class UserSockets;
 class UserSquirrels;
@@ -74,6 +75,7 @@ class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserTrainOrders;
 class UserWishes;
+class UserWishDecors;
 class UserSupport;
 class UsersRating;
 struct ItemCount;
@@ -212,7 +214,11 @@ public:
     std::shared_ptr<UserBank> Bank;
     // The current player only.
     std::shared_ptr<UserShop> Shop;
+    // The current player only: the timed skins by type ("skins").
+    std::shared_ptr<UserSkins> Skins;
     std::shared_ptr<::UserStorageBookmarks> StorageBookmarks;
+    // The current player only: the wish decors of every area ("wish_tree").
+    std::shared_ptr<UserWishDecors> WishDecors;
     // The current player only.
     std::shared_ptr<::UserMapAlarms> UserMapAlarms;
     std::shared_ptr<::UserSawmillStorage> UserSawmillStorage;

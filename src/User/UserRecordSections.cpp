@@ -27,6 +27,7 @@
 #include "User/UserActions.h"
 #include "User/UserData.h"
 #include "User/Map/UserMaps.h"
+#include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/UserItems.h"
 #include "User/UserSawmillStorage.h"
@@ -34,6 +35,7 @@
 #include "User/UserStorageBookmarks.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/Wishes/UserWishes.h"
+#include "User/WishDecor/UserWishDecors.h"
 
 #include <stdexcept>
 
@@ -153,6 +155,20 @@ void UserRecordSections::ApplyDynamicStatic(UserData& user, const ServerUser& re
 {
     if (user.DynamicStatic != nullptr) {
         user.DynamicStatic->Update(record.DynamicContracts, record.DynamicItems);
+    }
+}
+
+void UserRecordSections::ApplySkins(UserData& user, const ServerUser& record)
+{
+    if (user.Skins != nullptr) {
+        user.Skins->Update(record.Skins ? &*record.Skins : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyWishDecors(UserData& user, const ServerUser& record)
+{
+    if (user.WishDecors != nullptr) {
+        user.WishDecors->Update(record.WishTrees ? &*record.WishTrees : nullptr);
     }
 }
 

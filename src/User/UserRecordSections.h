@@ -69,12 +69,17 @@ private:
     // "objst", then "dbox": the entity stars and the drop boxes.
     static void ApplyStarsAndDropBox(UserData& user, const ServerUser& record);
 
+    // "skins": the timed skins.
+    static void ApplySkins(UserData& user, const ServerUser& record);
+    // "wish_tree": the wish decors.
+    static void ApplyWishDecors(UserData& user, const ServerUser& record);
+
     // "cordr2": the current player's car-order board, made on its first record.
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 25> Order{
+    static constexpr std::array<Section, 27> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -87,8 +92,10 @@ private:
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyEstate,
+        &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,
+        &UserRecordSections::ApplyWishDecors,
         &UserRecordSections::ApplySawmillItems,
         &UserRecordSections::ApplyMobileCode,
         &UserRecordSections::ApplyActionsByRules,

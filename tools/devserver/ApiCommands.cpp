@@ -80,6 +80,7 @@ ApiCommands::ApiCommands(
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
           SecondsNow)
+    , _wishDecorRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -140,6 +141,8 @@ ApiCommands::ApiCommands(
         {"story_buy_slot", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::BuySlot)}},
         {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
         {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
+        {"wish_tree_select", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Select)}},
+        {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

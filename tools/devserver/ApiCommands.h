@@ -25,6 +25,7 @@
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
+#include "tools/devserver/WishDecorRules.h"
 
 #include <functional>
 #include <map>
@@ -96,6 +97,7 @@ private:
     StoryProductionRules _storyProductionRules;
     StoryObjectRules _storyObjectRules;
     WishRules _wishRules;
+    WishDecorRules _wishDecorRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -2,7 +2,6 @@
 
 #include "Map/MapObjects/MapObjectFeatures.h"
 
-#include <algorithm>
 
 void MapObjectRunningWheel::OnWishDecorUpdated(const UserEvents::WishDecorUpdated* event)
 {
@@ -23,10 +22,10 @@ std::string MapObjectRunningWheel::GetAnimalAnimName() const
     if (decor == nullptr || !decor->Selected.has_value()) {
         return CLIP_IDLE;
     }
-    const auto box = std::ranges::find(decor->Boxes, *decor->Selected, &UserWishDecor::Box::Id);
-    if (box == decor->Boxes.end() || !box->Items.has_value()) {
+    const auto box = decor->Boxes.find(*decor->Selected);
+    if (box == decor->Boxes.end() || !box->second.Items.has_value()) {
         return CLIP_IDLE;
     }
-    const auto code = MapObjectFeatures::Instance().FindCoteWhereCanUse(*box->Items);
+    const auto code = MapObjectFeatures::Instance().FindCoteWhereCanUse(box->second.Items->ItemId);
     return code.has_value() && !code->empty() ? WALK_CLIP + *code : CHICKEN_CLIP;
 }

@@ -21,7 +21,7 @@ class UserMapObjectWishDecor;
 
 class MapObjectWishDecor : public MapObject {
 public:
-    using WishDecorState = UserWishDecor::WishDecorState;
+    using WishDecorState = ::WishDecorState;
     // Which icon is up.
     enum class AlarmType { None = 0, Gift = 1, Alarm = 2 };
 

@@ -6,6 +6,8 @@
 #include "Static/Items/SkinItem.h"
 #include "Static/StaticData.h"
 
+#include "engine/json/RecordCodec.h"
+
 #include <algorithm>
 
 std::shared_ptr<SkinItem> UserSkin::Item() const
@@ -28,3 +30,11 @@ std::string UserSkin::SkinItemShowId() const
 std::int64_t UserSkin::TimeLeft() const { return std::max<std::int64_t>(0, EndTime - GameTime::Now()); }
 
 bool UserSkin::operator==(const UserSkin& other) const { return Item() == other.Item() && EndTime == other.EndTime; }
+
+template <>
+struct engine::json::Mapping<UserSkin> {
+    using T = UserSkin;
+    static constexpr auto Fields = std::make_tuple(Field("item", &T::_itemId), Field("tm", &T::EndTime));
+};
+
+template struct engine::json::RecordCodec<UserSkin>;

@@ -2,6 +2,8 @@
 // One timed skin of the player: a skin item that changes the look and the
 // bonuses of the objects of its entities until its end time.
 
+#include "engine/json/Mapper.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@ class SkinItem;
 
 class UserSkin {
 public:
+    UserSkin() = default;
     UserSkin(int itemId, std::int64_t endTime) : EndTime(endTime), _itemId(itemId) {}
 
     // None when the id is not above 0 or names no skin item.
@@ -25,5 +28,9 @@ public:
     std::int64_t EndTime = 0;
 
 private:
+    friend struct engine::json::Mapping<UserSkin>;
+
     int _itemId = 0;
 };
+
+ENGINE_JSON_RECORD(UserSkin);

@@ -14,12 +14,14 @@
 #include "User/AllUsers.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/EstateOrders/UserEstateOrders.h"
+#include "User/Map/UserSkins.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/Train/UserTrainOrders.h"
+#include "User/WishDecor/UserWishDecors.h"
 
 #include "engine/json/Mapper.h"
 
@@ -235,6 +237,10 @@ TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
     EXPECT_NE(me->PersOrders, nullptr);
     EXPECT_EQ(other->PersOrders, nullptr) << "no character brings a friend an order";
     EXPECT_EQ(other->EstateOrders, nullptr);
+    EXPECT_NE(me->Skins, nullptr);
+    EXPECT_NE(me->WishDecors, nullptr);
+    EXPECT_EQ(other->Skins, nullptr);
+    EXPECT_EQ(other->WishDecors, nullptr);
     ASSERT_NE(other->TrainOrders, nullptr) << "every player has a train";
     EXPECT_NE(other->TrainOrders, me->TrainOrders);
 }

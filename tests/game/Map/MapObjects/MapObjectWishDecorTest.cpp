@@ -8,7 +8,9 @@
 #include "Map/MapObjectWishes.h"
 #include "Map/MapObjects/MapObjectRunningWheel.h"
 #include "Map/MapObjects/MapObjectWishDecor.h"
+#include "Core/GameTime.h"
 #include "User/WishDecor/UserWishDecor.h"
+#include "User/WishDecor/WishDecorWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@
 
 namespace {
 
-using State = UserWishDecor::WishDecorState;
+using State = WishDecorState;
 using AlarmType = MapObjectWishDecor::AlarmType;
 
 // The player's decors by object id.
@@ -37,6 +39,18 @@ private:
     std::shared_ptr<std::map<int, std::shared_ptr<UserWishDecor>>> _decors;
 };
 
+// The decor windows asked for, by class name.
+class RecordingDecorWindows : public WishDecorWindows {
+public:
+    engine::Promise<void> OpenDecorWindow(const std::string& className) override
+    {
+        Opened.push_back(className);
+        return engine::Promise<void>::Resolved();
+    }
+
+    std::vector<std::string> Opened;
+};
+
 class MapObjectWishDecorTest : public test::ServiceSceneFixture {
 protected:
     static constexpr int TREE = 700;
@@ -48,20 +62,22 @@ protected:
     {
         CatalogueFixture::Load({{"entity.json", R"({"wish_tree": {
             "700": {"id": 700, "#id": "adecor_tree", "lvls": {"1": {}}},
-            "701": {"id": 701, "#id": "adecor_wheelrunning", "lvls": {"1": {}}}}})"}});
+            "701": {"id": 701, "#id": "adecor_wheelrunning", "no_box": 1, "lvls": {"1": {}}}}})"}});
         AddArt("Panels/GiftBubble", [](engine::GameObject& root) {
             root.AddComponent<BasicButton>();
             engine::GameObject::Create("gift", &root);
         });
         MapObjectWishes::SetInstance(std::make_unique<DecorWishes>(_decors));
     }
-    ~MapObjectWishDecorTest() override { MapObjectWishes::SetInstance(nullptr); }
+    ~MapObjectWishDecorTest() override
+    {
+        MapObjectWishes::SetInstance(nullptr);
+        WishDecorWindows::Use(nullptr);
+    }
 
     std::shared_ptr<UserWishDecor> AddDecor(int id, int entity)
     {
-        auto decor = std::make_shared<UserWishDecor>();
-        decor->AreaId = 1;
-        decor->ObjectId = id;
+        auto decor = std::make_shared<UserWishDecor>(id, 1);
         (*_decors)[id] = decor;
         Put(id, entity, IsoCell{24 + id - TREE_ID, 68});
         return decor;
@@ -146,7 +162,14 @@ TEST_F(MapObjectWishDecorTest, TheRunningWheelRunsTheAnimalOfTheChosenBox)
     Features->CoteAnimal = "cow";
     auto decor = AddDecor(WHEEL_ID, WHEEL);
     auto& wheel = ShownAs<MapObjectRunningWheel>(WHEEL_ID);
-    decor->Boxes = {{1, EGG}, {2, COINS}, {3, std::nullopt}};
+    const auto box = [](std::optional<int> item) {
+        WishDecorBox made;
+        if (item.has_value()) {
+            made.Items = ItemCount(*item, 1);
+        }
+        return made;
+    };
+    decor->Boxes = {{1, box(EGG)}, {2, box(COINS)}, {3, box(std::nullopt)}};
     struct Case {
         std::optional<int> selected;
         std::string clip;
@@ -164,6 +187,25 @@ TEST_F(MapObjectWishDecorTest, TheRunningWheelRunsTheAnimalOfTheChosenBox)
         EXPECT_EQ(wheel.GetAnimalAnimName(), c.clip) << c.selected.value_or(0);
         EXPECT_EQ(wheel._lastAnimationClip, c.clip);
     }
+}
+
+TEST_F(MapObjectWishDecorTest, ATapOpensTheWindowOfTheDecorsModel)
+{
+    auto windows = std::make_shared<RecordingDecorWindows>();
+    WishDecorWindows::Use(windows);
+    auto tree = AddDecor(TREE_ID, TREE);
+    auto wheel = AddDecor(WHEEL_ID, WHEEL);
+    for (const auto& decor : {tree, wheel}) {
+        decor->EndTime = GameTime::Now() + 1000;
+        decor->RestartTime = GameTime::Now() + 100;
+        decor->Selected = 1;
+    }
+    ShownAs<MapObjectWishDecor>(TREE_ID).OnClick();
+    ShownAs<MapObjectWishDecor>(WHEEL_ID).OnClick();
+    Frames(3);
+    EXPECT_EQ(windows->Opened, (std::vector<std::string>{"WishTreeWindow", "RunningWheelWindow"}));
+    EXPECT_FALSE(tree->IgnoreBoxGfx());
+    EXPECT_TRUE(wheel->IgnoreBoxGfx()) << "read through the decor's scene object";
 }
 
 } // namespace

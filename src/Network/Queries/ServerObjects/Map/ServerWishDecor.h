@@ -10,14 +10,14 @@
 #include <string>
 
 struct ServerWishDecor {
-    // End of the current period.
+    // End of the whole decor.
     std::optional<std::int64_t> EndTime;
-    // Time at which the next period starts.
+    // End of the current gift cycle.
     std::optional<std::int64_t> RestartTime;
     // The boxes by number.
     std::optional<engine::json::OrderedMap<int, WishDecorBox>> Boxes;
-    // The box chosen.
-    std::string Selected;
+    // The key of the box chosen, as text; one that is not a number means none.
+    std::optional<std::string> Selected;
 };
 
 ENGINE_JSON_RECORD(ServerWishDecor);

@@ -52,6 +52,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Network/Queries/ServerObjects/Wishes/ServerUserWishes.h"
 #include "Static/Bank/BankItem.h"
+#include "User/Map/UserSkin.h"
 #include "Utils/BoolConverter.h"
 
 #include "engine/core/SpecialMembers.h"
@@ -178,8 +179,8 @@ struct ServerUser {
     std::optional<ServerEstateOrders> EstateOrders;
     std::optional<ServerEstate> Estate;
     engine::json::Value Gifts;
-    // Skins by key. Kept as sent until its record is built.
-    std::optional<engine::json::OrderedMap<std::string, engine::json::Value>> Skins;
+    // Skins by skin type.
+    std::optional<engine::json::OrderedMap<std::string, UserSkin>> Skins;
     // Contracts defined for this player at run time.
     engine::json::Value DynamicContracts;
     // Items defined for this player at run time.
