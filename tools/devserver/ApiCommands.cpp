@@ -70,6 +70,7 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _balloonRules(SecondsNow)
     , _beagleRules(SecondsNow)
+    , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -112,6 +113,8 @@ ApiCommands::ApiCommands(
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
+        {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

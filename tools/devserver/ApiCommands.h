@@ -16,6 +16,7 @@
 #include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
+#include "tools/devserver/StoryQuestRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -80,6 +81,7 @@ private:
     CollectorRules _collectorRules;
     BalloonRules _balloonRules;
     BeagleRules _beagleRules;
+    StoryQuestRules _storyQuestRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
