@@ -27,6 +27,8 @@
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/MapProcessFieldPanelWithDraggable.h"
 #include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/MapRemoveObjectPanelTemplate.h"
+#include "UI/Floating/MiningPanelTemplate.h"
 #include "UI/Floating/PlantingPanelTemplate.h"
 #include "UI/Floating/RepairPanel.h"
 #include "UI/Floating/TaskHelpPanel.h"
@@ -472,6 +474,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::PeanutProduction), &ProductionViewTemplate::AttachSquirrels},
         {PanelTemplates::PathOf(PanelType::HelicopterProduction), &ProductionViewTemplate::AttachHelicopter},
         {PanelTemplates::PathOf(PanelType::Planting), &PlantingPanelTemplate::Attach},
+        {PanelTemplates::PathOf(PanelType::Remove), &MapRemoveObjectPanelTemplate::Attach},
+        {PanelTemplates::PathOf(PanelType::MineProduction), &MiningPanelTemplate::Attach},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResultsComp), &AttachProductionResultsComp},
     };
