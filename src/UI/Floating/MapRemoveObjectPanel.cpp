@@ -16,8 +16,8 @@
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Ad/UserAds.h"
+#include "User/GameChecksWindows.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -162,11 +162,7 @@ void MapRemoveObjectPanel::TryRemove()
     if (removed || Game::User == nullptr || Game::User->Items == nullptr) {
         return;
     }
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        return;
-    }
-    WindowsControllerExtension::OpenResourcesAlertWindow(*windows, Game::User->Items->GetNeedItems(tools, false),
+    GameChecksWindows::Current().OpenResourcesAlert(Game::User->Items->GetNeedItems(tools, false),
         [target] {
             if (MapObjectPresetRemovable* obstacle = target.Get()) {
                 obstacle->Remove();

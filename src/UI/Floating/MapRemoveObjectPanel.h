@@ -27,7 +27,8 @@ class Text;
 
 class MapRemoveObjectPanel : public UiPanelBase {
 public:
-    static constexpr const char* ENERGY_ICON = "img/icons/Energy";
+    // The count views look icons up under "img/": this is "img/icons/Energy".
+    static constexpr const char* ENERGY_ICON = "icons/Energy";
 
     // Set on the template.
     engine::Handle<DragItem> dragItem;

@@ -15,7 +15,7 @@
 #include "UI/Hints/DisplayPosition.h"
 #include "UI/Hints/FixPosition.h"
 #include "UI/Hints/HintBuilder.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/GameChecksWindows.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -115,9 +115,7 @@ void MiningPanel::TryRunContract(const std::shared_ptr<Contract>& c)
     }
     const std::vector<ItemCount> missing = Game::User->Items->GetNeedItems(c->InItems, false);
     if (!missing.empty()) {
-        if (WindowsController* windows = Game::Windows()) {
-            WindowsControllerExtension::OpenResourcesAlertWindow(*windows, missing, nullptr, nullptr, true, false);
-        }
+        GameChecksWindows::Current().OpenResourcesAlert(missing, nullptr, nullptr, true, false);
         return;
     }
     if (MapObjectMine* mine = _mine.Get()) {
