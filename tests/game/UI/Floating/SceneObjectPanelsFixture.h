@@ -1,6 +1,7 @@
 #pragma once
 // Variable panels made from their real templates over objects of the farm
-// scene, with the player's commands recorded as "action:id" when queued and
+// scene, with the player's commands recorded as "action:id" (or the action
+// alone for a command without "id") when queued and
 // the missing-resources alert recorded with its purchase action.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
@@ -55,7 +56,8 @@ protected:
         Game::Network->QueryManager->Server = _wire.BaseUrl();
         _queued = Game::Network->QueryManager->OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& op) {
             const engine::json::Value command = op->RequestObject()->Write();
-            Commands.push_back(command.value("action", "") + ":" + std::to_string(command.value("id", 0)));
+            const std::string action = command.value("action", "");
+            Commands.push_back(command.contains("id") ? action + ":" + command["id"].dump() : action);
         });
     }
     ~SceneObjectPanelsFixture() override
