@@ -46,7 +46,8 @@ struct engine::json::Mapping<ServerQuestsProgress> {
     static constexpr auto Fields = std::make_tuple(
         Field("rwrds", &T::Rewards).With(T::RewardsConverter{}),
         Field("q", &T::CompletedQuests),
-        Field("qt", &T::CompletedTasks));
+        Field("qt", &T::CompletedTasks),
+        Field("done", &T::Done).OmitDefault());
 };
 
 template struct engine::json::RecordCodec<ServerQuestsProgress>;

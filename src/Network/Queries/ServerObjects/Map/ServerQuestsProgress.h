@@ -6,6 +6,7 @@
 
 #include "engine/json/Mapper.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/json/Value.h"
 
 #include <optional>
 #include <vector>
@@ -25,6 +26,8 @@ struct ServerQuestsProgress {
     std::optional<RewardMap> Rewards;
     std::optional<std::vector<int>> CompletedQuests;
     std::optional<engine::json::OrderedMap<int, std::vector<int>>> CompletedTasks;
+    // The farm map's own quest marks ("done"), which no component reads; kept as sent.
+    engine::json::Value Done;
 
     bool operator==(const ServerQuestsProgress&) const = default;
 };
