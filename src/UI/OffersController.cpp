@@ -28,6 +28,7 @@
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserQuestsIcon.h"
+#include "User/Quests/UserQuestsLocation.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
 

@@ -81,6 +81,7 @@ ApiCommands::ApiCommands(
           },
           SecondsNow)
     , _wishDecorRules(SecondsNow)
+    , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -143,6 +144,8 @@ ApiCommands::ApiCommands(
         {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
         {"wish_tree_select", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Select)}},
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
+        {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
+        {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -22,6 +22,7 @@
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/TrainOrderRules.h"
 #include "tools/devserver/WishRules.h"
+#include "tools/devserver/StoryQuestRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -98,6 +99,7 @@ private:
     StoryObjectRules _storyObjectRules;
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;
+    StoryQuestRules _storyQuestRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

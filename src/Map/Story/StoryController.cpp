@@ -15,3 +15,5 @@ engine::Promise<UserMap*> StoryController::EditorLoad(const std::string&)
     return engine::Promise<UserMap*>::Rejected(
         std::make_exception_ptr(std::runtime_error("[StoryController] Editor location data needs the story subsystem")));
 }
+
+void StoryController::OnEndTaskComplete(UserStory&, UserTaskLocation&) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Loads the data of story locations. The story subsystem is not built yet: a
-// location has no data to load, and editor location data cannot be read.
+// location has no data to load, editor location data cannot be read, and an
+// accepted end task leads nowhere.
 
 #include "engine/core/Promise.h"
 
@@ -9,6 +10,7 @@
 
 class UserMap;
 class UserStory;
+class UserTaskLocation;
 
 class StoryController {
 public:
@@ -20,4 +22,6 @@ public:
     virtual engine::Promise<void> LoadLocationData(UserStory& location, Progress onProgress = nullptr);
     // Makes or updates a player map from the editor's location data (JSON text).
     virtual engine::Promise<UserMap*> EditorLoad(const std::string& jsonData);
+    // The server accepted the location's end task; the story goes on from it.
+    virtual void OnEndTaskComplete(UserStory& location, UserTaskLocation& task);
 };

@@ -30,6 +30,8 @@
 #include "UI/Floating/HoneyLeftPanel.h"
 #include "UI/Floating/MapProcessFieldPanelWithDraggable.h"
 #include "UI/Floating/MapProcessPanel.h"
+#include "UI/Floating/MapRemoveObjectPanelTemplate.h"
+#include "UI/Floating/MiningPanelTemplate.h"
 #include "UI/Floating/PersAdvertRewardPanel.h"
 #include "UI/Floating/PersOrderPanel.h"
 #include "UI/Floating/PetPanel.h"
@@ -562,6 +564,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::PeanutProduction), &ProductionViewTemplate::AttachSquirrels},
         {PanelTemplates::PathOf(PanelType::HelicopterProduction), &ProductionViewTemplate::AttachHelicopter},
         {PanelTemplates::PathOf(PanelType::Planting), &PlantingPanelTemplate::Attach},
+        {PanelTemplates::PathOf(PanelType::Remove), &MapRemoveObjectPanelTemplate::Attach},
+        {PanelTemplates::PathOf(PanelType::MineProduction), &MiningPanelTemplate::Attach},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResults), &AttachProductionResults},
         {PanelTemplates::PathOf(ConcretePanelType::ProductionResultsComp), &AttachProductionResultsComp},
     };

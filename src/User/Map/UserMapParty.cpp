@@ -6,6 +6,8 @@
 #include "Static/StaticData.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Map/Balloon/UserMapBalloonComponent.h"
+#include "User/Map/Components/UserMapItemsStatisticComponent.h"
+#include "User/Map/Components/UserMapPersComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapRegexComponent.h"
 #include "User/Map/MapAssetsPreload.h"
 #include "User/Map/UserMapPartyFactory.h"
@@ -48,6 +50,8 @@ UserMapParty::UserMapParty(std::string ownerUid, std::shared_ptr<const ::Area> a
 
 void UserMapParty::CreateComponents()
 {
+    AddMapComponent<UserMapItemsStatisticComponent>();
+    AddMapComponent<UserMapPersComponent>();
     AddMapComponent<UserMapQuestComponent>();
     AddMapComponent<UserMapEnergyContractsComponent>();
     AddMapComponent<UserMapBalloonComponent>();

@@ -2,6 +2,8 @@
 
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Map/Balloon/UserMapBalloonComponent.h"
+#include "User/Map/Components/UserMapItemsStatisticComponent.h"
+#include "User/Map/Components/UserMapPersComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapRegexComponent.h"
 #include "User/Map/Components/UserMapBeagleComponent.h"
@@ -18,6 +20,8 @@ UserMapStory::UserMapStory(std::string ownerUid, std::shared_ptr<const ::Area> a
 
 void UserMapStory::CreateComponents()
 {
+    AddMapComponent<UserMapItemsStatisticComponent>();
+    AddMapComponent<UserMapPersComponent>();
     AddMapComponent<UserMapQuestComponent>();
     AddMapComponent<UserMapEnergyContractsComponent>();
     AddMapComponent<UserMapBalloonComponent>();

@@ -1,17 +1,56 @@
 #pragma once
-// The quests of a story location's or estate's map: the location's quest set
-// and, where the location has one, the icon data of its collect-items quest.
-// The quest subsystem fills it.
+// The quest progress of a map with its own quest line (story islands, the
+// party map, the estates): which quests and tasks are completed, the commands
+// that tell the server of a local completion (each id once), and the marks on
+// the player-side quests. It also holds the icon data of the location's
+// collect-items quest, when the location has one.
 
 #include "User/Map/Components/UserMapAbstractComponent.h"
 
-#include <memory>
+#include "engine/core/Disposable.h"
 
-class UserQuestsAbstract;
+#include <map>
+#include <memory>
+#include <vector>
+
+class IOperation;
+class LocationQuests;
+class UserQuestsLocation;
 class UserStoryCollectItemsQuestIcon;
+class UserTaskLocation;
 
 class UserMapQuestComponent : public UserMapAbstractComponent {
 public:
-    std::shared_ptr<::UserQuestsAbstract> UserQuests;
+    // The quest set may outlive the component: its events must not reach it then.
+    ~UserMapQuestComponent() override { StopListening(); }
+
+    std::shared_ptr<::UserQuestsLocation> UserQuests;
     std::shared_ptr<UserStoryCollectItemsQuestIcon> CollectItemsQuestIcon;
+    // In completion order.
+    std::vector<int> CompletedQuests;
+    std::map<int, std::vector<int>> CompletedTasks;
+
+    void Create() override;
+    void Destroy() override;
+    void Update(const ServerUserMap* serverData) override;
+
+    // The location's quests, given when the location loads.
+    void Init(std::shared_ptr<LocationQuests> quests);
+    // Marks the player-side quests and tasks that are completed already.
+    void UpdateRemovedFromServer();
+    void SetQuestComplete(int questId, bool needRequest);
+    void SetTaskComplete(int questId, int taskId, bool needRequest);
+    bool NeedSendEndTask(int questId, int taskId) const;
+    void SendStoryTask(int questId, int taskId);
+    // The end task waits for the server's answer before the story goes on.
+    void SendStoryEndTask(int questId, int taskId);
+
+private:
+    void SetQuests(std::shared_ptr<::UserQuestsLocation> quests);
+    void StopListening();
+    UserTaskLocation* FindTask(int questId, int taskId) const;
+    int AreaId() const;
+
+    engine::Disposable _questCompleted;
+    engine::Disposable _taskCompleted;
 };

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(UserMapStoryMapsTest, TheIslandHasABeagleAndThePartyNone)
 {
-    const std::vector<std::string> party = {
+    const std::vector<std::string> party = {"UserMapItemsStatisticComponent", "UserMapPersComponent",
         "UserMapQuestComponent", "UserMapEnergyContractsComponent", "UserMapBalloonComponent", "UserMapRegexComponent"};
     std::vector<std::string> island = party;
     island.push_back("UserMapBeagleComponent");

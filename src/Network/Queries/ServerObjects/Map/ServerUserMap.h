@@ -3,6 +3,7 @@
 // state of what lies on it. Written like ServerUserMapObject, defaults left out.
 
 #include "Network/Queries/ServerObjects/Map/ServerBeagleOnIsland.h"
+#include "Network/Queries/ServerObjects/Map/ServerQuestsProgress.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserDecorReward.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
 
@@ -29,8 +30,8 @@ struct ServerUserMap {
     std::optional<engine::json::OrderedMap<int, int>> Items;
     // Position of the player's character.
     std::optional<std::vector<int>> PersPosition;
-    // Quest progress on the map. Kept as sent until its record is built.
-    engine::json::Value QuestsProgress;
+    // Quest progress on the map.
+    std::optional<ServerQuestsProgress> QuestsProgress;
     // Regions the player has already looked at.
     std::optional<std::vector<int>> ViewedReg;
     // Named key values of the map.

@@ -114,3 +114,22 @@ TEST(ServerUserMapObjectTest, AWrittenMapReadsBackTheSame)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ServerQuestsProgressTest, RewardsAreReadAsSubjectsAndWrittenBackInTheirOwnForm)
+{
+    const auto progress = ReadClean<ServerQuestsProgress>(
+        R"({"rwrds":{"6":[{"i":4,"cnt":3},{"ent_id":150,"cnt":1}]},"q":[5],"qt":{"6":[61,62]},"done":[1,2]})");
+    ASSERT_TRUE(progress.Rewards.has_value());
+    ASSERT_EQ(progress.Rewards->at(6).size(), 2u);
+    EXPECT_EQ(progress.Rewards->at(6)[0].ItemId, 4);
+    EXPECT_EQ(progress.Rewards->at(6)[1].EntityId, 150);
+    EXPECT_EQ(engine::json::ToJson(progress),
+        engine::json::Value::parse(R"({"rwrds":{"6":[{"cnt":3,"id":4,"t":"i"},{"cnt":1,"id":150,"t":"e"}]},
+            "q":[5],"qt":{"6":[61,62]},"done":[1,2]})"));
+
+    EXPECT_FALSE(ReadClean<ServerQuestsProgress>(R"({"q":[5]})").Rewards.has_value()) << "no \"rwrds\", no rewards";
+}
+
+} // namespace

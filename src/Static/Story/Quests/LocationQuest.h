@@ -1,0 +1,18 @@
+#pragma once
+// One catalogue quest of a location: its tasks in order and the reward the
+// server may set for it.
+
+#include "Static/Items/SubjectCount.h"
+#include "Static/Story/Quests/AbstractAction.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class LocationQuest {
+public:
+    int Id = 0;
+    std::vector<std::shared_ptr<AbstractAction>> Tasks;
+    // Set by the server's "rwrds"; none while it set nothing.
+    std::optional<std::vector<SubjectCount>> DynamicReward;
+};

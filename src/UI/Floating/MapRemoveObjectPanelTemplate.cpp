@@ -1,0 +1,73 @@
+#include "UI/Floating/MapRemoveObjectPanelTemplate.h"
+
+#include "UI/Floating/MapRemoveObjectPanel.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/DragItemButton.h"
+#include "UI/General/ItemCountView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string_view>
+
+namespace {
+
+template <class C>
+C* RemovePanelPart(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    return node != nullptr ? node->GetComponent<C>() : nullptr;
+}
+
+ItemCountView* RemovePanelCountView(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& view = node->AddComponent<ItemCountView>();
+    view.icon = RemovePanelPart<engine::Image>(*node, "icon");
+    view.count = RemovePanelPart<engine::Text>(*node, "count");
+    return &view;
+}
+
+// A drop on the obstacle or a tap; the node's own picture follows the finger.
+DragItemButton* RemovePanelDragButton(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* node = root.Find(path);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& button = node->AddComponent<DragItemButton>();
+    button.btn = &node->AddComponent<engine::Button>();
+    auto& drag = node->AddComponent<DragItem>();
+    drag.draggingItem = &engine::RectTransform::Ensure(*node);
+    button.drag = &drag;
+    button.itemCountView = RemovePanelCountView(*node, "itemCountView");
+    return &button;
+}
+
+} // namespace
+
+void MapRemoveObjectPanelTemplate::Attach(engine::GameObject& root)
+{
+    root.SetName("MapRemoveObjectPanel");
+    auto& panel = root.AddComponent<MapRemoveObjectPanel>();
+    if (engine::GameObject* tool = root.Find("dragItem")) {
+        auto& drag = tool->AddComponent<DragItem>();
+        drag.draggingItem = &engine::RectTransform::Ensure(*tool);
+        panel.dragItem = &drag;
+        panel.btn = &tool->AddComponent<engine::Button>();
+    }
+    panel.icon = RemovePanelPart<engine::Image>(root, "dragItem/icon");
+    panel.countText = RemovePanelPart<engine::Text>(root, "countParent/countText");
+    if (engine::GameObject* parent = root.Find("countParent")) {
+        panel.countParent = &engine::RectTransform::Ensure(*parent);
+    }
+    panel.dragEnergy = RemovePanelDragButton(root, "dragEnergy");
+    panel.realRemoveEnergy = RemovePanelCountView(root, "realRemoveEnergy");
+    panel.removeAd = RemovePanelDragButton(root, "removeAd");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The player's side of a location map's quests: one UserQuestLocation per
+// catalogue quest, in the catalogue's order. The story scripting subsystem
+// runs them and raises the completion events; the map's quest component
+// listens to those.
+
+#include "User/Quests/UserQuestLocation.h"
+#include "User/Quests/UserQuestsAbstract.h"
+
+#include "engine/core/Event.h"
+
+#include <memory>
+#include <vector>
+
+class LocationQuests;
+class UserMap;
+
+class UserQuestsLocation : public UserQuestsAbstract {
+public:
+    UserQuestsLocation(std::shared_ptr<LocationQuests> questsStatic, const UserMap* userMap);
+
+    // None for a quest the location lacks.
+    UserQuestLocation* operator[](int questId) const;
+
+    bool HasQuestsToShow() const override;
+    bool HasQuestsDone() const override;
+
+    std::shared_ptr<LocationQuests> QuestsStatic;
+    std::vector<std::unique_ptr<UserQuestLocation>> AllQuests;
+    engine::Event<UserQuestLocation&> OnQuestComplete;
+    engine::Event<UserTaskLocation&> OnTaskComplete;
+};

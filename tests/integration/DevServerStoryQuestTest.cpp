@@ -1,0 +1,57 @@
+// The development server's rules for the quest progress of story islands and
+// the party map over the wire: each task and quest is completed once.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace devserver_wire;
+
+using DevServerStoryQuestTest = DevServerMapTest;
+
+TEST_F(DevServerStoryQuestTest, AnEndTaskThenItsQuestAreRecordedAndAnsweredWithTheMapsProgress)
+{
+    const Json task = Command("story_task_end", {{"id", 101}, {"quest_id", 5}, {"task_id", 52}});
+    ASSERT_FALSE(task.contains("error")) << task.dump();
+    EXPECT_EQ(Changed(task)["maps"]["101"]["quests"], Json::parse(R"({"q": [], "qt": {"5": [52]}})"));
+
+    const Json quest = Command("story_quest_end", {{"id", 101}, {"quest_id", 5}});
+    ASSERT_FALSE(quest.contains("error")) << quest.dump();
+    EXPECT_EQ(Changed(quest)["maps"]["101"]["quests"], Json::parse(R"({"q": [5], "qt": {"5": [52]}})"));
+    EXPECT_EQ(Record()["maps"]["101"]["quests"]["q"], Json::array({5}));
+
+    const Json party = Command("story_quest_end", {{"id", 3000}, {"quest_id", 5}});
+    ASSERT_FALSE(party.contains("error")) << party.dump();
+    EXPECT_EQ(Changed(party)["maps"]["3000"]["quests"]["q"], Json::array({5})) << "each map keeps its own";
+}
+
+TEST_F(DevServerStoryQuestTest, RefusalsChangeNothing)
+{
+    ASSERT_FALSE(Command("story_task_end", {{"id", 101}, {"quest_id", 5}, {"task_id", 51}}).contains("error"));
+    ASSERT_FALSE(Command("story_quest_end", {{"id", 101}, {"quest_id", 6}}).contains("error"));
+    const Json before = Record()["maps"];
+
+    const std::vector<std::pair<const char*, std::pair<const char*, Json>>> refused = {
+        {"the same task again", {"story_task_end", {{"id", 101}, {"quest_id", 5}, {"task_id", 51}}}},
+        {"a task of a completed quest", {"story_task_end", {{"id", 101}, {"quest_id", 6}, {"task_id", 61}}}},
+        {"the same quest again", {"story_quest_end", {{"id", 101}, {"quest_id", 6}}}},
+        {"the farm", {"story_quest_end", {{"id", 1}, {"quest_id", 7}}}},
+        {"an estate", {"story_task_end", {{"id", 2000}, {"quest_id", 7}, {"task_id", 1}}}},
+        {"an unknown area", {"story_quest_end", {{"id", 555}, {"quest_id", 7}}}},
+        {"no task id", {"story_task_end", {{"id", 101}, {"quest_id", 7}}}},
+        {"a negative quest id", {"story_quest_end", {{"id", 101}, {"quest_id", -7}}}},
+    };
+    for (const auto& [name, command] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Command(command.first, command.second).contains("error"));
+    }
+    EXPECT_EQ(Record()["maps"], before);
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The game server's rules for the quest progress of a story island or the
+// party map on a stored player record: "story_task_end" and "story_quest_end"
+// record a completed task or quest in the map's "quests" section ("q": the
+// completed quests in order, "qt": the completed tasks by quest). Each is
+// checked against the record (an island or party area of the catalogue, an id
+// not completed yet, no task of a completed quest), applied, and answered with
+// the map's quest progress; a refused command changes nothing and gets the
+// error answer.
+
+#include "tools/devserver/JsonFields.h"
+
+namespace devserver {
+
+class StoryQuestRules {
+public:
+    // `areas` is the catalogue's "areasdata.json".
+    explicit StoryQuestRules(const Json& areas) : _areas(areas) {}
+
+    // "id" (the area), "quest_id" and "task_id".
+    Json EndTask(Json& record, const Json& request) const;
+    // "id" (the area) and "quest_id".
+    Json EndQuest(Json& record, const Json& request) const;
+
+private:
+    const Json& _areas;
+};
+
+} // namespace devserver
