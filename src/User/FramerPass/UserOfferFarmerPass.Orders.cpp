@@ -22,6 +22,8 @@
 #include "User/UserItems.h"
 #include "Utils/TextFormatting.h"
 
+#include <algorithm>
+
 namespace {
 
 using Answer = std::shared_ptr<BaseApiResponse>;
@@ -68,6 +70,21 @@ bool HomeStationBuilt()
     return home != nullptr && home->IsHome() && home->RailwayStation && home->RailwayStation->IsBuilt();
 }
 
+bool HoldsPassItem(const std::optional<std::vector<ItemCount>>& rewards)
+{
+    return rewards && std::any_of(rewards->begin(), rewards->end(), [](const ItemCount& reward) {
+        const std::shared_ptr<Item> item = reward.GetItem();
+        return Items::IsFPItem(item.get());
+    });
+}
+
+// A pass item is among the rewards of one or three wagons or in the train's chest.
+bool TrainPaysPassItems(const UserTrainOrders& train)
+{
+    return HoldsPassItem(train.GetRewardForCompleteGroups(1, false)) || HoldsPassItem(train.GetRewardForCompleteGroups(3, false))
+        || HoldsPassItem(train.TrainChestReward);
+}
+
 bool IsCarSource(int source) { return source == UserOfferFarmerPass::ORDER_CAR || source == UserOfferFarmerPass::ORDER_CAR_2; }
 
 } // namespace
@@ -94,8 +111,6 @@ bool UserOfferFarmerPass::isAlarmNeededObjectBoard(bool checkPaid) const
     return passOrders > 0;
 }
 
-// The train's rewards are not modelled yet, so no reward holds a pass item
-// and only a held ticket marks the station.
 bool UserOfferFarmerPass::isAlarmNeededObjectRailwayStation(bool checkStart, bool checkPaid) const
 {
     if (!HomeStationBuilt() || !OffersController::NeedToDrawFPTokens()) {
@@ -104,6 +119,9 @@ bool UserOfferFarmerPass::isAlarmNeededObjectRailwayStation(bool checkStart, boo
     const UserTrainOrders* train = PassTrain();
     if (checkStart && (train == nullptr || !TrainStarted(*train))) {
         return false;
+    }
+    if (train != nullptr && TrainPaysPassItems(*train)) {
+        return true;
     }
     return checkPaid && HeldOnFarm(TrainTicket()) > 0;
 }
