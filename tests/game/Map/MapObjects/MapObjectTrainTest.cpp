@@ -8,6 +8,7 @@
 
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Map/MapHome.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
@@ -16,15 +17,19 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Areas/Areas.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMap.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Train/UserTrainGroup.h"
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
+
+#include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,7 @@ protected:
     }
     ~MapObjectTrainTest() override
     {
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
         Game::User->TrainOrders.reset();
         Game::AllUsers.reset();
     }
@@ -322,3 +328,43 @@ TEST_F(MapObjectTrainTest, OnAFriendsFarmTheTrainAndTheStationFollowTheFriendsTr
 }
 
 } // namespace
+
+TEST_F(MapObjectTrainTest, TheStationMarksPassOrdersWhileTheStartedTrainPaysAPassItem)
+{
+    constexpr int TOKEN = 40;
+    CatalogueFixture::Load({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+        "40": {"id": 40, "#id": "FarmerToken"}, "43": {"id": 43, "#id": "FarmerTrain"}}})"}});
+    auto pass = std::make_shared<UserOfferFarmerPass>(103);
+    pass->Update(*engine::json::FromText<ServerOfferFarmPass>(
+        R"({"id": 103, "ttl": 1, "res_need": 60, "season": 3, "stp": 1, "stage": {"1": {"t": 100}}})"));
+    pass->TimeEnd = GameTime::Now() + 3600;
+    UserOfferFarmerPass::CUR_FARMER_PASS = pass;
+    // The farm names its station when it is built with the map; this one came later.
+    Home().RailwayStation = &Station(2);
+    SetBoxes({6, 2});
+    Orders().TimeEnd = GameTime::Now() + 600;
+
+    const ItemCount coins(1, 50);
+    const ItemCount token(TOKEN, 2);
+    struct Case {
+        const char* Name;
+        std::int64_t StartedAgo;
+        std::vector<std::vector<ItemCount>> Wagons;
+        std::optional<std::vector<ItemCount>> Chest;
+        bool Marked;
+    };
+    const Case cases[] = {
+        {"coins only", 10, {{coins}, {coins}, {coins}}, std::nullopt, false},
+        {"a token for one wagon", 10, {{coins, token}}, std::nullopt, true},
+        {"a token for three wagons", 10, {{coins}, {coins}, {token}}, std::nullopt, true},
+        {"a token for two wagons only", 10, {{coins}, {token}}, std::nullopt, false},
+        {"a token in the chest", 10, {{coins}}, std::vector<ItemCount>{token}, true},
+        {"not yet arrived", -100, {{token}}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        Orders().TimeStart = GameTime::Now() - c.StartedAgo;
+        Orders().RewardForGroup = c.Wagons;
+        Orders().TrainChestReward = c.Chest;
+        EXPECT_EQ(pass->isAlarmNeededObjectRailwayStation(true, true), c.Marked) << c.Name;
+    }
+}
