@@ -62,9 +62,14 @@ Json NotificationRules::Save(Json& record, const Json& request) const
         return ErrorAnswer("setnotif: \"notif\" is not a list of id:0 or id:1");
     }
     const std::string hoursText = TextField(request, "notif_tm");
-    const std::optional<std::pair<int, int>> hours = hoursText.empty() ? std::nullopt : NumberPair(hoursText);
-    if (!hoursText.empty() && (!hours || hours->first < 0 || hours->first >= hours->second || hours->second > LastHour)) {
-        return ErrorAnswer("setnotif: the hours are out of range");
+    std::optional<Json> hoursRecord;
+    if (!hoursText.empty()) {
+        const std::optional<std::pair<int, int>> hours = NumberPair(hoursText);
+        if (!hours || hours->first < 0 || hours->first >= hours->second || hours->second > LastHour) {
+            return ErrorAnswer("setnotif: the hours are out of range");
+        }
+        const auto [start, end] = *hours;
+        hoursRecord = Json{{"sh", start}, {"eh", end}};
     }
     if (!record["notif"].is_object()) {
         record["notif"] = Json::object();
@@ -75,8 +80,8 @@ Json NotificationRules::Save(Json& record, const Json& request) const
             record["notif"][key]["en"] = enabled;
         }
     }
-    if (hours) {
-        record["notif_tm"] = Json{{"sh", hours->first}, {"eh", hours->second}};
+    if (hoursRecord) {
+        record["notif_tm"] = std::move(*hoursRecord);
     }
     return RecordLookups::ChangedSections(record, {"notif", "notif_tm"});
 }
