@@ -75,6 +75,7 @@ ApiCommands::ApiCommands(
     , _balloonRules(SecondsNow)
     , _beagleRules(SecondsNow)
     , _storyProductionRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
+    , _energyContractRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyObjectRules(
           [&data](int areaId) -> const Json& {
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
@@ -140,6 +141,10 @@ ApiCommands::ApiCommands(
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},
         {"story_buy_slot", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::BuySlot)}},
+        {"story_energy_start_contract", {true, RecordHandler(_energyContractRules, &EnergyContractRules::Start)}},
+        {"story_energy_end_contract", {true, RecordHandler(_energyContractRules, &EnergyContractRules::Collect)}},
+        {"story_energy_speedup_contract",
+            {true, RecordHandler(_energyContractRules, &EnergyContractRules::SpeedUp)}},
         {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
         {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
         {"wish_tree_select", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Select)}},

@@ -9,6 +9,7 @@
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
+#include "tools/devserver/EnergyContractRules.h"
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/JsonFields.h"
@@ -96,6 +97,7 @@ private:
     BalloonRules _balloonRules;
     BeagleRules _beagleRules;
     StoryProductionRules _storyProductionRules;
+    EnergyContractRules _energyContractRules;
     StoryObjectRules _storyObjectRules;
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;

@@ -108,6 +108,12 @@ std::string Dump(const Json& value)
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+const Json* ObjectField(const Json& object, std::string_view key)
+{
+    const Json* member = Member(object, key);
+    return member != nullptr && member->is_object() ? member : nullptr;
+}
+
 Json ErrorAnswer(std::string_view text)
 {
     return Json{{"error", text}};

@@ -24,6 +24,8 @@ std::optional<std::int64_t> IntegerField(const Json& object, std::string_view ke
 bool BoolField(const Json& object, std::string_view key);
 // The member when it is an array; else an empty array.
 const Json& ArrayField(const Json& object, std::string_view key);
+// The member when it is an object; else none.
+const Json* ObjectField(const Json& object, std::string_view key);
 
 // Compact text; invalid UTF-8 in strings is replaced, never thrown on.
 std::string Dump(const Json& value);

@@ -1,6 +1,5 @@
 #include "tools/devserver/StoryProductionRules.h"
 
-#include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
 #include <algorithm>
@@ -11,11 +10,6 @@ namespace devserver {
 namespace {
 
 bool IsFreeStorySlot(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
-
-const Json* Member(const Json& object, const std::string& key)
-{
-    return object.is_object() && object.contains(key) && object[key].is_object() ? &object[key] : nullptr;
-}
 
 // The slots 1..count in order, each from the entry's list or free.
 Json FullSlotList(const Json& entry, int count)
@@ -56,17 +50,17 @@ std::optional<StoryProductionRules::Producer> StoryProductionRules::FindProducer
         return std::nullopt;
     }
     const std::string areaKey = std::to_string(*areaId);
-    const Json* location = Member(_catalogue.Locations, areaKey);
+    const Json* location = ObjectField(_catalogue.Locations, areaKey);
     const auto entityId = RecordLookups::RowEntity(record, static_cast<int>(*areaId), static_cast<int>(*id));
-    const Json* entities = location != nullptr ? Member(*location, "entity") : nullptr;
-    const Json* entity = entities != nullptr && entityId ? Member(*entities, std::to_string(*entityId)) : nullptr;
+    const Json* entities = location != nullptr ? ObjectField(*location, "entity") : nullptr;
+    const Json* entity = entities != nullptr && entityId ? ObjectField(*entities, std::to_string(*entityId)) : nullptr;
     if (entity == nullptr || IntegerField(*entity, "contract_slots").value_or(0) <= 0) {
         error = "the command names no story production of the island";
         return std::nullopt;
     }
     Producer producer{static_cast<int>(*areaId), static_cast<int>(*id), *entityId, location, entity, Json::object()};
-    const Json* objects = Member(record["maps"][areaKey], "objects");
-    if (const Json* entry = objects != nullptr ? Member(*objects, std::to_string(*id)) : nullptr) {
+    const Json* objects = ObjectField(record["maps"][areaKey], "objects");
+    if (const Json* entry = objects != nullptr ? ObjectField(*objects, std::to_string(*id)) : nullptr) {
         producer.Entry = *entry;
     }
     const auto listed = static_cast<std::int64_t>(ArrayField(producer.Entry, "slot").size());
@@ -79,8 +73,8 @@ std::optional<StoryProductionRules::Producer> StoryProductionRules::FindProducer
 
 const Json* StoryProductionRules::ContractOf(const Producer& producer, std::int64_t contractId) const
 {
-    const Json* contracts = Member(*producer.Location, "contracts");
-    const Json* contract = contracts != nullptr ? Member(*contracts, std::to_string(contractId)) : nullptr;
+    const Json* contracts = ObjectField(*producer.Location, "contracts");
+    const Json* contract = contracts != nullptr ? ObjectField(*contracts, std::to_string(contractId)) : nullptr;
     if (contract == nullptr || IntegerField(*contract, "entity") != producer.EntityId) {
         return nullptr;
     }
@@ -97,44 +91,6 @@ Json* StoryProductionRules::SlotOf(Producer& producer, const Json& request) cons
     return &slots[static_cast<std::size_t>(slotId - 1)];
 }
 
-bool StoryProductionRules::IsStoryItem(std::int64_t itemId) const
-{
-    const Json* all = Member(_catalogue.Items, "items");
-    const Json* item = all != nullptr ? Member(*all, std::to_string(itemId)) : nullptr;
-    const std::string type = item != nullptr ? TextField(*item, "type") : std::string();
-    return type == "storyitem" || type == "storybackpack" || type == "storybuyablebackpack";
-}
-
-std::int64_t StoryProductionRules::Held(const Json& record, int areaId, std::int64_t itemId) const
-{
-    if (!IsStoryItem(itemId)) {
-        return HeldItems::Count(record, itemId);
-    }
-    const Json* areas = Member(record, "story_items");
-    const Json* island = areas != nullptr ? Member(*areas, std::to_string(areaId)) : nullptr;
-    return island != nullptr ? IntegerField(*island, std::to_string(itemId)).value_or(0) : 0;
-}
-
-bool StoryProductionRules::HoldsAll(const Json& record, int areaId, const Json& list) const
-{
-    return std::all_of(list.begin(), list.end(), [&](const Json& entry) {
-        return Held(record, areaId, IntegerField(entry, "id").value_or(0)) >= IntegerField(entry, "cnt").value_or(0);
-    });
-}
-
-void StoryProductionRules::AddAll(Json& record, int areaId, const Json& list, int sign) const
-{
-    for (const Json& entry : list) {
-        const std::int64_t itemId = IntegerField(entry, "id").value_or(0);
-        const std::int64_t count = sign * IntegerField(entry, "cnt").value_or(0);
-        if (IsStoryItem(itemId)) {
-            record["story_items"][std::to_string(areaId)][std::to_string(itemId)] = Held(record, areaId, itemId) + count;
-        } else {
-            HeldItems::Add(record, itemId, count);
-        }
-    }
-}
-
 Json StoryProductionRules::Accept(Json& record, const Producer& producer)
 {
     const std::string areaKey = std::to_string(producer.AreaId);
@@ -146,10 +102,7 @@ Json StoryProductionRules::Accept(Json& record, const Producer& producer)
     map["objects"][idKey] = producer.Entry;
     Json answer = Json::object();
     Json& user = RecordLookups::ChangedUser(answer, record);
-    user["items"] = record.value("items", Json::object());
-    if (const Json* areas = Member(record, "story_items"); areas != nullptr && areas->contains(areaKey)) {
-        user["story_items"][areaKey] = (*areas)[areaKey];
-    }
+    IslandStock::Answer(user, record, producer.AreaId);
     user["maps"][areaKey]["objects"][idKey] = producer.Entry;
     return answer;
 }
@@ -177,7 +130,7 @@ Json StoryProductionRules::Start(Json& record, const Json& request) const
         return ErrorAnswer("story_start_contract: the contract has run its times");
     }
     const Json& inputs = ArrayField(*contract, "in_items");
-    if (!HoldsAll(record, producer->AreaId, inputs)) {
+    if (!_stock.HoldsAll(record, producer->AreaId, inputs)) {
         return ErrorAnswer("story_start_contract lacks the contract's items");
     }
     std::int64_t start = _clock();
@@ -189,7 +142,7 @@ Json StoryProductionRules::Start(Json& record, const Json& request) const
     if (maxCount > 0) {
         producer->Entry["cntcontr"][contractKey] = ran + 1;
     }
-    AddAll(record, producer->AreaId, inputs, -1);
+    _stock.AddAll(record, producer->AreaId, inputs, -1);
     return Accept(record, *producer);
 }
 
@@ -205,7 +158,7 @@ Json StoryProductionRules::Collect(Json& record, const Json& request) const
         return ErrorAnswer("story_end_contract names no finished contract");
     }
     const Json* contract = ContractOf(*producer, IntegerField(*slot, "cid").value_or(0));
-    AddAll(record, producer->AreaId, contract != nullptr ? ArrayField(*contract, "out_items") : Json::array(), 1);
+    _stock.AddAll(record, producer->AreaId, contract != nullptr ? ArrayField(*contract, "out_items") : Json::array(), 1);
     // The emptied slot waits at the end of the queue; the ids follow the order.
     Json& slots = producer->Entry["slot"];
     slots.erase(slots.begin() + (IntegerField(*slot, "id").value_or(1) - 1));
@@ -234,10 +187,10 @@ Json StoryProductionRules::SpeedUp(Json& record, const Json& request) const
     const auto due = static_cast<std::int64_t>(std::ceil(
         static_cast<double>(left) * static_cast<double>(IntegerField(*contract, "speedup").value_or(0)) / static_cast<double>(full)));
     const Json price = Json::array({{{"id", RecordLookups::ItemIdByCode(_catalogue.Items, "Money2")}, {"cnt", due}}});
-    if (!HoldsAll(record, producer->AreaId, price)) {
+    if (!_stock.HoldsAll(record, producer->AreaId, price)) {
         return ErrorAnswer("story_speedup_contract is not paid");
     }
-    AddAll(record, producer->AreaId, price, -1);
+    _stock.AddAll(record, producer->AreaId, price, -1);
     PullStoryQueue(producer->Entry["slot"], *slot, now, left);
     (*slot)["tm"] = now;
     return Accept(record, *producer);
@@ -254,16 +207,16 @@ Json StoryProductionRules::BuySlot(Json& record, const Json& request) const
     if (IntegerField(request, "slot_id") != next) {
         return ErrorAnswer("story_buy_slot names another slot than the next one");
     }
-    const Json* prices = Member(*producer->Entity, "slot_price");
+    const Json* prices = ObjectField(*producer->Entity, "slot_price");
     const Json offered = prices != nullptr ? ArrayField(*prices, std::to_string(next)) : Json::array();
     if (offered.empty()) {
         return ErrorAnswer("story_buy_slot: the object sells no further slot");
     }
     const Json price = Json::array({offered.front()});
-    if (!HoldsAll(record, producer->AreaId, price)) {
+    if (!_stock.HoldsAll(record, producer->AreaId, price)) {
         return ErrorAnswer("story_buy_slot is not affordable");
     }
-    AddAll(record, producer->AreaId, price, -1);
+    _stock.AddAll(record, producer->AreaId, price, -1);
     producer->Entry["c"] = next;
     producer->Entry["slot"].push_back(Json{{"id", next}, {"cid", 0}, {"tm", 0}});
     return Accept(record, *producer);

@@ -9,6 +9,7 @@
 // to the island's stock ("story_items"/<area>), every other item the farm's.
 // A refused command changes nothing and gets the error answer.
 
+#include "tools/devserver/IslandStock.h"
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
@@ -29,7 +30,10 @@ public:
         const Json& Items;     // "items.json"
     };
 
-    StoryProductionRules(Catalogue catalogue, Clock clock) : _catalogue(catalogue), _clock(std::move(clock)) {}
+    StoryProductionRules(Catalogue catalogue, Clock clock)
+        : _catalogue(catalogue), _stock(catalogue.Items), _clock(std::move(clock))
+    {
+    }
 
     Json Start(Json& record, const Json& request) const;
     Json Collect(Json& record, const Json& request) const;
@@ -51,15 +55,11 @@ private:
     std::optional<Producer> FindProducer(const Json& record, const Json& request, std::string& error) const;
     const Json* ContractOf(const Producer& producer, std::int64_t contractId) const;
     Json* SlotOf(Producer& producer, const Json& request) const;
-    // Items of the catalogue typed as story items count on the island.
-    bool IsStoryItem(std::int64_t itemId) const;
-    std::int64_t Held(const Json& record, int areaId, std::int64_t itemId) const;
-    bool HoldsAll(const Json& record, int areaId, const Json& list) const;
-    void AddAll(Json& record, int areaId, const Json& list, int sign) const;
     // Writes the entry back and answers the player's stocks and the entry.
     static Json Accept(Json& record, const Producer& producer);
 
     Catalogue _catalogue;
+    IslandStock _stock;
     Clock _clock;
 };
 
