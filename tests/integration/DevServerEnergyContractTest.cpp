@@ -41,12 +41,12 @@ protected:
             player["items"]["2"] = 20;
             player["info"]["energy"] = 10;
         });
-        std::ofstream(Server.DataFolder() / "story_locations.json", std::ios::binary | std::ios::trunc) << R"({"101": {
+        std::ofstream(Server.DataFolder() / "static" / "island_101.json", std::ios::binary | std::ios::trunc) << R"({
             "energy_contracts": {
                 "1": {"tm": 60, "energy": 5, "speedup": 3, "speedup_advert_id": 9,
                       "in_items": [{"id": 70, "cnt": 2}, {"id": 10, "cnt": 1}]},
                 "2": {"tm": 100, "energy": 7, "speedup": 1000, "in_items": []},
-                "3": {"tm": 100, "energy": 7, "speedup": 1, "in_items": [{"id": 70, "cnt": 50}]}}}})";
+                "3": {"tm": 100, "energy": 7, "speedup": 1, "in_items": [{"id": 70, "cnt": 50}]}}})";
         DevServerMapTest::SetUp();
     }
 

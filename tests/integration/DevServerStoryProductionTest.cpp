@@ -38,13 +38,13 @@ protected:
                 {"slot", {{{"id", 1}, {"cid", 12}, {"tm", 1000}}, {{"id", 2}, {"cid", 12}, {"tm", Start + 300}}}}};
             player["story_items"]["101"] = {{std::to_string(SHOVEL), 5}};
         });
-        std::ofstream(Server.DataFolder() / "story_locations.json", std::ios::binary | std::ios::trunc) << R"({"101": {
+        std::ofstream(Server.DataFolder() / "static" / "island_101.json", std::ios::binary | std::ios::trunc) << R"({
             "entity": {"300": {"id": 300, "contract_slots": 2, "slot_price": {"4": [{"id": 70, "cnt": 4}]}},
                        "400": {"id": 400}},
             "contracts": {
                 "12": {"id": 12, "tm": 60, "entity": 300, "in_items": [{"id": 70, "cnt": 1}],
                        "out_items": [{"id": 10, "cnt": 2}], "speedup": 2, "max_cnt": 2},
-                "14": {"id": 14, "tm": 60, "entity": 301}}}})";
+                "14": {"id": 14, "tm": 60, "entity": 301}}})";
         DevServerMapTest::SetUp();
     }
 

@@ -3,6 +3,7 @@
 #include "engine/io/Compression.h"
 #include "tools/devserver/PushProtocol.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -36,13 +37,33 @@ bool ReadObject(const std::filesystem::path& path, Json& object, std::string& er
 
 bool SampleData::Load(const std::filesystem::path& folder, std::string& error)
 {
-    return ReadObject(folder / "server.json", _serverSettings, error)
+    const bool loaded = ReadObject(folder / "server.json", _serverSettings, error)
         && ReadObject(folder / "player.json", _playerTemplate, error)
         && LoadStaticFiles(folder / "static", error)
         && (!std::filesystem::exists(folder / "expansion_borders.json")
-            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error))
-        && (!std::filesystem::exists(folder / "story_locations.json")
-            || ReadObject(folder / "story_locations.json", _storyLocations, error));
+            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error));
+    if (loaded) {
+        IndexStoryLocations();
+    }
+    return loaded;
+}
+
+// The islands' own catalogues are the "island_<area>.json" files the client
+// downloads: the server reads the same records.
+void SampleData::IndexStoryLocations()
+{
+    constexpr std::string_view prefix = "island_";
+    constexpr std::string_view suffix = ".json";
+    for (const auto& [name, file] : _files) {
+        const std::string_view view = name;
+        if (view.size() <= prefix.size() + suffix.size() || !view.starts_with(prefix) || !view.ends_with(suffix)) {
+            continue;
+        }
+        const std::string_view area = view.substr(prefix.size(), view.size() - prefix.size() - suffix.size());
+        if (std::all_of(area.begin(), area.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            _storyLocations[std::string(area)] = file.Data;
+        }
+    }
 }
 
 const StaticFile* SampleData::FindFile(std::string_view name) const

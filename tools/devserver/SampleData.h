@@ -31,8 +31,8 @@ public:
     // Expansion id to the land it borders (0 the farm's starting land, else
     // expansion ids); empty without the file.
     const Json& ExpansionBorders() const { return _expansionBorders; }
-    // The story islands' own catalogues by area id ("entity", "contracts" as a
-    // location record carries them); empty without the file.
+    // The story islands' own catalogues by area id, from "static/island_<area>.json"
+    // ("entity", "contracts", "energy_contracts" as a location record carries them).
     const Json& StoryLocations() const { return _storyLocations; }
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
@@ -40,6 +40,7 @@ public:
 
 private:
     bool LoadStaticFiles(const std::filesystem::path& folder, std::string& error);
+    void IndexStoryLocations();
 
     Json _serverSettings;
     Json _playerTemplate;
