@@ -174,8 +174,10 @@ UserMap::ChangedObjects UserMap::UpdateObjectsData(const ObjectRecords* objectsD
             engine::Log::Write(engine::LogLevel::Info, "No objectId " + std::to_string(id));
             continue;
         }
-        found->second->Update(record);
-        changed.push_back(found->second);
+        // Held here: an object cleared by its own record leaves the table during its update.
+        ObjectPtr object = found->second;
+        object->Update(record);
+        changed.push_back(std::move(object));
     }
     return changed;
 }

@@ -53,6 +53,7 @@ TEST_F(EventEnterWindowTest, TheCountdownTicksEverySecondAndClosesTheWindowWhenT
     bool clicked = false;
     EventEnterWindow* window = EventEnterWindow::OfMiniGame(Schedule, [&clicked] { clicked = true; });
     ASSERT_NE(window, nullptr);
+    engine::Promise<void> closed = window->ClosePromise();
     EXPECT_EQ(Open(), window);
     EXPECT_EQ(TextOf(window->txtTitle), "Forest race");
     EXPECT_EQ(TextOf(window->txtDesc), "Race through the forest");
@@ -65,7 +66,8 @@ TEST_F(EventEnterWindowTest, TheCountdownTicksEverySecondAndClosesTheWindowWhenT
 
     Schedule->SecondsLeft = 0;
     Seconds(1);
-    EXPECT_TRUE(window->WasClose());
+    EXPECT_TRUE(closed.IsResolved()) << "the window is gone";
+    EXPECT_EQ(Open(), nullptr);
     EXPECT_FALSE(clicked) << "running out is not entering";
 }
 
@@ -75,6 +77,8 @@ TEST_F(EventEnterWindowTest, AnEventThatHasEndedClosesRightAfterOpening)
     EventEnterWindow* window = EventEnterWindow::Of(Schedule);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->WasClose());
+    Frames(30);
+    EXPECT_EQ(Open(), nullptr) << "no closed window is left on the stack";
 }
 
 TEST_F(EventEnterWindowTest, OkRaisesTheWindowActionThenRunsTheCallersActionThenCloses)
