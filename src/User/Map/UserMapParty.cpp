@@ -4,16 +4,11 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
-#include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
-#include "User/Map/Balloon/UserMapBalloonComponent.h"
-#include "User/Map/Components/UserMapItemsStatisticComponent.h"
-#include "User/Map/Components/UserMapPersComponent.h"
-#include "User/Map/Components/StaticComponents/UserMapRegexComponent.h"
+#include "User/Map/LocationMapComponents.h"
 #include "User/Map/MapAssetsPreload.h"
 #include "User/Map/UserMapPartyFactory.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferParty.h"
-#include "User/Quests/UserMapQuestComponent.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -50,12 +45,7 @@ UserMapParty::UserMapParty(std::string ownerUid, std::shared_ptr<const ::Area> a
 
 void UserMapParty::CreateComponents()
 {
-    AddMapComponent<UserMapItemsStatisticComponent>();
-    AddMapComponent<UserMapPersComponent>();
-    AddMapComponent<UserMapQuestComponent>();
-    AddMapComponent<UserMapEnergyContractsComponent>();
-    AddMapComponent<UserMapBalloonComponent>();
-    AddMapComponent<UserMapRegexComponent>();
+    AddLocationMapComponents(*this);
 }
 
 std::unique_ptr<UserMapObjectFactory> UserMapParty::CreateUserMapObjectFactory()

@@ -1,16 +1,11 @@
 #include "User/Map/UserMapStory.h"
 
-#include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
-#include "User/Map/Balloon/UserMapBalloonComponent.h"
-#include "User/Map/Components/UserMapItemsStatisticComponent.h"
-#include "User/Map/Components/UserMapPersComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
-#include "User/Map/Components/StaticComponents/UserMapRegexComponent.h"
 #include "User/Map/Components/UserMapBeagleComponent.h"
+#include "User/Map/LocationMapComponents.h"
 #include "User/Map/MapAssetsPreload.h"
 #include "User/Map/UserMapStoryFactory.h"
 #include "User/Map/UserMapStoryObject.h"
-#include "User/Quests/UserMapQuestComponent.h"
 
 UserMapStory::UserMapStory(std::string ownerUid, std::shared_ptr<const ::Area> area)
     : UserMap(std::move(ownerUid), std::move(area))
@@ -20,12 +15,7 @@ UserMapStory::UserMapStory(std::string ownerUid, std::shared_ptr<const ::Area> a
 
 void UserMapStory::CreateComponents()
 {
-    AddMapComponent<UserMapItemsStatisticComponent>();
-    AddMapComponent<UserMapPersComponent>();
-    AddMapComponent<UserMapQuestComponent>();
-    AddMapComponent<UserMapEnergyContractsComponent>();
-    AddMapComponent<UserMapBalloonComponent>();
-    AddMapComponent<UserMapRegexComponent>();
+    AddLocationMapComponents(*this);
     AddMapComponent<UserMapBeagleComponent>();
 }
 

@@ -1,19 +1,6 @@
 #pragma once
-// The player on the party map.
+// The player on the party map: it walks as the player on story islands.
 
-#include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
+#include "User/Map/Components/UserMapStoryPlayerComponent.h"
 
-class UserMapPartyPlayerComponent : public UserMapObjectAbstractPersComponent {
-public:
-    bool PortalIfNoPath() const override { return false; }
-    int RunSpeed() const override { return 80; }
-    std::string IdleAnim() const override { return "stay_1"; }
-    bool IsPlayer() const override { return true; }
-    bool IsRepresentInMatrix() const override { return false; }
-    bool CanMoveThrowObjects() const override { return false; }
-    std::vector<TileBaseType> AvailableTiles() const override
-    {
-        return {TileBaseType::Ground, TileBaseType::TeleportGround};
-    }
-    float Speed() const override { return 79.0f; }
-};
+class UserMapPartyPlayerComponent : public UserMapStoryPlayerComponent {};
