@@ -18,7 +18,9 @@ class Entity;
 class Item;
 class ShopItem;
 class UserData;
+class UserMapObject;
 class UserOfferMonthOffer;
+class UserStoryIsland;
 
 class GameChecks {
 public:
@@ -88,6 +90,22 @@ public:
     bool IsTrainHasWishes() const;
     // The farm's owner asks for help with a fruit tree.
     bool IsCurrentUserHasTreeWishes() const;
+
+    // --- Zoo. A story island whose reward is the aviary key opens it.
+
+    // The first such island of the player's chapters; none.
+    std::shared_ptr<UserStoryIsland> IslandWhereCanGetZoo() const;
+    // Open without such an island or once it is passed (or its end timer runs);
+    // else shut while the first meta event's flow runs, else by level.
+    bool IsZooAvailable() const;
+    // Refused, it shows the island's story and the story-not-available dialog.
+    bool IsZooAvailableShowWindow() const;
+    // False for the built-in neighbour; the friend's level counts too.
+    bool IsZooAvailableFriend(const UserData& userData) const;
+    // An aviary key is held and the zoo has an aviary still locked.
+    bool CanOpenAviary() const;
+    // The current player's zoo car or entrance, seen off the zoo, has something to take.
+    bool IsNeedZooAlarm(const UserMapObject& userMapObject) const;
 
     bool IsDynamiteAvailable() const;
     bool IsIslandAnimalAvailable(int id) const;

@@ -57,6 +57,8 @@ void GameChecksWindows::OpenNeedLevel(NeedLevel feature)
 
 void GameChecksWindows::OpenAirshipNotAvailable() { LogWindow("the airship-not-available window"); }
 
+void GameChecksWindows::OpenStoryNotAvailable(UserStory* /*story*/) { LogWindow("the story-not-available dialog"); }
+
 void GameChecksWindows::OpenBank(BankPage page)
 {
     LogWindow(page == BankPage::Money ? "the bank on the coins page" : "the bank on the crystals page");

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class UserStory;
+
 class GameChecksWindows {
 public:
     // The features whose need-level window a check opens.
@@ -38,6 +40,8 @@ public:
     virtual void OpenNeedLevel(NeedLevel feature);
     // For a player of the airship contest, about the player's airship.
     virtual void OpenAirshipNotAvailable();
+    // Moves the story map to the story and explains that it is not open yet.
+    virtual void OpenStoryNotAvailable(UserStory* story);
     virtual void OpenBank(BankPage page);
     // Offers the missing entries for sale; exactly one of the actions runs, once.
     // A window that does not open counts as not bought.

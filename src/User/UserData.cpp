@@ -28,6 +28,7 @@
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/Achievements/UserAchievements.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -35,9 +36,11 @@
 #include "User/DropBox/UserDropBox.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Chat/UserChat.h"
+#include "User/Cheat/UserCheat.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
 #include "User/EstateOrders/UserEstateOrders.h"
+#include "User/Expedition/UserExpedition.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
@@ -45,6 +48,7 @@
 #include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Museum/UserMuseum.h"
 #include "User/Newspaper/UserNewspaper.h"
 #include "User/Notifications/UserMapAlarms.h"
 #include "User/Notifications/UserNotifications.h"
@@ -171,6 +175,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     if (!_isCurrentModel) {
         Level = LevelById(FIRST_LEVEL);
     }
+    Achievements = std::make_shared<UserAchievements>(*this);
     Wishes = std::make_shared<UserWishes>(*this);
     TrainOrders = std::make_shared<UserTrainOrders>(*this);
     UserEstate = std::make_shared<::UserEstate>(*this);
@@ -181,6 +186,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     DynamicStatic = std::make_shared<::DynamicStatic>();
     UserStories = std::make_shared<::UserStories>();
     EntitiesStars = std::make_shared<UserEntitiesStars>();
+    Expedition = std::make_shared<UserExpedition>();
     if (_isCurrentModel) {
         InitCurrentOnly(poller);
     }
@@ -228,6 +234,8 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
     ActionsByRules = std::make_shared<UserActionsByRules>();
     Academy = std::make_shared<UserAcademy>(Game::Static != nullptr ? Game::Static->AcademyTreeData : nullptr);
+    UserMuseum = std::make_shared<::UserMuseum>();
+    Cheat = std::make_shared<UserCheat>();
 }
 
 void UserData::Listen()

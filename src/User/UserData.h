@@ -28,6 +28,7 @@ class NetworkPoller;
 
 class GameLevel;
 class UserAcademy;
+class UserAchievements;
 class UserActions;
 class UserActionsByRules;
 class UserAds;
@@ -38,9 +39,11 @@ class UserBuffs;
 class UserCarOrders;
 class UserChannels;
 class UserChat;
+class UserCheat;
 class UserCommunities;
 class UserEstate;
 class UserEstateOrders;
+class UserExpedition;
 class DynamicStatic;
 class EventSchedules;
 class UserFriends;
@@ -52,6 +55,7 @@ class UserLottery;
 class UserMapAlarms;
 class UserMaps;
 class UserMobileCode;
+class UserMuseum;
 class UserNewspaper;
 class UserNotifications;
 class UserSawmillStorage;
@@ -226,6 +230,14 @@ public:
     std::shared_ptr<UserActionsByRules> ActionsByRules;
     // The current player only: the researched academy levels ("academy").
     std::shared_ptr<UserAcademy> Academy;
+    // Every player: the achievements, built from the catalogue ("achvs").
+    std::shared_ptr<UserAchievements> Achievements;
+    // Every player: the zoo progress and the bought energy contract slots ("expdtn").
+    std::shared_ptr<UserExpedition> Expedition;
+    // The current player only: the museum's collections ("colls", "available_colls").
+    std::shared_ptr<::UserMuseum> UserMuseum;
+    // The current player only: the items a test account may add to itself ("cheat_items").
+    std::shared_ptr<UserCheat> Cheat;
 
     // --- Identity and profile
 

@@ -3,6 +3,10 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Bank/UserBank.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/Achievements/UserAchievements.h"
+#include "User/Cheat/UserCheat.h"
+#include "User/Expedition/UserExpedition.h"
+#include "User/Museum/UserMuseum.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -275,5 +279,33 @@ void UserRecordSections::ApplyTrainOrders(UserData& user, const ServerUser& reco
 {
     if (user.TrainOrders != nullptr) {
         user.TrainOrders->Update(record.TrainOrders ? &*record.TrainOrders : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyAchievements(UserData& user, const ServerUser& record)
+{
+    if (user.Achievements != nullptr) {
+        user.Achievements->Update(record.Achievements ? &*record.Achievements : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyExpedition(UserData& user, const ServerUser& record)
+{
+    if (user.Expedition != nullptr) {
+        user.Expedition->Update(record.Expedition ? &*record.Expedition : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyMuseum(UserData& user, const ServerUser& record)
+{
+    if (user.UserMuseum != nullptr) {
+        user.UserMuseum->Update(record.Colls, record.AvailableCollections ? &*record.AvailableCollections : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyCheat(UserData& user, const ServerUser& record)
+{
+    if (user.Cheat != nullptr) {
+        user.Cheat->Update(record.CheatItems ? &*record.CheatItems : nullptr);
     }
 }

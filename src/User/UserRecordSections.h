@@ -63,6 +63,14 @@ private:
     static void ApplyPersOrders(UserData& user, const ServerUser& record);
     // "buff": the stored and running buffs, whole.
     static void ApplyBuffs(UserData& user, const ServerUser& record);
+    // "achvs": the achievements' values, ranks and rank states.
+    static void ApplyAchievements(UserData& user, const ServerUser& record);
+    // "expdtn": the zoo progress and the energy contract slots.
+    static void ApplyExpedition(UserData& user, const ServerUser& record);
+    // "colls" and "available_colls": the museum's collections.
+    static void ApplyMuseum(UserData& user, const ServerUser& record);
+    // "cheat_items": a test account's cheat list, after every other section.
+    static void ApplyCheat(UserData& user, const ServerUser& record);
     // "scar": the delivery car.
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
@@ -79,7 +87,7 @@ private:
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 27> Order{
+    static constexpr std::array<Section, 31> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -89,8 +97,10 @@ private:
         &UserRecordSections::ApplyNotifications,
         &UserRecordSections::ApplyWishes,
         &UserRecordSections::ApplyActions,
+        &UserRecordSections::ApplyExpedition,
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,
+        &UserRecordSections::ApplyMuseum,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyDynamicStatic,
@@ -103,9 +113,11 @@ private:
         &UserRecordSections::ApplyStats,
         &UserRecordSections::ApplyPersOrders,
         &UserRecordSections::ApplyBuffs,
+        &UserRecordSections::ApplyAchievements,
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,
         &UserRecordSections::ApplyTrainOrders,
         &UserRecordSections::ApplyStarsAndDropBox,
+        &UserRecordSections::ApplyCheat,
     };
 };

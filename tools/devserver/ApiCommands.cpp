@@ -83,6 +83,11 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
+    , _achievementRules(CatalogueFile(data, "achievements.json"), CatalogueFile(data, "drops.json"))
+    , _museumRules(CatalogueFile(data, "colls.json"), CatalogueFile(data, "drops.json"))
+    , _expeditionRules({CatalogueFile(data, "zoo_atypes.json"), CatalogueFile(data, "drops.json"),
+                           CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")},
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -151,6 +156,11 @@ ApiCommands::ApiCommands(
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
+        {"achievrwrd", {true, RecordHandler(_achievementRules, &AchievementRules::TakePrize)}},
+        {"collrwrd", {true, RecordHandler(_museumRules, &MuseumRules::TakeReward)}},
+        {"zoodayrwrd", {true, RecordHandler(_expeditionRules, &ExpeditionRules::TakeDailyReward)}},
+        {"expdtnbuyslot", {true, RecordHandler(_expeditionRules, &ExpeditionRules::BuySlot)}},
+        {"zoounlock", {true, RecordHandler(_expeditionRules, &ExpeditionRules::UnlockAviary)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -3,6 +3,7 @@
 // line in the table of the constructor and one member that answers it.
 
 #include "tools/devserver/AcademyRules.h"
+#include "tools/devserver/AchievementRules.h"
 #include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BuffRules.h"
@@ -11,9 +12,11 @@
 #include "tools/devserver/CollectorRules.h"
 #include "tools/devserver/EnergyContractRules.h"
 #include "tools/devserver/ExpansionRules.h"
+#include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
+#include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
@@ -102,6 +105,9 @@ private:
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
+    AchievementRules _achievementRules;
+    MuseumRules _museumRules;
+    ExpeditionRules _expeditionRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

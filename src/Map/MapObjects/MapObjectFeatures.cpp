@@ -5,6 +5,10 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
 #include "Tutors/TutorHand.h"
+#include "Static/Zoo/ZooAnimalData.h"
+#include "User/Achievements/UserAchievements.h"
+#include "User/Expedition/UserExpedition.h"
+#include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/AllUsers.h"
@@ -19,6 +23,8 @@ std::unique_ptr<MapObjectFeatures>& InstalledFeatures()
     static std::unique_ptr<MapObjectFeatures> features;
     return features;
 }
+
+const UserExpedition* CurrentExpedition() { return Game::User != nullptr ? Game::User->Expedition.get() : nullptr; }
 
 } // namespace
 
@@ -52,9 +58,40 @@ int MapObjectFeatures::NeedLevel(int Settings::*setting)
     return settings != nullptr ? settings->*setting : 0;
 }
 
-bool MapObjectFeatures::IsZooAvailable(bool /*showWindow*/) const
+bool MapObjectFeatures::CanGetPrize() const
 {
-    return PlayerLevel() >= NeedLevel(&Settings::LEVEL_NEED_ZOO);
+    return Game::User != nullptr && Game::User->Achievements != nullptr && Game::User->Achievements->CanGetPrize();
+}
+
+bool MapObjectFeatures::IsNeedZooAlarm(const UserMapObject& building) const
+{
+    return Game::Checks != nullptr && Game::Checks->IsNeedZooAlarm(building);
+}
+
+bool MapObjectFeatures::CanGetRewardForProduceAnimal() const
+{
+    const UserExpedition* expedition = CurrentExpedition();
+    return expedition != nullptr && expedition->CanGetRewardForProduceAnimal();
+}
+
+bool MapObjectFeatures::IsZooAvailable(bool showWindow) const
+{
+    if (Game::Checks == nullptr) {
+        return false;
+    }
+    return showWindow ? Game::Checks->IsZooAvailableShowWindow() : Game::Checks->IsZooAvailable();
+}
+
+std::int64_t MapObjectFeatures::ProductionTimeLeft() const
+{
+    const UserExpedition* expedition = CurrentExpedition();
+    return expedition != nullptr ? expedition->ProductionTimeLeft() : 0;
+}
+
+int MapObjectFeatures::ProducibleZooAnimal() const
+{
+    const UserExpedition* expedition = CurrentExpedition();
+    return expedition != nullptr && expedition->ProducibleZooAnimal != nullptr ? expedition->ProducibleZooAnimal->Id : 0;
 }
 
 engine::Promise<engine::Handle<engine::GameObject>> MapObjectFeatures::CreateHand(MapObject& target)

@@ -1,8 +1,9 @@
 #pragma once
-// What the service buildings ask of the features whose models are not built
-// yet (achievements, the market, the teletype, the zoo, the expedition), and
-// the owner and level tests they share. The stand-in knows of nothing to
-// collect and no goods for sale; each feature (or a test) replaces it.
+// What the service buildings ask of the features: the achievements, the zoo
+// and the expedition answer from the current player's models; those whose
+// models are not built yet (the market, the teletype) know of nothing to
+// collect and no goods for sale. Tests replace the instance. Also the owner
+// and level tests the buildings share.
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -39,7 +40,7 @@ public:
     static void SetInstance(std::unique_ptr<MapObjectFeatures> features);
 
     // The current player has an achievement prize to collect.
-    virtual bool CanGetPrize() const { return false; }
+    virtual bool CanGetPrize() const;
     // The current player's market has takings to collect.
     virtual bool CanGetRevard() const { return false; }
     // Whether the market of the player `uid` has goods for sale; none while that market's model is missing.
@@ -50,9 +51,9 @@ public:
     virtual std::int64_t RefreshTimeLeft() const { return 0; }
     virtual engine::Promise<void> Refresh() { return engine::Promise<void>::Resolved(); }
     // The zoo needs the player's attention at this building.
-    virtual bool IsNeedZooAlarm(const UserMapObject& /*building*/) const { return false; }
+    virtual bool IsNeedZooAlarm(const UserMapObject& building) const;
     // The expedition has a reward for a raised animal.
-    virtual bool CanGetRewardForProduceAnimal() const { return false; }
+    virtual bool CanGetRewardForProduceAnimal() const;
     // The current player's running story offer of `type`; none without one.
     virtual std::shared_ptr<UserStoryOffer> GetStoryOffer(const std::string& /*type*/) const { return nullptr; }
     // The zoo is open to the player, explained by its window when asked.
@@ -61,8 +62,9 @@ public:
     virtual bool NeedMeta1() const { return false; }
     virtual bool IsMeta1Running() const { return false; }
     // Seconds left of the animal the expedition raises, and that animal's id.
-    virtual std::int64_t ProductionTimeLeft() const { return 0; }
-    virtual int ProducibleZooAnimal() const { return 0; }
+    virtual std::int64_t ProductionTimeLeft() const;
+    // 0 while no animal is raised.
+    virtual int ProducibleZooAnimal() const;
     // The zoo map's new animal; 0 for none.
     virtual int NewAnimalId() const { return 0; }
     // The tutorial hand pointing at the building; none when it cannot be made.

@@ -37,6 +37,7 @@
 #include "User/Map/Production/UserMapObjectMine.h"
 #include "User/Map/Production/UserMapObjectOrangery.h"
 #include "User/Map/Production/UserMapObjectPet.h"
+#include "User/Map/Production/UserMapObjectAttraction.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/UserMapObjectFishStorage.h"
@@ -94,6 +95,16 @@ ObjectPtr MakePet(int id, const std::shared_ptr<Entity>& entity, UserMap* map)
     return std::make_shared<UserMapObjectPet>(id, entity, map);
 }
 
+// Production entities that can stand in the zoo are its attractions.
+ObjectPtr MakeProduction(int id, const std::shared_ptr<Entity>& entity, UserMap* map)
+{
+    const auto* production = dynamic_cast<const EntityProduction*>(entity.get());
+    if (production != nullptr && production->CanPlaceInZoo) {
+        return std::make_shared<UserMapObjectAttraction>(id, entity, map);
+    }
+    return std::make_shared<UserMapObjectProduction>(id, entity, map);
+}
+
 bool IsModel(const Entity& entity, std::string_view modelId) { return entity.ModelId == modelId; }
 
 // In the order the tests run; kinds of later features take their places in it.
@@ -115,7 +126,7 @@ const std::array<FactoryKind, 26> FACTORY_KINDS{{
     {&IsEntityOf<EntityOrangery>, &MakeKind<UserMapObjectOrangery>},
     {[](const Entity& e) { return e.Type == EntityType::PET || e.Type == EntityType::PET_HOUSE; }, &MakePet},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
-    {&IsEntityOf<EntityProduction>, &MakeKind<UserMapObjectProduction>},
+    {&IsEntityOf<EntityProduction>, &MakeProduction},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
     {&IsEntityOf<EntityHoneyFlower>, &MakeKind<UserMapObjectHoneyFlower>},
     {&IsEntityOf<EntityMushroomGlade>, &MakeKind<UserMapObjectMushroomGlade>},

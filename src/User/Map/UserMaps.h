@@ -20,6 +20,7 @@ class UserMapObjectFishStorage;
 class UserMapObjectShed;
 class UserMapObjectSilo;
 class UserMapObjectSpeedUpHouse;
+class UserCollection;
 struct ItemCount;
 struct ServerSpeedUpEntityData;
 
@@ -80,6 +81,11 @@ public:
     std::shared_ptr<UserMapObjectFishStorage> FishStorage();
     // The storage an upgrade ticket of that item model id upgrades; none for any other item.
     ObjectPtr GetStorageByUpgradeItem(const std::string& itemModelId);
+
+    // Some zoo attraction on the zoo map has a finished production slot.
+    bool canGetAnyZooAttractionReward();
+    // The museum collection unlocks a zoo attraction that stands built (above level 1) in the zoo.
+    bool isAttractionCollectionBuild(const UserCollection& collection);
 
     ObjectPtr GetUserMapObject(const std::string& entityType) const;
     ObjectPtr GetMapObjectByEntityModelId(const std::string& modelId, int areaId) const;

@@ -1,0 +1,14 @@
+#pragma once
+// The player's story chapters, as far as other features ask: every island of
+// every chapter, in chapter order. The story subsystem fills the list; until
+// it is built, the player knows no island.
+
+#include "User/Story/UserStoryIsland.h"
+
+#include <memory>
+#include <vector>
+
+class UserStoryChapters {
+public:
+    std::vector<std::shared_ptr<UserStoryIsland>> AllIslands;
+};
