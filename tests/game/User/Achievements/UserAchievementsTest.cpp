@@ -7,6 +7,7 @@
 #include "Core/Ads/AdOptions.h"
 #include "Core/GameTime.h"
 #include "Game.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Network/Queries/ServerObjects/Achievements/ServerUserAchievement.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
 #include "Static/Achievements/Achievement.h"
@@ -99,6 +100,7 @@ TEST_F(UserAchievementsTest, RecordsSetTheRankTheValueAndTheRankStates)
     EXPECT_EQ(Harvest().CompleteRank(), Harvest().GetRankById(2));
     EXPECT_EQ(Harvest().GetCurrentUIRank(), Harvest().GetRankById(2)) << "a waiting prize is shown first";
     EXPECT_TRUE(Achievements().CanGetPrize());
+    EXPECT_TRUE(MapObjectFeatures().CanGetPrize()) << "the home building asks the current player's achievements";
 
     UserAchievement& feed = *Achievements().GetAchievementById(FEED);
     EXPECT_EQ(feed.CurrentRank, nullptr) << "a rank the catalogue lacks";

@@ -1,11 +1,13 @@
 // The cheat list follows the record's "cheat_items" and belongs to the current
-// player only; the cheat operations do nothing in the client.
+// player only; the cheat operations do nothing in the client. Another player
+// has the models every player has.
 
 #include "game/User/PlayerFixture.h"
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Items/Items.h"
 #include "User/Cheat/UserCheat.h"
+#include "User/Expedition/UserExpedition.h"
 #include "User/UserRecordSections.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,12 @@ TEST_F(UserCheatTest, AnotherPlayerHasAZooAndAchievementsButNoMuseumOrCheats)
     EXPECT_NE(other->Achievements, nullptr);
     EXPECT_EQ(other->UserMuseum, nullptr);
     EXPECT_EQ(other->Cheat, nullptr);
+
+    ServerUser record;
+    record.Expedition.emplace().SlotsCount = 3;
+    record.CheatItems = std::vector<int>{EGG};
+    UserRecordSections::Apply(*other, record);
+    EXPECT_EQ(other->Expedition->SlotsCount, 3) << "a friend's zoo follows the friend's record";
 }
 
 } // namespace

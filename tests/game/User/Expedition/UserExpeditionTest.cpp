@@ -7,6 +7,7 @@
 
 #include "Core/GameTime.h"
 #include "Game.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Network/Queries/ServerObjects/Expedition/ServerExpedition.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -153,6 +154,11 @@ TEST_F(UserExpeditionTest, ARewardWaitsForACompleteTypeADueDailyRewardOrAReadyBa
     EXPECT_FALSE(zoo.CanGetRewardForProduceAnimal()) << "still in the incubator";
     GameTime::UpdateFromServer(NOW + 200);
     EXPECT_TRUE(zoo.CanGetRewardForProduceAnimal());
+    Apply(Zoo(), R"({"prd": 3, "prd_tm": 1700000300})");
+    const MapObjectFeatures incubator;
+    EXPECT_EQ(incubator.ProducibleZooAnimal(), BABY) << "the incubator asks the current player's expedition";
+    EXPECT_EQ(incubator.ProductionTimeLeft(), 100);
+    EXPECT_FALSE(incubator.CanGetRewardForProduceAnimal());
     Game::User->Settings->SetProducibleAnimalId(DAD);
     EXPECT_FALSE(zoo.CanGetRewardForProduceAnimal()) << "a parent is no baby";
 }
