@@ -8,6 +8,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectAttraction.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
@@ -103,6 +104,8 @@ TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
     clearable->Id = 1;
     clearable->RemoveItems = std::vector<ItemCount>{};
     preset->Levels->insert_or_assign(1, clearable);
+    auto carousel = std::make_shared<EntityProduction>();
+    carousel->CanPlaceInZoo = true;
     const std::vector<Case> cases = {
         {"orders board", with(std::make_shared<EntityProduction>(), "CarOrders"), typeid(UserMapObjectOrdersBoard)},
         {"mine", with(std::make_shared<EntityProduction>(), "Mine"), typeid(UserMapObjectMine)},
@@ -131,6 +134,7 @@ TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
         {"mushroom glade", with(std::make_shared<EntityMushroomGlade>(), "glade"), typeid(UserMapObjectMushroomGlade)},
         {"peanut bush", with(std::make_shared<EntityPeanutBush>(), "peanut"), typeid(UserMapObjectPeanutBush)},
         {"truffle glade", with(std::make_shared<EntityTruffelGlade>(), "truffle"), typeid(UserMapObjectTruffelGlade)},
+        {"zoo attraction", with(carousel, "carousel"), typeid(UserMapObjectAttraction)},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
