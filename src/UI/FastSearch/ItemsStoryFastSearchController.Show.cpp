@@ -55,11 +55,10 @@ HudContent* Hud()
     return hud != nullptr ? hud->Content.Get() : nullptr;
 }
 
-void SetChatButtonShown(bool shown)
+void HideChatButton(bool hide)
 {
-    HudContent* content = Hud();
-    if (engine::GameObject* chat = content != nullptr ? content->chatButton.Get() : nullptr) {
-        chat->SetActive(shown);
+    if (::HUD* hud = Game::HUD.Get()) {
+        hud->HoldChatButtonHidden(hide);
     }
 }
 
@@ -195,10 +194,10 @@ void ItemsStoryFastSearchController::GoToHomeHand()
         .Done(
             [](const engine::Handle<TutorHand>& hand) {
                 tutorHand = hand;
-                SetChatButtonShown(false);
+                HideChatButton(true);
                 engine::Waits::Seconds(HOME_HAND_SECONDS).Done([hand] {
                     CloseHand(hand);
-                    SetChatButtonShown(true);
+                    HideChatButton(false);
                 });
             },
             // A HUD without its home button is logged where the hand is refused.
