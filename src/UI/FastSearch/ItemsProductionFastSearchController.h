@@ -19,7 +19,6 @@ public:
     // Sets the found entity, without showing anything.
     virtual void CalculateEntity();
 
-    const std::shared_ptr<Item>& SearchedItem() const { return _item; }
     // What the last calculation found; none before one or when nothing was found.
     const std::shared_ptr<::Entity>& FoundEntity() const { return _entity; }
 

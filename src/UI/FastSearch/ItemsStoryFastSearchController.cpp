@@ -51,7 +51,7 @@ void FailIfIslandGone(const StoryNearestObjectSearch& search)
 }
 
 engine::Routine NearestInSlices(std::shared_ptr<StoryNearestObjectSearch> search,
-    ItemsStoryFastSearchController::Entities entities, int targetFps, FoundObject result)
+    ItemsStoryFastSearchController::Entities entities, int targetFps, engine::RoutineRunner* host, FoundObject result)
 {
     DynamicLoadObjectCorrector corrector(targetFps);
     corrector.Start();
@@ -82,7 +82,8 @@ engine::Routine NearestInSlices(std::shared_ptr<StoryNearestObjectSearch> search
             PathFinder::WaveTest test = search->WaveTest();
             // The test keeps the search alive for as long as the wave runs.
             co_await PathFinder::GetWaveFromTargetsAsync(search->WaveStarts(),
-                [search, test](IsoCell cell, int layer) { return test(cell, layer); }, targetFps, *Utils::MainContainer());
+                [search, test](IsoCell cell, int layer) { return test(cell, layer); }, targetFps, *host);
+            FailIfIslandGone(*search);
         }
         if (search->Result() == nullptr) {
             for (const auto& object : search->Gathered()) {
@@ -319,6 +320,6 @@ engine::Promise<engine::Handle<MapObject>> ItemsStoryFastSearchController::GetNe
     }
     FoundObject result;
     host->StartRoutine(NearestInSlices(
-        std::make_shared<StoryNearestObjectSearch>(*island, centerPoint, exceptOf), entities, SearchFrameRate(), result));
+        std::make_shared<StoryNearestObjectSearch>(*island, centerPoint, exceptOf), entities, SearchFrameRate(), host, result));
     return result;
 }
