@@ -57,7 +57,8 @@ public:
         Game::BasePrefabs = &prefabs;
         auto& node = engine::GameObject::Create("Map");
         engine::GameObject::Create("ObjectsContainer", &node);
-        auto& tilemap = engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &node)).AddComponent<engine::Tilemap>();
+        auto& grid = engine::GameObject::Create("Grid", &node);
+        auto& tilemap = engine::GameObject::Create("Matrix", &grid).AddComponent<engine::Tilemap>();
         for (int y = 0; y < SIDE; ++y) {
             for (int x = 0; x < SIDE; ++x) {
                 tilemap.SetTile({x, y, 0}, prefabs.TileGround);

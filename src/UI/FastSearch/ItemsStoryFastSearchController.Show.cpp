@@ -30,7 +30,10 @@ engine::Promise<void> CloseAllScreens(std::string_view tag)
     return windows != nullptr ? windows->CloseAllScreensPromise(tag, false) : engine::Promise<void>::Resolved();
 }
 
-bool IsOnMap(const MapObject* mapObject) { return mapObject != nullptr && !mapObject->Disposed && mapObject->Container() != nullptr; }
+bool IsOnMap(const MapObject* mapObject)
+{
+    return mapObject != nullptr && !mapObject->Disposed && mapObject->Container() != nullptr;
+}
 
 engine::Promise<void> ZoomTo(MapObject& mapObject)
 {
@@ -163,7 +166,8 @@ void ItemsStoryFastSearchController::CreateTopObject(MapObject& mapObject, const
     _topObject = &top;
     top.SetIsRepresentInMatrix(false);
     map->AddChild(top);
-    top.UpdateByUserMapObject(std::make_shared<::UserMapObject>(INT_MAX, Entity::GetFake(topName), &map->UserMap()), true, true);
+    auto model = std::make_shared<::UserMapObject>(INT_MAX, Entity::GetFake(topName), &map->UserMap());
+    top.UpdateByUserMapObject(std::move(model), true, true);
     top.AddMapComponent<MapObjectLockKeysComponent>().AddKey(TOP_CLIP_LOCK_KEY);
     top.SetPosition(mapObject.Position());
     top.SetSortingOrder(TOP_SORTING_ORDER);

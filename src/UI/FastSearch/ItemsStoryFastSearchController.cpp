@@ -59,7 +59,7 @@ engine::Routine NearestInSlices(std::shared_ptr<StoryNearestObjectSearch> search
     try {
         for (const auto& entity : entities) {
             FailIfIslandGone(*search);
-            const std::vector<MapObject*> objects = entity != nullptr ? search->ObjectsOf(*entity) : std::vector<MapObject*>{};
+            const std::vector<MapObject*> objects = search->ObjectsOf(entity.get());
             const std::vector<engine::Handle<MapObject>> held(objects.begin(), objects.end());
             for (const auto& object : held) {
                 if (corrector.NeedBreak()) {
@@ -108,7 +108,7 @@ engine::Routine NearestInSlices(std::shared_ptr<StoryNearestObjectSearch> search
 MapObject* NearestAtOnce(StoryNearestObjectSearch& search, const ItemsStoryFastSearchController::Entities& entities)
 {
     for (const auto& entity : entities) {
-        for (MapObject* object : entity != nullptr ? search.ObjectsOf(*entity) : std::vector<MapObject*>{}) {
+        for (MapObject* object : search.ObjectsOf(entity.get())) {
             search.Gather(object);
         }
     }
@@ -319,7 +319,7 @@ engine::Promise<engine::Handle<MapObject>> ItemsStoryFastSearchController::GetNe
         return FoundObject::Rejected(std::make_exception_ptr(std::logic_error("no routine host for the story item search")));
     }
     FoundObject result;
-    host->StartRoutine(NearestInSlices(
-        std::make_shared<StoryNearestObjectSearch>(*island, centerPoint, exceptOf), entities, SearchFrameRate(), host, result));
+    auto search = std::make_shared<StoryNearestObjectSearch>(*island, centerPoint, exceptOf);
+    host->StartRoutine(NearestInSlices(std::move(search), entities, SearchFrameRate(), host, result));
     return result;
 }

@@ -51,7 +51,10 @@ public:
 
     // --- The search (a centre of (0, 0) stands for the player's cell)
     static MapObject* GetMapObject(const Item& item, IsoCell centerPoint = {0, 0}, const ExceptOf& exceptOf = {});
-    static MapObject* GetMapObject(const Item& item, const ExceptOf& exceptOf) { return GetMapObject(item, {0, 0}, exceptOf); }
+    static MapObject* GetMapObject(const Item& item, const ExceptOf& exceptOf)
+    {
+        return GetMapObject(item, {0, 0}, exceptOf);
+    }
     static engine::Promise<engine::Handle<MapObject>> GetMapObjectAsync(
         const Item& item, IsoCell centerPoint = {0, 0}, const ExceptOf& exceptOf = {});
     static MapObject* GetByItemsOut(const Item& item, IsoCell centerPoint, const ExceptOf& exceptOf = {});

@@ -17,10 +17,10 @@ StoryNearestObjectSearch::StoryNearestObjectSearch(MapBase& island, IsoCell cent
     }
 }
 
-std::vector<MapObject*> StoryNearestObjectSearch::ObjectsOf(const EntityStory& entity) const
+std::vector<MapObject*> StoryNearestObjectSearch::ObjectsOf(const EntityStory* entity) const
 {
     MapBase* map = Island();
-    return map != nullptr ? map->GetAllByEntity(entity) : std::vector<MapObject*>{};
+    return map != nullptr && entity != nullptr ? map->GetAllByEntity(*entity) : std::vector<MapObject*>{};
 }
 
 void StoryNearestObjectSearch::Gather(MapObject* mapObject)

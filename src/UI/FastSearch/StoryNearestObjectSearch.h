@@ -22,8 +22,8 @@ public:
     // A centre of (0, 0) stands for the player's cell.
     StoryNearestObjectSearch(MapBase& island, IsoCell centre, const std::vector<MapObject*>& exceptOf);
 
-    // The entity's objects on the map, in the map's order.
-    std::vector<MapObject*> ObjectsOf(const EntityStory& entity) const;
+    // The entity's objects on the map, in the map's order; none for no entity.
+    std::vector<MapObject*> ObjectsOf(const EntityStory* entity) const;
     // Adds one object unless it is left out.
     void Gather(MapObject* mapObject);
     const std::vector<engine::Handle<MapObject>>& Gathered() const { return _gathered; }

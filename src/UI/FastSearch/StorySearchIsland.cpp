@@ -48,8 +48,10 @@ std::vector<MapObject*> StorySearchIsland::InsideObjects(IsoCell cell) const
         return {};
     }
     const auto* story = dynamic_cast<const IStoryTileMatrix*>(map->TileMatrix.get());
+    const std::vector<IsoObject*> found
+        = story != nullptr ? story->GetStoryTileInsideObjects(cell) : map->TileMatrix->GetTileObjects(cell);
     std::vector<MapObject*> inside;
-    for (IsoObject* isoObject : story != nullptr ? story->GetStoryTileInsideObjects(cell) : map->TileMatrix->GetTileObjects(cell)) {
+    for (IsoObject* isoObject : found) {
         if (auto* mapObject = dynamic_cast<MapObject*>(isoObject)) {
             inside.push_back(mapObject);
         }

@@ -162,7 +162,7 @@ protected:
     static constexpr int CAMERA_FRAMES = 30;
 
     static test::TapCounter& Counter(MapObject& object) { return object.AddMapComponent<test::TapCounter>(); }
-    static EntityStory& Stone() { return static_cast<EntityStory&>(*Island().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(STONE)); }
+    static EntityStory& Stone() { return *Island().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(STONE); }
     static bool HandOver(const MapObject& object)
     {
         TutorHand* hand = Search::tutorHand.Get();
@@ -264,7 +264,8 @@ TEST_F(ItemsStoryFastSearchShowTest, WithNothingOnTheIslandTheFarmSearchRunsUnle
             }
             Frames(5);
             const std::vector<std::string> lines = log.Texts(engine::LogLevel::Info);
-            const bool farmSearch = std::find(lines.begin(), lines.end(), "[FastSearch] No search yet for " + item->ModelId) != lines.end();
+            const std::string farmLine = "[FastSearch] No search yet for " + item->ModelId;
+            const bool farmSearch = std::find(lines.begin(), lines.end(), farmLine) != lines.end();
             EXPECT_EQ(farmSearch, c.FarmSearch) << (spread ? "spread" : "at once");
             EXPECT_EQ(Search::tutorHand.Get(), nullptr);
         }

@@ -27,7 +27,8 @@ std::shared_ptr<EntityStory> StoryEntity(int id, std::vector<ItemCount> outItems
     return entity;
 }
 
-std::shared_ptr<StoryContract> Contract(int id, int entityId, std::optional<ItemCount> result, std::optional<ItemCount> start)
+std::shared_ptr<StoryContract> Contract(
+    int id, int entityId, std::optional<ItemCount> result, std::optional<ItemCount> start)
 {
     auto contract = std::make_shared<StoryContract>();
     contract->Id = id;
@@ -81,7 +82,8 @@ std::shared_ptr<Item> StoryIslandSearchFixture::ItemOf(int id, const std::string
 
 MapObject& StoryIslandSearchFixture::Place(const Spot& spot)
 {
-    std::shared_ptr<::Entity> entity = Island().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(spot.Entity);
+    const auto* catalogue = Island().GetUserMapComponent<UserMapStoryEntitiesStatic>();
+    std::shared_ptr<::Entity> entity = catalogue->Entities.Get(spot.Entity);
     const int id = ++_nextId;
     std::shared_ptr<UserMapObject> model = spot.Story ? std::make_shared<UserMapStoryObject>(id, entity, &Island())
                                                       : std::make_shared<UserMapObject>(id, entity, &Island());
