@@ -40,7 +40,8 @@ void StoryNearestObjectSearch::Offer(MapObject* mapObject)
     if (underCloud == nullptr || !underCloud->IsAvailable.Value()) {
         return;
     }
-    const int clicks = static_cast<const UserMapStoryObject&>(*mapObject->UserMapObject).GetCompletedClickCount();
+    const auto* model = dynamic_cast<const UserMapStoryObject*>(mapObject->UserMapObject.get());
+    const int clicks = model != nullptr ? model->GetCompletedClickCount() : 0;
     if (clicks > 0 && (!_started || clicks > _startedClicks)) {
         _started = mapObject;
         _startedClicks = clicks;
