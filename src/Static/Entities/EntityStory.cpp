@@ -27,7 +27,8 @@ struct engine::json::Mapping<EntityStory> {
             Field("slot_price", &T::SlotPrices),
             Field("run_speed", &T::RunSpeed),
             Field("anim", &T::AnimName),
-            Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{})));
+            Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{}),
+            Field("tutor_hand_clip", &T::TutorHandClip)));
 };
 
 template struct engine::json::RecordCodec<EntityStory>;

@@ -45,6 +45,8 @@ public:
     int RunSpeed = 80;
     std::optional<std::string> AnimName;
     bool GoThrowObjects = false;
+    // The clip shown over the object when an item search points at it.
+    std::optional<std::string> TutorHandClip;
 
 private:
     friend struct engine::json::Mapping<EntityStory>;

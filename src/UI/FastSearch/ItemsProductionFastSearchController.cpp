@@ -10,3 +10,5 @@ void ItemsProductionFastSearchController::OnClickItem(bool checkShopIfCanBuy)
     GameLogger::info(std::string("[FastSearch] No search yet for ") + (_item != nullptr ? _item->ModelId : "no item")
         + (checkShopIfCanBuy ? " (shop first)" : ""));
 }
+
+void ItemsProductionFastSearchController::CalculateEntity() { _entity = nullptr; }

@@ -583,6 +583,12 @@ void HUD::UpdateButtonsVisibility()
     ApplyRules(*Content);
 }
 
+void HUD::HoldChatButtonHidden(bool hold)
+{
+    _chatButtonHeld = hold;
+    UpdateButtonsVisibility();
+}
+
 void HUD::ApplyRules(HudContent& c)
 {
     const HudButtonsVisibility::Shown shown
@@ -593,7 +599,7 @@ void HUD::ApplyRules(HudContent& c)
     SetShown(c.shopButton, shown.shopButton);
     SetShown(c.btnCar, shown.btnCar);
     SetShown(c.btnRacing, shown.btnRacing);
-    SetShown(c.chatButton, shown.chatButton);
+    SetShown(c.chatButton, shown.chatButton && !_chatButtonHeld);
     SetShown(c.friendsButton, shown.friendsButton);
     SetShown(c.btnPlane, shown.btnPlane);
     SetShown(c.btnDynamite, shown.btnDynamite);

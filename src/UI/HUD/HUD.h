@@ -80,6 +80,9 @@ public:
     void HideBadConnection();
     // The check mark on the car button, with its pulse once the main tutorial is done.
     void ShowHideGalkaBtnCar(bool value);
+    // While held, the chat button stays hidden whatever the rules say; letting
+    // go gives it back to the rules at once.
+    void HoldChatButtonHidden(bool hold);
     // A hover hint on target headed by the localised key; isLeft puts it right of the pointer.
     void SetHint(engine::GameObject* target, const std::string& headerKey, const std::string& text, bool isLeft);
 
@@ -114,6 +117,7 @@ private:
 
     bool _badConnection = false;
     bool _needDrawFPButton = false;
+    bool _chatButtonHeld = false;
     bool _isShowed = true;
     std::vector<std::string> _hideKeys;
     engine::Tween hudTween;

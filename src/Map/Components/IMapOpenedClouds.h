@@ -1,0 +1,13 @@
+#pragma once
+// What a story island's clouds tell about the ground they have uncovered: the
+// cells opened so far. The map component that draws the clouds answers it.
+
+#include "IsoEngine/IsoCell.h"
+
+#include <vector>
+
+class IMapOpenedClouds {
+public:
+    virtual ~IMapOpenedClouds() = default;
+    virtual std::vector<IsoCell> GetOpenedTilesList() const = 0;
+};
