@@ -70,11 +70,16 @@ std::unique_ptr<UserMapObjectFactory> UserMapEstate::CreateUserMapObjectFactory(
 
 engine::Promise<void> UserMapEstate::PreloadAllEntities(Progress onProgress)
 {
+    return MapAssetsPreload::Templates(GetPreloadAssets(), std::move(onProgress));
+}
+
+std::vector<std::string> UserMapEstate::GetPreloadAssets() const
+{
     std::vector<std::string> paths = GetStaticAssets();
     if (IsOwnerCurrent()) {
         Append(paths, GetOpenRegionsAssets());
     }
-    return MapAssetsPreload::Templates(paths, std::move(onProgress));
+    return paths;
 }
 
 std::vector<std::string> UserMapEstate::GetAdditionalAssets(int regionId) const

@@ -14,7 +14,11 @@ class UserMapEstate : public UserMap {
 public:
     UserMapEstate(std::string ownerUid, std::shared_ptr<const ::Area> area);
 
+    // Loads and caches GetPreloadAssets, reporting progress.
     engine::Promise<void> PreloadAllEntities(Progress onProgress) override;
+    // The level pictures of every grouped object, then, for the current
+    // player, the additional pictures of the regions that can be seen now.
+    std::vector<std::string> GetPreloadAssets() const;
 
     // The additional pictures, at every level, of the grouped objects whose bubble lies in the region.
     std::vector<std::string> GetAdditionalAssets(int regionId) const;
