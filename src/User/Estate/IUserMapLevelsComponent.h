@@ -21,7 +21,8 @@ public:
     // The level to show: the building one while a timer runs.
     virtual int GetObjectLevel(const UserMapObject& userMapObject) = 0;
     // The levels of the entity that can be chosen from that level; empty when none.
-    virtual std::vector<std::shared_ptr<EntityEstateLevel>> GetAvailableEstateLevels(int entityId, int levelId) const = 0;
+    virtual std::vector<std::shared_ptr<EntityEstateLevel>> GetAvailableEstateLevels(
+        int entityId, int levelId) const = 0;
     virtual std::vector<int> GetBoughtLevels(int objectId) const = 0;
     // Also one whose time is over.
     virtual bool HasTimer(int objectId) const = 0;

@@ -2,4 +2,7 @@
 
 #include "Static/Entities/EntityEstate.h"
 
-const EntityEstate* UserMapObjectEstate::EstateEntity() const { return dynamic_cast<const EntityEstate*>(Entity.get()); }
+const EntityEstate* UserMapObjectEstate::EstateEntity() const
+{
+    return dynamic_cast<const EntityEstate*>(Entity.get());
+}

@@ -29,7 +29,10 @@ protected:
     static constexpr int BUBBLE = 5;
     static constexpr int BUBBLE_ENTITY = 1;
 
-    static std::shared_ptr<EntityEstate> BubbleEntity() { return EstateEntity(BUBBLE_ENTITY, "bubble", {{1, -1}, {2, -1}, {3, -1}}); }
+    static std::shared_ptr<EntityEstate> BubbleEntity()
+    {
+        return EstateEntity(BUBBLE_ENTITY, "bubble", {{1, -1}, {2, -1}, {3, -1}});
+    }
     static UserMapEstateBubbleComponent& BubbleOf(UserMap& map)
     {
         return *map[BUBBLE]->GetUserMapComponent<UserMapEstateBubbleComponent>();
@@ -75,7 +78,8 @@ TEST_F(UserMapEstateBubbleComponentTest, TheFirstReadAfterTheStoredLevelChangedA
 {
     UserMapEstateBubbleComponent& bubble = MakeBubble(Estate());
     int announced = 0;
-    engine::Disposable listening = Estate().GetUserMapComponent<UserMapEstateEventsComponent>()->estateLevelUpdateStart.Subscribe(
+    auto& events = *Estate().GetUserMapComponent<UserMapEstateEventsComponent>();
+    engine::Disposable listening = events.estateLevelUpdateStart.Subscribe(
         [&](UserMapEstateBubbleComponent& changed) { announced += &changed == &bubble ? 1 : 100; });
 
     EXPECT_EQ(bubble.GetEstateLevel()->Id, 1);

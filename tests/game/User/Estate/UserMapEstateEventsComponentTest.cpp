@@ -19,18 +19,22 @@ class UserMapEstateEventsComponentTest : public test::EstateFixture {
 protected:
     UserMapEstateEventsComponent& Events() { return *Estate().GetUserMapComponent<UserMapEstateEventsComponent>(); }
 
-    // Two listeners on every event, each noting the event and its number.
+    // Two listeners on every event, each noting the event and who heard it.
     void ListenTwiceToAll()
     {
-        for (const char* who : {"a", "b"}) {
-            const std::string name = who;
-            listening.push_back(Events().bubbleRemoved.Subscribe([this, name](UserEstateSkinComponent&) { Heard.push_back("removed " + name); }));
-            listening.push_back(Events().bubbleAdded.Subscribe([this, name](UserEstateSkinComponent&) { Heard.push_back("added " + name); }));
-            listening.push_back(Events().estateTimersUpdated.Subscribe([this, name] { Heard.push_back("timers " + name); }));
-            listening.push_back(Events().estateLevelUpdateStart.Subscribe([this, name](UserMapEstateBubbleComponent&) { Heard.push_back("start " + name); }));
-            listening.push_back(Events().estateLevelUpdateEnd.Subscribe([this, name](UserMapEstateBubbleComponent&) { Heard.push_back("end " + name); }));
-            listening.push_back(Events().estateNewRegion.Subscribe([this, name](int region) { Heard.push_back("region " + std::to_string(region) + " " + name); }));
-            listening.push_back(Events().estateNewAvailableBubble.Subscribe([this, name] { Heard.push_back("bubble " + name); }));
+        UserMapEstateEventsComponent& events = Events();
+        for (const std::string who : {"a", "b"}) {
+            auto note = [this, who](const std::string& what) { Heard.push_back(what + " " + who); };
+            listening.push_back(events.bubbleRemoved.Subscribe([note](UserEstateSkinComponent&) { note("removed"); }));
+            listening.push_back(events.bubbleAdded.Subscribe([note](UserEstateSkinComponent&) { note("added"); }));
+            listening.push_back(events.estateTimersUpdated.Subscribe([note] { note("timers"); }));
+            listening.push_back(
+                events.estateLevelUpdateStart.Subscribe([note](UserMapEstateBubbleComponent&) { note("start"); }));
+            listening.push_back(
+                events.estateLevelUpdateEnd.Subscribe([note](UserMapEstateBubbleComponent&) { note("end"); }));
+            listening.push_back(
+                events.estateNewRegion.Subscribe([note](int region) { note("region " + std::to_string(region)); }));
+            listening.push_back(events.estateNewAvailableBubble.Subscribe([note] { note("bubble"); }));
         }
     }
     void RaiseAll()
