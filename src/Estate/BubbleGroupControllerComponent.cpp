@@ -11,7 +11,7 @@ void BubbleGroupControllerComponent::SetFirstCanBuyBubble(MapObjectAbstractCompo
     }
     _firstCanBuyBubble = bubble;
     if (auto* events = UserMap().GetUserMapComponent<UserMapEstateEventsComponent>()) {
-        events->estateNewAvailableBubble();
+        events->EstateNewAvailableBubble();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Static/Areas/Area.h"
 #include "User/Estate/UserMapEstate.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
+#include "User/Estate/UserMapEstateRegionComponent.h"
 #include "User/Estate/UserMapEstateRegionsComponent.h"
 #include "User/Estate/UserMapLevelComponent.h"
 #include "User/Estate/UserMapViewedComponent.h"

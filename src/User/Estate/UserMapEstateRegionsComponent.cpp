@@ -1,16 +1,44 @@
 #include "User/Estate/UserMapEstateRegionsComponent.h"
 
-void UserMapEstateRegionsComponent::AddRegion(int region)
-{
-    _regions.push_back(std::make_unique<UserMapEstateRegionComponent>(region));
-}
+#include "User/Estate/UserMapEstateRegionComponent.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObjectEstate.h"
 
-std::vector<UserMapEstateRegionComponent*> UserMapEstateRegionsComponent::GetRegions() const
+#include <algorithm>
+
+std::vector<UserMapEstateRegionComponent*> UserMapEstateRegionsComponent::Regions() const
 {
+    if (_regions.empty()) {
+        Gather();
+    }
     std::vector<UserMapEstateRegionComponent*> regions;
     regions.reserve(_regions.size());
-    for (const auto& region : _regions) {
-        regions.push_back(region.get());
+    for (const RegionPoint& point : _regions) {
+        const auto owner = point.Owner.lock();
+        if (owner != nullptr && owner->GetUserMapComponent<UserMapEstateRegionComponent>() == point.Region) {
+            regions.push_back(point.Region);
+        }
     }
     return regions;
+}
+
+void UserMapEstateRegionsComponent::Gather() const
+{
+    const ::UserMap* map = UserMap();
+    if (map == nullptr) {
+        return;
+    }
+    for (const auto& object : map->GetAllMapObjectsList<UserMapObjectEstate>()) {
+        if (auto* region = object->GetUserMapComponent<UserMapEstateRegionComponent>()) {
+            _regions.push_back({object, region});
+        }
+    }
+}
+
+UserMapEstateRegionComponent* UserMapEstateRegionsComponent::GetRegion(int id) const
+{
+    const auto regions = Regions();
+    const auto found = std::find_if(regions.begin(), regions.end(),
+        [id](const UserMapEstateRegionComponent* region) { return region->Region == id; });
+    return found != regions.end() ? *found : nullptr;
 }

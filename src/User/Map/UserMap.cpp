@@ -14,6 +14,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemEntity.h"
+#include "User/Estate/UserMapEstate.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMapObjectFactory.h"
 #include "User/Map/UserMapParty.h"
@@ -74,8 +75,10 @@ std::unique_ptr<UserMap> UserMap::Of(std::string ownerUid, std::shared_ptr<const
     if (area != nullptr && area->IsParty()) {
         return std::make_unique<UserMapParty>(std::move(ownerUid), std::move(area));
     }
-    // Estates are loaded as story locations until their own map kind exists.
-    if (area != nullptr && (area->IsStory() || area->IsEstate() || area->IsEstate2())) {
+    if (area != nullptr && (area->IsEstate() || area->IsEstate2())) {
+        return std::make_unique<UserMapEstate>(std::move(ownerUid), std::move(area));
+    }
+    if (area != nullptr && area->IsStory()) {
         return std::make_unique<UserMapStory>(std::move(ownerUid), std::move(area));
     }
     return std::make_unique<UserMap>(std::move(ownerUid), std::move(area));

@@ -1,10 +1,15 @@
 #pragma once
-// An object of an estate map: a floor, a wall, furniture, an inhabitant or a
-// bubble. What sets the kinds apart comes with their components.
+// An object of an estate map: a floor, a wall, furniture, an inhabitant, a
+// region point or a bubble. What sets the kinds apart comes with their components.
 
-#include "User/Map/UserMapObject.h"
+#include "User/Map/UserMapLocationObject.h"
 
-class UserMapObjectEstate : public UserMapObject {
+class EntityEstate;
+
+class UserMapObjectEstate : public UserMapLocationObject {
 public:
-    using UserMapObject::UserMapObject;
+    using UserMapLocationObject::UserMapLocationObject;
+
+    // None for an entity of another kind.
+    const EntityEstate* EstateEntity() const;
 };

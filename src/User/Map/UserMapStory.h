@@ -1,8 +1,7 @@
 #pragma once
-// The map of a story island (and, until their own map kind exists, of an
-// estate): the story components, the story object factory, the removal rule
-// of cleared obstacles and the preloading of the island's sounds, pictures
-// and clouds.
+// The map of a story island: the story components, the story object factory,
+// the removal rule of cleared obstacles and the preloading of the island's
+// sounds, pictures and clouds.
 
 #include "User/Map/UserMap.h"
 

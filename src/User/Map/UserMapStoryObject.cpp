@@ -25,7 +25,7 @@ UserMapStoryObject::Vector2Int DiffPosOf(const EntityStory* entity)
 } // namespace
 
 UserMapStoryObject::UserMapStoryObject(int id, std::shared_ptr<::Entity> entity, ::UserMap* userMap)
-    : UserMapObject(id, std::move(entity), userMap)
+    : UserMapLocationObject(id, std::move(entity), userMap)
     , DiffPos(DiffPosOf(StoryEntity()))
 {
     IsStatic = RealEnergyCount() == EntityStory::NOT_CLEARABLE;

@@ -5,14 +5,14 @@
 // leave the object standing.
 
 #include "Static/Items/ItemCount.h"
-#include "User/Map/UserMapObject.h"
+#include "User/Map/UserMapLocationObject.h"
 
 #include <memory>
 #include <vector>
 
 class EntityStory;
 
-class UserMapStoryObject : public UserMapObject {
+class UserMapStoryObject : public UserMapLocationObject {
 public:
     struct Vector2Int {
         int x = 0;

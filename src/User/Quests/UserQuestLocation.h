@@ -21,6 +21,8 @@ public:
     UserTaskLocation* GetTask(int taskId) const;
     // The server counts the quest completed.
     void SetRemovedFromServer() { End = true; }
+    // One of the quest's previous quests is still open; the catalogue names none yet.
+    bool HasPrevQuests() const { return false; }
 
     std::shared_ptr<LocationQuest> QuestStatic;
     std::vector<std::unique_ptr<UserTaskLocation>> AllTasks;

@@ -26,6 +26,17 @@ UserQuestLocation* UserQuestsLocation::operator[](int questId) const
     return nullptr;
 }
 
+std::vector<UserQuestAbstract*> UserQuestsLocation::QuestsToShow() const
+{
+    std::vector<UserQuestAbstract*> shown;
+    for (const auto& quest : AllQuests) {
+        if (!quest->End) {
+            shown.push_back(quest.get());
+        }
+    }
+    return shown;
+}
+
 bool UserQuestsLocation::HasQuestsToShow() const
 {
     return std::any_of(AllQuests.begin(), AllQuests.end(), [](const auto& quest) { return !quest->End; });

@@ -22,6 +22,8 @@ public:
     // None for a quest the location lacks.
     UserQuestLocation* operator[](int questId) const;
 
+    // The quests not ended yet, in the catalogue's order.
+    std::vector<UserQuestAbstract*> QuestsToShow() const;
     bool HasQuestsToShow() const override;
     bool HasQuestsDone() const override;
 

@@ -14,9 +14,12 @@
 #include "UI/General/EstateSkinAlarm.h"
 #include "User/Estate/UserMapEstate.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
+#include "User/Estate/UserMapEstateRegionComponent.h"
 #include "User/Estate/UserMapEstateRegionsComponent.h"
 #include "User/Estate/UserMapLevelComponent.h"
 #include "User/Estate/UserMapViewedComponent.h"
+#include "User/Map/UserMapObjectEstate.h"
+#include "User/Map/UserMapStory.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -33,13 +36,20 @@ protected:
     EstateAlarmsTest() { Game::MapLoader = std::make_shared<test::InstantMapLoader>(); }
     ~EstateAlarmsTest() override { Game::MapLoader.reset(); }
 
+    // A region point of that number, as object 900 + region.
+    static void AddRegionPoint(UserMap& map, int region)
+    {
+        auto point = std::make_shared<UserMapObjectEstate>(900 + region, nullptr, &map);
+        point->AddUserMapComponent<UserMapEstateRegionComponent>().SetRegion(region);
+        map.SetMapObject(point->Id, point);
+    }
     // An estate of regions 1 to 4 whose last opened region is 3, regions 1 and 2 viewed.
     std::unique_ptr<UserMapEstate> MakeEstate()
     {
         auto estate = std::make_unique<UserMapEstate>("me", Game::Static->Areas->Get(ESTATE_AREA));
-        auto& regions = estate->AddMapComponent<UserMapEstateRegionsComponent>();
+        estate->AddMapComponent<UserMapEstateRegionsComponent>();
         for (int region = 1; region <= 4; ++region) {
-            regions.AddRegion(region);
+            AddRegionPoint(*estate, region);
         }
         auto& level = estate->AddMapComponent<UserMapLevelComponent>();
         level.LockedRegions = {4};
@@ -91,13 +101,13 @@ TEST_F(EstateAlarmsTest, TheRegionMarkShowsAnOpenedRegionNotViewedAndIgnoresLock
     Events(*estate).estateNewRegion(3);
     EXPECT_FALSE(Shows(alarm));
 
-    // A region numbered beyond the region count never counts.
+    // A region point placed after the list was gathered never counts.
     estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions.clear();
     estate->GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = 9;
-    estate->GetUserMapComponent<UserMapEstateRegionsComponent>()->AddRegion(9);
+    AddRegionPoint(*estate, 9);
     estate->GetUserMapComponent<UserMapViewedComponent>()->SetRegionViewed(4);
     Events(*estate).estateNewRegion(9);
-    EXPECT_FALSE(Shows(alarm)) << "region 9 of 5 regions";
+    EXPECT_FALSE(Shows(alarm)) << "region 9 is not in the list";
 
     estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = {2};
     EXPECT_EQ(estate->GetUserMapComponent<UserMapLevelComponent>()->GetLastOpenedRegion(), 1);
@@ -119,7 +129,8 @@ TEST_F(EstateAlarmsTest, TheRegionMarkHidesOnAFarmAndKeepsItsStateOnAnEstateMiss
 
     // An estate area whose model is a plain story map, or lacks its viewed regions.
     auto storyMap = std::make_unique<UserMapStory>("me", Game::Static->Areas->Get(ESTATE_AREA));
-    storyMap->AddMapComponent<UserMapEstateRegionsComponent>().AddRegion(1);
+    storyMap->AddMapComponent<UserMapEstateRegionsComponent>();
+    AddRegionPoint(*storyMap, 1);
     storyMap->AddMapComponent<UserMapViewedComponent>();
     storyMap->AddMapComponent<UserMapLevelComponent>().MaxRegionToUnlock = 1;
     Show(*storyMap, MapKind::DefMap);
