@@ -10,6 +10,7 @@
 #include "tools/devserver/CharacterOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
 #include "tools/devserver/EnergyContractRules.h"
+#include "tools/devserver/EstateRules.h"
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/JsonFields.h"
@@ -102,6 +103,7 @@ private:
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
+    EstateRules _estateRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The estate's announcements on its player map: a region opened (its number)
-// and the first bubble the player can buy changed.
+// the first bubble the player can buy changed, and a level build timer was
+// set or removed.
 
 #include "User/Map/Components/UserMapAbstractComponent.h"
 
@@ -10,4 +11,5 @@ class UserMapEstateEventsComponent : public UserMapAbstractComponent {
 public:
     engine::Event<int> estateNewRegion;
     engine::Event<> estateNewAvailableBubble;
+    engine::Event<> estateTimersUpdated;
 };
