@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct Estate {
 
 const std::vector<Estate> BOTH_ESTATES = {{"first", 2000, "estate_"}, {"second", 4000, "estate2_"}};
 
-// The sample's first estate (2000) and a copy of it as the second (4000): a
+// The sample estate record as the player's first estate (2000) and as the second (4000): a
 // hall (object 1, entity 700) at level 2, which leads to level 3 (200 coins,
 // built in 3600 s, 10 crystals for a whole build) and the locked level 4; a
 // sofa (object 2, entity 701) whose level-2 build (7200 s, 12 crystals) has
@@ -44,9 +45,12 @@ protected:
         const std::filesystem::path statics = Server.DataFolder() / "static";
         std::filesystem::copy_file(
             statics / "island_2000.json", statics / "island_4000.json", std::filesystem::copy_options::overwrite_existing);
-        Edit(Server.DataFolder() / "player.json", [](Json& player) {
-            player["maps"]["2000"]["objects"]["2"]["tm"] = SecondsNow() + 3600;
-            player["maps"]["4000"] = player["maps"]["2000"];
+        std::ifstream file(Server.DataFolder() / "estate_2000.json", std::ios::binary);
+        Json estate = Json::parse(file);
+        estate["objects"]["2"]["tm"] = SecondsNow() + 3600;
+        Edit(Server.DataFolder() / "player.json", [&estate](Json& player) {
+            player["maps"]["2000"] = estate;
+            player["maps"]["4000"] = estate;
         });
         DevServerMapTest::SetUp();
     }
