@@ -84,6 +84,13 @@ std::optional<std::int64_t> CurrentLevel(const Json& object, const Json& levels)
     return smallest;
 }
 
+// The entity's level of that id; null when either is unknown.
+const Json* LevelOf(const Json* entity, std::optional<std::int64_t> levelId)
+{
+    const Json* levels = entity != nullptr ? ObjectField(*entity, "lvls") : nullptr;
+    return levels != nullptr && levelId ? ObjectField(*levels, std::to_string(*levelId)) : nullptr;
+}
+
 // Catalogue flags are written as 1 or as true.
 bool Flag(const Json& record, const char* key)
 {
@@ -151,8 +158,7 @@ Json EstateRules::SetLevelOn(std::int64_t kind, Json& record, const Json& reques
     const auto objectId = IntegerField(request, "object_id");
     const auto levelId = IntegerField(request, "object_level");
     const Json* entity = objectId ? EntityOf(record, areaId, *objectId) : nullptr;
-    const Json* levels = entity != nullptr ? ObjectField(*entity, "lvls") : nullptr;
-    const Json* level = levels != nullptr && levelId ? ObjectField(*levels, std::to_string(*levelId)) : nullptr;
+    const Json* level = LevelOf(entity, levelId);
     if (level == nullptr) {
         return ErrorAnswer("the estate has no such object or level");
     }
@@ -160,8 +166,8 @@ Json EstateRules::SetLevelOn(std::int64_t kind, Json& record, const Json& reques
     if (IntegerField(object, "tm").value_or(0) > _clock()) {
         return ErrorAnswer("a build runs on the object");
     }
-    const auto current = CurrentLevel(object, *levels);
-    const Json* currentLevel = current ? ObjectField(*levels, std::to_string(*current)) : nullptr;
+    const auto current = CurrentLevel(object, *ObjectField(*entity, "lvls"));
+    const Json* currentLevel = LevelOf(entity, current);
     if (currentLevel == nullptr || !Lists(ArrayField(*currentLevel, "next_lvls"), *levelId)) {
         return ErrorAnswer("the level does not follow the object's level");
     }
@@ -210,9 +216,7 @@ Json EstateRules::SpeedUp(Json& record, const Json& request) const
         return ErrorAnswer("no build runs on the object");
     }
     Json& object = ObjectRecord(MapOf(record, *areaId), *objectId);
-    const Json* levels = ObjectField(*entity, "lvls");
-    const Json* level = levels != nullptr ? ObjectField(*levels, std::to_string(IntegerField(object, "lvl").value_or(0)))
-                                          : nullptr;
+    const Json* level = LevelOf(entity, IntegerField(object, "lvl"));
     const Json* speedUp = level != nullptr ? ObjectField(*level, "speed_up") : nullptr;
     const bool watched = IntegerField(request, "adp_id").has_value();
     Json price = Json::array();
@@ -242,8 +246,7 @@ Json EstateRules::UnlockOn(std::int64_t kind, Json& record, const Json& request)
     const auto levelId = IntegerField(request, "lvl");
     const Json* entities = ObjectField(_estates(areaId), "entity");
     const Json* entity = entities != nullptr && entityId ? ObjectField(*entities, std::to_string(*entityId)) : nullptr;
-    const Json* levels = entity != nullptr ? ObjectField(*entity, "lvls") : nullptr;
-    const Json* level = levels != nullptr && levelId ? ObjectField(*levels, std::to_string(*levelId)) : nullptr;
+    const Json* level = LevelOf(entity, levelId);
     if (level == nullptr || !Flag(*level, "locked")) {
         return ErrorAnswer("the entity has no such locked skin");
     }

@@ -34,7 +34,7 @@ bool Contains(const UserMapLevelsComponent::Levels& levels, std::int32_t level)
 std::int32_t MinLevelOf(const UserMapObject& userMapObject)
 {
     const auto* estate = dynamic_cast<const EntityEstate*>(userMapObject.Entity.get());
-    return estate != nullptr ? estate->MinEntityLevel() : 1;
+    return estate != nullptr ? estate->MinEntityLevel : 1;
 }
 
 void QueueSpeedUp(const UserMap* map, std::int32_t objectId, const AdOptions* adOptions)
@@ -141,7 +141,7 @@ void UserMapLevelsComponent::SetTimer(std::int32_t objectId, std::int64_t endTim
         return;
     }
     if (auto* events = UserMap()->GetUserMapComponent<UserMapEstateEventsComponent>()) {
-        events->estateTimersUpdated();
+        events->EstateTimerUpdated();
     }
 }
 
@@ -260,7 +260,7 @@ std::vector<std::shared_ptr<EntityEstateLevel>> UserMapLevelsComponent::GetAvail
         return {};
     }
     std::vector<std::shared_ptr<EntityEstateLevel>> available;
-    for (const auto& next : level->AvailableEstateLevels) {
+    for (const auto& next : level->AvailableEstateLevels()) {
         if (next != nullptr && (!next->LockedSkin || IsUnlockedLevel(entityId, next->Id))) {
             available.push_back(next);
         }

@@ -3,20 +3,21 @@
 // already looked at, so that the views can mark the new ones. Ids keep the
 // order they were first seen in, and the commands send them in that order.
 
+#include "User/Estate/IUserMapViewedSkins.h"
 #include "User/Map/Components/UserMapAbstractComponent.h"
 
 #include <cstdint>
 #include <map>
 #include <vector>
 
-class UserMapViewedComponent : public UserMapAbstractComponent {
+class UserMapViewedComponent : public UserMapAbstractComponent, public IUserMapViewedSkins {
 public:
     using Ids = std::vector<std::int32_t>;
 
     // Only adds: a record never takes a viewed skin or region back.
     void Update(const ServerUserMap* serverData) override;
 
-    Ids GetViewedSkins(std::int32_t objectId) const;
+    Ids GetViewedSkins(std::int32_t objectId) const override;
     bool IsSkinViewed(std::int32_t objectId, std::int32_t skin) const;
     bool IsRegionViewed(std::int32_t region) const;
     const Ids& GetViewedRegions() const { return _viewedRegions; }

@@ -31,14 +31,13 @@ protected:
     {
         _hall->Id = HALL_ENTITY;
         for (int id : {2, 3, 4, 5}) {
-            auto level = std::make_shared<EntityEstateLevel>();
-            level->Id = id;
-            _hall->Levels[id] = level;
+            _hall->Levels[id] = std::make_shared<EntityEstateLevel>();
         }
         Level(2).BuildTime = 3600;
         Level(2).SpeedUp = ItemCount(CRYSTALS, 10);
+        Level(2).AvailableLevels = {3, 4, 5};
         Level(4).LockedSkin = true;
-        Level(2).AvailableEstateLevels = {_hall->Levels[3], _hall->Levels[4], _hall->Levels[5]};
+        _hall->OnDeserialized();
     }
 
     EntityEstateLevel& Level(int id) { return *_hall->Levels[id]; }

@@ -1,5 +1,5 @@
 #pragma once
-// The entity catalogue of an estate (both kinds).
+// The entity catalogue of an estate (either kind).
 
 #include "Static/Entities/EntityEstate.h"
 #include "User/Map/Components/StaticComponents/UserMapEntityStatic.h"

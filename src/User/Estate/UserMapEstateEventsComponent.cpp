@@ -1,0 +1,8 @@
+#include "User/Estate/UserMapEstateEventsComponent.h"
+
+void UserMapEstateEventsComponent::Destroy()
+{
+    bubbleRemoved.Clear();
+    bubbleAdded.Clear();
+    UserMapAbstractComponent::Destroy();
+}
