@@ -11,6 +11,8 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Areas/Area.h"
 #include "Static/Entities/EntityEstate.h"
+#include "Static/Story/Quests/AbstractAction.h"
+#include "Static/Story/Quests/LocationQuest.h"
 #include "User/Estate/EstateQueries.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/GameChecks.h"
@@ -209,8 +211,8 @@ void UserMapLevelsComponent::ShowAdForSpeedUp(
             [](const std::exception_ptr&) {});
 }
 
-void UserMapLevelsComponent::SetLevel(std::int32_t level, bool needQuery, const UserMapObject& bubble,
-    const std::optional<WaitLevelTask>& waitLevelTask)
+void UserMapLevelsComponent::SetLevel(
+    std::int32_t level, bool needQuery, const UserMapObject& bubble, const AbstractAction* waitLevelTask)
 {
     if (needQuery) {
         SendQuery(level, bubble, waitLevelTask);
@@ -221,14 +223,16 @@ void UserMapLevelsComponent::SetLevel(std::int32_t level, bool needQuery, const 
 }
 
 void UserMapLevelsComponent::SendQuery(
-    std::int32_t level, const UserMapObject& bubble, const std::optional<WaitLevelTask>& waitLevelTask) const
+    std::int32_t level, const UserMapObject& bubble, const AbstractAction* waitLevelTask) const
 {
     const std::int32_t objectId = bubble.Id;
     std::optional<std::int32_t> taskId;
     std::optional<std::int32_t> questId;
-    if (waitLevelTask) {
-        taskId = waitLevelTask->TaskId;
-        questId = waitLevelTask->QuestId;
+    if (waitLevelTask != nullptr) {
+        taskId = waitLevelTask->Id;
+        if (waitLevelTask->Quest != nullptr) {
+            questId = waitLevelTask->Quest->Id;
+        }
     }
     EstateQueries::Send(
         UserMap(),

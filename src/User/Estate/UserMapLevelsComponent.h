@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class AbstractAction;
 class EntityEstateLevel;
 class UserMapObject;
 
@@ -32,11 +33,6 @@ public:
     struct BuildTimer {
         std::int64_t EndTime = 0;
         std::int32_t LevelId = 0;
-    };
-    // The wait-for-level task of a bubble, sent with the level it asked for.
-    struct WaitLevelTask {
-        std::int32_t TaskId = 0;
-        std::int32_t QuestId = 0;
     };
 
     void Update(const ServerUserMap* serverData) override;
@@ -63,10 +59,10 @@ public:
     bool HasAdvertForSpeedUp() const;
     void ShowAdForSpeedUp(std::int32_t objectId, std::function<void()> onComplete,
         std::function<void()> onUnavailable = nullptr);
+    // The bubble's active wait-for-level task, when it has one, is sent with the level on the first estate.
     void SetLevel(std::int32_t level, bool needQuery, const UserMapObject& bubble,
-        const std::optional<WaitLevelTask>& waitLevelTask = std::nullopt);
-    void SendQuery(std::int32_t level, const UserMapObject& bubble,
-        const std::optional<WaitLevelTask>& waitLevelTask = std::nullopt) const;
+        const AbstractAction* waitLevelTask = nullptr);
+    void SendQuery(std::int32_t level, const UserMapObject& bubble, const AbstractAction* waitLevelTask = nullptr) const;
 
     // Unlocked lists of these two are kept under the estate entity's id.
     void UnlockLevel(std::int32_t entityId, std::int32_t levelId);

@@ -6,6 +6,8 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "Static/Entities/EntityEstate.h"
+#include "Static/Story/Quests/AbstractAction.h"
+#include "Static/Story/Quests/LocationQuest.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
@@ -224,7 +226,12 @@ TEST_P(UserMapLevelsCommandsTest, LevelsAndUnlocksAreSentUnderTheEstatesNames)
     const EstateKind& kind = GetParam();
     auto map = MakeMap(kind);
     auto& levels = Prepare(*map);
-    levels.SetLevel(3, true, *_sofa, UserMapLevelsComponent::WaitLevelTask{11, 12});
+    LocationQuest quest;
+    quest.Id = 12;
+    AbstractAction waitLevelTask;
+    waitLevelTask.Id = 11;
+    waitLevelTask.Quest = &quest;
+    levels.SetLevel(3, true, *_sofa, &waitLevelTask);
     levels.UnlockLevel(HALL_ENTITY, 4);
 
     ASSERT_EQ(Actions(), (std::vector<std::string>{kind.Prefix + "object_set_level", kind.Prefix + "unlock_level"}));
@@ -234,6 +241,7 @@ TEST_P(UserMapLevelsCommandsTest, LevelsAndUnlocksAreSentUnderTheEstatesNames)
     const bool first = kind.AreaType == test::FIRST_ESTATE.AreaType;
     EXPECT_EQ(Queued[0].contains("task_id"), first) << "only the first estate names the waiting task";
     EXPECT_EQ(Queued[0].value("quest_id", 0), first ? 12 : 0);
+    EXPECT_EQ(Queued[0].value("task_id", 0), first ? 11 : 0);
     EXPECT_EQ(Queued[1]["e"], HALL_ENTITY);
     EXPECT_EQ(Queued[1]["lvl"], 4);
     EXPECT_EQ(Queued[1]["area_id"], kind.AreaId);
