@@ -88,6 +88,12 @@ ApiCommands::ApiCommands(
     , _expeditionRules({CatalogueFile(data, "zoo_atypes.json"), CatalogueFile(data, "drops.json"),
                            CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")},
           SecondsNow)
+    , _estateRules(
+          CatalogueFile(data, "areasdata.json"),
+          [&data](int areaId) -> const Json& {
+              return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
+          },
+          SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -161,6 +167,17 @@ ApiCommands::ApiCommands(
         {"zoodayrwrd", {true, RecordHandler(_expeditionRules, &ExpeditionRules::TakeDailyReward)}},
         {"expdtnbuyslot", {true, RecordHandler(_expeditionRules, &ExpeditionRules::BuySlot)}},
         {"zoounlock", {true, RecordHandler(_expeditionRules, &ExpeditionRules::UnlockAviary)}},
+        {"estate_object_set_level", {true, RecordHandler(_estateRules, &EstateRules::SetLevel)}},
+        {"estate2_object_set_level", {true, RecordHandler(_estateRules, &EstateRules::SetLevel2)}},
+        {"estate_speed_up", {true, RecordHandler(_estateRules, &EstateRules::SpeedUp)}},
+        {"estate_unlock_level", {true, RecordHandler(_estateRules, &EstateRules::Unlock)}},
+        {"estate2_unlock_level", {true, RecordHandler(_estateRules, &EstateRules::Unlock2)}},
+        {"estate_set_state", {true, RecordHandler(_estateRules, &EstateRules::SetState)}},
+        {"estate2_set_state", {true, RecordHandler(_estateRules, &EstateRules::SetState2)}},
+        {"estate_view_obj", {true, RecordHandler(_estateRules, &EstateRules::ViewObject)}},
+        {"estate2_view_obj", {true, RecordHandler(_estateRules, &EstateRules::ViewObject2)}},
+        {"estate_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions)}},
+        {"estate2_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions2)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -11,6 +11,7 @@
 #include "tools/devserver/CharacterOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
 #include "tools/devserver/EnergyContractRules.h"
+#include "tools/devserver/EstateRules.h"
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FarmerPassRules.h"
@@ -108,6 +109,7 @@ private:
     AchievementRules _achievementRules;
     MuseumRules _museumRules;
     ExpeditionRules _expeditionRules;
+    EstateRules _estateRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -55,8 +55,8 @@ protected:
         level.LockedRegions = {4};
         level.MaxRegionToUnlock = 4;
         auto& viewed = estate->AddMapComponent<UserMapViewedComponent>();
-        viewed.SetRegionViewed(1);
-        viewed.SetRegionViewed(2);
+        viewed.AddViewedRegion(1);
+        viewed.AddViewedRegion(2);
         estate->AddMapComponent<UserMapEstateEventsComponent>();
         return estate;
     }
@@ -97,7 +97,7 @@ TEST_F(EstateAlarmsTest, TheRegionMarkShowsAnOpenedRegionNotViewedAndIgnoresLock
     EXPECT_TRUE(Shows(alarm)) << "region 3 is opened and not viewed";
 
     // Region 4 is not viewed either, but still locked; a new region event re-checks.
-    estate->GetUserMapComponent<UserMapViewedComponent>()->SetRegionViewed(3);
+    estate->GetUserMapComponent<UserMapViewedComponent>()->AddViewedRegion(3);
     Events(*estate).estateNewRegion(3);
     EXPECT_FALSE(Shows(alarm));
 
@@ -105,7 +105,7 @@ TEST_F(EstateAlarmsTest, TheRegionMarkShowsAnOpenedRegionNotViewedAndIgnoresLock
     estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions.clear();
     estate->GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = 9;
     AddRegionPoint(*estate, 9);
-    estate->GetUserMapComponent<UserMapViewedComponent>()->SetRegionViewed(4);
+    estate->GetUserMapComponent<UserMapViewedComponent>()->AddViewedRegion(4);
     Events(*estate).estateNewRegion(9);
     EXPECT_FALSE(Shows(alarm)) << "region 9 is not in the list";
 
@@ -153,7 +153,7 @@ TEST_F(EstateAlarmsTest, TheRegionMarkChecksWhenEnabledAndListensOnlyWhileEnable
     EXPECT_TRUE(Shows(alarm)) << "checked when enabled";
 
     alarm.GetGameObject().SetActive(false);
-    estate->GetUserMapComponent<UserMapViewedComponent>()->SetRegionViewed(3);
+    estate->GetUserMapComponent<UserMapViewedComponent>()->AddViewedRegion(3);
     Events(*estate).estateNewRegion(3);
     EXPECT_TRUE(Shows(alarm)) << "disabled: the event is not heard";
 
