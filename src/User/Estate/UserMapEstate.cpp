@@ -9,7 +9,9 @@
 #include "User/Estate/UserMapEstateFactory.h"
 #include "User/Estate/UserMapEstateRegionComponent.h"
 #include "User/Estate/UserMapEstateRegionsComponent.h"
+#include "User/Estate/UserMapInteractiveStatesComponent.h"
 #include "User/Estate/UserMapLevelComponent.h"
+#include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Estate/UserMapViewedComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapRegexComponent.h"
 #include "User/Map/MapAssetsPreload.h"
@@ -58,7 +60,9 @@ void UserMapEstate::CreateComponents()
         AddMapComponent<UserMapEstateEventsComponent>();
     }
     AddMapComponent<UserMapQuestComponent>();
+    AddMapComponent<UserMapInteractiveStatesComponent>();
     AddMapComponent<UserMapLevelComponent>();
+    AddMapComponent<UserMapLevelsComponent>();
     AddMapComponent<UserMapEstateRegionsComponent>();
     AddMapComponent<UserMapRegexComponent>();
 }

@@ -14,6 +14,7 @@
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "User/Estate/EstateQueries.h"
+#include "User/Estate/UserMapEstateBubbleComponent.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/GameChecks.h"
 #include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
@@ -163,6 +164,16 @@ ItemCount UserMapLevelsComponent::GetSpeedUpMoney(const UserMapObject& bubble, c
         / static_cast<float>(level.BuildTime);
     price.Count = static_cast<int>(std::ceil(share));
     return price;
+}
+
+std::optional<ItemCount> UserMapLevelsComponent::GetSpeedUpMoney(UserMapEstateBubbleComponent& bubble)
+{
+    const UserMapObjectEstate* owner = bubble.UserMapObject();
+    const std::shared_ptr<EntityEstateLevel> level = bubble.GetEstateLevel();
+    if (owner == nullptr || level == nullptr) {
+        return std::nullopt;
+    }
+    return GetSpeedUpMoney(*owner, *level);
 }
 
 bool UserMapLevelsComponent::SpeedUp(const UserMapObject& bubble, const EntityEstateLevel& level)

@@ -5,6 +5,7 @@
 // items or an advert, ends the timer.
 
 #include "Network/Sockets/AliveGuard.h"
+#include "User/Estate/IUserMapLevelsComponent.h"
 #include "Static/Items/ItemCount.h"
 #include "User/Map/Components/UserMapAbstractComponent.h"
 
@@ -19,7 +20,7 @@ class AbstractAction;
 class EntityEstateLevel;
 class UserMapObject;
 
-class UserMapLevelsComponent : public UserMapAbstractComponent {
+class UserMapLevelsComponent : public UserMapAbstractComponent, public IUserMapLevelsComponent {
 public:
     using Levels = std::vector<std::int32_t>;
 
@@ -37,7 +38,7 @@ public:
 
     void Update(const ServerUserMap* serverData) override;
 
-    Levels GetBoughtLevels(std::int32_t id) const;
+    Levels GetBoughtLevels(std::int32_t id) const override;
     Levels GetUnlockedLevels(std::int32_t id) const;
     bool IsBoughtLevel(std::int32_t id, std::int32_t level) const;
     bool IsUnlockedLevel(std::int32_t id, std::int32_t level) const;
@@ -45,15 +46,17 @@ public:
     // Stores a progress at the entity's minimum level for an object that has none.
     std::int32_t GetObjectRealLevel(const UserMapObject& userMapObject);
     // The level to show: the timer's while one is stored.
-    std::int32_t GetObjectLevel(const UserMapObject& userMapObject);
-    bool HasTimer(std::int32_t id) const;
+    std::int32_t GetObjectLevel(const UserMapObject& userMapObject) override;
+    bool HasTimer(std::int32_t id) const override;
     // −1 without a timer, else the seconds left, never below 0.
-    std::int64_t GetTimeLeft(std::int32_t id) const;
+    std::int64_t GetTimeLeft(std::int32_t id) const override;
     // An end time of 0 removes the timer.
     void SetTimer(std::int32_t objectId, std::int64_t endTime, std::int32_t levelId);
 
     // The bubble's object and its current estate level stand for the bubble.
     ItemCount GetSpeedUpMoney(const UserMapObject& bubble, const EntityEstateLevel& level) const;
+    // None while the bubble has no object or level.
+    std::optional<ItemCount> GetSpeedUpMoney(UserMapEstateBubbleComponent& bubble) override;
     // False when the player lacks the price in this map's area.
     bool SpeedUp(const UserMapObject& bubble, const EntityEstateLevel& level);
     bool HasAdvertForSpeedUp() const;
@@ -67,7 +70,7 @@ public:
     // Unlocked lists of these two are kept under the estate entity's id.
     void UnlockLevel(std::int32_t entityId, std::int32_t levelId);
     std::vector<std::shared_ptr<EntityEstateLevel>> GetAvailableEstateLevels(
-        std::int32_t entityId, std::int32_t levelId) const;
+        std::int32_t entityId, std::int32_t levelId) const override;
 
     // −1: no advert speeds a build up.
     std::int32_t AdvertPoint = 0;

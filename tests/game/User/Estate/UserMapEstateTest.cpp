@@ -52,7 +52,8 @@ TEST_F(UserMapEstateTest, BothEstateKindsAreEstateMapsAndOnlyThePlayersHasViewed
     EXPECT_NE(dynamic_cast<UserMapEstate*>(UserMap::Of("me", Game::Static->Areas->Get(ESTATE_AREA)).get()), nullptr);
 
     const std::vector<std::string> everyone = {
-        "UserMapQuestComponent", "UserMapLevelComponent", "UserMapEstateRegionsComponent", "UserMapRegexComponent"};
+        "UserMapQuestComponent", "UserMapInteractiveStatesComponent", "UserMapLevelComponent",
+        "UserMapLevelsComponent", "UserMapEstateRegionsComponent", "UserMapRegexComponent"};
     std::vector<std::string> mine = {"UserMapViewedComponent", "UserMapEstateEventsComponent"};
     mine.insert(mine.end(), everyone.begin(), everyone.end());
     EXPECT_EQ(MapComponentNames(Estate()), mine);
