@@ -20,6 +20,7 @@
 #include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Map/UserMapObjectEstate.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
