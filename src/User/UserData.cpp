@@ -28,6 +28,7 @@
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/BankPacks/UserBankPacks.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -40,8 +41,11 @@
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Gifts/UserGifts.h"
+#include "User/GrillBar/UserGrillBar.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
+#include "User/Market/UserMarket.h"
+#include "User/Market/UserTeletype.h"
 #include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -181,6 +185,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     DynamicStatic = std::make_shared<::DynamicStatic>();
     UserStories = std::make_shared<::UserStories>();
     EntitiesStars = std::make_shared<UserEntitiesStars>();
+    GrillBar = std::make_shared<UserGrillBar>();
     if (_isCurrentModel) {
         InitCurrentOnly(poller);
     }
@@ -199,7 +204,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Store = std::make_shared<UserMapStore>();
     Ads = std::make_shared<UserAds>();
     Buffs = std::make_shared<UserBuffs>();
+    Market = std::make_shared<UserMarket>(*this);
     Delivery = std::make_shared<UserDelivery>(*this);
+    Teletype = std::make_shared<UserTeletype>();
     DropBox = std::make_shared<UserDropBox>();
     Friends = std::make_shared<UserFriends>();
     Settings = std::make_shared<UserSettings>();
@@ -228,6 +235,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
     ActionsByRules = std::make_shared<UserActionsByRules>();
     Academy = std::make_shared<UserAcademy>(Game::Static != nullptr ? Game::Static->AcademyTreeData : nullptr);
+    BankPacks = std::make_shared<UserBankPacks>();
 }
 
 void UserData::Listen()
@@ -264,6 +272,7 @@ void UserData::Update(const ServerUser& record)
     ApplyIdentity(info);
     UserRecordSections::Apply(*this, record);
     ApplyLaterSwitches(info);
+    UserRecordSections::ApplyMarket(*this, record);
     UserRecordSections::ApplyChannels(*this, record);
     if (IsCurrent()) {
         ApplyCurrentOnly(record);

@@ -33,6 +33,7 @@ class UserActionsByRules;
 class UserAds;
 class UserAnimalCollector;
 class UserBank;
+class UserBankPacks;
 class UserBees;
 class UserBuffs;
 class UserCarOrders;
@@ -46,11 +47,13 @@ class EventSchedules;
 class UserFriends;
 class UserGifts;
 class UserGlobalRacing;
+class UserGrillBar;
 class UserHedgehogs;
 class UserItems;
 class UserLottery;
 class UserMapAlarms;
 class UserMaps;
+class UserMarket;
 class UserMobileCode;
 class UserNewspaper;
 class UserNotifications;
@@ -73,6 +76,7 @@ class UserOffers;
 class UserPersOrders;
 class UserQuestsAbstract;
 class UserStoryEnergy;
+class UserTeletype;
 class UserTrainOrders;
 class UserWishes;
 class UserWishDecors;
@@ -226,6 +230,14 @@ public:
     std::shared_ptr<UserActionsByRules> ActionsByRules;
     // The current player only: the researched academy levels ("academy").
     std::shared_ptr<UserAcademy> Academy;
+    // The current player's stall from Init; another player's from its first "rsshop" part.
+    std::shared_ptr<UserMarket> Market;
+    // The current player only: the other players' goods on the teletype ("tt").
+    std::shared_ptr<UserTeletype> Teletype;
+    // Every player: the grill bar's order slots ("grillbar").
+    std::shared_ptr<UserGrillBar> GrillBar;
+    // The current player only: the bank's packs ("bank_packs").
+    std::shared_ptr<UserBankPacks> BankPacks;
 
     // --- Identity and profile
 

@@ -1,8 +1,8 @@
 #pragma once
-// What the service buildings ask of the features whose models are not built
-// yet (achievements, the market, the teletype, the zoo, the expedition), and
-// the owner and level tests they share. The stand-in knows of nothing to
-// collect and no goods for sale; each feature (or a test) replaces it.
+// What the service buildings ask of the features (the market and the teletype
+// answer from their models; achievements, the zoo and the expedition are not
+// built yet), and the owner and level tests they share. For the features not
+// built the stand-in knows of nothing to collect; each feature (or a test) replaces it.
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -41,14 +41,15 @@ public:
     // The current player has an achievement prize to collect.
     virtual bool CanGetPrize() const { return false; }
     // The current player's market has takings to collect.
-    virtual bool CanGetRevard() const { return false; }
+    virtual bool CanGetRevard() const;
     // Whether the market of the player `uid` has goods for sale; none while that market's model is missing.
-    virtual std::optional<bool> HasItemsForSale(const std::string& /*uid*/) const { return std::nullopt; }
+    virtual std::optional<bool> HasItemsForSale(const std::string& uid) const;
     // The uids of the current player's market friends.
     virtual std::vector<std::string> AllForMarket() const { return {}; }
-    // Seconds before the news feed may be refreshed.
-    virtual std::int64_t RefreshTimeLeft() const { return 0; }
-    virtual engine::Promise<void> Refresh() { return engine::Promise<void>::Resolved(); }
+    // Seconds before the teletype may be refreshed for free.
+    virtual std::int64_t RefreshTimeLeft() const;
+    // The teletype's free refresh; resolved at once without a teletype.
+    virtual engine::Promise<void> Refresh();
     // The zoo needs the player's attention at this building.
     virtual bool IsNeedZooAlarm(const UserMapObject& /*building*/) const { return false; }
     // The expedition has a reward for a raised animal.
