@@ -83,6 +83,9 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
+    , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
+    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
+    , _grillBarRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -151,6 +154,20 @@ ApiCommands::ApiCommands(
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
+        {"rsshopinfo", {true, RecordHandler(_marketRules, &MarketRules::Info)}},
+        {"rsshopaddit", {true, RecordHandler(_marketRules, &MarketRules::Sell)}},
+        {"rsshopaddslot", {true, RecordHandler(_marketRules, &MarketRules::AddSlot)}},
+        {"rsshopadbuy", {true, RecordHandler(_marketRules, &MarketRules::BuyPromotion)}},
+        {"rsshopadadd", {true, RecordHandler(_marketRules, &MarketRules::Promote)}},
+        {"rsshopclnslot", {true, RecordHandler(_marketRules, &MarketRules::ClearSlot)}},
+        {"rsshoprwrd", {true, RecordHandler(_marketRules, &MarketRules::TakeReward)}},
+        {"rsshopbuy", {true, [this](CommandCall& call) {
+                           return RecordCommand(call, [this](Json& record, const Json& request) { return _marketRules.Buy(record, request); });
+                       }}},
+        {"teletypeup", {true, RecordHandler(_teletypeRules, &TeletypeRules::Refresh)}},
+        {"grillbar_order_end", {true, RecordHandler(_grillBarRules, &GrillBarRules::CompleteOrder)}},
+        {"grillbar_order_speedup", {true, RecordHandler(_grillBarRules, &GrillBarRules::SpeedUp)}},
+        {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
