@@ -178,10 +178,16 @@ engine::Promise<void> UserMarket::BuyItems(const UserMarketSlot& slot)
     }
     _buying = true;
     engine::Promise<void> done;
+    // The stall of a player left behind may be gone by the time the answer comes.
+    auto endPurchase = [this, alive = _alive.Token()] {
+        if (!alive.expired()) {
+            _buying = false;
+        }
+    };
     queries->RequestPromise(std::make_shared<MarketBuyItemsOperation>(User->Uid(), slot.Id), true)
         .Done(
-            [this, alive = _alive.Token(), done](const std::shared_ptr<BaseApiResponse>& answer) mutable {
-                EndPurchase(alive);
+            [endPurchase, done](const std::shared_ptr<BaseApiResponse>& answer) mutable {
+                endPurchase();
                 if (const std::optional<int> error = PurchaseError(answer.get())) {
                     ShowPurchaseError(*error);
                     done.Reject(std::make_exception_ptr(std::runtime_error("[Market] purchase refused: " + std::to_string(*error))));
@@ -192,8 +198,8 @@ engine::Promise<void> UserMarket::BuyItems(const UserMarketSlot& slot)
                 }
                 done.Resolve();
             },
-            [this, alive = _alive.Token(), done](const std::exception_ptr& failure) mutable {
-                EndPurchase(alive);
+            [endPurchase, done](const std::exception_ptr& failure) mutable {
+                endPurchase();
                 done.Reject(failure);
             });
     if (SoundManager* sound = Game::Sound.Get()) {
@@ -215,14 +221,6 @@ std::shared_ptr<UserMarketSlot> UserMarket::GetSlotById(int id) const
 {
     const auto found = std::find_if(Slots.begin(), Slots.end(), [id](const auto& slot) { return slot->Id == id; });
     return found != Slots.end() ? *found : nullptr;
-}
-
-void UserMarket::EndPurchase(const std::weak_ptr<const bool>& alive)
-{
-    // The stall of a player left behind may be gone by the time the answer comes.
-    if (!alive.expired()) {
-        _buying = false;
-    }
 }
 
 void UserMarket::AddEmptySlot()

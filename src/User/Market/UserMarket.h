@@ -65,7 +65,6 @@ public:
 
 private:
     void AddEmptySlot();
-    void EndPurchase(const std::weak_ptr<const bool>& alive);
 
     bool _buying = false;
     AliveGuard _alive;
