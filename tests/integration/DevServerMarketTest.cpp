@@ -159,7 +159,7 @@ TEST_F(DevServerMarketTest, BankPacksAreTakenByHowTheyAreSold)
     EXPECT_EQ(Held(answer, 2), 20);
     EXPECT_EQ(Held(answer, 1), 2000);
     EXPECT_EQ(answer["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 500}])"));
-    EXPECT_EQ(answer["drop"][0]["show"], 1) << "the counts come with the items";
+    EXPECT_EQ(answer["drop"][0]["show"], true) << "the counts come with the items";
 
     answer = Command("bankpack", {{"id", 2}});
     EXPECT_EQ(Held(answer, 1), 2050);

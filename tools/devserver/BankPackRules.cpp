@@ -58,7 +58,7 @@ Json BankPackRules::Take(Json& record, const Json& request) const
     }
     Json answer = RecordLookups::ChangedSections(record, {"items", "bank_packs"});
     // Shown only: the counts come with "items".
-    answer["drop"] = Json::array({Json{{"action", "bankpack"}, {"drop", items}, {"show", 1}}});
+    answer["drop"] = Json::array({Json{{"action", "bankpack"}, {"drop", items}, {"show", true}}});
     return answer;
 }
 
