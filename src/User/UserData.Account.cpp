@@ -16,6 +16,7 @@
 #include "User/ServerDataUpdater.h"
 #include "User/Sockets/UserChannels.h"
 #include "User/Sockets/UserSockets.h"
+#include "User/Market/UserMarket.h"
 #include "User/UserRegisterData.h"
 
 #include "engine/io/Settings.h"
@@ -267,7 +268,12 @@ void UserData::UnloadMarket()
 {
     UserSockets* sockets = CurrentSockets();
     const ServerChannel* channel = MarketChannelOf(*this);
-    if (!IsCurrent() && sockets != nullptr && channel != nullptr) {
+    if (IsCurrent()) {
+        return;
+    }
+    if (sockets != nullptr && channel != nullptr) {
         sockets->Unsubscribe(*channel);
     }
+    // The next visit asks for the stall again and rebuilds it.
+    Market.reset();
 }

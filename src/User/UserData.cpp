@@ -29,6 +29,7 @@
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/Achievements/UserAchievements.h"
+#include "User/BankPacks/UserBankPacks.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -43,8 +44,11 @@
 #include "User/Expedition/UserExpedition.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Gifts/UserGifts.h"
+#include "User/GrillBar/UserGrillBar.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMaps.h"
+#include "User/Market/UserMarket.h"
+#include "User/Market/UserTeletype.h"
 #include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -187,6 +191,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     UserStories = std::make_shared<::UserStories>();
     EntitiesStars = std::make_shared<UserEntitiesStars>();
     Expedition = std::make_shared<UserExpedition>();
+    GrillBar = std::make_shared<UserGrillBar>();
     if (_isCurrentModel) {
         InitCurrentOnly(poller);
     }
@@ -205,7 +210,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Store = std::make_shared<UserMapStore>();
     Ads = std::make_shared<UserAds>();
     Buffs = std::make_shared<UserBuffs>();
+    Market = std::make_shared<UserMarket>(*this);
     Delivery = std::make_shared<UserDelivery>(*this);
+    Teletype = std::make_shared<UserTeletype>();
     DropBox = std::make_shared<UserDropBox>();
     Friends = std::make_shared<UserFriends>();
     Settings = std::make_shared<UserSettings>();
@@ -236,6 +243,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Academy = std::make_shared<UserAcademy>(Game::Static != nullptr ? Game::Static->AcademyTreeData : nullptr);
     UserMuseum = std::make_shared<::UserMuseum>();
     Cheat = std::make_shared<UserCheat>();
+    BankPacks = std::make_shared<UserBankPacks>();
 }
 
 void UserData::Listen()
@@ -272,6 +280,7 @@ void UserData::Update(const ServerUser& record)
     ApplyIdentity(info);
     UserRecordSections::Apply(*this, record);
     ApplyLaterSwitches(info);
+    UserRecordSections::ApplyMarket(*this, record);
     UserRecordSections::ApplyChannels(*this, record);
     if (IsCurrent()) {
         ApplyCurrentOnly(record);

@@ -34,6 +34,7 @@ class UserActionsByRules;
 class UserAds;
 class UserAnimalCollector;
 class UserBank;
+class UserBankPacks;
 class UserBees;
 class UserBuffs;
 class UserCarOrders;
@@ -49,11 +50,13 @@ class EventSchedules;
 class UserFriends;
 class UserGifts;
 class UserGlobalRacing;
+class UserGrillBar;
 class UserHedgehogs;
 class UserItems;
 class UserLottery;
 class UserMapAlarms;
 class UserMaps;
+class UserMarket;
 class UserMobileCode;
 class UserMuseum;
 class UserNewspaper;
@@ -77,6 +80,7 @@ class UserOffers;
 class UserPersOrders;
 class UserQuestsAbstract;
 class UserStoryEnergy;
+class UserTeletype;
 class UserTrainOrders;
 class UserWishes;
 class UserWishDecors;
@@ -238,6 +242,14 @@ public:
     std::shared_ptr<::UserMuseum> UserMuseum;
     // The current player only: the items a test account may add to itself ("cheat_items").
     std::shared_ptr<UserCheat> Cheat;
+    // The current player's stall from Init; another player's from its first "rsshop" part.
+    std::shared_ptr<UserMarket> Market;
+    // The current player only: the other players' goods on the teletype ("tt").
+    std::shared_ptr<UserTeletype> Teletype;
+    // Every player: the grill bar's order slots ("grillbar").
+    std::shared_ptr<UserGrillBar> GrillBar;
+    // The current player only: the bank's packs ("bank_packs").
+    std::shared_ptr<UserBankPacks> BankPacks;
 
     // --- Identity and profile
 

@@ -10,6 +10,7 @@
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
+#include "User/BankPacks/UserBankPacks.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Delivery/UserDelivery.h"
 #include "User/DropBox/UserDropBox.h"
@@ -19,7 +20,10 @@
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/DynamicStatic.h"
+#include "User/GrillBar/UserGrillBar.h"
 #include "User/Estate/UserEstate.h"
+#include "User/Market/UserMarket.h"
+#include "User/Market/UserTeletype.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Offers/UserOffers.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -307,5 +311,37 @@ void UserRecordSections::ApplyCheat(UserData& user, const ServerUser& record)
 {
     if (user.Cheat != nullptr) {
         user.Cheat->Update(record.CheatItems ? &*record.CheatItems : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyMarket(UserData& user, const ServerUser& record)
+{
+    if (!record.Market) {
+        return;
+    }
+    if (user.Market == nullptr) {
+        user.Market = std::make_shared<UserMarket>(user);
+    }
+    user.Market->Update(&*record.Market);
+}
+
+void UserRecordSections::ApplyTeletype(UserData& user, const ServerUser& record)
+{
+    if (user.Teletype != nullptr) {
+        user.Teletype->Update(record.Teletype ? &*record.Teletype : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyBankPacks(UserData& user, const ServerUser& record)
+{
+    if (user.BankPacks != nullptr) {
+        user.BankPacks->Update(record.BankPacks ? &*record.BankPacks : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyGrillBar(UserData& user, const ServerUser& record)
+{
+    if (user.GrillBar != nullptr) {
+        user.GrillBar->Update(record.GrillBar ? &*record.GrillBar : nullptr);
     }
 }

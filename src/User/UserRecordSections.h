@@ -16,6 +16,9 @@ public:
     // "channels", which comes after the info block's switches: the push channels,
     // whose model the section makes when missing; the current player subscribes them all.
     static void ApplyChannels(UserData& user, const ServerUser& record);
+    // "rsshop", which comes after the info block's switches too: the stall, whose
+    // model the section makes for a player that has none.
+    static void ApplyMarket(UserData& user, const ServerUser& record);
 
 private:
     using Section = void (*)(UserData&, const ServerUser&);
@@ -86,8 +89,14 @@ private:
     static void ApplyCarOrders(UserData& user, const ServerUser& record);
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
+    // "tt": the teletype's goods.
+    static void ApplyTeletype(UserData& user, const ServerUser& record);
+    // "bank_packs": the bank's packs.
+    static void ApplyBankPacks(UserData& user, const ServerUser& record);
+    // "grillbar": the grill bar's order slots.
+    static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 31> Order{
+    static constexpr std::array<Section, 34> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -101,6 +110,7 @@ private:
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyMuseum,
+        &UserRecordSections::ApplyBankPacks,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyDynamicStatic,
@@ -108,6 +118,7 @@ private:
         &UserRecordSections::ApplyWishDecors,
         &UserRecordSections::ApplySawmillItems,
         &UserRecordSections::ApplyMobileCode,
+        &UserRecordSections::ApplyGrillBar,
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
@@ -117,6 +128,7 @@ private:
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,
         &UserRecordSections::ApplyTrainOrders,
+        &UserRecordSections::ApplyTeletype,
         &UserRecordSections::ApplyStarsAndDropBox,
         &UserRecordSections::ApplyCheat,
     };

@@ -94,6 +94,9 @@ ApiCommands::ApiCommands(
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
           SecondsNow)
+    , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
+    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
+    , _grillBarRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -178,6 +181,20 @@ ApiCommands::ApiCommands(
         {"estate2_view_obj", {true, RecordHandler(_estateRules, &EstateRules::ViewObject2)}},
         {"estate_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions)}},
         {"estate2_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions2)}},
+        {"rsshopinfo", {true, RecordHandler(_marketRules, &MarketRules::Info)}},
+        {"rsshopaddit", {true, RecordHandler(_marketRules, &MarketRules::Sell)}},
+        {"rsshopaddslot", {true, RecordHandler(_marketRules, &MarketRules::AddSlot)}},
+        {"rsshopadbuy", {true, RecordHandler(_marketRules, &MarketRules::BuyPromotion)}},
+        {"rsshopadadd", {true, RecordHandler(_marketRules, &MarketRules::Promote)}},
+        {"rsshopclnslot", {true, RecordHandler(_marketRules, &MarketRules::ClearSlot)}},
+        {"rsshoprwrd", {true, RecordHandler(_marketRules, &MarketRules::TakeReward)}},
+        {"rsshopbuy", {true, [this](CommandCall& call) {
+                           return RecordCommand(call, [this](Json& record, const Json& request) { return _marketRules.Buy(record, request); });
+                       }}},
+        {"teletypeup", {true, RecordHandler(_teletypeRules, &TeletypeRules::Refresh)}},
+        {"grillbar_order_end", {true, RecordHandler(_grillBarRules, &GrillBarRules::CompleteOrder)}},
+        {"grillbar_order_speedup", {true, RecordHandler(_grillBarRules, &GrillBarRules::SpeedUp)}},
+        {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -5,6 +5,7 @@
 #include "tools/devserver/AcademyRules.h"
 #include "tools/devserver/AchievementRules.h"
 #include "tools/devserver/BalloonRules.h"
+#include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
@@ -15,14 +16,17 @@
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FarmerPassRules.h"
+#include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/MuseumRules.h"
+#include "tools/devserver/MarketRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
+#include "tools/devserver/TeletypeRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/TrainOrderRules.h"
@@ -110,6 +114,10 @@ private:
     MuseumRules _museumRules;
     ExpeditionRules _expeditionRules;
     EstateRules _estateRules;
+    MarketRules _marketRules;
+    TeletypeRules _teletypeRules;
+    GrillBarRules _grillBarRules;
+    BankPackRules _bankPackRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

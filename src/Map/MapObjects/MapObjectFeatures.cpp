@@ -12,6 +12,8 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/AllUsers.h"
+#include "User/Market/UserMarket.h"
+#include "User/Market/UserTeletype.h"
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
@@ -56,6 +58,33 @@ int MapObjectFeatures::NeedLevel(int Settings::*setting)
 {
     const Settings* settings = Game::Settings();
     return settings != nullptr ? settings->*setting : 0;
+}
+
+bool MapObjectFeatures::CanGetRevard() const
+{
+    return Game::User != nullptr && Game::User->Market != nullptr && Game::User->Market->CanGetRevard();
+}
+
+std::optional<bool> MapObjectFeatures::HasItemsForSale(const std::string& uid) const
+{
+    const UserData* owner = PlayerOfUid(uid);
+    if (owner == nullptr || owner->Market == nullptr) {
+        return std::nullopt;
+    }
+    return owner->Market->HasItemsForSale();
+}
+
+std::int64_t MapObjectFeatures::RefreshTimeLeft() const
+{
+    return Game::User != nullptr && Game::User->Teletype != nullptr ? Game::User->Teletype->RefreshTimeLeft() : 0;
+}
+
+engine::Promise<void> MapObjectFeatures::Refresh()
+{
+    if (Game::User == nullptr || Game::User->Teletype == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    return Game::User->Teletype->Refresh(nullptr);
 }
 
 bool MapObjectFeatures::CanGetPrize() const

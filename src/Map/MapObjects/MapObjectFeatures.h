@@ -1,9 +1,8 @@
 #pragma once
-// What the service buildings ask of the features: the achievements, the zoo
-// and the expedition answer from the current player's models; those whose
-// models are not built yet (the market, the teletype) know of nothing to
-// collect and no goods for sale. Tests replace the instance. Also the owner
-// and level tests the buildings share.
+// What the service buildings ask of the features: the achievements, the zoo,
+// the expedition, the market and the teletype answer from the current player's
+// models. Tests replace the instance. Also the owner and level tests the
+// buildings share.
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -42,14 +41,15 @@ public:
     // The current player has an achievement prize to collect.
     virtual bool CanGetPrize() const;
     // The current player's market has takings to collect.
-    virtual bool CanGetRevard() const { return false; }
+    virtual bool CanGetRevard() const;
     // Whether the market of the player `uid` has goods for sale; none while that market's model is missing.
-    virtual std::optional<bool> HasItemsForSale(const std::string& /*uid*/) const { return std::nullopt; }
+    virtual std::optional<bool> HasItemsForSale(const std::string& uid) const;
     // The uids of the current player's market friends.
     virtual std::vector<std::string> AllForMarket() const { return {}; }
-    // Seconds before the news feed may be refreshed.
-    virtual std::int64_t RefreshTimeLeft() const { return 0; }
-    virtual engine::Promise<void> Refresh() { return engine::Promise<void>::Resolved(); }
+    // Seconds before the teletype may be refreshed for free.
+    virtual std::int64_t RefreshTimeLeft() const;
+    // The teletype's free refresh; resolved at once without a teletype.
+    virtual engine::Promise<void> Refresh();
     // The zoo needs the player's attention at this building.
     virtual bool IsNeedZooAlarm(const UserMapObject& building) const;
     // The expedition has a reward for a raised animal.

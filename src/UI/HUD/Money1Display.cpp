@@ -1,6 +1,7 @@
 #include "UI/HUD/Money1Display.h"
 
 #include "Game.h"
+#include "Network/Logs/ServerLogs.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "Static/Items/Items.h"
@@ -8,6 +9,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/BankPacks/UserBankPacks.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -16,6 +18,15 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+
+namespace {
+
+const UserBankPacks* CounterBankPacks()
+{
+    return Game::User != nullptr ? Game::User->BankPacks.get() : nullptr;
+}
+
+} // namespace
 
 std::string Money1Display::FormatValue(int value)
 {
@@ -59,7 +70,50 @@ void Money1Display::Init()
     if (_money != nullptr) {
         _countDisposable = _money->Subscribe([this](int value) { OnValue(value); });
     }
+    CheckAd();
     AddListeners();
+    OnUserBankPacksUpdated();
+}
+
+bool Money1Display::NeedShowNormalAlarm() const
+{
+    const UserBankPacks* packs = CounterBankPacks();
+    return packs != nullptr && packs->NeedAlarm(false);
+}
+
+bool Money1Display::NeedShowAdAlarm() const
+{
+    const UserBankPacks* packs = CounterBankPacks();
+    return packs != nullptr && packs->NeedAdAlarm(false);
+}
+
+void Money1Display::CheckAlarm()
+{
+    if (engine::GameObject* badge = iconAlarm.Get()) {
+        badge->SetActive(NeedShowNormalAlarm());
+    }
+}
+
+void Money1Display::CheckAd()
+{
+    engine::GameObject* badge = adIcon.Get();
+    if (badge == nullptr) {
+        return;
+    }
+    const bool advert = NeedShowAdAlarm();
+    badge->SetActive(advert);
+    if (advert != _wasAdvert) {
+        _wasAdvert = advert;
+        if (advert) {
+            ServerLogs::OnAdvertBubbleSeen(std::string(AdPoint()), std::nullopt);
+        }
+    }
+}
+
+void Money1Display::OnUserBankPacksUpdated()
+{
+    CheckAlarm();
+    CheckAd();
 }
 
 void Money1Display::OnValue(int value)
@@ -97,6 +151,9 @@ void Money1Display::AddListeners()
         _dropStart = items.OnDropStartEvent.Subscribe([this](const ItemCount& itemCount) { OnDropStart(itemCount); });
         _dropFinish = items.OnDropFinishEvent.Subscribe([this](const ItemCount& itemCount) { OnDropFinish(itemCount); });
     }
+    if (Game::User != nullptr && Game::User->BankPacks != nullptr) {
+        _bankPacksUpdated = Game::User->BankPacks->OnUserBankPacksUpdatedEvent.Subscribe([this] { OnUserBankPacksUpdated(); });
+    }
     _raycastDisposable.Dispose();
     if (WindowsController* windows = Game::Windows()) {
         _raycastDisposable = windows->CurrentScreen.Subscribe(
@@ -108,6 +165,7 @@ void Money1Display::RemoveListeners()
 {
     _dropStart.Dispose();
     _dropFinish.Dispose();
+    _bankPacksUpdated.Dispose();
     _raycastDisposable.Dispose();
 }
 

@@ -2,7 +2,8 @@
 // The coin counter, and the base of the currency counters: it shows the
 // player's live count of its item as "##,0", lifts itself onto the HUD's top
 // layer while items of its kind fly to it (so they land above the rest of the
-// HUD) and locks its buttons while lifted or while a tutorial asks.
+// HUD) and locks its buttons while lifted or while a tutorial asks. Its badges
+// tell of a free pack and of an advert pack ready in its bank.
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Reactive.h"
@@ -43,12 +44,19 @@ public:
     virtual std::shared_ptr<Count> ReactiveMoney() const;
     // The super-offer purchase window of this currency: the counter is transparent under it.
     virtual std::string_view SuperOfferWindow() const { return "BuySuperMoney1Window"; }
+    // The coin bank has a free pack, or an advert pack whose advert can be watched.
+    virtual bool NeedShowNormalAlarm() const;
+    virtual bool NeedShowAdAlarm() const;
+    // The place the log of a seen advert badge names.
+    virtual std::string_view AdPoint() const { return "bank:money1"; }
 
     void SetValue(int value);
     void MoveToTop();
     void MoveToBottom();
     void LockButtonsByTutor(bool value);
     void UpdateButtonRaycast();
+    void CheckAlarm();
+    void CheckAd();
 
     int LastValue() const { return lastValue; }
     bool ButtonsEnabled() const { return !_lockedButtonByTutor && !_lockedButtonByTop; }
@@ -69,17 +77,20 @@ protected:
     virtual void AddListeners();
     virtual void RemoveListeners();
     virtual void OnWindowChanged(const AbstractWindow* window);
+    virtual void OnUserBankPacksUpdated();
 
     int lastValue = -1;
 
 private:
     bool _lockedButtonByTutor = false;
     bool _lockedButtonByTop = false;
+    bool _wasAdvert = false;
     engine::Handle<engine::GameObject> _contentParent;
     int _contentIndex = 0;
     std::shared_ptr<Count> _money;
     engine::Disposable _countDisposable;
     engine::Disposable _dropStart;
     engine::Disposable _dropFinish;
+    engine::Disposable _bankPacksUpdated;
     engine::Disposable _raycastDisposable;
 };

@@ -7,4 +7,8 @@ class Money2Display : public Money1Display {
 public:
     std::shared_ptr<Item> MainItem() const override;
     std::string_view SuperOfferWindow() const override { return "BuySuperMoney2Window"; }
+    // The crystal bank's packs.
+    bool NeedShowNormalAlarm() const override;
+    bool NeedShowAdAlarm() const override;
+    std::string_view AdPoint() const override { return "bank:money2"; }
 };

@@ -33,6 +33,7 @@ public:
     bool IsTreeAdvPossible() const { return IsRewardAvailable(AD_REWARD_TREE, false); }
     bool IsTrainAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN, false); }
     bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
+    bool IsBankPackAdvAvailable(int point) const { return IsRewardAvailable(point, false); }
     // Seconds until the tree's advert point is available again; 0 without the
     // point, which is logged when `throwError`.
     std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;

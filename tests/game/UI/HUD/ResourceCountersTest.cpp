@@ -1,6 +1,6 @@
 // The HUD's resource counters over a live inventory: the "##,0" coin format,
 // the lift to the top layer while items fly, the button locks, the experience
-// slider and the pop-in token and panda counters.
+// slider, the pop-in token and panda counters, and the badges of the bank packs.
 
 #include "game/UI/HUD/HudFixture.h"
 
@@ -9,7 +9,10 @@
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "User/BankPacks/UserBankPacks.h"
 #include "User/UserItems.h"
+
+#include "engine/json/Mapper.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -46,6 +49,31 @@ TEST_F(ResourceCountersTest, CoinAndCrystalCountersFollowTheInventory)
     SetCount(CRYSTALS, 1500);
     EXPECT_EQ(Label(crystals.textField), "1,500");
     EXPECT_EQ(Label(coins.textField), "1,234,567");
+}
+
+TEST_F(ResourceCountersTest, EachCurrencyBadgeShowsAFreePackOfItsOwnBank)
+{
+    Game::User->BankPacks = std::make_shared<UserBankPacks>();
+    auto& coins = MakeCounter<Money1Display>("money1");
+    auto& crystals = MakeCounter<Money2Display>("money2");
+    coins.iconAlarm = &engine::GameObject::Create("alarm", &coins.GetGameObject());
+    crystals.iconAlarm = &engine::GameObject::Create("alarm", &crystals.GetGameObject());
+    Frame();
+    EXPECT_FALSE(coins.iconAlarm->ActiveSelf()) << "no packs yet";
+
+    auto apply = [](const char* section) {
+        auto record = engine::json::FromText<UserBankPacks::Section>(section);
+        ASSERT_TRUE(record.has_value());
+        Game::User->BankPacks->Update(&*record);
+    };
+    apply(R"({"2": {"0": [{"id": 5, "type": "free"}]}})");
+    EXPECT_FALSE(coins.iconAlarm->ActiveSelf());
+    EXPECT_TRUE(crystals.iconAlarm->ActiveSelf());
+
+    apply(R"({"1": {"1": [{"id": 6, "type": "free"}]}, "2": {"0": [{"id": 5, "type": "pack_real"}]}})");
+    EXPECT_TRUE(coins.iconAlarm->ActiveSelf());
+    EXPECT_FALSE(crystals.iconAlarm->ActiveSelf());
+    Game::User->BankPacks.reset();
 }
 
 TEST_F(ResourceCountersTest, ADisabledCounterRemembersTheCountWithoutWritingIt)
