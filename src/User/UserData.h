@@ -31,6 +31,7 @@ class UserAcademy;
 class UserActions;
 class UserActionsByRules;
 class UserAds;
+class UserAirship;
 class UserAnimalCollector;
 class UserBank;
 class UserBees;
@@ -226,6 +227,8 @@ public:
     std::shared_ptr<UserActionsByRules> ActionsByRules;
     // The current player only: the researched academy levels ("academy").
     std::shared_ptr<UserAcademy> Academy;
+    // The current player only: the airship fair ("fair2", "fair2_times").
+    std::shared_ptr<UserAirship> Airship;
 
     // --- Identity and profile
 

@@ -3,6 +3,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Bank/UserBank.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/Airship/UserAirship.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -162,6 +163,14 @@ void UserRecordSections::ApplySkins(UserData& user, const ServerUser& record)
 {
     if (user.Skins != nullptr) {
         user.Skins->Update(record.Skins ? &*record.Skins : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyAirship(UserData& user, const ServerUser& record)
+{
+    if (user.Airship != nullptr) {
+        user.Airship->Update(record.AirshipOffer ? &*record.AirshipOffer : nullptr,
+            record.AirshipTimes ? &*record.AirshipTimes : nullptr);
     }
 }
 

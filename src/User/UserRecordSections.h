@@ -71,6 +71,8 @@ private:
 
     // "skins": the timed skins.
     static void ApplySkins(UserData& user, const ServerUser& record);
+    // "fair2" and "fair2_times": the airship fair.
+    static void ApplyAirship(UserData& user, const ServerUser& record);
     // "wish_tree": the wish decors.
     static void ApplyWishDecors(UserData& user, const ServerUser& record);
 
@@ -79,7 +81,7 @@ private:
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 27> Order{
+    static constexpr std::array<Section, 28> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -93,6 +95,7 @@ private:
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplySkins,
+        &UserRecordSections::ApplyAirship,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,
         &UserRecordSections::ApplyWishDecors,

@@ -83,6 +83,7 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
+    , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -151,6 +152,12 @@ ApiCommands::ApiCommands(
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
+        {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
+        {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},
+        {"fair2speedup", {true, RecordHandler(_fairRules, &FairRules::SpeedUp)}},
+        {"fair2addcpct", {true, RecordHandler(_fairRules, &FairRules::AddCapacity)}},
+        {"fair2rwrd", {true, RecordHandler(_fairRules, &FairRules::TakePrize)}},
+        {"fair2clrstore", {true, RecordHandler(_fairRules, &FairRules::ClearStore)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

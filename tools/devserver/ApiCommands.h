@@ -11,6 +11,7 @@
 #include "tools/devserver/CollectorRules.h"
 #include "tools/devserver/EnergyContractRules.h"
 #include "tools/devserver/ExpansionRules.h"
+#include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
@@ -102,6 +103,7 @@ private:
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
+    FairRules _fairRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
