@@ -79,6 +79,7 @@ TEST_F(DevServerFairTest, EnteringTheRunningWindowAnswersTheJoinedRoomWithItsCha
     EXPECT_EQ(room["id"], "dev_fair_1");
     EXPECT_EQ(room["data"]["users"]["2"]["scr"], 45) << "the joined room is kept";
     EXPECT_EQ(room["orders"].size(), 2u);
+    EXPECT_EQ(room["ch"]["name"], "fair2:dev_fair_1") << "the room's push channel";
 
     ExpectRefusedWithoutChange({
         {"no such window", "fair2init", {{"tid", 9}}},
@@ -213,7 +214,10 @@ TEST_F(DevServerFairTest, TheNextCapacityIsBoughtForItsPriceWhenKNamesIt)
     EXPECT_EQ(room["nc"], 20);
     EXPECT_EQ(room["np"], Json::parse(R"({"id": 2, "cnt": 12})"));
     EXPECT_EQ(Changed(bought)["items"]["2"], 17);
-    EXPECT_TRUE(Command("fair2addcpct", {{"k", 8}}).contains("error")) << "12 crystals, 9 held";
+    const Json again = Command("fair2addcpct", {{"k", 8}});
+    ASSERT_FALSE(again.contains("error")) << again.dump();
+    EXPECT_EQ(Changed(again)["items"]["2"], 5);
+    EXPECT_TRUE(Command("fair2addcpct", {{"k", 12}}).contains("error")) << "16 crystals, 5 held";
 }
 
 class DevServerFairEndedTest : public DevServerFairTest {

@@ -94,6 +94,11 @@ std::optional<FairCall> RunningFair(Json& record, std::int64_t now, std::string&
     return call;
 }
 
+Json FairChannel(const std::string& roomId)
+{
+    return Json{{"name", "fair2:" + roomId}, {"db", "dev"}, {"pool", "main"}};
+}
+
 bool IsFairProduct(const Json& item)
 {
     const std::string type = TextField(item, "type");
@@ -110,7 +115,10 @@ FairRules::FairRules(Catalogue catalogue, Clock clock)
     , _clock(std::move(clock))
 {
     const Json* items = ObjectField(catalogue.Items, "items");
-    for (const auto& [key, item] : items != nullptr ? items->items() : Json::object().items()) {
+    if (items == nullptr) {
+        return;
+    }
+    for (const auto& [key, item] : items->items()) {
         const std::optional<std::int64_t> id = IntegerField(item, "id");
         if (id && IsFairProduct(item) && static_cast<std::int64_t>(_products.size()) < FairMaxOrders) {
             _products.push_back(*id);
@@ -152,7 +160,7 @@ Json FairRules::NewRoom(const Json& record, std::int64_t windowId, std::int64_t 
     const int capacity = Setting("capacity");
     return Json{{"id", roomId}, {"c", capacity}, {"nc", capacity + Setting("buy_cnt")},
         {"np", FairItem(_crystals, Setting("buy_money2"))}, {"tm", endTime},
-        {"ch", {{"name", "fair2:" + roomId}, {"db", "dev"}, {"pool", "main"}}},
+        {"ch", FairChannel(roomId)},
         {"data", {{"plrs", FairRoomSize}, {"users", {{"1", std::move(self)}, {"2", std::move(rival)}}}}},
         {"orders", std::move(orders)}};
 }
@@ -180,6 +188,8 @@ Json FairRules::Enter(Json& record, const Json& request) const
         Json* joined = FairRoomOf(record);
         if (joined == nullptr || TextField(*joined, "id") != roomId) {
             record["fair2"] = NewRoom(record, windowId, end);
+        } else if (!joined->contains("ch")) {
+            (*joined)["ch"] = FairChannel(roomId);
         }
         return Answer(record, record["fair2"]);
     }

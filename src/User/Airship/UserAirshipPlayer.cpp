@@ -18,11 +18,8 @@ void UserAirshipPlayer::Update(const ServerUserAirshipPlayer* record)
     if (record == nullptr) {
         return;
     }
-    if (User == nullptr && record->Info && Game::AllUsers != nullptr) {
-        std::shared_ptr<UserData> user = Game::AllUsers->CreateUser(*record->Info, false);
-        // The room's owner holds the room: holding the owner back would keep both alive for good.
-        const bool owner = Offer != nullptr && user.get() == &Offer->Owner();
-        User = owner ? std::shared_ptr<UserData>(std::shared_ptr<UserData>(), user.get()) : std::move(user);
+    if (User == nullptr && record->Info) {
+        User = MakeUser(*record->Info);
     }
     Score = record->Score.value_or(Score);
     if (record->GotPrize) {
@@ -41,6 +38,16 @@ void UserAirshipPlayer::Update(const ServerUserAirshipPlayer* record)
     if (EventController::Instance() != nullptr) {
         EventController::TriggerEvent(UserEvents::UserAirshipPlayersUpdated(this));
     }
+}
+
+std::shared_ptr<UserData> UserAirshipPlayer::MakeUser(const ServerUserInfo& info) const
+{
+    // The room's owner is the current player, who holds the room: a reference back that owned it would keep
+    // both alive for good, and re-applying this thin record to the player would only reset its switches.
+    if (Offer != nullptr && info.Uid == Offer->Owner().Uid()) {
+        return std::shared_ptr<UserData>(std::shared_ptr<UserData>(), &Offer->Owner());
+    }
+    return Game::AllUsers != nullptr ? Game::AllUsers->CreateUser(info, false) : nullptr;
 }
 
 int UserAirshipPlayer::Place()

@@ -11,6 +11,7 @@
 class UserAirshipOffer;
 class UserData;
 struct ServerUserAirshipPlayer;
+struct ServerUserInfo;
 
 class UserAirshipPlayer {
 public:
@@ -44,4 +45,7 @@ public:
     std::optional<ItemCount> ThresholdReward;
     int ThresholdMaxProgress = 0;
     int ThresholdCurProgress = 0;
+
+private:
+    std::shared_ptr<UserData> MakeUser(const ServerUserInfo& info) const;
 };

@@ -83,9 +83,12 @@ engine::json::Value AirshipFixture::SentCommand() const
     if (requests.empty()) {
         return engine::json::Value::object();
     }
-    const engine::json::Value batch = SentJson(requests.back());
-    EXPECT_EQ(batch["requests"].size(), 1u);
-    return batch["requests"][0];
+    const engine::json::Value body = SentJson(requests.back());
+    if (!body.contains("requests")) {
+        return body;
+    }
+    EXPECT_EQ(body["requests"].size(), 1u);
+    return body["requests"][0];
 }
 
 engine::json::Value AirshipFixture::OwnKeys(const engine::json::Value& command)

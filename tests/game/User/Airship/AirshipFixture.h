@@ -41,7 +41,7 @@ protected:
     // 1 (wheat: 3 points and 5 coins a unit) and 2 (eggs: 4 points, 2 coins and 1 experience).
     static void JoinRoom(int size = 10);
 
-    // The last batch the server received holds one game command: that command.
+    // The last game command the server received: sent alone, or the one of its batch.
     engine::json::Value SentCommand() const;
     // A command's keys without the common request fields.
     static engine::json::Value OwnKeys(const engine::json::Value& command);

@@ -42,8 +42,8 @@ TEST_F(UserAirshipCommandsTest, EnteringAWindowSendsItsIdAndAppliesTheRoomBefore
     ServerSchedule record;
     record.Id = 4;
     const UserPVPTime window(record);
-    _server.Push({200, R"({"responses": [{"users": {"u42": {"info": {"uid": "u42"},
-        "fair2": {"id": "r4", "c": 10, "data": {"plrs": 10, "users": {"1": {"info": {"uid": "u42"}}}}}}}}]})"});
+    _server.Push({200, R"({"users": {"u42": {"info": {"uid": "u42"}, )"
+                       R"("fair2": {"id": "r4", "data": {"plrs": 10, "users": {"1": {"info": {"uid": "u42"}}}}}}}})"});
     bool roomSeen = false;
 
     const engine::Promise<void> entered
@@ -177,7 +177,7 @@ TEST_F(UserAirshipCommandsTest, BuyingCapacityTakesTheNextOneAndSendsTheSlotsAbo
 
 TEST_F(UserAirshipCommandsTest, ThePrizeResolvesWithTheDropAndTheStoreClearSendsItsType)
 {
-    _server.Push({200, R"({"responses": [{"drop": [{"action": "fair2rwrd", "drop": [{"id": 2, "cnt": 10}]}]}]})"});
+    _server.Push({200, R"({"drop": [{"action": "fair2rwrd", "drop": [{"id": 2, "cnt": 10}]}]})"});
     bool called = false;
     const engine::Promise<std::vector<ItemCount>> prize = Airship().GetPrize([&called] { called = true; });
     Answered([&] { return !prize.IsPending(); });
