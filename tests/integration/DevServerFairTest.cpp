@@ -1,5 +1,5 @@
 // The development server's airship fair for the sample player: window 1 runs
-// until 2100 and the player has joined its room "dev_fair_1" (capacity 12, the
+// until 2033 and the player has joined its room "dev_fair_1" (capacity 12, the
 // next 16 for 8 crystals; order 1 wheat for 2 points and 4 coins a unit, order
 // 2 eggs for 4 points and 8 coins; a rival with 45 points). The catalogue's
 // flight takes 5400 s and its full speed-up costs 6 crystals; the player holds
@@ -67,7 +67,7 @@ protected:
         }
         const Json after = Record();
         EXPECT_EQ(after["items"], before["items"]);
-        EXPECT_EQ(after["fair2"], before["fair2"]);
+        EXPECT_EQ(after.value("fair2", Json()), before.value("fair2", Json()));
     }
 };
 
@@ -92,7 +92,7 @@ protected:
     void ChangePlayer(Json& player) override
     {
         player.erase("fair2");
-        player["fair2_times"].push_back(Json{{"id", 2}, {"stime", 4000000000}, {"etime", 4100000000}});
+        player["fair2_times"].push_back(Json{{"id", 2}, {"stime", 1900000000}, {"etime", 1950000000}});
         player["fair2_times"].push_back(Json{{"id", 3}, {"stime", 1000}, {"etime", 2000}});
     }
 };
@@ -112,7 +112,7 @@ TEST_F(DevServerFairEnterTest, AWindowThatRunsMakesANewRoomAndOthersAreRefused)
     EXPECT_EQ(room["c"], 12);
     EXPECT_EQ(room["nc"], 16);
     EXPECT_EQ(room["np"], Json::parse(R"({"id": 2, "cnt": 8})"));
-    EXPECT_EQ(room["tm"], 4102444800);
+    EXPECT_EQ(room["tm"], 2000000000);
     EXPECT_EQ(room["ch"]["name"], "fair2:dev_fair_1");
     EXPECT_EQ(room["data"]["plrs"], 10);
     EXPECT_EQ(room["data"]["users"]["1"]["info"]["uid"], Player.Uid);
@@ -187,7 +187,7 @@ protected:
     void ChangePlayer(Json& player) override
     {
         player["items"][std::to_string(FAIR_TICKET)] = 1;
-        player["fair2"]["data"]["users"]["1"]["gtm"] = 4000000000;
+        player["fair2"]["data"]["users"]["1"]["gtm"] = 1990000000;
     }
 };
 
