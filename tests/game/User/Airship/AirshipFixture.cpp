@@ -24,7 +24,9 @@ AirshipFixture::AirshipFixture()
     Game::Static->LoadWithCrc(*AnswerPart({{"items.json", R"({"items": {
             "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
             "10": {"id": 10, "#id": "Wheat"}, "20": {"id": 20, "#id": "Egg"},
-            "30": {"id": 30, "#id": "ticket_fair"}}})"},
+            "30": {"id": 30, "#id": "ticket_fair"}},
+        "skins": {"40": {"id": 40, "#id": "skin_airship", "type": "skins", "skin_type": "airship",
+            "data": [{"type": "item", "prc": 15, "item": 1}, {"type": "item", "prc": 50, "item": 3}]}}})"},
         {"fair2.json", R"({"capacity": {"val": 10}, "buy_cnt": {"val": 2}, "buy_money2": {"val": 8},
             "delivery_tm": {"val": 3600}, "force_money2": {"val": 6}, "ad_tm": {"val": 600}})"}}));
     Game::AllUsers = std::make_shared<AllUsers>();

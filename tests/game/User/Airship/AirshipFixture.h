@@ -1,7 +1,8 @@
 #pragma once
 // The signed-in player "u42" with the airship fair's catalogue (a starting
 // capacity of 10, a 3600 s flight whose full speed-up costs 6 crystals, an
-// advert taking 600 s off) and a scripted server; room records and schedule
+// advert taking 600 s off, an airship skin (40) adding 15% to coins and 50% to
+// experience) and a scripted server; room records and schedule
 // lists are applied from their JSON text.
 
 #include "game/Network/Queries/QueryManagerFixture.h"

@@ -193,4 +193,23 @@ TEST_F(UserAirshipCommandsTest, ThePrizeResolvesWithTheDropAndTheStoreClearSends
     EXPECT_EQ(OwnKeys(SentCommand()), (Value{{"clear_type", 2}}));
 }
 
+TEST_F(UserAirshipCommandsTest, ACommandTheRequestLayerRefusesLeavesItsResultPendingAndItsCallbackUncalled)
+{
+    Manager().LockNewRequestsQueue();
+    int called = 0;
+    ServerSchedule record;
+    record.Id = 1;
+    const engine::Promise<void> entered = Airship().Enter(UserPVPTime(record), [&called] { ++called; });
+    const engine::Promise<std::vector<ItemCount>> prize = Airship().GetPrize([&called] { ++called; });
+    const engine::Promise<void> cleared = Airship().ClearStoreAfterPrize(nullptr, 1, [&called] { ++called; });
+    Settle();
+
+    EXPECT_TRUE(entered.IsPending());
+    EXPECT_TRUE(prize.IsPending());
+    EXPECT_TRUE(cleared.IsPending());
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(_server.Count(), 0u);
+    Manager().UnlockNewRequestsQueue();
+}
+
 } // namespace

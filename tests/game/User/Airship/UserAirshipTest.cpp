@@ -8,6 +8,7 @@
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Items/Item.h"
 #include "Static/Offers/AirshipOfferFair.h"
 #include "Static/StaticData.h"
@@ -218,6 +219,26 @@ TEST_F(UserAirshipTest, TheLoadingPrizeSumsTheLoadedOrdersWithTheScoreAtItsHead)
     for (const auto& [base, boosted] : Room().GetLoadingPrizeWithBonus()) {
         EXPECT_EQ(base, boosted) << "no airship skin, no bonus";
     }
+}
+
+TEST_F(UserAirshipTest, AnAirshipSkinRaisesThePrizesItBoostsRoundedDown)
+{
+    JoinRoom(2);
+    Order(1).LoadedItem.Count = 2;
+    Order(2).LoadedItem.Count = 1;
+    const auto record = engine::json::FromText<ServerUser>(
+        R"({"info": {"uid": "u42"}, "skins": {"airship": {"item": 40, "tm": 1700000100}}})");
+    ASSERT_TRUE(record.has_value());
+    Game::User->Update(*record);
+
+    std::vector<int> boosted;
+    for (const auto& [base, raised] : Room().GetLoadingPrizeWithBonus()) {
+        boosted.push_back(raised.Count);
+    }
+    EXPECT_EQ(boosted, (std::vector<int>{10, 13, 1})) << "the score stays; 12 coins at 15%; 1 experience at 50%";
+
+    GameTime::UpdateFromServer(NOW + 200);
+    EXPECT_EQ(Room().GetLoadingPrizeWithBonus()[1].second.Count, 12) << "an expired skin adds nothing";
 }
 
 TEST_F(UserAirshipTest, AWaiterForTheNextCapacityIsReleasedByTheRecordThatBringsOne)
