@@ -65,14 +65,14 @@ void ApplyFairAnswer(const FairAnswer& answer)
 }
 
 // The loader follows the request itself, so a failed request does not leave it up.
-void ShowLoaderWhile(const engine::Promise<void>& request, float delay)
+void ShowFairLoaderWhile(const engine::Promise<void>& request, float delay)
 {
     if (::Loader* loader = Game::Loader()) {
         loader->ShowByPromise(request, delay);
     }
 }
 
-std::shared_ptr<Item> CatalogueItem(std::shared_ptr<Item> (Items::*known)() const)
+std::shared_ptr<Item> FairCatalogueItem(std::shared_ptr<Item> (Items::*known)() const)
 {
     const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
     return items != nullptr ? (items->*known)() : nullptr;
@@ -91,7 +91,7 @@ engine::Promise<void> UserAirship::Enter(const UserPVPTime& window, std::functio
                 callback();
             }
         });
-    ShowLoaderWhile(request, FAIR_LOADER_DELAY);
+    ShowFairLoaderWhile(request, FAIR_LOADER_DELAY);
     return result;
 }
 
@@ -170,7 +170,7 @@ engine::Promise<void> UserAirship::SendOld(AnswerCallback callback)
                       callback(answer);
                   }
               });
-    ShowLoaderWhile(request, FAIR_SEND_LOADER_DELAY);
+    ShowFairLoaderWhile(request, FAIR_SEND_LOADER_DELAY);
     return result;
 }
 
@@ -182,7 +182,7 @@ bool UserAirship::PaySpeedUp(bool byTicket, int& price)
         return false;
     }
     if (byTicket) {
-        const std::shared_ptr<Item> ticket = CatalogueItem(&Items::TicketFair);
+        const std::shared_ptr<Item> ticket = FairCatalogueItem(&Items::TicketFair);
         if (ticket == nullptr || !checks->EnoughItems(*ticket, 1, 0, false)) {
             return false;
         }
@@ -197,7 +197,7 @@ bool UserAirship::PaySpeedUp(bool byTicket, int& price)
         }
         return false;
     }
-    const std::shared_ptr<Item> crystals = CatalogueItem(&Items::Money2);
+    const std::shared_ptr<Item> crystals = FairCatalogueItem(&Items::Money2);
     if (price >= 1 && crystals != nullptr) {
         items->RemoveItems(*crystals, price, Areas::FARM, true);
     }
@@ -238,7 +238,7 @@ engine::Promise<std::vector<ItemCount>> UserAirship::GetPrize(std::function<void
                 callback();
             }
         });
-    ShowLoaderWhile(request, FAIR_LOADER_DELAY);
+    ShowFairLoaderWhile(request, FAIR_LOADER_DELAY);
     return result;
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,8 +27,18 @@ const AirshipOfferFair* FairCatalogue()
     return Game::Static != nullptr ? Game::Static->AirshipOffer.get() : nullptr;
 }
 
+// A count computed in single precision; a record's absurd time or percent saturates instead of overflowing.
+int FairCountOf(float value)
+{
+    constexpr float limit = 2147483648.0f;
+    if (!(value < limit)) {
+        return std::numeric_limits<int>::max();
+    }
+    return value > -limit ? static_cast<int>(value) : std::numeric_limits<int>::min();
+}
+
 template <class T>
-std::shared_ptr<T> FirstWithId(const std::vector<std::shared_ptr<T>>& list, int id)
+std::shared_ptr<T> FirstFairEntryWithId(const std::vector<std::shared_ptr<T>>& list, int id)
 {
     const auto found = std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry->Id == id; });
     return found != list.end() ? *found : nullptr;
@@ -174,7 +185,7 @@ int UserAirshipOffer::Money2ForSpeedUp() const
     const auto player = CurrentPlayer();
     const std::int64_t left = player != nullptr ? player->AirshipTimeLeft() : total;
     const float share = static_cast<float>(left) / static_cast<float>(total);
-    return static_cast<int>(std::ceil(share * static_cast<float>(fair->SpeedUpItemCount.Count)));
+    return FairCountOf(std::ceil(share * static_cast<float>(fair->SpeedUpItemCount.Count)));
 }
 
 int UserAirshipOffer::ThresholdCurProgress() const
@@ -262,15 +273,15 @@ std::vector<std::pair<ItemCount, ItemCount>> UserAirshipOffer::GetLoadingPrizeWi
         const std::shared_ptr<Item> item = entry.GetItem();
         const float percent = skinItem->GetSkinPercentForItem(item.get());
         ItemCount boosted = entry.Clone();
-        boosted.Count = static_cast<int>(std::floor((percent / 100.0f + 1.0f) * static_cast<float>(entry.Count)));
+        boosted.Count = FairCountOf(std::floor((percent / 100.0f + 1.0f) * static_cast<float>(entry.Count)));
         pairs.emplace_back(entry, std::move(boosted));
     }
     return pairs;
 }
 
-std::shared_ptr<UserAirshipPlayer> UserAirshipOffer::GetPlayerById(int id) const { return FirstWithId(Players, id); }
+std::shared_ptr<UserAirshipPlayer> UserAirshipOffer::GetPlayerById(int id) const { return FirstFairEntryWithId(Players, id); }
 
-std::shared_ptr<UserAirshipOrder> UserAirshipOffer::GetOrderById(int id) const { return FirstWithId(Orders, id); }
+std::shared_ptr<UserAirshipOrder> UserAirshipOffer::GetOrderById(int id) const { return FirstFairEntryWithId(Orders, id); }
 
 int UserAirshipOffer::GetPlayerPlace(const UserAirshipPlayer* player)
 {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,7 @@ TEST_F(UserAirshipTest, TheSpeedUpPriceFollowsTheFlightTimeLeft)
         {"half a flight", NOW + FLIGHT / 2, 3},
         {"a second left", NOW + 1, 1},
         {"back", NOW - 5, 0},
+        {"a return past any price", NOW + 10'000'000'000'000, std::numeric_limits<int>::max()},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
