@@ -24,6 +24,8 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -95,34 +97,35 @@ engine::Promise<void> UserAirship::Enter(const UserPVPTime& window, std::functio
     return result;
 }
 
+std::vector<std::shared_ptr<UserAirshipOrder>> UserAirship::LoadedOrders() const
+{
+    std::vector<std::shared_ptr<UserAirshipOrder>> loaded;
+    if (Offer != nullptr) {
+        std::copy_if(Offer->Orders.begin(), Offer->Orders.end(), std::back_inserter(loaded),
+            [](const auto& order) { return order->LoadedItem.Count >= 1; });
+    }
+    return loaded;
+}
+
 std::vector<ItemCount> UserAirship::TakeLoads()
 {
     std::vector<ItemCount> goods;
-    if (Offer == nullptr) {
-        return goods;
-    }
-    for (const auto& order : Offer->Orders) {
-        if (order->LoadedItem.Count >= 1) {
-            goods.emplace_back(order->Id, order->LoadedItem.Count);
-            order->LoadedItem.Count = 0;
-        }
+    for (const auto& order : LoadedOrders()) {
+        goods.emplace_back(order->Id, order->LoadedItem.Count);
+        order->LoadedItem.Count = 0;
     }
     return goods;
 }
 
 engine::Promise<void> UserAirship::Send(const std::vector<ItemCount>* rewards, std::optional<ItemCount>& thresholdReward)
 {
-    std::vector<ItemCount> goods;
     std::vector<ItemCount> loaded;
     int score = 0;
-    for (const auto& order : Offer != nullptr ? Offer->Orders : std::vector<std::shared_ptr<UserAirshipOrder>>{}) {
-        if (order->LoadedItem.Count >= 1) {
-            goods.emplace_back(order->Id, order->LoadedItem.Count);
-            loaded.emplace_back(order->NeedItem, order->LoadedItem.Count);
-            score += order->LoadedScore();
-            order->LoadedItem.Count = 0;
-        }
+    for (const auto& order : LoadedOrders()) {
+        loaded.emplace_back(order->NeedItem, order->LoadedItem.Count);
+        score += order->LoadedScore();
     }
+    std::vector<ItemCount> goods = TakeLoads();
     WaitingForMultyQuery = true;
     if (UserItems* items = User->Items.get()) {
         if (rewards != nullptr) {

@@ -17,6 +17,7 @@
 
 class BaseApiResponse;
 class UserAirshipOffer;
+class UserAirshipOrder;
 class UserData;
 class UserPVPTime;
 struct ServerSchedule;
@@ -69,6 +70,8 @@ public:
 
 private:
     void ApplyTimes(const std::vector<ServerSchedule>& times);
+    // The orders with units loaded.
+    std::vector<std::shared_ptr<UserAirshipOrder>> LoadedOrders() const;
     // The loaded units by order id, with every load set back to 0.
     std::vector<ItemCount> TakeLoads();
     void GiveThresholdReward(std::optional<ItemCount>& thresholdReward);
