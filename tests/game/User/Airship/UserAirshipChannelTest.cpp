@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Sockets/AbstractSocketController.h"
 #include "User/Airship/UserAirship.h"
 #include "User/Airship/UserAirshipOffer.h"
 #include "User/ServerDataUpdater.h"
@@ -48,6 +49,9 @@ protected:
         Game::User.reset();
         Game::ServerDataUpdater.reset();
         Game::Network.reset();
+        // The start-up answer's words are class-wide: later tests expect the defaults.
+        AbstractSocketController::COMMAND_SUBSCRIBE = "subscribe";
+        AbstractSocketController::COMMAND_UNSUBSCRIBE = "unsubscribe";
     }
 
     static void Apply(const std::string& json)
