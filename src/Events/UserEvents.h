@@ -10,6 +10,7 @@
 #include <vector>
 
 class MapHomeExpansion;
+class UserAirshipPlayer;
 class UserWishDecor;
 
 
@@ -23,6 +24,14 @@ public:
     class UserAirshipUpdated : public Event {};
     class UserGiftsUpdated : public Event {};
     class UserOffersUpdated : public Event {};
+
+    // A player record of the airship fair's room was applied.
+    class UserAirshipPlayersUpdated : public Event {
+    public:
+        explicit UserAirshipPlayersUpdated(const UserAirshipPlayer* player) : Player(player) {}
+
+        const UserAirshipPlayer* Player;
+    };
 
     // An offer of class T changed.
     template <class T>

@@ -30,6 +30,7 @@
 #include "User/Academy/UserAcademy.h"
 #include "User/Achievements/UserAchievements.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/Airship/UserAirship.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -235,6 +236,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     PersOrders = std::make_shared<UserPersOrders>();
     Shop = std::make_shared<UserShop>();
     Skins = std::make_shared<UserSkins>(*this);
+    Airship = std::make_shared<UserAirship>(*this);
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
     WishDecors = std::make_shared<UserWishDecors>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
@@ -412,6 +414,9 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
     }
     if (Newspaper != nullptr) {
         Newspaper->Update(global->Newspaper ? &*global->Newspaper : nullptr);
+    }
+    if (Airship != nullptr) {
+        Airship->Update(global->AirshipOfferGlobal ? &*global->AirshipOfferGlobal : nullptr, nullptr);
     }
     OnGlobalSaRoomUpdate.Invoke(global->SaRoom.value_or(SaRoom{}));
     GlobalUpdated.Invoke();

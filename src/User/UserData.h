@@ -32,6 +32,7 @@ class UserAchievements;
 class UserActions;
 class UserActionsByRules;
 class UserAds;
+class UserAirship;
 class UserAnimalCollector;
 class UserBank;
 class UserBankPacks;
@@ -250,6 +251,8 @@ public:
     std::shared_ptr<UserGrillBar> GrillBar;
     // The current player only: the bank's packs ("bank_packs").
     std::shared_ptr<UserBankPacks> BankPacks;
+    // The current player only: the airship fair ("fair2", "fair2_times").
+    std::shared_ptr<UserAirship> Airship;
 
     // --- Identity and profile
 

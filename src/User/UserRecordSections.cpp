@@ -7,6 +7,7 @@
 #include "User/Cheat/UserCheat.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/Museum/UserMuseum.h"
+#include "User/Airship/UserAirship.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -170,6 +171,14 @@ void UserRecordSections::ApplySkins(UserData& user, const ServerUser& record)
 {
     if (user.Skins != nullptr) {
         user.Skins->Update(record.Skins ? &*record.Skins : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyAirship(UserData& user, const ServerUser& record)
+{
+    if (user.Airship != nullptr) {
+        user.Airship->Update(record.AirshipOffer ? &*record.AirshipOffer : nullptr,
+            record.AirshipTimes ? &*record.AirshipTimes : nullptr);
     }
 }
 

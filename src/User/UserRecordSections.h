@@ -82,6 +82,8 @@ private:
 
     // "skins": the timed skins.
     static void ApplySkins(UserData& user, const ServerUser& record);
+    // "fair2" and "fair2_times": the airship fair.
+    static void ApplyAirship(UserData& user, const ServerUser& record);
     // "wish_tree": the wish decors.
     static void ApplyWishDecors(UserData& user, const ServerUser& record);
 
@@ -96,7 +98,7 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 34> Order{
+    static constexpr std::array<Section, 35> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -113,6 +115,7 @@ private:
         &UserRecordSections::ApplyBankPacks,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplySkins,
+        &UserRecordSections::ApplyAirship,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,
         &UserRecordSections::ApplyWishDecors,

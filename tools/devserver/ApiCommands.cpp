@@ -97,6 +97,7 @@ ApiCommands::ApiCommands(
     , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
     , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
+    , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -195,6 +196,12 @@ ApiCommands::ApiCommands(
         {"grillbar_order_end", {true, RecordHandler(_grillBarRules, &GrillBarRules::CompleteOrder)}},
         {"grillbar_order_speedup", {true, RecordHandler(_grillBarRules, &GrillBarRules::SpeedUp)}},
         {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
+        {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
+        {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},
+        {"fair2speedup", {true, RecordHandler(_fairRules, &FairRules::SpeedUp)}},
+        {"fair2addcpct", {true, RecordHandler(_fairRules, &FairRules::AddCapacity)}},
+        {"fair2rwrd", {true, RecordHandler(_fairRules, &FairRules::TakePrize)}},
+        {"fair2clrstore", {true, RecordHandler(_fairRules, &FairRules::ClearStore)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

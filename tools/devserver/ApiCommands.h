@@ -15,6 +15,7 @@
 #include "tools/devserver/EstateRules.h"
 #include "tools/devserver/ExpansionRules.h"
 #include "tools/devserver/ExpeditionRules.h"
+#include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
@@ -118,6 +119,7 @@ private:
     TeletypeRules _teletypeRules;
     GrillBarRules _grillBarRules;
     BankPackRules _bankPackRules;
+    FairRules _fairRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

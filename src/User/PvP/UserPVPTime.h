@@ -1,0 +1,26 @@
+#pragma once
+// One scheduled window of a contest or fair ("id", "stime", "etime", "type" of
+// a schedule record), in server seconds. The contests' own state lives with
+// the competitions; the airship fair keeps its windows as these.
+
+#include <cstdint>
+
+struct ServerSchedule;
+
+class UserPVPTime {
+public:
+    explicit UserPVPTime(const ServerSchedule& record);
+
+    // Every field the record carries overwrites the kept one.
+    void Refresh(const ServerSchedule& record);
+
+    // Seconds until the start, never below 0.
+    std::int64_t TimeLeftToStart() const;
+    // Seconds until the end, never below 0.
+    std::int64_t TimeLeftToEnd() const;
+
+    int Id = 0;
+    std::int64_t StartTime = 0;
+    std::int64_t EndTime = 0;
+    int Type = 0;
+};
