@@ -110,6 +110,13 @@ protected:
         entity->OnDeserialized();
         return entity;
     }
+    // The double takes the place of the map's own component behind the same interface.
+    template <class Fake, class Interface>
+    static Fake& Substitute(UserMap& map)
+    {
+        map.DestroyComponent<Interface>();
+        return map.AddMapComponent<Fake>();
+    }
     // An object made by the map's factory and placed on it.
     static std::shared_ptr<UserMapObjectEstate> Place(UserMap& map, int id, std::shared_ptr<Entity> entity)
     {

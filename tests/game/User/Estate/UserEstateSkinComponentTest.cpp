@@ -112,10 +112,11 @@ TEST_F(UserEstateSkinComponentTest, ClassNamesCarryTheShowIdOfTheBubblesLevelAnd
 
 TEST_F(UserEstateSkinComponentTest, TheAssetPathFollowsTheBubblesCurrentLevel)
 {
+    Estate().DestroyComponent<IUserMapLevelsComponent>();
     Skin().SetGroupBubbleId(5);
     EXPECT_EQ(Skin().GetAssetPath(), "Entities/sofa") << "no levels on the map: level 0";
 
-    auto& levels = Estate().AddMapComponent<test::FakeEstateLevels>();
+    auto& levels = Substitute<test::FakeEstateLevels, IUserMapLevelsComponent>(Estate());
     levels.Level[5] = 4;
     EXPECT_EQ(Skin().GetAssetPath(), "Entities/sofa_2");
     EXPECT_EQ(Skin().GetClassName(true), "sofa_a_2");
@@ -150,10 +151,11 @@ TEST_F(UserEstateSkinComponentTest, WritesTheBindingAndTheWaitOnlyWhenSet)
 
 TEST_F(UserEstateSkinComponentTest, TheInteractiveStateIsKeptByTheMapUnderTheObjectsId)
 {
+    Estate().DestroyComponent<IUserMapInteractiveStatesComponent>();
     Skin().SetInteractiveState(3);
     EXPECT_EQ(Skin().InteractiveState(), 0) << "no states on the map: nothing kept";
 
-    auto& states = Estate().AddMapComponent<test::FakeInteractiveStates>();
+    auto& states = Substitute<test::FakeInteractiveStates, IUserMapInteractiveStatesComponent>(Estate());
     Skin().SetInteractiveState(3);
     EXPECT_EQ(states.States, (std::map<int, int>{{SOFA, 3}}));
     EXPECT_EQ(Skin().InteractiveState(), 3);

@@ -44,7 +44,7 @@ protected:
         Place(map, BUBBLE, entity);
         BubbleOf(map).SetRegion(2);
         map.AddMapComponent<UserMapLevelComponent>().MaxRegionToUnlock = lastOpened;
-        auto& levels = map.AddMapComponent<test::FakeEstateLevels>();
+        auto& levels = Substitute<test::FakeEstateLevels, IUserMapLevelsComponent>(map);
         levels.Level[BUBBLE] = 1;
         levels.Available[BUBBLE_ENTITY] = {entity->GetEstateLevel(2), entity->GetEstateLevel(3)};
         return BubbleOf(map);
@@ -138,7 +138,7 @@ TEST_F(UserMapEstateBubbleComponentTest, AvailabilityAndLockOnBothEstateKinds)
 TEST_F(UserMapEstateBubbleComponentTest, TheAlarmAsksForUnviewedLevelsOnlyOnThePlayersFirstEstate)
 {
     UserMapEstateBubbleComponent& bubble = MakeBubble(Estate());
-    auto& viewed = Estate().AddMapComponent<test::FakeViewedSkins>();
+    auto& viewed = Substitute<test::FakeViewedSkins, IUserMapViewedSkins>(Estate());
     viewed.Viewed[BUBBLE] = {2};
     EXPECT_TRUE(bubble.IsNeedAlarm()) << "level 3 is not viewed";
     viewed.Viewed[BUBBLE] = {3, 2};
@@ -217,6 +217,7 @@ TEST_F(UserMapEstateBubbleComponentTest, TheCameraPointIsReadZoomedToAndWrittenB
 
 TEST_F(UserMapEstateBubbleComponentTest, BuildAndPriceComeFromTheMapsLevels)
 {
+    Estate().DestroyComponent<IUserMapLevelsComponent>();
     Place(Estate(), BUBBLE, BubbleEntity());
     EXPECT_FALSE(BubbleOf(Estate()).IsBuilding());
     EXPECT_EQ(BubbleOf(Estate()).GetBuildTimeLeft(), -1);
