@@ -179,7 +179,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     Squirrels = std::make_shared<UserSquirrels>(*this);
     Dogs = std::make_shared<UserAnimalCollector>(*this);
     DynamicStatic = std::make_shared<::DynamicStatic>();
-    UserStories = std::make_shared<::UserStories>();
+    UserStories = std::make_shared<::UserStories>(this);
     EntitiesStars = std::make_shared<UserEntitiesStars>();
     if (_isCurrentModel) {
         InitCurrentOnly(poller);

@@ -64,6 +64,8 @@ private:
     // "buff": the stored and running buffs, whole.
     static void ApplyBuffs(UserData& user, const ServerUser& record);
     // "scar": the delivery car.
+    // "story_times" and "story_data": the story locations' times and progress.
+    static void ApplyStories(UserData& user, const ServerUser& record);
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
     // "objst", then "dbox": the entity stars and the drop boxes.
@@ -79,7 +81,7 @@ private:
     // "tordr": the train of any player, so a friend's farm shows the friend's.
     static void ApplyTrainOrders(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 27> Order{
+    static constexpr std::array<Section, 28> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -107,5 +109,6 @@ private:
         &UserRecordSections::ApplyCarOrders,
         &UserRecordSections::ApplyTrainOrders,
         &UserRecordSections::ApplyStarsAndDropBox,
+        &UserRecordSections::ApplyStories,
     };
 };

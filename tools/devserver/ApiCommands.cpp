@@ -83,6 +83,7 @@ ApiCommands::ApiCommands(
           SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
+    , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -151,6 +152,9 @@ ApiCommands::ApiCommands(
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
+        {"getmap", {true, [this](CommandCall& call) { return GetMap(call); }}},
+        {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
+        {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
@@ -263,6 +267,16 @@ std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
         _players.Save();
     }
     return {answer};
+}
+
+std::vector<Json> ApiCommands::GetMap(CommandCall& call) const
+{
+    const std::string uid = TextField(call.Request, "fuid");
+    const Player* owner = uid.empty() ? call.Caller : _players.Find(uid);
+    if (owner == nullptr) {
+        return {ErrorAnswer("getmap names no stored player")};
+    }
+    return {_storyRules.GetMap(owner->Record, call.Request)};
 }
 
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)
