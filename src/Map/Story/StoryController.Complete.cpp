@@ -189,15 +189,16 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
         .Then([story, loader, backpack, drop, completeType, endDialogInQueue](
                   const std::shared_ptr<BaseApiResponse>& answer) {
             loader->Hide();
-            if (answer != nullptr) {
-                *drop = answer->GetDrop().value_or(std::vector<ItemCount>());
-                if (answer->Drop && !answer->Drop->empty()) {
-                    answer->Drop->front().OnlyForShow = true;
-                    answer->Drop->front().NeedAddToUserItems = true;
-                }
-                if (Game::ServerDataUpdater != nullptr) {
-                    Game::ServerDataUpdater->Update(*answer);
-                }
+            if (answer == nullptr || !answer->Error.empty()) {
+                throw std::runtime_error("[StoryController] story_end failed for " + std::to_string(story->AreaId));
+            }
+            *drop = answer->GetDrop().value_or(std::vector<ItemCount>());
+            if (answer->Drop && !answer->Drop->empty()) {
+                answer->Drop->front().OnlyForShow = true;
+                answer->Drop->front().NeedAddToUserItems = true;
+            }
+            if (Game::ServerDataUpdater != nullptr) {
+                Game::ServerDataUpdater->Update(*answer);
             }
             story->StoryProgress.ClearCompleteMark();
             if (drop->empty()) {

@@ -77,10 +77,15 @@ void LoadTexts(const engine::json::Value& file)
     }
 }
 
-void ApplyAnswer(const BaseApiResponse& answer)
+// An answer that is missing or carries the server's error fails the step.
+void ApplyAnswer(const std::shared_ptr<BaseApiResponse>& answer, const std::string& command)
 {
+    if (answer == nullptr || !answer->Error.empty()) {
+        throw std::runtime_error("[StoryController] " + command + " failed"
+            + (answer != nullptr ? ": " + answer->Error : std::string()));
+    }
     if (Game::ServerDataUpdater != nullptr) {
-        Game::ServerDataUpdater->Update(answer);
+        Game::ServerDataUpdater->Update(*answer);
     }
 }
 
@@ -157,9 +162,7 @@ engine::Promise<void> StoryController::InitStory(UserStory& userStory, Progress 
             .Then([areaId, onProgress](const std::shared_ptr<BaseApiResponse>& answer) {
                 Report(onProgress, 1.0f);
                 GameLogger::debug("[StoryController] Story area " + std::to_string(areaId) + " inited ");
-                if (answer != nullptr) {
-                    ApplyAnswer(*answer);
-                }
+                ApplyAnswer(answer, "story_init");
             });
     });
 }
@@ -195,9 +198,7 @@ engine::Promise<void> StoryController::GetMapData(UserStory& userStory, Progress
             .Then([areaId, onProgress](const std::shared_ptr<BaseApiResponse>& answer) {
                 Report(onProgress, 0.5f);
                 GameLogger::debug("[StoryController] Map data loaded " + std::to_string(areaId));
-                if (answer != nullptr) {
-                    ApplyAnswer(*answer);
-                }
+                ApplyAnswer(answer, "getmap");
                 Report(onProgress, 1.0f);
             });
     });
