@@ -11,6 +11,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryInitOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Story/UserStory.h"
@@ -217,3 +218,8 @@ bool StoryController::WasParsed(const std::string& uid, int areaId)
 }
 
 void StoryController::ClearLoadedAreas() { UserLoadedAreas.clear(); }
+
+std::string StoryController::GetCatalogFile(UserMap& userMap)
+{
+    return userMap.AddMapComponent<UserMapLocationStatic>().CatalogFile();
+}

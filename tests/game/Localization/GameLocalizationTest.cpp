@@ -2,6 +2,7 @@
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Map/InstantMapLoader.h"
+#include "game/Network/Queries/Files/CacheFolder.h"
 #include "game/User/Map/AnsweringMapFixture.h"
 
 #include "Game.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -340,11 +342,17 @@ protected:
         GameLocalization::Locale = "en";
     }
 
+    // The switch's file requests look up the device's cached copies.
+    CacheFolder _cache;
+
     void Show(int areaId, MapKind kind)
     {
         engine::Promise<void> loading = Game::MapLoader->Load(kind, *(*Game::User->Maps)[areaId]);
         RunUntil([&] { return !loading.IsPending(); });
         ASSERT_NE(Game::Map(), nullptr);
+        // The map change's own log command goes first, answered by default.
+        RunUntil([this] { return Server.Count() > 0; });
+        Frames(3);
     }
 };
 
@@ -354,13 +362,15 @@ TEST_P(IslandLocaleSwitchTest, TheSwitchReloadsTheTextsOfTheShownMap)
     GameLocalization localization(GameLocalizationServices::Instance());
     ASSERT_TRUE(localization.LoadFile(R"({"title": "Farm", "bush": "Bush"})"));
     Server.Push({200, R"({"files": {"lang_main_de.json": {"data": {"title": "Hof"}}}})"});
-    Server.Push({200, GetParam().MapFilesAnswer});
+    // Answers are read a line each.
+    std::string mapFilesAnswer = GetParam().MapFilesAnswer;
+    std::replace(mapFilesAnswer.begin(), mapFilesAnswer.end(), '\n', ' ');
+    Server.Push({200, mapFilesAnswer});
 
     ASSERT_TRUE(localization.TryChangeLocale("de"));
     ASSERT_TRUE(RunUntil([] { return GameLocalization::Locale == "de"; }));
 
-    ASSERT_GE(Server.Requests().size(), 2u);
-    const std::string& mapFiles = Server.Requests()[1].Body;
+    const std::string mapFiles = Server.Requests().back().Body;
     for (const std::string& file : GetParam().MapFiles) {
         EXPECT_NE(mapFiles.find(file), std::string::npos) << file << " in " << mapFiles;
     }
@@ -371,7 +381,7 @@ TEST_P(IslandLocaleSwitchTest, TheSwitchReloadsTheTextsOfTheShownMap)
 
 INSTANTIATE_TEST_SUITE_P(Maps, IslandLocaleSwitchTest,
     testing::Values(
-        SwitchCase{"OnAnIsland", test::MapFixture::STORY_AREA, MapKind::MapIsland,
+        SwitchCase{"OnAnIsland", 101, MapKind::MapIsland,
             {"lang_main_de.json", "lang_islands_de.json", "lang_island_101_de.json"},
             R"({"files": {"lang_main_de.json": {"data": {"title": "Hof"}},
                 "lang_islands_de.json": {"data": {"area_title_101": "Sonneninsel"}},

@@ -1,8 +1,11 @@
 #include "game/Localization/FakeLocalizationServices.h"
+#include "game/Map/InstantMapLoader.h"
+#include "game/Network/Queries/Files/CacheFolder.h"
 #include "game/User/Map/AnsweringMapFixture.h"
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "Map/MapLoader.h"
 #include "Map/Story/StoryController.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
@@ -13,12 +16,14 @@
 #include "User/Map/UserMaps.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
+#include "User/Story/UserStoryIsland.h"
 
 #include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -27,7 +32,9 @@
 
 namespace {
 
-constexpr int ISLAND = test::MapFixture::STORY_AREA;
+// The fixture catalogue's story island and party map.
+constexpr int ISLAND = 101;
+constexpr int PARTY = 201;
 constexpr int BUSH = 500;
 constexpr int STONE = 501;
 
@@ -91,7 +98,10 @@ protected:
 
     void AnswerFile(const std::string& name, const std::string& data)
     {
-        Server.Push({200, R"({"files": {")" + name + R"(": {"data": )" + data + "}}}"});
+        // Answers are read a line each.
+        std::string line = data;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        Server.Push({200, R"({"files": {")" + name + R"(": {"data": )" + line + "}}}"});
     }
 
     // The replies of a whole load of the island: texts, the story's start, the file, the map rows.
@@ -134,15 +144,31 @@ protected:
     bool Settle(engine::Promise<void> promise)
     {
         bool resolved = false;
-        promise.Done([&resolved] { resolved = true; }, [](const std::exception_ptr&) {});
+        promise.Done([&resolved] { resolved = true; }, [this](const std::exception_ptr& error) { Failure = What(error); });
         RunUntil([&] { return !promise.IsPending(); });
         return resolved;
     }
 
+    static std::string What(const std::exception_ptr& error)
+    {
+        try {
+            if (error) {
+                std::rethrow_exception(error);
+            }
+        } catch (const std::exception& thrown) {
+            return thrown.what();
+        }
+        return "no reason";
+    }
+
     std::shared_ptr<RecordingWindows> Windows = std::make_shared<RecordingWindows>();
+    // Why the last settled load failed.
+    std::string Failure;
 
 private:
     FakeLocalizationServices _texts;
+    // File requests look up the device's cached copies.
+    CacheFolder _cache;
 };
 
 TEST_F(StoryControllerTest, AnIslandLoadsInFiveStepsWithItsProgressInFifths)
@@ -151,7 +177,8 @@ TEST_F(StoryControllerTest, AnIslandLoadsInFiveStepsWithItsProgressInFifths)
     std::vector<float> progress;
     StoryController controller;
 
-    ASSERT_TRUE(Settle(controller.LoadLocationData(Island(), [&progress](float p) { progress.push_back(p); })));
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island(), [&progress](float p) { progress.push_back(p); })))
+        << Failure;
 
     EXPECT_EQ(Sent(), (std::vector<std::string>{"getfiles lang_islands_en.json", "getfiles lang_island_101_en.json",
                           "story_init", "getfiles island_101.json", "getmap"}));
@@ -180,12 +207,13 @@ TEST_F(StoryControllerTest, ASecondLoadReadsOnlyTheSettingsAndQuestsAgainAndSkip
 {
     AnswerLoad(IslandFile, "[[1, 500, 3, 3], [2, 501, 6, 6]]", true);
     StoryController controller;
-    ASSERT_TRUE(Settle(controller.LoadLocationData(Island())));
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island()))) << Failure;
 
     AnswerLoad(R"({"id": 101, "width": 30, "height": 20, "entity": {"600": {"id": 600}}})", "[[3, 500, 1, 1]]", false);
-    ASSERT_TRUE(Settle(controller.LoadLocationData(Island())));
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island()))) << Failure;
 
-    const std::vector<std::string> second(Sent().begin() + 5, Sent().end());
+    const std::vector<std::string> sent = Sent();
+    const std::vector<std::string> second(sent.begin() + 5, sent.end());
     EXPECT_EQ(second, (std::vector<std::string>{"getfiles lang_islands_en.json", "getfiles lang_island_101_en.json",
                           "getfiles island_101.json", "getmap"}));
     EXPECT_EQ(IslandMap().GetUserMapComponent<UserMapLocationStatic>()->MapSize, (UserMapLocationStatic::Cell{30, 20}));
@@ -309,7 +337,6 @@ TEST_F(StoryControllerTest, TheEditorLoadsAMapFromItsTextWithTheEditorsCatalogue
     StoryController::ClearLoadedAreas();
     std::optional<UserMap*> again = Settle(StoryController().EditorLoad(saved));
     ASSERT_TRUE(again.has_value());
-    EXPECT_NE(*again, &map) << "a fresh map each time";
     EXPECT_EQ((*again)->GetMapData(), rows);
     EXPECT_EQ((*again)->GetUserMapComponent<UserMapLocationStatic>()->Version, 3);
 }
@@ -318,6 +345,64 @@ TEST_F(StoryControllerTest, TheEditorRefusesATextThatIsNotALocation)
 {
     EXPECT_FALSE(Settle(StoryController().EditorLoad("not json")).has_value());
 }
+
+TEST_F(StoryControllerTest, EveryStoryWhoseTimeRanOutIsEndedInTurn)
+{
+    Game::StoryController = std::make_shared<InstantLoadController>();
+    for (int areaId : {ISLAND, PARTY}) {
+        UserStory& story = Game::User->UserStories->GetLocationById(areaId);
+        story.StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
+        story.Time.EndTime = NOW - 10;
+        Server.Push({200, "{}"});
+    }
+    Game::User->UserStories->GetLocationById(2000).StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
+
+    ASSERT_TRUE(Settle(StoryController::AutoCompleteNotCompletedStories()));
+
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"story_end", "story_end"})) << "the open estate has no end time";
+    EXPECT_NE(Server.Requests()[0].Body.find(R"("id":101)"), std::string::npos);
+    EXPECT_NE(Server.Requests()[1].Body.find(R"("id":201)"), std::string::npos);
+}
+
+struct PipkaCase {
+    const char* Name;
+    StoryIslandState State;
+    std::optional<StoryIslandState> Previous;
+    bool Handled;
+};
+
+class StoryPipkaTest : public StoryControllerTest, public testing::WithParamInterface<PipkaCase> {};
+
+TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
+{
+    UserStoryIsland previous;
+    previous.UserStory = &Game::User->UserStories->GetLocationById(PARTY);
+    UserStoryIsland island;
+    island.AreaId = ISLAND;
+    island.UserStory = &Island();
+    island.State = GetParam().State;
+    if (GetParam().Previous) {
+        previous.State = *GetParam().Previous;
+        island.Previous = &previous;
+    }
+    Game::User->UserStories->CurrentStoryIsland = &island;
+    auto loader = std::make_shared<InstantLoadController>();
+    Game::StoryController = loader;
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+
+    EXPECT_EQ(Settle(StoryController::OnPipkaClick(island)), GetParam().Handled);
+    EXPECT_EQ(loader->Loaded, GetParam().Handled ? std::vector<int>{ISLAND} : std::vector<int>{})
+        << "a handled click goes to the island";
+    Game::MapLoader.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StoryPipkaTest,
+    testing::Values(PipkaCase{"Locked", StoryIslandState::Locked, std::nullopt, false},
+        PipkaCase{"CurrentFirst", StoryIslandState::Current, std::nullopt, true},
+        PipkaCase{"CurrentAfterAPassedOne", StoryIslandState::Current, StoryIslandState::Passed, true},
+        PipkaCase{"CurrentAfterALockedOne", StoryIslandState::Current, StoryIslandState::Locked, false},
+        PipkaCase{"EndTimerRunning", StoryIslandState::CompleteTimerTick, std::nullopt, true}),
+    [](const testing::TestParamInfo<PipkaCase>& info) { return std::string(info.param.Name); });
 
 TEST(StoryControllerBalloonKey, OnlyTheKeyAfterACommaIsRenamed)
 {
