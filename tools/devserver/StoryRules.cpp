@@ -9,30 +9,30 @@ namespace devserver {
 
 namespace {
 
-constexpr std::int64_t StoryAreaType = 1;
-constexpr const char* Active = "active";
-constexpr const char* Ended = "end";
+constexpr std::int64_t IslandAreaType = 1;
+constexpr const char* StoryActive = "active";
+constexpr const char* StoryEnded = "end";
 
-std::string Uid(const Json& record) { return TextField(record.value("info", Json::object()), "uid"); }
+std::string RecordUid(const Json& record) { return TextField(record.value("info", Json::object()), "uid"); }
 
 // The answer's user section of the record's owner, with `sections` of the record.
-Json UserAnswer(const Json& record, Json user)
+Json StoryUserAnswer(const Json& record, Json user)
 {
-    const std::string uid = Uid(record);
+    const std::string uid = RecordUid(record);
     user["info"] = {{"uid", uid}};
     Json users = Json::object();
     users[uid] = std::move(user);
     return Json{{"users", std::move(users)}};
 }
 
-std::string Status(const Json& record, const std::string& areaKey)
+std::string StoryStatus(const Json& record, const std::string& areaKey)
 {
     const Json* data = ObjectField(record, "story_data");
     const Json* area = data != nullptr ? ObjectField(*data, areaKey) : nullptr;
     return area != nullptr ? TextField(*area, "s") : std::string();
 }
 
-bool IsArea(const Json& areas, std::int64_t areaId)
+bool IsCatalogueArea(const Json& areas, std::int64_t areaId)
 {
     return areas.is_object() && ObjectField(areas, std::to_string(areaId)) != nullptr;
 }
@@ -42,7 +42,7 @@ bool IsArea(const Json& areas, std::int64_t areaId)
 const Json* StoryRules::IslandOf(std::int64_t areaId) const
 {
     const Json* area = ObjectField(_catalogues.Areas, std::to_string(areaId));
-    if (area == nullptr || IntegerField(*area, "type") != StoryAreaType) {
+    if (area == nullptr || IntegerField(*area, "type") != IslandAreaType) {
         return nullptr;
     }
     return ObjectField(_catalogues.Locations, std::to_string(areaId));
@@ -66,7 +66,7 @@ bool StoryRules::IsOpen(const Json& record, std::int64_t areaId) const
 Json StoryRules::GetMap(const Json& owner, const Json& request) const
 {
     const auto areaId = IntegerField(request, "id");
-    if (!areaId || !IsArea(_catalogues.Areas, *areaId)) {
+    if (!areaId || !IsCatalogueArea(_catalogues.Areas, *areaId)) {
         return ErrorAnswer("getmap names no area of the catalogue");
     }
     const std::string areaKey = std::to_string(*areaId);
@@ -74,7 +74,7 @@ Json StoryRules::GetMap(const Json& owner, const Json& request) const
     const Json* map = maps != nullptr ? ObjectField(*maps, areaKey) : nullptr;
     Json user = Json::object();
     user["maps"][areaKey] = map != nullptr ? *map : Json{{"map", Json::array()}};
-    return UserAnswer(owner, std::move(user));
+    return StoryUserAnswer(owner, std::move(user));
 }
 
 Json StoryRules::Init(Json& record, const Json& request) const
@@ -85,7 +85,7 @@ Json StoryRules::Init(Json& record, const Json& request) const
         return ErrorAnswer("story_init names no island with a data file");
     }
     const std::string areaKey = std::to_string(*areaId);
-    if (Status(record, areaKey) == Active) {
+    if (StoryStatus(record, areaKey) == StoryActive) {
         return ErrorAnswer("story_init: the island's story runs already");
     }
     if (!IsOpen(record, *areaId)) {
@@ -93,14 +93,14 @@ Json StoryRules::Init(Json& record, const Json& request) const
     }
     record["maps"][areaKey] = {{"map", island->contains("map") ? ArrayField(*island, "map") : Json::array()},
         {"objects", Json::object()}};
-    record["story_data"][areaKey] = {{"s", Active}};
+    record["story_data"][areaKey] = {{"s", StoryActive}};
     if (Json* items = record.contains("story_items") ? &record["story_items"] : nullptr; items != nullptr && items->is_object()) {
         items->erase(areaKey);
     }
     Json user = Json::object();
     user["story_data"][areaKey] = record["story_data"][areaKey];
     user["maps"][areaKey] = record["maps"][areaKey];
-    return UserAnswer(record, std::move(user));
+    return StoryUserAnswer(record, std::move(user));
 }
 
 Json StoryRules::End(Json& record, const Json& request) const
@@ -111,11 +111,11 @@ Json StoryRules::End(Json& record, const Json& request) const
         return ErrorAnswer("story_end names no island with a data file");
     }
     const std::string areaKey = std::to_string(*areaId);
-    if (Status(record, areaKey) != Active) {
+    if (StoryStatus(record, areaKey) != StoryActive) {
         return ErrorAnswer("story_end: the island's story does not run");
     }
     const Json drop = ArrayField(*island, "end_drop");
-    record["story_data"][areaKey]["s"] = Ended;
+    record["story_data"][areaKey]["s"] = StoryEnded;
     if (Json* items = record.contains("story_items") ? &record["story_items"] : nullptr; items != nullptr && items->is_object()) {
         items->erase(areaKey);
     }
@@ -125,7 +125,7 @@ Json StoryRules::End(Json& record, const Json& request) const
     if (!drop.empty()) {
         user["items"] = record["items"];
     }
-    Json answer = UserAnswer(record, std::move(user));
+    Json answer = StoryUserAnswer(record, std::move(user));
     if (!drop.empty()) {
         answer["drop"] = Json::array({{{"action", "story_end"}, {"drop", drop}, {"add", true}}});
     }
