@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int ISLAND = 101;
-constexpr int CHEST = 502;
-constexpr int COINS = 1;
+constexpr int SAMPLE_ISLAND = 101;
+constexpr int SAMPLE_CHEST = 502;
+constexpr int SAMPLE_COINS_ID = 1;
 // What the sample player starts with.
 constexpr int SAMPLE_COINS = 1500;
 
@@ -64,8 +64,8 @@ protected:
         Game::Static.reset();
     }
 
-    static UserStory& Island() { return Game::User->UserStories->GetLocationById(ISLAND); }
-    static UserMap& IslandMap() { return *(*Game::User->Maps)[ISLAND]; }
+    static UserStory& Island() { return Game::User->UserStories->GetLocationById(SAMPLE_ISLAND); }
+    static UserMap& IslandMap() { return *(*Game::User->Maps)[SAMPLE_ISLAND]; }
 
     // Settles the load; true when it resolved.
     bool Load(std::vector<float>* progress = nullptr)
@@ -113,12 +113,12 @@ TEST_F(DevServerIslandLoadTest, TheSampleIslandLoadsWithItsProgressAndASecondLoa
     EXPECT_EQ(Game::Localization->Localize("chest_locked"), "Locked chest");
     EXPECT_EQ(IslandMap().MapObjects().size(), 5u);
     ASSERT_NE(IslandMap()[4], nullptr);
-    EXPECT_EQ(IslandMap()[4]->Entity->Id, CHEST);
+    EXPECT_EQ(IslandMap()[4]->Entity->Id, SAMPLE_CHEST);
 
     // The server refuses to start a running story: the second load must not ask.
     ASSERT_TRUE(Load());
     EXPECT_EQ(IslandMap().MapObjects().size(), 5u);
-    EXPECT_NE(IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(CHEST), nullptr);
+    EXPECT_NE(IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(SAMPLE_CHEST), nullptr);
 }
 
 TEST_F(DevServerIslandLoadTest, AFailingMapStepStopsTheLoad)
@@ -146,7 +146,7 @@ TEST_F(DevServerIslandLoadTest, AFinishedStoryEndsWithTheServersDrop)
     EXPECT_TRUE(*ended);
     EXPECT_EQ(Island().StoryProgress.Status, "end");
     EXPECT_TRUE(IslandMap().MapObjects().empty());
-    EXPECT_EQ(Game::User->Items->GetCount(COINS, false, 1), SAMPLE_COINS + 100);
+    EXPECT_EQ(Game::User->Items->GetCount(SAMPLE_COINS_ID, false, 1), SAMPLE_COINS + 100);
 }
 
 } // namespace

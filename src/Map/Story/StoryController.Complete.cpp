@@ -37,28 +37,28 @@
 
 namespace {
 
-constexpr const char* BACKPACK_TYPE = "storybackpack";
-constexpr float LOADER_DELAY = 0.5f;
-constexpr float DROP_WAIT = 0.5f;
+constexpr const char* STORY_BACKPACK_TYPE = "storybackpack";
+constexpr float STORY_LOADER_DELAY = 0.5f;
+constexpr float STORY_DROP_WAIT = 0.5f;
 // Below this the story ends before the zoo would have loaded.
 constexpr std::int64_t ZOO_MIN_SECONDS_LEFT = 4;
 
-bool IsOnIsland(const UserStory& userStory)
+bool IsOnStoryIsland(const UserStory& userStory)
 {
     const MapBase* map = Game::Map();
     return map != nullptr && map->IsStory() && map->Id() == userStory.AreaId;
 }
 
-UserStories* Stories() { return Game::User != nullptr ? Game::User->UserStories.get() : nullptr; }
+UserStories* PlayerStories() { return Game::User != nullptr ? Game::User->UserStories.get() : nullptr; }
 
-void GoToIsland(int areaId)
+void GoToStoryIsland(int areaId)
 {
     if (Game* game = Game::Instance()) {
         game->GoToUserIslandMap(areaId).Done();
     }
 }
 
-void GoHome(const UserStory& userStory)
+void GoHomeAfterStory(const UserStory& userStory)
 {
     Game* game = Game::Instance();
     if (game == nullptr) {
@@ -68,13 +68,13 @@ void GoHome(const UserStory& userStory)
 }
 
 // The backpack items of the area that the end dialogue shows as kept.
-std::vector<ItemCount> BackpackItems(const UserStory& userStory)
+std::vector<ItemCount> StoryBackpackItems(const UserStory& userStory)
 {
     std::vector<ItemCount> kept;
     if (userStory.UserData == nullptr || userStory.UserData->Items == nullptr) {
         return kept;
     }
-    for (const ItemCount& item : userStory.UserData->Items->GetAreaItemsByType(BACKPACK_TYPE, false, userStory.AreaId)) {
+    for (const ItemCount& item : userStory.UserData->Items->GetAreaItemsByType(STORY_BACKPACK_TYPE, false, userStory.AreaId)) {
         if (item.Count > 1) {
             kept.push_back(item);
         }
@@ -83,7 +83,7 @@ std::vector<ItemCount> BackpackItems(const UserStory& userStory)
 }
 
 // The animal an end task names after its ':' (-1 for none).
-int AnimalId(const AbstractAction* task)
+int EndTaskAnimalId(const AbstractAction* task)
 {
     const auto* endTask = dynamic_cast<const EndTask*>(task);
     if (endTask == nullptr) {
@@ -107,7 +107,7 @@ struct LoaderWait {
     {
         Wait = engine::Promise<void>();
         if (::Loader* loader = Game::Loader()) {
-            loader->ShowByPromise(Wait, LOADER_DELAY);
+            loader->ShowByPromise(Wait, STORY_LOADER_DELAY);
         }
     }
     void Hide()
@@ -120,7 +120,7 @@ struct LoaderWait {
 
 engine::Promise<void> LoadIsland(UserStory& userStory)
 {
-    if (IsOnIsland(userStory) || Game::StoryController == nullptr) {
+    if (IsOnStoryIsland(userStory) || Game::StoryController == nullptr) {
         return engine::Promise<void>::Resolved();
     }
     return Game::StoryController->LoadLocationData(userStory);
@@ -172,14 +172,14 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
     loader->Show();
     engine::Promise<void> island = engine::Promise<void>::Resolved();
     UserMap* map = userStory.UserMap();
-    if (map != nullptr && !map->HasUserMapComponent<UserMapQuestComponent>() && !IsOnIsland(userStory)) {
+    if (map != nullptr && !map->HasUserMapComponent<UserMapQuestComponent>() && !IsOnStoryIsland(userStory)) {
         island = LoadIsland(userStory);
     }
     auto backpack = std::make_shared<std::vector<ItemCount>>();
     auto drop = std::make_shared<std::vector<ItemCount>>();
     return island.Then([story, loader] { return EndQuests(*story, loader); })
         .Then([story, backpack] {
-            *backpack = BackpackItems(*story);
+            *backpack = StoryBackpackItems(*story);
             story->StoryProgress.MarkAsComplete();
             if (Game::Network == nullptr || Game::Network->QueryManager == nullptr) {
                 throw std::runtime_error("[StoryController] No request manager to end story " + std::to_string(story->AreaId));
@@ -213,7 +213,7 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
             if (HUD* hud = Game::HUD.Get()) {
                 hud->DropController().DropItems(*drop);
             }
-            return engine::Waits::Seconds(DROP_WAIT);
+            return engine::Waits::Seconds(STORY_DROP_WAIT);
         })
         .Then([story] {
             if (UserMap* storyMap = story->UserMap()) {
@@ -232,7 +232,7 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
 
 engine::Promise<bool> StoryController::CheckPreviousNotComplete()
 {
-    UserStories* stories = Stories();
+    UserStories* stories = PlayerStories();
     const UserStoryIsland* current = stories != nullptr ? stories->CurrentStoryIsland : nullptr;
     const UserStoryIsland* previous = current != nullptr ? current->Previous : nullptr;
     if (previous == nullptr || previous->UserStory == nullptr
@@ -249,12 +249,12 @@ engine::Promise<bool> StoryController::OnPipkaClick(UserStoryIsland& island)
     }
     const int areaId = island.AreaId;
     if (island.IsCompleteTimerTick()) {
-        GoToIsland(areaId);
+        GoToStoryIsland(areaId);
         return engine::Promise<bool>::Resolved(true);
     }
     return CheckPreviousNotComplete().Then([areaId](bool wasClosed) {
         if (wasClosed) {
-            GoToIsland(areaId);
+            GoToStoryIsland(areaId);
         }
         return wasClosed;
     });
@@ -270,7 +270,7 @@ void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& 
     }
     const auto* endTask = dynamic_cast<const EndTask*>(userStoryTask.LocationTask.get());
     const bool haveTimer = endTask != nullptr && endTask->Time > 0;
-    const bool needGoToZoo = AnimalId(userStoryTask.LocationTask.get()) != -1;
+    const bool needGoToZoo = EndTaskAnimalId(userStoryTask.LocationTask.get()) != -1;
     const UserStoryIsland* island = userStory.UserStoryIsland;
     const bool isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
     UserStory* story = &userStory;
@@ -303,7 +303,7 @@ void StoryController::AfterEndTaskWindow(UserStory& userStory, bool needGoToZoo,
     UserStory* story = &userStory;
     CompleteStory(userStory, BY_END_TASK_COMPLETE, true).Done([story](bool completed) {
         if (completed) {
-            GoHome(*story);
+            GoHomeAfterStory(*story);
         } else {
             story->Time.SetNeedCloseByTime(true);
         }
@@ -321,7 +321,7 @@ engine::Promise<void> StoryController::OnTimeOut(UserStory& userStory, bool need
         .Then([story] { return CompleteStory(*story, BY_TIME_OUT, false); })
         .Then([story, needChangeLocation](bool) {
             if (needChangeLocation) {
-                GoHome(*story);
+                GoHomeAfterStory(*story);
             }
         });
 }
@@ -329,7 +329,7 @@ engine::Promise<void> StoryController::OnTimeOut(UserStory& userStory, bool need
 std::vector<UserStory*> StoryController::GetNotCompletedStories()
 {
     std::vector<UserStory*> found;
-    if (UserStories* stories = Stories()) {
+    if (UserStories* stories = PlayerStories()) {
         for (const auto& [areaId, story] : stories->All()) {
             if (story->StoryProgress.IsNeedToClose()) {
                 found.push_back(story.get());
@@ -361,7 +361,7 @@ engine::Promise<void> StoryController::AutoCompleteNotCompletedStories()
 
 UserStory* StoryController::GetAnyNotInitedEvent(bool withEnterWindowOnly, bool checkViewed)
 {
-    UserStories* stories = Stories();
+    UserStories* stories = PlayerStories();
     if (stories == nullptr) {
         return nullptr;
     }
@@ -376,7 +376,7 @@ UserStory* StoryController::GetAnyNotInitedEvent(bool withEnterWindowOnly, bool 
 std::vector<UserStory*> StoryController::StoriesWithEnergyComplete()
 {
     std::vector<UserStory*> found;
-    UserStories* stories = Stories();
+    UserStories* stories = PlayerStories();
     if (stories == nullptr) {
         return found;
     }
@@ -399,7 +399,7 @@ std::vector<UserStory*> StoryController::StoriesWithEnergyComplete()
 
 bool StoryController::NeedMapBtnAlarm()
 {
-    UserStories* stories = Stories();
+    UserStories* stories = PlayerStories();
     if (stories != nullptr && stories->CurrentStoryIsland != nullptr && Windows->NeedAlarmFor(*stories->CurrentStoryIsland)) {
         return true;
     }
@@ -410,7 +410,7 @@ bool StoryController::NeedMapBtnAlarm()
     if (done.empty()) {
         return false;
     }
-    return !(done.size() == 1 && IsOnIsland(*done.front()));
+    return !(done.size() == 1 && IsOnStoryIsland(*done.front()));
 }
 
 void StoryController::ShowMap(UserStory* needStory, bool needHand) { Windows->StoryMapWindow(needStory, needHand); }

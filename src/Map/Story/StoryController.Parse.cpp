@@ -36,11 +36,11 @@
 
 namespace {
 
-using Step = std::function<void()>;
+using ParseStep = std::function<void()>;
 
-void Parsed(const char* what) { GameLogger::debug(std::string("[StoryController] ") + what); }
+void LogParsed(const char* what) { GameLogger::debug(std::string("[StoryController] ") + what); }
 
-bool HasValues(const engine::json::Value& tree) { return !tree.is_null() && !tree.empty(); }
+bool HasScriptValues(const engine::json::Value& tree) { return !tree.is_null() && !tree.empty(); }
 
 void ParseEntities(const ServerLocationData& data, UserMap& userMap)
 {
@@ -54,7 +54,7 @@ void ParseEntities(const ServerLocationData& data, UserMap& userMap)
     } else if (dynamic_cast<UserMapParty*>(&userMap) != nullptr) {
         userMap.AddMapComponent<UserMapPartyEntitiesStatic>().Init(StaticCollection<EntityParty>(&data.Entities));
     }
-    Parsed("Entities parsed");
+    LogParsed("Entities parsed");
 }
 
 void ParseItemGroups(const ServerLocationData& data, UserMap& userMap)
@@ -66,7 +66,7 @@ void ParseItemGroups(const ServerLocationData& data, UserMap& userMap)
     }
 }
 
-NPCScripts ScriptsOf(const engine::json::Value& tree)
+NPCScripts ScriptsOfTree(const engine::json::Value& tree)
 {
     NPCScripts scripts;
     for (const auto& [key, script] : tree.items()) {
@@ -78,7 +78,7 @@ NPCScripts ScriptsOf(const engine::json::Value& tree)
     return scripts;
 }
 
-std::vector<Step> ParseSteps(std::shared_ptr<const ServerLocationData> model, UserMap& userMap, bool wasParsed)
+std::vector<ParseStep> ParseStepsOf(std::shared_ptr<const ServerLocationData> model, UserMap& userMap, bool wasParsed)
 {
     const ServerLocationData& data = *model;
     UserMap* map = &userMap;
@@ -87,17 +87,17 @@ std::vector<Step> ParseSteps(std::shared_ptr<const ServerLocationData> model, Us
             UserMapLocationStatic& location = map->AddMapComponent<UserMapLocationStatic>();
             location.Init(data);
             map->CatalogFile = location.CatalogFile();
-            Parsed("Area data parsed");
+            LogParsed("Area data parsed");
         },
         [&data, map] {
             map->AddMapComponent<UserMapQuestComponent>().Init(std::make_shared<LocationQuests>(map, data.Quests));
-            Parsed("Quests parsed");
+            LogParsed("Quests parsed");
         },
         [&data, map, wasParsed] {
             if (!wasParsed && dynamic_cast<UserMapStory*>(map) != nullptr) {
                 map->AddMapComponent<UserMapStoryContractsStatic>().Init(
                     StaticCollection<StoryContract>(&data.Contracts));
-                Parsed("Contracts parsed");
+                LogParsed("Contracts parsed");
             }
         },
         [&data, map, wasParsed] {
@@ -106,16 +106,16 @@ std::vector<Step> ParseSteps(std::shared_ptr<const ServerLocationData> model, Us
             }
         },
         [&data, map, wasParsed] {
-            if (HasValues(data.Scripts) && !wasParsed) {
-                map->AddMapComponent<UserMapScriptsStatic>().Init(ScriptsOf(data.Scripts));
-                Parsed("Scripts parsed");
+            if (HasScriptValues(data.Scripts) && !wasParsed) {
+                map->AddMapComponent<UserMapScriptsStatic>().Init(ScriptsOfTree(data.Scripts));
+                LogParsed("Scripts parsed");
             }
         },
         [&data, map, wasParsed] {
             if (!wasParsed) {
                 map->AddMapComponent<UserMapEnergyContractsComponent>().Init(
                     data.EnergyContracts.value_or(engine::json::OrderedMap<std::int32_t, EnergyContract>()));
-                Parsed("Energy contract parsed");
+                LogParsed("Energy contract parsed");
             }
         },
         [&data, map, wasParsed] {
@@ -124,7 +124,7 @@ std::vector<Step> ParseSteps(std::shared_ptr<const ServerLocationData> model, Us
             }
         },
         [map] {
-            Parsed("Parsed");
+            LogParsed("Parsed");
             StoryController::AddParsed(*map);
         },
     };
@@ -132,14 +132,14 @@ std::vector<Step> ParseSteps(std::shared_ptr<const ServerLocationData> model, Us
 
 struct ParseRun {
     std::shared_ptr<const ServerLocationData> Model;
-    std::vector<Step> Steps;
+    std::vector<ParseStep> Steps;
     StoryController::Progress OnProgress;
     engine::Promise<void> Done;
 };
 
 // The first step runs at once, each further one a frame later, and the run
 // ends on the frame after the last.
-void RunStep(const std::shared_ptr<ParseRun>& run, std::size_t index)
+void RunParseStep(const std::shared_ptr<ParseRun>& run, std::size_t index)
 {
     try {
         run->Steps[index]();
@@ -155,7 +155,7 @@ void RunStep(const std::shared_ptr<ParseRun>& run, std::size_t index)
         if (next == run->Steps.size()) {
             run->Done.Resolve();
         } else {
-            RunStep(run, next);
+            RunParseStep(run, next);
         }
     });
 }
@@ -167,9 +167,9 @@ engine::Promise<void> StoryController::Load(
 {
     const bool wasParsed = !BuildSettings::IsFarmEditor() && WasParsed(userMap);
     auto run = std::make_shared<ParseRun>();
-    run->Steps = ParseSteps(model, userMap, wasParsed);
+    run->Steps = ParseStepsOf(model, userMap, wasParsed);
     run->Model = std::move(model);
     run->OnProgress = std::move(onProgress);
-    RunStep(run, 0);
+    RunParseStep(run, 0);
     return run->Done;
 }

@@ -25,16 +25,16 @@
 
 namespace {
 
-constexpr float LOAD_STEPS = 5.0f;
+constexpr float STORY_LOAD_STEPS = 5.0f;
 
-using FileOperation = GetFileOperation<engine::json::Value>;
+using StoryFileOperation = GetFileOperation<engine::json::Value>;
 
 std::exception_ptr StoryError(const std::string& text)
 {
     return std::make_exception_ptr(std::runtime_error("[StoryController] " + text));
 }
 
-QueryManager& Manager()
+QueryManager& StoryRequests()
 {
     if (Game::Network == nullptr || Game::Network->QueryManager == nullptr) {
         throw std::runtime_error("[StoryController] No request manager");
@@ -42,7 +42,7 @@ QueryManager& Manager()
     return *Game::Network->QueryManager;
 }
 
-void Report(const StoryController::Progress& onProgress, float fraction)
+void ReportStoryProgress(const StoryController::Progress& onProgress, float fraction)
 {
     if (onProgress) {
         onProgress(fraction);
@@ -50,19 +50,19 @@ void Report(const StoryController::Progress& onProgress, float fraction)
 }
 
 // The step's own fraction in its fifth of the whole load.
-StoryController::Progress StepProgress(const StoryController::Progress& onProgress, int step)
+StoryController::Progress LoadStepProgress(const StoryController::Progress& onProgress, int step)
 {
     if (!onProgress) {
         return nullptr;
     }
-    return [onProgress, step](float fraction) { onProgress((fraction + static_cast<float>(step)) / LOAD_STEPS); };
+    return [onProgress, step](float fraction) { onProgress((fraction + static_cast<float>(step)) / STORY_LOAD_STEPS); };
 }
 
-engine::Promise<engine::json::Value> RequestFile(const std::string& file)
+engine::Promise<engine::json::Value> RequestStoryFile(const std::string& file)
 {
-    return Manager()
-        .RequestPromise(std::make_shared<FileOperation>(file), true)
-        .Then([file](const std::shared_ptr<FileOperation::Response>& answer) {
+    return StoryRequests()
+        .RequestPromise(std::make_shared<StoryFileOperation>(file), true)
+        .Then([file](const std::shared_ptr<StoryFileOperation::Response>& answer) {
             const engine::json::Value* data = answer != nullptr ? answer->File() : nullptr;
             if (data == nullptr) {
                 std::rethrow_exception(StoryError(file + " did not load"));
@@ -71,7 +71,7 @@ engine::Promise<engine::json::Value> RequestFile(const std::string& file)
         });
 }
 
-void LoadTexts(const engine::json::Value& file)
+void LoadStoryTexts(const engine::json::Value& file)
 {
     if (Game::Localization != nullptr) {
         Game::Localization->LoadFile(engine::json::ToText(file));
@@ -79,7 +79,7 @@ void LoadTexts(const engine::json::Value& file)
 }
 
 // An answer that is missing or carries the server's error fails the step.
-void ApplyAnswer(const std::shared_ptr<BaseApiResponse>& answer, const std::string& command)
+void ApplyStoryAnswer(const std::shared_ptr<BaseApiResponse>& answer, const std::string& command)
 {
     if (answer == nullptr || !answer->Error.empty()) {
         throw std::runtime_error("[StoryController] " + command + " failed"
@@ -90,7 +90,7 @@ void ApplyAnswer(const std::shared_ptr<BaseApiResponse>& answer, const std::stri
     }
 }
 
-UserMap& MapOf(const UserStory& userStory)
+UserMap& StoryMapOf(const UserStory& userStory)
 {
     UserMap* map = userStory.UserMap();
     if (map == nullptr) {
@@ -101,7 +101,7 @@ UserMap& MapOf(const UserStory& userStory)
 
 // Runs a promise-making call so that what it throws rejects the promise.
 template <class T, class Call>
-engine::Promise<T> Guarded(Call call)
+engine::Promise<T> GuardedStoryStep(Call call)
 {
     try {
         return call();
@@ -115,37 +115,37 @@ engine::Promise<T> Guarded(Call call)
 engine::Promise<void> StoryController::LoadLocationData(UserStory& userStory, Progress onProgress)
 {
     UserStory* story = &userStory;
-    return LoadLocale(userStory, StepProgress(onProgress, 0))
-        .Then([this, story, onProgress] { return InitStory(*story, StepProgress(onProgress, 1)); })
-        .Then([this, story, onProgress] { return GetStatic(*story, StepProgress(onProgress, 2)); })
-        .Then([this, story, onProgress] { return GetMapData(*story, StepProgress(onProgress, 3)); })
+    return LoadLocale(userStory, LoadStepProgress(onProgress, 0))
+        .Then([this, story, onProgress] { return InitStory(*story, LoadStepProgress(onProgress, 1)); })
+        .Then([this, story, onProgress] { return GetStatic(*story, LoadStepProgress(onProgress, 2)); })
+        .Then([this, story, onProgress] { return GetMapData(*story, LoadStepProgress(onProgress, 3)); })
         .Then([story, onProgress] {
-            return Guarded<void>([&] {
+            return GuardedStoryStep<void>([&] {
                 AssetsManager* assets = AssetsManager::Instance();
-                const std::string catalog = GetCatalogFile(MapOf(*story));
+                const std::string catalog = GetCatalogFile(StoryMapOf(*story));
                 if (assets == nullptr || assets->Loader == nullptr) {
-                    Report(StepProgress(onProgress, 4), 1.0f);
+                    ReportStoryProgress(LoadStepProgress(onProgress, 4), 1.0f);
                     return engine::Promise<void>::Resolved();
                 }
-                return assets->Loader->LoadAdditionContentCatalog(catalog, StepProgress(onProgress, 4));
+                return assets->Loader->LoadAdditionContentCatalog(catalog, LoadStepProgress(onProgress, 4));
             });
         });
 }
 
 engine::Promise<void> StoryController::LoadLocale(UserStory& userStory, Progress onProgress)
 {
-    return Guarded<void>([&] {
+    return GuardedStoryStep<void>([&] {
         const std::string& locale = GameLocalization::Locale;
-        std::vector<engine::Promise<engine::json::Value>> files{RequestFile(GameLocalization::IslandsFileName(locale)),
-            RequestFile(GameLocalization::IslandFileName(userStory.AreaId, locale))};
+        std::vector<engine::Promise<engine::json::Value>> files{RequestStoryFile(GameLocalization::IslandsFileName(locale)),
+            RequestStoryFile(GameLocalization::IslandFileName(userStory.AreaId, locale))};
         return engine::Promise<engine::json::Value>::All(files).Then(
             [onProgress](const std::vector<engine::json::Value>& texts) {
-                Report(onProgress, 0.25f);
-                LoadTexts(texts[0]);
-                Report(onProgress, 0.5f);
-                Report(onProgress, 0.75f);
-                LoadTexts(texts[1]);
-                Report(onProgress, 1.0f);
+                ReportStoryProgress(onProgress, 0.25f);
+                LoadStoryTexts(texts[0]);
+                ReportStoryProgress(onProgress, 0.5f);
+                ReportStoryProgress(onProgress, 0.75f);
+                LoadStoryTexts(texts[1]);
+                ReportStoryProgress(onProgress, 1.0f);
             });
     });
 }
@@ -157,13 +157,13 @@ engine::Promise<void> StoryController::InitStory(UserStory& userStory, Progress 
         return engine::Promise<void>::Resolved();
     }
     const int areaId = userStory.AreaId;
-    return Guarded<void>([&] {
-        return Manager()
+    return GuardedStoryStep<void>([&] {
+        return StoryRequests()
             .RequestPromise(std::make_shared<StoryInitOperation>(areaId), true)
             .Then([areaId, onProgress](const std::shared_ptr<BaseApiResponse>& answer) {
-                Report(onProgress, 1.0f);
+                ReportStoryProgress(onProgress, 1.0f);
                 GameLogger::debug("[StoryController] Story area " + std::to_string(areaId) + " inited ");
-                ApplyAnswer(answer, "story_init");
+                ApplyStoryAnswer(answer, "story_init");
             });
     });
 }
@@ -171,14 +171,14 @@ engine::Promise<void> StoryController::InitStory(UserStory& userStory, Progress 
 engine::Promise<void> StoryController::GetStatic(UserStory& userStory, Progress onProgress)
 {
     UserStory* story = &userStory;
-    return Guarded<void>([&] {
-        return RequestFile(userStory.DataFile()).Then([story, onProgress](const engine::json::Value& file) {
-            Report(onProgress, 0.5f);
+    return GuardedStoryStep<void>([&] {
+        return RequestStoryFile(userStory.DataFile()).Then([story, onProgress](const engine::json::Value& file) {
+            ReportStoryProgress(onProgress, 0.5f);
             const std::string areaId = std::to_string(story->AreaId);
             GameLogger::debug("[StoryController] Story data loaded for " + areaId);
             auto model = std::make_shared<ServerLocationData>(engine::json::FromJson<ServerLocationData>(file));
             Progress half = onProgress ? Progress([onProgress](float q) { onProgress((q + 1.0f) / 2.0f); }) : nullptr;
-            return Load(std::move(model), MapOf(*story), half).Then([areaId] {
+            return Load(std::move(model), StoryMapOf(*story), half).Then([areaId] {
                 GameLogger::debug("[StoryController] Story data parsed for " + areaId);
             });
         });
@@ -188,19 +188,19 @@ engine::Promise<void> StoryController::GetStatic(UserStory& userStory, Progress 
 engine::Promise<void> StoryController::GetMapData(UserStory& userStory, Progress onProgress)
 {
     const int areaId = userStory.AreaId;
-    return Guarded<void>([&] {
-        MapOf(userStory).RemoveMapObjects();
+    return GuardedStoryStep<void>([&] {
+        StoryMapOf(userStory).RemoveMapObjects();
         std::optional<std::string> owner;
         if (userStory.UserData != nullptr && userStory.UserData->RegisterData != nullptr) {
             owner = userStory.UserData->RegisterData->Uid;
         }
-        return Manager()
+        return StoryRequests()
             .RequestPromise(std::make_shared<GetMapDataOperation>(areaId, owner), true)
             .Then([areaId, onProgress](const std::shared_ptr<BaseApiResponse>& answer) {
-                Report(onProgress, 0.5f);
+                ReportStoryProgress(onProgress, 0.5f);
                 GameLogger::debug("[StoryController] Map data loaded " + std::to_string(areaId));
-                ApplyAnswer(answer, "getmap");
-                Report(onProgress, 1.0f);
+                ApplyStoryAnswer(answer, "getmap");
+                ReportStoryProgress(onProgress, 1.0f);
             });
     });
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-engine::Promise<void> Store(std::string_view file, std::int32_t group, std::function<void(engine::json::Value)> store)
+engine::Promise<void> StoreModelFile(std::string_view file, std::int32_t group, std::function<void(engine::json::Value)> store)
 {
     return GetModelOperation::LoadModelData(file, group).Then(
         [store = std::move(store)](const engine::json::Value& data) { store(data); });
@@ -20,14 +20,14 @@ engine::Promise<void> Store(std::string_view file, std::int32_t group, std::func
 engine::Promise<void> FarmEditorStaticData::Load(std::int32_t modelGroup)
 {
     std::vector<engine::Promise<void>> files{
-        Store("island_entity", modelGroup, [this](engine::json::Value data) { StoryEntities = std::move(data); }),
-        Store("island_contracts", modelGroup, [this](engine::json::Value data) { StoryContracts = std::move(data); }),
-        Store("island_item_groups", modelGroup,
+        StoreModelFile("island_entity", modelGroup, [this](engine::json::Value data) { StoryEntities = std::move(data); }),
+        StoreModelFile("island_contracts", modelGroup, [this](engine::json::Value data) { StoryContracts = std::move(data); }),
+        StoreModelFile("island_item_groups", modelGroup,
             [this](const engine::json::Value& data) { StoryItemGroups = ItemGroupModel::ReadGroups(data); }),
-        Store("estate_entity", modelGroup, [this](engine::json::Value data) { EstateEntities = std::move(data); }),
-        Store("estate_item_groups", modelGroup,
+        StoreModelFile("estate_entity", modelGroup, [this](engine::json::Value data) { EstateEntities = std::move(data); }),
+        StoreModelFile("estate_item_groups", modelGroup,
             [this](const engine::json::Value& data) { EstateItemGroups = ItemGroupModel::ReadGroups(data); }),
-        Store("estate2_entity", modelGroup, [this](engine::json::Value data) { Estate2Entities = std::move(data); }),
+        StoreModelFile("estate2_entity", modelGroup, [this](engine::json::Value data) { Estate2Entities = std::move(data); }),
     };
     return engine::Promise<void>::All(files);
 }

@@ -10,14 +10,14 @@
 
 namespace {
 
-std::optional<int> GroupId(std::string_view key)
+std::optional<int> ItemGroupId(std::string_view key)
 {
     int id = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
     return error == std::errc() && end == key.data() + key.size() ? std::optional(id) : std::nullopt;
 }
 
-std::optional<ItemGroupModel> ReadGroup(int id, const engine::json::Node& group)
+std::optional<ItemGroupModel> ReadItemGroup(int id, const engine::json::Node& group)
 {
     const auto reward = group.IsObject() ? group.Find("reward") : std::nullopt;
     if (!reward || !reward->IsArray()) {
@@ -49,8 +49,8 @@ ItemGroupModel::Groups ItemGroupModel::ReadGroups(const engine::json::Value& tre
         return groups;
     }
     root.ForEachMember([&groups](std::string_view key, const engine::json::Node& member) {
-        const auto id = GroupId(key);
-        auto group = id ? ReadGroup(*id, member) : std::nullopt;
+        const auto id = ItemGroupId(key);
+        auto group = id ? ReadItemGroup(*id, member) : std::nullopt;
         if (!group) {
             engine::Log::Write(engine::LogLevel::Warning, "[ItemGroupModel] Item group " + std::string(key) + " has no reward list");
             return;

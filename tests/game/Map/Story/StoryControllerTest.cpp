@@ -33,10 +33,10 @@
 namespace {
 
 // The fixture catalogue's story island and party map.
-constexpr int ISLAND = 101;
-constexpr int PARTY = 201;
-constexpr int BUSH = 500;
-constexpr int STONE = 501;
+constexpr int STORY_ISLAND = 101;
+constexpr int PARTY_MAP = 201;
+constexpr int BUSH_ENTITY = 500;
+constexpr int STONE_ENTITY = 501;
 
 // Bush 500 and stone 501 on a 16 x 16 island.
 const char* const IslandFile = R"({"id": 101, "width": 16, "height": 16, "quests": {}, "scripts": {},
@@ -93,8 +93,8 @@ protected:
         Game::Localization.reset();
     }
 
-    static UserStory& Island() { return Game::User->UserStories->GetLocationById(ISLAND); }
-    static UserMap& IslandMap() { return *(*Game::User->Maps)[ISLAND]; }
+    static UserStory& Island() { return Game::User->UserStories->GetLocationById(STORY_ISLAND); }
+    static UserMap& IslandMap() { return *(*Game::User->Maps)[STORY_ISLAND]; }
 
     void AnswerFile(const std::string& name, const std::string& data)
     {
@@ -196,9 +196,9 @@ TEST_F(StoryControllerTest, AnIslandLoadsInFiveStepsWithItsProgressInFifths)
     EXPECT_EQ(Game::Localization->Localize("area_title_101"), "Sunny Isle");
     const auto* entities = IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>();
     ASSERT_NE(entities, nullptr);
-    EXPECT_NE(entities->Entities.Get(STONE), nullptr);
+    EXPECT_NE(entities->Entities.Get(STONE_ENTITY), nullptr);
     ASSERT_NE(IslandMap()[2], nullptr);
-    EXPECT_EQ(IslandMap()[2]->Entity->Id, STONE);
+    EXPECT_EQ(IslandMap()[2]->Entity->Id, STONE_ENTITY);
     EXPECT_EQ(IslandMap().CatalogFile, "catalog_101.json");
     EXPECT_FALSE(IslandMap().HasUserMapComponent<UserMapScriptsStatic>()) << "an empty scripts tree adds none";
 }
@@ -218,13 +218,13 @@ TEST_F(StoryControllerTest, ASecondLoadReadsOnlyTheSettingsAndQuestsAgainAndSkip
                           "getfiles island_101.json", "getmap"}));
     EXPECT_EQ(IslandMap().GetUserMapComponent<UserMapLocationStatic>()->MapSize, (UserMapLocationStatic::Cell{30, 20}));
     const auto& entities = IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities;
-    EXPECT_NE(entities.Get(BUSH), nullptr);
+    EXPECT_NE(entities.Get(BUSH_ENTITY), nullptr);
     EXPECT_EQ(entities.Get(600), nullptr) << "the catalogue of a parsed area stays";
     EXPECT_EQ(IslandMap().MapObjects().size(), 1u) << "the old rows went before the new ones came";
     EXPECT_NE(IslandMap()[3], nullptr);
 
     StoryController::ClearLoadedAreas();
-    EXPECT_FALSE(StoryController::WasParsed("me", ISLAND));
+    EXPECT_FALSE(StoryController::WasParsed("me", STORY_ISLAND));
 }
 
 TEST_F(StoryControllerTest, AFailedStepStopsTheLoad)
@@ -256,7 +256,7 @@ TEST_F(StoryControllerTest, ParsingRunsOneStepAFrameAndEndsOnTheFrameAfterTheLas
     EXPECT_TRUE(parsed.IsResolved());
     EXPECT_EQ(progress.size(), 8u);
     EXPECT_NE(IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>(), nullptr);
-    EXPECT_TRUE(StoryController::WasParsed("me", ISLAND));
+    EXPECT_TRUE(StoryController::WasParsed("me", STORY_ISLAND));
 }
 
 struct EndCase {
@@ -280,7 +280,7 @@ TEST_P(StoryEndTest, ATimeOutEndsTheStoryAndClearsTheIsland)
 
     ASSERT_TRUE(Settle(StoryController::OnTimeOut(Island(), false)));
 
-    EXPECT_EQ(loader->Loaded, std::vector<int>{ISLAND});
+    EXPECT_EQ(loader->Loaded, std::vector<int>{STORY_ISLAND});
     EXPECT_EQ(Sent(), std::vector<std::string>{"story_end"});
     EXPECT_TRUE(IslandMap().MapObjects().empty());
     EXPECT_FALSE(Island().StoryProgress.IsCompleteMark());
@@ -349,7 +349,7 @@ TEST_F(StoryControllerTest, TheEditorRefusesATextThatIsNotALocation)
 TEST_F(StoryControllerTest, EveryStoryWhoseTimeRanOutIsEndedInTurn)
 {
     Game::StoryController = std::make_shared<InstantLoadController>();
-    for (int areaId : {ISLAND, PARTY}) {
+    for (int areaId : {STORY_ISLAND, PARTY_MAP}) {
         UserStory& story = Game::User->UserStories->GetLocationById(areaId);
         story.StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
         story.Time.EndTime = NOW - 10;
@@ -376,9 +376,9 @@ class StoryPipkaTest : public StoryControllerTest, public testing::WithParamInte
 TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
 {
     UserStoryIsland previous;
-    previous.UserStory = &Game::User->UserStories->GetLocationById(PARTY);
+    previous.UserStory = &Game::User->UserStories->GetLocationById(PARTY_MAP);
     UserStoryIsland island;
-    island.AreaId = ISLAND;
+    island.AreaId = STORY_ISLAND;
     island.UserStory = &Island();
     island.State = GetParam().State;
     if (GetParam().Previous) {
@@ -391,7 +391,7 @@ TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
     Game::MapLoader = std::make_shared<test::InstantMapLoader>();
 
     EXPECT_EQ(Settle(StoryController::OnPipkaClick(island)), GetParam().Handled);
-    EXPECT_EQ(loader->Loaded, GetParam().Handled ? std::vector<int>{ISLAND} : std::vector<int>{})
+    EXPECT_EQ(loader->Loaded, GetParam().Handled ? std::vector<int>{STORY_ISLAND} : std::vector<int>{})
         << "a handled click goes to the island";
     Game::MapLoader.reset();
 }
