@@ -37,6 +37,7 @@ class GameLogger;
 class GameReloader;
 class GameServices;
 class IdleController;
+class FarmEditorStaticData;
 class IHud;
 class IWatchDog;
 class Loader;
@@ -115,6 +116,8 @@ public:
     static inline std::shared_ptr<GameLocalization> Localization;
     // The game catalogue; a full load replaces it, a soft load merges into it.
     static inline std::shared_ptr<StaticData> Static;
+    // The farm editor's catalogue; the loading chain makes it empty beside Static.
+    static inline std::shared_ptr<FarmEditorStaticData> EditorStatic;
     // This run's unsent state; every full load makes it anew.
     static inline std::shared_ptr<SessionData> Session;
     // The sound manager on the game's root object; null until the loading chain adds it.

@@ -189,7 +189,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     Squirrels = std::make_shared<UserSquirrels>(*this);
     Dogs = std::make_shared<UserAnimalCollector>(*this);
     DynamicStatic = std::make_shared<::DynamicStatic>();
-    UserStories = std::make_shared<::UserStories>();
+    UserStories = std::make_shared<::UserStories>(this);
     EntitiesStars = std::make_shared<UserEntitiesStars>();
     Expedition = std::make_shared<UserExpedition>();
     GrillBar = std::make_shared<UserGrillBar>();

@@ -34,6 +34,7 @@
 #include "User/Sockets/UserSockets.h"
 #include "User/Stats/UserStats.h"
 #include "User/UserActions.h"
+#include "User/Story/UserStories.h"
 #include "User/UserData.h"
 #include "User/Map/UserMaps.h"
 #include "User/Map/UserSkins.h"
@@ -268,6 +269,13 @@ void UserRecordSections::ApplyDelivery(UserData& user, const ServerUser& record)
 {
     if (user.Delivery != nullptr) {
         user.Delivery->Update(record.Delivery ? &*record.Delivery : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyStories(UserData& user, const ServerUser& record)
+{
+    if (user.UserStories != nullptr) {
+        user.UserStories->Update(record);
     }
 }
 

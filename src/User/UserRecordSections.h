@@ -75,6 +75,8 @@ private:
     // "cheat_items": a test account's cheat list, after every other section.
     static void ApplyCheat(UserData& user, const ServerUser& record);
     // "scar": the delivery car.
+    // "story_times" and "story_data": the story locations' times and progress.
+    static void ApplyStories(UserData& user, const ServerUser& record);
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
     // "objst", then "dbox": the entity stars and the drop boxes.
@@ -98,7 +100,7 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 35> Order{
+    static constexpr std::array<Section, 36> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -134,5 +136,6 @@ private:
         &UserRecordSections::ApplyTeletype,
         &UserRecordSections::ApplyStarsAndDropBox,
         &UserRecordSections::ApplyCheat,
+        &UserRecordSections::ApplyStories,
     };
 };

@@ -64,8 +64,9 @@ public:
         _journal.Add("Story.LoadLocationData " + std::to_string(location.AreaId));
         if (onProgress) {
             onProgress(0.5f);
+            onProgress(1.0f);
         }
-        return StoryController::LoadLocationData(location, std::move(onProgress));
+        return engine::Promise<void>::Resolved();
     }
 
 private:

@@ -98,6 +98,7 @@ ApiCommands::ApiCommands(
     , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
+    , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -202,6 +203,9 @@ ApiCommands::ApiCommands(
         {"fair2addcpct", {true, RecordHandler(_fairRules, &FairRules::AddCapacity)}},
         {"fair2rwrd", {true, RecordHandler(_fairRules, &FairRules::TakePrize)}},
         {"fair2clrstore", {true, RecordHandler(_fairRules, &FairRules::ClearStore)}},
+        {"getmap", {true, [this](CommandCall& call) { return GetMap(call); }}},
+        {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
+        {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
@@ -314,6 +318,16 @@ std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
         _players.Save();
     }
     return {answer};
+}
+
+std::vector<Json> ApiCommands::GetMap(CommandCall& call) const
+{
+    const std::string uid = TextField(call.Request, "fuid");
+    const Player* owner = uid.empty() ? call.Caller : _players.Find(uid);
+    if (owner == nullptr) {
+        return {ErrorAnswer("getmap names no stored player")};
+    }
+    return {_storyRules.GetMap(owner->Record, call.Request)};
 }
 
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)

@@ -33,6 +33,7 @@
 #include "tools/devserver/TrainOrderRules.h"
 #include "tools/devserver/WishRules.h"
 #include "tools/devserver/StoryQuestRules.h"
+#include "tools/devserver/StoryRules.h"
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -80,6 +81,8 @@ private:
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
     // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.
     std::vector<Json> HelpFriendTrees(CommandCall& call);
+    // The map of an area of the player, or of the stored player "fuid".
+    std::vector<Json> GetMap(CommandCall& call) const;
     template <class Rules>
     Handler RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const);
 
@@ -120,6 +123,7 @@ private:
     GrillBarRules _grillBarRules;
     BankPackRules _bankPackRules;
     FairRules _fairRules;
+    StoryRules _storyRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

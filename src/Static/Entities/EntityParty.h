@@ -3,9 +3,13 @@
 
 #include "Static/Entities/EntityStory.h"
 
+#include "engine/json/Mapper.h"
+
 #include <string_view>
 
 class EntityParty : public EntityStory {
 public:
     static constexpr std::string_view GUEST = "party_guest";
 };
+
+ENGINE_JSON_RECORD(EntityParty);

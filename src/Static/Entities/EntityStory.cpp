@@ -1,5 +1,7 @@
 #include "Static/Entities/EntityStory.h"
 
+#include "Static/Entities/EntityParty.h"
+
 #include "engine/json/RecordCodec.h"
 
 std::optional<ItemCount> EntityStory::SlotPrice(int slotId) const
@@ -32,3 +34,11 @@ struct engine::json::Mapping<EntityStory> {
 };
 
 template struct engine::json::RecordCodec<EntityStory>;
+
+// The party map's catalogue has the story entities' keys.
+template <>
+struct engine::json::Mapping<EntityParty> {
+    static constexpr auto Fields = Mapping<EntityStory>::Fields;
+};
+
+template struct engine::json::RecordCodec<EntityParty>;

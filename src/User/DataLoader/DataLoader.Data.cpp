@@ -8,6 +8,7 @@
 #include "Map/MapLoader.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Login/GetModelOperation.h"
 #include "Network/Queries/Operations/Api/StaticData/GetFileOperation.h"
 #include "Network/Queries/Operations/Api/StaticData/StaticDataOperation.h"
 #include "Network/Queries/Operations/Api/User/UserInfoOperation.h"
@@ -16,6 +17,8 @@
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Static/Areas/Area.h"
+#include "Static/FarmEditor/FarmEditorStaticData.h"
+#include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
 #include "User/Friends/UserFriends.h"
@@ -140,10 +143,16 @@ engine::Promise<void> DataLoader::LoadMap()
 
 engine::Promise<void> DataLoader::LoadEditorData()
 {
-    if (BuildSettings::GameType() == GameTypeEnum::FarmEditor) {
-        engine::Log::Write(engine::LogLevel::Warning, "[DataLoader] The farm editor's model files are not loaded by this build");
+    if (BuildSettings::GameType() != GameTypeEnum::FarmEditor || Game::EditorStatic == nullptr) {
+        return engine::Promise<void>::Resolved();
     }
-    return engine::Promise<void>::Resolved();
+    const std::int32_t group = BuildSettings::ModelGroup();
+    engine::Promise<void> items = GetModelOperation::LoadModelData("items", group).Then([](const engine::json::Value& data) {
+        if (Game::Static != nullptr) {
+            Game::Static->Items = std::make_shared<Items>(&data);
+        }
+    });
+    return engine::Promise<void>::All({items, Game::EditorStatic->Load(group)});
 }
 
 engine::Promise<void> DataLoader::GetUserInfoFromSocialNetwork()

@@ -13,6 +13,7 @@
 #include "Network/Queries/Operations/Api/Session/BackendServerStep.h"
 #include "Network/Queries/QueryManager.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "Static/FarmEditor/FarmEditorStaticData.h"
 #include "Static/StaticData.h"
 #include "UI/QueryErrorScreens.h"
 #include "User/SessionData.h"
@@ -131,6 +132,7 @@ engine::Promise<void> DataLoader::CreateBase()
     }
     Debug("GameNetwork");
     Game::Static = std::make_shared<StaticData>();
+    Game::EditorStatic = std::make_shared<FarmEditorStaticData>();
     Debug("StaticData");
     Game::User = std::make_shared<UserData>();
     Debug("UserData");

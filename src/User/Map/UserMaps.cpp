@@ -4,6 +4,7 @@
 #include "Events/GameEvents.h"
 #include "Game.h"
 #include "Map/MapEvents.h"
+#include "Map/Story/StoryController.h"
 #include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
 #include "Static/Areas/Areas.h"
@@ -117,6 +118,17 @@ void UserMaps::Dispose()
         map->Destroy();
     }
     _maps.clear();
+    // The next load of these areas must parse their data again.
+    StoryController::ClearLoadedAreas();
+}
+
+void UserMaps::Remove(int areaId)
+{
+    const auto found = _maps.find(areaId);
+    if (found != _maps.end()) {
+        found->second->Destroy();
+        _maps.erase(found);
+    }
 }
 
 int UserMaps::ExpansionsAvailable() const

@@ -58,6 +58,8 @@ public:
     void UpdateSpeedupEntities(const SpeedUpSection* data);
     // Destroys every map's components and forgets the maps.
     void Dispose();
+    // Destroys and forgets one map; the next lookup makes it anew.
+    void Remove(int areaId);
 
     int ExpansionsAvailable() const;
     // The catalogue's price of the next expansion of the current player; empty when it has none.

@@ -1,27 +1,32 @@
 #pragma once
-// One story island of the player, as far as the zoo's checks ask: the item it
-// rewards and its state against the island the story has reached. The story
-// subsystem sets the state; until it is built, nothing makes an island.
+// One island of the story chapters: its area, its neighbours in chapter order,
+// the item it rewards and its state against the island the player is on. The
+// chapters set the links and the state; the island only judges whether it can
+// be played.
 
 #include <memory>
+#include <optional>
 
 class Item;
 class UserStory;
 
+enum class StoryIslandState { ComingSoon = 0, Passed = 1, Current = 2, CompleteTimerTick = 3, Locked = 4 };
+
 class UserStoryIsland {
 public:
-    static constexpr int STATE_DISABLED = 0;
-    static constexpr int STATE_PASSED = 1;
-    static constexpr int STATE_CURRENT = 2;
-    static constexpr int STATE_COMPLETE_TIMER_TICK = 3;
-    static constexpr int STATE_LOCKED = 4;
+    bool IsPassed() const { return State == StoryIslandState::Passed; }
+    bool IsCompleteTimerTick() const { return State == StoryIslandState::CompleteTimerTick; }
+    // The current island once the previous one is done with; a finished one while its end timer runs.
+    bool CanPlay() const;
 
-    bool IsPassed() const { return State == STATE_PASSED; }
-    // Its end timer runs.
-    bool IsCompleteTimerTick() const { return State == STATE_COMPLETE_TIMER_TICK; }
-
+    int AreaId = 0;
+    int ChapterId = 0;
+    bool IsDisabled = false;
+    StoryIslandState State = StoryIslandState::Locked;
+    // The entity of the speed-up house the island awards when passed.
+    std::optional<int> SpeedupHouseId;
     std::shared_ptr<Item> RewardItem;
-    int State = STATE_DISABLED;
-    // None while the island's story is not loaded.
+    UserStoryIsland* Previous = nullptr;
+    UserStoryIsland* Next = nullptr;
     ::UserStory* UserStory = nullptr;
 };

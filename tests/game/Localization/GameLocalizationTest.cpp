@@ -1,10 +1,21 @@
 #include "Localization/GameLocalization.h"
 
 #include "game/Localization/FakeLocalizationServices.h"
+#include "game/Map/InstantMapLoader.h"
+#include "game/Network/Queries/Files/CacheFolder.h"
+#include "game/User/Map/AnsweringMapFixture.h"
+
+#include "Game.h"
+#include "Localization/GameLocalizationServices.h"
+#include "Map/MapKind.h"
+#include "Map/MapLoader.h"
+#include "User/Map/UserMaps.h"
+
 #include "engine/core/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -308,5 +319,76 @@ TEST_F(LocaleSwitchTest, LoadsArrivingAfterTheObjectIsGoneAreDropped)
     EXPECT_EQ(GameLocalization::Locale, "en");
     EXPECT_EQ(_changes, 0);
 }
+
+// A language switch while a map is shown reloads the texts that map needs: on
+// a story island its islands' and its own file come with the main one.
+struct SwitchCase {
+    const char* Name;
+    int AreaId;
+    MapKind Kind;
+    // The files of the second request, as its body names them.
+    std::vector<std::string> MapFiles;
+    const char* MapFilesAnswer;
+    const char* Bush;
+};
+
+class IslandLocaleSwitchTest : public test::AnsweringMapFixture, public testing::WithParamInterface<SwitchCase> {
+protected:
+    IslandLocaleSwitchTest() { Game::MapLoader = std::make_shared<test::InstantMapLoader>(); }
+
+    ~IslandLocaleSwitchTest() override
+    {
+        Game::MapLoader.reset();
+        GameLocalization::Locale = "en";
+    }
+
+    // The switch's file requests look up the device's cached copies.
+    CacheFolder _cache;
+
+    void Show(int areaId, MapKind kind)
+    {
+        engine::Promise<void> loading = Game::MapLoader->Load(kind, *(*Game::User->Maps)[areaId]);
+        RunUntil([&] { return !loading.IsPending(); });
+        ASSERT_NE(Game::Map(), nullptr);
+        // The map change's own log command goes first, answered by default.
+        RunUntil([this] { return Server.Count() > 0; });
+        Frames(3);
+    }
+};
+
+TEST_P(IslandLocaleSwitchTest, TheSwitchReloadsTheTextsOfTheShownMap)
+{
+    Show(GetParam().AreaId, GetParam().Kind);
+    GameLocalization localization(GameLocalizationServices::Instance());
+    ASSERT_TRUE(localization.LoadFile(R"({"title": "Farm", "bush": "Bush"})"));
+    Server.Push({200, R"({"files": {"lang_main_de.json": {"data": {"title": "Hof"}}}})"});
+    // Answers are read a line each.
+    std::string mapFilesAnswer = GetParam().MapFilesAnswer;
+    std::replace(mapFilesAnswer.begin(), mapFilesAnswer.end(), '\n', ' ');
+    Server.Push({200, mapFilesAnswer});
+
+    ASSERT_TRUE(localization.TryChangeLocale("de"));
+    ASSERT_TRUE(RunUntil([] { return GameLocalization::Locale == "de"; }));
+
+    const std::string mapFiles = Server.Requests().back().Body;
+    for (const std::string& file : GetParam().MapFiles) {
+        EXPECT_NE(mapFiles.find(file), std::string::npos) << file << " in " << mapFiles;
+    }
+    EXPECT_EQ(mapFiles.find("lang_islands_") != std::string::npos, GetParam().MapFiles.size() > 1);
+    EXPECT_EQ(localization.Localize("title"), "Hof");
+    EXPECT_EQ(localization.Localize("bush"), GetParam().Bush);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, IslandLocaleSwitchTest,
+    testing::Values(
+        SwitchCase{"OnAnIsland", 101, MapKind::MapIsland,
+            {"lang_main_de.json", "lang_islands_de.json", "lang_island_101_de.json"},
+            R"({"files": {"lang_main_de.json": {"data": {"title": "Hof"}},
+                "lang_islands_de.json": {"data": {"area_title_101": "Sonneninsel"}},
+                "lang_island_101_de.json": {"data": {"bush": "Busch"}}}})",
+            "Busch"},
+        SwitchCase{"OnTheFarm", 1, MapKind::MapHome, {"lang_main_de.json"},
+            R"({"files": {"lang_main_de.json": {"data": {"title": "Hof"}}}})", "Bush"}),
+    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ protected:
     }
     static void Hold(int itemId, int count) { Game::User->Items->AddItems(*Game::Static->Items->Get(itemId), count, 1); }
     // The island of the chapters that rewards `itemId`, in the given state.
-    std::shared_ptr<UserStoryIsland> Island(int itemId, int state)
+    std::shared_ptr<UserStoryIsland> Island(int itemId, StoryIslandState state)
     {
         auto island = std::make_shared<UserStoryIsland>();
         island->RewardItem = Game::Static->Items->Get(itemId);
@@ -103,10 +104,10 @@ protected:
 
 TEST_F(GameChecksZooTest, TheZooOpensByTheAviaryKeyIslandTheMetaFlagAndTheLevel)
 {
-    constexpr int NO_ISLAND = -1;
+    constexpr std::optional<StoryIslandState> NO_ISLAND;
     struct Case {
         const char* Name;
-        int IslandState;
+        std::optional<StoryIslandState> IslandState;
         bool Meta1;
         int Level;
         bool Open;
@@ -114,17 +115,17 @@ TEST_F(GameChecksZooTest, TheZooOpensByTheAviaryKeyIslandTheMetaFlagAndTheLevel)
     const std::vector<Case> cases{
         {"no island, level reached", NO_ISLAND, false, Z_NEED_LEVEL, true},
         {"no island, level short", NO_ISLAND, true, 1, true},
-        {"island passed", UserStoryIsland::STATE_PASSED, true, 1, true},
-        {"island's end timer runs", UserStoryIsland::STATE_COMPLETE_TIMER_TICK, true, 1, true},
-        {"island current, level reached", UserStoryIsland::STATE_CURRENT, false, Z_NEED_LEVEL, true},
-        {"island current, level short", UserStoryIsland::STATE_CURRENT, false, 1, false},
-        {"island current, meta flow", UserStoryIsland::STATE_CURRENT, true, Z_NEED_LEVEL, false},
+        {"island passed", StoryIslandState::Passed, true, 1, true},
+        {"island's end timer runs", StoryIslandState::CompleteTimerTick, true, 1, true},
+        {"island current, level reached", StoryIslandState::Current, false, Z_NEED_LEVEL, true},
+        {"island current, level short", StoryIslandState::Current, false, 1, false},
+        {"island current, meta flow", StoryIslandState::Current, true, Z_NEED_LEVEL, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Game::User->UserStories->Chapters.AllIslands.clear();
-        Island(93, UserStoryIsland::STATE_CURRENT);
-        const auto zooIsland = c.IslandState == NO_ISLAND ? nullptr : Island(Z_AVIARY_KEY, c.IslandState);
+        Island(93, StoryIslandState::Current);
+        const auto zooIsland = c.IslandState == NO_ISLAND ? nullptr : Island(Z_AVIARY_KEY, *c.IslandState);
         Game::User->NeedMeta1 = c.Meta1;
         SetLevel(*Game::User, c.Level);
 
@@ -151,7 +152,7 @@ TEST_F(GameChecksZooTest, AFriendsZooNeedsTheFriendsLevelAndTheCurrentPlayersZoo
     SetLevel(friendPlayer, 1);
     EXPECT_FALSE(Checks().IsZooAvailableFriend(friendPlayer));
     SetLevel(friendPlayer, Z_NEED_LEVEL);
-    Island(Z_AVIARY_KEY, UserStoryIsland::STATE_LOCKED);
+    Island(Z_AVIARY_KEY, StoryIslandState::Locked);
     SetLevel(*Game::User, 1);
     EXPECT_FALSE(Checks().IsZooAvailableFriend(friendPlayer)) << "the current player's zoo is shut";
 }
@@ -174,7 +175,7 @@ TEST_F(GameChecksZooTest, TheZooCarAlarmsForAnAviaryAnAttractionOrAnAnimalReward
     UserMaps friendMaps("f7");
     Place(*friendMaps.Farm(), R"({"map": [[9, 700]]})");
     EXPECT_FALSE(Checks().IsNeedZooAlarm(*(*friendMaps.Farm())[9])) << "another player's car";
-    Island(Z_AVIARY_KEY, UserStoryIsland::STATE_CURRENT);
+    Island(Z_AVIARY_KEY, StoryIslandState::Current);
     SetLevel(*Game::User, 1);
     EXPECT_FALSE(Checks().IsNeedZooAlarm(ZooCar())) << "the zoo is shut";
     SetLevel(*Game::User, Z_NEED_LEVEL);

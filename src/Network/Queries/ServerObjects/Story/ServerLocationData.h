@@ -3,6 +3,7 @@
 // location data plus its objects, contracts, energy contracts and item groups.
 
 #include "Network/Queries/ServerObjects/Story/BaseLocationData.h"
+#include "Static/Items/ItemGroupModel.h"
 #include "Static/Items/SubjectCount.h"
 #include "Static/Story/Energy/EnergyContract.h"
 
@@ -30,6 +31,8 @@ struct ServerLocationData : BaseLocationData {
     // By slot id.
     std::optional<engine::json::OrderedMap<int, EnergyContract>> EnergyContracts;
     std::optional<ItemGroupMap> ItemGroups;
+    // Groups already built, as the farm editor gives them; never read from the file.
+    std::optional<ItemGroupModel::Groups> ItemGroupsModel;
 };
 
 ENGINE_JSON_RECORD(ServerLocationData);

@@ -1,0 +1,416 @@
+// Ending a story island: by its end task, by its time running out or by the
+// player moving on; and the story map's questions about open stories.
+
+#include "Map/Story/StoryController.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Story/StoryEndOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "Static/Story/Quests/EndTask.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/DropController.h"
+#include "UI/HUD/HUD.h"
+#include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
+#include "User/Map/UserMap.h"
+#include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserTaskLocation.h"
+#include "User/ServerDataUpdater.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
+#include "User/Story/UserStoryIsland.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+#include "engine/core/Waits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* STORY_BACKPACK_TYPE = "storybackpack";
+constexpr float STORY_LOADER_DELAY = 0.5f;
+constexpr float STORY_DROP_WAIT = 0.5f;
+// Below this the story ends before the zoo would have loaded.
+constexpr std::int64_t ZOO_MIN_SECONDS_LEFT = 4;
+
+bool IsOnStoryIsland(const UserStory& userStory)
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr && map->IsStory() && map->Id() == userStory.AreaId;
+}
+
+UserStories* PlayerStories() { return Game::User != nullptr ? Game::User->UserStories.get() : nullptr; }
+
+void GoToStoryIsland(int areaId)
+{
+    if (Game* game = Game::Instance()) {
+        game->GoToUserIslandMap(areaId).Done();
+    }
+}
+
+void GoHomeAfterStory(const UserStory& userStory)
+{
+    Game* game = Game::Instance();
+    if (game == nullptr) {
+        return;
+    }
+    (userStory.IsAnimalStory() ? game->GoToUserZoo() : game->GoToUserFarm()).Done();
+}
+
+// The backpack items of the area that the end dialogue shows as kept.
+std::vector<ItemCount> StoryBackpackItems(const UserStory& userStory)
+{
+    std::vector<ItemCount> kept;
+    if (userStory.UserData == nullptr || userStory.UserData->Items == nullptr) {
+        return kept;
+    }
+    for (const ItemCount& item : userStory.UserData->Items->GetAreaItemsByType(STORY_BACKPACK_TYPE, false, userStory.AreaId)) {
+        if (item.Count > 1) {
+            kept.push_back(item);
+        }
+    }
+    return kept;
+}
+
+// The animal an end task names after its ':' (-1 for none).
+int EndTaskAnimalId(const AbstractAction* task)
+{
+    const auto* endTask = dynamic_cast<const EndTask*>(task);
+    if (endTask == nullptr) {
+        return -1;
+    }
+    const auto colon = endTask->Data.find(':');
+    if (colon == std::string::npos) {
+        return -1;
+    }
+    const std::string_view piece = std::string_view(endTask->Data).substr(colon + 1);
+    int id = -1;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    return error == std::errc() && end == piece.data() + piece.size() ? id : -1;
+}
+
+// Shows the loading indicator until the returned wait is resolved, once.
+struct LoaderWait {
+    engine::Promise<void> Wait;
+
+    void Show()
+    {
+        Wait = engine::Promise<void>();
+        if (::Loader* loader = Game::Loader()) {
+            loader->ShowByPromise(Wait, STORY_LOADER_DELAY);
+        }
+    }
+    void Hide()
+    {
+        if (Wait.IsPending()) {
+            Wait.Resolve();
+        }
+    }
+};
+
+engine::Promise<void> LoadIsland(UserStory& userStory)
+{
+    if (IsOnStoryIsland(userStory) || Game::StoryController == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    return Game::StoryController->LoadLocationData(userStory);
+}
+
+// Ends the island's remaining quests and shows what they gave, with the
+// loading indicator (when one runs) down while that window is open.
+engine::Promise<void> EndQuests(UserStory& userStory, const std::shared_ptr<LoaderWait>& loader)
+{
+    UserMap* map = userStory.UserMap();
+    if (map == nullptr || !map->HasUserMapComponent<UserMapQuestComponent>()) {
+        return engine::Promise<void>::Resolved();
+    }
+    std::vector<ItemCount> rewards = StoryController::Windows->TryEndAllQuests(userStory);
+    if (rewards.empty()) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (loader != nullptr) {
+        loader->Hide();
+    }
+    if (userStory.UserData != nullptr && userStory.UserData->Items != nullptr) {
+        userStory.UserData->Items->AddItems(rewards);
+    }
+    return StoryController::Windows->YouGotItemsWindow(rewards).Then([loader] {
+        if (loader != nullptr) {
+            loader->Show();
+        }
+    });
+}
+
+} // namespace
+
+engine::Promise<bool> StoryController::CompleteStory(UserStory& userStory, int completeType, bool endDialogInQueue)
+{
+    UserStory* story = &userStory;
+    return Windows->ConfirmComplete(userStory, completeType).Then([story, completeType, endDialogInQueue](bool confirmed) {
+        if (!confirmed) {
+            story->Free();
+            return engine::Promise<bool>::Resolved(false);
+        }
+        return ProcessComplete(*story, completeType, endDialogInQueue);
+    });
+}
+
+engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int completeType, bool endDialogInQueue)
+{
+    UserStory* story = &userStory;
+    auto loader = std::make_shared<LoaderWait>();
+    loader->Show();
+    engine::Promise<void> island = engine::Promise<void>::Resolved();
+    UserMap* map = userStory.UserMap();
+    if (map != nullptr && !map->HasUserMapComponent<UserMapQuestComponent>() && !IsOnStoryIsland(userStory)) {
+        island = LoadIsland(userStory);
+    }
+    auto backpack = std::make_shared<std::vector<ItemCount>>();
+    auto drop = std::make_shared<std::vector<ItemCount>>();
+    return island.Then([story, loader] { return EndQuests(*story, loader); })
+        .Then([story, backpack] {
+            *backpack = StoryBackpackItems(*story);
+            story->StoryProgress.MarkAsComplete();
+            if (Game::Network == nullptr || Game::Network->QueryManager == nullptr) {
+                throw std::runtime_error("[StoryController] No request manager to end story " + std::to_string(story->AreaId));
+            }
+            return Game::Network->QueryManager->RequestPromise(std::make_shared<StoryEndOperation>(story->AreaId), true);
+        })
+        .Then([story, loader, backpack, drop, completeType, endDialogInQueue](
+                  const std::shared_ptr<BaseApiResponse>& answer) {
+            loader->Hide();
+            if (answer == nullptr || !answer->Error.empty()) {
+                throw std::runtime_error("[StoryController] story_end failed for " + std::to_string(story->AreaId));
+            }
+            *drop = answer->GetDrop().value_or(std::vector<ItemCount>());
+            if (answer->Drop && !answer->Drop->empty()) {
+                answer->Drop->front().OnlyForShow = true;
+                answer->Drop->front().NeedAddToUserItems = true;
+            }
+            if (Game::ServerDataUpdater != nullptr) {
+                Game::ServerDataUpdater->Update(*answer);
+            }
+            story->StoryProgress.ClearCompleteMark();
+            if (drop->empty()) {
+                return engine::Promise<void>::Resolved();
+            }
+            return Windows->StoryEndDialogWindow(*story, *drop, *backpack, completeType == BY_TIME_OUT, endDialogInQueue);
+        })
+        .Then([drop] {
+            if (drop->empty()) {
+                return engine::Promise<void>::Resolved();
+            }
+            if (HUD* hud = Game::HUD.Get()) {
+                hud->DropController().DropItems(*drop);
+            }
+            return engine::Waits::Seconds(STORY_DROP_WAIT);
+        })
+        .Then([story] {
+            if (UserMap* storyMap = story->UserMap()) {
+                storyMap->RemoveMapObjects();
+            }
+            story->FreeOnComplete();
+            return true;
+        })
+        .Catch([story, loader](const std::exception_ptr& error) {
+            loader->Hide();
+            story->StoryProgress.ClearCompleteMark();
+            std::rethrow_exception(error);
+            return false;
+        });
+}
+
+engine::Promise<bool> StoryController::CheckPreviousNotComplete()
+{
+    UserStories* stories = PlayerStories();
+    const UserStoryIsland* current = stories != nullptr ? stories->CurrentStoryIsland : nullptr;
+    const UserStoryIsland* previous = current != nullptr ? current->Previous : nullptr;
+    if (previous == nullptr || previous->UserStory == nullptr
+        || !(previous->IsCompleteTimerTick() || previous->UserStory->StoryProgress.IsNeedToClose())) {
+        return engine::Promise<bool>::Resolved(true);
+    }
+    return CompleteStory(*previous->UserStory, BY_NEXT_ISLAND_CLICK, false);
+}
+
+engine::Promise<bool> StoryController::OnPipkaClick(UserStoryIsland& island)
+{
+    if (!island.CanPlay()) {
+        return engine::Promise<bool>::Resolved(false);
+    }
+    const int areaId = island.AreaId;
+    if (island.IsCompleteTimerTick()) {
+        GoToStoryIsland(areaId);
+        return engine::Promise<bool>::Resolved(true);
+    }
+    return CheckPreviousNotComplete().Then([areaId](bool wasClosed) {
+        if (wasClosed) {
+            GoToStoryIsland(areaId);
+        }
+        return wasClosed;
+    });
+}
+
+void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& userStoryTask)
+{
+    userStory.Time.SetNeedCloseByTime(false);
+    if (userStoryTask.LocationTask == nullptr) {
+        GameLogger::error("Find null in OnEndTaskComplete for island " + std::to_string(userStory.AreaId)
+            + ". userStoryTask is null = False, userStoryTask.LocationTask is null = True");
+        return;
+    }
+    const auto* endTask = dynamic_cast<const EndTask*>(userStoryTask.LocationTask.get());
+    const bool haveTimer = endTask != nullptr && endTask->Time > 0;
+    const bool needGoToZoo = EndTaskAnimalId(userStoryTask.LocationTask.get()) != -1;
+    const UserStoryIsland* island = userStory.UserStoryIsland;
+    const bool isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
+    UserStory* story = &userStory;
+    Windows->StoryCompleteWindow(userStory, userStoryTask).Done([story, needGoToZoo, isPart, haveTimer] {
+        AfterEndTaskWindow(*story, needGoToZoo, isPart, haveTimer);
+    });
+}
+
+void StoryController::AfterEndTaskWindow(UserStory& userStory, bool needGoToZoo, bool isPart, bool haveTimer)
+{
+    Game* game = Game::Instance();
+    if (needGoToZoo) {
+        userStory.Time.SetNeedCloseByTime(true);
+        if (game != nullptr && userStory.Time.TimeLeftToEnd() > ZOO_MIN_SECONDS_LEFT) {
+            game->GoToUserZoo().Done();
+        }
+        return;
+    }
+    if (isPart) {
+        userStory.Time.SetNeedCloseByTime(true);
+        if (game != nullptr) {
+            game->GoToUserFarm().Done();
+        }
+        return;
+    }
+    if (!haveTimer) {
+        userStory.Time.SetNeedCloseByTime(true);
+        return;
+    }
+    UserStory* story = &userStory;
+    CompleteStory(userStory, BY_END_TASK_COMPLETE, true).Done([story](bool completed) {
+        if (completed) {
+            GoHomeAfterStory(*story);
+        } else {
+            story->Time.SetNeedCloseByTime(true);
+        }
+    });
+}
+
+engine::Promise<void> StoryController::OnTimeOut(UserStory& userStory, bool needChangeLocation)
+{
+    if (userStory.StoryProgress.IsCompleteMark()) {
+        return engine::Promise<void>::Resolved();
+    }
+    UserStory* story = &userStory;
+    return LoadIsland(userStory)
+        .Then([story] { return EndQuests(*story, nullptr); })
+        .Then([story] { return CompleteStory(*story, BY_TIME_OUT, false); })
+        .Then([story, needChangeLocation](bool) {
+            if (needChangeLocation) {
+                GoHomeAfterStory(*story);
+            }
+        });
+}
+
+std::vector<UserStory*> StoryController::GetNotCompletedStories()
+{
+    std::vector<UserStory*> found;
+    if (UserStories* stories = PlayerStories()) {
+        for (const auto& [areaId, story] : stories->All()) {
+            if (story->StoryProgress.IsNeedToClose()) {
+                found.push_back(story.get());
+            }
+        }
+    }
+    return found;
+}
+
+namespace {
+
+engine::Promise<void> TimeOutEach(std::shared_ptr<std::deque<UserStory*>> stories)
+{
+    if (stories->empty()) {
+        return engine::Promise<void>::Resolved();
+    }
+    UserStory* story = stories->front();
+    stories->pop_front();
+    return StoryController::OnTimeOut(*story, false).Then([stories] { return TimeOutEach(stories); });
+}
+
+} // namespace
+
+engine::Promise<void> StoryController::AutoCompleteNotCompletedStories()
+{
+    const std::vector<UserStory*> stories = GetNotCompletedStories();
+    return TimeOutEach(std::make_shared<std::deque<UserStory*>>(stories.begin(), stories.end()));
+}
+
+UserStory* StoryController::GetAnyNotInitedEvent(bool withEnterWindowOnly, bool checkViewed)
+{
+    UserStories* stories = PlayerStories();
+    if (stories == nullptr) {
+        return nullptr;
+    }
+    for (UserStory* story : stories->GetNotInitedEventStories()) {
+        if ((!withEnterWindowOnly || story->NeedEventEnterWindow()) && (!checkViewed || !story->Viewed)) {
+            return story;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<UserStory*> StoryController::StoriesWithEnergyComplete()
+{
+    std::vector<UserStory*> found;
+    UserStories* stories = PlayerStories();
+    if (stories == nullptr) {
+        return found;
+    }
+    std::vector<UserStory*> candidates;
+    if (stories->CurrentStoryIsland != nullptr && stories->CurrentStoryIsland->UserStory != nullptr) {
+        candidates.push_back(stories->CurrentStoryIsland->UserStory);
+    }
+    for (UserStory* story : stories->GetEventStoriesToShowInMap()) {
+        candidates.push_back(story);
+    }
+    for (UserStory* story : candidates) {
+        const UserMap* map = story->StoryProgress.IsActiveIsland() ? story->UserMap() : nullptr;
+        const auto* energy = map != nullptr ? map->GetUserMapComponent<UserMapEnergyContractsComponent>() : nullptr;
+        if (energy != nullptr && energy->IsAnyContractDone()) {
+            found.push_back(story);
+        }
+    }
+    return found;
+}
+
+bool StoryController::NeedMapBtnAlarm()
+{
+    UserStories* stories = PlayerStories();
+    if (stories != nullptr && stories->CurrentStoryIsland != nullptr && Windows->NeedAlarmFor(*stories->CurrentStoryIsland)) {
+        return true;
+    }
+    if (GetAnyNotInitedEvent(false, true) != nullptr) {
+        return true;
+    }
+    const std::vector<UserStory*> done = StoriesWithEnergyComplete();
+    if (done.empty()) {
+        return false;
+    }
+    return !(done.size() == 1 && IsOnStoryIsland(*done.front()));
+}
+
+void StoryController::ShowMap(UserStory* needStory, bool needHand) { Windows->StoryMapWindow(needStory, needHand); }

@@ -1,0 +1,33 @@
+#include "Map/Story/StoryWindows.h"
+
+#include "GameLogger.h"
+#include "User/Story/UserStory.h"
+
+#include <string>
+
+engine::Promise<bool> StoryWindows::ConfirmComplete(UserStory&, int) { return engine::Promise<bool>::Resolved(true); }
+
+engine::Promise<void> StoryWindows::StoryEndDialogWindow(
+    UserStory&, const std::vector<ItemCount>&, const std::vector<ItemCount>&, bool, bool)
+{
+    return engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory&, UserTaskLocation&)
+{
+    return engine::Promise<void>::Resolved();
+}
+
+std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory&) { return {}; }
+
+engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCount>&)
+{
+    return engine::Promise<void>::Resolved();
+}
+
+void StoryWindows::StoryMapWindow(UserStory* story, bool)
+{
+    GameLogger::debug("[StoryController] Story map for " + (story != nullptr ? std::to_string(story->AreaId) : "none"));
+}
+
+bool StoryWindows::NeedAlarmFor(const UserStoryIsland&) const { return false; }

@@ -1,0 +1,36 @@
+#pragma once
+// What the story controller shows and asks the player while it loads and ends
+// islands: the confirmation and end windows, the story map, the rewards of the
+// quests it ends. The windows themselves come with the story screens; until
+// then every call answers at once as if the player accepted and closed it.
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/core/Promise.h"
+
+#include <vector>
+
+class UserStory;
+class UserStoryIsland;
+class UserTaskLocation;
+
+class StoryWindows {
+public:
+    virtual ~StoryWindows() = default;
+
+    // The locked-decor window, then the confirmation of the complete kind; true to go on.
+    virtual engine::Promise<bool> ConfirmComplete(UserStory& story, int completeType);
+    // The end dialogue with the drops; resolved when it hides.
+    virtual engine::Promise<void> StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,
+        const std::vector<ItemCount>& backpackItems, bool byTimeOut, bool endDialogInQueue);
+    // The window of a finished end task; resolved when it closes.
+    virtual engine::Promise<void> StoryCompleteWindow(UserStory& story, UserTaskLocation& task);
+    // Ends the island's remaining quests and gives the items they reward.
+    virtual std::vector<ItemCount> TryEndAllQuests(UserStory& story);
+    // The items the ended quests gave; resolved when the window closes.
+    virtual engine::Promise<void> YouGotItemsWindow(const std::vector<ItemCount>& items);
+    // Opens the story map on the story (none: where it stands), with the pointing hand when asked.
+    virtual void StoryMapWindow(UserStory* story, bool needHand);
+    // The story map's marker of the island calls for the player's attention.
+    virtual bool NeedAlarmFor(const UserStoryIsland& island) const;
+};

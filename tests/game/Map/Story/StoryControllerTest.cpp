@@ -1,0 +1,421 @@
+#include "game/Localization/FakeLocalizationServices.h"
+#include "game/Map/InstantMapLoader.h"
+#include "game/Network/Queries/Files/CacheFolder.h"
+#include "game/User/Map/AnsweringMapFixture.h"
+
+#include "Game.h"
+#include "Localization/GameLocalization.h"
+#include "Map/MapLoader.h"
+#include "Map/Story/StoryController.h"
+#include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
+#include "Static/FarmEditor/FarmEditorStaticData.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+#include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
+#include "User/Map/Components/StaticComponents/UserMapStoryEntitiesStatic.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMaps.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
+#include "User/Story/UserStoryIsland.h"
+
+#include "engine/json/Mapper.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fixture catalogue's story island and party map.
+constexpr int STORY_ISLAND = 101;
+constexpr int PARTY_MAP = 201;
+constexpr int BUSH_ENTITY = 500;
+constexpr int STONE_ENTITY = 501;
+
+// Bush 500 and stone 501 on a 16 x 16 island.
+const char* const IslandFile = R"({"id": 101, "width": 16, "height": 16, "quests": {}, "scripts": {},
+    "entity": {"500": {"id": 500, "#id": "bush", "energy": 2}, "501": {"id": 501, "#id": "stone", "energy": 3}},
+    "energy_contracts": {}})";
+
+// Records what the controller shows and answers as a player who accepts and closes everything.
+class RecordingWindows : public StoryWindows {
+public:
+    struct EndDialog {
+        int AreaId;
+        std::vector<ItemCount> Drop;
+        bool ByTimeOut;
+    };
+
+    engine::Promise<void> StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,
+        const std::vector<ItemCount>&, bool byTimeOut, bool) override
+    {
+        EndDialogs.push_back({story.AreaId, drop, byTimeOut});
+        return engine::Promise<void>::Resolved();
+    }
+
+    std::vector<EndDialog> EndDialogs;
+};
+
+// Stands in for a whole island load where a test looks only at what comes after it.
+class InstantLoadController : public StoryController {
+public:
+    engine::Promise<void> LoadLocationData(UserStory& userStory, Progress) override
+    {
+        Loaded.push_back(userStory.AreaId);
+        return engine::Promise<void>::Resolved();
+    }
+
+    std::vector<int> Loaded;
+};
+
+class StoryControllerTest : public test::AnsweringMapFixture {
+protected:
+    StoryControllerTest()
+    {
+        Game::User->UserStories = std::make_shared<UserStories>(Game::User.get());
+        Game::Localization = std::make_shared<GameLocalization>(_texts);
+        StoryController::ClearLoadedAreas();
+        StoryController::Windows = Windows;
+    }
+
+    ~StoryControllerTest() override
+    {
+        StoryController::Windows = std::make_shared<StoryWindows>();
+        StoryController::ClearLoadedAreas();
+        Game::StoryController.reset();
+        Game::EditorStatic.reset();
+        Game::Localization.reset();
+    }
+
+    static UserStory& Island() { return Game::User->UserStories->GetLocationById(STORY_ISLAND); }
+    static UserMap& IslandMap() { return *(*Game::User->Maps)[STORY_ISLAND]; }
+
+    void AnswerFile(const std::string& name, const std::string& data)
+    {
+        // Answers are read a line each.
+        std::string line = data;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        Server.Push({200, R"({"files": {")" + name + R"(": {"data": )" + line + "}}}"});
+    }
+
+    // The replies of a whole load of the island: texts, the story's start, the file, the map rows.
+    void AnswerLoad(const std::string& islandFile, const std::string& rows, bool withInit)
+    {
+        AnswerFile("lang_islands_en.json", R"({"area_title_101": "Sunny Isle"})");
+        AnswerFile("lang_island_101_en.json", R"({"bush": "Bush"})");
+        if (withInit) {
+            AnswerWithPlayer(R"("story_data": {"101": {"s": "active"}})");
+        }
+        AnswerFile("island_101.json", islandFile);
+        AnswerWithPlayer(R"("maps": {"101": {"map": )" + rows + "}}");
+    }
+
+    // The action of each request sent, with the file asked for by "getfiles".
+    std::vector<std::string> Sent() const
+    {
+        std::vector<std::string> sent;
+        const std::regex action(R"re("action":"([a-z_]+)")re");
+        const std::regex file(R"re("(lang_[a-z0-9_]+\.json|island_[0-9]+\.json)")re");
+        for (const auto& request : Server.Requests()) {
+            std::smatch found;
+            std::string text = std::regex_search(request.Body, found, action) ? found[1].str() : "?";
+            if (std::smatch name; std::regex_search(request.Body, name, file)) {
+                text += " " + name[1].str();
+            }
+            sent.push_back(text);
+        }
+        return sent;
+    }
+
+    template <class T>
+    std::optional<T> Settle(engine::Promise<T> promise)
+    {
+        std::optional<T> result;
+        promise.Done([&result](const T& value) { result = value; }, [](const std::exception_ptr&) {});
+        RunUntil([&] { return !promise.IsPending(); });
+        return result;
+    }
+    bool Settle(engine::Promise<void> promise)
+    {
+        bool resolved = false;
+        promise.Done([&resolved] { resolved = true; }, [this](const std::exception_ptr& error) { Failure = What(error); });
+        RunUntil([&] { return !promise.IsPending(); });
+        return resolved;
+    }
+
+    static std::string What(const std::exception_ptr& error)
+    {
+        try {
+            if (error) {
+                std::rethrow_exception(error);
+            }
+        } catch (const std::exception& thrown) {
+            return thrown.what();
+        }
+        return "no reason";
+    }
+
+    std::shared_ptr<RecordingWindows> Windows = std::make_shared<RecordingWindows>();
+    // Why the last settled load failed.
+    std::string Failure;
+
+private:
+    FakeLocalizationServices _texts;
+    // File requests look up the device's cached copies.
+    CacheFolder _cache;
+};
+
+TEST_F(StoryControllerTest, AnIslandLoadsInFiveStepsWithItsProgressInFifths)
+{
+    AnswerLoad(IslandFile, "[[1, 500, 3, 3], [2, 501, 6, 6]]", true);
+    std::vector<float> progress;
+    StoryController controller;
+
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island(), [&progress](float p) { progress.push_back(p); })))
+        << Failure;
+
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"getfiles lang_islands_en.json", "getfiles lang_island_101_en.json",
+                          "story_init", "getfiles island_101.json", "getmap"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    for (float end : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
+        EXPECT_NE(std::find_if(progress.begin(), progress.end(), [end](float p) { return std::abs(p - end) < 1e-5f; }),
+            progress.end())
+            << "a step ends at " << end;
+    }
+    EXPECT_FLOAT_EQ(progress.front(), 0.05f);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+
+    EXPECT_EQ(Island().StoryProgress.Status, "active");
+    EXPECT_EQ(Game::Localization->Localize("area_title_101"), "Sunny Isle");
+    const auto* entities = IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>();
+    ASSERT_NE(entities, nullptr);
+    EXPECT_NE(entities->Entities.Get(STONE_ENTITY), nullptr);
+    ASSERT_NE(IslandMap()[2], nullptr);
+    EXPECT_EQ(IslandMap()[2]->Entity->Id, STONE_ENTITY);
+    EXPECT_EQ(IslandMap().CatalogFile, "catalog_101.json");
+    EXPECT_FALSE(IslandMap().HasUserMapComponent<UserMapScriptsStatic>()) << "an empty scripts tree adds none";
+}
+
+TEST_F(StoryControllerTest, ASecondLoadReadsOnlyTheSettingsAndQuestsAgainAndSkipsTheStartedStory)
+{
+    AnswerLoad(IslandFile, "[[1, 500, 3, 3], [2, 501, 6, 6]]", true);
+    StoryController controller;
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island()))) << Failure;
+
+    AnswerLoad(R"({"id": 101, "width": 30, "height": 20, "entity": {"600": {"id": 600}}})", "[[3, 500, 1, 1]]", false);
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island()))) << Failure;
+
+    const std::vector<std::string> sent = Sent();
+    const std::vector<std::string> second(sent.begin() + 5, sent.end());
+    EXPECT_EQ(second, (std::vector<std::string>{"getfiles lang_islands_en.json", "getfiles lang_island_101_en.json",
+                          "getfiles island_101.json", "getmap"}));
+    EXPECT_EQ(IslandMap().GetUserMapComponent<UserMapLocationStatic>()->MapSize, (UserMapLocationStatic::Cell{30, 20}));
+    const auto& entities = IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities;
+    EXPECT_NE(entities.Get(BUSH_ENTITY), nullptr);
+    EXPECT_EQ(entities.Get(600), nullptr) << "the catalogue of a parsed area stays";
+    EXPECT_EQ(IslandMap().MapObjects().size(), 1u) << "the old rows went before the new ones came";
+    EXPECT_NE(IslandMap()[3], nullptr);
+
+    StoryController::ClearLoadedAreas();
+    EXPECT_FALSE(StoryController::WasParsed("me", STORY_ISLAND));
+}
+
+TEST_F(StoryControllerTest, AFailedStepStopsTheLoad)
+{
+    AnswerFile("lang_islands_en.json", "{}");
+    AnswerFile("lang_island_101_en.json", "{}");
+    AnswerWithPlayer(R"("story_data": {"101": {"s": "active"}})");
+    Server.Push({500, "{}"});
+    StoryController controller;
+
+    EXPECT_FALSE(Settle(controller.LoadLocationData(Island())));
+    EXPECT_EQ(Sent().back(), "getfiles island_101.json") << "no map rows are asked for";
+    EXPECT_FALSE(StoryController::WasParsed(IslandMap()));
+}
+
+TEST_F(StoryControllerTest, ParsingRunsOneStepAFrameAndEndsOnTheFrameAfterTheLast)
+{
+    auto model = std::make_shared<ServerLocationData>(engine::json::FromText<ServerLocationData>(IslandFile).value());
+    std::vector<float> progress;
+    engine::Promise<void> parsed =
+        StoryController::Load(model, IslandMap(), [&progress](float p) { progress.push_back(p); });
+
+    EXPECT_NE(IslandMap().GetUserMapComponent<UserMapLocationStatic>(), nullptr) << "the first step runs at once";
+    EXPECT_EQ(IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>(), nullptr);
+    Frames(7);
+    EXPECT_TRUE(parsed.IsPending());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    Frame();
+    EXPECT_TRUE(parsed.IsResolved());
+    EXPECT_EQ(progress.size(), 8u);
+    EXPECT_NE(IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>(), nullptr);
+    EXPECT_TRUE(StoryController::WasParsed("me", STORY_ISLAND));
+}
+
+struct EndCase {
+    const char* Name;
+    const char* Answer;
+    std::vector<int> DialogDrop;
+};
+
+class StoryEndTest : public StoryControllerTest, public testing::WithParamInterface<EndCase> {};
+
+// The island is not on screen: it is loaded first, then its story ends; the
+// map is cleared with or without a drop, and only a drop opens the end dialogue.
+TEST_P(StoryEndTest, ATimeOutEndsTheStoryAndClearsTheIsland)
+{
+    auto loader = std::make_shared<InstantLoadController>();
+    Game::StoryController = loader;
+    ServerUserMap rows = MapRecord(R"({"map": [[1, 150, 2, 2]]})");
+    IslandMap().Update(&rows);
+    ASSERT_EQ(IslandMap().MapObjects().size(), 1u);
+    Server.Push({200, GetParam().Answer});
+
+    ASSERT_TRUE(Settle(StoryController::OnTimeOut(Island(), false)));
+
+    EXPECT_EQ(loader->Loaded, std::vector<int>{STORY_ISLAND});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"story_end"});
+    EXPECT_TRUE(IslandMap().MapObjects().empty());
+    EXPECT_FALSE(Island().StoryProgress.IsCompleteMark());
+    if (GetParam().DialogDrop.empty()) {
+        EXPECT_TRUE(Windows->EndDialogs.empty());
+        return;
+    }
+    ASSERT_EQ(Windows->EndDialogs.size(), 1u);
+    EXPECT_TRUE(Windows->EndDialogs[0].ByTimeOut);
+    std::vector<int> dropped;
+    for (const ItemCount& item : Windows->EndDialogs[0].Drop) {
+        dropped.push_back(item.Count);
+    }
+    EXPECT_EQ(dropped, GetParam().DialogDrop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoryEndTest,
+    testing::Values(EndCase{"WithADrop",
+                        R"({"drop": [{"action": "story_end", "drop": [{"id": 1, "cnt": 100}, {"id": 3, "cnt": 20}]}]})",
+                        {100, 20}},
+        EndCase{"WithoutADrop", R"({})", {}}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(StoryControllerTest, ATimeOutWhileTheStoryIsEndingDoesNothing)
+{
+    Island().StoryProgress.MarkAsComplete();
+
+    EXPECT_TRUE(StoryController::OnTimeOut(Island(), true).IsResolved());
+    Frames(3);
+    EXPECT_TRUE(Server.Requests().empty());
+}
+
+TEST_F(StoryControllerTest, TheEditorLoadsAMapFromItsTextWithTheEditorsCatalogueAndSavesItBack)
+{
+    Game::EditorStatic = std::make_shared<FarmEditorStaticData>();
+    Game::EditorStatic->StoryEntities = engine::json::Value::parse(R"({"500": {"id": 500, "#id": "bush"}})");
+    const std::string text = R"({"id": 101, "width": 12, "height": 8, "ver": 3,"balloon":"AirShip",
+        "entity": {"999": {"id": 999}}, "map": [[1, 500, 2, 3, 0], [2, 500, 5, 5, 0]]})";
+
+    std::optional<UserMap*> loaded = Settle(StoryController().EditorLoad(text));
+    ASSERT_TRUE(loaded.has_value());
+    UserMap& map = **loaded;
+    const auto* location = map.GetUserMapComponent<UserMapLocationStatic>();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->BalloonModelId, "AirShip") << "the old balloon key is read as the new one";
+    EXPECT_EQ(location->MapSize, (UserMapLocationStatic::Cell{12, 8}));
+    EXPECT_EQ(map.GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(999), nullptr)
+        << "the editor's catalogue, not the text's";
+    const UserMap::MapRows rows = map.GetMapData();
+    ASSERT_EQ(rows.size(), 2u);
+
+    const std::string saved = StoryController::EditorSave(map);
+    EXPECT_EQ(saved, StoryController::EditorFlashSave(map));
+    StoryController::ClearLoadedAreas();
+    std::optional<UserMap*> again = Settle(StoryController().EditorLoad(saved));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ((*again)->GetMapData(), rows);
+    EXPECT_EQ((*again)->GetUserMapComponent<UserMapLocationStatic>()->Version, 3);
+}
+
+TEST_F(StoryControllerTest, TheEditorRefusesATextThatIsNotALocation)
+{
+    EXPECT_FALSE(Settle(StoryController().EditorLoad("not json")).has_value());
+}
+
+TEST_F(StoryControllerTest, EveryStoryWhoseTimeRanOutIsEndedInTurn)
+{
+    Game::StoryController = std::make_shared<InstantLoadController>();
+    for (int areaId : {STORY_ISLAND, PARTY_MAP}) {
+        UserStory& story = Game::User->UserStories->GetLocationById(areaId);
+        story.StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
+        story.Time.EndTime = NOW - 10;
+        Server.Push({200, "{}"});
+    }
+    Game::User->UserStories->GetLocationById(2000).StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
+
+    ASSERT_TRUE(Settle(StoryController::AutoCompleteNotCompletedStories()));
+
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"story_end", "story_end"})) << "the open estate has no end time";
+    EXPECT_NE(Server.Requests()[0].Body.find(R"("id":101)"), std::string::npos);
+    EXPECT_NE(Server.Requests()[1].Body.find(R"("id":201)"), std::string::npos);
+}
+
+struct PipkaCase {
+    const char* Name;
+    StoryIslandState State;
+    std::optional<StoryIslandState> Previous;
+    bool Handled;
+};
+
+class StoryPipkaTest : public StoryControllerTest, public testing::WithParamInterface<PipkaCase> {};
+
+TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
+{
+    UserStoryIsland previous;
+    previous.UserStory = &Game::User->UserStories->GetLocationById(PARTY_MAP);
+    UserStoryIsland island;
+    island.AreaId = STORY_ISLAND;
+    island.UserStory = &Island();
+    island.State = GetParam().State;
+    if (GetParam().Previous) {
+        previous.State = *GetParam().Previous;
+        island.Previous = &previous;
+    }
+    Game::User->UserStories->CurrentStoryIsland = &island;
+    auto loader = std::make_shared<InstantLoadController>();
+    Game::StoryController = loader;
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+
+    EXPECT_EQ(Settle(StoryController::OnPipkaClick(island)), GetParam().Handled);
+    EXPECT_EQ(loader->Loaded, GetParam().Handled ? std::vector<int>{STORY_ISLAND} : std::vector<int>{})
+        << "a handled click goes to the island";
+    Game::MapLoader.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StoryPipkaTest,
+    testing::Values(PipkaCase{"Locked", StoryIslandState::Locked, std::nullopt, false},
+        PipkaCase{"CurrentFirst", StoryIslandState::Current, std::nullopt, true},
+        PipkaCase{"CurrentAfterAPassedOne", StoryIslandState::Current, StoryIslandState::Passed, true},
+        PipkaCase{"CurrentAfterALockedOne", StoryIslandState::Current, StoryIslandState::Locked, false},
+        PipkaCase{"EndTimerRunning", StoryIslandState::CompleteTimerTick, std::nullopt, true}),
+    [](const testing::TestParamInfo<PipkaCase>& info) { return std::string(info.param.Name); });
+
+TEST(StoryControllerBalloonKey, OnlyTheKeyAfterACommaIsRenamed)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"id":1,"balloon":"A"})", R"({"id":1,"balloon_model_id":"A"})"},
+        {R"({"balloon":"A","id":1})", R"({"balloon":"A","id":1})"},
+        {R"([{"a":1,"balloon":2},{"b":1,"balloon":3}])", R"([{"a":1,"balloon_model_id":2},{"b":1,"balloon_model_id":3}])"},
+        {R"({"id":1, "balloon":"A"})", R"({"id":1, "balloon":"A"})"},
+    };
+    for (auto [text, expected] : cases) {
+        StoryController::DeleteOldBalloonValue(text);
+        EXPECT_EQ(text, expected);
+    }
+}
+
+} // namespace

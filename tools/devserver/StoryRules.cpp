@@ -1,0 +1,135 @@
+#include "tools/devserver/StoryRules.h"
+
+#include "tools/devserver/HeldItems.h"
+
+#include <string>
+#include <utility>
+
+namespace devserver {
+
+namespace {
+
+constexpr std::int64_t IslandAreaType = 1;
+constexpr const char* StoryActive = "active";
+constexpr const char* StoryEnded = "end";
+
+std::string RecordUid(const Json& record) { return TextField(record.value("info", Json::object()), "uid"); }
+
+// The answer's user section of the record's owner, with `sections` of the record.
+Json StoryUserAnswer(const Json& record, Json user)
+{
+    const std::string uid = RecordUid(record);
+    user["info"] = {{"uid", uid}};
+    Json users = Json::object();
+    users[uid] = std::move(user);
+    return Json{{"users", std::move(users)}};
+}
+
+std::string StoryStatus(const Json& record, const std::string& areaKey)
+{
+    const Json* data = ObjectField(record, "story_data");
+    const Json* area = data != nullptr ? ObjectField(*data, areaKey) : nullptr;
+    return area != nullptr ? TextField(*area, "s") : std::string();
+}
+
+bool IsCatalogueArea(const Json& areas, std::int64_t areaId)
+{
+    return areas.is_object() && ObjectField(areas, std::to_string(areaId)) != nullptr;
+}
+
+} // namespace
+
+const Json* StoryRules::IslandOf(std::int64_t areaId) const
+{
+    const Json* area = ObjectField(_catalogues.Areas, std::to_string(areaId));
+    if (area == nullptr || IntegerField(*area, "type") != IslandAreaType) {
+        return nullptr;
+    }
+    return ObjectField(_catalogues.Locations, std::to_string(areaId));
+}
+
+// No time window counts as open, as for the island's objects.
+bool StoryRules::IsOpen(const Json& record, std::int64_t areaId) const
+{
+    const std::int64_t now = _now();
+    for (const Json& time : ArrayField(record, "story_times")) {
+        if (IntegerField(time, "id") != areaId) {
+            continue;
+        }
+        const std::int64_t start = IntegerField(time, "stm").value_or(0);
+        const std::int64_t end = IntegerField(time, "etm").value_or(0);
+        return start <= now && (end <= 0 || now < end);
+    }
+    return true;
+}
+
+Json StoryRules::GetMap(const Json& owner, const Json& request) const
+{
+    const auto areaId = IntegerField(request, "id");
+    if (!areaId || !IsCatalogueArea(_catalogues.Areas, *areaId)) {
+        return ErrorAnswer("getmap names no area of the catalogue");
+    }
+    const std::string areaKey = std::to_string(*areaId);
+    const Json* maps = ObjectField(owner, "maps");
+    const Json* map = maps != nullptr ? ObjectField(*maps, areaKey) : nullptr;
+    Json user = Json::object();
+    user["maps"][areaKey] = map != nullptr ? *map : Json{{"map", Json::array()}};
+    return StoryUserAnswer(owner, std::move(user));
+}
+
+Json StoryRules::Init(Json& record, const Json& request) const
+{
+    const auto areaId = IntegerField(request, "id");
+    const Json* island = areaId ? IslandOf(*areaId) : nullptr;
+    if (island == nullptr) {
+        return ErrorAnswer("story_init names no island with a data file");
+    }
+    const std::string areaKey = std::to_string(*areaId);
+    if (StoryStatus(record, areaKey) == StoryActive) {
+        return ErrorAnswer("story_init: the island's story runs already");
+    }
+    if (!IsOpen(record, *areaId)) {
+        return ErrorAnswer("story_init: the island's time is not open");
+    }
+    record["maps"][areaKey] = {{"map", island->contains("map") ? ArrayField(*island, "map") : Json::array()},
+        {"objects", Json::object()}};
+    record["story_data"][areaKey] = {{"s", StoryActive}};
+    if (Json* items = record.contains("story_items") ? &record["story_items"] : nullptr; items != nullptr && items->is_object()) {
+        items->erase(areaKey);
+    }
+    Json user = Json::object();
+    user["story_data"][areaKey] = record["story_data"][areaKey];
+    user["maps"][areaKey] = record["maps"][areaKey];
+    return StoryUserAnswer(record, std::move(user));
+}
+
+Json StoryRules::End(Json& record, const Json& request) const
+{
+    const auto areaId = IntegerField(request, "id");
+    const Json* island = areaId ? IslandOf(*areaId) : nullptr;
+    if (island == nullptr) {
+        return ErrorAnswer("story_end names no island with a data file");
+    }
+    const std::string areaKey = std::to_string(*areaId);
+    if (StoryStatus(record, areaKey) != StoryActive) {
+        return ErrorAnswer("story_end: the island's story does not run");
+    }
+    const Json drop = ArrayField(*island, "end_drop");
+    record["story_data"][areaKey]["s"] = StoryEnded;
+    if (Json* items = record.contains("story_items") ? &record["story_items"] : nullptr; items != nullptr && items->is_object()) {
+        items->erase(areaKey);
+    }
+    HeldItems::AddAll(record, drop, 1);
+    Json user = Json::object();
+    user["story_data"][areaKey] = record["story_data"][areaKey];
+    if (!drop.empty()) {
+        user["items"] = record["items"];
+    }
+    Json answer = StoryUserAnswer(record, std::move(user));
+    if (!drop.empty()) {
+        answer["drop"] = Json::array({{{"action", "story_end"}, {"drop", drop}, {"add", true}}});
+    }
+    return answer;
+}
+
+} // namespace devserver
