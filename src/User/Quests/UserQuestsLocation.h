@@ -22,6 +22,10 @@ public:
     // None for a quest the location lacks.
     UserQuestLocation* operator[](int questId) const;
 
+    // Starts the next quest that may run. Running quests is the story
+    // scripts' work: without them no quest starts.
+    void TryRunNext() {}
+
     bool HasQuestsToShow() const override;
     bool HasQuestsDone() const override;
 
