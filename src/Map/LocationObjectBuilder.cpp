@@ -2,6 +2,7 @@
 
 #include "GameLogger.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
 #include "Map/MapObjectStoryFactory.h"
@@ -12,7 +13,9 @@
 #include "User/Map/Components/UserMapObjectInteractionComponent.h"
 #include "User/Map/UserMapStoryObject.h"
 
+#include <limits>
 #include <string>
+#include <utility>
 
 bool LocationObjectBuilder::IsEditorMap(const MapBase& map) { return map.Kind() == MapKind::MapFarmEditor; }
 
@@ -59,4 +62,18 @@ void LocationObjectBuilder::AddInteraction(MapObject& mapObject, const UserMapOb
     if (interaction != nullptr && interaction->WalkThrowScript() != nullptr) {
         mapObject.SetCanMoveThrow(true);
     }
+}
+
+std::shared_ptr<UserMapObject> LocationObjectBuilder::PlayerModel(MapBase& map)
+{
+    return std::make_shared<UserMapObject>(std::numeric_limits<int>::max(), Entity::GetFake(), &map.UserMap());
+}
+
+void LocationObjectBuilder::MakePlayer(MapBase& map, MapObject& player, std::shared_ptr<UserMapObject> model)
+{
+    map.Player = &player;
+    player.UpdateByUserMapObject(std::move(model), true, true);
+    player.AddMapComponent<MapObjectPersBuilderComponent>();
+    AddLock(player, MapObjectStoryFactory::PERS_LOCK);
+    player.AddMapComponent<MapObjectStoryPersComponent>().PathLengthToPortal = DEF_PATH_LENGTH_TO_PORTAL;
 }

@@ -7,16 +7,14 @@
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectBuildPanelComponent.h"
-#include "Map/Components/MapObjectLockKeysComponent.h"
-#include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
 #include "Map/Editor/StoryDynamiteController.h"
+#include "Map/LocationObjectBuilder.h"
 #include "Map/MapObjectPlayer.h"
-#include "Map/MapObjectStoryFactory.h"
 #include "Map/MapObjects/MapObjectStory.h"
-#include "Static/Entities/Entity.h"
+#include "Map/MapObjectStoryFactory.h"
 #include "Static/Entities/EntityStory.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/Components/UserMapStoryPlayerComponent.h"
@@ -32,7 +30,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Tilemap.h"
 
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -258,14 +256,10 @@ void MapIsland::CreatePlayer()
     auto& player = CreateIsoObject<MapObjectPlayer>({1, 1});
     player.GetGameObject().SetName(PLAYER_NAME);
     AddChild(player);
-    Player = &player;
-    auto model = std::make_shared<::UserMapObject>(std::numeric_limits<int>::max(), Entity::GetFake(), &UserMap());
+    std::shared_ptr<::UserMapObject> model = LocationObjectBuilder::PlayerModel(*this);
     model->AddUserMapComponent<UserMapStoryPlayerComponent>();
-    player.UpdateByUserMapObject(model, true, true);
+    LocationObjectBuilder::MakePlayer(*this, player, std::move(model));
     player.GetGameObject().SetName(PLAYER_NAME);
-    player.AddMapComponent<MapObjectPersBuilderComponent>();
-    player.AddMapComponent<MapObjectLockKeysComponent>().AddKey(MapObjectStoryFactory::PERS_LOCK);
-    player.AddMapComponent<MapObjectStoryPersComponent>().PathLengthToPortal = DEF_PATH_LENGTH_TO_PORTAL;
 }
 
 void MapIsland::SetPlayerPosition()

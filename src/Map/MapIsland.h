@@ -6,6 +6,7 @@
 // the clouds around the player and the location's start, and then sets the
 // objects' build panels and automatic taps and starts the characters' scripts.
 
+#include "Map/LocationObjectBuilder.h"
 #include "Map/MapBase.h"
 
 #include "IsoEngine/IsoCell.h"
@@ -23,7 +24,7 @@ class UserStory;
 
 class MapIsland : public MapBase {
 public:
-    static constexpr int DEF_PATH_LENGTH_TO_PORTAL = 15;
+    static constexpr int DEF_PATH_LENGTH_TO_PORTAL = LocationObjectBuilder::DEF_PATH_LENGTH_TO_PORTAL;
     static constexpr const char* PLAYER_NAME = "Player";
 
     // The player's story of this island; set by Init.

@@ -5,15 +5,11 @@
 #include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapDeferredsComponent.h"
-#include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectPartyGuestBubbleComponent.h"
-#include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
-#include "Map/Components/MapObjectStoryPersComponent.h"
+#include "Map/LocationObjectBuilder.h"
 #include "Map/MapObjectPartyFactory.h"
-#include "Map/MapObjectStoryFactory.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
-#include "Static/Entities/Entity.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/PartyAction.h"
 #include "UI/OffersController.h"
@@ -27,7 +23,6 @@
 #include "Utils/Utils.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace {
@@ -287,13 +282,9 @@ void MapParty::CreatePlayer()
     }
     auto& player = CreateIsoObject<MapObject>({1, 1});
     AddChild(player);
-    Player = &player;
-    auto model = std::make_shared<::UserMapObject>(std::numeric_limits<int>::max(), Entity::GetFake(), &UserMap());
+    std::shared_ptr<::UserMapObject> model = LocationObjectBuilder::PlayerModel(*this);
     model->AddUserMapComponent<UserMapPartyPlayerComponent>();
-    player.UpdateByUserMapObject(model, true, true);
-    player.AddMapComponent<MapObjectPersBuilderComponent>();
-    player.AddMapComponent<MapObjectLockKeysComponent>().AddKey(MapObjectStoryFactory::PERS_LOCK);
-    player.AddMapComponent<MapObjectStoryPersComponent>().PathLengthToPortal = DEF_PATH_LENGTH_TO_PORTAL;
+    LocationObjectBuilder::MakePlayer(*this, player, std::move(model));
 }
 
 void MapParty::SetPlayerPosition()

@@ -24,7 +24,6 @@ class MapParty : public MapBase {
 public:
     static constexpr float GUEST_SPAWN_INTERVAL = 1.5f;
     static constexpr float RESUME_SCRIPT_DELAY = 0.5f;
-    static constexpr int DEF_PATH_LENGTH_TO_PORTAL = 15;
 
     // The running party, taken at Init; none when no party runs.
     std::shared_ptr<UserStoryOfferParty> party;
