@@ -1,5 +1,7 @@
 #include "Map/Components/MapCloudsComponent.h"
 
+#include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/MapBase.h"
 #include "Map/MapObject.h"
 
 engine::Promise<void> MapCloudsComponent::FillContainer(
@@ -7,6 +9,11 @@ engine::Promise<void> MapCloudsComponent::FillContainer(
 {
     for (IsoCell cell : startPoints) {
         SetPointOpened(cell);
+    }
+    if (Map != nullptr) {
+        for (MapObjectUnderCloudComponent* underCloud : Map->GetComponentsInChildren<MapObjectUnderCloudComponent>()) {
+            underCloud->ToAlpha(GetObjectAlpha(*underCloud->MapObject), 0.0f, true);
+        }
     }
     if (progress) {
         progress(1.0f);

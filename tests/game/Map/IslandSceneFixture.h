@@ -1,6 +1,7 @@
 #pragma once
 // A story island (area 101) and the party map (area 201) of the map fixture's
-// player, each with a scene of its own: a camera and 20 x 20 ground cells,
+// player, each with a scene of its own: a camera, 20 x 20 ground cells and the
+// camera's border,
 // with "Clouds" and "Roads" tile maps on the island unless told otherwise.
 // Story objects are placed from map rows over entities the test defines;
 // timed waits run on the fixture's routines.
@@ -127,7 +128,7 @@ private:
                 {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
                     {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false,
                         "fill": [{"tile": "ground", "min": [0, 0], "max": [19, 19]}]}})"
-                + layers + "]}]}]}";
+                + layers + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}}]}]})";
             const bool built = engine::SceneDescription(name, [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
                 const BasePrefabs* prefabs = Game::BasePrefabs.Get();
                 for (const Tile& known : {prefabs->TileGround, prefabs->TileWater, prefabs->TileRoad}) {
