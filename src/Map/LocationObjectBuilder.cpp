@@ -73,6 +73,8 @@ void LocationObjectBuilder::MakePlayer(MapBase& map, MapObject& player, std::sha
 {
     map.Player = &player;
     player.UpdateByUserMapObject(std::move(model), true, true);
+    // The figure stands on one cell, whatever size its placeholder entity gives.
+    player.SetSize({1, 1});
     player.AddMapComponent<MapObjectPersBuilderComponent>();
     AddLock(player, MapObjectStoryFactory::PERS_LOCK);
     player.AddMapComponent<MapObjectStoryPersComponent>().PathLengthToPortal = DEF_PATH_LENGTH_TO_PORTAL;

@@ -116,6 +116,18 @@ TEST_F(MapIslandTest, APlayerWithASavedCellStaysThereAndAnIslandWithoutCloudLaye
     EXPECT_EQ(Loader->MapProgress.back(), 1.0f);
 }
 
+TEST_F(MapIslandTest, APlayerSavedOnATakenCellMovesToAFreeCellNearIt)
+{
+    Island().AddMapComponent<UserMapPersComponent>().PersPoint = {6, 6};
+    Place(Island(), "[1,900,6,6]");
+    ASSERT_TRUE(LoadIsland());
+
+    const IsoCell cell = Shown().PlayerCell();
+    EXPECT_NE(cell, (IsoCell{6, 6}));
+    EXPECT_TRUE(Shown().CanAddChild(*Shown().Player.Get(), cell));
+    EXPECT_LE(std::abs(cell.x - 6) + std::abs(cell.y - 6), 4) << "near the saved cell";
+}
+
 TEST_F(MapIslandTest, AClearedObjectOpensItsCloudsLeavesAndDropsItsItemsOnceAfterItsRemovalTime)
 {
     Place(Island(), "[1,900,6,6]");
