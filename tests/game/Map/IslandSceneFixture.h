@@ -8,10 +8,8 @@
 
 #include "game/Map/MapSceneFixture.h"
 
-#include "Static/Entities/EntityParty.h"
 #include "Static/Entities/EntityStory.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
-#include "User/Map/Components/StaticComponents/UserMapPartyEntitiesStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapStoryEntitiesStatic.h"
 #include "User/Map/UserMapStory.h"
 #include "User/Map/UserMapStoryObject.h"
@@ -83,18 +81,6 @@ protected:
         entity->EnergyCount = -1;
         entity->RemoveTime = 0.3f;
         (*Island().AddMapComponent<UserMapStoryEntitiesStatic>().Entities.All)[id] = entity;
-        return entity;
-    }
-
-    static std::shared_ptr<EntityParty> DefineParty(int id, const std::string& type)
-    {
-        auto entity = std::make_shared<EntityParty>();
-        entity->Id = id;
-        entity->ModelId = "party_" + std::to_string(id);
-        entity->Type = type;
-        entity->SetSizeX(1);
-        entity->SetSizeY(1);
-        (*Party().AddMapComponent<UserMapPartyEntitiesStatic>().Entities.All)[id] = entity;
         return entity;
     }
 
