@@ -27,12 +27,6 @@ std::string CurrentMapIdText()
     return map != nullptr ? std::to_string(map->Id()) : std::string{};
 }
 
-TileBaseType SceneTileType(const Tile& tile)
-{
-    const auto* prefabs = Game::BasePrefabs.Get();
-    return prefabs != nullptr ? prefabs->GetTileBaseType(tile) : TileBaseType::Unknown;
-}
-
 // One search for free positions. Whether a cell passes is worked out once:
 // the near squares come back over the same cells again and again.
 class FreeCellSearch {
@@ -270,6 +264,12 @@ void IsoObjectContainer::Awake()
     Tilemap->SetDrawn(MatrixVisible);
     TileMatrix = CreateTileMatrix();
     TileMatrix->Load();
+}
+
+TileBaseType IsoObjectContainer::SceneTileType(const Tile& tile)
+{
+    const auto* prefabs = Game::BasePrefabs.Get();
+    return prefabs != nullptr ? prefabs->GetTileBaseType(tile) : TileBaseType::Unknown;
 }
 
 std::unique_ptr<IsoTileMatrixAbstract> IsoObjectContainer::CreateTileMatrix()

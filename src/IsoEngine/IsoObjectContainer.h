@@ -59,6 +59,8 @@ public:
 protected:
     void Awake() override;
     virtual std::unique_ptr<IsoTileMatrixAbstract> CreateTileMatrix();
+    // The ground kind of a tile the scene painted, as the base prefabs say.
+    static TileBaseType SceneTileType(const Tile& tile);
 
 private:
     friend class IsoObject;

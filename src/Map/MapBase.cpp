@@ -14,6 +14,8 @@
 #include "Map/MapTouchController.h"
 #include "Static/Areas/Area.h"
 #include "Static/Settings.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+#include "User/Map/Components/UserMapPersComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -303,6 +305,23 @@ void MapBase::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& e)
     }
     if (!model->IsRemoved) {
         CreateMapObject(model, true);
+    }
+}
+
+void MapBase::SetPlayerPosition()
+{
+    MapObject* player = Player.Get();
+    const auto* saved = _userMap != nullptr ? _userMap->GetUserMapComponent<UserMapPersComponent>() : nullptr;
+    if (player != nullptr && saved != nullptr) {
+        player->SetPosition({saved->PersPoint.x, saved->PersPoint.y}, true, true);
+    }
+}
+
+void MapBase::MoveFromOriginToStart(MapObject& player) const
+{
+    const auto* location = _userMap != nullptr ? _userMap->GetUserMapComponent<UserMapLocationStatic>() : nullptr;
+    if (location != nullptr && player.Position() == IsoCell{0, 0}) {
+        player.SetPosition({location->StartPosition.x, location->StartPosition.y}, true, true);
     }
 }
 

@@ -79,7 +79,8 @@ public:
     // failure rejects it and InitPromise alike.
     virtual engine::Promise<void> Init(Progress onProgress);
     virtual void CreatePlayer() {}
-    virtual void SetPlayerPosition() {}
+    // The player's saved cell, when the map keeps one.
+    virtual void SetPlayerPosition();
     // Quiets the effects and plays the music, respectively the atmosphere, of
     // the map's area (MapBase.Sound.cpp).
     virtual void SetDefaultMusic();
@@ -196,6 +197,8 @@ protected:
     void ReleaseTouchController() override;
     // Adds the scene object of a model object as a child; null when the factory makes none.
     MapObject* CreateMapObject(const std::shared_ptr<::UserMapObject>& userMapObject, bool render);
+    // A player at (0, 0) has no saved cell: it starts at the location's start.
+    void MoveFromOriginToStart(MapObject& player) const;
 
 private:
     struct CreationLoop;

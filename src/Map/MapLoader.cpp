@@ -5,6 +5,8 @@
 #include "GameLogger.h"
 #include "Map/DefMap.h"
 #include "Map/MapHome.h"
+#include "Map/MapIsland.h"
+#include "Map/MapParty.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Map/MapChangeIntentOperation.h"
@@ -78,10 +80,16 @@ engine::GameObject* FindMapNode()
 
 MapBase& AddMap(engine::GameObject& node, MapKind kind)
 {
-    if (kind == MapKind::MapHome) {
+    switch (kind) {
+    case MapKind::MapHome:
         return node.AddComponent<MapHome>();
+    case MapKind::MapIsland:
+        return node.AddComponent<MapIsland>();
+    case MapKind::MapParty:
+        return node.AddComponent<MapParty>();
+    default:
+        return node.AddComponent<DefMap>();
     }
-    return node.AddComponent<DefMap>();
 }
 
 std::optional<std::string> OwnerOf(const UserMap& map)

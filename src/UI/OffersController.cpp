@@ -25,6 +25,7 @@
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferParty.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserQuestsIcon.h"
@@ -556,6 +557,14 @@ std::shared_ptr<UserOffer> OffersController::GetOfferOfType(const UserOfferType&
 std::shared_ptr<UserOfferFlowers> OffersController::GetOfferFlowers()
 {
     return std::dynamic_pointer_cast<UserOfferFlowers>(GetOfferOfType(UserOfferType::FLOWERS, true));
+}
+
+std::shared_ptr<UserStoryOfferParty> OffersController::GetStoryOfferParty()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetByType<UserStoryOfferParty>();
 }
 
 OfferIcon* OffersController::GetFlowersOfferIcon()

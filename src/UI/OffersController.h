@@ -28,6 +28,7 @@ class QuestsIcon;
 class UserMap;
 class UserOffer;
 class UserOfferFlowers;
+class UserStoryOfferParty;
 class UserOfferInviteFriends;
 class UserQuestsIcon;
 class UserStoryCollectItemsQuestIcon;
@@ -101,6 +102,8 @@ public:
     static std::shared_ptr<UserOffer> GetOfferOfType(const UserOfferType& type, bool needAvailable);
     // The player's available flower offer ("fw"); none without one.
     static std::shared_ptr<UserOfferFlowers> GetOfferFlowers();
+    // The running party; none without one.
+    static std::shared_ptr<UserStoryOfferParty> GetStoryOfferParty();
     // The icon of GetOfferFlowers's offer.
     static OfferIcon* GetFlowersOfferIcon();
     // The player's invite-friends offer; none without one.

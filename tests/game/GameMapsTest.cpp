@@ -177,11 +177,14 @@ TEST_F(GameMapsTest, OnesOwnMapsLoadAtOnceAndAreAnnouncedAsComing)
 TEST_F(GameMapsTest, AnIslandSwitchShowsZeroToTwentyForItsDataAndTwentyToAHundredForTheMap)
 {
     TheGame().GoToUserIslandMap(50);
+    // The island lays its roads and opens its clouds a frame each.
+    Frames(3);
     EXPECT_EQ(Progress->Values, (std::vector<float>{10, 20, 60, 100}));
     EXPECT_EQ(Loader->Kinds, std::vector<MapKind>{MapKind::MapIsland});
 
     Progress->Values.clear();
     TheGame().GoToUserIslandMap(60);
+    Frames(3);
     EXPECT_EQ(Loader->Kinds.back(), MapKind::MapParty);
 }
 

@@ -30,7 +30,13 @@ struct engine::json::Mapping<EntityStory> {
             Field("run_speed", &T::RunSpeed),
             Field("anim", &T::AnimName),
             Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{}),
-            Field("tutor_hand_clip", &T::TutorHandClip)));
+            Field("tutor_hand_clip", &T::TutorHandClip),
+            Field("rem_anim_tm", &T::RemoveTime),
+            Field("build_panel", &T::BuildPanel),
+            Field("click_on_cloud_clear", &T::ClickOnCloudClearTime),
+            Field("click_on_quest_available", &T::ClickOnQuestAvailableTime),
+            Field("click_on_enough_items", &T::ClickOnEnoughItemsTime),
+            Field("in_items", &T::InItems1)));
 };
 
 template struct engine::json::RecordCodec<EntityStory>;

@@ -47,6 +47,18 @@ public:
     bool GoThrowObjects = false;
     // The clip shown over the object when an item search points at it.
     std::optional<std::string> TutorHandClip;
+    // Seconds the removal animation lasts; the drop comes after it.
+    float RemoveTime = 0.3f;
+    std::optional<std::string> BuildPanel;
+    // Seconds after which the object is tapped by itself once the clouds over
+    // it clear, its quest is available or the player has its items; -1: never.
+    float ClickOnCloudClearTime = -1.0f;
+    float ClickOnQuestAvailableTime = -1.0f;
+    float ClickOnEnoughItemsTime = -1.0f;
+    // Items the object asks for.
+    std::vector<ItemCount> InItems1;
+
+    const std::vector<ItemCount>& InItems() const { return InItems1; }
 
 private:
     friend struct engine::json::Mapping<EntityStory>;

@@ -3,8 +3,11 @@
 // loads its static data; the map model reads only the item types that the
 // party storage holds.
 
+#include "User/Offers/Party/PartyGuest.h"
+#include "User/Offers/Party/PartyProgress.h"
 #include "User/Offers/UserOffer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,4 +17,9 @@ public:
 
     // The item types of the party storage; none until the party's static data is loaded.
     virtual std::vector<std::string> GetStorageItemTypes() const { return {}; }
+
+    // In the order they came.
+    std::vector<std::shared_ptr<PartyGuest>> Guests;
+    std::shared_ptr<PartyGuest> MainGuest;
+    std::shared_ptr<PartyProgress> Progress = std::make_shared<PartyProgress>();
 };

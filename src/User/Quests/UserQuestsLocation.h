@@ -24,6 +24,10 @@ public:
 
     // The quests not ended yet, in the catalogue's order.
     std::vector<UserQuestAbstract*> QuestsToShow() const;
+    // Starts the next quest that may run. Running quests is the story
+    // scripts' work: without them no quest starts.
+    void TryRunNext() {}
+
     bool HasQuestsToShow() const override;
     bool HasQuestsDone() const override;
 

@@ -13,6 +13,8 @@ class LocationQuest {
 public:
     int Id = 0;
     std::vector<std::shared_ptr<AbstractAction>> Tasks;
+    // Run once the quest is completed.
+    std::vector<std::shared_ptr<AbstractAction>> PostActions;
     // Set by the server's "rwrds"; none while it set nothing.
     std::optional<std::vector<SubjectCount>> DynamicReward;
 };

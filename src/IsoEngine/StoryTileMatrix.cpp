@@ -1,0 +1,3 @@
+#include "IsoEngine/StoryTileMatrix.h"
+
+std::vector<IsoObject*> StoryTileMatrix::GetStoryTileInsideObjects(IsoCell cell) const { return GetTileObjects(cell); }

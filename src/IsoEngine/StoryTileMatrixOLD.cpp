@@ -1,0 +1,3 @@
+#include "IsoEngine/StoryTileMatrixOLD.h"
+
+std::vector<IsoObject*> StoryTileMatrixOLD::GetStoryTileInsideObjects(IsoCell cell) const { return GetTileObjects(cell); }

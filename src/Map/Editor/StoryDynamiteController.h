@@ -1,0 +1,11 @@
+#pragma once
+// The editor of a story island: instead of building, the player places
+// dynamite on obstacles. Placing and blowing come with the dynamite itself;
+// until then the island's editor has only the common states.
+
+#include "Map/Editor/EditorController.h"
+
+class StoryDynamiteController : public EditorController {
+public:
+    using EditorController::EditorController;
+};

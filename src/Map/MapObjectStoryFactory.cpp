@@ -1,0 +1,105 @@
+#include "Map/MapObjectStoryFactory.h"
+
+#include "Game.h"
+#include "Map/Components/MapObjectProductionComponent.h"
+#include "Map/Components/MapObjectScaleComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/LocationObjectBuilder.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectStory.h"
+#include "Static/Entities/EntityStory.h"
+#include "Static/Settings.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
+#include "User/Map/UserMapStoryObject.h"
+
+namespace {
+
+bool CreateBehindClouds()
+{
+    const ::Settings* settings = Game::Settings();
+    return settings != nullptr && settings->CREATE_OBJECTS_BEHIND_CLOUDS;
+}
+
+} // namespace
+
+MapObject* MapObjectStoryFactory::Create(const std::shared_ptr<UserMapObject>& userMapObject)
+{
+    auto story = std::dynamic_pointer_cast<UserMapStoryObject>(userMapObject);
+    if (story == nullptr) {
+        return MapObjectFactory::Create(userMapObject);
+    }
+    MapObjectStory* mapObject = LocationObjectBuilder::CreateStoryObject(Map, *story);
+    if (mapObject == nullptr) {
+        return nullptr;
+    }
+    const bool behindClouds = CreateBehindClouds();
+    if (behindClouds) {
+        mapObject->UpdateByUserMapObject(story, true, false);
+    }
+    mapObject->AddMapComponent<MapObjectScaleComponent>();
+    if (LocationObjectBuilder::StaysRemoved(Map, *story)) {
+        LocationObjectBuilder::AddLock(*mapObject, REMOVED_LOCK);
+    } else {
+        AddBehaviour(*mapObject, *story);
+        LocationObjectBuilder::AddCharacter(Map, *mapObject, *story);
+        LocationObjectBuilder::AddInteraction(*mapObject, *story);
+    }
+    if (!behindClouds) {
+        if (!LocationObjectBuilder::IsEditorMap(Map)) {
+            TryAddCloud(*mapObject, *story);
+        }
+        mapObject->UpdateByUserMapObject(story, true, false);
+    }
+    return mapObject;
+}
+
+MapObjectStoryFactory::Behaviour MapObjectStoryFactory::BehaviourOf(const UserMapStoryObject& userMapObject, bool onEditorMap)
+{
+    const EntityStory* entity = userMapObject.StoryEntity();
+    const std::string type = entity != nullptr ? entity->Type : std::string();
+    if (type == "dynamite") {
+        return Behaviour::Dynamite;
+    }
+    if (entity != nullptr && !entity->InItems().empty()) {
+        return type == "container" ? Behaviour::LockerContainer : Behaviour::Locker;
+    }
+    if (type == "container") {
+        return Behaviour::Container;
+    }
+    if (entity != nullptr && entity->EnergyCount >= 0) {
+        return Behaviour::Jungle;
+    }
+    if (type == "plane") {
+        return Behaviour::Plane;
+    }
+    if (userMapObject.GetUserMapComponent<UserMapObjectProductionComponent>() != nullptr) {
+        return Behaviour::Production;
+    }
+    return onEditorMap ? Behaviour::None : Behaviour::Static;
+}
+
+void MapObjectStoryFactory::AddBehaviour(MapObject& mapObject, const UserMapStoryObject& userMapObject) const
+{
+    // The tap behaviours of obstacles, chests, dynamite and planes come with
+    // their own components; until then such objects stay unlocked.
+    switch (BehaviourOf(userMapObject, LocationObjectBuilder::IsEditorMap(Map))) {
+    case Behaviour::Production:
+        mapObject.AddMapComponent<MapObjectProductionComponent>();
+        break;
+    case Behaviour::Static:
+        LocationObjectBuilder::AddLock(mapObject, STATIC_LOCK);
+        break;
+    default:
+        break;
+    }
+}
+
+void MapObjectStoryFactory::TryAddCloud(MapObject& mapObject, const UserMapObject& userMapObject)
+{
+    const MapBase* map = mapObject.Container();
+    const bool isPlayer = map != nullptr && map->Player.Get() == &mapObject;
+    const bool isParticles = userMapObject.Entity != nullptr && userMapObject.Entity->Type == "particles";
+    if (!isParticles && !isPlayer) {
+        mapObject.AddMapComponent<MapObjectUnderCloudComponent>();
+    }
+}

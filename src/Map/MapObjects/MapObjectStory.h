@@ -1,0 +1,54 @@
+#pragma once
+// The scene object of a story object on an island or the party map. It knows
+// the inner part of its footprint, and when its model is removed it plays its
+// removal once: it opens the clouds over itself, plays the removal animation
+// and then drops the model's out items to the player. Tapping it is silent.
+
+#include "Map/MapObjects/MapObjectLocation.h"
+
+#include "IsoEngine/IsoCell.h"
+
+#include <functional>
+#include <vector>
+
+class EntityStory;
+class MapIsland;
+class UserMapStoryObject;
+struct ItemCount;
+
+class MapObjectStory : public MapObjectLocation {
+public:
+    using Drop = std::function<void(const std::vector<ItemCount>&)>;
+
+    bool NeedOpenCloudsByRemove = true;
+    bool DropOnRemove = true;
+    // On removal the object's under-cloud component becomes available.
+    bool NeedToSetAvailable = false;
+    // Takes the out items instead of the player's counters.
+    Drop RemoveDrop;
+
+    // Null when the model is of another kind.
+    UserMapStoryObject* StoryObject() const;
+    const EntityStory* StoryEntity() const;
+    // Null when the object stands on another kind of map.
+    MapIsland* Island() const;
+    // The object's cell less the model's inner offset.
+    IsoCell InsidePos() const;
+    IsoCell InsideSize() const;
+    bool WasRemoved() const { return _wasRemoved; }
+
+    // The existing cells of the inner rectangle widened by border, from the
+    // inner position downwards: x outer, both descending.
+    std::vector<IsoCell> AllInsidePoints(int border = 0) const override;
+    void SetContent(engine::GameObject* content) override;
+    void PlaySoundOnClick() override {}
+
+    // Once, for a removed model: the clouds open, and with needRemoveAnim the
+    // object plays its removal, leaves the map and its out items are dropped.
+    void PrettyRemove(bool needRemoveAnim);
+
+private:
+    void PlayRemoval(std::vector<ItemCount> items);
+
+    bool _wasRemoved = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A guest of the party: who it is, whether it is the party's main guest and
+// the task it asks for now.
+
+#include "User/Offers/Party/GuestTask.h"
+
+#include <memory>
+#include <string>
+
+class UserStoryOfferParty;
+
+class PartyGuest {
+public:
+    int Id = 0;
+    // The party the guest came to; it outlives its guests.
+    const UserStoryOfferParty* Party = nullptr;
+    bool IsMainGuest = false;
+    // The entity the guest's figure is made of.
+    std::string ModelId;
+    // None while the guest asks for nothing.
+    std::shared_ptr<GuestTask> ActiveTask;
+};

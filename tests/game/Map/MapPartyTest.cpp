@@ -1,0 +1,203 @@
+// The party map's guests: all at once for a party that had started, 1.5 s
+// apart once a party starts, a guest per new guest and one main guest; the
+// camera's guest whose task can be completed; and a map without a running
+// party, which makes no guests and ignores the party's events.
+
+#include "game/Map/IslandSceneFixture.h"
+
+#include "Events/EventController.h"
+#include "Events/PartyEvents.h"
+#include "Map/Components/MapObjectPartyGuestBubbleComponent.h"
+#include "Map/MapParty.h"
+#include "Map/MapObjects/MapObjectPartyGuest.h"
+#include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "Static/Story/Quests/PartyAction.h"
+#include "User/Offers/Party/PartyGuest.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferParty.h"
+#include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserQuestsLocation.h"
+#include "User/UserData.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class MapPartyTest : public test::IslandSceneFixture {
+protected:
+    void RunParty(int guests)
+    {
+        Party_ = std::make_shared<UserStoryOfferParty>(5, "party", true);
+        for (int id = 1; id <= guests; ++id) {
+            Party_->Guests.push_back(Guest(id));
+        }
+        Party_->MainGuest = Guest(99);
+        Party_->MainGuest->IsMainGuest = true;
+        Game::User->Offers->All.push_back(Party_);
+    }
+
+    std::shared_ptr<PartyGuest> Guest(int id) const
+    {
+        auto guest = std::make_shared<PartyGuest>();
+        guest->Id = id;
+        guest->Party = Party_.get();
+        guest->ModelId = "guest_" + std::to_string(id);
+        return guest;
+    }
+
+    // A quest of the party map whose post action starts the party.
+    std::shared_ptr<PartyAction> StartQuest(bool completed)
+    {
+        auto start = std::make_shared<PartyAction>();
+        start->Type = PartyAction::ActionType::PartyStart;
+        auto quest = std::make_shared<LocationQuest>();
+        quest->Id = 1;
+        quest->PostActions.push_back(start);
+        auto statics = std::make_shared<LocationQuests>(&Party(), engine::json::Value());
+        statics->Add(quest);
+        auto& quests = Party().AddMapComponent<UserMapQuestComponent>();
+        quests.UserQuests = std::make_shared<UserQuestsLocation>(statics, &Party());
+        quests.UserQuests->AllQuests.front()->IsCompleted = completed;
+        return start;
+    }
+
+    bool LoadParty() { return Load(Party(), MapKind::MapParty); }
+
+    static MapParty& Shown() { return dynamic_cast<MapParty&>(*Game::Map()); }
+
+    static std::vector<int> GuestIds()
+    {
+        std::vector<int> ids;
+        for (MapObject* object : Shown().MapObjects()) {
+            if (const auto* guest = dynamic_cast<const MapObjectPartyGuest*>(object)) {
+                ids.push_back(guest->PartyGuest->Id);
+            }
+        }
+        return ids;
+    }
+
+    std::shared_ptr<UserStoryOfferParty> Party_;
+};
+
+TEST_F(MapPartyTest, GuestsOfAPartyThatHadStartedAllComeAtOnceWithoutTheirArrival)
+{
+    RunParty(3);
+    StartQuest(true);
+    ASSERT_TRUE(LoadParty());
+
+    EXPECT_EQ(GuestIds(), (std::vector<int>{1, 2, 3}));
+    for (MapObject* object : Shown().MapObjects()) {
+        if (const auto* guest = dynamic_cast<const MapObjectPartyGuest*>(object)) {
+            EXPECT_FALSE(guest->IsFirstInit());
+        }
+    }
+}
+
+TEST_F(MapPartyTest, OnceThePartyStartsItsGuestsCome1Point5SecondsApart)
+{
+    RunParty(3);
+    std::shared_ptr<PartyAction> start = StartQuest(false);
+    ASSERT_TRUE(LoadParty());
+    Frames(10);
+    EXPECT_TRUE(GuestIds().empty()) << "no guest before the start";
+
+    start->ExecutePromise.Resolve();
+    EXPECT_EQ(GuestIds(), std::vector<int>{1});
+    Frames(70); // 1.4 s
+    EXPECT_EQ(GuestIds(), std::vector<int>{1});
+    Frames(10);
+    EXPECT_EQ(GuestIds(), (std::vector<int>{1, 2}));
+    Frames(75);
+    EXPECT_EQ(GuestIds(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(MapPartyTest, AQueuedGuestIsFoundWhenItHasComeNotEarlier)
+{
+    RunParty(2);
+    ASSERT_TRUE(LoadParty());
+    MapObjectPartyGuest* found = nullptr;
+    Shown().GetGuest(2).Then([&found](MapObjectPartyGuest* guest) { found = guest; });
+    EXPECT_EQ(found, nullptr) << "the second guest is still queued";
+
+    Frames(80);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->PartyGuest->Id, 2);
+}
+
+TEST_F(MapPartyTest, ANewGuestAndTheMainGuestStageEachAddOneGuest)
+{
+    RunParty(0);
+    ASSERT_TRUE(LoadParty());
+
+    EventController::TriggerEvent(PartyEvents::NewGuest(Guest(7)));
+    auto stranger = std::make_shared<PartyGuest>();
+    stranger->Id = 8;
+    EventController::TriggerEvent(PartyEvents::NewGuest(stranger));
+    Party_->Progress->IsStageMainGuest = true;
+    EventController::TriggerEvent(PartyEvents::StageChanged(std::make_shared<PartyProgress>(*Party_->Progress)));
+    Frames(80);
+    EXPECT_EQ(GuestIds(), std::vector<int>{7}) << "a guest of another party and another progress are not this party's";
+
+    EventController::TriggerEvent(PartyEvents::StageChanged(Party_->Progress));
+    Frames(80);
+    EventController::TriggerEvent(PartyEvents::StageChanged(Party_->Progress));
+    Frames(80);
+    EXPECT_EQ(GuestIds(), (std::vector<int>{7, 99})) << "one main guest";
+}
+
+TEST_F(MapPartyTest, TheGuestWhoseTaskCanBeCompletedGetsItsBigBubble)
+{
+    RunParty(2);
+    for (const auto& guest : Party_->Guests) {
+        guest->ActiveTask = std::make_shared<GuestTask>();
+        guest->ActiveTask->Type = GuestTask::Food;
+    }
+    Party_->Guests[1]->ActiveTask->CanComplete = true;
+    ASSERT_TRUE(LoadParty());
+    Frames(80);
+    auto bubbleOf = [](int id) {
+        for (MapObject* object : Shown().MapObjects()) {
+            if (auto* guest = dynamic_cast<MapObjectPartyGuest*>(object); guest != nullptr && guest->PartyGuest->Id == id) {
+                return guest->BubbleComp();
+            }
+        }
+        return static_cast<MapObjectPartyGuestBubbleComponent*>(nullptr);
+    };
+
+    Shown().ShowGuestCanComplete(GuestTask::Spa);
+    Frame();
+    EXPECT_FALSE(bubbleOf(2)->IsBig()) << "no spa task can be completed";
+    Shown().ShowGuestCanComplete(GuestTask::Food);
+    Frame();
+    EXPECT_FALSE(bubbleOf(1)->IsBig());
+    EXPECT_TRUE(bubbleOf(2)->IsBig());
+}
+
+TEST_F(MapPartyTest, WithoutARunningPartyTheMapMakesNoGuestsAndIgnoresThePartysEvents)
+{
+    LogRecord log;
+    ASSERT_TRUE(LoadParty());
+    EXPECT_EQ(Shown().party, nullptr);
+
+    Shown().CreateGuests(true);
+    EventController::TriggerEvent(PartyEvents::NewGuest(Guest(7)));
+    EventController::TriggerEvent(PartyEvents::StageChanged(std::make_shared<PartyProgress>()));
+    Shown().ShowGuestCanComplete(GuestTask::Food);
+    Frames(80);
+
+    EXPECT_TRUE(GuestIds().empty());
+    const std::vector<std::string> warnings = log.Texts(engine::LogLevel::Warning);
+    const auto ignored = std::count_if(warnings.begin(), warnings.end(),
+        [](const std::string& text) { return text.find("[MapParty] No party offer is running") != std::string::npos; });
+    EXPECT_EQ(ignored, 5) << "the load, the guests, the new guest, the stage change and the camera are each logged";
+    EXPECT_NE(Shown().Player.Get(), nullptr) << "the map itself is shown";
+}
+
+} // namespace
