@@ -5,6 +5,7 @@
 // and as no cloud is drawn, every object stands in the open.
 
 #include "Map/Components/IMapCloudsAlpha.h"
+#include "Map/Components/IMapOpenedClouds.h"
 #include "Map/Components/MapAbstractComponent.h"
 
 #include "engine/core/Promise.h"
@@ -17,7 +18,7 @@
 
 class MapObject;
 
-class MapCloudsComponent : public MapAbstractComponent, public IMapCloudsAlpha {
+class MapCloudsComponent : public MapAbstractComponent, public IMapCloudsAlpha, public IMapOpenedClouds {
 public:
     void SetTilemap(engine::Tilemap& tilemap) { _tilemap = &tilemap; }
     engine::Tilemap* Tilemap() const { return _tilemap.Get(); }
@@ -32,7 +33,7 @@ public:
     engine::Promise<void> OpenCloudsByObject(const MapObject& mapObject, float time);
     float GetObjectAlpha(const MapObject& /*mapObject*/) const override { return 1.0f; }
     // In the order they were opened.
-    const std::vector<IsoCell>& GetOpenedTilesList() const { return _openedInOrder; }
+    std::vector<IsoCell> GetOpenedTilesList() const override { return _openedInOrder; }
 
 private:
     engine::Handle<engine::Tilemap> _tilemap;

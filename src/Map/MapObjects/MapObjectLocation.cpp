@@ -1,6 +1,6 @@
 #include "Map/MapObjects/MapObjectLocation.h"
 
-#include "User/Map/UserMapObject.h"
+#include "User/Map/UserMapLocationObject.h"
 
 #include "engine/scene/Handle.h"
 
@@ -9,12 +9,12 @@ void MapObjectLocation::UpdateByUserMapObject(
 {
     _isShowedSubscribe.Dispose();
     MapObject::UpdateByUserMapObject(std::move(userMapObject), changeContainerPosition, needRender);
-    engine::ReactiveProperty<bool>* showed = UserMapObject != nullptr ? UserMapObject->ShowedValue() : nullptr;
-    if (showed == nullptr) {
+    auto* location = dynamic_cast<UserMapLocationObject*>(UserMapObject.get());
+    if (location == nullptr) {
         return;
     }
     engine::Handle<MapObjectLocation> self(this);
-    _isShowedSubscribe = showed->Subscribe([self](bool value) {
+    _isShowedSubscribe = location->IsShowed.Subscribe([self](bool value) {
         if (MapObjectLocation* object = self.Get()) {
             object->SetIsShowed(value);
         }

@@ -123,8 +123,6 @@ public:
     void TutorBuildComplete();
     // Finishes construction for premium currency.
     bool SpeedUpBuild();
-    // The visibility the scene object follows; none for objects that are always shown.
-    virtual engine::ReactiveProperty<bool>* ShowedValue() { return nullptr; }
     // Shortens construction after a watched advert; none means no advert was watched.
     bool SpeedUpBuildAdv(const AdOptions* adOptions);
 

@@ -43,9 +43,6 @@ public:
 
     // The offset of the inner footprint inside the outer one.
     Vector2Int DiffPos;
-    // Story scripts hide and show objects; the scene object follows.
-    engine::ReactiveProperty<bool> IsShowed{true};
-    engine::ReactiveProperty<bool>* ShowedValue() override { return &IsShowed; }
 
 private:
     int ClicksLeftOf(int energyCount) const;
