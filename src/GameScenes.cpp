@@ -157,9 +157,11 @@ std::shared_ptr<const engine::TileAsset> MapTile(const std::string& name)
     return std::make_shared<const TileBase>(name);
 }
 
-void RegisterMapScene(const std::filesystem::path& file)
+// A scene is named by its path under the scenes folder, without the extension:
+// the islands' scenes are addressed as "Maps/Map_<area>".
+void RegisterMapScene(const std::filesystem::path& folder, const std::filesystem::path& file)
 {
-    const std::string name = file.stem().string();
+    const std::string name = file.lexically_relative(folder).replace_extension().generic_string();
     engine::SceneManager::RegisterScene(name, [file, name](engine::Scene& scene) {
         std::optional<std::string> text = engine::AssetReader::ReadBytes(file);
         if (!text || !engine::SceneDescription(name, MapTile).Build(*text, scene)) {
@@ -197,9 +199,9 @@ std::optional<std::filesystem::path> GameScenes::DamagedMainSceneFile()
 void GameScenes::RegisterMapScenes(const std::filesystem::path& folder)
 {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            RegisterMapScene(entry.path());
+            RegisterMapScene(folder, entry.path());
         }
     }
     if (error) {

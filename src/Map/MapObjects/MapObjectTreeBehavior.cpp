@@ -98,7 +98,8 @@ void MapObjectTreeBehavior::UpdateWishIcon()
                 tree->UpdateFriendWishIcon(*wish);
             }
         })
-        .Done();
+        // A tree that leaves the map before its art arrives has no icon to show.
+        .Catch([](const std::exception_ptr&) {});
 }
 
 bool MapObjectTreeBehavior::CanAskRevive() const { return !IsReviveSended && !Wish() && LevelId() == ReviveLevel(); }

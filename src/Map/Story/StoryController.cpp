@@ -11,6 +11,7 @@
 #include "Network/Queries/Operations/Api/Story/StoryInitOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
+#include "Static/Areas/Area.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/ServerDataUpdater.h"
