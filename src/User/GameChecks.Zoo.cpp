@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Map/Story/StoryController.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Entities/EntityZooAviary.h"
 #include "Static/GameLevels/GameLevel.h"
@@ -77,7 +78,9 @@ bool GameChecks::IsZooAvailableShowWindow() const
         return true;
     }
     const auto island = IslandWhereCanGetZoo();
-    Windows().OpenStoryNotAvailable(island != nullptr ? island->UserStory : nullptr);
+    ::UserStory* story = island != nullptr ? island->UserStory : nullptr;
+    StoryController::ShowMap(story, true);
+    Windows().OpenStoryNotAvailable(story);
     return false;
 }
 
