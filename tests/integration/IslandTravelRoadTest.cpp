@@ -9,6 +9,7 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/MapKind.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/scene/SceneManager.h"
 
