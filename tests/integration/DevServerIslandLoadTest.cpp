@@ -36,6 +36,8 @@ constexpr int SAMPLE_COINS = 1500;
 
 class DevServerIslandLoadTest : public DevServerSessionFixture {
 protected:
+    using Json = engine::json::Value;
+
     DevServerIslandLoadTest() : DevServerSessionFixture("island-load")
     {
         EventController::Create();
@@ -90,8 +92,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return reply.has_value(); }));
         ASSERT_TRUE(reply->IsOk()) << reply->Text();
     }
-
-    using Json = engine::json::Value;
 
     StoryController _controller;
 
