@@ -79,10 +79,14 @@ engine::Routine NearestInSlices(std::shared_ptr<StoryNearestObjectSearch> search
         }
         FailIfIslandGone(*search);
         if (search->NeedsWave()) {
-            PathFinder::WaveTest test = search->WaveTest();
-            // The test keeps the search alive for as long as the wave runs.
-            co_await PathFinder::GetWaveFromTargetsAsync(search->WaveStarts(),
-                [search, test](IsoCell cell, int layer) { return test(cell, layer); }, targetFps, *host);
+            // The test keeps the search alive for as long as the wave runs. The wave
+            // is started outside the co_await: temporaries of a co_await expression
+            // are not destroyed reliably by every compiler.
+            const PathFinder::WaveTest test = search->WaveTest();
+            engine::Promise<PathFinder::Wave> wave = PathFinder::GetWaveFromTargetsAsync(
+                search->WaveStarts(), [search, test](IsoCell cell, int layer) { return test(cell, layer); }, targetFps,
+                *host);
+            co_await wave;
             FailIfIslandGone(*search);
         }
         if (search->Result() == nullptr) {
