@@ -277,6 +277,8 @@ void UserData::Update(const ServerUser& record)
     if (!record.Info || record.Info->Uid != Uid()) {
         return;
     }
+    // A section can drop the last hold on this player (a market slot naming it), so it lives to the end.
+    const std::shared_ptr<UserData> keepAlive = weak_from_this().lock();
     const ServerUserInfo& info = *record.Info;
     ApplyShop(record);
     ApplyIdentity(info);
