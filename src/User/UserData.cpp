@@ -252,8 +252,16 @@ void UserData::Listen()
 {
     if (Game::ServerDataUpdater != nullptr) {
         _updatedUserSubscription.Dispose();
+        // One player's sections can free another player (a market slot's last hold)
+        // while the same answer is handed round: a freed player is skipped.
+        std::weak_ptr<UserData> self = weak_from_this();
+        const bool owned = !self.expired();
         _updatedUserSubscription =
-            Game::ServerDataUpdater->UpdatedUser.Subscribe([this](const ServerUser& record) { Update(record); });
+            Game::ServerDataUpdater->UpdatedUser.Subscribe([this, self, owned](const ServerUser& record) {
+                if (!owned || !self.expired()) {
+                    Update(record);
+                }
+            });
     }
     if (EventController::Instance() == nullptr) {
         return;
