@@ -1,5 +1,6 @@
 #include "Map/MapObjectFactory.h"
 
+#include "Map/Components/MOChangeLocationComponent.h"
 #include "Map/Components/MapObjectDecorRewardComponent.h"
 
 #include "GameLogger.h"
@@ -212,6 +213,9 @@ MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMa
     mapObject.UpdateByUserMapObject(userMapObject, true, false);
     if (HasDecorReward(*userMapObject)) {
         mapObject.AddMapComponent<MapObjectDecorRewardComponent>();
+    }
+    if (entity->Type == "location") {
+        mapObject.AddMapComponent<MOChangeLocationComponent>();
     }
     mapObject.AfterInit();
     return &mapObject;
