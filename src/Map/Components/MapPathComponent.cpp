@@ -8,6 +8,7 @@
 #include "Map/MapObject.h"
 #include "Static/Settings.h"
 #include "Utils/PromiseUtils/EveryThenPromise.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Tween.h"
 #include "engine/core/Waits.h"
@@ -57,13 +58,6 @@ engine::Promise<void> UnlockPathInput()
     return engine::Promise<void>::Resolved();
 }
 
-void ResolveOnce(engine::Promise<void> promise)
-{
-    if (promise.IsPending()) {
-        promise.Resolve();
-    }
-}
-
 // Linear in the number of marks, from `slowest` with none to `fastest` from 50 on.
 float PopDuration(std::size_t marks, float fastest)
 {
@@ -71,7 +65,7 @@ float PopDuration(std::size_t marks, float fastest)
     return slowest + (fastest - slowest) * std::min(static_cast<float>(marks) / PATH_POP_FASTEST_AT, 1.0f);
 }
 
-engine::Tween ScaleTween(const engine::Handle<engine::GameObject>& target, float to, float duration)
+engine::Tween PathScaleTween(const engine::Handle<engine::GameObject>& target, float to, float duration)
 {
     return engine::Tween::To(
         [target] { return target ? target->GetTransform().LocalScale() : engine::Vector3{}; },
@@ -170,13 +164,13 @@ engine::Promise<void> MapPathComponent::StartDisplay(const Step& again, const Di
         return engine::Promise<void>::Resolved();
     });
     AddSteps(chain, display);
-    return chain.Base().Then([finished] { ResolveOnce(finished); },
+    return chain.Base().Then([finished] { Utils::ResolveOnce(finished); },
         [alive, self, finished](const std::exception_ptr&) {
             UnlockPathInput();
             if (!alive.expired()) {
                 self->ForceClearPath();
             }
-            ResolveOnce(finished);
+            Utils::ResolveOnce(finished);
         });
 }
 
@@ -472,8 +466,8 @@ engine::Promise<void> MapPathComponent::PlayScale(engine::GameObject& object, fl
     KillTween();
     const engine::Handle<engine::GameObject> target(&object);
     _sequence = engine::Sequence::Create()
-                    .Append(ScaleTween(target, peak, duration))
-                    .Append(ScaleTween(target, end, duration))
+                    .Append(PathScaleTween(target, peak, duration))
+                    .Append(PathScaleTween(target, end, duration))
                     .SetLink(object.LifeToken());
     // Ended, killed or dropped with its object: a linked sequence that goes
     // with its object calls nothing, so the end is watched instead.
