@@ -29,6 +29,8 @@
 #include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/ConcretePanels/BubbleItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/HUD/HUD.h"
+#include "UI/MapLoaderView.h"
 #include "User/Map/Components/UserMapPersComponent.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -494,28 +496,48 @@ TEST_F(MapIslandBubblesTest, AnObjectUnderCloudsGetsItsBubbleWhenTheyClearAndDra
     EXPECT_EQ(CameraAt(), back) << "the second showing leaves the camera";
 }
 
-TEST_F(MapIslandBubblesTest, ACutSceneDropsTheFirstCameraMoveForGood)
+TEST_F(MapIslandBubblesTest, ACutSceneOrTheLoadingScreenDropsTheFirstCameraMoveForGood)
 {
-    Place(Island(), "[1,905,17,3]");
+    Place(Island(), "[1,905,17,3],[2,905,3,17]");
     ASSERT_TRUE(LoadWithPictures());
-    MapObjectStory& stone = *StoryOf(1);
-    auto& panel = UnderClosedClouds(stone);
-    panel.ShowIcon("a");
     auto& deferreds = Shown().AddMapComponent<MapDeferredsComponent>();
-    deferreds.startCutSceneByKey("lock_action");
-    const engine::Vector3 start = CameraAt();
+    engine::GameObject& hud = engine::GameObject::Create("HUD");
+    Game::HUD = &hud.AddComponent<HUD>();
+    engine::GameObject& loading = engine::GameObject::Create("MapLoaderView", &hud);
+    loading.AddComponent<MapLoaderView>();
 
-    OpenClouds(stone);
-    Frames(60);
-    EXPECT_TRUE(IsShown(panel.Panel())) << "the bubble shows all the same";
-    EXPECT_FALSE(CameraLocked());
-    EXPECT_EQ(CameraAt(), start);
+    struct Case {
+        const char* Name;
+        int Id;
+        bool CutScene;
+    };
+    for (const Case& test : {Case{"cut scene", 1, true}, Case{"loading screen", 2, false}}) {
+        SCOPED_TRACE(test.Name);
+        MapObjectStory& stone = *StoryOf(test.Id);
+        auto& panel = UnderClosedClouds(stone);
+        panel.ShowIcon("a");
+        if (test.CutScene) {
+            deferreds.startCutSceneByKey("lock_action");
+        }
+        loading.SetActive(!test.CutScene);
+        const engine::Vector3 start = CameraAt();
 
-    deferreds.endCutSceneByKey("lock_action");
-    CloseClouds(stone);
-    OpenClouds(stone);
-    Frames(60);
-    EXPECT_EQ(CameraAt(), start) << "the move is not tried again";
+        OpenClouds(stone);
+        Frames(60);
+        EXPECT_TRUE(IsShown(panel.Panel())) << "the bubble shows all the same";
+        EXPECT_FALSE(CameraLocked());
+        EXPECT_EQ(CameraAt(), start);
+
+        deferreds.endCutSceneByKey("lock_action");
+        loading.SetActive(false);
+        Frames(2);
+        CloseClouds(stone);
+        OpenClouds(stone);
+        Frames(60);
+        EXPECT_EQ(CameraAt(), start) << "the move is not tried again";
+    }
+    Game::HUD = nullptr;
+    engine::Object::DestroyImmediate(&hud);
 }
 
 TEST_F(MapIslandBubblesTest, ADestroyedBubbleComponentEmptiesItsBubbleAndLetsGoOfTheItemsAndTheCamera)
