@@ -39,14 +39,8 @@
 
 namespace {
 
-constexpr int CHEST = 902;  // a container that asks for milk: a locked chest
-constexpr int SHRINE = 904; // asks for 2 milk; the island gives it the bubble "build_shrine"
-constexpr int STONE = 905;  // no bubble of its own
-constexpr int GIFT = 906;   // a container that goes once opened and gives story energy
-constexpr int ENERGY = 6;
-
 // Gather bubbles as a script opens them: one may be open over every object.
-class ScriptedJungle : public MapAbstractComponent, public IMapJungleBubbles {
+class GatherBubblesScript : public MapAbstractComponent, public IMapJungleBubbles {
 public:
     int Killed = 0;
     BubbleItemCount* Open = nullptr;
@@ -54,7 +48,7 @@ public:
     BubbleItemCount* GetBubbleItemCountByMapObject(const MapObject&) const override { return Open; }
 };
 
-class BubbleTaps : public MapObjectAbstractComponent {
+class BubbleOwnerTaps : public MapObjectAbstractComponent {
 public:
     int Taps = 0;
     bool OnClick() override
@@ -66,6 +60,12 @@ public:
 
 class MapObjectBubbleComponentsTest : public test::IslandSceneFixture {
 protected:
+    static constexpr int CHEST = 902;  // a container that asks for milk: a locked chest
+    static constexpr int SHRINE = 904; // asks for 2 milk; the island gives it the bubble "build_shrine"
+    static constexpr int STONE = 905;  // no bubble of its own
+    static constexpr int GIFT = 906;   // a container that goes once opened and gives story energy
+    static constexpr int ENERGY = 6;
+
     MapObjectBubbleComponentsTest()
     {
         DefineStory(CHEST, "container")->InItems1 = {{MILK, 1}};
@@ -329,9 +329,9 @@ TEST_F(MapObjectBubbleComponentsTest, ATapWhileTheGatherBubbleIsOpenHidesTheBubb
 {
     Place(Island(), "[1,905,6,6]");
     ASSERT_TRUE(LoadWithPictures());
-    auto& jungle = Shown().AddMapComponent<ScriptedJungle>();
+    auto& jungle = Shown().AddMapComponent<GatherBubblesScript>();
     MapObjectStory& stone = *StoryOf(1);
-    auto& taps = stone.AddMapComponent<BubbleTaps>();
+    auto& taps = stone.AddMapComponent<BubbleOwnerTaps>();
     auto& panel = stone.AddMapComponent<MapObjectBuildPanelComponent>();
     panel.ShowIcon("a");
     ASSERT_TRUE(IsShown(panel.Panel()));
@@ -373,7 +373,7 @@ TEST_F(MapObjectBubbleComponentsTest, AChestAndAnEnergyContainerStartWithoutBubb
         MapObjectGiftPanelComponent* gift = test.Chest ? static_cast<MapObjectGiftPanelComponent*>(chest) : energy;
         ASSERT_NE(gift, nullptr);
         EXPECT_EQ(gift->Panel(), nullptr) << "hidden until the map lights it";
-        auto& taps = object.AddMapComponent<BubbleTaps>();
+        auto& taps = object.AddMapComponent<BubbleOwnerTaps>();
 
         gift->OnAvailable(true);
         Frame();
