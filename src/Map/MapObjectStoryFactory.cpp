@@ -1,6 +1,8 @@
 #include "Map/MapObjectStoryFactory.h"
 
 #include "Game.h"
+#include "Map/Components/MapObjectChestPanelComponent.h"
+#include "Map/Components/MapObjectEnergyContainerPanelComponent.h"
 #include "Map/Components/MapObjectProductionComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
@@ -8,9 +10,12 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Entities/EntityStory.h"
+#include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "User/Map/Components/UserMapObjectProductionComponent.h"
 #include "User/Map/UserMapStoryObject.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +23,19 @@ bool CreateBehindClouds()
 {
     const ::Settings* settings = Game::Settings();
     return settings != nullptr && settings->CREATE_OBJECTS_BEHIND_CLOUDS;
+}
+
+// A container that goes once opened and gives story energy.
+bool ContainerHoldsStoryEnergy(const UserMapStoryObject& story)
+{
+    const EntityStory* entity = story.StoryEntity();
+    if (entity == nullptr || entity->Type != "container" || entity->NotRemoveAfter) {
+        return false;
+    }
+    return std::any_of(entity->OutItems.begin(), entity->OutItems.end(), [](const ItemCount& out) {
+        const std::shared_ptr<Item> item = out.GetItem();
+        return item != nullptr && item->IsStoryEnergy();
+    });
 }
 
 } // namespace
@@ -49,6 +67,9 @@ MapObject* MapObjectStoryFactory::Create(const std::shared_ptr<UserMapObject>& u
             TryAddCloud(*mapObject, *story);
         }
         mapObject->UpdateByUserMapObject(story, true, false);
+    }
+    if (ContainerHoldsStoryEnergy(*story)) {
+        mapObject->AddMapComponent<MapObjectEnergyContainerPanelComponent>();
     }
     return mapObject;
 }
@@ -83,6 +104,9 @@ void MapObjectStoryFactory::AddBehaviour(MapObject& mapObject, const UserMapStor
     // The tap behaviours of obstacles, chests, dynamite and planes come with
     // their own components; until then such objects stay unlocked.
     switch (BehaviourOf(userMapObject, LocationObjectBuilder::IsEditorMap(Map))) {
+    case Behaviour::LockerContainer:
+        mapObject.AddMapComponent<MapObjectChestPanelComponent>();
+        break;
     case Behaviour::Production:
         mapObject.AddMapComponent<MapObjectProductionComponent>();
         break;
