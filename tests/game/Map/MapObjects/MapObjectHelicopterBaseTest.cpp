@@ -119,10 +119,10 @@ TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlaye
 {
     WithIcon(Base());
     EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
-    Game::User->EstateOrders->SetNeedAlarm(true);
+    Game::User->EstateOrders->FlightsLeft = 0; // no flight left and the rest over
     Base().CheckAlarm();
     EXPECT_TRUE(Base().alarmIcon->ActiveSelf());
-    Game::User->EstateOrders->SetNeedAlarm(false);
+    Game::User->EstateOrders->FlightsLeft = 1;
     Base().CheckAlarm();
     EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
 
@@ -132,7 +132,7 @@ TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlaye
     auto* friendsBase = dynamic_cast<MapObjectHelicopterBase*>(Game::Map()->Factory->Create(model));
     ASSERT_NE(friendsBase, nullptr);
     WithIcon(*friendsBase);
-    Game::User->EstateOrders->SetNeedAlarm(true);
+    Game::User->EstateOrders->FlightsLeft = 0; // no flight left and the rest over
     friendsBase->CheckAlarm();
     EXPECT_FALSE(friendsBase->alarmIcon->ActiveSelf()) << "a friend's base never shows the player's alarm";
     friendsBase->RemoveFromParent();
