@@ -107,6 +107,15 @@ void ApplyEstateOrderAnswer(const std::shared_ptr<BaseApiResponse>& answer)
     }
 }
 
+// Nothing before the event bus exists.
+template <class E>
+void RaiseEstateOrderEvent(E event)
+{
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(std::move(event));
+    }
+}
+
 } // namespace
 
 UserEstateOrders::UserEstateOrders() = default;
@@ -144,11 +153,11 @@ void UserEstateOrders::Update(const ServerEstateOrders* data)
     for (const auto& [slotId, order] : All) {
         if (order->IsDirty()) {
             order->Fresh();
-            EventController::TriggerEvent(UserEvents::EstateOrderUpdated(order));
+            RaiseEstateOrderEvent(UserEvents::EstateOrderUpdated(order));
         }
     }
     if (!CheckActiveTimer()) {
-        EventController::TriggerEvent(UserEvents::EstateOrdersUpdated());
+        RaiseEstateOrderEvent(UserEvents::EstateOrdersUpdated());
     }
 }
 
@@ -184,8 +193,8 @@ void UserEstateOrders::ActivateOrder(const std::shared_ptr<UserEstateOrder>& use
     if (callback) {
         callback();
     }
-    EventController::TriggerEvent(UserEvents::EstateOrdersUpdated());
-    EventController::TriggerEvent(UserEvents::EstateActiveOrderUpdated());
+    RaiseEstateOrderEvent(UserEvents::EstateOrdersUpdated());
+    RaiseEstateOrderEvent(UserEvents::EstateActiveOrderUpdated());
 }
 
 void UserEstateOrders::EndOrder(const Callback& callback)
@@ -196,8 +205,8 @@ void UserEstateOrders::EndOrder(const Callback& callback)
     if (callback) {
         callback();
     }
-    EventController::TriggerEvent(UserEvents::EstateActiveOrderUpdated());
-    EventController::TriggerEvent(UserEvents::EstateOrdersUpdated());
+    RaiseEstateOrderEvent(UserEvents::EstateActiveOrderUpdated());
+    RaiseEstateOrderEvent(UserEvents::EstateOrdersUpdated());
 }
 
 void UserEstateOrders::RemoveOrder(const std::shared_ptr<UserEstateOrder>& userEstateOrder, bool isActive,
@@ -210,7 +219,7 @@ void UserEstateOrders::RemoveOrder(const std::shared_ptr<UserEstateOrder>& userE
     userEstateOrder->RemoveData();
     if (isActive) {
         ReleaseActive();
-        EventController::TriggerEvent(UserEvents::EstateActiveOrderUpdated());
+        RaiseEstateOrderEvent(UserEvents::EstateActiveOrderUpdated());
     } else {
         // Deleting an offered order costs a flight.
         FlightsLeft = std::max(0, FlightsLeft - 1);
@@ -222,7 +231,7 @@ void UserEstateOrders::RemoveOrder(const std::shared_ptr<UserEstateOrder>& userE
     if (callback) {
         callback();
     }
-    EventController::TriggerEvent(UserEvents::EstateOrdersUpdated());
+    RaiseEstateOrderEvent(UserEvents::EstateOrdersUpdated());
 }
 
 void UserEstateOrders::SpeedUpOrder(const std::shared_ptr<UserEstateOrder>& userEstateOrder, bool isAdv, const Callback& callback)
@@ -293,7 +302,7 @@ void UserEstateOrders::GetReward(const Callback& callback)
     if (callback) {
         callback();
     }
-    EventController::TriggerEvent(UserEvents::EstateOrdersUpdated());
+    RaiseEstateOrderEvent(UserEvents::EstateOrdersUpdated());
 }
 
 void UserEstateOrders::GetFreeOrders(const Callback& callback)
@@ -353,6 +362,9 @@ void UserEstateOrders::BuyItem(
             }
         });
         // The purchase's answer comes as an ordinary update, without a record of its own.
+        if (EventController::Instance() == nullptr) {
+            return;
+        }
         EventController::AddListenerOnce(EventController::EventDelegate<UserEvents::EstateOrdersUpdated>(
             this, [callBack](const UserEvents::EstateOrdersUpdated&) {
                 if (callBack) {

@@ -34,6 +34,7 @@ protected:
         SetFarm(R"({"map":[[16,240,30,60,0]]})");
         Frames(3);
         Game::User->EstateOrders = std::make_shared<UserEstateOrders>();
+        Game::User->EstateOrders->FlightsLeft = 1;
     }
     ~MapObjectHelicopterBaseTest() override { Game::User->EstateOrders.reset(); }
 
