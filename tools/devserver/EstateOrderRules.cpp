@@ -83,15 +83,17 @@ Json EstateOrderRules::Activate(Json& record, const Json& request) const
     if (IntegerField(*slot, "stm").value_or(0) > _clock()) {
         return ErrorAnswer("estate_order_activation: the slot is still waiting");
     }
+    // Taken out first: new keys on the board move its members, the slot among them.
+    const Json taken = *slot;
+    TakeTask(*slot);
     (*board)["flights_left"] = IntegerField(*board, "flights_left").value_or(0) - 1;
     (*board)["active_slot"] = IntegerField(request, "slot").value_or(0);
-    (*board)["order_type"] = IntegerField(*slot, "type").value_or(0);
-    (*board)["order_cnt"] = IntegerField(*slot, "cnt").value_or(0);
-    (*board)["order_score"] = IntegerField(*slot, "score").value_or(0);
+    (*board)["order_type"] = IntegerField(taken, "type").value_or(0);
+    (*board)["order_cnt"] = IntegerField(taken, "cnt").value_or(0);
+    (*board)["order_score"] = IntegerField(taken, "score").value_or(0);
     (*board)["order_prg"] = 0;
-    (*board)["order_etm"] = _clock() + IntegerField(*slot, "time").value_or(0);
-    (*board)["order_data"] = (*slot)["data"];
-    TakeTask(*slot);
+    (*board)["order_etm"] = _clock() + IntegerField(taken, "time").value_or(0);
+    (*board)["order_data"] = taken["data"];
     return Answer(record);
 }
 
