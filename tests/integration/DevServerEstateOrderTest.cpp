@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int ESTATE_MONEY = 95;
-constexpr int CRYSTALS = 2;
+constexpr int BOARD_CURRENCY = 95;
+constexpr int BOARD_CRYSTALS = 2;
 
 std::int64_t BoardClockNow()
 {
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         Edit(Server.DataFolder() / "static" / "items.json",
-            [](Json& items) { items["items"]["95"] = Json{{"id", ESTATE_MONEY}, {"#id", "estate_money"}}; });
+            [](Json& items) { items["items"]["95"] = Json{{"id", BOARD_CURRENCY}, {"#id", "estate_money"}}; });
         Edit(Server.DataFolder() / "player.json", [](Json& player) { 
             player["estate_orders"]["score"] = 250;
             player["estate_orders"]["flights_left"] = 1;
@@ -89,7 +89,7 @@ TEST_F(DevServerEstateOrderTest, ScoreIsExchangedForEachFullNeed)
 {
     Json answer = Command("estate_order_reward", Json::object());
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Held(answer, ESTATE_MONEY), 2);
+    EXPECT_EQ(Held(answer, BOARD_CURRENCY), 2);
     EXPECT_EQ(Board(answer)["score"], 50);
     EXPECT_TRUE(Command("estate_order_reward", Json::object()).contains("error")) << "50 of 100";
 }
@@ -106,16 +106,16 @@ TEST_F(DevServerEstateOrderTest, WaitsAreSpedUpFlightsBoughtAndAnOfferedOrderDel
     });
     Json answer = Command("estate_order_speedup", {{"slot", 2}, {"c", 5}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Held(answer, CRYSTALS), 20);
+    EXPECT_EQ(Held(answer, BOARD_CRYSTALS), 20);
 
     answer = Command("estate_order_buy", {{"slot", 1}, {"c", 10}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Board(answer)["flights_left"], 4);
-    EXPECT_EQ(Held(answer, CRYSTALS), 10);
+    EXPECT_EQ(Held(answer, BOARD_CRYSTALS), 10);
 
     answer = Command("estate_order_buy", {{"slot", 2}, {"adp_id", 4}});
     EXPECT_EQ(Board(answer)["flights_left"], 6) << "an advert pays for two more";
-    EXPECT_EQ(Held(answer, CRYSTALS), 10);
+    EXPECT_EQ(Held(answer, BOARD_CRYSTALS), 10);
 
     answer = Command("estate_order_delete", {{"slot", 2}});
     EXPECT_EQ(Board(answer)["flights_left"], 5) << "a deletion costs a flight";

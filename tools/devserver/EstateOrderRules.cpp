@@ -10,8 +10,8 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* ESTATE_CURRENCY = "estate_money";
-constexpr const char* CRYSTALS = "Money2";
+constexpr const char* ESTATE_ORDER_CURRENCY = "estate_money";
+constexpr const char* ESTATE_ORDER_CRYSTALS = "Money2";
 
 Json* EstateBoardOf(Json& record)
 {
@@ -20,7 +20,7 @@ Json* EstateBoardOf(Json& record)
 }
 
 // The slot's record, when it offers an order.
-Json* OfferedSlot(Json& board, const Json& request)
+Json* EstateOfferedSlot(Json& board, const Json& request)
 {
     Json& slots = board["data"];
     if (!slots.is_object()) {
@@ -30,26 +30,26 @@ Json* OfferedSlot(Json& board, const Json& request)
     return slot != slots.end() && slot->is_object() ? &*slot : nullptr;
 }
 
-bool HasTask(const Json& slot) { return IntegerField(slot, "type").value_or(0) > 0 && slot.contains("data"); }
+bool EstateSlotHasTask(const Json& slot) { return IntegerField(slot, "type").value_or(0) > 0 && slot.contains("data"); }
 
-bool HasActive(const Json& board) { return IntegerField(board, "active_slot").has_value(); }
+bool EstateHasActiveOrder(const Json& board) { return IntegerField(board, "active_slot").has_value(); }
 
 // The slot keeps its flights offer; its order is gone until the next one is made.
-void TakeTask(Json& slot)
+void TakeEstateSlotTask(Json& slot)
 {
     for (const char* key : {"type", "cnt", "score", "time", "stm", "data", "speed_up", "advert_id"}) {
         slot.erase(key);
     }
 }
 
-void DropActive(Json& board)
+void DropEstateActiveOrder(Json& board)
 {
     for (const char* key : {"active_slot", "order_type", "order_cnt", "order_score", "order_prg", "order_etm", "order_data"}) {
         board.erase(key);
     }
 }
 
-Json PriceOf(const Json& count) { return count.is_object() ? Json::array({count}) : Json::array(); }
+Json EstateOrderPrice(const Json& count) { return count.is_object() ? Json::array({count}) : Json::array(); }
 
 } // namespace
 
@@ -70,11 +70,11 @@ void EstateOrderRules::StartRestWhenNoFlights(Json& board) const
 Json EstateOrderRules::Activate(Json& record, const Json& request) const
 {
     Json* board = EstateBoardOf(record);
-    Json* slot = board != nullptr ? OfferedSlot(*board, request) : nullptr;
-    if (slot == nullptr || !HasTask(*slot)) {
+    Json* slot = board != nullptr ? EstateOfferedSlot(*board, request) : nullptr;
+    if (slot == nullptr || !EstateSlotHasTask(*slot)) {
         return ErrorAnswer("estate_order_activation: the slot offers no order");
     }
-    if (HasActive(*board)) {
+    if (EstateHasActiveOrder(*board)) {
         return ErrorAnswer("estate_order_activation: an order is in the helicopter already");
     }
     if (IntegerField(*board, "flights_left").value_or(0) < 1) {
@@ -85,7 +85,7 @@ Json EstateOrderRules::Activate(Json& record, const Json& request) const
     }
     // Taken out first: new keys on the board move its members, the slot among them.
     const Json taken = *slot;
-    TakeTask(*slot);
+    TakeEstateSlotTask(*slot);
     (*board)["flights_left"] = IntegerField(*board, "flights_left").value_or(0) - 1;
     (*board)["active_slot"] = IntegerField(request, "slot").value_or(0);
     (*board)["order_type"] = IntegerField(taken, "type").value_or(0);
@@ -100,14 +100,14 @@ Json EstateOrderRules::Activate(Json& record, const Json& request) const
 Json EstateOrderRules::End(Json& record, const Json&) const
 {
     Json* board = EstateBoardOf(record);
-    if (board == nullptr || !HasActive(*board)) {
+    if (board == nullptr || !EstateHasActiveOrder(*board)) {
         return ErrorAnswer("estate_order_end: no order is in the helicopter");
     }
     if (IntegerField(*board, "order_prg").value_or(0) < IntegerField(*board, "order_cnt").value_or(0)) {
         return ErrorAnswer("estate_order_end: the order has not reached its count");
     }
     (*board)["score"] = IntegerField(*board, "score").value_or(0) + IntegerField(*board, "order_score").value_or(0);
-    DropActive(*board);
+    DropEstateActiveOrder(*board);
     StartRestWhenNoFlights(*board);
     return Answer(record);
 }
@@ -119,22 +119,22 @@ Json EstateOrderRules::Delete(Json& record, const Json& request) const
         return ErrorAnswer("estate_order_delete: the player has no estate orders");
     }
     if (!request.contains("slot")) {
-        if (!HasActive(*board)) {
+        if (!EstateHasActiveOrder(*board)) {
             return ErrorAnswer("estate_order_delete: no order is in the helicopter");
         }
-        DropActive(*board);
+        DropEstateActiveOrder(*board);
         StartRestWhenNoFlights(*board);
         return Answer(record);
     }
-    Json* slot = OfferedSlot(*board, request);
-    if (slot == nullptr || !HasTask(*slot)) {
+    Json* slot = EstateOfferedSlot(*board, request);
+    if (slot == nullptr || !EstateSlotHasTask(*slot)) {
         return ErrorAnswer("estate_order_delete: the slot offers no order");
     }
     if (IntegerField(*board, "flights_left").value_or(0) < 1) {
         return ErrorAnswer("estate_order_delete: no flight is left");
     }
     (*board)["flights_left"] = IntegerField(*board, "flights_left").value_or(0) - 1;
-    TakeTask(*slot);
+    TakeEstateSlotTask(*slot);
     StartRestWhenNoFlights(*board);
     return Answer(record);
 }
@@ -142,11 +142,11 @@ Json EstateOrderRules::Delete(Json& record, const Json& request) const
 Json EstateOrderRules::SpeedUp(Json& record, const Json& request) const
 {
     Json* board = EstateBoardOf(record);
-    Json* slot = board != nullptr ? OfferedSlot(*board, request) : nullptr;
-    if (slot == nullptr || !HasTask(*slot) || IntegerField(*slot, "stm").value_or(0) <= _clock()) {
+    Json* slot = board != nullptr ? EstateOfferedSlot(*board, request) : nullptr;
+    if (slot == nullptr || !EstateSlotHasTask(*slot) || IntegerField(*slot, "stm").value_or(0) <= _clock()) {
         return ErrorAnswer("estate_order_speedup: the slot is not waiting");
     }
-    const Json price = PriceOf(slot->value("speed_up", Json()));
+    const Json price = EstateOrderPrice(slot->value("speed_up", Json()));
     // An advert's keys pay for it instead of the crystals.
     if (!request.contains("adp_id")) {
         const std::int64_t paid = price.empty() ? 0 : IntegerField(price[0], "cnt").value_or(0);
@@ -163,7 +163,7 @@ Json EstateOrderRules::Reward(Json& record, const Json&) const
 {
     Json* board = EstateBoardOf(record);
     const std::int64_t need = board != nullptr ? IntegerField(*board, "score_need").value_or(0) : 0;
-    const std::int64_t currency = RecordLookups::ItemIdByCode(_items, ESTATE_CURRENCY);
+    const std::int64_t currency = RecordLookups::ItemIdByCode(_items, ESTATE_ORDER_CURRENCY);
     if (need <= 0 || currency == 0 || IntegerField(*board, "score").value_or(0) < need) {
         return ErrorAnswer("estate_order_reward: not enough score");
     }
@@ -176,7 +176,7 @@ Json EstateOrderRules::Reward(Json& record, const Json&) const
 Json EstateOrderRules::Free(Json& record, const Json&) const
 {
     Json* board = EstateBoardOf(record);
-    if (board == nullptr || HasActive(*board) || IntegerField(*board, "flights_left").value_or(0) > 0) {
+    if (board == nullptr || EstateHasActiveOrder(*board) || IntegerField(*board, "flights_left").value_or(0) > 0) {
         return ErrorAnswer("estate_order_free: flights are left");
     }
     if (IntegerField(*board, "free_tm").value_or(0) > _clock()) {
@@ -191,13 +191,13 @@ Json EstateOrderRules::Free(Json& record, const Json&) const
 Json EstateOrderRules::Buy(Json& record, const Json& request) const
 {
     Json* board = EstateBoardOf(record);
-    Json* slot = board != nullptr ? OfferedSlot(*board, request) : nullptr;
+    Json* slot = board != nullptr ? EstateOfferedSlot(*board, request) : nullptr;
     if (slot == nullptr || IntegerField(*slot, "buy_cnt").value_or(0) < 1) {
         return ErrorAnswer("estate_order_buy: the slot sells no flights");
     }
     if (!request.contains("adp_id")) {
-        const Json price = PriceOf(slot->value("buy_items", Json()));
-        const std::int64_t crystals = RecordLookups::ItemIdByCode(_items, CRYSTALS);
+        const Json price = EstateOrderPrice(slot->value("buy_items", Json()));
+        const std::int64_t crystals = RecordLookups::ItemIdByCode(_items, ESTATE_ORDER_CRYSTALS);
         const bool crystalsOnly = !price.empty() && IntegerField(price[0], "id").value_or(0) == crystals;
         if (!crystalsOnly || IntegerField(request, "c").value_or(0) != IntegerField(price[0], "cnt").value_or(0)
             || !HeldItems::HoldsAll(record, price)) {
@@ -214,7 +214,7 @@ Json EstateOrderRules::Buy(Json& record, const Json& request) const
 bool EstateOrderRules::SetProgress(Json& record, std::int64_t progress, std::string& error)
 {
     Json* board = EstateBoardOf(record);
-    if (board == nullptr || !HasActive(*board)) {
+    if (board == nullptr || !EstateHasActiveOrder(*board)) {
         error = "the player has no order in the helicopter";
         return false;
     }
