@@ -209,7 +209,7 @@ void UserEstateOrders::EndOrder(const Callback& callback)
     RaiseEstateOrderEvent(UserEvents::EstateOrdersUpdated());
 }
 
-void UserEstateOrders::RemoveOrder(const std::shared_ptr<UserEstateOrder>& userEstateOrder, bool isActive,
+void UserEstateOrders::RemoveOrder(std::shared_ptr<UserEstateOrder> userEstateOrder, bool isActive,
     const Callback& callback, const Callback& beforeUpdateCallback)
 {
     if (userEstateOrder == nullptr) {

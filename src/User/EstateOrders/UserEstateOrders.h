@@ -46,8 +46,9 @@ public:
     void ActivateOrder(const std::shared_ptr<UserEstateOrder>& userEstateOrder, const Callback& callback = nullptr);
     // Completes the order in the helicopter for its score.
     void EndOrder(const Callback& callback = nullptr);
-    // Deletes an offered order (for one flight) or the order in the helicopter.
-    void RemoveOrder(const std::shared_ptr<UserEstateOrder>& userEstateOrder, bool isActive,
+    // Deletes an offered order (for one flight) or the order in the helicopter. The order is
+    // taken by value: the board's own Active may be passed, which the removal empties.
+    void RemoveOrder(std::shared_ptr<UserEstateOrder> userEstateOrder, bool isActive,
         const Callback& callback = nullptr, const Callback& beforeUpdateCallback = nullptr);
     // Ends a slot's wait for crystals, or after its advert.
     void SpeedUpOrder(const std::shared_ptr<UserEstateOrder>& userEstateOrder, bool isAdv, const Callback& callback = nullptr);

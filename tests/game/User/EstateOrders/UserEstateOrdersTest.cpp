@@ -4,10 +4,12 @@
 
 #include "game/Network/Queries/QueryManagerFixture.h"
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/RecordingBankWindows.h"
 
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
 #include "Network/Queries/ServerObjects/EstateOrders/ServerEstateOrders.h"
+#include "Static/Bank/UserBank.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/EstateOrders/UserEstateJSONInItemOrder.h"
@@ -15,6 +17,7 @@
 #include "User/EstateOrders/UserEstateOrderActiveData.h"
 #include "User/EstateOrders/UserEstateOrderData.h"
 #include "User/EstateOrders/UserEstateOrders.h"
+#include "User/GameChecks.h"
 #include "User/UserItems.h"
 
 #include "engine/json/Mapper.h"
@@ -48,6 +51,7 @@ protected:
             {"estate_task_slots.json", R"({"1": {"id": 1, "#id": "slot_1", "pause": 600}})"},
             {"estate_flights.json", R"({"count": 3, "free_tm": 3600, "score_need": 100})"}}));
         Game::User->Init();
+        Game::Checks = std::make_shared<GameChecks>(Windows);
         _queued = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
             Queued.push_back(engine::json::ToText(operation->RequestObject()->Write()));
         });
@@ -59,6 +63,7 @@ protected:
     {
         EventController::RemoveListener(EventController::EventDelegate<UserEvents::EstateOrderUpdated>(this, nullptr));
         _queued.Dispose();
+        Game::Checks.reset();
         Game::Static.reset();
     }
 
@@ -98,6 +103,7 @@ protected:
         GameTime::SetDirty();
     }
 
+    std::shared_ptr<test::RecordingBankWindows> Windows = std::make_shared<test::RecordingBankWindows>();
     std::vector<std::string> Queued;
     std::vector<int> Changed;
 
@@ -212,6 +218,36 @@ TEST_F(UserEstateOrdersTest, DeletingTheLastFlightsOfferedOrderStartsTheRestButD
     EXPECT_TRUE(QueuedIs(1, "estate_order_delete", std::nullopt));
     EXPECT_EQ(Board().FlightsLeft, 2);
     EXPECT_EQ(Board().ActiveOrder(), nullptr);
+}
+
+TEST_F(UserEstateOrdersTest, AWaitIsEndedForItsCrystalsOnlyWhenTheyAreHeldAndOnlyWhileItRuns)
+{
+    Apply(R"({"data": {"1": {"type": 11, "stm": 1700000300, "speed_up": {"id": 2, "cnt": 3},
+        "data": {"type": "car_order"}}}})");
+    const auto order = Board().GetBySlotId(1);
+    int called = 0;
+    Game::User->Items->AddItems(*Game::Static->Items->Get(2), 2, 1);
+    Board().SpeedUpOrder(order, false, [&called] { ++called; });
+    EXPECT_TRUE(Queued.empty());
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(order->State(), State::CoolDown);
+    EXPECT_EQ(Game::User->Bank->curRef, "diamonds_helicopter_cooldown");
+    EXPECT_FALSE(Windows->Banks.empty()) << "the bank opens on the shortfall";
+
+    Game::User->Items->AddItems(*Game::Static->Items->Get(2), 2, 1);
+    Board().SpeedUpOrder(order, false, [&called] { ++called; });
+    ASSERT_EQ(Queued.size(), 1u);
+    EXPECT_TRUE(QueuedIs(0, "estate_order_speedup", 1));
+    EXPECT_NE(Queued[0].find(R"("c":3)"), std::string::npos);
+    EXPECT_EQ(Game::User->Items->GetCount(2, false, 1), 1);
+    EXPECT_EQ(order->State(), State::Normal);
+    EXPECT_EQ(called, 1);
+
+    Game::User->Items->AddItems(*Game::Static->Items->Get(2), 3, 1);
+    Board().SpeedUpOrder(order, false, [&called] { ++called; });
+    EXPECT_EQ(Queued.size(), 1u) << "no wait left: nothing is sent";
+    EXPECT_EQ(Game::User->Items->GetCount(2, false, 1), 4) << "nor paid";
+    EXPECT_EQ(called, 2) << "the callback still runs";
 }
 
 TEST_F(UserEstateOrdersTest, ScoreIsExchangedForOneCurrencyPerFullNeed)
