@@ -10,6 +10,7 @@
 #include <vector>
 
 class MapHomeExpansion;
+class UserEstateOrder;
 class UserAirshipPlayer;
 class UserWishDecor;
 
@@ -24,6 +25,14 @@ public:
     class UserAirshipUpdated : public Event {};
     class UserGiftsUpdated : public Event {};
     class UserOffersUpdated : public Event {};
+
+    // An order of the estate board changed.
+    class EstateOrderUpdated : public Event {
+    public:
+        explicit EstateOrderUpdated(std::shared_ptr<const UserEstateOrder> order) : Order(std::move(order)) {}
+
+        std::shared_ptr<const UserEstateOrder> Order;
+    };
 
     // A player record of the airship fair's room was applied.
     class UserAirshipPlayersUpdated : public Event {

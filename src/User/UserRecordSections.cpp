@@ -23,6 +23,7 @@
 #include "User/DynamicStatic.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/Estate/UserEstate.h"
+#include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -144,6 +145,13 @@ void UserRecordSections::ApplyActions(UserData& user, const ServerUser& record)
 {
     if (user.Actions != nullptr) {
         user.Actions->Update(record.Actions ? &*record.Actions : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyEstateOrders(UserData& user, const ServerUser& record)
+{
+    if (user.EstateOrders != nullptr) {
+        user.EstateOrders->Update(record.EstateOrders ? &*record.EstateOrders : nullptr);
     }
 }
 

@@ -44,6 +44,8 @@ private:
     static void ApplyWishes(UserData& user, const ServerUser& record);
     // "actions": what the server asks the client to do.
     static void ApplyActions(UserData& user, const ServerUser& record);
+    // "estate_orders": the current player's helicopter task board.
+    static void ApplyEstateOrders(UserData& user, const ServerUser& record);
     // "estate": the estate's level goal and level-up reward.
     static void ApplyEstate(UserData& user, const ServerUser& record);
     // "dyn_contr" and "dyn_items": the player's own contracts.
@@ -100,7 +102,7 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 36> Order{
+    static constexpr std::array<Section, 37> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -115,6 +117,7 @@ private:
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyMuseum,
         &UserRecordSections::ApplyBankPacks,
+        &UserRecordSections::ApplyEstateOrders,
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyAirship,

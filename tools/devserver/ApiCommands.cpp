@@ -97,6 +97,7 @@ ApiCommands::ApiCommands(
     , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
     , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
+    , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
 {
@@ -196,6 +197,13 @@ ApiCommands::ApiCommands(
         {"teletypeup", {true, RecordHandler(_teletypeRules, &TeletypeRules::Refresh)}},
         {"grillbar_order_end", {true, RecordHandler(_grillBarRules, &GrillBarRules::CompleteOrder)}},
         {"grillbar_order_speedup", {true, RecordHandler(_grillBarRules, &GrillBarRules::SpeedUp)}},
+        {"estate_order_activation", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Activate)}},
+        {"estate_order_end", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::End)}},
+        {"estate_order_delete", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Delete)}},
+        {"estate_order_speedup", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::SpeedUp)}},
+        {"estate_order_reward", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Reward)}},
+        {"estate_order_free", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Free)}},
+        {"estate_order_buy", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Buy)}},
         {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
         {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
         {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},

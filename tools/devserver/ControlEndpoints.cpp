@@ -1,5 +1,7 @@
 #include "tools/devserver/ControlEndpoints.h"
 
+#include "tools/devserver/EstateOrderRules.h"
+
 #include <array>
 #include <string>
 #include <utility>
@@ -29,12 +31,13 @@ using Endpoint = HttpReply (ControlEndpoints::*)(const Json&);
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 5> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 6> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
         {"requests", &ControlEndpoints::ListRequests},
         {"welcome", &ControlEndpoints::SetWelcome},
+        {"estate_order_progress", &ControlEndpoints::SetEstateOrderProgress},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -90,6 +93,21 @@ HttpReply ControlEndpoints::SetWelcome(const Json& request)
 {
     std::string error;
     return _targets.Welcome.Set(request, error) ? Done() : Refused(error);
+}
+
+HttpReply ControlEndpoints::SetEstateOrderProgress(const Json& request)
+{
+    const auto progress = IntegerField(request, "progress");
+    Player* player = _targets.Players.Find(TextField(request, "uid"));
+    if (player == nullptr || !progress) {
+        return Refused("estate_order_progress needs a known \"uid\" and a \"progress\" number");
+    }
+    std::string error;
+    if (!EstateOrderRules::SetProgress(player->Record, *progress, error)) {
+        return Refused(error);
+    }
+    _targets.Players.Save();
+    return Done();
 }
 
 } // namespace devserver

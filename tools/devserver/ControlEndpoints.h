@@ -2,11 +2,13 @@
 // The unsigned control endpoints tests use, "/devserver/<name>", POST with a
 // JSON object: "push" (push to a channel), "fault" (spoil game requests),
 // "server" (put keys over the "server" answer), "requests" (the game requests
-// received so far, cleared when asked) and "welcome" (the greeting push on or
-// off).
+// received so far, cleared when asked), "welcome" (the greeting push on or
+// off) and "estate_order_progress" (the progress of a player's order in the
+// helicopter: "uid", "progress").
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
+#include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/PushHub.h"
 #include "tools/devserver/RequestLog.h"
 #include "tools/devserver/ServerOverrides.h"
@@ -22,6 +24,7 @@ struct ControlTargets {
     ServerOverrides& Overrides;
     RequestLog& Requests;
     WelcomePush& Welcome;
+    PlayerStore& Players;
 };
 
 class ControlEndpoints {
@@ -38,6 +41,7 @@ private:
     HttpReply SetOverrides(const Json& request);
     HttpReply ListRequests(const Json& request);
     HttpReply SetWelcome(const Json& request);
+    HttpReply SetEstateOrderProgress(const Json& request);
 
     ControlTargets _targets;
 };

@@ -34,6 +34,7 @@ protected:
         SetFarm(R"({"map":[[16,240,30,60,0]]})");
         Frames(3);
         Game::User->EstateOrders = std::make_shared<UserEstateOrders>();
+        Game::User->EstateOrders->FlightsLeft = 1;
     }
     ~MapObjectHelicopterBaseTest() override { Game::User->EstateOrders.reset(); }
 
@@ -119,10 +120,10 @@ TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlaye
 {
     WithIcon(Base());
     EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
-    Game::User->EstateOrders->SetNeedAlarm(true);
+    Game::User->EstateOrders->FlightsLeft = 0; // no flight left and the rest over
     Base().CheckAlarm();
     EXPECT_TRUE(Base().alarmIcon->ActiveSelf());
-    Game::User->EstateOrders->SetNeedAlarm(false);
+    Game::User->EstateOrders->FlightsLeft = 1;
     Base().CheckAlarm();
     EXPECT_FALSE(Base().alarmIcon->ActiveSelf());
 
@@ -132,7 +133,7 @@ TEST_F(MapObjectHelicopterBaseTest, TheIconShowsWhileTheEstateOrdersNeedThePlaye
     auto* friendsBase = dynamic_cast<MapObjectHelicopterBase*>(Game::Map()->Factory->Create(model));
     ASSERT_NE(friendsBase, nullptr);
     WithIcon(*friendsBase);
-    Game::User->EstateOrders->SetNeedAlarm(true);
+    Game::User->EstateOrders->FlightsLeft = 0; // no flight left and the rest over
     friendsBase->CheckAlarm();
     EXPECT_FALSE(friendsBase->alarmIcon->ActiveSelf()) << "a friend's base never shows the player's alarm";
     friendsBase->RemoveFromParent();

@@ -1,0 +1,7 @@
+#include "User/EstateOrders/UserEstateJSONCarOrder.h"
+
+bool UserEstateJSONCarOrder::GetStarted()
+{
+    GoHomeAndClick(EstateOrderStarts::HomeObject::OrdersBoard);
+    return true;
+}

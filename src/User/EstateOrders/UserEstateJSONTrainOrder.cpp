@@ -1,0 +1,7 @@
+#include "User/EstateOrders/UserEstateJSONTrainOrder.h"
+
+bool UserEstateJSONTrainOrder::GetStarted()
+{
+    GoHomeAndClick(EstateOrderStarts::HomeObject::Train);
+    return true;
+}
