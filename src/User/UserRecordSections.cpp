@@ -23,6 +23,7 @@
 #include "User/DynamicStatic.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/Estate/UserEstate.h"
+#include "User/Estate2/UserEstate2Data.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -151,6 +152,13 @@ void UserRecordSections::ApplyEstate(UserData& user, const ServerUser& record)
 {
     if (user.UserEstate != nullptr) {
         user.UserEstate->Update(record.Estate ? &*record.Estate : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyEstate2(UserData& user, const ServerUser& record)
+{
+    if (user.UserEstate2Data != nullptr) {
+        user.UserEstate2Data->Update(record.ServerEstate2 ? &*record.ServerEstate2 : nullptr);
     }
 }
 
