@@ -33,10 +33,10 @@ constexpr float RewardHintOffsetX = 120.0f;
 constexpr float RewardHintOffsetY = -16.0f;
 constexpr int RewardHintMaxWidth = 300;
 
-// Logs when the record and the template disagree on how many entries a slot holds.
+// Logs when the record holds more entries than the template has views for: those are not shown.
 void ReportMismatch(const char* what, std::size_t entries, std::size_t views, int slotId)
 {
-    if (entries != views) {
+    if (entries > views) {
         GameLogger::warning("[EstatePostmanPanelWithOrder] Slot " + std::to_string(slotId) + " has "
             + std::to_string(entries) + " " + what + " for " + std::to_string(views) + " views");
     }
