@@ -13,12 +13,18 @@
 #include "UI/Floating/Estate/EstatePostmanPanelWithOrder.h"
 #include "UI/General/ItemCountView.h"
 
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -255,6 +261,38 @@ TEST_F(EstatePostmanOrderPanelTest, ThePanelClosesByItselfWhenTheSeriesTimeLimit
     EXPECT_FALSE(panel->IsClosing());
     Wait(2);
     EXPECT_TRUE(panel->IsClosing());
+}
+
+TEST_F(EstatePostmanOrderPanelTest, AHeadlessScreenshotShowsTheOrderPanelOverTheFarm)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 960, 540);
+    Hold({{EGG, 3}});
+    Offer(3, 5, 600, TwoSlots());
+    ASSERT_NE(Open(), nullptr);
+    Frames(5);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "estate_postman_order_panel.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "postman order panel: " << shot << '\n';
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    // The template's sell buttons and the timer's box.
+    const engine::Color sell{0.4f, 0.75f, 0.3f, 1};
+    const engine::Color timer{0.3f, 0.3f, 0.35f, 1};
+    bool sellShown = false;
+    bool timerShown = false;
+    for (int y = 0; y < image.Height(); y += 2) {
+        for (int x = 0; x < image.Width(); x += 2) {
+            const engine::Color colour = image.At(x, y);
+            auto near = [&colour](const engine::Color& wanted) {
+                return std::abs(colour.r - wanted.r) < 0.03f && std::abs(colour.g - wanted.g) < 0.03f
+                    && std::abs(colour.b - wanted.b) < 0.03f;
+            };
+            sellShown = sellShown || near(sell);
+            timerShown = timerShown || near(timer);
+        }
+    }
+    EXPECT_TRUE(sellShown);
+    EXPECT_TRUE(timerShown);
 }
 
 } // namespace
