@@ -116,6 +116,16 @@ void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& typ
     }
 }
 
+UiPanelBase* MapObjectPanels::OpenVariablePanelOf(MapObject& owner, PanelType type)
+{
+    FloatingPanelsManager* manager = Manager();
+    if (manager == nullptr) {
+        GameLogger::info("[MapObjectPanels] No panel " + PanelTemplates::PathOf(type) + " for " + owner.ToString());
+        return nullptr;
+    }
+    return manager->OpenVariablePanel(type, owner, true);
+}
+
 engine::Promise<void> MapObjectPanels::OpenVariablePanelUntilClosed(MapObject& owner, const std::string& type)
 {
     OpenVariablePanel(owner, type);

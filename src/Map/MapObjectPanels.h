@@ -6,6 +6,7 @@
 // the requests.
 
 #include "UI/Floating/ConcretePanelType.h"
+#include "UI/Floating/PanelType.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -53,6 +54,8 @@ public:
     // the build panel) over the owner, on `page` when above 0; it closes when a
     // touch misses it.
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
+    // The variable panel of `type` over the owner, for an owner that listens to it; null when it cannot be opened.
+    virtual UiPanelBase* OpenVariablePanelOf(MapObject& owner, PanelType type);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".

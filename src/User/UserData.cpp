@@ -41,6 +41,7 @@
 #include "User/Cheat/UserCheat.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
+#include "User/Estate2/UserEstate2Data.h"
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/Friends/UserFriends.h"
@@ -241,6 +242,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     WishDecors = std::make_shared<UserWishDecors>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
+    UserEstate2Data = std::make_shared<::UserEstate2Data>();
     ActionsByRules = std::make_shared<UserActionsByRules>();
     Academy = std::make_shared<UserAcademy>(Game::Static != nullptr ? Game::Static->AcademyTreeData : nullptr);
     UserMuseum = std::make_shared<::UserMuseum>();

@@ -44,6 +44,7 @@ class UserChat;
 class UserCheat;
 class UserCommunities;
 class UserEstate;
+class UserEstate2Data;
 class UserEstateOrders;
 class UserExpedition;
 class DynamicStatic;
@@ -231,6 +232,8 @@ public:
     // The current player only.
     std::shared_ptr<::UserMapAlarms> UserMapAlarms;
     std::shared_ptr<::UserSawmillStorage> UserSawmillStorage;
+    // The current player only: the second estate's postman, pass and restorer ("estate2").
+    std::shared_ptr<::UserEstate2Data> UserEstate2Data;
     // The current player only.
     std::shared_ptr<UserActionsByRules> ActionsByRules;
     // The current player only: the researched academy levels ("academy").

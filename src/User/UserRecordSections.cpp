@@ -24,6 +24,7 @@
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/Estate/UserEstate.h"
 #include "User/EstateOrders/UserEstateOrders.h"
+#include "User/Estate2/UserEstate2Data.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -159,6 +160,13 @@ void UserRecordSections::ApplyEstate(UserData& user, const ServerUser& record)
 {
     if (user.UserEstate != nullptr) {
         user.UserEstate->Update(record.Estate ? &*record.Estate : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyEstate2(UserData& user, const ServerUser& record)
+{
+    if (user.UserEstate2Data != nullptr) {
+        user.UserEstate2Data->Update(record.ServerEstate2 ? &*record.ServerEstate2 : nullptr);
     }
 }
 

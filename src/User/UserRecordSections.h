@@ -56,6 +56,8 @@ private:
     static void ApplySawmillItems(UserData& user, const ServerUser& record);
     // "pkey": the account-linking code.
     static void ApplyMobileCode(UserData& user, const ServerUser& record);
+    // "estate2": the second estate's postman, pass and restorer.
+    static void ApplyEstate2(UserData& user, const ServerUser& record);
     // "action_by_rules": the actions the client runs by the server's rules.
     static void ApplyActionsByRules(UserData& user, const ServerUser& record);
     // "stats": the payment figures.
@@ -102,7 +104,7 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 37> Order{
+    static constexpr std::array<Section, 38> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -126,6 +128,7 @@ private:
         &UserRecordSections::ApplyWishDecors,
         &UserRecordSections::ApplySawmillItems,
         &UserRecordSections::ApplyMobileCode,
+        &UserRecordSections::ApplyEstate2,
         &UserRecordSections::ApplyGrillBar,
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,

@@ -1,9 +1,17 @@
 #pragma once
 // The second estate's postman on the own farm, through whom the player fills
-// the estate's orders. Until its orders are shown it only stands at its place.
+// the estate's orders. He stands at his place; a tap opens his order panel
+// while an order is on offer and his rest panel while he rests.
 
 #include "IsoEngine/IsoCell.h"
 #include "Map/MapObject.h"
+#include "UI/Floating/PanelType.h"
+
+#include "engine/scene/Handle.h"
+
+#include <vector>
+
+class UiPanelBase;
 
 class MapObjectEstatePostman : public MapObject {
 public:
@@ -13,4 +21,17 @@ public:
 
     void Init(IsoCell size, IsoObjectContainer* container) override;
     void UpdateContent() override { CreateContent(ASSET); }
+    void OnClick() override;
+    // One of his panels is open.
+    bool IsBusy() const;
+
+private:
+    void OpenOrderPanel();
+    void OpenCooldownPanel();
+    void OpenCancelPanel();
+    // Closes his other panels, opens the one of the type and forgets it when it closes.
+    UiPanelBase* OpenPanel(PanelType type);
+    void ClosePanels();
+
+    std::vector<engine::Handle<UiPanelBase>> _panels;
 };

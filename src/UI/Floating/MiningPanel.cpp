@@ -9,6 +9,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/Floating/VariablePanelLoader.h"
+#include "UI/General/DragItem.h"
 #include "UI/General/DragItemButtonWithAlarm.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/ContractHint.h"

@@ -21,6 +21,7 @@
 #include "UI/Floating/BoostPanel.h"
 #include "UI/Floating/BuildProcessPanel.h"
 #include "UI/Floating/DecorRewardPanel.h"
+#include "UI/Floating/Estate/EstatePostmanPanelTemplates.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/FieldProcessPanelNew.h"
 #include "UI/Floating/FishFinishIcon.h"
@@ -556,6 +557,11 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(PanelType::PersOrder), &AttachPersOrder},
         {PanelTemplates::PathOf(PanelType::PetPanel), &AttachPet},
         {PanelTemplates::PathOf(PanelType::PersAdsReward), &AttachPersAdsReward},
+        {PanelTemplates::PathOf(PanelType::EstatePostmanOrder), &EstatePostmanPanelTemplates::AttachOrder},
+        {PanelTemplates::PathOf(PanelType::EstatePostmanCooldown), &EstatePostmanPanelTemplates::AttachCooldown},
+        {PanelTemplates::PathOf(PanelType::EstatePostmanCancel), &EstatePostmanPanelTemplates::AttachCancel},
+        {PanelTemplates::PathOf(PanelType::EstatePostmanCantWait), &EstatePostmanPanelTemplates::AttachCantWait},
+        {PanelTemplates::PathOf(PanelType::EstatePostmanTakeReward), &EstatePostmanPanelTemplates::AttachReward},
         {PanelTemplates::PathOf(PanelType::Production), &ProductionViewTemplate::Attach},
         {PanelTemplates::PathOf(PanelType::ProductionComp), &ProductionViewTemplate::AttachComp},
         {PanelTemplates::PathOf(PanelType::TruffelProduction), &ProductionViewTemplate::AttachDogs},

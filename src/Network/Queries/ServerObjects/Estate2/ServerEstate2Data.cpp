@@ -7,7 +7,7 @@ struct engine::json::Mapping<ServerEstate2Data> {
     using T = ServerEstate2Data;
     static constexpr auto Fields = std::make_tuple(
         Field("orders", &T::ServerEstate2Order),
-        Field("battlepass", &T::Battlepass).OmitDefault(),
+        Field("battlepass", &T::Battlepass),
         Field("restorer", &T::EstateRestorer));
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The second estate ("estate2"): postman order, treasury pass and restorer.
 
+#include "Network/Queries/ServerObjects/Estate2/ServerEstate2Battlepass.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstate2Order.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
 
@@ -11,9 +12,8 @@
 struct ServerEstate2Data {
     // The postman order.
     std::optional<::ServerEstate2Order> ServerEstate2Order;
-    // The treasury pass with its thresholds. Kept as sent until its record
-    // is built.
-    engine::json::Value Battlepass;
+    // The treasury pass with its thresholds.
+    std::optional<ServerEstate2Battlepass> Battlepass;
     std::optional<ServerEstateRestorer> EstateRestorer;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// The second estate's features on the farm, fed by the player's "estate2"
+// section: the postman's order series, the treasury pass and the restorer.
+
+#include <memory>
+
+struct ServerEstate2Data;
+class UserEstate2PostmanOrder;
+
+class UserEstate2Data {
+public:
+    UserEstate2Data();
+    ~UserEstate2Data();
+    UserEstate2Data(const UserEstate2Data&) = delete;
+    UserEstate2Data& operator=(const UserEstate2Data&) = delete;
+
+    std::shared_ptr<::UserEstate2PostmanOrder> UserEstate2PostmanOrder;
+
+    // Applies the section; none changes nothing.
+    void Update(const ServerEstate2Data* data);
+};
