@@ -97,6 +97,7 @@ ApiCommands::ApiCommands(
     , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
     , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
+    , _estate2Rules(SecondsNow)
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
 {
@@ -196,6 +197,14 @@ ApiCommands::ApiCommands(
         {"teletypeup", {true, RecordHandler(_teletypeRules, &TeletypeRules::Refresh)}},
         {"grillbar_order_end", {true, RecordHandler(_grillBarRules, &GrillBarRules::CompleteOrder)}},
         {"grillbar_order_speedup", {true, RecordHandler(_grillBarRules, &GrillBarRules::SpeedUp)}},
+        {"estate2_order_end", {true, RecordHandler(_estate2Rules, &Estate2Rules::EndOrder)}},
+        {"estate2_order_global_speedup", {true, RecordHandler(_estate2Rules, &Estate2Rules::SpeedUp)}},
+        {"estate2_order_cancel", {true, RecordHandler(_estate2Rules, &Estate2Rules::Cancel)}},
+        {"estate2_order_restart", {true, RecordHandler(_estate2Rules, &Estate2Rules::Restart)}},
+        {"estate2_order_reward", {true, RecordHandler(_estate2Rules, &Estate2Rules::TakeReward)}},
+        {"estate2_battlepass", {true, RecordHandler(_estate2Rules, &Estate2Rules::PassReward)}},
+        {"estate2_restorer_orders_init", {true, RecordHandler(_estate2Rules, &Estate2Rules::InitRestorerOrders)}},
+        {"estate2_restorer_order_end", {true, RecordHandler(_estate2Rules, &Estate2Rules::EndRestorerOrder)}},
         {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
         {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
         {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},

@@ -17,6 +17,7 @@
 #include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
+#include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
@@ -121,6 +122,7 @@ private:
     MarketRules _marketRules;
     TeletypeRules _teletypeRules;
     GrillBarRules _grillBarRules;
+    Estate2Rules _estate2Rules;
     BankPackRules _bankPackRules;
     FairRules _fairRules;
     StoryRules _storyRules;
