@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int COINS = 1;
-constexpr int CRYSTALS = 2;
-constexpr int WHEAT = 10;
+constexpr int E2_COINS = 1;
+constexpr int E2_CRYSTALS = 2;
+constexpr int E2_WHEAT = 10;
 
-std::int64_t SecondsNow()
+std::int64_t Estate2SecondsNow()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -28,7 +28,7 @@ class DevServerEstate2Test : public DevServerMapTest {
 protected:
     void SetUp() override
     {
-        const std::int64_t now = SecondsNow();
+        const std::int64_t now = Estate2SecondsNow();
         Edit(Server.DataFolder() / "player.json", [now](Json& player) {
             player["estate2"] = Json::parse(R"({
                 "orders": {"global_speed_up": [{"id": 2, "cnt": 5}], "need_orders": 2, "number": 1,
@@ -72,22 +72,22 @@ TEST_F(DevServerEstate2Test, TheSeriesIsServedOrderByOrderAndItsRewardStartsTheN
 
     Json answer = Command("estate2_order_end", {{"slot_id", 0}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Held(answer, WHEAT), 9);
-    EXPECT_EQ(Held(answer, COINS), 1540);
+    EXPECT_EQ(Held(answer, E2_WHEAT), 9);
+    EXPECT_EQ(Held(answer, E2_COINS), 1540);
     EXPECT_EQ(Estate(answer)["orders"]["number"], 2);
-    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), SecondsNow() + 3590) << "the postman rests";
+    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), Estate2SecondsNow() + 3590) << "the postman rests";
 
     ExpectRefused({{"resting", "estate2_order_end", {{"slot_id", 0}}},
         {"another price", "estate2_order_global_speedup", {{"global_speed_up", 1}}}});
     answer = Command("estate2_order_global_speedup", {{"global_speed_up", 5}});
-    EXPECT_EQ(Held(answer, CRYSTALS), 20);
+    EXPECT_EQ(Held(answer, E2_CRYSTALS), 20);
 
     answer = Command("estate2_order_end", {{"slot_id", 0}});
     EXPECT_EQ(Estate(answer)["orders"]["end"], true) << "order 2 of 2";
     EXPECT_TRUE(Command("estate2_order_end", {{"slot_id", 0}}).contains("error")) << "the series is complete";
 
     answer = Command("estate2_order_reward", Json::object());
-    EXPECT_EQ(Held(answer, COINS), 1680);
+    EXPECT_EQ(Held(answer, E2_COINS), 1680);
     EXPECT_EQ(Estate(answer)["orders"]["number"], 1);
     EXPECT_EQ(Estate(answer)["orders"]["end"], false);
     EXPECT_EQ(Record()["estate2"]["orders"]["number"], 1) << "stored";
@@ -97,8 +97,8 @@ TEST_F(DevServerEstate2Test, AGivenUpSeriesStartsAgainAfterARestAndIsNoFailure)
 {
     Json answer = Command("estate2_order_cancel", Json::object());
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), SecondsNow() + 3590);
-    EXPECT_EQ(Held(answer, WHEAT), 12) << "no items change";
+    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), Estate2SecondsNow() + 3590);
+    EXPECT_EQ(Held(answer, E2_WHEAT), 12) << "no items change";
     EXPECT_TRUE(Command("estate2_order_restart", Json::object()).contains("error")) << "not failed";
 }
 
@@ -107,7 +107,7 @@ TEST_F(DevServerEstate2Test, APassRewardIsGivenOnceItsThresholdIsReached)
     ExpectRefused({{"not reached", "estate2_battlepass", {{"tid", 1}}}, {"no such threshold", "estate2_battlepass", {{"tid", 2}}}});
     Json answer = Command("estate2_battlepass", {{"tid", 0}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Held(answer, CRYSTALS), 28);
+    EXPECT_EQ(Held(answer, E2_CRYSTALS), 28);
     EXPECT_EQ(Estate(answer)["battlepass"]["rwrds"], Json::parse("[0]"));
     EXPECT_TRUE(Command("estate2_battlepass", {{"tid", 0}}).contains("error")) << "taken already";
 }
@@ -118,14 +118,14 @@ TEST_F(DevServerEstate2Test, RestorerOrdersAreServedForTheirItemsAndOpenAgainOnR
         {"no such order", "estate2_restorer_order_end", {{"id", 9}}}});
     Json answer = Command("estate2_restorer_order_end", {{"id", 1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Held(answer, WHEAT), 10);
-    EXPECT_EQ(Held(answer, COINS), 1507);
+    EXPECT_EQ(Held(answer, E2_WHEAT), 10);
+    EXPECT_EQ(Held(answer, E2_COINS), 1507);
     EXPECT_TRUE(Estate(answer)["restorer"]["orders"]["1"].contains("end"));
     EXPECT_TRUE(Command("estate2_restorer_order_end", {{"id", 1}}).contains("error")) << "closed";
 
     answer = Command("estate2_restorer_orders_init", Json::object());
     EXPECT_FALSE(Estate(answer)["restorer"]["orders"]["1"].contains("end"));
-    EXPECT_GE(Estate(answer)["restorer"]["tm"].get<std::int64_t>(), SecondsNow() + 43190);
+    EXPECT_GE(Estate(answer)["restorer"]["tm"].get<std::int64_t>(), Estate2SecondsNow() + 43190);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "User/Estate2/UserEstate2Battlepass.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 EstateBattlePassThreshold::EstateBattlePassThreshold(int id, UserEstate2Battlepass& parent) : BattlePass(parent), Id(id)
@@ -83,32 +84,29 @@ EstateBattlePassThresholdState EstateBattlePassThreshold::GetState(bool lastView
 
 std::optional<std::string> EstateBattlePassThreshold::Name() const
 {
-    if (!OverrideName.empty()) {
-        return Game::Localize(OverrideName);
-    }
-    if (!EntityReward.empty()) {
-        const std::shared_ptr<Entity> entity = EntityReward.front().Entity();
-        return entity != nullptr ? std::optional<std::string>(entity->Name()) : std::nullopt;
-    }
-    if (!ItemsReward.empty()) {
-        const std::shared_ptr<Item> item = ItemsReward.front().GetItem();
-        return item != nullptr ? std::optional<std::string>(item->Name()) : std::nullopt;
-    }
-    return std::nullopt;
+    return RewardText(OverrideName, [](const Entity& entity) { return entity.Name(); },
+        [](const Item& item) { return item.Name(); });
 }
 
 std::optional<std::string> EstateBattlePassThreshold::Hint() const
 {
-    if (!OverrideDesc.empty()) {
-        return Game::Localize(OverrideDesc);
+    return RewardText(OverrideDesc, [](const Entity& entity) { return entity.Description(); },
+        [](const Item& item) { return item.GetDescNeedFor(); });
+}
+
+std::optional<std::string> EstateBattlePassThreshold::RewardText(const std::string& overrideKey,
+    const std::function<std::string(const Entity&)>& ofEntity, const std::function<std::string(const Item&)>& ofItem) const
+{
+    if (!overrideKey.empty()) {
+        return Game::Localize(overrideKey);
     }
     if (!EntityReward.empty()) {
         const std::shared_ptr<Entity> entity = EntityReward.front().Entity();
-        return entity != nullptr ? std::optional<std::string>(entity->Description()) : std::nullopt;
+        return entity != nullptr ? std::optional<std::string>(ofEntity(*entity)) : std::nullopt;
     }
     if (!ItemsReward.empty()) {
         const std::shared_ptr<Item> item = ItemsReward.front().GetItem();
-        return item != nullptr ? std::optional<std::string>(item->GetDescNeedFor()) : std::nullopt;
+        return item != nullptr ? std::optional<std::string>(ofItem(*item)) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -6,10 +6,13 @@
 #include "Static/Entities/EntityCount.h"
 #include "Static/Items/ItemCount.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+class Entity;
+class Item;
 struct ServerEstateBattlePassThreshold;
 class UserEstate2Battlepass;
 
@@ -67,6 +70,10 @@ public:
     void GetReward();
 
 private:
+    // The override key's text, else the text of the first object, else of the first item.
+    std::optional<std::string> RewardText(const std::string& overrideKey,
+        const std::function<std::string(const Entity&)>& ofEntity,
+        const std::function<std::string(const Item&)>& ofItem) const;
     // The earlier thresholds whose objects include the parent of this one's first object.
     std::vector<EstateBattlePassThreshold*> Requirements() const;
 };

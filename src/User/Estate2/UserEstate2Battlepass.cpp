@@ -26,22 +26,22 @@
 
 namespace {
 
-UserSettings* PlayerSettings() { return Game::User != nullptr ? Game::User->Settings.get() : nullptr; }
+UserSettings* PassSettings() { return Game::User != nullptr ? Game::User->Settings.get() : nullptr; }
 
-bool WasShown(const char* key)
+bool WasPassPointerShown(const char* key)
 {
-    const UserSettings* settings = PlayerSettings();
+    const UserSettings* settings = PassSettings();
     return settings != nullptr && settings->Get<bool>(key);
 }
 
-void SaveShown(const char* key)
+void SavePassPointerShown(const char* key)
 {
-    if (UserSettings* settings = PlayerSettings()) {
+    if (UserSettings* settings = PassSettings()) {
         settings->Set(key, true, true);
     }
 }
 
-engine::GameObject* HudButton(HudContent::Node HudContent::*button)
+engine::GameObject* PassHudButton(HudContent::Node HudContent::*button)
 {
     ::HUD* hud = Game::HUD.Get();
     HudContent* content = hud != nullptr ? hud->Content.Get() : nullptr;
@@ -49,13 +49,13 @@ engine::GameObject* HudButton(HudContent::Node HudContent::*button)
 }
 
 // A hand over the HUD button; the button's first tap closes it and then runs `onTap`.
-void PointAt(HudContent::Node HudContent::*button, std::function<void()> onTap)
+void PointAtPassButton(HudContent::Node HudContent::*button, std::function<void()> onTap)
 {
-    engine::GameObject* target = HudButton(button);
+    engine::GameObject* target = PassHudButton(button);
     TutorHand::CreateHandUI(target != nullptr ? &target->GetTransform() : nullptr, 0.0f)
         .Done(
             [button, onTap = std::move(onTap)](const engine::Handle<TutorHand>& hand) {
-                engine::GameObject* shown = HudButton(button);
+                engine::GameObject* shown = PassHudButton(button);
                 engine::Button* tap = shown != nullptr ? shown->GetComponent<engine::Button>() : nullptr;
                 if (tap == nullptr) {
                     return;
@@ -188,13 +188,13 @@ void UserEstate2Battlepass::InitLastViewedCount() { LastViewedCount(); }
 
 void UserEstate2Battlepass::SetViewed() { _lastViewedCount = CommonCount(); }
 
-bool UserEstate2Battlepass::WasBookTutor() const { return WasShown(BOOK_TUTOR); }
+bool UserEstate2Battlepass::WasBookTutor() const { return WasPassPointerShown(BOOK_TUTOR); }
 
-bool UserEstate2Battlepass::WasTreasureTutor() const { return WasShown(TREASURE_TUTOR); }
+bool UserEstate2Battlepass::WasTreasureTutor() const { return WasPassPointerShown(TREASURE_TUTOR); }
 
-void UserEstate2Battlepass::SaveBookTutor() { SaveShown(BOOK_TUTOR); }
+void UserEstate2Battlepass::SaveBookTutor() { SavePassPointerShown(BOOK_TUTOR); }
 
-void UserEstate2Battlepass::SaveTreasureTutor() { SaveShown(TREASURE_TUTOR); }
+void UserEstate2Battlepass::SaveTreasureTutor() { SavePassPointerShown(TREASURE_TUTOR); }
 
 void UserEstate2Battlepass::CheckTreasury()
 {
@@ -204,7 +204,7 @@ void UserEstate2Battlepass::CheckTreasury()
     NeedShowTreasury = false;
     if (!WasTreasureTutor()) {
         SaveTreasureTutor();
-        PointAt(&HudContent::btnEstatePass, nullptr);
+        PointAtPassButton(&HudContent::btnEstatePass, nullptr);
         return;
     }
     WindowsController* windows = Game::Windows();
@@ -225,5 +225,5 @@ void UserEstate2Battlepass::CheckBook()
         return;
     }
     // Unlike the treasury's, the book's pointer counts as shown only once tapped.
-    PointAt(&HudContent::btnEstateBook, [] { SaveShown(BOOK_TUTOR); });
+    PointAtPassButton(&HudContent::btnEstateBook, [] { SavePassPointerShown(BOOK_TUTOR); });
 }

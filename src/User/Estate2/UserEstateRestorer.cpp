@@ -21,18 +21,18 @@
 
 namespace {
 
-QueryManager* Queries() { return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr; }
+QueryManager* RestorerQueries() { return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr; }
 
-UserItems* PlayerItems() { return Game::User != nullptr ? Game::User->Items.get() : nullptr; }
+UserItems* RestorerInventory() { return Game::User != nullptr ? Game::User->Items.get() : nullptr; }
 
-const std::vector<ItemCount>& ListOf(const std::optional<std::vector<ItemCount>>& items)
+const std::vector<ItemCount>& RestorerList(const std::optional<std::vector<ItemCount>>& items)
 {
     static const std::vector<ItemCount> none;
     return items ? *items : none;
 }
 
 template <typename Gives>
-UserEstateRestorer::Orders OpenOrders(const UserEstateRestorer::Orders& all, Gives gives)
+UserEstateRestorer::Orders OpenRestorerOrders(const UserEstateRestorer::Orders& all, Gives gives)
 {
     UserEstateRestorer::Orders open;
     for (const auto& [id, order] : all) {
@@ -64,12 +64,12 @@ void UserEstateRestorer::Update(const ServerEstateRestorer* record)
 
 UserEstateRestorer::Orders UserEstateRestorer::GetItemOrders() const
 {
-    return OpenOrders(orders, [](const UserEstateRestorerOrder& order) { return order.OutItems().has_value(); });
+    return OpenRestorerOrders(orders, [](const UserEstateRestorerOrder& order) { return order.OutItems().has_value(); });
 }
 
 UserEstateRestorer::Orders UserEstateRestorer::GetEntityOrders() const
 {
-    return OpenOrders(orders, [](const UserEstateRestorerOrder& order) { return order.OutEntities().has_value(); });
+    return OpenRestorerOrders(orders, [](const UserEstateRestorerOrder& order) { return order.OutEntities().has_value(); });
 }
 
 std::shared_ptr<Item> UserEstateRestorer::GetInItem() const
@@ -77,7 +77,7 @@ std::shared_ptr<Item> UserEstateRestorer::GetInItem() const
     if (orders.empty()) {
         return nullptr;
     }
-    const std::vector<ItemCount>& taken = ListOf(orders.begin()->second.InItems());
+    const std::vector<ItemCount>& taken = RestorerList(orders.begin()->second.InItems());
     return taken.empty() ? nullptr : taken.front().GetItem();
 }
 
@@ -85,7 +85,7 @@ std::int64_t UserEstateRestorer::GetTimer() const { return Tm - GameTime::Now();
 
 engine::Promise<void> UserEstateRestorer::UpdateOrders()
 {
-    QueryManager* queries = Queries();
+    QueryManager* queries = RestorerQueries();
     if (queries == nullptr) {
         return engine::Promise<void>::Rejected(
             std::make_exception_ptr(std::logic_error("[UserEstateRestorer] There is no request manager to ask for orders")));
@@ -111,14 +111,14 @@ const UserEstateRestorerOrder* UserEstateRestorer::Find(int orderIndex) const
 
 bool UserEstateRestorer::PayAndSend(int orderIndex, const UserEstateRestorerOrder& order)
 {
-    const std::vector<ItemCount> needed = ListOf(order.InItems());
+    const std::vector<ItemCount> needed = RestorerList(order.InItems());
     if (Game::Checks != nullptr && !Game::Checks->EnoughItems(needed, 1, 0, false, false)) {
         return false;
     }
-    if (QueryManager* queries = Queries()) {
+    if (QueryManager* queries = RestorerQueries()) {
         queries->MultiRequest(std::make_shared<EstateRestorerOrderEnd>(orderIndex)).Catch([](const std::exception_ptr&) {});
     }
-    if (UserItems* items = PlayerItems()) {
+    if (UserItems* items = RestorerInventory()) {
         items->RemoveItems(needed, Areas::FARM);
     }
     return true;
@@ -130,11 +130,11 @@ bool UserEstateRestorer::RunItemContract(int orderIndex)
     if (order == nullptr) {
         return false;
     }
-    const std::vector<ItemCount> given = ListOf(order->OutItems());
+    const std::vector<ItemCount> given = RestorerList(order->OutItems());
     if (!PayAndSend(orderIndex, *order)) {
         return false;
     }
-    if (UserItems* items = PlayerItems()) {
+    if (UserItems* items = RestorerInventory()) {
         items->AddItems(given, Areas::FARM);
     }
     return true;

@@ -2,83 +2,56 @@
 // between the previous threshold's count and its own, the viewed count, and a
 // reward that first takes the untaken rewards it depends on.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
-#include "game/Static/CatalogueFixture.h"
+#include "game/User/Estate2/Estate2Fixture.h"
 
 #include "Network/Queries/ServerObjects/Estate2/ServerEstate2Battlepass.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
-#include "Static/StaticData.h"
 #include "User/Estate2/EstateBattlePassThreshold.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
-#include "User/Estate2/UserEstate2Data.h"
-#include "User/UserItems.h"
 #include "User/UserSettings.h"
-
-#include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using State = EstateBattlePassThresholdState;
-
-class UserEstate2BattlepassTest : public QueryManagerFixture {
+class UserEstate2BattlepassTest : public test::Estate2Fixture {
 protected:
+    using State = EstateBattlePassThresholdState;
+
     static constexpr int CUP = 4;
     static constexpr int WHEAT = 5;
 
+    // Object 701 stands on object 700.
     UserEstate2BattlepassTest()
+        : Estate2Fixture(R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+                             "4": {"id": 4, "#id": "estate_cup"}, "5": {"id": 5, "#id": "Wheat"}}})",
+              R"({"decor": {"700": {"id": 700}, "701": {"id": 701, "parent_entity": 700}, "702": {"id": 702}}})")
     {
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"},
-            "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "estate_cup"}, "5": {"id": 5, "#id": "Wheat"}}})"},
-            {"entity.json", R"({"decor": {"700": {"id": 700}, "701": {"id": 701, "parent_entity": 700},
-                "702": {"id": 702}}})"}}));
-        Game::User->Init();
-        _queued = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            Queued.push_back(operation->RequestObject()->Write());
-        });
     }
 
-    ~UserEstate2BattlepassTest() override
-    {
-        _queued.Dispose();
-        Game::Static.reset();
-    }
-
-    static UserEstate2Battlepass& Pass() { return *Game::User->UserEstate2Data->UserEstate2Battlepass; }
+    static UserEstate2Battlepass& Pass() { return *Estate().UserEstate2Battlepass; }
     static EstateBattlePassThreshold& At(int id) { return *Pass().Thresholds.at(static_cast<std::size_t>(id)); }
-    static void Cups(int count)
-    {
-        const std::map<int, int> counts{{CUP, count}};
-        Game::User->Items->Update(&counts, 1);
-    }
+    static void Cups(int count) { Hold({{CUP, count}}); }
 
-    static void Apply(const std::string& record)
+    // A "battlepass" record as the server sends it.
+    static void ApplyPass(const std::string& record)
     {
         auto pass = engine::json::FromText<ServerEstate2Battlepass>(record);
         ASSERT_TRUE(pass.has_value()) << record;
         Pass().Update(&*pass);
     }
-
-    std::vector<engine::json::Value> Queued;
-
-private:
-    engine::Disposable _queued;
 };
 
 TEST_F(UserEstate2BattlepassTest, ThresholdsOf10And20And30ShowTheProgressTowardsTheNext)
 {
     // A threshold beyond the current one shows no count.
     constexpr int ANY = -1000;
-    Apply(R"({"thrs": [{"cnt": 10}, {"cnt": 20}, {"cnt": 30}]})");
+    ApplyPass(R"({"thrs": [{"cnt": 10}, {"cnt": 20}, {"cnt": 30}]})");
     ASSERT_EQ(Pass().ThresholdItem, Game::Static->Items->EstateCup());
     struct Case {
         int Cups;
@@ -118,7 +91,7 @@ TEST_F(UserEstate2BattlepassTest, ThresholdsOf10And20And30ShowTheProgressTowards
 
 TEST_F(UserEstate2BattlepassTest, AThresholdEqualToThePreviousOneIsReachedOrNotNeverHalfWay)
 {
-    Apply(R"({"thrs": [{"cnt": 0}, {"cnt": 10}, {"cnt": 10}, {"cnt": 20}]})");
+    ApplyPass(R"({"thrs": [{"cnt": 0}, {"cnt": 10}, {"cnt": 10}, {"cnt": 20}]})");
     struct Case {
         int Cups;
         float Progress;
@@ -137,7 +110,7 @@ TEST_F(UserEstate2BattlepassTest, AThresholdEqualToThePreviousOneIsReachedOrNotN
 
 TEST_F(UserEstate2BattlepassTest, RewardedIdsMakeTheirThresholdsAndAreNeverCleared)
 {
-    Apply(R"({"rwrds": [2]})");
+    ApplyPass(R"({"rwrds": [2]})");
     ASSERT_EQ(Pass().Thresholds.size(), 3U);
     EXPECT_FALSE(At(0).Rewarded);
     EXPECT_FALSE(At(1).Rewarded);
@@ -145,19 +118,19 @@ TEST_F(UserEstate2BattlepassTest, RewardedIdsMakeTheirThresholdsAndAreNeverClear
     EXPECT_EQ(At(2).Id, 2);
     EXPECT_TRUE(Pass().HasAnyRewardedThreshold());
 
-    Apply(R"({"rwrds": [], "thrs": [{"cnt": 10, "icon": "cup", "go_to_farm": true}, {"cnt": 20}, {"cnt": 30}],
+    ApplyPass(R"({"rwrds": [], "thrs": [{"cnt": 10, "icon": "cup", "go_to_farm": true}, {"cnt": 20}, {"cnt": 30}],
         "th_it": 5})");
     EXPECT_TRUE(At(2).Rewarded) << "an id missing from the record";
     EXPECT_EQ(At(0).RewardIcon, "cup");
     EXPECT_TRUE(At(0).GoToFarm);
     EXPECT_EQ(Pass().ThresholdItem, Game::Static->Items->Get(WHEAT));
-    Apply(R"({"th_it": 99})");
+    ApplyPass(R"({"th_it": 99})");
     EXPECT_EQ(Pass().ThresholdItem, Game::Static->Items->Get(WHEAT)) << "an unknown item is no item";
 }
 
 TEST_F(UserEstate2BattlepassTest, ARewardFirstTakesTheEarlierUntakenRewardOfItsParentObject)
 {
-    Apply(R"({"thrs": [{"cnt": 10, "entities": [{"ent_id": 700, "cnt": 1}]}, {"cnt": 20, "items": [{"id": 1, "cnt": 5}]},
+    ApplyPass(R"({"thrs": [{"cnt": 10, "entities": [{"ent_id": 700, "cnt": 1}]}, {"cnt": 20, "items": [{"id": 1, "cnt": 5}]},
         {"cnt": 30, "entities": [{"ent_id": 701, "cnt": 1}]}, {"cnt": 40, "entities": [{"ent_id": 702, "cnt": 1}]}]})");
     Cups(30);
     std::vector<int> taken;
@@ -173,7 +146,7 @@ TEST_F(UserEstate2BattlepassTest, ARewardFirstTakesTheEarlierUntakenRewardOfItsP
     EXPECT_EQ(Queued[1]["tid"], 2);
     EXPECT_EQ(At(2).State(), State::Completed);
     EXPECT_FALSE(At(1).Rewarded) << "no object, no requirement";
-    EXPECT_EQ(Game::User->Items->Get(1, 1), 0) << "the rewards come with the answer";
+    EXPECT_EQ(Held(1), 0) << "the rewards come with the answer";
 
     Queued.clear();
     At(3).GetReward();
@@ -182,7 +155,7 @@ TEST_F(UserEstate2BattlepassTest, ARewardFirstTakesTheEarlierUntakenRewardOfItsP
 
 TEST_F(UserEstate2BattlepassTest, TheViewedCountIsTakenAtTheFirstReadAndMovesOnlyWhenViewed)
 {
-    Apply(R"({"thrs": [{"cnt": 10}, {"cnt": 20}]})");
+    ApplyPass(R"({"thrs": [{"cnt": 10}, {"cnt": 20}]})");
     Cups(5);
     Pass().InitLastViewedCount();
     Cups(15);

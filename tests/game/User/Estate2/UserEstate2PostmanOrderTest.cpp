@@ -3,71 +3,35 @@
 // last order of a series ends it, and every command marks the record dirty
 // until the server's next one.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
-#include "game/Static/CatalogueFixture.h"
-#include "game/User/RecordingBankWindows.h"
+#include "game/User/Estate2/Estate2Fixture.h"
 
-#include "Network/Queries/ServerObjects/Estate2/ServerEstate2Data.h"
 #include "Static/Items/Items.h"
-#include "Static/StaticData.h"
-#include "User/Estate2/UserEstate2Data.h"
 #include "User/Estate2/UserEstate2PostmanOrder.h"
-#include "User/GameChecks.h"
-#include "User/UserItems.h"
-
-#include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class UserEstate2PostmanOrderTest : public QueryManagerFixture {
+class UserEstate2PostmanOrderTest : public test::Estate2Fixture {
 protected:
     static constexpr int CRYSTALS = 2;
     static constexpr int MILK = 10;
     static constexpr int CHEESE = 11;
     static constexpr int STAMP = 12;
-    static constexpr std::int64_t NOW = 1'700'000'000;
 
     UserEstate2PostmanOrderTest()
+        : Estate2Fixture(R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+            "10": {"id": 10, "#id": "Milk"}, "11": {"id": 11, "#id": "Cheese"}, "12": {"id": 12, "#id": "Stamp"}}})")
     {
-        GameTime::SetDeviceClock([] { return NOW; });
-        GameTime::SetDirty();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"},
-            "2": {"id": 2, "#id": "Money2"}, "10": {"id": 10, "#id": "Milk"}, "11": {"id": 11, "#id": "Cheese"},
-            "12": {"id": 12, "#id": "Stamp"}}})"}}));
-        Game::User->Init();
-        Game::Checks = std::make_shared<GameChecks>(Windows);
-        _queued = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            Queued.push_back(operation->RequestObject()->Write());
-        });
         _updated = Postman().OnDataUpdated.Subscribe([this] { ++Updates; });
     }
 
-    ~UserEstate2PostmanOrderTest() override
-    {
-        _updated.Dispose();
-        _queued.Dispose();
-        Game::Checks.reset();
-        Game::Static.reset();
-    }
+    ~UserEstate2PostmanOrderTest() override { _updated.Dispose(); }
 
-    static UserEstate2PostmanOrder& Postman() { return *Game::User->UserEstate2Data->UserEstate2PostmanOrder; }
-    static void Hold(const std::map<int, int>& counts) { Game::User->Items->Update(&counts, 1); }
-    static int Held(int id) { return Game::User->Items->Get(id, 1); }
-
-    static void Apply(const std::string& section)
-    {
-        auto record = engine::json::FromText<ServerEstate2Data>(section);
-        ASSERT_TRUE(record.has_value()) << section;
-        Game::User->UserEstate2Data->Update(&*record);
-    }
+    static UserEstate2PostmanOrder& Postman() { return *Estate().UserEstate2PostmanOrder; }
 
     // Order `number` of `needOrders`; slot 0 takes 3 milk for a cheese, slot 1 takes 2 cheese for 5 stamps.
     static void Offer(int number, int needOrders, const std::string& more = "")
@@ -78,12 +42,9 @@ protected:
             {"in_items": [{"id": 11, "cnt": 2}], "out_items": [{"id": 12, "cnt": 5}]}]}})");
     }
 
-    std::shared_ptr<test::RecordingBankWindows> Windows = std::make_shared<test::RecordingBankWindows>();
-    std::vector<engine::json::Value> Queued;
     int Updates = 0;
 
 private:
-    engine::Disposable _queued;
     engine::Disposable _updated;
 };
 

@@ -2,48 +2,27 @@
 // lock texts following every record), the open item and object orders, and
 // serving an order for its items with no bank on a shortfall.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
-#include "game/Static/CatalogueFixture.h"
-#include "game/User/RecordingBankWindows.h"
+#include "game/User/Estate2/Estate2Fixture.h"
 
-#include "Network/Queries/ServerObjects/Estate2/ServerEstate2Data.h"
 #include "Static/Items/Items.h"
-#include "Static/StaticData.h"
-#include "User/Estate2/UserEstate2Data.h"
 #include "User/Estate2/UserEstateRestorer.h"
-#include "User/GameChecks.h"
-#include "User/UserItems.h"
-
-#include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-class UserEstateRestorerTest : public QueryManagerFixture {
+class UserEstateRestorerTest : public test::Estate2Fixture {
 protected:
     static constexpr int COINS = 1;
     static constexpr int STONE = 10;
     static constexpr int BRICK = 11;
-    static constexpr std::int64_t NOW = 1'700'000'000;
 
     UserEstateRestorerTest()
+        : Estate2Fixture(R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+            "10": {"id": 10, "#id": "Stone"}, "11": {"id": 11, "#id": "Brick"}}})")
     {
-        GameTime::SetDeviceClock([] { return NOW; });
-        GameTime::SetDirty();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"},
-            "2": {"id": 2, "#id": "Money2"}, "10": {"id": 10, "#id": "Stone"}, "11": {"id": 11, "#id": "Brick"}}})"}}));
-        Game::User->Init();
-        Game::Checks = std::make_shared<GameChecks>(Windows);
-        _queued = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            Queued.push_back(operation->RequestObject()->Write());
-        });
         // 3 takes stones for coins; 5 takes bricks for a statue; 7 gives both but is done; 9 gives nothing.
         Apply(R"({"restorer": {"tm": 1700000600, "orders": {
             "3": {"in_items": [{"id": 10, "cnt": 4}], "out_items": [{"id": 1, "cnt": 30}], "lock_icon": "lock_a"},
@@ -52,23 +31,7 @@ protected:
             "9": {"in_items": [{"id": 10, "cnt": 1}]}}}})");
     }
 
-    ~UserEstateRestorerTest() override
-    {
-        _queued.Dispose();
-        Game::Checks.reset();
-        Game::Static.reset();
-    }
-
-    static UserEstateRestorer& Restorer() { return *Game::User->UserEstate2Data->UserEstateRestorer; }
-    static void Hold(const std::map<int, int>& counts) { Game::User->Items->Update(&counts, 1); }
-    static int Held(int id) { return Game::User->Items->Get(id, 1); }
-
-    static void Apply(const std::string& section)
-    {
-        auto record = engine::json::FromText<ServerEstate2Data>(section);
-        ASSERT_TRUE(record.has_value()) << section;
-        Game::User->UserEstate2Data->Update(&*record);
-    }
+    static UserEstateRestorer& Restorer() { return *Estate().UserEstateRestorer; }
 
     static std::vector<int> Ids(const UserEstateRestorer::Orders& orders)
     {
@@ -78,12 +41,6 @@ protected:
         }
         return ids;
     }
-
-    std::shared_ptr<test::RecordingBankWindows> Windows = std::make_shared<test::RecordingBankWindows>();
-    std::vector<engine::json::Value> Queued;
-
-private:
-    engine::Disposable _queued;
 };
 
 TEST_F(UserEstateRestorerTest, OrdersAreKeptByIdAndARecordChangesOnlyWhatItSends)
