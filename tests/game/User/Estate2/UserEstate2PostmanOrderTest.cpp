@@ -1,12 +1,20 @@
 // The estate postman's series: each record replaces the last one whole, the
 // served slot moves items at once (none taken in the tutorial's series), the
-// last order of a series ends it, and every command marks the record dirty
-// until the server's next one.
+// last order of a series ends it, every command marks the record dirty until
+// the server's next one, and the series reward waits for its window.
 
+#include "game/UI/Screens/ScriptedAdverts.h"
+#include "game/User/Ad/AdvertFixture.h"
 #include "game/User/Estate2/Estate2Fixture.h"
 
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Items/Items.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate2/UserEstate2PostmanOrder.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +82,16 @@ TEST_F(UserEstate2PostmanOrderTest, ARecordReplacesTheLastWholeAndAnAbsentOneCha
 
     Apply("{}");
     EXPECT_EQ(Postman().Order->OrderNumber, 3);
+}
+
+TEST_F(UserEstate2PostmanOrderTest, ThePlayersRecordBringsTheSectionWithEveryAnswer)
+{
+    const auto record = engine::json::FromText<ServerUser>(
+        R"({"info": {"uid": ")" + Game::User->Uid() + R"("}, "estate2": {"orders": {"number": 4}}})");
+    ASSERT_TRUE(record.has_value());
+    Game::User->Update(*record);
+    ASSERT_TRUE(Postman().Order);
+    EXPECT_EQ(Postman().Order->OrderNumber, 4);
 }
 
 TEST_F(UserEstate2PostmanOrderTest, TheNeededItemsAreThoseOfAnOrderThatCanBeServedNow)
@@ -171,6 +189,49 @@ TEST_F(UserEstate2PostmanOrderTest, GivingUpAndRestartingAreSentAndChangeNoItems
     ASSERT_EQ(Queued.size(), 2U);
     EXPECT_EQ(Queued[0]["action"], "estate2_order_cancel");
     EXPECT_EQ(Queued[1]["action"], "estate2_order_restart");
+}
+
+// The series reward of 30 coins, with advert point 14 on offer in its window.
+class UserEstate2PostmanRewardTest : public test::AdvertFixture {
+protected:
+    static constexpr int ADVERT_POINT = 14;
+
+    UserEstate2PostmanRewardTest() : AdvertFixture(std::make_unique<test::ScriptedAdverts>(), true)
+    {
+        const auto settings = Game::Static->Settings;
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}}})"}}));
+        Game::Static->Settings = settings;
+        Game::User->Items = std::make_shared<UserItems>(*Game::User);
+        UseNetwork();
+        ReadyPoint(ADVERT_POINT);
+        const auto record = engine::json::FromText<ServerEstate2Order>(
+            R"({"end": true, "reward": [{"id": 1, "cnt": 30}], "advert_id": 14})");
+        Postman.Update(&*record);
+        Frames(5);
+    }
+
+    static int Coins() { return Game::User->Items->Get(1, 1); }
+
+    UserEstate2PostmanOrder Postman;
+};
+
+TEST_F(UserEstate2PostmanRewardTest, TheRewardIsTakenFromItsWindowAndTheCommandWaitsForIt)
+{
+    engine::Promise<void> taken = Postman.TakeReward();
+    Frames(30);
+    YouGotItemsNewWindow* window = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<YouGotItemsNewWindow>() : nullptr;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(taken.IsPending());
+    EXPECT_FALSE(WasQueued("estate2_order_reward"));
+    EXPECT_EQ(Coins(), 0);
+
+    engine::GameObject* take = window->GetGameObject().Find("Content/Panel/getRwdBtn");
+    ASSERT_NE(take, nullptr);
+    take->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
+    Frames(5);
+    EXPECT_TRUE(WasQueued("estate2_order_reward"));
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_TRUE(taken.IsResolved());
 }
 
 } // namespace
