@@ -47,20 +47,6 @@ protected:
 
     Json Estate(const Json& answer) const { return Changed(answer)["estate2"]; }
     int Held(const Json& answer, int id) const { return Changed(answer)["items"].value(std::to_string(id), 0); }
-
-    struct Refused {
-        const char* Name;
-        const char* Action;
-        Json Request;
-    };
-    void ExpectRefused(const std::vector<Refused>& cases)
-    {
-        for (const Refused& item : cases) {
-            SCOPED_TRACE(item.Name);
-            const Json answer = Command(item.Action, item.Request);
-            EXPECT_TRUE(answer.contains("error")) << answer.dump();
-        }
-    }
 };
 
 TEST_F(DevServerEstate2Test, TheSeriesIsServedOrderByOrderAndItsRewardStartsTheNext)
