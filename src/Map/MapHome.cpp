@@ -7,6 +7,8 @@
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
 #include "Map/MapObjects/DropBoxPostman.h"
+#include "Map/MapObjects/EstateRestorerCar.h"
+#include "Map/MapObjects/EstateRestorerPers.h"
 #include "Map/MapObjects/MapObjectDropBoxPrize.h"
 #include "Map/MapObjects/MapObjectEstatePostman.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
@@ -20,6 +22,7 @@
 #include "Map/MapPersOrderController.h"
 #include "Static/Entities/Entity.h"
 #include "User/DropBox/UserDropBox.h"
+#include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -131,6 +134,7 @@ void MapHome::CreateCommonObjects()
     Train = &AddHomeVehicle<MapObjectTrain>(*this, MapObjectTrain::SIZE, "MapObjectTrain");
     HelicopterBase = NamedHomeObject<MapObjectHelicopterBase>(*this, "MapObjectHelicopterBase");
     CreatePostman();
+    CreateEstateRestorer();
     // Skins that came before this scene was built reach its objects now.
     if (Game::User != nullptr && Game::User->Skins != nullptr) {
         Game::User->Skins->LateSkinsUpdate();
@@ -161,12 +165,26 @@ void MapHome::AddListeners()
 
 ::MapObjectEstatePostman* MapHome::CreatePostman()
 {
-    if (IsHome() && !MapObjectEstatePostman && Game::Checks != nullptr && Game::Checks->IsEstate2Available(false)) {
+    if (IsHome() && !MapObjectEstatePostman && Game::Checks != nullptr && Game::Checks->IsEstate2Available(false)
+        && !UserEstate2Battlepass::IsCurrentPassOver()) {
         auto& postman = CreateIsoObject<::MapObjectEstatePostman>({1, 1});
         AddChild(postman);
         MapObjectEstatePostman = &postman;
     }
     return MapObjectEstatePostman.Get();
+}
+
+void MapHome::CreateEstateRestorer()
+{
+    if (!IsHome() || EstateRestorer || Game::Checks == nullptr || !Game::Checks->IsEstateRestorerAvailable()) {
+        return;
+    }
+    auto& restorer = CreateIsoObject<EstateRestorerPers>({1, 1});
+    AddChild(restorer);
+    EstateRestorer = &restorer;
+    auto& car = CreateIsoObject<::EstateRestorerCar>({1, 1});
+    AddChild(car);
+    EstateRestorerCar = &car;
 }
 
 void MapHome::OnUpdateLottery(bool needComeIn)

@@ -15,6 +15,8 @@
 #include <vector>
 
 class DropBoxPostman;
+class EstateRestorerCar;
+class EstateRestorerPers;
 class MapSurfaceExpansions;
 class MapObjectDropBoxPrize;
 class MapObjectEstatePostman;
@@ -56,6 +58,8 @@ public:
     engine::Handle<::DropBoxPostman> DropBoxPostman;
     engine::Handle<MapObjectDropBoxPrize> DropBoxPrize;
     engine::Handle<::MapObjectEstatePostman> MapObjectEstatePostman;
+    engine::Handle<EstateRestorerPers> EstateRestorer;
+    engine::Handle<::EstateRestorerCar> EstateRestorerCar;
     // The own farm only: the characters who bring orders.
     std::unique_ptr<MapPersOrderController> PersOrderController;
 
@@ -80,8 +84,11 @@ public:
     std::vector<MapObjectPresetRemovable*> GetAllRemovableByExpansion(const MapHomeExpansion& expansion) const;
     std::optional<std::vector<MapObjectPresetRemovable*>> GetAllRemovableByExpansion(const UserMapExpansion& expansion) const;
 
-    // The second estate's postman, made once on the own farm while that estate is open.
+    // The second estate's postman, made once on the own farm while that estate
+    // is open and its treasury pass is not over.
     ::MapObjectEstatePostman* CreatePostman();
+    // The restorer and its car, made once on the own farm once the restorer has its record.
+    void CreateEstateRestorer();
     // The lottery postman comes (walking in when asked) while a prize waits, and goes with it.
     void OnUpdateLottery(bool needComeIn);
     void OnUpdateDropBox() { OnUpdateDropBox(true); }

@@ -19,6 +19,9 @@
 #include "Tutors/TutorController.h"
 #include "User/Ad/UserAds.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/Estate2/UserEstate2Battlepass.h"
+#include "User/Estate2/UserEstate2Data.h"
+#include "User/Estate2/UserEstateRestorer.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Map/UserSkin.h"
 #include "User/Map/UserSkins.h"
@@ -296,11 +299,17 @@ bool GameChecks::IsEstate2HelicopterAvailable(bool showWindow) const
         return false;
     }
     const bool levelReached = PlayerLevel() >= threshold;
-    const bool available = levelReached && PostmanTutorStep() > POSTMAN_TUTOR_BEGUN;
+    const bool available = levelReached && PostmanTutorStep() > POSTMAN_TUTOR_BEGUN && !UserEstate2Battlepass::IsCurrentPassOver();
     if (!available) {
         Refuse(showWindow, levelReached ? NeedLevel::EstateSoon : NeedLevel::Estate2);
     }
     return available;
+}
+
+bool GameChecks::IsEstateRestorerAvailable() const
+{
+    const UserEstate2Data* estate = Game::User != nullptr ? Game::User->UserEstate2Data.get() : nullptr;
+    return estate != nullptr && estate->UserEstateRestorer->HaveData();
 }
 
 bool GameChecks::IsHelicopterBaseAvailable(bool showWindow) const

@@ -76,8 +76,10 @@ public:
     bool IsEstate2Available(bool showWindow = true) const;
     // Also needs the estate postman tutorial finished.
     bool GoToEstate2Available(bool showWindow = true) const;
-    // Also needs the estate postman tutorial begun.
+    // Also needs the estate postman tutorial begun and the treasury pass not over.
     bool IsEstate2HelicopterAvailable(bool showWindow = true) const;
+    // The second estate's restorer has had its record.
+    bool IsEstateRestorerAvailable() const;
     // Once the estate is open, whether its helicopter tutorial has begun, without a window.
     bool IsHelicopterBaseAvailable(bool showWindow = true) const;
     // False for the built-in neighbour.

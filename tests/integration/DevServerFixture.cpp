@@ -49,6 +49,15 @@ Json DevServerMapTest::Command(const std::string& action, Json request)
     return Api(request).First();
 }
 
+void DevServerMapTest::ExpectRefused(const std::vector<Refused>& cases)
+{
+    for (const Refused& item : cases) {
+        SCOPED_TRACE(item.Name);
+        const Json answer = Command(item.Action, item.Request);
+        EXPECT_TRUE(answer.contains("error")) << answer.dump();
+    }
+}
+
 Json DevServerMapTest::Record()
 {
     return Api({{"action", "info"}, {"os", "test"}, {"relogin", 1}}).First()["users"][Player.Uid];

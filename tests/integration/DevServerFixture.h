@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Credentials {
     std::string Uid;
@@ -57,4 +58,12 @@ protected:
     static Json FarmRow(const Json& record, int id);
     // Changes a JSON file of the server's data folder; before SetUp, the server starts with it.
     static void Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change);
+
+    struct Refused {
+        const char* Name;
+        const char* Action;
+        Json Request;
+    };
+    // Each command gets the error answer.
+    void ExpectRefused(const std::vector<Refused>& cases);
 };

@@ -26,20 +26,6 @@ std::int64_t SecondsNow()
 class DevServerMarketTest : public DevServerMapTest {
 protected:
     int Held(const Json& answer, int id) { return Changed(answer)["items"].value(std::to_string(id), 0); }
-
-    struct Refused {
-        const char* Name;
-        const char* Action;
-        Json Request;
-    };
-
-    void ExpectRefused(const std::vector<Refused>& cases)
-    {
-        for (const Refused& item : cases) {
-            SCOPED_TRACE(item.Name);
-            EXPECT_TRUE(Command(item.Action, item.Request).contains("error"));
-        }
-    }
 };
 
 TEST_F(DevServerMarketTest, TheSellerPutsUpGoodsPromotesClearsAndCollects)

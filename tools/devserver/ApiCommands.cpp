@@ -98,6 +98,7 @@ ApiCommands::ApiCommands(
     , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
     , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
+    , _estate2Rules(SecondsNow)
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
 {
@@ -204,6 +205,14 @@ ApiCommands::ApiCommands(
         {"estate_order_reward", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Reward)}},
         {"estate_order_free", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Free)}},
         {"estate_order_buy", {true, RecordHandler(_estateOrderRules, &EstateOrderRules::Buy)}},
+        {"estate2_order_end", {true, RecordHandler(_estate2Rules, &Estate2Rules::EndOrder)}},
+        {"estate2_order_global_speedup", {true, RecordHandler(_estate2Rules, &Estate2Rules::SpeedUp)}},
+        {"estate2_order_cancel", {true, RecordHandler(_estate2Rules, &Estate2Rules::Cancel)}},
+        {"estate2_order_restart", {true, RecordHandler(_estate2Rules, &Estate2Rules::Restart)}},
+        {"estate2_order_reward", {true, RecordHandler(_estate2Rules, &Estate2Rules::TakeReward)}},
+        {"estate2_battlepass", {true, RecordHandler(_estate2Rules, &Estate2Rules::PassReward)}},
+        {"estate2_restorer_orders_init", {true, RecordHandler(_estate2Rules, &Estate2Rules::InitRestorerOrders)}},
+        {"estate2_restorer_order_end", {true, RecordHandler(_estate2Rules, &Estate2Rules::EndRestorerOrder)}},
         {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
         {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
         {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},

@@ -18,6 +18,7 @@
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/EstateOrderRules.h"
+#include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
@@ -123,6 +124,7 @@ private:
     TeletypeRules _teletypeRules;
     GrillBarRules _grillBarRules;
     EstateOrderRules _estateOrderRules;
+    Estate2Rules _estate2Rules;
     BankPackRules _bankPackRules;
     FairRules _fairRules;
     StoryRules _storyRules;

@@ -5,7 +5,9 @@
 #include <memory>
 
 struct ServerEstate2Data;
+class UserEstate2Battlepass;
 class UserEstate2PostmanOrder;
+class UserEstateRestorer;
 
 class UserEstate2Data {
 public:
@@ -15,7 +17,9 @@ public:
     UserEstate2Data& operator=(const UserEstate2Data&) = delete;
 
     std::shared_ptr<::UserEstate2PostmanOrder> UserEstate2PostmanOrder;
+    std::shared_ptr<::UserEstate2Battlepass> UserEstate2Battlepass;
+    std::shared_ptr<::UserEstateRestorer> UserEstateRestorer;
 
-    // Applies the section; none changes nothing.
+    // Applies the section: the postman's record, the pass, then the restorer; none changes nothing.
     void Update(const ServerEstate2Data* data);
 };

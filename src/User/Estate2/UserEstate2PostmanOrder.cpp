@@ -26,16 +26,16 @@
 
 namespace {
 
-void Queue(std::shared_ptr<IOperation> operation)
+void QueuePostmanCommand(std::shared_ptr<IOperation> operation)
 {
     if (Game::Network != nullptr && Game::Network->QueryManager != nullptr) {
         Game::Network->QueryManager->MultiRequest(std::move(operation)).Catch([](const std::exception_ptr&) {});
     }
 }
 
-UserItems* PlayerItems() { return Game::User != nullptr ? Game::User->Items.get() : nullptr; }
+UserItems* PostmanInventory() { return Game::User != nullptr ? Game::User->Items.get() : nullptr; }
 
-const std::vector<ItemCount>& ListOf(const std::optional<std::vector<ItemCount>>& items)
+const std::vector<ItemCount>& PostmanList(const std::optional<std::vector<ItemCount>>& items)
 {
     static const std::vector<ItemCount> none;
     return items ? *items : none;
@@ -59,7 +59,7 @@ bool UserEstate2PostmanOrder::IsNeedItem(const Item& item) const
         return false;
     }
     return std::any_of(Slots->begin(), Slots->end(), [&item](const ServerEstate2Slot& slot) {
-        const std::vector<ItemCount>& asked = ListOf(slot.inItems);
+        const std::vector<ItemCount>& asked = PostmanList(slot.inItems);
         return std::any_of(asked.begin(), asked.end(), [&item](const ItemCount& entry) { return entry.ItemId == item.Id; });
     });
 }
@@ -69,7 +69,7 @@ std::vector<ItemCount> UserEstate2PostmanOrder::GetAllInItems() const
     std::vector<ItemCount> all;
     if (Slots) {
         for (const ServerEstate2Slot& slot : *Slots) {
-            const std::vector<ItemCount>& asked = ListOf(slot.inItems);
+            const std::vector<ItemCount>& asked = PostmanList(slot.inItems);
             all.insert(all.end(), asked.begin(), asked.end());
         }
     }
@@ -93,11 +93,11 @@ void UserEstate2PostmanOrder::SellOrder(int slotId, bool isTutor)
         return;
     }
     // Copies: the record may be replaced while the inventory's listeners run.
-    const std::vector<ItemCount> given = ListOf(slot->inItems);
-    const std::vector<ItemCount> taken = ListOf(slot->outItems);
-    Queue(std::make_shared<EstatePostmanOrderEndOperation>(slotId));
+    const std::vector<ItemCount> given = PostmanList(slot->inItems);
+    const std::vector<ItemCount> taken = PostmanList(slot->outItems);
+    QueuePostmanCommand(std::make_shared<EstatePostmanOrderEndOperation>(slotId));
     Order->SetDirty();
-    if (UserItems* items = PlayerItems()) {
+    if (UserItems* items = PostmanInventory()) {
         if (!isTutor) {
             items->RemoveItems(given, Areas::FARM);
         }
@@ -114,8 +114,8 @@ void UserEstate2PostmanOrder::SpeedUp(int price)
     if (!Order || (Game::Checks != nullptr && !Game::Checks->EnoughMoney2(price, true))) {
         return;
     }
-    Queue(std::make_shared<EstatePostmanOrderGlobalSpeedUpOperation>(price));
-    UserItems* items = PlayerItems();
+    QueuePostmanCommand(std::make_shared<EstatePostmanOrderGlobalSpeedUpOperation>(price));
+    UserItems* items = PostmanInventory();
     const std::shared_ptr<Item> crystals = Game::Static != nullptr ? Game::Static->Items->Money2() : nullptr;
     if (items != nullptr && crystals != nullptr) {
         items->RemoveItems(*crystals, price, Areas::FARM, true);
@@ -125,13 +125,13 @@ void UserEstate2PostmanOrder::SpeedUp(int price)
 
 void UserEstate2PostmanOrder::CancelRequest()
 {
-    Queue(std::make_shared<EstatePostmanOrderCancelOperation>());
+    QueuePostmanCommand(std::make_shared<EstatePostmanOrderCancelOperation>());
     MarkSent();
 }
 
 void UserEstate2PostmanOrder::Restart()
 {
-    Queue(std::make_shared<EstatePostmanOrderRestartOperation>());
+    QueuePostmanCommand(std::make_shared<EstatePostmanOrderRestartOperation>());
     MarkSent();
 }
 
@@ -145,11 +145,11 @@ void UserEstate2PostmanOrder::MarkSent()
 
 engine::Promise<void> UserEstate2PostmanOrder::TakeReward()
 {
-    const std::vector<ItemCount> rewards = Order ? ListOf(Order->Rewards) : std::vector<ItemCount>{};
+    const std::vector<ItemCount> rewards = Order ? PostmanList(Order->Rewards) : std::vector<ItemCount>{};
     const int advertPoint = Order ? Order->AdvertPoint : 0;
     auto take = [rewards](const AdOptions* adOptions) {
-        Queue(std::make_shared<EstatePostmanOrderTakeRewardOperation>(adOptions));
-        if (UserItems* items = PlayerItems()) {
+        QueuePostmanCommand(std::make_shared<EstatePostmanOrderTakeRewardOperation>(adOptions));
+        if (UserItems* items = PostmanInventory()) {
             items->AddItems(rewards, Areas::FARM);
         }
         return engine::Promise<void>::Resolved();

@@ -16,6 +16,10 @@
 #include "Static/StaticData.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
+#include "User/Estate2/UserEstate2Battlepass.h"
+#include "User/Estate2/UserEstate2Data.h"
+#include "User/Estate2/UserEstateRestorer.h"
 #include "User/GameChecks.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOffers.h"
@@ -236,6 +240,28 @@ TEST_F(GameChecksEstateTest, TheSecondEstateHelicopterWaitsForThePostmanTutorial
                {"postman at step 1", true, 0, 5, 5, 1, 0, false, "level estate soon"},
                {"postman past step 1, no estate data", true, 0, 5, 5, 2, 0, true, ""}},
         &GameChecks::IsEstate2HelicopterAvailable);
+}
+
+TEST_F(GameChecksEstateTest, TheSecondEstateHelicopterClosesOnceTheTreasuryPassIsOver)
+{
+    Game::User->UserEstate2Data = std::make_shared<UserEstate2Data>();
+    // No cup is held: a last threshold of 5 is still to come, one of 0 is reached.
+    EstateBattlePassThreshold& last = Game::User->UserEstate2Data->UserEstate2Battlepass->GetOrAdd(1);
+    last.Count = 5;
+    Verify({{"the pass to go", true, 0, 5, 5, 2, 0, true, ""}}, &GameChecks::IsEstate2HelicopterAvailable);
+    last.Count = 0;
+    Verify({{"the pass over", true, 0, 5, 5, 2, 0, false, "level estate soon"}},
+        &GameChecks::IsEstate2HelicopterAvailable);
+}
+
+TEST_F(GameChecksTest, TheRestorerIsAvailableOnceItsRecordHasCome)
+{
+    EXPECT_FALSE(_checks.IsEstateRestorerAvailable()) << "no second-estate data";
+    Game::User->UserEstate2Data = std::make_shared<UserEstate2Data>();
+    EXPECT_FALSE(_checks.IsEstateRestorerAvailable());
+    const ServerEstateRestorer record;
+    Game::User->UserEstate2Data->UserEstateRestorer->Update(&record);
+    EXPECT_TRUE(_checks.IsEstateRestorerAvailable());
 }
 
 TEST_F(GameChecksEstateTest, TheHelicopterBaseFollowsItsTutorialOnceTheEstateIsOpen)

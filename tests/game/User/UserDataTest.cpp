@@ -237,6 +237,8 @@ TEST_F(UserDataTest, OnlyTheCurrentPlayerGetsTheCurrentPlayersModels)
     EXPECT_NE(me->PersOrders, nullptr);
     EXPECT_EQ(other->PersOrders, nullptr) << "no character brings a friend an order";
     EXPECT_EQ(other->EstateOrders, nullptr);
+    EXPECT_NE(me->UserEstate2Data, nullptr);
+    EXPECT_EQ(other->UserEstate2Data, nullptr) << "a friend's second estate is not known";
     EXPECT_NE(me->Skins, nullptr);
     EXPECT_NE(me->WishDecors, nullptr);
     EXPECT_EQ(other->Skins, nullptr);

@@ -1,73 +1,45 @@
 // The estate postman's series: each record replaces the last one whole, the
 // served slot moves items at once (none taken in the tutorial's series), the
-// last order of a series ends it, and every command marks the record dirty
-// until the server's next one.
+// last order of a series ends it, every command marks the record dirty until
+// the server's next one, and the series reward waits for its window.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
-#include "game/Static/CatalogueFixture.h"
-#include "game/User/RecordingBankWindows.h"
+#include "game/UI/Screens/ScriptedAdverts.h"
+#include "game/User/Ad/AdvertFixture.h"
+#include "game/User/Estate2/Estate2Fixture.h"
 
-#include "Network/Queries/ServerObjects/Estate2/ServerEstate2Data.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Items/Items.h"
-#include "Static/StaticData.h"
-#include "User/Estate2/UserEstate2Data.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate2/UserEstate2PostmanOrder.h"
-#include "User/GameChecks.h"
-#include "User/UserItems.h"
 
-#include "engine/json/Mapper.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class UserEstate2PostmanOrderTest : public QueryManagerFixture {
+class UserEstate2PostmanOrderTest : public test::Estate2Fixture {
 protected:
     static constexpr int CRYSTALS = 2;
     static constexpr int MILK = 10;
     static constexpr int CHEESE = 11;
     static constexpr int STAMP = 12;
-    static constexpr std::int64_t NOW = 1'700'000'000;
 
     UserEstate2PostmanOrderTest()
+        : Estate2Fixture(R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+            "10": {"id": 10, "#id": "Milk"}, "11": {"id": 11, "#id": "Cheese"}, "12": {"id": 12, "#id": "Stamp"}}})")
     {
-        GameTime::SetDeviceClock([] { return NOW; });
-        GameTime::SetDirty();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"},
-            "2": {"id": 2, "#id": "Money2"}, "10": {"id": 10, "#id": "Milk"}, "11": {"id": 11, "#id": "Cheese"},
-            "12": {"id": 12, "#id": "Stamp"}}})"}}));
-        Game::User->Init();
-        Game::Checks = std::make_shared<GameChecks>(Windows);
-        _queued = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            Queued.push_back(operation->RequestObject()->Write());
-        });
         _updated = Postman().OnDataUpdated.Subscribe([this] { ++Updates; });
     }
 
-    ~UserEstate2PostmanOrderTest() override
-    {
-        _updated.Dispose();
-        _queued.Dispose();
-        Game::Checks.reset();
-        Game::Static.reset();
-    }
+    ~UserEstate2PostmanOrderTest() override { _updated.Dispose(); }
 
-    static UserEstate2PostmanOrder& Postman() { return *Game::User->UserEstate2Data->UserEstate2PostmanOrder; }
-    static void Hold(const std::map<int, int>& counts) { Game::User->Items->Update(&counts, 1); }
-    static int Held(int id) { return Game::User->Items->Get(id, 1); }
-
-    static void Apply(const std::string& section)
-    {
-        auto record = engine::json::FromText<ServerEstate2Data>(section);
-        ASSERT_TRUE(record.has_value()) << section;
-        Game::User->UserEstate2Data->Update(&*record);
-    }
+    static UserEstate2PostmanOrder& Postman() { return *Estate().UserEstate2PostmanOrder; }
 
     // Order `number` of `needOrders`; slot 0 takes 3 milk for a cheese, slot 1 takes 2 cheese for 5 stamps.
     static void Offer(int number, int needOrders, const std::string& more = "")
@@ -78,12 +50,9 @@ protected:
             {"in_items": [{"id": 11, "cnt": 2}], "out_items": [{"id": 12, "cnt": 5}]}]}})");
     }
 
-    std::shared_ptr<test::RecordingBankWindows> Windows = std::make_shared<test::RecordingBankWindows>();
-    std::vector<engine::json::Value> Queued;
     int Updates = 0;
 
 private:
-    engine::Disposable _queued;
     engine::Disposable _updated;
 };
 
@@ -113,6 +82,16 @@ TEST_F(UserEstate2PostmanOrderTest, ARecordReplacesTheLastWholeAndAnAbsentOneCha
 
     Apply("{}");
     EXPECT_EQ(Postman().Order->OrderNumber, 3);
+}
+
+TEST_F(UserEstate2PostmanOrderTest, ThePlayersRecordBringsTheSectionWithEveryAnswer)
+{
+    const auto record = engine::json::FromText<ServerUser>(
+        R"({"info": {"uid": ")" + Game::User->Uid() + R"("}, "estate2": {"orders": {"number": 4}}})");
+    ASSERT_TRUE(record.has_value());
+    Game::User->Update(*record);
+    ASSERT_TRUE(Postman().Order);
+    EXPECT_EQ(Postman().Order->OrderNumber, 4);
 }
 
 TEST_F(UserEstate2PostmanOrderTest, TheNeededItemsAreThoseOfAnOrderThatCanBeServedNow)
@@ -210,6 +189,49 @@ TEST_F(UserEstate2PostmanOrderTest, GivingUpAndRestartingAreSentAndChangeNoItems
     ASSERT_EQ(Queued.size(), 2U);
     EXPECT_EQ(Queued[0]["action"], "estate2_order_cancel");
     EXPECT_EQ(Queued[1]["action"], "estate2_order_restart");
+}
+
+// The series reward of 30 coins, with advert point 14 on offer in its window.
+class UserEstate2PostmanRewardTest : public test::AdvertFixture {
+protected:
+    static constexpr int ADVERT_POINT = 14;
+
+    UserEstate2PostmanRewardTest() : AdvertFixture(std::make_unique<test::ScriptedAdverts>(), true)
+    {
+        const auto settings = Game::Static->Settings;
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}}})"}}));
+        Game::Static->Settings = settings;
+        Game::User->Items = std::make_shared<UserItems>(*Game::User);
+        UseNetwork();
+        ReadyPoint(ADVERT_POINT);
+        const auto record = engine::json::FromText<ServerEstate2Order>(
+            R"({"end": true, "reward": [{"id": 1, "cnt": 30}], "advert_id": 14})");
+        Postman.Update(&*record);
+        Frames(5);
+    }
+
+    static int Coins() { return Game::User->Items->Get(1, 1); }
+
+    UserEstate2PostmanOrder Postman;
+};
+
+TEST_F(UserEstate2PostmanRewardTest, TheRewardIsTakenFromItsWindowAndTheCommandWaitsForIt)
+{
+    engine::Promise<void> taken = Postman.TakeReward();
+    Frames(30);
+    YouGotItemsNewWindow* window = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<YouGotItemsNewWindow>() : nullptr;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(taken.IsPending());
+    EXPECT_FALSE(WasQueued("estate2_order_reward"));
+    EXPECT_EQ(Coins(), 0);
+
+    engine::GameObject* take = window->GetGameObject().Find("Content/Panel/getRwdBtn");
+    ASSERT_NE(take, nullptr);
+    take->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
+    Frames(5);
+    EXPECT_TRUE(WasQueued("estate2_order_reward"));
+    EXPECT_EQ(Coins(), 30);
+    EXPECT_TRUE(taken.IsResolved());
 }
 
 } // namespace
