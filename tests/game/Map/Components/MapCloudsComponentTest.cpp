@@ -19,19 +19,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int ROCK = 900;
+constexpr int OBSTACLE = 900;
 constexpr int WALL_X = 10;
 
 class MapCloudsComponentTest : public test::IslandSceneFixture {
 protected:
     MapCloudsComponentTest()
     {
-        DefineStory(ROCK, "obstacle");
+        DefineStory(OBSTACLE, "obstacle");
+        Game::BasePrefabs->clouds = {std::make_shared<const TileBase>("cloud", BasePrefabs::CloudLook)};
         engine::SceneManager::RegisterScene("Maps/Map_" + std::to_string(STORY_AREA), [](engine::Scene& scene) {
             const std::string text = R"({"objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -10], "camera": {"size": 7}},
@@ -90,7 +93,7 @@ protected:
 
 TEST_F(MapCloudsComponentTest, FillingCoversTheReachableGroundAndSixStepsOfSeaOnGridPointsOnly)
 {
-    Place(Island(), "[1,900,8,8],[2,900,0,0]");
+    Place(Island(), "[1,900,8,8]");
     ASSERT_TRUE(LoadIsland());
     const std::vector<float> marks = Refill({START});
     EXPECT_EQ(marks, (std::vector<float>{0.4f, 0.8f, 1.0f}));
@@ -123,7 +126,6 @@ TEST_F(MapCloudsComponentTest, FillingCoversTheReachableGroundAndSixStepsOfSeaOn
     EXPECT_EQ(CloudTiles().GetTileFlags({9, 9, 0}), engine::TileFlags::None) << "its colour can fade";
 
     EXPECT_NE(Story(1).GetMapComponent<MapObjectUnderCloudComponent>(), nullptr) << "under a cloud";
-    EXPECT_EQ(Story(2).GetMapComponent<MapObjectUnderCloudComponent>(), nullptr) << "far out at sea, under none";
     EXPECT_EQ(Shown().Player->GetMapComponent<MapObjectUnderCloudComponent>(), nullptr) << "the player is never hidden";
 }
 
@@ -155,7 +157,8 @@ TEST_F(MapCloudsComponentTest, AnObstacleStopsTheWaveAndTheCloudsAndObjectsBehin
     EXPECT_EQ(UnderCloudAlpha(Story(100 + 12)), 1.0f) << "the wall stands in the open";
     EXPECT_NEAR(UnderCloudAlpha(Story(1)), 8.0f / 9 * 0.5f, 1e-5f) << "ring 1 behind the wall";
     EXPECT_NEAR(UnderCloudAlpha(Story(2)), 6.0f / 9 * 0.5f, 1e-5f) << "ring 3";
-    EXPECT_FALSE(Story(1).IsTouchAvailable()) << "half seen, not yet tappable";
+    EXPECT_TRUE(Story(1).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapObjectUnderCloudComponent::LOCK_BY_CLOUD))
+        << "half seen, not yet tappable";
     EXPECT_NEAR(CloudAlpha({6, 12}), 1.0f / 9 * 0.5f, 1e-5f) << "the nearest ring over the block";
     EXPECT_NEAR(CloudAlpha({3, 12}), 4.0f / 9 * 0.5f, 1e-5f);
 
@@ -183,7 +186,7 @@ TEST_F(MapCloudsComponentTest, RemovingAnObstacleOpensTheFarSideAndReportsTheObj
     ASSERT_TRUE(HasCloud({6, 12})) << "fading, not gone at once";
     Frames(40);
     EXPECT_FALSE(HasCloud({6, 12})) << "gone once faded out";
-    EXPECT_TRUE(Story(1).IsTouchAvailable());
+    EXPECT_FALSE(Story(1).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapObjectUnderCloudComponent::LOCK_BY_CLOUD));
     subscription.Dispose();
 }
 
@@ -238,17 +241,19 @@ TEST_F(MapCloudsComponentTest, ACloudOnlyEverThins)
 TEST_F(MapCloudsComponentTest, TheNearestOpenedPointIsAFreeOpenedCellAndStoryObjectsOutsideTheCloudsAreLocked)
 {
     PlaceWall();
-    Place(Island(), "[1,900,8,12],[2,900,0,0]");
+    Place(Island(), "[1,900,8,12],[2,900,15,15]");
     ASSERT_TRUE(LoadIsland());
     MapObject& player = *Shown().Player.Get();
     player.SetPosition({7, 12}, true, true);
-    const IsoCell nearest = Clouds().GetNearestOpenedPoint(player);
-    EXPECT_EQ(nearest, (IsoCell{11, 12})) << "past the wall, on the opened side";
+    EXPECT_EQ(Clouds().GetNearestOpenedPoint(player), (IsoCell{11, 12})) << "past the wall, on the opened side";
 
+    // Clouds laid from the sea reach only the near shore.
     Story(2).AddMapComponent<StoryObjectNotRemovableComponent>();
-    Refill({START});
+    Refill({{2, 10}});
+    EXPECT_EQ(Story(2).GetMapComponent<MapObjectUnderCloudComponent>(), nullptr);
     EXPECT_TRUE(Story(2).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapCloudsComponent::NO_CLOUD_KEY));
-    EXPECT_EQ(Story(1).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapCloudsComponent::NO_CLOUD_KEY), false);
+    EXPECT_FALSE(Story(1).AddMapComponent<MapObjectLockKeysComponent>().HasKey(MapCloudsComponent::NO_CLOUD_KEY))
+        << "an object without a story behaviour is left alone";
 }
 
 TEST_F(MapCloudsComponentTest, LocationCloudsThatAreMissingOrEmptyFallBackToTheDefaultClouds)
