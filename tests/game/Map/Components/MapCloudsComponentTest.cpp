@@ -13,12 +13,17 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Tilemap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -278,6 +283,30 @@ TEST_F(MapCloudsComponentTest, LocationCloudsThatAreMissingOrEmptyFallBackToTheD
         const auto& tile = CloudTiles().GetTile({9, 9, 0});
         EXPECT_NE(std::find(defaults.begin(), defaults.end(), tile), defaults.end()) << each.Name;
     }
+}
+
+TEST_F(MapCloudsComponentTest, AHeadlessScreenshotShowsTheCloudsLeftBehindTheWall)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 800, 600);
+    PlaceWall();
+    ASSERT_TRUE(LoadIsland());
+    Frames(5);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "island_clouds.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "island under its clouds: " << shot << '\n';
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    auto seen = [&image](IsoCell cell) {
+        const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(Game::Map()->TileMatrix->GetCellCenterWorld(cell));
+        const int x = static_cast<int>(screen.x);
+        const int y = image.Height() - 1 - static_cast<int>(screen.y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < image.Width() && y < image.Height()) << cell.x << "," << cell.y << " is off the screen";
+        const engine::Color colour = image.At(std::clamp(x, 0, image.Width() - 1), std::clamp(y, 0, image.Height() - 1));
+        return colour.r + colour.g + colour.b;
+    };
+    // Sea behind the wall under a thinned cloud, and sea cleared on the player's side.
+    EXPECT_GT(seen({4, 12}), seen({19, 14}) + 0.15f)<< "the cloud whitens the sea behind the wall";
 }
 
 } // namespace
