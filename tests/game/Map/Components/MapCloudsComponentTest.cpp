@@ -6,6 +6,7 @@
 #include "game/Map/IslandSceneFixture.h"
 
 #include "Core/BasePrefabs.h"
+#include "GameScenes.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
@@ -307,6 +308,26 @@ TEST_F(MapCloudsComponentTest, AHeadlessScreenshotShowsTheCloudsLeftBehindTheWal
     };
     // Sea behind the wall under a thinned cloud, and sea cleared on the player's side.
     EXPECT_GT(seen({4, 12}), seen({19, 14}) + 0.15f)<< "the cloud whitens the sea behind the wall";
+}
+
+TEST_F(MapCloudsComponentTest, TheSampleIslandSceneOpensAroundThePlayerUnderItsClouds)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 800, 600);
+    GameScenes::RegisterMapScenes(std::filesystem::path(FARM_SOURCE_DIR) / "data" / "Scenes");
+    DefineStory(500, "obstacle");
+    DefineStory(501, "obstacle", {2, 2});
+    DefineStory(502, "container");
+    DefineStory(503, "dynamite");
+    Place(Island(), "[1,500,3,3],[2,500,4,6],[3,501,8,8],[4,502,10,4],[5,503,6,10]");
+    ASSERT_TRUE(LoadIsland());
+    Frames(30);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "sample_island_clouds.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "sample island under its clouds: " << shot << '\n';
+    EXPECT_TRUE(Clouds().IsPointOpened(Shown().PlayerCell()));
+    EXPECT_TRUE(Clouds().IsPointOpened({0, 15})) << "the whole ground is reachable";
+    EXPECT_FALSE(Clouds().IsPointOpened({0, 0})) << "sand is cleared of clouds but never opened";
 }
 
 } // namespace
