@@ -19,13 +19,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class IsoObject;
 class MapObject;
-class TileBase;
 
 class MapCloudsComponent : public MapAbstractComponent, public IMapCloudsAlpha, public IMapOpenedClouds {
 public:
