@@ -78,9 +78,8 @@ Renderable Tilemap::ToRenderable() const
         }
     }
     // Cells further back (a larger x + y) first, so nearer tiles cover them.
-    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
-        return std::make_tuple(-(a.Cell.x + a.Cell.y), a.Cell.x, a.Cell.z) < std::make_tuple(-(b.Cell.x + b.Cell.y), b.Cell.x, b.Cell.z);
-    });
+    auto backToFront = [](const Drawn& tile) { return std::make_tuple(-(tile.Cell.x + tile.Cell.y), tile.Cell.x, tile.Cell.z); };
+    std::sort(drawn.begin(), drawn.end(), [&backToFront](const Drawn& a, const Drawn& b) { return backToFront(a) < backToFront(b); });
     const Vector2 origin = GetTransform().Position().XY();
     Renderable shape;
     shape.Shapes.reserve(drawn.size());

@@ -36,8 +36,8 @@ constexpr float FILL_POINTS_DONE = 0.4f;
 constexpr float FILL_CLOUDS_DONE = 0.8f;
 constexpr float OBJECT_FADE_SECONDS = 0.5f;
 constexpr int NEAREST_POINT_RINGS = 100;
-constexpr const char* REMOVED_KEY = "removed";
-constexpr const char* PARTICLES_TYPE = "particles";
+constexpr const char* KEPT_REMOVED_KEY = "removed";
+constexpr const char* PARTICLES_ENTITY_TYPE = "particles";
 
 engine::Tilemap::CellPosition CloudCell(IsoCell point) { return {point.x, point.y, 0}; }
 
@@ -64,7 +64,7 @@ const std::string& EntityTypeOf(const MapObject& mapObject)
     return model != nullptr && model->Entity != nullptr ? model->Entity->Type : none;
 }
 
-bool HasAddressable(const std::string& path)
+bool CloudAssetAvailable(const std::string& path)
 {
     const AssetsManager* assets = AssetsManager::Instance();
     return !path.empty() && assets != nullptr && assets->HasAddressable(path);
@@ -176,7 +176,8 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
     std::vector<MapObject*> openedObjects;
     for (MapObject* object : met) {
         AnimateAlphaForCloud(*object, 0.0f, OBJECT_FADE_SECONDS);
-        if (auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>(); underCloud != nullptr && object->Alpha() < 1.0f) {
+        auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
+        if (underCloud != nullptr && object->Alpha() < 1.0f) {
             underCloud->ToAlpha(1.0f, OBJECT_FADE_SECONDS, false);
             openedObjects.push_back(object);
         }
@@ -275,7 +276,7 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
 void MapCloudsComponent::TryAddObjectUnderCloud(MapObject& mapObject) const
 {
     const std::string& type = EntityTypeOf(mapObject);
-    if (type == PARTICLES_TYPE || (Map != nullptr && Map->Player.Get() == &mapObject)) {
+    if (type == PARTICLES_ENTITY_TYPE || (Map != nullptr && Map->Player.Get() == &mapObject)) {
         mapObject.RemoveMapComponent<MapObjectUnderCloudComponent>();
         return;
     }
@@ -382,13 +383,14 @@ void MapCloudsComponent::AddCloud(IsoCell point, std::unordered_set<const MapObj
     } else if (!location->CloudsByRegion.empty() && topTiles != nullptr) {
         const auto& regionTile = topTiles->GetTile(CloudCell(point));
         const std::string asset = location->GetCloudAsset(regionTile != nullptr ? RegionOf(regionTile->Name()) : 0);
-        if (HasAddressable(asset)) {
+        if (CloudAssetAvailable(asset)) {
             PlaceCloudOnArrival(point, asset);
         } else {
             PlaceCloud(point, fallback);
         }
-    } else if (const std::string asset = location->Clouds.empty() ? std::string() : location->GetCloudAsset(-1); HasAddressable(asset)) {
-        PlaceCloudOnArrival(point, asset);
+    } else if (const std::string general = location->Clouds.empty() ? std::string() : location->GetCloudAsset(-1);
+               CloudAssetAvailable(general)) {
+        PlaceCloudOnArrival(point, general);
     } else {
         PlaceCloud(point, fallback);
     }
@@ -419,12 +421,13 @@ void MapCloudsComponent::PlaceCloudOnArrival(IsoCell point, const std::string& a
         return;
     }
     const std::weak_ptr<const bool> alive = _alive.Token();
-    assets->Loader->Load<engine::Sprite>(assetPath).Then([this, alive, point, assetPath](const AssetsLoader::Loaded<engine::Sprite>& art) {
+    auto place = [this, alive, point, assetPath](const AssetsLoader::Loaded<engine::Sprite>& art) {
         if (!alive.expired() && art != nullptr) {
             // The stand-in draws the art's tile as a cloud of its name.
             PlaceCloud(point, std::make_shared<const TileBase>(assetPath, BasePrefabs::CloudLook));
         }
-    });
+    };
+    assets->Loader->Load<engine::Sprite>(assetPath).Then(place);
 }
 
 void MapCloudsComponent::LockStoryObjectsOutsideClouds() const
@@ -433,7 +436,8 @@ void MapCloudsComponent::LockStoryObjectsOutsideClouds() const
         return;
     }
     for (MapObject* object : Map->MapObjects()) {
-        if (!object->HasMapComponent<MapObjectUnderCloudComponent>() && object->HasMapComponent<MapObjectStoryComponentAbstract>()) {
+        const bool outside = !object->HasMapComponent<MapObjectUnderCloudComponent>();
+        if (outside && object->HasMapComponent<MapObjectStoryComponentAbstract>()) {
             object->AddMapComponent<MapObjectLockKeysComponent>().AddKey(NO_CLOUD_KEY);
         }
     }
@@ -471,7 +475,7 @@ bool MapCloudsComponent::BlocksCell(const MapObject& mapObject)
     }
     // An object on its way out lets the wave through; one left standing as removed does not.
     const auto* locks = mapObject.GetMapComponent<MapObjectLockKeysComponent>();
-    const bool leaving = locks != nullptr && !locks->HasKey(REMOVED_KEY) && model.IsRemoved
+    const bool leaving = locks != nullptr && !locks->HasKey(KEPT_REMOVED_KEY) && model.IsRemoved
         && !mapObject.HasMapComponent<StoryObjectNotRemovableComponent>();
     return !leaving;
 }

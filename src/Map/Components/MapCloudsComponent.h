@@ -61,7 +61,10 @@ public:
     std::vector<IsoCell> GetAllOpenedPoints(const IsoObject& isoObject) const;
     void OpenNext(const std::vector<IsoCell>& startPoints, float time);
 
-    static IsoCell GetCloudPoint(IsoCell cell) { return {cell.x / CLOUDS_DENSITY * CLOUDS_DENSITY, cell.y / CLOUDS_DENSITY * CLOUDS_DENSITY}; }
+    static IsoCell GetCloudPoint(IsoCell cell)
+    {
+        return {cell.x / CLOUDS_DENSITY * CLOUDS_DENSITY, cell.y / CLOUDS_DENSITY * CLOUDS_DENSITY};
+    }
     // That of the object's centre cell.
     static IsoCell GetCloudPoint(const IsoObject& mapObject);
     // The tile at the cell's cloud point, or null.
@@ -70,7 +73,10 @@ public:
 
     // Lowers the alpha of the cloud at the cell's cloud point over `time`
     // seconds (at once for 0 or less); a cloud faded to 0 goes.
-    void AnimateAlphaForCloud(IsoCell cell, float alpha, float time) { AnimateAlphaForCloudPoint(GetCloudPoint(cell), alpha, time); }
+    void AnimateAlphaForCloud(IsoCell cell, float alpha, float time)
+    {
+        AnimateAlphaForCloudPoint(GetCloudPoint(cell), alpha, time);
+    }
     void AnimateAlphaForCloud(const IsoObject& mapObject, float alpha, float time)
     {
         AnimateAlphaForCloudPoint(GetCloudPoint(mapObject), alpha, time);

@@ -123,7 +123,9 @@ TEST_F(MapCloudsComponentTest, FillingCoversTheReachableGroundAndSixStepsOfSeaOn
         IsoCell Cell;
         bool Cloud;
     };
-    for (const Grid& grid : std::vector<Grid>{{{9, 9}, true}, {{3, 3}, true}, {{0, 6}, true}, {{0, 0}, false}, {{21, 21}, false}, {{21, 18}, true}}) {
+    const std::vector<Grid> grids{
+        {{9, 9}, true}, {{3, 3}, true}, {{0, 6}, true}, {{0, 0}, false}, {{21, 21}, false}, {{21, 18}, true}};
+    for (const Grid& grid : grids) {
         EXPECT_EQ(HasCloud(grid.Cell), grid.Cloud) << grid.Cell.x << "," << grid.Cell.y;
     }
     const auto& tile = CloudTiles().GetTile({9, 9, 0});
