@@ -140,6 +140,8 @@ void MakeBasePrefabs()
     prefabs.TileRoad = std::make_shared<const TileBase>("road");
     prefabs.TileCarRoad = std::make_shared<const TileBase>("car_road");
     prefabs.TileTeleportGround = std::make_shared<const TileBase>("teleport");
+    prefabs.clouds = {std::make_shared<const TileBase>("cloud_1", BasePrefabs::CloudLook),
+        std::make_shared<const TileBase>("cloud_2", engine::TileAsset::Look{{0.90f, 0.92f, 0.96f, 1.0f}, 4})};
 }
 
 // The base tiles by name, so the map's ground kinds come out of the painted

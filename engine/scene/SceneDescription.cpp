@@ -101,6 +101,7 @@ struct SceneDescription::Context {
             auto& tilemap = node.AddComponent<Tilemap>();
             tilemap.SetCellSize(Pair(Reader, *map, "cellSize", tilemap.CellSize()));
             tilemap.SetDrawn(Reader.Flag(*map, "drawn", true));
+            tilemap.SetSortingOrder(static_cast<int>(Reader.Number(*map, "sortingOrder", 0)));
             for (const Json& fill : Reader.Objects(*map, "fill")) {
                 Fill(tilemap, fill);
             }

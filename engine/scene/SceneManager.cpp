@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/Tilemap.h"
 
 #include <algorithm>
 #include <map>
@@ -164,19 +165,25 @@ std::vector<Renderable> SceneManager::CollectRenderables()
         DrawOrder Order;
         const SpriteRenderer* Sprite;
         const ShapeRenderer* Shape;
+        const Tilemap* Tiles;
     };
     std::vector<Placed> placed;
     DrawOrder::Walk([&placed](GameObject& object, const DrawOrder& groups, int position) {
         for (const SpriteRenderer* renderer : object.GetComponents<SpriteRenderer>()) {
             if (renderer->IsActiveAndEnabled() && renderer->GetSprite()) {
                 placed.push_back(
-                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), renderer, nullptr});
+                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), renderer, nullptr, nullptr});
             }
         }
         for (const ShapeRenderer* renderer : object.GetComponents<ShapeRenderer>()) {
             if (renderer->IsActiveAndEnabled()) {
                 placed.push_back(
-                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), nullptr, renderer});
+                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), nullptr, renderer, nullptr});
+            }
+        }
+        for (const Tilemap* tiles : object.GetComponents<Tilemap>()) {
+            if (tiles->IsActiveAndEnabled() && tiles->Drawn()) {
+                placed.push_back({groups.Then(tiles->SortingLayerName(), tiles->SortingOrder(), object, position), nullptr, nullptr, tiles});
             }
         }
     });
@@ -186,6 +193,13 @@ std::vector<Renderable> SceneManager::CollectRenderables()
     for (const Placed& item : placed) {
         if (item.Shape != nullptr) {
             renderables.push_back(item.Shape->ToRenderable());
+            continue;
+        }
+        if (item.Tiles != nullptr) {
+            // A map with nothing to show must not reach the renderer as a picture.
+            if (Renderable tiles = item.Tiles->ToRenderable(); !tiles.Shapes.empty()) {
+                renderables.push_back(std::move(tiles));
+            }
             continue;
         }
         const SpriteRenderer& renderer = *item.Sprite;

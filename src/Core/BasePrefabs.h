@@ -18,6 +18,10 @@
 
 class BasePrefabs : public engine::Component {
 public:
+    // How a cloud tile without art is drawn: a soft white over the 4 x 4 cells
+    // around its block, so that neighbouring clouds overlap.
+    static constexpr engine::TileAsset::Look CloudLook{{0.94f, 0.95f, 0.98f, 1.0f}, 4};
+
     // Greys disabled UI unless the settings record asks for the second one.
     engine::UiMaterial DisableMaterial = engine::UiMaterial::Grey;
     engine::UiMaterial DisableMaterialIOS = engine::UiMaterial::Grey;

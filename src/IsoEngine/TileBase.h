@@ -5,17 +5,16 @@
 #include "engine/scene/TileAsset.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 class TileBase : public engine::TileAsset {
 public:
-    explicit TileBase(std::string name) : _name(std::move(name)) {}
-
-    const std::string& Name() const { return _name; }
-
-private:
-    std::string _name;
+    explicit TileBase(std::string name, std::optional<Look> look = std::nullopt)
+        : engine::TileAsset(std::move(name), look)
+    {
+    }
 };
 
 using Tile = std::shared_ptr<const TileBase>;

@@ -164,7 +164,7 @@ engine::Promise<void> MapIsland::CreateClouds(const Progress& progress)
         return Utils::NextFrame();
     }
     auto& clouds = AddMapComponent<MapCloudsComponent>();
-    clouds.SetTilemap(*tilemap);
+    clouds.Init(*tilemap);
     const IsoCell start = PlayerCell();
     engine::Handle<MapIsland> self = HandleOf(*this);
     return clouds.FillContainer({start}, progress).Then([self, start] {
@@ -185,10 +185,11 @@ engine::Promise<void> MapIsland::CreateRoads()
 engine::Promise<void> MapIsland::OpenClouds()
 {
     if (MapCloudsComponent* clouds = GetMapComponent<MapCloudsComponent>()) {
-        clouds->OpenCloudsAroundPoint(PlayerCell(), 0.0f);
+        std::vector<IsoCell> from{PlayerCell()};
         if (const auto* location = UserMap().GetUserMapComponent<UserMapLocationStatic>()) {
-            clouds->OpenCloudsAroundPoint({location->StartPosition.x, location->StartPosition.y}, 0.0f);
+            from.push_back({location->StartPosition.x, location->StartPosition.y});
         }
+        clouds->OpenCloudsByPoints(from, 0.0f);
     }
     return Utils::NextFrame();
 }

@@ -1,47 +1,481 @@
 #include "Map/Components/MapCloudsComponent.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Core/BasePrefabs.h"
+#include "Game.h"
+#include "IsoEngine/PathFinder.h"
+#include "IsoEngine/TileBase.h"
+#include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectStoryComponentAbstract.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/Components/StoryObjectNotRemovableComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectStory.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityType.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+#include "User/Map/Components/UserMapObjectInteractionComponent.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr float FILL_POINTS_DONE = 0.4f;
+constexpr float FILL_CLOUDS_DONE = 0.8f;
+constexpr float OBJECT_FADE_SECONDS = 0.5f;
+constexpr int NEAREST_POINT_RINGS = 100;
+constexpr const char* KEPT_REMOVED_KEY = "removed";
+constexpr const char* PARTICLES_ENTITY_TYPE = "particles";
+
+engine::Tilemap::CellPosition CloudCell(IsoCell point) { return {point.x, point.y, 0}; }
+
+// The alpha of an object or a cloud `ring` steps from the wave's edge: half
+// visible next to it, clear from OBJECTS_OPEN_RADIUS on.
+float ThinnedAlpha(int ring)
+{
+    return static_cast<float>(MapCloudsComponent::OBJECTS_OPEN_RADIUS - ring) / MapCloudsComponent::OBJECTS_OPEN_RADIUS * 0.5f;
+}
+
+// A whole tile name that is a number; region 0 otherwise.
+int RegionOf(const std::string& name)
+{
+    int region = 0;
+    const char* end = name.data() + name.size();
+    const auto [at, error] = std::from_chars(name.data(), end, region);
+    return error == std::errc{} && at == end ? region : 0;
+}
+
+const std::string& EntityTypeOf(const MapObject& mapObject)
+{
+    static const std::string none;
+    const UserMapObject* model = mapObject.UserMapObject.get();
+    return model != nullptr && model->Entity != nullptr ? model->Entity->Type : none;
+}
+
+bool CloudAssetAvailable(const std::string& path)
+{
+    const AssetsManager* assets = AssetsManager::Instance();
+    return !path.empty() && assets != nullptr && assets->HasAddressable(path);
+}
+
+} // namespace
 
 engine::Promise<void> MapCloudsComponent::FillContainer(
-    const std::vector<IsoCell>& startPoints, const std::function<void(float)>& progress)
+    const std::vector<IsoCell>& startPoints, const std::function<void(float)>& onProgress)
 {
-    for (IsoCell cell : startPoints) {
-        SetPointOpened(cell);
+    if (!onProgress) {
+        throw std::invalid_argument("[MapCloudsComponent] FillContainer needs a progress callback");
     }
-    if (Map != nullptr) {
-        for (MapObjectUnderCloudComponent* underCloud : Map->GetComponentsInChildren<MapObjectUnderCloudComponent>()) {
-            underCloud->ToAlpha(GetObjectAlpha(*underCloud->MapObject), 0.0f, true);
-        }
-    }
-    if (progress) {
-        progress(1.0f);
-    }
-    return engine::Promise<void>::Resolved();
+    CalculateCloudPoints(startPoints);
+    onProgress(FILL_POINTS_DONE);
+    const std::weak_ptr<const bool> alive = _alive.Token();
+    return Utils::NextFrame()
+        .Then([this, alive, onProgress] {
+            if (!alive.expired()) {
+                AddClouds();
+                onProgress(FILL_CLOUDS_DONE);
+            }
+            return Utils::NextFrame();
+        })
+        .Then([this, alive, onProgress] {
+            if (!alive.expired()) {
+                LockStoryObjectsOutsideClouds();
+                onProgress(1.0f);
+            }
+        });
 }
 
 void MapCloudsComponent::SetPointOpened(IsoCell cell)
 {
-    if (_opened.insert(cell).second) {
+    if (_openedTiles.insert_or_assign(cell, true).second) {
         _openedInOrder.push_back(cell);
     }
 }
 
-engine::Promise<void> MapCloudsComponent::OpenCloudsAroundPoint(IsoCell cell, float /*time*/)
+void MapCloudsComponent::OpenCloudsByObjects(const std::vector<const IsoObject*>& isoObjects, float time)
 {
-    for (int x = cell.x - 1; x <= cell.x + 1; ++x) {
-        for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
-            SetPointOpened({x, y});
+    std::vector<IsoCell> points;
+    for (const IsoObject* isoObject : isoObjects) {
+        if (isoObject != nullptr) {
+            const std::vector<IsoCell> opened = GetAllOpenedPoints(*isoObject);
+            points.insert(points.end(), opened.begin(), opened.end());
         }
     }
-    return engine::Promise<void>::Resolved();
+    OpenNext(points, time);
 }
 
-engine::Promise<void> MapCloudsComponent::OpenCloudsByObject(const MapObject& mapObject, float /*time*/)
+std::vector<IsoCell> MapCloudsComponent::GetAllOpenedPoints(const IsoObject& isoObject) const
 {
-    for (IsoCell cell : mapObject.AllInsidePoints(0)) {
-        SetPointOpened(cell);
+    std::vector<IsoCell> opened;
+    for (IsoCell cell : isoObject.GetAllInsidePoints(2)) {
+        if (IsPointOpened(cell)) {
+            opened.push_back(cell);
+        }
     }
-    return engine::Promise<void>::Resolved();
+    return opened;
+}
+
+IsoCell MapCloudsComponent::GetCloudPoint(const IsoObject& mapObject) { return GetCloudPoint(mapObject.CenterPosition()); }
+
+const engine::TileAsset* MapCloudsComponent::GetCloud(IsoCell cell) const
+{
+    const engine::Tilemap* clouds = _clouds.Get();
+    return clouds != nullptr ? clouds->GetTile(CloudCell(GetCloudPoint(cell))).get() : nullptr;
+}
+
+void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float time)
+{
+    std::vector<IsoCell> borders;
+    std::vector<IsoCell> obstacles;
+    std::vector<MapObject*> met;
+    std::unordered_set<int> metIds;
+    auto meet = [&met, &metIds](MapObject& object) {
+        if (metIds.insert(object.UserMapObject->Id).second) {
+            met.push_back(&object);
+        }
+    };
+    PathFinder::getWaveFromTargets(startPoints, [&](IsoCell cell, int /*ring*/) {
+        if (!IsTileExist(cell)) {
+            borders.push_back(cell);
+            return false;
+        }
+        const bool ground = IsGround(cell);
+        const bool opened = IsPointOpened(cell);
+        AnimateAlphaForCloud(cell, 0.0f, time);
+        bool blocked = false;
+        for (MapObject* object : ObjectsOn(cell)) {
+            meet(*object);
+            blocked = blocked || BlocksCell(*object);
+        }
+        if (!ground && !blocked) {
+            borders.push_back(cell);
+        }
+        if (!ground || opened) {
+            return false;
+        }
+        if (blocked) {
+            obstacles.push_back(cell);
+            return false;
+        }
+        SetPointOpened(cell);
+        return true;
+    });
+
+    std::vector<MapObject*> openedObjects;
+    for (MapObject* object : met) {
+        AnimateAlphaForCloud(*object, 0.0f, OBJECT_FADE_SECONDS);
+        auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
+        if (underCloud != nullptr && object->Alpha() < 1.0f) {
+            underCloud->ToAlpha(1.0f, OBJECT_FADE_SECONDS, false);
+            openedObjects.push_back(object);
+        }
+    }
+
+    PathFinder::getWaveFromTargets(obstacles, [&](IsoCell cell, int ring) {
+        for (MapObject* object : ObjectsOn(cell)) {
+            auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
+            if (underCloud != nullptr && !metIds.contains(object->UserMapObject->Id)) {
+                meet(*object);
+                underCloud->ToAlpha(ThinnedAlpha(ring), OBJECT_FADE_SECONDS, false);
+            }
+        }
+        if (GetCloud(cell) != nullptr) {
+            AnimateAlphaForCloud(cell, static_cast<float>(ring) / OBJECTS_OPEN_RADIUS * 0.5f, time);
+        }
+        return ring < OBJECTS_OPEN_RADIUS;
+    });
+
+    auto clearOverSea = [&](IsoCell cell, int ring) {
+        if (!IsTileExist(cell)) {
+            AnimateAlphaForCloud(cell, 0.0f, time);
+            return ring < FREE_TILES_OPEN_RADIUS;
+        }
+        if (IsGround(cell)) {
+            return false;
+        }
+        AnimateAlphaForCloud(cell, 0.0f, time);
+        for (MapObject* object : ObjectsOn(cell)) {
+            if (dynamic_cast<MapObjectStory*>(object) == nullptr || !object->UserMapObject->IsStatic) {
+                continue;
+            }
+            openedObjects.push_back(object);
+            if (auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>()) {
+                underCloud->ToAlpha(1.0f, OBJECT_FADE_SECONDS, false);
+            }
+        }
+        return ring < FREE_TILES_OPEN_RADIUS;
+    };
+    for (IsoCell cell : borders) {
+        clearOverSea(cell, 0);
+    }
+    PathFinder::getWaveFromTargets(borders, clearOverSea);
+
+    OnCloudsOpened.Invoke(openedObjects);
+}
+
+void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alpha, float time)
+{
+    engine::Tilemap* clouds = _clouds.Get();
+    const engine::Tilemap::CellPosition cell = CloudCell(cloudPoint);
+    if (clouds == nullptr || !clouds->HasTile(cell)) {
+        return;
+    }
+    const engine::Color color = clouds->GetColor(cell);
+    const float target = std::min(alpha, color.a);
+    if (target == color.a) {
+        return;
+    }
+    if (time <= 0.0f) {
+        if (target == 0.0f) {
+            clouds->SetTile(cell, nullptr);
+        } else {
+            clouds->SetColor(cell, {color.r, color.g, color.b, target});
+        }
+        return;
+    }
+    if (const auto fading = _fadingTo.find(cloudPoint); fading != _fadingTo.end() && fading->second <= target) {
+        return;
+    }
+    _fadingTo[cloudPoint] = target;
+    engine::Handle<engine::Tilemap> map(clouds);
+    const std::weak_ptr<const bool> alive = _alive.Token();
+    // A slower fade toward a higher alpha never brings a cloud back.
+    auto write = [map, cell](float value) {
+        if (engine::Tilemap* tiles = map.Get()) {
+            engine::Color now = tiles->GetColor(cell);
+            now.a = std::min(now.a, value);
+            tiles->SetColor(cell, now);
+        }
+    };
+    engine::Tween::To([map, cell] { return map ? map->GetColor(cell).a : 0.0f; }, write, target, time)
+        .SetLink(clouds->LifeToken())
+        .OnComplete([this, alive, map, cell, cloudPoint, target] {
+            if (engine::Tilemap* tiles = map.Get(); tiles != nullptr && target == 0.0f) {
+                tiles->SetTile(cell, nullptr);
+            }
+            if (!alive.expired()) {
+                if (const auto fading = _fadingTo.find(cloudPoint); fading != _fadingTo.end() && fading->second == target) {
+                    _fadingTo.erase(fading);
+                }
+            }
+        });
+}
+
+void MapCloudsComponent::TryAddObjectUnderCloud(MapObject& mapObject) const
+{
+    const std::string& type = EntityTypeOf(mapObject);
+    if (type == PARTICLES_ENTITY_TYPE || (Map != nullptr && Map->Player.Get() == &mapObject)) {
+        mapObject.RemoveMapComponent<MapObjectUnderCloudComponent>();
+        return;
+    }
+    if (type == EntityType::BEAGLE || type == EntityType::BEAGLE_CHEST) {
+        return;
+    }
+    mapObject.AddMapComponent<MapObjectUnderCloudComponent>();
+}
+
+float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
+{
+    int found = -1;
+    PathFinder::getWaveFromTargets(mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
+        if (found >= 0 || !IsTileExist(cell)) {
+            return false;
+        }
+        if (IsPointOpened(cell)) {
+            found = ring;
+            return false;
+        }
+        return ring < OBJECTS_OPEN_RADIUS;
+    });
+    if (found < 0) {
+        return 0.0f;
+    }
+    return found == 0 ? 1.0f : ThinnedAlpha(found);
+}
+
+IsoCell MapCloudsComponent::GetNearestOpenedPoint(const MapObject& mapObject) const
+{
+    std::optional<IsoCell> found;
+    PathFinder::getWaveFromTargets({mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
+        if (found.has_value()) {
+            return false;
+        }
+        if (IsPointOpened(cell) && Map != nullptr && Map->CanAddChild(mapObject, cell)) {
+            found = cell;
+            return false;
+        }
+        return ring < NEAREST_POINT_RINGS;
+    });
+    return found.value_or(mapObject.Position());
+}
+
+void MapCloudsComponent::Destroy()
+{
+    OnCloudsOpened.Clear();
+    MapAbstractComponent::Destroy();
+}
+
+void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startPoints)
+{
+    CloudPoints.clear();
+    std::vector<IsoCell> borders;
+    PathFinder::getWaveFromTargets(
+        startPoints,
+        [this, &borders](IsoCell cell, int /*ring*/) {
+            CloudPoints.insert_or_assign(cell, true);
+            if (IsGround(cell)) {
+                return true;
+            }
+            borders.push_back(cell);
+            return false;
+        },
+        false, true);
+    PathFinder::getWaveFromTargets(borders, [this](IsoCell cell, int ring) {
+        CloudPoints.insert_or_assign(cell, true);
+        return ring < FREE_TILES_OPEN_RADIUS;
+    });
+}
+
+void MapCloudsComponent::AddClouds()
+{
+    if (Map == nullptr || Map->TileMatrix == nullptr) {
+        return;
+    }
+    std::unordered_set<const MapObject*> collected;
+    const IsoCell high = Map->TileMatrix->MaxTile;
+    for (int y = 0; y < high.y; y += CLOUDS_DENSITY) {
+        for (int x = 0; x < high.x; x += CLOUDS_DENSITY) {
+            if (CloudPoints.contains({x, y})) {
+                AddCloud({x, y}, collected);
+            }
+        }
+    }
+    for (MapObject* object : Map->MapObjects()) {
+        if (collected.contains(object)) {
+            TryAddObjectUnderCloud(*object);
+        } else {
+            object->RemoveMapComponent<MapObjectUnderCloudComponent>();
+        }
+    }
+}
+
+void MapCloudsComponent::AddCloud(IsoCell point, std::unordered_set<const MapObject*>& collected)
+{
+    const UserMapLocationStatic* location = UserMap().GetUserMapComponent<UserMapLocationStatic>();
+    const engine::GameObject* top = Map->GetGameObject().Find("Grid/Top");
+    const engine::Tilemap* topTiles = top != nullptr ? top->GetComponent<engine::Tilemap>() : nullptr;
+    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
+    const Tile fallback = prefabs != nullptr ? prefabs->GetRandomCloud() : nullptr;
+    if (location == nullptr) {
+        PlaceCloud(point, fallback);
+    } else if (!location->CloudsByRegion.empty() && topTiles != nullptr) {
+        const auto& regionTile = topTiles->GetTile(CloudCell(point));
+        const std::string asset = location->GetCloudAsset(regionTile != nullptr ? RegionOf(regionTile->Name()) : 0);
+        if (CloudAssetAvailable(asset)) {
+            PlaceCloudOnArrival(point, asset);
+        } else {
+            PlaceCloud(point, fallback);
+        }
+    } else if (const std::string general = location->Clouds.empty() ? std::string() : location->GetCloudAsset(-1);
+               CloudAssetAvailable(general)) {
+        PlaceCloudOnArrival(point, general);
+    } else {
+        PlaceCloud(point, fallback);
+    }
+    for (int x = point.x - 2; x <= point.x + 1; ++x) {
+        for (int y = point.y - 2; y <= point.y + 1; ++y) {
+            for (const MapObject* object : ObjectsOn({x, y})) {
+                collected.insert(object);
+            }
+        }
+    }
+}
+
+void MapCloudsComponent::PlaceCloud(IsoCell point, const std::shared_ptr<const engine::TileAsset>& tile)
+{
+    engine::Tilemap* clouds = _clouds.Get();
+    if (clouds == nullptr || tile == nullptr) {
+        return;
+    }
+    // Unlocked, so that fading can change the tile's colour.
+    clouds->SetTile(CloudCell(point), tile);
+    clouds->SetTileFlags(CloudCell(point), engine::TileFlags::None);
+}
+
+void MapCloudsComponent::PlaceCloudOnArrival(IsoCell point, const std::string& assetPath)
+{
+    const AssetsManager* assets = AssetsManager::Instance();
+    if (assets == nullptr || assets->Loader == nullptr) {
+        return;
+    }
+    const std::weak_ptr<const bool> alive = _alive.Token();
+    auto place = [this, alive, point, assetPath](const AssetsLoader::Loaded<engine::Sprite>& art) {
+        if (!alive.expired() && art != nullptr) {
+            // The stand-in draws the art's tile as a cloud of its name.
+            PlaceCloud(point, std::make_shared<const TileBase>(assetPath, BasePrefabs::CloudLook));
+        }
+    };
+    assets->Loader->Load<engine::Sprite>(assetPath).Then(place);
+}
+
+void MapCloudsComponent::LockStoryObjectsOutsideClouds() const
+{
+    if (Map == nullptr) {
+        return;
+    }
+    for (MapObject* object : Map->MapObjects()) {
+        const bool outside = !object->HasMapComponent<MapObjectUnderCloudComponent>();
+        if (outside && object->HasMapComponent<MapObjectStoryComponentAbstract>()) {
+            object->AddMapComponent<MapObjectLockKeysComponent>().AddKey(NO_CLOUD_KEY);
+        }
+    }
+}
+
+bool MapCloudsComponent::IsGround(IsoCell cell) const
+{
+    return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsGroundTile(cell);
+}
+
+bool MapCloudsComponent::IsTileExist(IsoCell cell) const
+{
+    return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell);
+}
+
+std::vector<MapObject*> MapCloudsComponent::ObjectsOn(IsoCell cell) const
+{
+    std::vector<MapObject*> objects;
+    if (Map == nullptr || Map->TileMatrix == nullptr) {
+        return objects;
+    }
+    for (IsoObject* isoObject : Map->TileMatrix->GetTileObjects(cell)) {
+        if (auto* object = dynamic_cast<MapObject*>(isoObject); object != nullptr && object->UserMapObject != nullptr) {
+            objects.push_back(object);
+        }
+    }
+    return objects;
+}
+
+bool MapCloudsComponent::BlocksCell(const MapObject& mapObject)
+{
+    const UserMapObject& model = *mapObject.UserMapObject;
+    if (!mapObject.IsShowed() || model.HasUserMapComponent<UserMapObjectInteractionComponent>()) {
+        return false;
+    }
+    // An object on its way out lets the wave through; one left standing as removed does not.
+    const auto* locks = mapObject.GetMapComponent<MapObjectLockKeysComponent>();
+    const bool leaving = locks != nullptr && !locks->HasKey(KEPT_REMOVED_KEY) && model.IsRemoved
+        && !mapObject.HasMapComponent<StoryObjectNotRemovableComponent>();
+    return !leaving;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/Tilemap.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiTestSupport.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,6 +145,56 @@ TEST_F(SceneRendererTest, TextsAreMeasuredWithTheRenderersFontWhileItLives)
         EXPECT_EQ(engine::Text::MeasureText("Level up!", 24, 0), Renderer->MeasureText("Level up!", 24, 0));
     }
     EXPECT_EQ(engine::Text::MeasureText("Level up!", 24, 0), estimate);
+}
+
+// Each tile of a map is drawn in its look's colour times its own, and a cell
+// whose colour is locked keeps the look's; tiles without a look stay undrawn.
+TEST_F(SceneRendererTest, TilesAreDrawnInTheirOwnColourUnlessItIsLocked)
+{
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
+    // 100 output pixels a world unit, the origin at the screen's centre.
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(3);
+    auto& tiles = GameObject::Create("Clouds").AddComponent<engine::Tilemap>();
+    const auto white = std::make_shared<const engine::TileAsset>("white", engine::TileAsset::Look{Color::White(), 1});
+    const auto logic = std::make_shared<const engine::TileAsset>("logic");
+    struct Cell {
+        engine::Tilemap::CellPosition At;
+        bool Unlocked;
+        Color Tint;
+        Color Seen;
+    };
+    const std::vector<Cell> cells{
+        {{0, 0, 0}, true, Red, Red},
+        {{2, 0, 0}, false, Red, Color::White()},
+        {{-2, 0, 0}, true, {0, 1, 0, 0.5f}, {0, 0.5f, 0}},
+    };
+    for (const Cell& cell : cells) {
+        tiles.SetTile(cell.At, white);
+        if (cell.Unlocked) {
+            tiles.SetTileFlags(cell.At, engine::TileFlags::None);
+        }
+        tiles.SetColor(cell.At, cell.Tint);
+    }
+    tiles.SetTile({0, 2, 0}, logic);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+    // A cell's centre lies a quarter unit above its bottom corner.
+    auto centre = [](engine::Tilemap::CellPosition at) {
+        const float x = static_cast<float>(at.x - at.y) * 0.5f;
+        const float y = static_cast<float>(at.x + at.y) * 0.25f + 0.25f;
+        return std::pair<int, int>{400 + static_cast<int>(x * 100), 300 - static_cast<int>(y * 100)};
+    };
+    for (const Cell& cell : cells) {
+        const auto [x, y] = centre(cell.At);
+        EXPECT_TRUE(NearInColour(image.At(x, y), cell.Seen)) << cell.At.x;
+    }
+    const auto [x, y] = centre({0, 2, 0});
+    EXPECT_TRUE(NearInColour(image.At(x, y), Color::Black())) << "a tile without a look";
 }
 
 } // namespace

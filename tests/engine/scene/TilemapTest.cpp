@@ -35,4 +35,27 @@ TEST_F(TilemapTest, BoundsHoldEveryPaintedCellAndOutliveClearedOnes)
     EXPECT_EQ(map.CellBoundsMax(), (engine::Tilemap::CellPosition{5, 4, 1})) << "clearing keeps the extent";
 }
 
+TEST_F(TilemapTest, APaintedCellStartsWhiteAndLockedAndTakesItsColourOnceUnlocked)
+{
+    auto& map = engine::GameObject::Create("Clouds").AddComponent<engine::Tilemap>();
+    const auto cloud = std::make_shared<const PaintedTile>();
+    const engine::Tilemap::CellPosition cell{3, 3, 0};
+    const engine::Color faded{1, 1, 1, 0.4f};
+
+    map.SetColor(cell, faded);
+    EXPECT_EQ(map.GetColor(cell), engine::Color::White()) << "an empty cell has no colour to set";
+    map.SetTile(cell, cloud);
+    EXPECT_EQ(map.GetTileFlags(cell), engine::TileFlags::LockColor);
+    map.SetColor(cell, faded);
+    EXPECT_EQ(map.GetColor(cell), engine::Color::White()) << "locked";
+
+    map.SetTileFlags(cell, engine::TileFlags::None);
+    map.SetColor(cell, faded);
+    EXPECT_EQ(map.GetColor(cell), faded);
+    map.SetTile(cell, cloud);
+    EXPECT_EQ(map.GetColor(cell), engine::Color::White()) << "painting again starts afresh";
+    map.SetTile(cell, nullptr);
+    EXPECT_EQ(map.GetTileFlags(cell), engine::TileFlags::None);
+}
+
 } // namespace

@@ -111,6 +111,8 @@ TEST_F(UserMapComponentsTest, TheLocationStaticKeepsWhatARecordDoesNotCarry)
     location.CloudsByRegion[4] = {"cloud_b"};
     EXPECT_EQ(location.GetCloudAsset(3), "Entities/cloud_a") << "no asset under the island folder";
     EXPECT_EQ(location.GetCloudAsset(4), "Entities/cloud_b");
+    location.CloudsByRegion[5] = {};
+    EXPECT_EQ(location.GetCloudAsset(5), "Entities/cloud_a") << "an empty region takes the main list";
 }
 
 TEST_F(UserMapComponentsTest, TextKeysMergeAndFillTheirMarkers)

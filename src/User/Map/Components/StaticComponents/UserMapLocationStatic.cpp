@@ -56,7 +56,8 @@ int UserMapLocationStatic::CatalogID() const
 std::string UserMapLocationStatic::GetCloudAsset(int regionId) const
 {
     const std::vector<std::string>* names = &Clouds;
-    if (auto found = CloudsByRegion.find(regionId); regionId != -1 && found != CloudsByRegion.end()) {
+    // A region listed without names has none of its own.
+    if (auto found = CloudsByRegion.find(regionId); regionId != -1 && found != CloudsByRegion.end() && !found->second.empty()) {
         names = &found->second;
     }
     if (names->empty() || UserMap() == nullptr) {

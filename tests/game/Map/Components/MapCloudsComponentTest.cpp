@@ -1,0 +1,335 @@
+// The clouds of a story island on a small synthetic island: a 12 x 12 ground
+// (cells 6..17) in a 24 x 24 sea, the player at (12, 13). Tests fill the
+// clouds again after loading where they look at the filling itself, and put a
+// wall of obstacles across the island where they look at an opening's edge.
+
+#include "game/Map/IslandSceneFixture.h"
+
+#include "Core/BasePrefabs.h"
+#include "GameScenes.h"
+#include "Map/Components/MapCloudsComponent.h"
+#include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/Components/StoryObjectNotRemovableComponent.h"
+#include "Map/MapIsland.h"
+#include "Map/MapObjects/MapObjectStory.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Tilemap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int OBSTACLE = 900;
+constexpr int WALL_X = 10;
+
+class MapCloudsComponentTest : public test::IslandSceneFixture {
+protected:
+    MapCloudsComponentTest()
+    {
+        DefineStory(OBSTACLE, "obstacle");
+        Game::BasePrefabs->clouds = {std::make_shared<const TileBase>("cloud", BasePrefabs::CloudLook)};
+        engine::SceneManager::RegisterScene("Maps/Map_" + std::to_string(STORY_AREA), [](engine::Scene& scene) {
+            const std::string text = R"({"objects": [
+                {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -10], "camera": {"size": 7}},
+                {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
+                    {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false, "fill": [
+                        {"tile": "water", "min": [0, 0], "max": [23, 23]},
+                        {"tile": "ground", "min": [6, 6], "max": [17, 17]}]}},
+                    {"name": "Clouds", "tilemap": {"cellSize": [1, 0.5], "sortingOrder": 1000}}]},
+                  {"name": "Border", "boxCollider": {"size": [26, 14], "offset": [0, 6]}}]}]})";
+            const bool built = engine::SceneDescription("island", [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
+                const BasePrefabs* prefabs = Game::BasePrefabs.Get();
+                return tile == "ground" ? prefabs->TileGround : prefabs->TileWater;
+            }).Build(text, scene);
+            EXPECT_TRUE(built);
+        });
+    }
+
+    MapIsland& Shown() { return *dynamic_cast<MapIsland*>(Game::Map()); }
+    MapCloudsComponent& Clouds() { return *Shown().GetMapComponent<MapCloudsComponent>(); }
+    engine::Tilemap& CloudTiles() { return *Clouds().Tilemap(); }
+    MapObjectStory& Story(int id) { return *Shown().GetStoryObject(*Island()[id]); }
+
+    bool LoadIsland()
+    {
+        const bool loaded = Load(Island(), MapKind::MapIsland);
+        return loaded && Shown().GetMapComponent<MapCloudsComponent>() != nullptr;
+    }
+
+    // Rocks across the island at x WALL_X (ids 100 + y), so the player's side opens and the far side does not.
+    void PlaceWall()
+    {
+        std::string rows;
+        for (int y = 6; y <= 17; ++y) {
+            rows += (rows.empty() ? "" : ",") + std::string("[") + std::to_string(100 + y) + ",900," + std::to_string(WALL_X) + ","
+                + std::to_string(y) + "]";
+        }
+        Place(Island(), rows);
+    }
+
+    std::vector<float> Refill(std::vector<IsoCell> from)
+    {
+        std::vector<float> marks;
+        Settle(Clouds().FillContainer(from, [&marks](float p) { marks.push_back(p); }));
+        return marks;
+    }
+
+    bool HasCloud(IsoCell point) { return CloudTiles().HasTile({point.x, point.y, 0}); }
+    float CloudAlpha(IsoCell point) { return CloudTiles().GetColor({point.x, point.y, 0}).a; }
+
+    static float UnderCloudAlpha(MapObject& object)
+    {
+        const auto* underCloud = object.GetMapComponent<MapObjectUnderCloudComponent>();
+        return underCloud != nullptr ? underCloud->LastAlpha() : 1.0f;
+    }
+};
+
+TEST_F(MapCloudsComponentTest, FillingCoversTheReachableGroundAndSixStepsOfSeaOnGridPointsOnly)
+{
+    Place(Island(), "[1,900,8,8]");
+    ASSERT_TRUE(LoadIsland());
+    const std::vector<float> marks = Refill({START});
+    EXPECT_EQ(marks, (std::vector<float>{0.4f, 0.8f, 1.0f}));
+
+    MapCloudsComponent& clouds = Clouds();
+    struct Point {
+        IsoCell Cell;
+        bool CloudPoint;
+    };
+    for (const Point& point : std::vector<Point>{
+             {START, true},
+             {{6, 17}, true},
+             {{5, 10}, true},   // the first ring of sea
+             {{-1, 10}, true},  // six steps beyond it, off the map
+             {{-2, 10}, false},
+             {{0, 3}, false},
+         }) {
+        EXPECT_EQ(clouds.IsGroundNear(point.Cell), point.CloudPoint) << point.Cell.x << "," << point.Cell.y;
+    }
+    struct Grid {
+        IsoCell Cell;
+        bool Cloud;
+    };
+    const std::vector<Grid> grids{
+        {{9, 9}, true}, {{3, 3}, true}, {{0, 6}, true}, {{0, 0}, false}, {{21, 21}, false}, {{21, 18}, true}};
+    for (const Grid& grid : grids) {
+        EXPECT_EQ(HasCloud(grid.Cell), grid.Cloud) << grid.Cell.x << "," << grid.Cell.y;
+    }
+    const auto& tile = CloudTiles().GetTile({9, 9, 0});
+    const auto& defaults = Game::BasePrefabs->clouds;
+    EXPECT_NE(std::find(defaults.begin(), defaults.end(), tile), defaults.end()) << "a default cloud without location clouds";
+    EXPECT_EQ(CloudTiles().GetTileFlags({9, 9, 0}), engine::TileFlags::None) << "its colour can fade";
+
+    EXPECT_NE(Story(1).GetMapComponent<MapObjectUnderCloudComponent>(), nullptr) << "under a cloud";
+    EXPECT_EQ(Shown().Player->GetMapComponent<MapObjectUnderCloudComponent>(), nullptr) << "the player is never hidden";
+}
+
+TEST_F(MapCloudsComponentTest, AStartAtSeaIsACloudPointWhoseNeighboursAreExaminedButNotCrossed)
+{
+    ASSERT_TRUE(LoadIsland());
+    Refill({{2, 10}});
+
+    MapCloudsComponent& clouds = Clouds();
+    for (IsoCell near : {IsoCell{2, 10}, IsoCell{1, 10}, IsoCell{3, 10}, IsoCell{2, 9}}) {
+        EXPECT_TRUE(clouds.IsGroundNear(near));
+    }
+    EXPECT_TRUE(clouds.IsGroundNear({9, 10})) << "six steps beyond a neighbour";
+    EXPECT_FALSE(clouds.IsGroundNear({10, 10})) << "the ground beyond is not reached from the sea";
+}
+
+TEST_F(MapCloudsComponentTest, AnObstacleStopsTheWaveAndTheCloudsAndObjectsBehindItThinWithDistance)
+{
+    PlaceWall();
+    Place(Island(), "[1,900,8,12],[2,900,6,12]");
+    ASSERT_TRUE(LoadIsland());
+    MapCloudsComponent& clouds = Clouds();
+
+    EXPECT_TRUE(clouds.IsPointOpened({11, 12})) << "the player's side";
+    EXPECT_FALSE(clouds.IsPointOpened({WALL_X, 12})) << "the wall";
+    EXPECT_FALSE(clouds.IsPointOpened({9, 12})) << "behind the wall";
+    EXPECT_FALSE(HasCloud({12, 12})) << "cleared at once on load";
+
+    EXPECT_EQ(UnderCloudAlpha(Story(100 + 12)), 1.0f) << "the wall stands in the open";
+    EXPECT_NEAR(UnderCloudAlpha(Story(1)), 8.0f / 9 * 0.5f, 1e-5f) << "ring 1 behind the wall";
+    EXPECT_NEAR(UnderCloudAlpha(Story(2)), 6.0f / 9 * 0.5f, 1e-5f) << "ring 3";
+    EXPECT_TRUE(Story(1).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapObjectUnderCloudComponent::LOCK_BY_CLOUD))
+        << "half seen, not yet tappable";
+    EXPECT_NEAR(CloudAlpha({6, 12}), 1.0f / 9 * 0.5f, 1e-5f) << "the nearest ring over the block";
+    EXPECT_NEAR(CloudAlpha({3, 12}), 4.0f / 9 * 0.5f, 1e-5f);
+
+    struct Near {
+        int Id;
+        float Alpha;
+    };
+    for (const Near& near : std::vector<Near>{{100 + 12, 1.0f}, {1, 7.0f / 9 * 0.5f}, {2, 5.0f / 9 * 0.5f}}) {
+        EXPECT_NEAR(clouds.GetObjectAlpha(Story(near.Id)), near.Alpha, 1e-5f) << near.Id;
+    }
+}
+
+TEST_F(MapCloudsComponentTest, RemovingAnObstacleOpensTheFarSideAndReportsTheObjectsThatCameOut)
+{
+    PlaceWall();
+    Place(Island(), "[1,900,8,12]");
+    ASSERT_TRUE(LoadIsland());
+    std::vector<MapObject*> reported;
+    auto subscription = Clouds().OnCloudsOpened.Subscribe([&reported](const std::vector<MapObject*>& opened) { reported = opened; });
+
+    StoryModel(Island(), 100 + 12)->Remove(true);
+    EXPECT_TRUE(Clouds().IsPointOpened({7, 12})) << "through the gap";
+    EXPECT_NE(std::find(reported.begin(), reported.end(), &Story(1)), reported.end());
+    EXPECT_EQ(UnderCloudAlpha(Story(1)), 1.0f);
+    ASSERT_TRUE(HasCloud({6, 12})) << "fading, not gone at once";
+    Frames(40);
+    EXPECT_FALSE(HasCloud({6, 12})) << "gone once faded out";
+    EXPECT_FALSE(Story(1).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapObjectUnderCloudComponent::LOCK_BY_CLOUD));
+    subscription.Dispose();
+}
+
+TEST_F(MapCloudsComponentTest, ARemovedObjectKeptWithItsKeyStillBlocksAndANotRemovableOneToo)
+{
+    PlaceWall();
+    ASSERT_TRUE(LoadIsland());
+    struct Case {
+        const char* Name;
+        bool KeepsRemovedKey;
+        bool NotRemovable;
+    };
+    for (const Case& kept : std::vector<Case>{{"kept as removed", true, false}, {"not removable", false, true}}) {
+        MapObjectStory& rock = Story(100 + 12);
+        if (kept.KeepsRemovedKey) {
+            rock.AddMapComponent<MapObjectLockKeysComponent>().AddKey("removed");
+        }
+        if (kept.NotRemovable) {
+            rock.GetMapComponent<MapObjectLockKeysComponent>()->RemoveKey("removed");
+            rock.AddMapComponent<StoryObjectNotRemovableComponent>();
+        }
+        rock.UserMapObject->IsRemoved = true;
+        Clouds().OpenCloudsByObject(rock, 0.5f);
+        EXPECT_FALSE(Clouds().IsPointOpened({9, 12})) << kept.Name;
+    }
+}
+
+TEST_F(MapCloudsComponentTest, ACloudOnlyEverThins)
+{
+    ASSERT_TRUE(LoadIsland());
+    Refill({START});
+    const IsoCell point{9, 9};
+    ASSERT_TRUE(HasCloud(point));
+    MapCloudsComponent& clouds = Clouds();
+
+    clouds.AnimateAlphaForCloud(point, 0.5f, 0.0f);
+    EXPECT_FLOAT_EQ(CloudAlpha(point), 0.5f);
+    clouds.AnimateAlphaForCloud(point, 0.8f, 0.0f);
+    EXPECT_FLOAT_EQ(CloudAlpha(point), 0.5f) << "never more opaque";
+
+    clouds.AnimateAlphaForCloud({10, 11}, 0.4f, 1.0f);
+    clouds.AnimateAlphaForCloud(point, 0.1f, 0.2f);
+    Frames(20);
+    EXPECT_NEAR(CloudAlpha(point), 0.1f, 1e-5f) << "the quicker, lower fade";
+    Frames(60);
+    EXPECT_NEAR(CloudAlpha(point), 0.1f, 1e-5f) << "the slower fade toward 0.4 does not bring it back";
+
+    clouds.AnimateAlphaForCloud(point, 0.0f, 0.0f);
+    EXPECT_FALSE(HasCloud(point)) << "a cloud faded out goes";
+}
+
+TEST_F(MapCloudsComponentTest, TheNearestOpenedPointIsAFreeOpenedCellAndStoryObjectsOutsideTheCloudsAreLocked)
+{
+    PlaceWall();
+    Place(Island(), "[1,900,8,12],[2,900,15,15]");
+    ASSERT_TRUE(LoadIsland());
+    MapObject& player = *Shown().Player.Get();
+    player.SetPosition({7, 12}, true, true);
+    EXPECT_EQ(Clouds().GetNearestOpenedPoint(player), (IsoCell{11, 12})) << "past the wall, on the opened side";
+
+    // Clouds laid from the sea reach only the near shore.
+    Story(2).AddMapComponent<StoryObjectNotRemovableComponent>();
+    Refill({{2, 10}});
+    EXPECT_EQ(Story(2).GetMapComponent<MapObjectUnderCloudComponent>(), nullptr);
+    EXPECT_TRUE(Story(2).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapCloudsComponent::NO_CLOUD_KEY));
+    EXPECT_FALSE(Story(1).AddMapComponent<MapObjectLockKeysComponent>().HasKey(MapCloudsComponent::NO_CLOUD_KEY))
+        << "an object without a story behaviour is left alone";
+}
+
+TEST_F(MapCloudsComponentTest, LocationCloudsThatAreMissingOrEmptyFallBackToTheDefaultClouds)
+{
+    auto& location = dynamic_cast<UserMapStory&>(Island()).LocationStatic();
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Clouds;
+        std::map<int, std::vector<std::string>> ByRegion;
+    };
+    const std::vector<Case> cases{
+        {"no names at all", {}, {}},
+        {"an empty region and no general list", {}, {{0, {}}}},
+        {"names the catalogues do not hold", {"cloud_big"}, {{0, {"cloud_region"}}}},
+    };
+    ASSERT_TRUE(LoadIsland());
+    const auto& defaults = Game::BasePrefabs->clouds;
+    for (const Case& each : cases) {
+        location.Clouds = each.Clouds;
+        location.CloudsByRegion = each.ByRegion;
+        Refill({START});
+        const auto& tile = CloudTiles().GetTile({9, 9, 0});
+        EXPECT_NE(std::find(defaults.begin(), defaults.end(), tile), defaults.end()) << each.Name;
+    }
+}
+
+TEST_F(MapCloudsComponentTest, AHeadlessScreenshotShowsTheCloudsLeftBehindTheWall)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 800, 600);
+    PlaceWall();
+    ASSERT_TRUE(LoadIsland());
+    Frames(5);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "island_clouds.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "island under its clouds: " << shot << '\n';
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    auto seen = [&image](IsoCell cell) {
+        const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(Game::Map()->TileMatrix->GetCellCenterWorld(cell));
+        const int x = static_cast<int>(screen.x);
+        const int y = image.Height() - 1 - static_cast<int>(screen.y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < image.Width() && y < image.Height()) << cell.x << "," << cell.y << " is off the screen";
+        const engine::Color colour = image.At(std::clamp(x, 0, image.Width() - 1), std::clamp(y, 0, image.Height() - 1));
+        return colour.r + colour.g + colour.b;
+    };
+    // Sea behind the wall under a thinned cloud, and sea cleared on the player's side.
+    EXPECT_GT(seen({4, 12}), seen({19, 14}) + 0.15f)<< "the cloud whitens the sea behind the wall";
+}
+
+TEST_F(MapCloudsComponentTest, TheSampleIslandSceneOpensAroundThePlayerUnderItsClouds)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 800, 600);
+    GameScenes::RegisterMapScenes(std::filesystem::path(FARM_SOURCE_DIR) / "data" / "Scenes");
+    DefineStory(500, "obstacle");
+    DefineStory(501, "obstacle", {2, 2});
+    DefineStory(502, "container");
+    DefineStory(503, "dynamite");
+    Place(Island(), "[1,500,3,3],[2,500,4,6],[3,501,8,8],[4,502,10,4],[5,503,6,10]");
+    ASSERT_TRUE(LoadIsland());
+    Frames(30);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "sample_island_clouds.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "sample island under its clouds: " << shot << '\n';
+    EXPECT_TRUE(Clouds().IsPointOpened(Shown().PlayerCell()));
+    EXPECT_TRUE(Clouds().IsPointOpened({0, 15})) << "the whole ground is reachable";
+    EXPECT_FALSE(Clouds().IsPointOpened({0, 0})) << "sand is cleared of clouds but never opened";
+}
+
+} // namespace
