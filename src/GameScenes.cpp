@@ -140,6 +140,8 @@ void MakeBasePrefabs()
     prefabs.TileRoad = std::make_shared<const TileBase>("road");
     prefabs.TileCarRoad = std::make_shared<const TileBase>("car_road");
     prefabs.TileTeleportGround = std::make_shared<const TileBase>("teleport");
+    prefabs.TileEnabled42 = std::make_shared<const TileBase>("tile_enabled_42");
+    prefabs.TileDisabled42 = std::make_shared<const TileBase>("tile_disabled_42");
 }
 
 // The base tiles by name, so the map's ground kinds come out of the painted
