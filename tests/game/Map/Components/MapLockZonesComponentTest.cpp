@@ -9,6 +9,8 @@
 #include "Map/Components/MapLockZonesComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectLockedComponent.h"
+#include "Static/Story/Quests/LockZoneAction.h"
+#include "Static/Story/Quests/UnlockZoneAction.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -160,4 +162,21 @@ TEST_F(MapLockZonesComponentTest, ObjectsInsideAZoneAreLockedWithTheZoneLookUnti
     Zones.UnlockZone(at - IsoCell{1, 1}, at);
     EXPECT_EQ(bench.GetMapComponent<MapObjectLockedComponent>(), nullptr);
     EXPECT_TRUE(bench.IsTouchAvailable());
+}
+
+TEST_F(MapLockZonesComponentTest, TheStoryActionsLockAndUnlockZonesOfTheCurrentMap)
+{
+    LockZoneAction lock;
+    lock.Start = {4, 4};
+    lock.End = {6, 6};
+    lock.Message = "zone_closed";
+    lock.Execute().Done();
+    EXPECT_EQ(Zones.GetMessage({6, 6}), "zone_closed");
+
+    UnlockZoneAction unlock;
+    unlock.Start = {4, 4};
+    unlock.End = {6, 6};
+    unlock.Execute().Done();
+    EXPECT_FALSE(Zones.IsPointLocked({6, 6}));
+    EXPECT_EQ(Zones.GetMessage({6, 6}), std::nullopt);
 }
