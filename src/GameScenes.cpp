@@ -142,6 +142,8 @@ void MakeBasePrefabs()
     prefabs.TileTeleportGround = std::make_shared<const TileBase>("teleport");
     prefabs.clouds = {std::make_shared<const TileBase>("cloud_1", BasePrefabs::CloudLook),
         std::make_shared<const TileBase>("cloud_2", engine::TileAsset::Look{{0.90f, 0.92f, 0.96f, 1.0f}, 4})};
+    prefabs.TileEnabled42 = std::make_shared<const TileBase>("tile_enabled_42");
+    prefabs.TileDisabled42 = std::make_shared<const TileBase>("tile_disabled_42");
 }
 
 // The base tiles by name, so the map's ground kinds come out of the painted

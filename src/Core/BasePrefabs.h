@@ -41,6 +41,9 @@ public:
     Tile TileRoad;
     Tile TileCarRoad;
     Tile TileTeleportGround;
+    // The busy-tile overlay's free and busy cells.
+    Tile TileEnabled42;
+    Tile TileDisabled42;
     ButtonPrefabDictionary ButtonsDictionary;
     // Shown for players without an avatar.
     std::optional<engine::Sprite> DefaultAvatar;

@@ -9,7 +9,10 @@
 #include "Map/Components/MapObjectBuildPanelComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
+#include "Map/Components/MapPufPufComponent.h"
+#include "Map/Components/MapQuestComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
+#include "Map/Components/MapTimerComponent.h"
 #include "Map/Editor/StoryDynamiteController.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapObjectPlayer.h"
@@ -132,7 +135,10 @@ engine::Promise<void> MapIsland::Init(Progress onProgress)
             if (!self) {
                 return engine::Promise<void>::Resolved();
             }
+            self->AddMapComponent<MapQuestComponent>();
             self->AddMapComponent<MapDeferredsComponent>();
+            self->AddMapComponent<MapPufPufComponent>();
+            self->AddMapComponent<MapTimerComponent>();
             return self->CreateClouds([at](float f) { at(BASE_SHARE + (CLOUDS_END - BASE_SHARE) * f); });
         })
         .Then([self] { return self ? self->CreateRoads() : engine::Promise<void>::Resolved(); })

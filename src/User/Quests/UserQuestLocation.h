@@ -23,8 +23,11 @@ public:
     void SetRemovedFromServer() { End = true; }
     // One of the quest's previous quests is still open; the catalogue names none yet.
     bool HasPrevQuests() const { return false; }
+    virtual bool GotReward() const { return IsRewarded; }
 
     std::shared_ptr<LocationQuest> QuestStatic;
     std::vector<std::unique_ptr<UserTaskLocation>> AllTasks;
     bool End = false;
+    // Where the quest stands among the location's quests.
+    int Order = 0;
 };

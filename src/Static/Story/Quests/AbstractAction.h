@@ -1,9 +1,12 @@
 #pragma once
 // A story action or quest task of a location's catalogue. The story scripting
 // subsystem gives it its kinds and what each run does; until then an action
-// knows its ids and its quest, and a run of it does nothing.
+// knows its ids, its quest and the actions nested in it, and a run of it does
+// nothing.
 
 #include "engine/core/Promise.h"
+
+#include <vector>
 
 class LocationQuest;
 
@@ -14,6 +17,8 @@ public:
     // Runs the action (again); rejected at once once it is disposed.
     engine::Promise<void> RunMany();
     virtual void Dispose() { IsDisposed = true; }
+    // The action itself, then the actions nested in it.
+    virtual std::vector<AbstractAction*> GetAllActions() { return {this}; }
 
     int Id = 0;
     // 0 when the action names no map object.

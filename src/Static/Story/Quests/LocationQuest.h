@@ -7,11 +7,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class LocationQuest {
 public:
+    // The actions of the post actions, each followed by those nested in it.
+    std::vector<AbstractAction*> GetAllPostActions() const;
+
     int Id = 0;
+    std::string Name;
     std::vector<std::shared_ptr<AbstractAction>> Tasks;
     // Run once the quest is completed.
     std::vector<std::shared_ptr<AbstractAction>> PostActions;

@@ -29,6 +29,13 @@ protected:
         EXPECT_TRUE(Load(Farm()));
         Frames(2);
     }
+
+    // The catalogue's bench takes no cells: a test that needs its cells taken gives it a footprint.
+    static void GiveFootprint(MapObject& object, IsoCell size)
+    {
+        object.SetSize(size);
+        object.SetPosition(object.Position());
+    }
 };
 
 } // namespace test

@@ -1,0 +1,179 @@
+// A location's quests set its objects when the island opens: shown or hidden
+// by the latest completed action or else the first pending one, a removal
+// task on its object, and a character where its latest completed script left it.
+
+#include "game/Map/IslandSceneFixture.h"
+
+#include "Map/Components/MapObjectRemoveTaskComponent.h"
+#include "Map/Components/MapQuestComponent.h"
+#include "Map/MapIsland.h"
+#include "Static/Story/IEndPointCommandAction.h"
+#include "Static/Story/NPCScript.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "Static/Story/Quests/RemoveObjectTask.h"
+#include "Static/Story/Quests/RunScriptAction.h"
+#include "Static/Story/Quests/SetHideAction.h"
+#include "Static/Story/Quests/SetShowAction.h"
+#include "User/Map/UserMapLocationObject.h"
+#include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserQuestsLocation.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int OBSTACLE = 900;
+
+class EndPointCommand : public AbstractCommandAction, public IEndPointCommandAction {
+public:
+    explicit EndPointCommand(IsoCell at) : _at(at) {}
+    IsoCell EndPoint() const override { return _at; }
+
+private:
+    IsoCell _at;
+};
+
+class OtherCommand : public AbstractCommandAction {};
+
+template <class T>
+std::shared_ptr<AbstractAction> Action(int objectId)
+{
+    auto action = std::make_shared<T>();
+    action->ObjectId = objectId;
+    return action;
+}
+
+std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<AbstractCommandAction>> commands, bool infinity = false)
+{
+    auto script = std::make_shared<NPCScript>(objectId);
+    for (auto& command : commands) {
+        script->ScriptCommands.push_back({std::move(command)});
+    }
+    script->Infinity = infinity;
+    auto action = std::make_shared<RunScriptAction>();
+    action->ObjectId = objectId;
+    action->Script = script;
+    return action;
+}
+
+// An action holding others, as a story action with nested actions does.
+class GroupAction : public AbstractAction {
+public:
+    std::vector<std::shared_ptr<AbstractAction>> Nested;
+    std::vector<AbstractAction*> GetAllActions() override
+    {
+        std::vector<AbstractAction*> all{this};
+        for (const auto& action : Nested) {
+            all.push_back(action.get());
+        }
+        return all;
+    }
+};
+
+class MapQuestComponentTest : public test::IslandSceneFixture {
+protected:
+    MapQuestComponentTest()
+    {
+        DefineStory(OBSTACLE, "obstacle");
+        Place(Island(), "[1,900,2,2],[2,900,3,2],[3,900,4,2],[4,900,5,2],[5,900,6,2],[6,900,7,2],"
+                        "[7,900,2,5],[8,900,3,5],[9,900,4,5],[10,900,5,5]");
+        Quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value());
+    }
+
+    // A quest of the location whose tasks are completed as told.
+    std::shared_ptr<LocationQuest> AddQuest(int id, std::initializer_list<std::shared_ptr<AbstractAction>> tasks)
+    {
+        auto quest = std::make_shared<LocationQuest>();
+        quest->Id = id;
+        quest->Name = "quest_" + std::to_string(id);
+        quest->Tasks = tasks;
+        Quests->Add(quest);
+        return quest;
+    }
+
+    UserQuestLocation& Player(int questId) { return *(*Island().GetUserMapComponent<UserMapQuestComponent>()->UserQuests)[questId]; }
+
+    void Start() { Island().AddMapComponent<UserMapQuestComponent>().Init(Quests); }
+
+    bool LoadIsland() { return Load(Island(), MapKind::MapIsland); }
+
+    static bool IsShowed(int id) { return std::dynamic_pointer_cast<UserMapLocationObject>(Island()[id])->IsShowed.Value(); }
+    static IsoCell At(int id) { return Game::Map()->GetById(id)->Position(); }
+
+    std::shared_ptr<LocationQuests> Quests;
+};
+
+} // namespace
+
+TEST_F(MapQuestComponentTest, EachObjectTakesItsLatestCompletedShowOrHideElseItsFirstPendingOneInverted)
+{
+    auto group = std::make_shared<GroupAction>();
+    group->Nested = {Action<SetHideAction>(6)};
+    // Listed before the earlier quest: only the order puts it after.
+    AddQuest(2, {Action<SetHideAction>(1), group, Action<SetShowAction>(2)});
+    AddQuest(1, {Action<SetShowAction>(1), Action<SetShowAction>(4), Action<SetHideAction>(3)});
+    auto rewarded = AddQuest(3, {});
+    rewarded->PostActions = {Action<SetHideAction>(5)};
+    auto pending = AddQuest(4, {});
+    pending->PostActions = {Action<SetShowAction>(5), Action<SetHideAction>(4)};
+    Start();
+    Player(2).Order = 2;
+    Player(1).Order = 1;
+    Player(3).Order = 3;
+    Player(4).Order = 4;
+    for (int quest : {1, 2}) {
+        Player(quest).AllTasks[0]->IsCompleted = true;
+        Player(quest).AllTasks[1]->IsCompleted = true;
+    }
+    Player(3).IsRewarded = true;
+    ASSERT_TRUE(LoadIsland());
+
+    struct Case {
+        int Id;
+        bool Showed;
+        const char* Why;
+    };
+    const std::vector<Case> cases = {
+        {1, false, "shown by an earlier completed quest, hidden by a later one"},
+        {2, false, "only a pending show: hidden until it runs"},
+        {3, true, "only a pending hide: shown until it runs"},
+        {4, true, "a completed show wins over a pending hide"},
+        {5, false, "the post action of a rewarded quest counts as completed"},
+        {6, false, "a nested action counts as its group's"},
+        {7, true, "touched by nothing"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(IsShowed(test.Id), test.Showed) << test.Why;
+    }
+}
+
+TEST_F(MapQuestComponentTest, ACharacterStandsWhereItsLatestCompletedScriptLeftIt)
+{
+    const auto end = [](IsoCell at) { return std::make_shared<EndPointCommand>(at); };
+    AddQuest(1, {Walk(7, {end({9, 9}), std::make_shared<OtherCommand>()}), Walk(7, {end({10, 10})}),
+                    Walk(8, {end({11, 11})}, true), Walk(9, {std::make_shared<OtherCommand>()}), Walk(10, {end({12, 12})})});
+    Start();
+    for (int task : {0, 1, 2, 3}) {
+        Player(1).AllTasks[static_cast<std::size_t>(task)]->IsCompleted = true;
+    }
+    ASSERT_TRUE(LoadIsland());
+
+    EXPECT_EQ(At(7), (IsoCell{10, 10})) << "the later of its completed scripts";
+    EXPECT_EQ(At(8), (IsoCell{3, 5})) << "a script without end moves nobody";
+    EXPECT_EQ(At(9), (IsoCell{4, 5})) << "no end-point command";
+    EXPECT_EQ(At(10), (IsoCell{5, 5})) << "its script has not run yet";
+}
+
+TEST_F(MapQuestComponentTest, ARemovalTaskMarksItsObjectWhenTheMapHasIt)
+{
+    AddQuest(1, {Action<RemoveObjectTask>(3), Action<RemoveObjectTask>(99), Action<SetShowAction>(4)});
+    Start();
+    ASSERT_TRUE(LoadIsland());
+    EXPECT_NE(Game::Map()->GetById(3)->GetMapComponent<MapObjectRemoveTaskComponent>(), nullptr);
+    EXPECT_EQ(Game::Map()->GetById(4)->GetMapComponent<MapObjectRemoveTaskComponent>(), nullptr);
+    EXPECT_FALSE(IsShowed(4));
+}
