@@ -20,8 +20,17 @@ namespace {
 
 class MapPufPufComponentTest : public test::IslandSceneFixture {
 protected:
+    static constexpr int WALL_ENTITY = 990;
+
     MapPufPufComponentTest()
     {
+        // Rocks across the island keep its far side under the clouds the opening at load leaves.
+        DefineStory(WALL_ENTITY, "obstacle");
+        std::string rows;
+        for (int y = 0; y < 20; ++y) {
+            rows += (rows.empty() ? "" : ",") + ("[" + std::to_string(900 + y) + "," + std::to_string(WALL_ENTITY) + ",14," + std::to_string(y) + "]");
+        }
+        Place(Island(), rows);
         for (int i = 1; i <= MapPufPufComponent::PuffCount; ++i) {
             engine::Resources::Register(std::string(MapPufPufComponent::PUF) + std::to_string(i), [made = Made](engine::GameObject& root) {
                 made->emplace_back(&root);
@@ -36,6 +45,20 @@ protected:
     {
         Puffs().OnWorldPointClick(Shown().TileMatrix->GetCellCenterWorld(cell));
         Frames(3);
+    }
+    // A cell behind the rocks, left under its clouds.
+    IsoCell Closed()
+    {
+        const auto& clouds = *Shown().GetMapComponent<MapCloudsComponent>();
+        for (int x = 19; x > 14; --x) {
+            for (int y = 0; y < 20; ++y) {
+                if (!clouds.IsPointOpened({x, y})) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "the whole island opened at load";
+        return {0, 0};
     }
     int Alive() const
     {
@@ -56,8 +79,7 @@ protected:
 TEST_F(MapPufPufComponentTest, ATapUnderTheCloudsMakesThreePuffsThatDriftFadeAndGo)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
-    const IsoCell closed{1, 1};
-    ASSERT_FALSE(Shown().GetMapComponent<MapCloudsComponent>()->IsPointOpened(closed));
+    const IsoCell closed = Closed();
 
     TapOn(closed);
     ASSERT_EQ(Made->size(), 3u);
@@ -79,15 +101,16 @@ TEST_F(MapPufPufComponentTest, NoPuffsOverOpenGroundOutsideTheMapOrOnAMapWithout
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     TapOn(Shown().GetMapComponent<MapCloudsComponent>()->GetOpenedTilesList().front());
     TapOn({-30, -30});
+    const IsoCell closed = Closed();
     Shown().DestroyComponent<MapCloudsComponent>();
-    TapOn({1, 1});
+    TapOn(closed);
     EXPECT_TRUE(Made->empty());
 }
 
 TEST_F(MapPufPufComponentTest, PuffsOfAMapThatGoesGoWithIt)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
-    TapOn({1, 1});
+    TapOn(Closed());
     ASSERT_EQ(Alive(), 3);
     Shown().DestroyComponent<MapPufPufComponent>();
     Frames(2);
