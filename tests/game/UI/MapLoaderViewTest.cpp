@@ -34,7 +34,13 @@ protected:
         object.SetActive(false);
     }
 
-    ~MapLoaderViewTest() override { Game::Localization.reset(); }
+    // The curtain's visibility is the process's: a test that ends with it up
+    // must not leave later tests under it.
+    ~MapLoaderViewTest() override
+    {
+        MapLoaderView::IsVisible().SetValue(false);
+        Game::Localization.reset();
+    }
 
     void LoadTexts(const GameLocalization::Texts& texts)
     {

@@ -257,10 +257,13 @@ TEST_F(EstatePostmanOrderPanelTest, ThePanelClosesByItselfWhenTheSeriesTimeLimit
     EstatePostmanOrderPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->_orderTimer->_timerValueField->GetText(), "00:03");
+    const engine::Handle<engine::GameObject> shown(&panel->GetGameObject());
     Wait(2);
+    ASSERT_TRUE(shown);
     EXPECT_FALSE(panel->IsClosing());
     Wait(2);
-    EXPECT_TRUE(panel->IsClosing());
+    // Its closing may already have ended it.
+    EXPECT_TRUE(!shown || panel->IsClosing());
 }
 
 TEST_F(EstatePostmanOrderPanelTest, AHeadlessScreenshotShowsTheOrderPanelOverTheFarm)

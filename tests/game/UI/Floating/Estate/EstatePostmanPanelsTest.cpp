@@ -147,10 +147,13 @@ TEST_F(EstatePostmanPanelsTest, TheRestPanelClosesByItselfWhenTheRestEnds)
     Resting(2, 10);
     auto* panel = Tap<EstatePostmanCooldownPanel>();
     ASSERT_NE(panel, nullptr);
+    const engine::Handle<engine::GameObject> shown(&panel->GetGameObject());
     Wait(1);
+    ASSERT_TRUE(shown);
     EXPECT_FALSE(panel->IsClosing());
     Wait(2);
-    EXPECT_TRUE(panel->IsClosing());
+    // Its closing may already have ended it.
+    EXPECT_TRUE(!shown || panel->IsClosing());
 }
 
 TEST_F(EstatePostmanPanelsTest, TheFailedSeriesPanelRestartsItAndTheRewardPanelShowsTheFullProgressBeforeTakingTheReward)
