@@ -3,30 +3,10 @@
 #include "Network/Queries/ServerObjects/EstateOrders/ServerEstateOrderData.h"
 #include "Static/Items/Item.h"
 
-std::shared_ptr<Item> UserEstateJSONOutItemOrder::Item() const { return FirstOf(items); }
-
-std::string UserEstateJSONOutItemOrder::KeyParam1() const
-{
-    const std::shared_ptr<::Item> item = Item();
-    return item != nullptr ? item->Name() : std::string();
-}
-
 std::string UserEstateJSONOutItemOrder::GenerateDesc() const
 {
     const std::shared_ptr<::Item> item = Item();
     return item != nullptr ? item->GetDescription(true) : UserEstateJSONOrder::GenerateDesc();
-}
-
-std::string UserEstateJSONOutItemOrder::GenerateImage() const
-{
-    const std::shared_ptr<::Item> item = Item();
-    return item != nullptr ? IconPathOf(item->ModelId) : UserEstateJSONOrder::GenerateImage();
-}
-
-bool UserEstateJSONOutItemOrder::IsItemNeed(const Entity*, const ::Item* item) const
-{
-    const std::shared_ptr<::Item> first = Item();
-    return first != nullptr && item != nullptr && first->Id == item->Id;
 }
 
 bool UserEstateJSONOutItemOrder::GetStarted()
@@ -39,21 +19,7 @@ bool UserEstateJSONOutItemOrder::GetStarted()
     return true;
 }
 
-bool UserEstateJSONOutItemOrder::UpdateJSONData(const ServerEstateOrderData* data)
+const std::optional<std::vector<int>>& UserEstateJSONOutItemOrder::ItemIds(const ServerEstateOrderData& data) const
 {
-    const bool changed = UserEstateJSONOrder::UpdateJSONData(data);
-    if (data == nullptr || !data->OutItems) {
-        return changed;
-    }
-    items = ItemsOf(*data->OutItems);
-    return true;
-}
-
-void UserEstateJSONOutItemOrder::UpdateJSONDataByOther(const UserEstateJSONOrder* other)
-{
-    UserEstateJSONOrder::UpdateJSONDataByOther(other);
-    const auto* same = dynamic_cast<const UserEstateJSONOutItemOrder*>(other);
-    if (same != nullptr && same->items) {
-        items = same->items;
-    }
+    return data.OutItems;
 }
