@@ -69,13 +69,6 @@ namespace {
 using AttachPanel = std::function<void(engine::GameObject&)>;
 
 template <class C>
-C* Find(engine::GameObject& root, std::string_view path)
-{
-    engine::GameObject* node = root.Find(path);
-    return node != nullptr ? node->GetComponent<C>() : nullptr;
-}
-
-template <class C>
 C* AddTo(engine::GameObject& root, std::string_view path)
 {
     engine::GameObject* node = root.Find(path);
@@ -98,8 +91,8 @@ ButtonTextIcon* AddTextIconButton(engine::GameObject& root, std::string_view pat
 {
     auto* button = AddTo<ButtonTextIcon>(root, path);
     if (button != nullptr) {
-        button->text = Find<engine::Text>(button->GetGameObject(), "text");
-        button->icon = Find<engine::Image>(button->GetGameObject(), "icon");
+        button->text = PanelTemplates::ComponentAt<engine::Text>(button->GetGameObject(), "text");
+        button->icon = PanelTemplates::ComponentAt<engine::Image>(button->GetGameObject(), "icon");
     }
     return button;
 }
@@ -107,9 +100,9 @@ ButtonTextIcon* AddTextIconButton(engine::GameObject& root, std::string_view pat
 void AttachBuildProcess(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<BuildProcessPanel>();
-    panel.mapObjectName = Find<engine::Text>(root, "mapObjectName");
-    panel.buildTimerText = Find<engine::Text>(root, "buildTimerText");
-    panel.instantlyBuildText = Find<engine::Text>(root, "instantlyBuildText");
+    panel.mapObjectName = PanelTemplates::ComponentAt<engine::Text>(root, "mapObjectName");
+    panel.buildTimerText = PanelTemplates::ComponentAt<engine::Text>(root, "buildTimerText");
+    panel.instantlyBuildText = PanelTemplates::ComponentAt<engine::Text>(root, "instantlyBuildText");
     panel.advRow = root.Find("advRow");
     panel.advButton = AddTextIconButton(root, "advRow/advButton");
     panel.advInstantButton = AddTo<BasicButton>(root, "advInstantButton");
@@ -120,7 +113,7 @@ ButtonText* AddTextButton(engine::GameObject& root, std::string_view path)
 {
     auto* button = AddTo<ButtonText>(root, path);
     if (button != nullptr) {
-        button->text = Find<engine::Text>(button->GetGameObject(), "text");
+        button->text = PanelTemplates::ComponentAt<engine::Text>(button->GetGameObject(), "text");
     }
     return button;
 }
@@ -128,8 +121,8 @@ ButtonText* AddTextButton(engine::GameObject& root, std::string_view path)
 // The timer panel's widgets, shared by its variant with the booster.
 void BindProcess(engine::GameObject& root, MapProcessPanel& panel)
 {
-    panel.nameText = Find<engine::Text>(root, "nameText");
-    panel.timeText = Find<engine::Text>(root, "timeText");
+    panel.nameText = PanelTemplates::ComponentAt<engine::Text>(root, "nameText");
+    panel.timeText = PanelTemplates::ComponentAt<engine::Text>(root, "timeText");
     panel.progressSlider = AddTo<engine::Slider>(root, "progressSlider");
     panel.button = AddTextButton(root, "button");
     panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
@@ -146,8 +139,8 @@ void AttachProcessWithDrag(engine::GameObject& root)
     }
     panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
     panel.dragContent = root.Find("dragContent");
-    panel.speedupTime = Find<engine::Text>(root, "dragContent/speedupTime");
-    panel.count = Find<engine::Text>(root, "dragContent/drag/count");
+    panel.speedupTime = PanelTemplates::ComponentAt<engine::Text>(root, "dragContent/speedupTime");
+    panel.count = PanelTemplates::ComponentAt<engine::Text>(root, "dragContent/drag/count");
     if (engine::GameObject* booster = root.Find("dragContent/drag")) {
         booster->AddComponent<engine::Button>();
         panel.dragButton = &booster->AddComponent<BasicButton>();
@@ -159,16 +152,16 @@ void AttachFieldProcess(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<FieldProcessPanelNew>();
     panel.bubbleContainer = root.Find("bubbleContainer");
-    panel.fieldName = Find<engine::Text>(root, "bubbleContainer/fieldName");
-    panel.fieldLifeTimerText = Find<engine::Text>(root, "bubbleContainer/fieldLifeTimerText");
-    panel.growTimerText = Find<engine::Text>(root, "bubbleContainer/growTimerText");
-    panel.resultContractName = Find<engine::Text>(root, "bubbleContainer/resultContractName");
-    panel.buffValue = Find<engine::Text>(root, "bubbleContainer/buffValue");
-    panel.resultContractCountText = Find<engine::Text>(root, "bubbleContainer/resultContractCountText");
-    panel.resultContractImage = Find<engine::Image>(root, "bubbleContainer/resultContractImage");
+    panel.fieldName = PanelTemplates::ComponentAt<engine::Text>(root, "bubbleContainer/fieldName");
+    panel.fieldLifeTimerText = PanelTemplates::ComponentAt<engine::Text>(root, "bubbleContainer/fieldLifeTimerText");
+    panel.growTimerText = PanelTemplates::ComponentAt<engine::Text>(root, "bubbleContainer/growTimerText");
+    panel.resultContractName = PanelTemplates::ComponentAt<engine::Text>(root, "bubbleContainer/resultContractName");
+    panel.buffValue = PanelTemplates::ComponentAt<engine::Text>(root, "bubbleContainer/buffValue");
+    panel.resultContractCountText = PanelTemplates::ComponentAt<engine::Text>(root, "bubbleContainer/resultContractCountText");
+    panel.resultContractImage = PanelTemplates::ComponentAt<engine::Image>(root, "bubbleContainer/resultContractImage");
     panel.wateringContainer = root.Find("wateringContainer");
     panel.wateringArrow = root.Find("wateringContainer/wateringArrow");
-    panel.wateringBackground = Find<engine::Image>(root, "wateringContainer/wateringBackground");
+    panel.wateringBackground = PanelTemplates::ComponentAt<engine::Image>(root, "wateringContainer/wateringBackground");
     panel._boostFreeAlarm = root.Find("wateringContainer/_boostFreeAlarm");
     panel._boostAdAlarm = root.Find("wateringContainer/_boostAdAlarm");
     if (auto* can = AddTo<DragItemButton>(root, "wateringContainer/wateringDragItem")) {
@@ -176,8 +169,8 @@ void AttachFieldProcess(engine::GameObject& root)
         can->btn = &node.AddComponent<engine::Button>();
         can->drag = &node.AddComponent<DragItem>();
         auto& view = node.AddComponent<ItemCountView>();
-        view.icon = Find<engine::Image>(node, "icon");
-        view.count = Find<engine::Text>(node, "count");
+        view.icon = PanelTemplates::ComponentAt<engine::Image>(node, "icon");
+        view.count = PanelTemplates::ComponentAt<engine::Text>(node, "count");
         can->itemCountView = &view;
         panel.wateringDragItem = can;
     }
@@ -186,13 +179,13 @@ void AttachFieldProcess(engine::GameObject& root)
 void AttachFishProcess(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<FishProcessPanel>();
-    panel.fieldName = Find<engine::Text>(root, "fieldName");
-    panel.fieldLifeTimerText = Find<engine::Text>(root, "fieldLifeTimerText");
-    panel.growTimerText = Find<engine::Text>(root, "growTimerText");
-    panel.resultContractCountText = Find<engine::Text>(root, "resultContractCountText");
-    panel.instantlyGrowText = Find<engine::Text>(root, "instantlyGrowText");
-    panel.buffValue = Find<engine::Text>(root, "buffValue");
-    panel.resultContractImage = Find<engine::Image>(root, "resultContractImage");
+    panel.fieldName = PanelTemplates::ComponentAt<engine::Text>(root, "fieldName");
+    panel.fieldLifeTimerText = PanelTemplates::ComponentAt<engine::Text>(root, "fieldLifeTimerText");
+    panel.growTimerText = PanelTemplates::ComponentAt<engine::Text>(root, "growTimerText");
+    panel.resultContractCountText = PanelTemplates::ComponentAt<engine::Text>(root, "resultContractCountText");
+    panel.instantlyGrowText = PanelTemplates::ComponentAt<engine::Text>(root, "instantlyGrowText");
+    panel.buffValue = PanelTemplates::ComponentAt<engine::Text>(root, "buffValue");
+    panel.resultContractImage = PanelTemplates::ComponentAt<engine::Image>(root, "resultContractImage");
     panel.diamondButton = AddTextIconButton(root, "diamondButton");
 }
 
@@ -201,10 +194,10 @@ template <class B>
 B& AddIconBubble(engine::GameObject& root)
 {
     auto& bubble = root.AddComponent<B>();
-    bubble.icon = Find<engine::Image>(root, "innerContent/icon");
+    bubble.icon = PanelTemplates::ComponentAt<engine::Image>(root, "innerContent/icon");
     bubble.btn = AddTo<BasicButton>(root, "innerContent/btn");
-    bubble.innerContent = Find<engine::RectTransform>(root, "innerContent");
-    bubble.innerContentCanvasGroup = Find<engine::CanvasGroup>(root, "innerContent");
+    bubble.innerContent = PanelTemplates::ComponentAt<engine::RectTransform>(root, "innerContent");
+    bubble.innerContentCanvasGroup = PanelTemplates::ComponentAt<engine::CanvasGroup>(root, "innerContent");
     return bubble;
 }
 
@@ -213,17 +206,17 @@ void AttachBubbleIcon(engine::GameObject& root) { AddIconBubble<BubbleIcon>(root
 void AttachStoryItemInfo(engine::GameObject& root)
 {
     auto& bubble = AddIconBubble<BubbleIconInfo>(root);
-    bubble.textTop = Find<engine::Text>(root, "innerContent/textTop");
-    bubble.textBot = Find<engine::Text>(root, "innerContent/textBot");
+    bubble.textTop = PanelTemplates::ComponentAt<engine::Text>(root, "innerContent/textTop");
+    bubble.textBot = PanelTemplates::ComponentAt<engine::Text>(root, "innerContent/textBot");
 }
 
 void AttachTextPlusItemCount(engine::GameObject& root)
 {
     auto& bubble = AddIconBubble<BubbleTextPlusItemCount>(root);
-    bubble.text = Find<engine::Text>(root, "innerContent/text");
+    bubble.text = PanelTemplates::ComponentAt<engine::Text>(root, "innerContent/text");
     if (auto* view = AddTo<ItemCountView>(root, "innerContent/itemCount")) {
-        view->icon = Find<engine::Image>(view->GetGameObject(), "icon");
-        view->count = Find<engine::Text>(view->GetGameObject(), "count");
+        view->icon = PanelTemplates::ComponentAt<engine::Image>(view->GetGameObject(), "icon");
+        view->count = PanelTemplates::ComponentAt<engine::Text>(view->GetGameObject(), "count");
         bubble.itemCount = view;
     }
 }
@@ -233,11 +226,11 @@ void AttachItemNeed(engine::GameObject& root)
     auto& bubble = root.AddComponent<BubbleItemCountNeed>();
     bubble.canvasGroup = root.GetComponent<engine::CanvasGroup>();
     bubble.btn = AddTo<BasicButton>(root, "btn");
-    bubble.btnFind = Find<engine::Image>(root, "btn/btnFind");
+    bubble.btnFind = PanelTemplates::ComponentAt<engine::Image>(root, "btn/btnFind");
     if (auto* view = AddTo<ItemCountNeedView>(root, "btn/need")) {
-        view->icon = Find<engine::Image>(view->GetGameObject(), "icon");
-        view->count = Find<engine::Text>(view->GetGameObject(), "count");
-        view->needCount = Find<engine::Text>(view->GetGameObject(), "needCount");
+        view->icon = PanelTemplates::ComponentAt<engine::Image>(view->GetGameObject(), "icon");
+        view->count = PanelTemplates::ComponentAt<engine::Text>(view->GetGameObject(), "count");
+        view->needCount = PanelTemplates::ComponentAt<engine::Text>(view->GetGameObject(), "needCount");
         bubble.itemCountNeed = view;
     }
 }
@@ -245,22 +238,22 @@ void AttachItemNeed(engine::GameObject& root)
 void AttachOptions(engine::GameObject& root)
 {
     auto& bubble = root.AddComponent<BubbleOptions>();
-    bubble.innerContent = Find<engine::RectTransform>(root, "innerContent");
-    bubble.innerContentCanvasGroup = Find<engine::CanvasGroup>(root, "innerContent");
+    bubble.innerContent = PanelTemplates::ComponentAt<engine::RectTransform>(root, "innerContent");
+    bubble.innerContentCanvasGroup = PanelTemplates::ComponentAt<engine::CanvasGroup>(root, "innerContent");
     bubble.ButtonLeft = AddTo<BasicButton>(root, "innerContent/left");
-    bubble.ItemLeft = Find<engine::Image>(root, "innerContent/left/item");
-    bubble.IconLeft = Find<engine::Image>(root, "innerContent/left/icon");
+    bubble.ItemLeft = PanelTemplates::ComponentAt<engine::Image>(root, "innerContent/left/item");
+    bubble.IconLeft = PanelTemplates::ComponentAt<engine::Image>(root, "innerContent/left/icon");
     bubble.LensLeft = root.Find("innerContent/left/lens");
     bubble.ButtonRight = AddTo<BasicButton>(root, "innerContent/right");
-    bubble.ItemRight = Find<engine::Image>(root, "innerContent/right/item");
-    bubble.IconRight = Find<engine::Image>(root, "innerContent/right/icon");
+    bubble.ItemRight = PanelTemplates::ComponentAt<engine::Image>(root, "innerContent/right/item");
+    bubble.IconRight = PanelTemplates::ComponentAt<engine::Image>(root, "innerContent/right/icon");
 }
 
 // The cloud's skeleton lies next to the layout; without it the text shows at once.
 void AttachThoughts(engine::GameObject& root)
 {
     auto& bubble = root.AddComponent<BubbleThoughts>();
-    bubble.thoughtsTextField = Find<engine::Text>(root, "text");
+    bubble.thoughtsTextField = PanelTemplates::ComponentAt<engine::Text>(root, "text");
     if (engine::GameObject* cloud = root.Find("cloud")) {
         auto& graphic = cloud->AddComponent<engine::SkeletonGraphic>();
         const std::filesystem::path file = WindowTemplates::Folder() / "Panels/Concrete/BubbleThoughts.skeleton.json";
@@ -272,28 +265,28 @@ void AttachThoughts(engine::GameObject& root)
 void AttachDoubleItemAd(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<DoubleItemAdPanel>();
-    panel._firstItemImage = Find<engine::Image>(root, "first");
-    panel._secondItemImage = Find<engine::Image>(root, "second");
-    panel._adImage = Find<engine::Image>(root, "ad");
+    panel._firstItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "first");
+    panel._secondItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "second");
+    panel._adImage = PanelTemplates::ComponentAt<engine::Image>(root, "ad");
 }
 
 void AttachHiveResult(engine::GameObject& root)
 {
-    root.AddComponent<HiveFinishContractsIconPlacer>().iconPrefab = Find<engine::Image>(root, "icon");
+    root.AddComponent<HiveFinishContractsIconPlacer>().iconPrefab = PanelTemplates::ComponentAt<engine::Image>(root, "icon");
 }
 
 void AttachFishResult(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<FishFinishIcon>();
-    panel.icon = Find<engine::Image>(root, "icon");
+    panel.icon = PanelTemplates::ComponentAt<engine::Image>(root, "icon");
     panel.btn = AddTo<BasicButton>(root, "icon");
 }
 
 void AttachBuildBubble(engine::GameObject& root)
 {
     auto& bubble = root.AddComponent<BubbleBuildPanel>();
-    bubble._backImage = Find<engine::Image>(root, "back");
-    bubble._hummerImage = Find<engine::Image>(root, "back/hummer");
+    bubble._backImage = PanelTemplates::ComponentAt<engine::Image>(root, "back");
+    bubble._hummerImage = PanelTemplates::ComponentAt<engine::Image>(root, "back/hummer");
     bubble.Button = AddTo<BasicButton>(root, "back");
 }
 
@@ -301,20 +294,20 @@ void AttachDecorReward(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<DecorRewardPanel>();
     panel.itemCountView = AddTo<ItemCountView>(root, "itemCountView");
-    panel.timeCount = Find<engine::Text>(root, "timeCount");
-    panel.leftCount = Find<engine::Text>(root, "leftCount");
+    panel.timeCount = PanelTemplates::ComponentAt<engine::Text>(root, "timeCount");
+    panel.leftCount = PanelTemplates::ComponentAt<engine::Text>(root, "leftCount");
 }
 
 void AttachBoost(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<BoostPanel>();
-    panel.resource = Find<engine::Image>(root, "resource");
-    panel.back = Find<engine::Image>(root, "back");
+    panel.resource = PanelTemplates::ComponentAt<engine::Image>(root, "resource");
+    panel.back = PanelTemplates::ComponentAt<engine::Image>(root, "back");
     panel.slider = AddTo<engine::Slider>(root, "slider");
-    panel.txtAmount = Find<engine::Text>(root, "txtAmount");
-    panel.txtTitle = Find<engine::Text>(root, "txtTitle");
-    panel.txtTimer = Find<engine::Text>(root, "txtTimer");
-    panel.txtPlusOne = Find<engine::Text>(root, "txtPlusOne");
+    panel.txtAmount = PanelTemplates::ComponentAt<engine::Text>(root, "txtAmount");
+    panel.txtTitle = PanelTemplates::ComponentAt<engine::Text>(root, "txtTitle");
+    panel.txtTimer = PanelTemplates::ComponentAt<engine::Text>(root, "txtTimer");
+    panel.txtPlusOne = PanelTemplates::ComponentAt<engine::Text>(root, "txtPlusOne");
     const auto picture = [](std::string_view name) { return engine::Sprite{"img/Boost/" + std::string(name), {96, 96}}; };
     panel.resourceWater = picture("resource_water");
     panel.backWater = picture("back_water");
@@ -323,7 +316,7 @@ void AttachBoost(engine::GameObject& root)
     panel.resourceGear = picture("resource_gear");
     panel.backGear = picture("back_gear");
     if (auto* button = AddTo<ButtonText>(root, "btnUpgrade")) {
-        button->text = Find<engine::Text>(root, "btnUpgrade/text");
+        button->text = PanelTemplates::ComponentAt<engine::Text>(root, "btnUpgrade/text");
         panel.btnUpgrade = button;
     }
 }
@@ -349,8 +342,8 @@ ItemCountView* AddCountView(engine::GameObject& root, std::string_view path)
 {
     auto* view = AddTo<ItemCountView>(root, path);
     if (view != nullptr) {
-        view->icon = Find<engine::Image>(view->GetGameObject(), "icon");
-        view->count = Find<engine::Text>(view->GetGameObject(), "count");
+        view->icon = PanelTemplates::ComponentAt<engine::Image>(view->GetGameObject(), "icon");
+        view->count = PanelTemplates::ComponentAt<engine::Text>(view->GetGameObject(), "count");
     }
     return view;
 }
@@ -362,14 +355,14 @@ AnimalOfferPanel* AttachAnimalOffer(engine::GameObject& root)
         return nullptr;
     }
     engine::GameObject& node = offer->GetGameObject();
-    offer->_title = Find<engine::Text>(node, "_title");
+    offer->_title = PanelTemplates::ComponentAt<engine::Text>(node, "_title");
     // The item views are the numbered children of "_items", in order.
     for (int i = 0; node.Find("_items/" + std::to_string(i)) != nullptr; ++i) {
         offer->_items.emplace_back(AddCountView(node, "_items/" + std::to_string(i)));
     }
-    offer->_oldPrice = Find<engine::Text>(node, "_oldPrice");
+    offer->_oldPrice = PanelTemplates::ComponentAt<engine::Text>(node, "_oldPrice");
     offer->_saleContainer = node.Find("_saleContainer");
-    offer->_saleText = Find<engine::Text>(node, "_saleContainer/_saleText");
+    offer->_saleText = PanelTemplates::ComponentAt<engine::Text>(node, "_saleContainer/_saleText");
     offer->_buyButton = AddTextIconButton(node, "_buyButton");
     return offer;
 }
@@ -378,13 +371,13 @@ void AttachAnimals(engine::GameObject& root)
 {
     root.SetName("AnimalsPanel");
     auto& panel = root.AddComponent<AnimalsPanel>();
-    panel.processPanelSlider = Find<engine::RectTransform>(root, "processPanelSlider");
+    panel.processPanelSlider = PanelTemplates::ComponentAt<engine::RectTransform>(root, "processPanelSlider");
     if (auto* strip = AddTo<MapProcessPanel>(root, "processPanelSlider/processPanel")) {
         BindProcess(strip->GetGameObject(), *strip);
         panel.processPanel = strip;
     }
     panel.collect = AddAnimalTool(root, "collect", "dragGraphics");
-    panel.dragGraphics = Find<engine::Image>(root, "collect/dragGraphics");
+    panel.dragGraphics = PanelTemplates::ComponentAt<engine::Image>(root, "collect/dragGraphics");
     panel.feed = AddAnimalTool(root, "feed", "icon");
     if (DragItemButton* feed = panel.feed.Get()) {
         feed->itemCountView = AddCountView(root, "feed/itemCountView");
@@ -392,11 +385,11 @@ void AttachAnimals(engine::GameObject& root)
     panel._feedFreeAlarm = root.Find("feed/_feedFreeAlarm");
     panel._feedAdAlarm = root.Find("feed/_feedAdAlarm");
     panel.dragBuy = AddAnimalTool(root, "dragBuy", "animalIcon");
-    panel.animalIcon = Find<engine::Image>(root, "dragBuy/animalIcon");
-    panel.animalPlace = Find<engine::RectTransform>(root, "dragBuy/animalPlace");
+    panel.animalIcon = PanelTemplates::ComponentAt<engine::Image>(root, "dragBuy/animalIcon");
+    panel.animalPlace = PanelTemplates::ComponentAt<engine::RectTransform>(root, "dragBuy/animalPlace");
     panel.animalPrice = AddCountView(root, "dragBuy/animalPrice");
     panel.boost = AddAnimalTool(root, "boost", "icon");
-    panel.txtAmount = Find<engine::Text>(root, "boost/txtAmount");
+    panel.txtAmount = PanelTemplates::ComponentAt<engine::Text>(root, "boost/txtAmount");
     panel._boostFreeAlarm = root.Find("boost/_boostFreeAlarm");
     panel._boostAdAlarm = root.Find("boost/_boostAdAlarm");
     panel._animalOfferPanel = AttachAnimalOffer(root);
@@ -433,29 +426,29 @@ void AttachHoneyLeft(engine::GameObject& root)
 {
     root.SetName("HoneyLeftPanel");
     auto& panel = root.AddComponent<HoneyLeftPanel>();
-    panel.text = Find<engine::Text>(root, "text");
+    panel.text = PanelTemplates::ComponentAt<engine::Text>(root, "text");
     panel.progressSlider = AddTo<engine::Slider>(root, "progressSlider");
 }
 
 void AttachProductionResults(engine::GameObject& root)
 {
-    root.AddComponent<ContractFinishIconPlacer>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
+    root.AddComponent<ContractFinishIconPlacer>().iconTemplate = PanelTemplates::ComponentAt<engine::Image>(root, "iconTemplate");
 }
 
 void AttachProductionResultsComp(engine::GameObject& root)
 {
-    root.AddComponent<ContractFinishIconPlacerComp>().iconTemplate = Find<engine::Image>(root, "iconTemplate");
+    root.AddComponent<ContractFinishIconPlacerComp>().iconTemplate = PanelTemplates::ComponentAt<engine::Image>(root, "iconTemplate");
 }
 
-void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = Find<engine::Image>(root, "TheHand"); }
+void AttachTaskHelp(engine::GameObject& root) { root.AddComponent<TaskHelpPanel>().TheHand = PanelTemplates::ComponentAt<engine::Image>(root, "TheHand"); }
 
 void AttachTutorPers(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<TutorPersPanel>();
-    panel.title = Find<engine::Text>(root, "title");
-    panel.textDesc = Find<engine::Text>(root, "textDesc");
+    panel.title = PanelTemplates::ComponentAt<engine::Text>(root, "title");
+    panel.textDesc = PanelTemplates::ComponentAt<engine::Text>(root, "textDesc");
     if (auto* button = AddTo<ButtonText>(root, "btn")) {
-        button->text = Find<engine::Text>(root, "btn/text");
+        button->text = PanelTemplates::ComponentAt<engine::Text>(root, "btn/text");
         panel.btn = button;
     }
 }
@@ -468,8 +461,8 @@ void AttachPersOrder(engine::GameObject& root)
     panel.right1 = AddCountView(root, "right1");
     panel.right2 = AddCountView(root, "right2");
     panel.userAmount = AddCountView(root, "userAmount");
-    panel.textTitle = Find<engine::Text>(root, "textTitle");
-    panel.textAmountDesc = Find<engine::Text>(root, "textAmountDesc");
+    panel.textTitle = PanelTemplates::ComponentAt<engine::Text>(root, "textTitle");
+    panel.textAmountDesc = PanelTemplates::ComponentAt<engine::Text>(root, "textAmountDesc");
     panel.sell = AddTextButton(root, "sell");
     panel.cantSell = AddTextButton(root, "cantSell");
     panel.cancel = AddTextButton(root, "cancel");
@@ -478,8 +471,8 @@ void AttachPersOrder(engine::GameObject& root)
 void AttachPersAdsReward(engine::GameObject& root)
 {
     auto& panel = root.AddComponent<PersAdvertRewardPanel>();
-    panel.textTitle = Find<engine::Text>(root, "textTitle");
-    panel.prizeView = Find<engine::Image>(root, "prizeView");
+    panel.textTitle = PanelTemplates::ComponentAt<engine::Text>(root, "textTitle");
+    panel.prizeView = PanelTemplates::ComponentAt<engine::Image>(root, "prizeView");
     panel.watchAd = AddTextButton(root, "watchAd");
     panel.deleteButton = AddTextButton(root, "delete");
 }
@@ -489,9 +482,9 @@ void AttachPet(engine::GameObject& root)
     auto& panel = root.AddComponent<PetPanel>();
     panel.feedMode = root.Find("feedMode");
     panel.timerMode = root.Find("timerMode");
-    panel.timer = Find<engine::Text>(root, "timerMode/timer");
-    panel.restDesc = Find<engine::Text>(root, "timerMode/restDesc");
-    panel.titleText = Find<engine::Text>(root, "feedMode/titleText");
+    panel.timer = PanelTemplates::ComponentAt<engine::Text>(root, "timerMode/timer");
+    panel.restDesc = PanelTemplates::ComponentAt<engine::Text>(root, "timerMode/restDesc");
+    panel.titleText = PanelTemplates::ComponentAt<engine::Text>(root, "feedMode/titleText");
     panel.left = AddCountView(root, "feedMode/left");
     AddTo<BasicButton>(root, "feedMode/left/icon");
     panel.righ = AddCountView(root, "feedMode/righ");
@@ -500,8 +493,8 @@ void AttachPet(engine::GameObject& root)
         sell->AddComponent<engine::Button>();
         panel.sell = &sell->AddComponent<BasicButton>();
     }
-    panel.waitText = Find<engine::Text>(root, "feedMode/wait/waitText");
-    panel.sellText = Find<engine::Text>(root, "feedMode/sell/sellText");
+    panel.waitText = PanelTemplates::ComponentAt<engine::Text>(root, "feedMode/wait/waitText");
+    panel.sellText = PanelTemplates::ComponentAt<engine::Text>(root, "feedMode/sell/sellText");
 }
 
 constexpr std::array<std::string_view, 31> VariableNames{"Production", "Planting", "Process", "Remove",

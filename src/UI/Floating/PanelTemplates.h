@@ -8,6 +8,7 @@
 #include "UI/Floating/ConcretePanelType.h"
 #include "UI/Floating/PanelType.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 
 #include <optional>
@@ -26,4 +27,12 @@ public:
     static std::string PathOf(ConcretePanelType type);
     // The variable panel's type by its name ("Planting"); none for another name.
     static std::optional<PanelType> TypeNamed(std::string_view name);
+
+    // The component C of the node at the path under root; none without either.
+    template <class C>
+    static C* ComponentAt(engine::GameObject& root, std::string_view path)
+    {
+        engine::GameObject* node = root.Find(path);
+        return node != nullptr ? node->GetComponent<C>() : nullptr;
+    }
 };

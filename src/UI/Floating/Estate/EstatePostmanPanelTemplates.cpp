@@ -14,6 +14,7 @@
 #include "UI/Floating/Estate/EstatePostmanPanelWithOrder.h"
 #include "UI/Floating/Estate/EstatePostmanRewardPanel.h"
 #include "UI/Floating/Estate/EstatePostmanRewardPresent.h"
+#include "UI/Floating/PanelTemplates.h"
 #include "UI/General/ItemCountView.h"
 
 #include "engine/scene/GameObject.h"
@@ -26,13 +27,6 @@
 #include <string_view>
 
 namespace {
-
-template <class C>
-C* PostmanFind(engine::GameObject& root, std::string_view path)
-{
-    engine::GameObject* node = root.Find(path);
-    return node != nullptr ? node->GetComponent<C>() : nullptr;
-}
 
 // The numbered children of the list node, in order.
 void ForEachPostmanEntry(engine::GameObject* list, const std::function<void(engine::GameObject&)>& attach)
@@ -53,7 +47,7 @@ ButtonText* AddPostmanTextButton(engine::GameObject& root, std::string_view path
         return nullptr;
     }
     auto& button = node->AddComponent<ButtonText>();
-    button.text = PostmanFind<engine::Text>(*node, "text");
+    button.text = PanelTemplates::ComponentAt<engine::Text>(*node, "text");
     return &button;
 }
 
@@ -61,7 +55,7 @@ ButtonText* AddPostmanTextButton(engine::GameObject& root, std::string_view path
 ItemCountView& AttachPostmanItemView(engine::GameObject& node)
 {
     auto& view = node.AddComponent<ItemCountView>();
-    view.count = PostmanFind<engine::Text>(node, "count");
+    view.count = PanelTemplates::ComponentAt<engine::Text>(node, "count");
     if (engine::GameObject* icon = node.Find("icon")) {
         view.icon = icon->GetComponent<engine::Image>();
         icon->AddComponent<BasicButton>();
@@ -89,7 +83,7 @@ EstatePostmanOrderProgress* AttachPostmanProgress(engine::GameObject& root)
     auto& progress = node->AddComponent<EstatePostmanOrderProgress>();
     ForEachPostmanEntry(node, [&progress](engine::GameObject& entry) {
         auto& indicator = entry.AddComponent<EstatePostmanOrderProgressIndicator>();
-        indicator._indicatorImage = PostmanFind<engine::Image>(entry, "_indicatorImage");
+        indicator._indicatorImage = PanelTemplates::ComponentAt<engine::Image>(entry, "_indicatorImage");
         indicator._greenIndicatorSprite = engine::Sprite{"img/EstatePostman/indicator_green", {48, 48}};
         indicator._redIndicatorSprite = engine::Sprite{"img/EstatePostman/indicator_red", {48, 48}};
         progress._indicators.emplace_back(&indicator);
@@ -104,7 +98,7 @@ EstatePostmanOrderTimer* AttachPostmanTimer(engine::GameObject& root, std::strin
         return nullptr;
     }
     auto& timer = node->AddComponent<EstatePostmanOrderTimer>();
-    timer._timerValueField = PostmanFind<engine::Text>(*node, "_timerValueField");
+    timer._timerValueField = PanelTemplates::ComponentAt<engine::Text>(*node, "_timerValueField");
     return &timer;
 }
 
@@ -127,7 +121,7 @@ void EstatePostmanPanelTemplates::AttachOrder(engine::GameObject& root)
 {
     root.SetName("EstatePostmanOrderPanel");
     auto& panel = root.AddComponent<EstatePostmanOrderPanel>();
-    panel._titleTextField = PostmanFind<engine::Text>(root, "_titleTextField");
+    panel._titleTextField = PanelTemplates::ComponentAt<engine::Text>(root, "_titleTextField");
     ForEachPostmanEntry(root.Find("_estatePostmanPanelWithOrders"),
         [&panel](engine::GameObject& entry) { panel._estatePostmanPanelWithOrders.emplace_back(&AttachPostmanSlot(entry)); });
     panel._estatePostmanRewardPresent = AttachPostmanPresent(root);
@@ -141,7 +135,7 @@ void EstatePostmanPanelTemplates::AttachCooldown(engine::GameObject& root)
 {
     root.SetName("EstatePostmanCooldownPanel");
     auto& panel = root.AddComponent<EstatePostmanCooldownPanel>();
-    panel._descText = PostmanFind<engine::Text>(root, "_descText");
+    panel._descText = PanelTemplates::ComponentAt<engine::Text>(root, "_descText");
     engine::GameObject* node = root.Find("_cooldownTimerSpeedUp");
     if (node == nullptr) {
         return;
@@ -150,8 +144,8 @@ void EstatePostmanPanelTemplates::AttachCooldown(engine::GameObject& root)
     speedUp._orderTimer = AttachPostmanTimer(*node, "_orderTimer");
     if (engine::GameObject* button = node->Find("_speedUpButton")) {
         auto& speedUpButton = button->AddComponent<ButtonTextIcon>();
-        speedUpButton.text = PostmanFind<engine::Text>(*button, "text");
-        speedUpButton.icon = PostmanFind<engine::Image>(*button, "icon");
+        speedUpButton.text = PanelTemplates::ComponentAt<engine::Text>(*button, "text");
+        speedUpButton.icon = PanelTemplates::ComponentAt<engine::Image>(*button, "icon");
         speedUp._speedUpButton = &speedUpButton;
     }
     panel._cooldownTimerSpeedUp = &speedUp;
@@ -161,7 +155,7 @@ void EstatePostmanPanelTemplates::AttachCancel(engine::GameObject& root)
 {
     root.SetName("EstatePostmanCancelPanel");
     auto& panel = root.AddComponent<EstatePostmanCancelPanel>();
-    panel.titleTextField = PostmanFind<engine::Text>(root, "titleTextField");
+    panel.titleTextField = PanelTemplates::ComponentAt<engine::Text>(root, "titleTextField");
     panel.yesBtn = AddPostmanTextButton(root, "yesBtn");
     panel.noBtn = AddPostmanTextButton(root, "noBtn");
 }
@@ -170,7 +164,7 @@ void EstatePostmanPanelTemplates::AttachCantWait(engine::GameObject& root)
 {
     root.SetName("EstatePostmanCantWaitPanel");
     auto& panel = root.AddComponent<EstatePostmanCantWaitPanel>();
-    panel._descTextField = PostmanFind<engine::Text>(root, "_descTextField");
+    panel._descTextField = PanelTemplates::ComponentAt<engine::Text>(root, "_descTextField");
     panel._estatePostmanRewardPresent = AttachPostmanPresent(root);
     panel._estatePostmanOrderProgress = AttachPostmanProgress(root);
     panel._okButton = AddPostmanTextButton(root, "_okButton");
@@ -180,7 +174,7 @@ void EstatePostmanPanelTemplates::AttachReward(engine::GameObject& root)
 {
     root.SetName("EstatePostmanRewardPanel");
     auto& panel = root.AddComponent<EstatePostmanRewardPanel>();
-    panel._descTextField = PostmanFind<engine::Text>(root, "_descTextField");
+    panel._descTextField = PanelTemplates::ComponentAt<engine::Text>(root, "_descTextField");
     panel._estatePostmanRewardPresent = AttachPostmanPresent(root);
     panel._estatePostmanOrderProgress = AttachPostmanProgress(root);
     panel._takeRewardButton = AddPostmanTextButton(root, "_takeRewardButton");
