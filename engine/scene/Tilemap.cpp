@@ -13,6 +13,7 @@ namespace engine {
 
 void Tilemap::SetTile(CellPosition position, std::shared_ptr<const TileAsset> tile)
 {
+    _shapesStale = true;
     if (tile == nullptr) {
         _tiles.erase(position);
         return;
@@ -39,6 +40,7 @@ void Tilemap::SetColor(CellPosition position, engine::Color color)
     const auto found = _tiles.find(position);
     if (found != _tiles.end() && found->second.Flags != TileFlags::LockColor) {
         found->second.Color = color;
+        _shapesStale = true;
     }
 }
 
@@ -64,6 +66,23 @@ Vector2 Tilemap::CellToLocal(int x, int y) const
 
 Renderable Tilemap::ToRenderable() const
 {
+    const Vector2 origin = GetTransform().Position().XY();
+    Renderable shape;
+    shape.Shapes = LocalShapes();
+    for (Renderable::Polygon& polygon : shape.Shapes) {
+        for (Vector2& point : polygon.Points) {
+            point = origin + point;
+        }
+    }
+    return shape;
+}
+
+const std::vector<Renderable::Polygon>& Tilemap::LocalShapes() const
+{
+    if (!_shapesStale) {
+        return _localShapes;
+    }
+    _shapesStale = false;
     struct Drawn {
         CellPosition Cell;
         const TileAsset::Look* Look;
@@ -80,19 +99,18 @@ Renderable Tilemap::ToRenderable() const
     // Cells further back (a larger x + y) first, so nearer tiles cover them.
     auto backToFront = [](const Drawn& tile) { return std::make_tuple(-(tile.Cell.x + tile.Cell.y), tile.Cell.x, tile.Cell.z); };
     std::sort(drawn.begin(), drawn.end(), [&backToFront](const Drawn& a, const Drawn& b) { return backToFront(a) < backToFront(b); });
-    const Vector2 origin = GetTransform().Position().XY();
-    Renderable shape;
-    shape.Shapes.reserve(drawn.size());
+    _localShapes.clear();
+    _localShapes.reserve(drawn.size());
     for (const Drawn& tile : drawn) {
         const int low = tile.Look->Span / 2;
         const int high = tile.Look->Span - low;
         const int x = tile.Cell.x;
         const int y = tile.Cell.y;
-        shape.Shapes.push_back({{origin + CellToLocal(x - low, y - low), origin + CellToLocal(x + high, y - low),
-                                    origin + CellToLocal(x + high, y + high), origin + CellToLocal(x - low, y + high)},
+        _localShapes.push_back({{CellToLocal(x - low, y - low), CellToLocal(x + high, y - low), CellToLocal(x + high, y + high),
+                                   CellToLocal(x - low, y + high)},
             tile.Fill});
     }
-    return shape;
+    return _localShapes;
 }
 
 std::size_t Tilemap::CellHash::operator()(const CellPosition& position) const

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -36,10 +37,18 @@ public:
     };
 
     engine::Color GetColor() const { return _color; }
-    void SetColor(engine::Color color) { _color = color; }
+    void SetColor(engine::Color color)
+    {
+        _color = color;
+        _shapesStale = true;
+    }
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size)
+    {
+        _cellSize = size;
+        _shapesStale = true;
+    }
 
     // A null tile clears the cell; the bounds keep their extent. A tile painted
     // on a cell starts white with its colour locked.
@@ -90,6 +99,8 @@ private:
         TileFlags Flags = TileFlags::LockColor;
     };
     void Widen(CellPosition position);
+    // The diamonds of ToRenderable relative to the map's object, back to front.
+    const std::vector<Renderable::Polygon>& LocalShapes() const;
 
     engine::Color _color;
     Vector2 _cellSize{1.0f, 0.5f};
@@ -100,6 +111,9 @@ private:
     bool _drawn = true;
     std::string _sortingLayerName{SortingLayer::DefaultName};
     int _sortingOrder = 0;
+    // Drawing asks for the diamonds every frame; they change only with the tiles.
+    mutable std::vector<Renderable::Polygon> _localShapes;
+    mutable bool _shapesStale = true;
 };
 
 } // namespace engine
