@@ -4,10 +4,16 @@
 
 #include "IsoEngine/IsoCell.h"
 
+#include <algorithm>
 #include <vector>
 
 class IMapOpenedClouds {
 public:
     virtual ~IMapOpenedClouds() = default;
     virtual std::vector<IsoCell> GetOpenedTilesList() const = 0;
+    virtual bool IsPointOpened(IsoCell cell) const
+    {
+        const std::vector<IsoCell> opened = GetOpenedTilesList();
+        return std::find(opened.begin(), opened.end(), cell) != opened.end();
+    }
 };

@@ -47,7 +47,7 @@ public:
     engine::Promise<void> FillContainer(const std::vector<IsoCell>& startPoints, const std::function<void(float)>& onProgress);
 
     void SetPointOpened(IsoCell cell);
-    bool IsPointOpened(IsoCell cell) const { return _openedTiles.contains(cell); }
+    bool IsPointOpened(IsoCell cell) const override { return _openedTiles.contains(cell); }
     const std::unordered_map<IsoCell, bool>& OpenedTiles() const { return _openedTiles; }
     // In the order they were opened.
     std::vector<IsoCell> GetOpenedTilesList() const override { return _openedInOrder; }

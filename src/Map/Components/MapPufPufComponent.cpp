@@ -97,8 +97,7 @@ bool MapPufPufComponent::IsOpened(IsoCell pos) const
     if (clouds == nullptr) {
         return true;
     }
-    const std::vector<IsoCell> opened = clouds->GetOpenedTilesList();
-    return std::find(opened.begin(), opened.end(), pos) != opened.end();
+    return clouds->IsPointOpened(pos);
 }
 
 bool MapPufPufComponent::IsAnyObjectOpened(const std::vector<IsoObject*>& objects)

@@ -26,7 +26,7 @@ void UserEstateOrderData::Update(const ServerEstateOrder& data)
     UserEstateOrderDataBase::Update(data);
     bool changed = TakeSlotValue(TimeToComplete, data.Time);
     changed = TakeSlotValue(TimeToCanTake, data.Stm) || changed;
-    if (data.SpeedUp && (!SpeedUpItemCount || SpeedUpItemCount->ToString() != data.SpeedUp->ToString())) {
+    if (data.SpeedUp && SpeedUpItemCount != data.SpeedUp) {
         SpeedUpItemCount = *data.SpeedUp;
         changed = true;
     }

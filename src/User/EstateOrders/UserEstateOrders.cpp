@@ -93,13 +93,6 @@ engine::Promise<void> ShowEstateOrderLoader()
     return wait;
 }
 
-void ReleaseEstateOrderLoader(engine::Promise<void> wait)
-{
-    if (wait.IsPending()) {
-        wait.Resolve();
-    }
-}
-
 void ApplyEstateOrderAnswer(const std::shared_ptr<BaseApiResponse>& answer)
 {
     if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
@@ -133,7 +126,7 @@ void UserEstateOrders::Update(const ServerEstateOrders* data)
     TakeBoardValue(FlightsLeft, data->FlightsLeft);
     TakeBoardValue(FlightsTotal, data->FlightsTotal);
     TakeBoardValue(FreeTm, data->FreeTime);
-    if (data->Reward && (!Reward || Reward->ToString() != data->Reward->ToString())) {
+    if (data->Reward && Reward != data->Reward) {
         Reward = *data->Reward;
     }
     if (data->ActiveSlot && ActiveSlot != data->ActiveSlot) {
@@ -324,7 +317,7 @@ void UserEstateOrders::GetFreeOrders(const Callback& callback)
                 callback();
             }
         })
-        .Finally([wait] { ReleaseEstateOrderLoader(wait); })
+        .Finally([wait] { Utils::ResolveOnce(wait); })
         .Catch([](const std::exception_ptr&) {});
 }
 
@@ -402,7 +395,7 @@ void UserEstateOrders::SendBuy(const std::shared_ptr<UserEstateBuyData>& estateB
                 callBack(answer);
             }
         })
-        .Finally([wait] { ReleaseEstateOrderLoader(wait); })
+        .Finally([wait] { Utils::ResolveOnce(wait); })
         .Catch([](const std::exception_ptr&) {});
 }
 
