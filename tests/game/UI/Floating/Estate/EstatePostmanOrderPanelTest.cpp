@@ -83,7 +83,7 @@ TEST_F(EstatePostmanOrderPanelTest, TheProgressShowsServedOrdersGreenAndTheRestR
         {"time limit run out", 3, 5, 0, "", {State::Success, State::Success, State::Fail, State::Fail, State::Fail}, false},
         {"no time limit", 3, 5, -1, "", {State::Success, State::Success, State::Await, State::Await, State::Await}, false},
         {"series complete", 5, 5, 0, R"(, "end": true)", {State::Success, State::Success, State::Success, State::Success, State::Success}, false},
-        {"a shorter series hides the extra indicators", 2, 3, 600, "", {State::Success, State::Await, State::Await, State::Await, State::Await}, true},
+        {"a shorter series hides the extra indicators, which would read failed", 2, 3, 0, "", {State::Success, State::Fail, State::Fail, State::Await, State::Await}, false},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
