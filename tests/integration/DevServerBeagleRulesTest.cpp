@@ -5,18 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace devserver_wire;
-
-std::int64_t BeagleSecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 // Island 101's chest lies at [4, 7], gives 3 of item 4 and opens in an hour,
 // at once for 5 crystals (item 2) or for advert point 7.
@@ -26,7 +20,7 @@ protected:
     {
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["maps"]["101"]["beagle"] = {{"pet", 100}, {"chest", 101}, {"pet_xy", {3, 4}}, {"xy", {4, 7}},
-                {"open_time", BeagleSecondsNow() + 3600}, {"open_it", {{"id", 2}, {"cnt", 5}}},
+                {"open_time", WallSecondsNow() + 3600}, {"open_it", {{"id", 2}, {"cnt", 5}}},
                 {"open_adp_id", 7}, {"rits", Json::array({{{"id", 4}, {"cnt", 3}}})}};
         });
         DevServerMapTest::SetUp();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -15,11 +14,6 @@
 namespace {
 
 using namespace devserver_wire;
-
-std::int64_t EnergySecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 // Island 101 has three energy slots. Slot 1 runs 60 s on two shovels (item
 // 70, a story item) and one of item 10 (a farm item) for 5 energy; its
@@ -33,7 +27,7 @@ protected:
 
     void SetUp() override
     {
-        Start = EnergySecondsNow();
+        Start = WallSecondsNow();
         Edit(Server.DataFolder() / "player.json", [this](Json& player) {
             player["maps"]["101"]["energy_slots"]["2"] = {{"energy", Start + 300}, {"advert_id", 4}};
             player["story_items"]["101"] = {{std::to_string(SHOVEL), 5}};
@@ -74,12 +68,12 @@ TEST_F(DevServerEnergyContractTest, AContractRunsOnTheIslandsItemsAndIsCollected
     EXPECT_EQ(changed["story_items"]["101"][std::to_string(SHOVEL)], 3);
     EXPECT_EQ(changed["items"]["10"], 2) << "the farm item is taken from the farm";
     EXPECT_NEAR(changed["maps"]["101"]["energy_slots"]["1"]["energy"].get<double>(),
-        static_cast<double>(EnergySecondsNow() + 60), 2.0);
+        static_cast<double>(WallSecondsNow() + 60), 2.0);
     EXPECT_EQ(Slots()["2"]["advert_id"], 4) << "the other slot is untouched";
 
     changed = Accepted("story_energy_speedup_contract", Slot(1));
     EXPECT_EQ(changed["items"]["2"], 17);
-    EXPECT_NEAR(Slots()["1"]["energy"].get<double>(), static_cast<double>(EnergySecondsNow()), 2.0);
+    EXPECT_NEAR(Slots()["1"]["energy"].get<double>(), static_cast<double>(WallSecondsNow()), 2.0);
 
     changed = Accepted("story_energy_end_contract", Slot(1));
     EXPECT_EQ(changed["info"]["energy"], 15);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,16 +18,11 @@ constexpr int E2_COINS = 1;
 constexpr int E2_CRYSTALS = 2;
 constexpr int E2_WHEAT = 10;
 
-std::int64_t Estate2SecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 class DevServerEstate2Test : public DevServerMapTest {
 protected:
     void SetUp() override
     {
-        const std::int64_t now = Estate2SecondsNow();
+        const std::int64_t now = WallSecondsNow();
         Edit(Server.DataFolder() / "player.json", [now](Json& player) {
             player["estate2"] = Json::parse(R"({
                 "orders": {"global_speed_up": [{"id": 2, "cnt": 5}], "need_orders": 2, "number": 1,
@@ -61,7 +55,7 @@ TEST_F(DevServerEstate2Test, TheSeriesIsServedOrderByOrderAndItsRewardStartsTheN
     EXPECT_EQ(Held(answer, E2_WHEAT), 9);
     EXPECT_EQ(Held(answer, E2_COINS), 1540);
     EXPECT_EQ(Estate(answer)["orders"]["number"], 2);
-    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), Estate2SecondsNow() + 3590) << "the postman rests";
+    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), WallSecondsNow() + 3590) << "the postman rests";
 
     ExpectRefused({{"resting", "estate2_order_end", {{"slot_id", 0}}},
         {"another price", "estate2_order_global_speedup", {{"global_speed_up", 1}}}});
@@ -83,7 +77,7 @@ TEST_F(DevServerEstate2Test, AGivenUpSeriesStartsAgainAfterARestAndIsNoFailure)
 {
     Json answer = Command("estate2_order_cancel", Json::object());
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), Estate2SecondsNow() + 3590);
+    EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), WallSecondsNow() + 3590);
     EXPECT_EQ(Held(answer, E2_WHEAT), 12) << "no items change";
     EXPECT_TRUE(Command("estate2_order_restart", Json::object()).contains("error")) << "not failed";
 }
@@ -111,7 +105,7 @@ TEST_F(DevServerEstate2Test, RestorerOrdersAreServedForTheirItemsAndOpenAgainOnR
 
     answer = Command("estate2_restorer_orders_init", Json::object());
     EXPECT_FALSE(Estate(answer)["restorer"]["orders"]["1"].contains("end"));
-    EXPECT_GE(Estate(answer)["restorer"]["tm"].get<std::int64_t>(), Estate2SecondsNow() + 43190);
+    EXPECT_GE(Estate(answer)["restorer"]["tm"].get<std::int64_t>(), WallSecondsNow() + 43190);
 }
 
 } // namespace

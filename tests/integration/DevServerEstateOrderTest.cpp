@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,11 +15,6 @@ namespace {
 
 constexpr int BOARD_CURRENCY = 95;
 constexpr int BOARD_CRYSTALS = 2;
-
-std::int64_t BoardClockNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 class DevServerEstateOrderTest : public DevServerMapTest {
 protected:
@@ -79,7 +73,7 @@ TEST_F(DevServerEstateOrderTest, AnOrderIsTakenCompletedOnceItsProgressIsCounted
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Board(answer)["score"], 290);
     EXPECT_FALSE(Board(answer).contains("active_slot"));
-    EXPECT_GE(Board(answer)["free_tm"].get<std::int64_t>(), BoardClockNow() + 3590) << "the last flight starts the rest";
+    EXPECT_GE(Board(answer)["free_tm"].get<std::int64_t>(), WallSecondsNow() + 3590) << "the last flight starts the rest";
     EXPECT_TRUE(Command("estate_order_free", Json::object()).contains("error")) << "the rest is not over";
     EXPECT_EQ(Control("estate_order_progress", {{"uid", Player.Uid}, {"progress", 3}}).Status, 400u)
         << "no order in the helicopter";

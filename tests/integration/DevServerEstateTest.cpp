@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::int64_t EstateSecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 struct Estate {
     const char* Name;
@@ -47,7 +41,7 @@ protected:
             statics / "island_2000.json", statics / "island_4000.json", std::filesystem::copy_options::overwrite_existing);
         std::ifstream file(Server.DataFolder() / "estate_2000.json", std::ios::binary);
         Json estate = Json::parse(file);
-        estate["objects"]["2"]["tm"] = EstateSecondsNow() + 3600;
+        estate["objects"]["2"]["tm"] = WallSecondsNow() + 3600;
         Edit(Server.DataFolder() / "player.json", [&estate](Json& player) {
             player["maps"]["2000"] = estate;
             player["maps"]["4000"] = estate;
@@ -88,7 +82,7 @@ TEST_F(DevServerEstateTest, ALevelIsBoughtFromTheCurrentOnesNextLevelsAndStartsI
             EXPECT_TRUE(EstateCommand(estate, "object_set_level", {{"object_id", item.ObjectId}, {"object_level", item.Level}})
                             .contains("error"));
         }
-        const std::int64_t before = EstateSecondsNow();
+        const std::int64_t before = WallSecondsNow();
         const Json answer = EstateCommand(estate, "object_set_level", {{"object_id", HALL}, {"object_level", 3}});
         ASSERT_FALSE(answer.contains("error")) << answer.dump();
         coins -= 200;

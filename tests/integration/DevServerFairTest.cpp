@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,12 +31,6 @@ protected:
 
     // What a test's player starts with beyond the sample.
     virtual void ChangePlayer(Json&) {}
-
-    static std::int64_t Now()
-    {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
 
     Json Self(const Json& answer) const { return Changed(answer)["fair2"]["data"]["users"]["1"]; }
 
@@ -140,7 +133,7 @@ TEST_F(DevServerFairTest, ASendPaysTheGoodsAndTheirPrizeAndSendsTheAirshipAway)
     EXPECT_EQ(self["scr"], 5 * 2 + 2 * 4);
     EXPECT_EQ(self["pb_s"], 18);
     EXPECT_EQ(self["g"], Json::parse(R"({"1": 5, "2": 2})"));
-    EXPECT_NEAR(static_cast<double>(self["gtm"].get<std::int64_t>()), static_cast<double>(Now() + FLIGHT), 5.0);
+    EXPECT_NEAR(static_cast<double>(self["gtm"].get<std::int64_t>()), static_cast<double>(WallSecondsNow() + FLIGHT), 5.0);
     EXPECT_TRUE(Send(Goods(1, 1)).contains("error")) << "the airship is away";
 }
 
@@ -179,7 +172,7 @@ TEST_F(DevServerFairTest, TheAirshipComesBackForCrystalsATicketOrFreeOnceItIsBac
     EXPECT_FALSE(Command("fair2speedup", {{"tp", 1}}).contains("error")) << "free once it is back";
 
     ASSERT_FALSE(Send(Goods(1, 1)).contains("error")) << "the airship flies again";
-    EXPECT_GT(Record()["fair2"]["data"]["users"]["1"]["gtm"].get<std::int64_t>(), Now());
+    EXPECT_GT(Record()["fair2"]["data"]["users"]["1"]["gtm"].get<std::int64_t>(), WallSecondsNow());
 }
 
 class DevServerFairTicketTest : public DevServerFairTest {

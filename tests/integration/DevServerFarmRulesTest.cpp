@@ -6,18 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace devserver_wire;
-
-std::int64_t FarmSecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 struct RefusedCase {
     const char* Name;
@@ -42,7 +36,7 @@ protected:
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["items"]["60"] = 1;
             player["maps"]["1"]["map"].push_back(Json::array({PUMP_OBJECT, PUMP, 35, 60, 0}));
-            player["suh"] = {{std::to_string(PUMP_OBJECT), {{"s", 5}, {"r", 600}, {"etm", FarmSecondsNow() + 1500}}}};
+            player["suh"] = {{std::to_string(PUMP_OBJECT), {{"s", 5}, {"r", 600}, {"etm", WallSecondsNow() + 1500}}}};
         });
         DevServerMapTest::SetUp();
     }
@@ -61,9 +55,9 @@ TEST_F(DevServerBoostTest, ABoostTakesTheTicketFirstThenAHouseChargeAndEndsTheCo
     ASSERT_FALSE(boosted.contains("error")) << boosted.dump();
     EXPECT_EQ(Changed(boosted)["items"]["60"], 0);
     const std::int64_t full = Changed(boosted)["suh"][std::to_string(PUMP_OBJECT)]["etm"].get<std::int64_t>();
-    EXPECT_NEAR(static_cast<double>(full), static_cast<double>(FarmSecondsNow() + 2100), 5.0) << "one charge of 600 s more";
+    EXPECT_NEAR(static_cast<double>(full), static_cast<double>(WallSecondsNow() + 2100), 5.0) << "one charge of 600 s more";
     const Json slot = Changed(boosted)["maps"]["1"]["objects"][std::to_string(MILL_OBJECT)]["slot"][0];
-    EXPECT_LE(slot["tm"].get<std::int64_t>(), FarmSecondsNow());
+    EXPECT_LE(slot["tm"].get<std::int64_t>(), WallSecondsNow());
 
     const Json collected = Command("contrend", {{"obj", {{"id", MILL_OBJECT}, {"sid", 1}}}});
     ASSERT_FALSE(collected.contains("error")) << collected.dump();

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,6 @@ namespace {
 
 constexpr int WHEAT = 10;
 constexpr const char* SELLER = "sample_seller";
-
-std::int64_t SecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 class DevServerMarketTest : public DevServerMapTest {
 protected:
@@ -37,9 +31,9 @@ TEST_F(DevServerMarketTest, TheSellerPutsUpGoodsPromotesClearsAndCollects)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     const Json stall = Changed(answer)["rsshop"];
     EXPECT_EQ(stall["data"]["3"]["it"], Json::parse(R"({"id": 10, "cnt": 3, "rcnt": 10})"));
-    EXPECT_GE(stall["data"]["3"]["ad"].get<std::int64_t>(), SecondsNow() + 590);
+    EXPECT_GE(stall["data"]["3"]["ad"].get<std::int64_t>(), WallSecondsNow() + 590);
     EXPECT_EQ(stall["adb"], 0) << "the last promotion is spent";
-    EXPECT_GE(stall["ad"].get<std::int64_t>(), SecondsNow() + 3590) << "and the cooldown starts";
+    EXPECT_GE(stall["ad"].get<std::int64_t>(), WallSecondsNow() + 3590) << "and the cooldown starts";
     EXPECT_EQ(Held(answer, WHEAT), 9);
 
     answer = Command("rsshopadadd", {{"id", 3}});
@@ -99,7 +93,7 @@ TEST_F(DevServerMarketTest, TheTeletypeIsFreeWhenDueAndBoughtBefore)
     Json answer = Command("teletypeup", Json::object());
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     const Json teletype = Changed(answer)["tt"];
-    EXPECT_GE(teletype["tm"].get<std::int64_t>(), SecondsNow() + 3590);
+    EXPECT_GE(teletype["tm"].get<std::int64_t>(), WallSecondsNow() + 3590);
     ASSERT_EQ(teletype["ads"].size(), 2u) << "the seller's two selling slots";
     EXPECT_EQ(teletype["ads"][0]["user"]["info"]["uid"], SELLER);
     EXPECT_EQ(teletype["ads"][1]["it"]["id"], 11);
@@ -122,7 +116,7 @@ TEST_F(DevServerMarketTest, AGrillBarOrderTakesItsItemsAndRestsUntilSpedUp)
     EXPECT_EQ(Held(answer, 1), 1540);
     const Json slots = Changed(answer)["grillbar"]["orders"]["slots"];
     EXPECT_EQ(slots.size(), 1u) << "the changed slot alone";
-    EXPECT_GE(slots["1"]["tm"].get<std::int64_t>(), SecondsNow() + 890);
+    EXPECT_GE(slots["1"]["tm"].get<std::int64_t>(), WallSecondsNow() + 890);
     EXPECT_EQ(slots["1"]["in_items"][0]["cnt"], 3) << "the slot keeps what it asks for";
 
     ExpectRefused({
@@ -133,7 +127,7 @@ TEST_F(DevServerMarketTest, AGrillBarOrderTakesItsItemsAndRestsUntilSpedUp)
     });
     answer = Command("grillbar_order_speedup", {{"slot_id", 1}});
     EXPECT_EQ(Held(answer, 2), 23);
-    EXPECT_LE(Changed(answer)["grillbar"]["orders"]["slots"]["1"]["tm"].get<std::int64_t>(), SecondsNow());
+    EXPECT_LE(Changed(answer)["grillbar"]["orders"]["slots"]["1"]["tm"].get<std::int64_t>(), WallSecondsNow());
     EXPECT_TRUE(Command("grillbar_order_speedup", {{"slot_id", 1}}).contains("error")) << "no longer resting";
     EXPECT_FALSE(Command("grillbar_order_end", {{"slot_id", 1}}).contains("error"));
 }

@@ -136,8 +136,7 @@ TEST_F(DevServerProductionTest, AContractTakesItsItemsAndPaysOnlyOnceItIsDone)
     EXPECT_EQ(Changed(started)["items"]["10"], 11);
     const Json slot = ObjectOf(started, 10)["slot"][0];
     EXPECT_EQ(slot["cid"], 1);
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now = WallSecondsNow();
     EXPECT_NEAR(static_cast<double>(slot["tm"].get<std::int64_t>()), static_cast<double>(now + 120), 5.0);
 
     EXPECT_TRUE(Command("contrend", {{"obj", Slot(10, 1)}}).contains("error")) << "still growing";
@@ -259,8 +258,7 @@ TEST_F(DevServerBuffsTest, StoringAndActivatingPayForExtraPlacesOnlyWhenThePlaye
     ASSERT_FALSE(active.contains("error")) << active.dump();
     EXPECT_EQ(Buffs(active)["store"], Json({101}));
     ASSERT_EQ(Buffs(active)["active"].size(), 1U);
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now = WallSecondsNow();
     EXPECT_NEAR(static_cast<double>(Buffs(active)["active"][0]["tm"].get<std::int64_t>()), static_cast<double>(now + 7200), 5.0);
 
     EXPECT_TRUE(Command("buffactivation", {{"id", 101}}).contains("error")) << "15 crystals do not buy the 20-crystal slot";
@@ -330,8 +328,7 @@ TEST_F(DevServerCarOrderTest, ASentOrderIsPaidRewardedOnceAndReplacedAfterTheWai
     const Json section = Changed(sent)["cordr2"];
     EXPECT_EQ(section["reward"], Json::parse(R"([{"id": 1, "cnt": 30}, {"id": 3, "cnt": 4}])"));
     EXPECT_EQ(section["orders"]["1"]["src"], 2) << "the next source's order";
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now = WallSecondsNow();
     EXPECT_NEAR(static_cast<double>(section["orders"]["1"]["tm"].get<std::int64_t>()), static_cast<double>(now + 3600), 5.0);
     EXPECT_TRUE(Command("carorderend2", {{"id", 1}}).contains("error")) << "the slot waits";
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,11 +12,6 @@
 namespace {
 
 using namespace devserver_wire;
-
-std::int64_t StorySecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 // Workshop 7 (entity 300) on island 101 has three slots: slot 1 finished
 // contract 12, slot 2 runs it for another 300 s, slot 3 is free. Contract 12
@@ -31,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        Start = StorySecondsNow();
+        Start = WallSecondsNow();
         Edit(Server.DataFolder() / "player.json", [this](Json& player) {
             player["maps"]["101"]["map"] = Json::parse(R"([[7, 300, 3, 3], [8, 400, 6, 6]])");
             player["maps"]["101"]["objects"]["7"] = {{"c", 3}, {"cntcontr", {{"12", 1}}},
@@ -71,7 +65,7 @@ TEST_F(DevServerStoryProductionTest, AContractQueuesAfterTheRunningOneForIslandI
     EXPECT_EQ(Shovels(), 5);
 
     const Json started = Command("story_start_contract",
-        {{"id", 101}, {"object_id", 7}, {"contract_id", 12}, {"slot_id", 3}, {"tms", StorySecondsNow()}});
+        {{"id", 101}, {"object_id", 7}, {"contract_id", 12}, {"slot_id", 3}, {"tms", WallSecondsNow()}});
     ASSERT_FALSE(started.contains("error")) << started.dump();
     EXPECT_EQ(Changed(started)["story_items"]["101"][std::to_string(SHOVEL)], 4);
     EXPECT_EQ(Changed(started)["maps"]["101"]["objects"]["7"]["cntcontr"]["12"], 2);
@@ -113,7 +107,7 @@ TEST_F(DevServerStoryProductionTest, ASpeedUpEndsTheSlotNowForCrystalsAndPullsTh
     const Json sped = Command("story_speedup_contract", {{"id", 101}, {"object_id", 7}, {"slot_id", 2}});
     ASSERT_FALSE(sped.contains("error")) << sped.dump();
     EXPECT_EQ(Changed(sped)["items"]["2"], crystals - 10) << "300 s left of a 60 s contract priced 2";
-    EXPECT_NEAR(static_cast<double>(SlotEnd(1)), static_cast<double>(StorySecondsNow()), 2.0);
+    EXPECT_NEAR(static_cast<double>(SlotEnd(1)), static_cast<double>(WallSecondsNow()), 2.0);
     EXPECT_NEAR(static_cast<double>(SlotEnd(2)), static_cast<double>(Start + 60), 2.0) << "the next one follows";
     EXPECT_TRUE(Command("story_speedup_contract", {{"id", 101}, {"object_id", 7}, {"slot_id", 1}}).contains("error"))
         << "slot 1 has finished";

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,6 @@ namespace {
 
 class DevServerTrainOrderTest : public DevServerMapTest {
 protected:
-    static std::int64_t Now()
-    {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
-
     void FillFirstWagon()
     {
         for (int box = 1; box <= 3; ++box) {
@@ -36,7 +29,7 @@ TEST_F(DevServerTrainOrderTest, FilledBoxesArePaidAndTheCompletedWagonsRewardCom
     const Json train = Record()["tordr"];
     ASSERT_EQ(train["rail"].size(), 3u) << train.dump();
     EXPECT_EQ(train["rail"]["1"]["1"]["it"], Json::parse(R"({"id": 10, "cnt": 2})"));
-    EXPECT_LE(train["tm"].get<std::int64_t>(), Now());
+    EXPECT_LE(train["tm"].get<std::int64_t>(), WallSecondsNow());
 
     const Json filled = Command("trainorderend", {{"id", 1}});
     ASSERT_FALSE(filled.contains("error")) << filled.dump();
@@ -54,14 +47,14 @@ TEST_F(DevServerTrainOrderTest, FilledBoxesArePaidAndTheCompletedWagonsRewardCom
     EXPECT_EQ(Changed(taken)["items"]["1"], 1500 + 24 + 12 + 24 + 60) << "the boxes' coins and the first wagon's";
     const Json next = Changed(taken)["tordr"];
     EXPECT_EQ(next["rail"]["1"]["1"]["s"], false);
-    EXPECT_NEAR(static_cast<double>(next["tm"].get<std::int64_t>()), static_cast<double>(Now() + 7200), 5.0);
+    EXPECT_NEAR(static_cast<double>(next["tm"].get<std::int64_t>()), static_cast<double>(WallSecondsNow() + 7200), 5.0);
     EXPECT_TRUE(Command("trainorderrwrd", Json::object()).contains("error")) << "paid once";
 
     EXPECT_TRUE(Command("trainorderup", {{"c", 2}}).contains("error")) << "underpaid";
     const Json spedUp = Command("trainorderup", {{"c", 3}});
     ASSERT_FALSE(spedUp.contains("error")) << spedUp.dump();
     EXPECT_EQ(Changed(spedUp)["items"]["2"], 22);
-    EXPECT_LE(Changed(spedUp)["tordr"]["tm"].get<std::int64_t>(), Now());
+    EXPECT_LE(Changed(spedUp)["tordr"]["tm"].get<std::int64_t>(), WallSecondsNow());
     EXPECT_TRUE(Command("trainorderup", {{"c", 3}}).contains("error")) << "the train is in";
 }
 
@@ -92,7 +85,7 @@ TEST_F(DevServerTrainOrderTest, AnEmptyTrainLeavesAndRefusalsChangeNothing)
 
     const Json dropped = Command("trainorderdel", Json::object());
     ASSERT_FALSE(dropped.contains("error")) << dropped.dump();
-    EXPECT_GT(Changed(dropped)["tordr"]["tm"].get<std::int64_t>(), Now() + 7000);
+    EXPECT_GT(Changed(dropped)["tordr"]["tm"].get<std::int64_t>(), WallSecondsNow() + 7000);
     EXPECT_EQ(Changed(dropped)["items"], before["items"]);
 }
 
