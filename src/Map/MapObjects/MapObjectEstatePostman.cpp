@@ -15,7 +15,6 @@
 
 #include "engine/scene/GameObject.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +51,7 @@ void MapObjectEstatePostman::OnClick()
 
 bool MapObjectEstatePostman::IsBusy() const
 {
-    return std::any_of(_panels.begin(), _panels.end(), [](const engine::Handle<UiPanelBase>& panel) { return panel.IsAlive(); });
+    return _panel.IsAlive();
 }
 
 void MapObjectEstatePostman::OpenOrderPanel()
@@ -108,28 +107,30 @@ void MapObjectEstatePostman::OpenCancelPanel()
 
 UiPanelBase* MapObjectEstatePostman::OpenPanel(PanelType type)
 {
-    ClosePanels();
+    ClosePanel();
     UiPanelBase* panel = MapObjectPanels::Instance().OpenVariablePanelOf(*this, type);
     if (panel == nullptr) {
         return nullptr;
     }
-    _panels.emplace_back(panel);
+    _panel = engine::Handle<UiPanelBase>(panel);
     const engine::Handle<MapObjectEstatePostman> self(this);
-    panel->onClose.Add([self] {
+    const engine::Handle<UiPanelBase> closed(panel);
+    panel->onClose.Add([self, closed] {
         if (MapObjectEstatePostman* postman = self.Get()) {
-            std::erase_if(postman->_panels, [](const engine::Handle<UiPanelBase>& shown) { return !shown.IsAlive() || shown->IsClosing(); });
+            // A panel closing after its successor opened leaves the successor alone.
+            if (postman->_panel == closed) {
+                postman->_panel = {};
+            }
             postman->UpdateState();
         }
     });
     return panel;
 }
 
-void MapObjectEstatePostman::ClosePanels()
+void MapObjectEstatePostman::ClosePanel()
 {
-    const std::vector<engine::Handle<UiPanelBase>> shown = std::exchange(_panels, {});
-    for (const engine::Handle<UiPanelBase>& panel : shown) {
-        if (UiPanelBase* open = panel.Get(); open != nullptr && !open->IsClosing()) {
-            VariablePanelLoader::CloseThroughHost(*open);
-        }
+    const engine::Handle<UiPanelBase> shown = std::exchange(_panel, {});
+    if (UiPanelBase* open = shown.Get(); open != nullptr && !open->IsClosing()) {
+        VariablePanelLoader::CloseThroughHost(*open);
     }
 }

@@ -9,7 +9,6 @@
 
 #include "engine/scene/Handle.h"
 
-#include <vector>
 
 class UiPanelBase;
 
@@ -29,9 +28,9 @@ private:
     void OpenOrderPanel();
     void OpenCooldownPanel();
     void OpenCancelPanel();
-    // Closes his other panels, opens the one of the type and forgets it when it closes.
+    // Closes his open panel, opens the one of the type and forgets it when it closes.
     UiPanelBase* OpenPanel(PanelType type);
-    void ClosePanels();
+    void ClosePanel();
 
-    std::vector<engine::Handle<UiPanelBase>> _panels;
+    engine::Handle<UiPanelBase> _panel;
 };
