@@ -51,6 +51,21 @@ void DropEstateActiveOrder(Json& board)
 
 Json EstateOrderPrice(const Json& count) { return count.is_object() ? Json::array({count}) : Json::array(); }
 
+// Takes the price unless an advert's keys pay for it; the client names the
+// count of the price's first entry in "c", and a stale count is refused.
+bool TakeEstateOrderPrice(Json& record, const Json& request, const Json& price)
+{
+    if (request.contains("adp_id")) {
+        return true;
+    }
+    const std::int64_t named = price.empty() ? 0 : IntegerField(price[0], "cnt").value_or(0);
+    if (IntegerField(request, "c").value_or(0) != named || !HeldItems::HoldsAll(record, price)) {
+        return false;
+    }
+    HeldItems::AddAll(record, price, -1);
+    return true;
+}
+
 } // namespace
 
 EstateOrderRules::EstateOrderRules(Catalogue catalogue, Clock clock)
@@ -146,14 +161,8 @@ Json EstateOrderRules::SpeedUp(Json& record, const Json& request) const
     if (slot == nullptr || !EstateSlotHasTask(*slot) || IntegerField(*slot, "stm").value_or(0) <= _clock()) {
         return ErrorAnswer("estate_order_speedup: the slot is not waiting");
     }
-    const Json price = EstateOrderPrice(slot->value("speed_up", Json()));
-    // An advert's keys pay for it instead of the crystals.
-    if (!request.contains("adp_id")) {
-        const std::int64_t paid = price.empty() ? 0 : IntegerField(price[0], "cnt").value_or(0);
-        if (IntegerField(request, "c").value_or(0) != paid || !HeldItems::HoldsAll(record, price)) {
-            return ErrorAnswer("estate_order_speedup: the price is not paid");
-        }
-        HeldItems::AddAll(record, price, -1);
+    if (!TakeEstateOrderPrice(record, request, EstateOrderPrice(slot->value("speed_up", Json())))) {
+        return ErrorAnswer("estate_order_speedup: the price is not paid");
     }
     (*slot)["stm"] = _clock();
     return Answer(record);
@@ -195,15 +204,12 @@ Json EstateOrderRules::Buy(Json& record, const Json& request) const
     if (slot == nullptr || IntegerField(*slot, "buy_cnt").value_or(0) < 1) {
         return ErrorAnswer("estate_order_buy: the slot sells no flights");
     }
-    if (!request.contains("adp_id")) {
-        const Json price = EstateOrderPrice(slot->value("buy_items", Json()));
-        const std::int64_t crystals = RecordLookups::ItemIdByCode(_items, ESTATE_ORDER_CRYSTALS);
-        const bool crystalsOnly = !price.empty() && IntegerField(price[0], "id").value_or(0) == crystals;
-        if (!crystalsOnly || IntegerField(request, "c").value_or(0) != IntegerField(price[0], "cnt").value_or(0)
-            || !HeldItems::HoldsAll(record, price)) {
-            return ErrorAnswer("estate_order_buy: the price is not paid");
-        }
-        HeldItems::AddAll(record, price, -1);
+    const Json price = EstateOrderPrice(slot->value("buy_items", Json()));
+    const std::int64_t crystals = RecordLookups::ItemIdByCode(_items, ESTATE_ORDER_CRYSTALS);
+    // Flights sell for crystals only.
+    const bool crystalsOnly = !price.empty() && IntegerField(price[0], "id").value_or(0) == crystals;
+    if ((!crystalsOnly && !request.contains("adp_id")) || !TakeEstateOrderPrice(record, request, price)) {
+        return ErrorAnswer("estate_order_buy: the price is not paid");
     }
     const std::int64_t bought = IntegerField(*slot, "buy_cnt").value_or(0);
     (*board)["flights_left"] = IntegerField(*board, "flights_left").value_or(0) + bought;
