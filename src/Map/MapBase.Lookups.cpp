@@ -85,6 +85,20 @@ MapObject* MapBase::FirstMatching(const std::function<bool(const MapObject&)>& t
     return nullptr;
 }
 
+std::vector<MapObject*> MapBase::MapObjectsOn(IsoCell cell) const
+{
+    std::vector<MapObject*> objects;
+    if (TileMatrix == nullptr) {
+        return objects;
+    }
+    for (IsoObject* isoObject : TileMatrix->GetTileObjects(cell)) {
+        if (auto* object = dynamic_cast<MapObject*>(isoObject); object != nullptr && object->UserMapObject != nullptr) {
+            objects.push_back(object);
+        }
+    }
+    return objects;
+}
+
 MapObject* MapBase::GetById(int id) const
 {
     return FirstMatching([id](const MapObject& object) { return object.UserMapObject != nullptr && object.UserMapObject->Id == id; });

@@ -167,6 +167,8 @@ public:
 
     // --- Lookups over the live map objects, in child order (MapBase.Lookups.cpp)
     std::vector<MapObject*> MapObjects() const;
+    // The objects of the map's model that stand on the cell; none without a tile matrix.
+    std::vector<MapObject*> MapObjectsOn(IsoCell cell) const;
     MapObject* GetById(int id) const;
     MapObject* GetByUserMapObject(const ::UserMapObject& u) const;
     int GetMapObjectCount(const Entity& entity) const;

@@ -99,7 +99,7 @@ engine::Promise<void> MapCloudsComponent::FillContainer(
 
 void MapCloudsComponent::SetPointOpened(IsoCell cell)
 {
-    if (_openedTiles.insert_or_assign(cell, true).second) {
+    if (_openedTiles.insert(cell).second) {
         _openedInOrder.push_back(cell);
     }
 }
@@ -155,7 +155,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         const bool opened = IsPointOpened(cell);
         AnimateAlphaForCloud(cell, 0.0f, time);
         bool blocked = false;
-        for (MapObject* object : ObjectsOn(cell)) {
+        for (MapObject* object : Map->MapObjectsOn(cell)) {
             meet(*object);
             blocked = blocked || BlocksCell(*object);
         }
@@ -184,7 +184,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
     }
 
     PathFinder::getWaveFromTargets(obstacles, [&](IsoCell cell, int ring) {
-        for (MapObject* object : ObjectsOn(cell)) {
+        for (MapObject* object : Map->MapObjectsOn(cell)) {
             auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
             if (underCloud != nullptr && !metIds.contains(object->UserMapObject->Id)) {
                 meet(*object);
@@ -206,7 +206,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
             return false;
         }
         AnimateAlphaForCloud(cell, 0.0f, time);
-        for (MapObject* object : ObjectsOn(cell)) {
+        for (MapObject* object : Map->MapObjectsOn(cell)) {
             if (dynamic_cast<MapObjectStory*>(object) == nullptr || !object->UserMapObject->IsStatic) {
                 continue;
             }
@@ -334,7 +334,7 @@ void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startP
     PathFinder::getWaveFromTargets(
         startPoints,
         [this, &borders](IsoCell cell, int /*ring*/) {
-            CloudPoints.insert_or_assign(cell, true);
+            CloudPoints.insert(cell);
             if (IsGround(cell)) {
                 return true;
             }
@@ -343,7 +343,7 @@ void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startP
         },
         false, true);
     PathFinder::getWaveFromTargets(borders, [this](IsoCell cell, int ring) {
-        CloudPoints.insert_or_assign(cell, true);
+        CloudPoints.insert(cell);
         return ring < FREE_TILES_OPEN_RADIUS;
     });
 }
@@ -354,11 +354,12 @@ void MapCloudsComponent::AddClouds()
         return;
     }
     std::unordered_set<const MapObject*> collected;
+    const CloudSources sources = FindCloudSources();
     const IsoCell high = Map->TileMatrix->MaxTile;
     for (int y = 0; y < high.y; y += CLOUDS_DENSITY) {
         for (int x = 0; x < high.x; x += CLOUDS_DENSITY) {
             if (CloudPoints.contains({x, y})) {
-                AddCloud({x, y}, collected);
+                AddCloud({x, y}, sources, collected);
             }
         }
     }
@@ -371,13 +372,19 @@ void MapCloudsComponent::AddClouds()
     }
 }
 
-void MapCloudsComponent::AddCloud(IsoCell point, std::unordered_set<const MapObject*>& collected)
+MapCloudsComponent::CloudSources MapCloudsComponent::FindCloudSources() const
 {
-    const UserMapLocationStatic* location = UserMap().GetUserMapComponent<UserMapLocationStatic>();
     const engine::GameObject* top = Map->GetGameObject().Find("Grid/Top");
-    const engine::Tilemap* topTiles = top != nullptr ? top->GetComponent<engine::Tilemap>() : nullptr;
-    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
-    const Tile fallback = prefabs != nullptr ? prefabs->GetRandomCloud() : nullptr;
+    return {UserMap().GetUserMapComponent<UserMapLocationStatic>(), top != nullptr ? top->GetComponent<engine::Tilemap>() : nullptr,
+        Game::BasePrefabs.Get()};
+}
+
+void MapCloudsComponent::AddCloud(IsoCell point, const CloudSources& sources, std::unordered_set<const MapObject*>& collected)
+{
+    const UserMapLocationStatic* location = sources.Location;
+    const engine::Tilemap* topTiles = sources.RegionTiles;
+    // Each cloud that falls back picks its own tile, so the sky is not one repeated tile.
+    const Tile fallback = sources.Prefabs != nullptr ? sources.Prefabs->GetRandomCloud() : nullptr;
     if (location == nullptr) {
         PlaceCloud(point, fallback);
     } else if (!location->CloudsByRegion.empty() && topTiles != nullptr) {
@@ -396,7 +403,7 @@ void MapCloudsComponent::AddCloud(IsoCell point, std::unordered_set<const MapObj
     }
     for (int x = point.x - 2; x <= point.x + 1; ++x) {
         for (int y = point.y - 2; y <= point.y + 1; ++y) {
-            for (const MapObject* object : ObjectsOn({x, y})) {
+            for (const MapObject* object : Map->MapObjectsOn({x, y})) {
                 collected.insert(object);
             }
         }
@@ -451,20 +458,6 @@ bool MapCloudsComponent::IsGround(IsoCell cell) const
 bool MapCloudsComponent::IsTileExist(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell);
-}
-
-std::vector<MapObject*> MapCloudsComponent::ObjectsOn(IsoCell cell) const
-{
-    std::vector<MapObject*> objects;
-    if (Map == nullptr || Map->TileMatrix == nullptr) {
-        return objects;
-    }
-    for (IsoObject* isoObject : Map->TileMatrix->GetTileObjects(cell)) {
-        if (auto* object = dynamic_cast<MapObject*>(isoObject); object != nullptr && object->UserMapObject != nullptr) {
-            objects.push_back(object);
-        }
-    }
-    return objects;
 }
 
 bool MapCloudsComponent::BlocksCell(const MapObject& mapObject)

@@ -24,8 +24,10 @@
 #include <unordered_set>
 #include <vector>
 
+class BasePrefabs;
 class IsoObject;
 class MapObject;
+class UserMapLocationStatic;
 
 class MapCloudsComponent : public MapAbstractComponent, public IMapCloudsAlpha, public IMapOpenedClouds {
 public:
@@ -35,7 +37,7 @@ public:
     static constexpr const char* NO_CLOUD_KEY = "no_cloud";
 
     // The cells that may carry a cloud.
-    std::unordered_map<IsoCell, bool> CloudPoints;
+    std::unordered_set<IsoCell> CloudPoints;
     // The story objects that came out of the clouds in one opening (an object may be listed more than once).
     engine::Event<const std::vector<MapObject*>&> OnCloudsOpened;
 
@@ -48,7 +50,7 @@ public:
 
     void SetPointOpened(IsoCell cell);
     bool IsPointOpened(IsoCell cell) const override { return _openedTiles.contains(cell); }
-    const std::unordered_map<IsoCell, bool>& OpenedTiles() const { return _openedTiles; }
+    const std::unordered_set<IsoCell>& OpenedTiles() const { return _openedTiles; }
     // In the order they were opened.
     std::vector<IsoCell> GetOpenedTilesList() const override { return _openedInOrder; }
     bool IsGroundNear(IsoCell cell) const { return CloudPoints.contains(cell); }
@@ -94,18 +96,25 @@ public:
 
 private:
     void CalculateCloudPoints(const std::vector<IsoCell>& startPoints);
+    // Where the clouds of one filling take their tiles from.
+    struct CloudSources {
+        const UserMapLocationStatic* Location = nullptr;
+        const engine::Tilemap* RegionTiles = nullptr;
+        const BasePrefabs* Prefabs = nullptr;
+    };
+
     void AddClouds();
-    void AddCloud(IsoCell point, std::unordered_set<const MapObject*>& collected);
+    CloudSources FindCloudSources() const;
+    void AddCloud(IsoCell point, const CloudSources& sources, std::unordered_set<const MapObject*>& collected);
     void PlaceCloud(IsoCell point, const std::shared_ptr<const engine::TileAsset>& tile);
     void PlaceCloudOnArrival(IsoCell point, const std::string& assetPath);
     void LockStoryObjectsOutsideClouds() const;
     bool IsGround(IsoCell cell) const;
     bool IsTileExist(IsoCell cell) const;
-    std::vector<MapObject*> ObjectsOn(IsoCell cell) const;
     static bool BlocksCell(const MapObject& mapObject);
 
     engine::Handle<engine::Tilemap> _clouds;
-    std::unordered_map<IsoCell, bool> _openedTiles;
+    std::unordered_set<IsoCell> _openedTiles;
     std::vector<IsoCell> _openedInOrder;
     // The lowest alpha a cloud is already fading to, so the cells of one block
     // do not each start a fade of the same cloud.

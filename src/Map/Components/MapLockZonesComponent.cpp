@@ -9,24 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<MapObject*> MapObjectsOn(const MapBase* map, IsoCell cell)
-{
-    std::vector<MapObject*> found;
-    if (map == nullptr || !map->TileMatrix) {
-        return found;
-    }
-    for (IsoObject* isoObject : map->TileMatrix->GetTileObjects(cell)) {
-        if (auto* mapObject = dynamic_cast<MapObject*>(isoObject)) {
-            found.push_back(mapObject);
-        }
-    }
-    return found;
-}
-
-} // namespace
-
 bool MapLockZonesComponent::Rect::Contains(IsoCell cell) const
 {
     const auto x = static_cast<float>(cell.x);
@@ -98,14 +80,20 @@ bool MapLockZonesComponent::onTileUp(IsoCell cell)
 
 void MapLockZonesComponent::LockObjectsOn(IsoCell cell, bool needFilter) const
 {
-    for (MapObject* mapObject : MapObjectsOn(Map, cell)) {
+    if (Map == nullptr) {
+        return;
+    }
+    for (MapObject* mapObject : Map->MapObjectsOn(cell)) {
         mapObject->AddMapComponent<MapObjectLockedComponent>().SetNeedFilter(needFilter);
     }
 }
 
 void MapLockZonesComponent::UnlockObjectsOn(IsoCell cell) const
 {
-    for (MapObject* mapObject : MapObjectsOn(Map, cell)) {
+    if (Map == nullptr) {
+        return;
+    }
+    for (MapObject* mapObject : Map->MapObjectsOn(cell)) {
         mapObject->RemoveMapComponent<MapObjectLockedComponent>();
     }
 }
