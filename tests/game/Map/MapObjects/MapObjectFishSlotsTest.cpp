@@ -124,6 +124,12 @@ TEST_F(MapObjectFishSlotsTest, ThePlaceholderBecomesTheBoughtPondWhereItStandsAn
     EXPECT_FALSE(next->alarm.IsAlive()) << "nothing is left to pay the third pond";
     EXPECT_EQ(Commands(), (std::vector<std::string>{"objaddslot"}));
     EXPECT_EQ(ScenePonds(), 3);
+
+    // The server's answer records the two slots again: the ponds stay as they are.
+    Put(PONDS_ID, PONDS, CELL, R"({"c": 2})");
+    EXPECT_EQ(&Pond(1), placeholder);
+    EXPECT_EQ(Ponds().EmptySlotBuy(), next);
+    EXPECT_EQ(ScenePonds(), 3);
 }
 
 TEST_F(MapObjectFishSlotsTest, TheFourteenthPurchaseLeavesNoPlaceholderThoughTheModelSellsMore)
