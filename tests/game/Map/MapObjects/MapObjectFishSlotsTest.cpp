@@ -191,4 +191,13 @@ TEST_F(MapObjectFishSlotsTest, APondHarvestsOnlyItsOwnSlotAndAnswersForItAlone)
     EXPECT_EQ(HeldWheat(), 2);
 }
 
+TEST_F(MapObjectFishSlotsTest, ThePondsGoWithTheirContainer)
+{
+    PutPonds(3);
+    ASSERT_EQ(ScenePonds(), 4);
+    Game::Map()->RemoveChild(Ponds());
+    Frames(2);
+    EXPECT_EQ(ScenePonds(), 0) << "no pond is left behind without its container";
+}
+
 } // namespace
