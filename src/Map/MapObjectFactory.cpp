@@ -9,11 +9,13 @@
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectFishSlotsContainer.h"
 #include "Map/MapObjects/MapObjectHedgehogsHouse.h"
 #include "Map/MapObjects/MapObjectHive.h"
 #include "Map/MapObjects/MapObjectHoneyFlower.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectPresetRemovable.h"
+#include "Map/MapObjects/HelicopterMapObjectProduction.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
@@ -58,7 +60,9 @@
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectField.h"
+#include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectHelicopterProduction.h"
 #include "User/Map/Production/UserMapObjectMine.h"
 #include "User/Map/Production/UserMapObjectPet.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
@@ -137,6 +141,8 @@ constexpr ClassRow ClassTable[] = {
         "MapObjectRunningWheel", MakeSceneObject<MapObjectRunningWheel>},
     {ModelIs<UserMapObjectWishDecor>, "MapObjectWishDecor", MakeSceneObject<MapObjectWishDecor>},
     {ModelIs<UserMapObjectCote>, "MapObjectCote", MakeSceneObject<MapObjectCote>},
+    {ModelIs<UserMapObjectFishSlot>, "MapObjectFishSlotsContainer", MakeSceneObject<MapObjectFishSlotsContainer>},
+    {ModelIs<UserMapObjectHelicopterProduction>, "HelicopterMapObjectProduction", MakeSceneObject<HelicopterMapObjectProduction>},
     {ModelIs<UserMapObjectProduction>, "MapObjectProduction", MakeSceneObject<MapObjectProduction>},
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse", MakeSceneObject<MapObjectSpeedupHouse>},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},

@@ -13,6 +13,8 @@ namespace {
 
 // A speed-up ends the contract this many seconds ago, as the client does.
 constexpr std::int64_t SpeedUpDelta = 2;
+// The model id of the fish ponds, whose slots cost every item of their price.
+constexpr std::string_view FISH_SLOTS = "FishSlots";
 
 bool IsFree(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
 
@@ -338,7 +340,10 @@ Json ProductionRules::BuySlot(Json& record, const Json& request) const
         return ErrorAnswer("objaddslot: the building sells no further slot");
     }
     Json price = Json::array();
-    if (const auto ticket = IntegerField(request, "ticket"); ticket && *ticket > 0) {
+    if (TextField(*building->Entity, "#id") == FISH_SLOTS) {
+        // The fish ponds sell a slot for every item of its price at once.
+        price = ArrayField(*offer, "price");
+    } else if (const auto ticket = IntegerField(request, "ticket"); ticket && *ticket > 0) {
         price.push_back(Json{{"id", *ticket}, {"cnt", 1}});
     } else {
         const Json& prices = ArrayField(*offer, "price");

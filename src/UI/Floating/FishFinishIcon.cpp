@@ -1,11 +1,11 @@
 #include "UI/Floating/FishFinishIcon.h"
 
-#include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectFishSlot.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
-#include "User/Map/Production/UserMapObjectFishSlot.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
@@ -48,8 +48,9 @@ void FishFinishIcon::OnDestroy()
 // The product is loaded when the icon turns on, so a poll costs nothing while nothing changes.
 void FishFinishIcon::Tick()
 {
-    const UserMapObjectFishSlot* slots = Slots();
-    const std::shared_ptr<const Contract> ready = slots != nullptr ? slots->GetFirstCompletedContract() : nullptr;
+    const MapObjectFishSlot* pond = Pond();
+    const UserMapObjectSlot* slot = pond != nullptr ? pond->Slot.get() : nullptr;
+    const std::shared_ptr<const Contract> ready = slot != nullptr && slot->IsReady() ? slot->Contract.Value() : nullptr;
     const std::optional<ItemCount> product = ready != nullptr ? ready->ShowResult() : std::nullopt;
     const std::shared_ptr<Item> item = product ? product->GetItem() : nullptr;
     engine::Image* image = icon.Get();
@@ -67,8 +68,4 @@ void FishFinishIcon::Tick()
     }
 }
 
-const UserMapObjectFishSlot* FishFinishIcon::Slots() const
-{
-    const ::MapObject* obj = MapObject();
-    return obj != nullptr ? dynamic_cast<const UserMapObjectFishSlot*>(obj->UserMapObject.get()) : nullptr;
-}
+const MapObjectFishSlot* FishFinishIcon::Pond() const { return dynamic_cast<const MapObjectFishSlot*>(MapObject()); }

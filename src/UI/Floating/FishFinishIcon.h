@@ -1,7 +1,7 @@
 #pragma once
-// The finished-product icon over the fish slots: while any slot holds a ready
-// catch, the icon shows the product of the first ready contract; a tap acts
-// like a tap on the slots. The slots are polled four times a second.
+// The finished-product icon over a fish slot: while the slot's model slot
+// holds a ready catch, the icon shows its product; a tap acts like a tap on
+// the slot. The slot is polled four times a second.
 
 #include "UI/Panels/UiPanelBase.h"
 
@@ -9,7 +9,7 @@
 #include "engine/scene/Handle.h"
 
 class BasicButton;
-class UserMapObjectFishSlot;
+class MapObjectFishSlot;
 
 namespace engine {
 class Image;
@@ -36,7 +36,7 @@ protected:
 
 private:
     void Tick();
-    const UserMapObjectFishSlot* Slots() const;
+    const MapObjectFishSlot* Pond() const;
 
     engine::Disposable update;
     engine::Disposable _click;

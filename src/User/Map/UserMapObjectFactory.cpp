@@ -34,6 +34,7 @@
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectHelicopterProduction.h"
 #include "User/Map/Production/UserMapObjectMine.h"
 #include "User/Map/Production/UserMapObjectOrangery.h"
 #include "User/Map/Production/UserMapObjectPet.h"
@@ -108,7 +109,7 @@ ObjectPtr MakeProduction(int id, const std::shared_ptr<Entity>& entity, UserMap*
 bool IsModel(const Entity& entity, std::string_view modelId) { return entity.ModelId == modelId; }
 
 // In the order the tests run; kinds of later features take their places in it.
-const std::array<FactoryKind, 26> FACTORY_KINDS{{
+const std::array<FactoryKind, 27> FACTORY_KINDS{{
     {[](const Entity& e) { return e.Type == EntityType::LOCATION; }, &MakeLocationObject},
     {[](const Entity& e) { return IsModel(e, "CarOrders"); }, &MakeKind<UserMapObjectOrdersBoard>},
     {[](const Entity& e) { return IsModel(e, "Mine") || IsModel(e, "career"); }, &MakeKind<UserMapObjectMine>},
@@ -126,6 +127,7 @@ const std::array<FactoryKind, 26> FACTORY_KINDS{{
     {&IsEntityOf<EntityOrangery>, &MakeKind<UserMapObjectOrangery>},
     {[](const Entity& e) { return e.Type == EntityType::PET || e.Type == EntityType::PET_HOUSE; }, &MakePet},
     {&IsEntityOf<EntityWorkerHouse>, &MakeKind<UserMapObjectWorkersHouse>},
+    {[](const Entity& e) { return e.Type == EntityType::HELICOPTER; }, &MakeKind<UserMapObjectHelicopterProduction>},
     {&IsEntityOf<EntityProduction>, &MakeProduction},
     {&IsEntityOf<EntitySpeedupHouse>, &MakeKind<UserMapObjectSpeedUpHouse>},
     {&IsEntityOf<EntityHoneyFlower>, &MakeKind<UserMapObjectHoneyFlower>},

@@ -77,6 +77,11 @@ void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, 
     OpenRegistered(wnd, "BuyExpansionNewWindow", Others::Minimised);
 }
 
+void WindowsControllerExtension::OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& /*container*/)
+{
+    OpenRegistered(wnd, "BuyExpansionNewWindow", Others::Minimised);
+}
+
 void WindowsControllerExtension::OpenImageInfoWindow(WindowsController& wnd, const std::string& title,
     const std::string& main, const std::optional<std::string>& imagePath, std::function<void()> OnClick,
     engine::GameObject* buttonInstance)

@@ -24,6 +24,7 @@ class IForestGameData;
 class Item;
 class MapHomeExpansion;
 class MapObject;
+class MapObjectFishSlotsContainer;
 class ShopItemEntity;
 class UserMapObject;
 class UserMapObjectStorage;
@@ -48,6 +49,8 @@ public:
     static void OpenSiloShedUpgradeScreen(WindowsController& wnd, const UserMapObjectStorage& storage,
         bool byNotEnough = false, const LogParams& addLogParams = std::nullopt);
     static void OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion);
+    // The purchase window of the next fish slot, over the top window, which is minimised.
+    static void OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& container);
     // `title` and `main` are localisation keys; `buttonInstance` a button template.
     static void OpenImageInfoWindow(WindowsController& wnd, const std::string& title = {}, const std::string& main = {},
         const std::optional<std::string>& imagePath = std::nullopt, std::function<void()> OnClick = nullptr,

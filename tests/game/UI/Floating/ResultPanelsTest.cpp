@@ -10,6 +10,7 @@
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityProduction.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "Map/MapObjects/MapObjectFishSlot.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr std::int64_t CLOCK_START = 1'716'500'000;
 
-class TappedSlots : public MapObjectProduction {
+class TappedSlots : public MapObjectFishSlot {
 public:
     int Taps = 0;
     void OnClick() override { ++Taps; }
@@ -49,7 +50,7 @@ protected:
     }
     ~ResultPanelsTest() override { GameTime::Reset(); }
 
-    // Fish slots of two slots on a bare scene object.
+    // Fish slots of two slots, the second one shown by a bare scene slot.
     TappedSlots& FishSlots()
     {
         auto entity = std::make_shared<EntityProduction>();
@@ -66,6 +67,7 @@ protected:
         Model = model;
         auto& slots = engine::GameObject::Create("fish slots").AddComponent<TappedSlots>();
         slots.UserMapObject = model;
+        slots.Slot = model->Slots[1];
         return slots;
     }
     static std::shared_ptr<Contract> Catch(int itemId)
@@ -96,6 +98,9 @@ TEST_F(ResultPanelsTest, TheFishIconShowsTheReadyCatchWithinAQuarterSecondAndHid
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->IsShown());
     EXPECT_FALSE(icon->icon->GetGameObject().ActiveSelf());
+    Model->Slots[0]->Update(Catch(EGG), CLOCK_START - 5);
+    Frames(13);
+    EXPECT_FALSE(icon->IsShown()) << "the other pond's catch is ready, not this one's";
 
     Later(10);
     Frames(13);

@@ -12,6 +12,7 @@
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
+#include "User/Map/Production/UserMapObjectHelicopterProduction.h"
 #include "User/Map/Production/UserMapObjectMine.h"
 #include "User/Map/Production/UserMapObjectOrangery.h"
 #include "User/Map/Production/UserMapObjectPet.h"
@@ -38,6 +39,7 @@
 #include "Static/Entities/EntityShed.h"
 #include "Static/Entities/EntitySilo.h"
 #include "Static/Entities/EntityTree.h"
+#include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 
@@ -135,6 +137,12 @@ TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
         {"peanut bush", with(std::make_shared<EntityPeanutBush>(), "peanut"), typeid(UserMapObjectPeanutBush)},
         {"truffle glade", with(std::make_shared<EntityTruffelGlade>(), "truffle"), typeid(UserMapObjectTruffelGlade)},
         {"zoo attraction", with(carousel, "carousel"), typeid(UserMapObjectAttraction)},
+        {"helicopter pad", with(std::make_shared<EntityProduction>(), "object_helicopter_estate", "helicopter"),
+            typeid(UserMapObjectHelicopterProduction)},
+        {"a workers house of the helicopter type stays a workers house",
+            with(std::make_shared<EntityWorkerHouse>(), "workers", "helicopter"), typeid(UserMapObjectWorkersHouse)},
+        {"helicopter is case-sensitive", with(std::make_shared<EntityProduction>(), "pad", "Helicopter"),
+            typeid(UserMapObjectProduction)},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
