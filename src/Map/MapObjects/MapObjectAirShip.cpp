@@ -286,12 +286,7 @@ void MapObjectAirShip::FlyOut()
     if (moveAnimator) {
         moveAnimator->SetPlayOnInvisible(false);
         moveAnimator->SetInteger("state", STATE_OUT);
-        engine::Handle<AnimatorAnimationController> animator = moveAnimator;
-        moveAnimator->Play("go_out", false).Finally([animator] {
-            if (animator) {
-                animator->SetPlayOnInvisible(false);
-            }
-        });
+        CullWhenLanded(moveAnimator->Play("go_out", false));
     }
     HangAirship(true);
 }
@@ -302,14 +297,22 @@ void MapObjectAirShip::FlyIn()
     if (moveAnimator) {
         moveAnimator->SetPlayOnInvisible(true);
         moveAnimator->SetInteger("state", STATE_IN);
-        engine::Handle<AnimatorAnimationController> animator = moveAnimator;
-        moveAnimator->Play("go_in", false).Finally([animator] {
+        CullWhenLanded(moveAnimator->Play("go_in", false));
+    }
+    HangAirship(false);
+}
+
+void MapObjectAirShip::CullWhenLanded(engine::Promise<void> flight)
+{
+    engine::Handle<AnimatorAnimationController> animator = moveAnimator;
+    flight
+        .Then([animator] {
             if (animator) {
                 animator->SetPlayOnInvisible(false);
             }
-        });
-    }
-    HangAirship(false);
+        })
+        // A flight that another one replaced leaves the culling to that one.
+        .Catch([](const std::exception_ptr&) {});
 }
 
 void MapObjectAirShip::HangAirship(bool away)

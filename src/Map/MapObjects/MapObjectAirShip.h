@@ -9,6 +9,7 @@
 #include "Map/MapObjectPanels.h"
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
 #include <cstdint>
@@ -86,6 +87,8 @@ private:
     void OnAirshipArrived(engine::GameObject* ship, const std::string& path);
     void FlyOut();
     void FlyIn();
+    // Once the flight has played, the airship is culled completely while off screen.
+    void CullWhenLanded(engine::Promise<void> flight);
     // The airship under the map's container, or under the hangar's content, with the board to match.
     void HangAirship(bool away);
     void UpdateTimerText(std::int64_t timeLeft);
