@@ -108,7 +108,6 @@ void MapObjectAviary::OnInnerWorldArrived(engine::GameObject* content, const std
     content->SetActive(false);
     auto& world = content->AddComponent<IsoObjectContainer>();
     world.SetRenderer<IsoQuadRenderer>();
-    content->SetParent(&GetGameObject(), false);
     content->SetActive(true);
     container = &world;
     SetContent(content);

@@ -66,6 +66,7 @@ protected:
         AddArt("Panels/BuildBubble", [](engine::GameObject& root) { root.AddComponent<BasicButton>(); });
         Config().LEVEL_NEED_AIRSHIP = 5;
         Game::User->PvpPrefix = "fair2";
+        Game::User->Airship = std::make_shared<UserAirship>(*Game::User);
     }
 
     // The player's airship in the fair's room, back in `seconds`.

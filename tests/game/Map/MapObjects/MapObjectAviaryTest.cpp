@@ -66,6 +66,10 @@ protected:
                 "unlock_items": [{"id": 4, "cnt": 2}]}})"},
             {"zoo_animals.json", R"({"51": {"id": 51, "#id": "lemur_dad", "subtype": "Dad", "type": 5},
                 "52": {"id": 52, "#id": "lemur_mother", "subtype": "Mother", "type": 5}})"}});
+        Game::User->Expedition = std::make_shared<UserExpedition>();
+        if (Game::User->UserStories == nullptr) {
+            Game::User->UserStories = std::make_shared<UserStories>();
+        }
         auto features = std::make_unique<ZooFeatures>();
         Zoo = features.get();
         MapObjectFeatures::SetInstance(std::move(features));
@@ -74,11 +78,10 @@ protected:
             engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &root)).AddComponent<engine::Tilemap>();
         });
         for (const char* bubble : {"Panels/LockBubble", "Panels/UnlockBubble", "Panels/ItemBubble"}) {
-            AddArt(bubble, [bubble](engine::GameObject& root) {
+            AddArt(bubble, [](engine::GameObject& root) {
                 auto& button = engine::GameObject::Create("button", &root);
                 button.AddComponent<BasicButton>();
                 engine::GameObject::Create("label", &button).AddComponent<engine::Text>();
-                root.SetName(bubble);
             });
         }
     }
@@ -108,13 +111,13 @@ TEST_F(MapObjectAviaryTest, TheUnlockItemsAndTheExpeditionSetTheStateAndItsOneBu
     aviary.UpdateState(-1);
     Frames(2);
     EXPECT_EQ(aviary.State, MapObjectAviary::STATE_LOCKED);
-    EXPECT_EQ(IconName(aviary), "Panels/LockBubble");
+    EXPECT_EQ(IconName(aviary), "LockBubble");
 
     GiveEggs(2);
     aviary.UpdateState(-1);
     Frames(2);
     EXPECT_EQ(aviary.State, MapObjectAviary::STATE_CAN_UNLOCK);
-    ASSERT_EQ(IconName(aviary), "Panels/UnlockBubble");
+    ASSERT_EQ(IconName(aviary), "UnlockBubble");
     EXPECT_EQ(aviary.AlarmIcon()->Find("button/label")->GetComponent<engine::Text>()->GetText(), Game::Localize("unlock"));
     const MapObjectPanels::Panel unlockBubble = aviary.AlarmIcon();
     aviary.UpdateState(-1);
@@ -136,7 +139,7 @@ TEST_F(MapObjectAviaryTest, AnOpenAviaryOffersItsDueDailyRewardOnceThenOpensItsW
     auto& aviary = Aviary();
     aviary.UpdateState(-1);
     Frames(2);
-    ASSERT_EQ(IconName(aviary), "Panels/ItemBubble");
+    ASSERT_EQ(IconName(aviary), "ItemBubble");
 
     Tap(aviary.AlarmIcon());
     Frames(2);
@@ -181,6 +184,7 @@ TEST_F(MapObjectAviaryTest, ALockedAviaryShowsEachIslandThatGivesAnUnlockItem)
 
 TEST_F(MapObjectAviaryTest, OnAFriendsZooTheAnimalsAndTheFriendIconShowAndNoStateIsComputed)
 {
+    Game::AllUsers = std::make_shared<AllUsers>();
     auto friendUser = Game::AllUsers->CreateUser("friend", true);
     if (friendUser->Expedition == nullptr) {
         friendUser->Expedition = std::make_shared<UserExpedition>();
