@@ -6,6 +6,8 @@
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectAirShip.h"
+#include "Map/MapObjects/MapObjectAviary.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectField.h"
@@ -158,7 +160,7 @@ constexpr ClassRow ClassTable[] = {
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype", MakeSceneObject<MapObjectTeletype>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome", MakeSceneObject<MapObjectHome>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "airship"; }, "MapObjectAirShip"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "airship"; }, "MapObjectAirShip", MakeSceneObject<MapObjectAirShip>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "AnimalUpgrader"; }, "MapObjectAnimalUpgrader"},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_car"; }, "MapObjectZooCar", MakeSceneObject<MapObjectZooCar>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_incubator"; }, "MapObjectZooIncubator", MakeSceneObject<MapObjectZooIncubator>},
@@ -171,7 +173,7 @@ constexpr ClassRow ClassTable[] = {
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase",
         MakeSceneObject<MapObjectHelicopterBase>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "location"; }, "MapObject"},
-    {EntityIs<EntityZooAviary>, "MapObjectAviary"},
+    {EntityIs<EntityZooAviary>, "MapObjectAviary", MakeSceneObject<MapObjectAviary>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},
     {ModelIs<UserMapObjectWorkersHouse>, "MapObjectWorkersHouse", MakeSceneObject<MapObjectWorkersHouse>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || ModelIdHas(e.ModelId, "HomeBorder"); }, "MapObjectAchieve"},

@@ -89,6 +89,16 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(M
     return SpawnPanel(owner, "BuildBubble");
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnLockPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::LOCK));
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnUnlockPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::UNLOCK));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnWorkersAlarmPanel(MapObject& owner)
 {
     return SpawnPanel(owner, "WorkersBubble");

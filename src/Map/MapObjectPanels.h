@@ -61,6 +61,9 @@ public:
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
     virtual engine::Promise<Panel> SpawnFarmerPassPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);
+    // The bubbles "LockBubble" and "UnlockBubble" of a locked and of an unlockable place.
+    virtual engine::Promise<Panel> SpawnLockPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnUnlockPanel(MapObject& owner);
     // The vehicles' screens: the car orders board, the train orders of the
     // map's owner, the offer to repair the railway station, the helicopter orders.
     virtual void OpenBoardOrdersScreen();

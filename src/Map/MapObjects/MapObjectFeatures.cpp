@@ -1,6 +1,7 @@
 #include "Map/MapObjects/MapObjectFeatures.h"
 
 #include "Game.h"
+#include "GameLogger.h"
 #include "Map/MapObject.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
@@ -8,6 +9,7 @@
 #include "Static/Zoo/ZooAnimalData.h"
 #include "User/Achievements/UserAchievements.h"
 #include "User/Expedition/UserExpedition.h"
+#include "User/Friends/UserFriendRewards.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -17,6 +19,8 @@
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
+
+#include <string>
 
 namespace {
 
@@ -164,4 +168,15 @@ void MapObjectFeatures::GoToUserFarm(const std::string& uid)
     if (Game* game = Game::Instance()) {
         game->GoToUserFarm(PlayerOfUid(uid));
     }
+}
+
+UserFriendRewards& MapObjectFeatures::FriendRewards()
+{
+    static UserFriendRewards rewards;
+    return rewards;
+}
+
+void MapObjectFeatures::UnlockAviary(int typeId)
+{
+    GameLogger::info("[MapObjectFeatures] No zoo map yet to unlock the aviary of type " + std::to_string(typeId));
 }

@@ -18,6 +18,8 @@ namespace engine {
 class GameObject;
 }
 class UserData;
+class UserFriendRewards;
+class UserPVP;
 class UserStoryOffer;
 class UserMapObject;
 class Settings;
@@ -78,6 +80,12 @@ public:
     virtual std::optional<std::string> FindCoteWhereCanUse(int /*itemId*/) const { return std::nullopt; }
     // The tutorial controller runs a story-map tutorial.
     virtual bool TutorsHasStoryMap() const { return false; }
+    // The current player's PvP airship contest; none until the contest subsystem keeps one.
+    virtual UserPVP* PVP() const { return nullptr; }
+    // The friend rewards of the current player's visits.
+    virtual UserFriendRewards& FriendRewards();
+    // The zoo map unlocks the aviary of the zoo type; logged until the zoo map is built.
+    virtual void UnlockAviary(int typeId);
 
     // The map holding the building belongs to the current player; false without a map.
     static bool IsOwnerCurrent(const MapObject& building);

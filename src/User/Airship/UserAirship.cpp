@@ -61,16 +61,4 @@ std::shared_ptr<UserPVPTime> UserAirship::GetById(int id) const
     return found != AllTimes.end() ? *found : nullptr;
 }
 
-std::shared_ptr<UserPVPTime> UserAirship::GetNextTime() const
-{
-    const auto running = std::find_if(AllTimes.begin(), AllTimes.end(), [](const auto& window) {
-        return window->TimeLeftToStart() == 0 && window->TimeLeftToEnd() > 0;
-    });
-    if (running != AllTimes.end()) {
-        return *running;
-    }
-    const auto coming = std::find_if(AllTimes.begin(), AllTimes.end(), [](const auto& window) {
-        return window->TimeLeftToStart() >= 1 && window->TimeLeftToEnd() > 0;
-    });
-    return coming != AllTimes.end() ? *coming : nullptr;
-}
+std::shared_ptr<UserPVPTime> UserAirship::GetNextTime() const { return UserPVPTime::NextOf(AllTimes); }

@@ -4,6 +4,8 @@
 // the competitions; the airship fair keeps its windows as these.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct ServerSchedule;
 
@@ -18,6 +20,9 @@ public:
     std::int64_t TimeLeftToStart() const;
     // Seconds until the end, never below 0.
     std::int64_t TimeLeftToEnd() const;
+
+    // The window running now, else the first still to come; none when all are over.
+    static std::shared_ptr<UserPVPTime> NextOf(const std::vector<std::shared_ptr<UserPVPTime>>& times);
 
     int Id = 0;
     std::int64_t StartTime = 0;

@@ -8,7 +8,12 @@
 #include <memory>
 #include <vector>
 
+class Item;
+
 class UserStoryChapters {
 public:
+    // The first island rewarding the item; none when no island does.
+    std::shared_ptr<UserStoryIsland> GetStoryIslandByItem(const Item& item) const;
+
     std::vector<std::shared_ptr<UserStoryIsland>> AllIslands;
 };

@@ -1,0 +1,215 @@
+// The zoo aviary on the farm scene: its state by the unlock items and the
+// owner's expedition with the one bubble each state shows, the daily reward
+// and the new-animal mark of an open aviary, and a friend's aviary with its
+// animals and the friend-reward icon.
+
+#include "game/Map/MapObjects/ServiceSceneFixture.h"
+
+#include "IsoEngine/IsoObjectContainer.h"
+#include "Map/MapObjects/MapObjectAviary.h"
+#include "Map/MapObjects/Zoo/AviaryAnimal.h"
+#include "Static/Zoo/ZooAnimalData.h"
+#include "User/AllUsers.h"
+#include "User/Expedition/UserExpedition.h"
+#include "User/Friends/UserFriendRewards.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
+#include "User/Story/UserStoryIsland.h"
+
+#include "engine/scene/Tilemap.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingFriendRewards : public UserFriendRewards {
+public:
+    bool NeedFriendAlarmOnMapObject(const MapObject&) const override { return Need; }
+    engine::Promise<MapObjectPanels::Panel> GetAlarmIconForMapObject(MapObject& mapObject) override
+    {
+        return MapObjectPanels::Instance().SpawnAlarmPanel(mapObject);
+    }
+    void GetFriendReward(MapObject& mapObject) override { Taken.push_back(mapObject.Id()); }
+
+    bool Need = true;
+    std::vector<int> Taken;
+};
+
+class ZooFeatures : public test::SetMapObjectFeatures {
+public:
+    UserFriendRewards& FriendRewards() override { return Rewards; }
+    int NewAnimalId() const override { return NewAnimal; }
+
+    RecordingFriendRewards Rewards;
+    int NewAnimal = 0;
+};
+
+class MapObjectAviaryTest : public test::ServiceSceneFixture {
+protected:
+    static constexpr int AVIARY = 920;
+    static constexpr int LEMUR = 5;
+    static constexpr int LEMUR_DAD = 51;
+    static constexpr int ID = 46;
+    static constexpr IsoCell CELL{26, 66};
+
+    MapObjectAviaryTest()
+    {
+        CatalogueFixture::Load({{"entity.json", R"({"zoo_type": {
+                "920": {"id": 920, "#id": "lemur_aviary", "zoo_type": 5, "lvls": {"1": {}}}}})"},
+            {"drops.json", R"({"40": {"it": {"1": "items:20"}, "cnt": {"1": 2}}})"},
+            {"zoo_atypes.json", R"({"5": {"id": 5, "#id": "lemur", "entity": 920, "bm_id": 1, "day_rwrd": 40,
+                "unlock_items": [{"id": 4, "cnt": 2}]}})"},
+            {"zoo_animals.json", R"({"51": {"id": 51, "#id": "lemur_dad", "subtype": "Dad", "type": 5},
+                "52": {"id": 52, "#id": "lemur_mother", "subtype": "Mother", "type": 5}})"}});
+        Game::User->Expedition = std::make_shared<UserExpedition>();
+        if (Game::User->UserStories == nullptr) {
+            Game::User->UserStories = std::make_shared<UserStories>();
+        }
+        auto features = std::make_unique<ZooFeatures>();
+        Zoo = features.get();
+        MapObjectFeatures::SetInstance(std::move(features));
+        AddArt("Entities/object_lemur_aviary", [](engine::GameObject& root) {
+            engine::GameObject::Create("ObjectsContainer", &root);
+            engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &root)).AddComponent<engine::Tilemap>();
+        });
+        for (const char* bubble : {"Panels/LockBubble", "Panels/UnlockBubble", "Panels/ItemBubble"}) {
+            AddArt(bubble, [](engine::GameObject& root) {
+                auto& button = engine::GameObject::Create("button", &root);
+                button.AddComponent<BasicButton>();
+                engine::GameObject::Create("label", &button).AddComponent<engine::Text>();
+            });
+        }
+    }
+
+    MapObjectAviary& Aviary()
+    {
+        Put(ID, AVIARY, CELL);
+        Frames(3);
+        auto& aviary = ShownAs<MapObjectAviary>(ID);
+        aviary.OnStateChange.Add([this](int state) { States.push_back(state); });
+        return aviary;
+    }
+    static UserExpedition& Expedition() { return *Game::User->Expedition; }
+    static std::string IconName(const MapObjectAviary& aviary)
+    {
+        return aviary.AlarmIcon().IsAlive() ? aviary.AlarmIcon()->Name() : "no icon";
+    }
+
+    ZooFeatures* Zoo = nullptr;
+    std::vector<int> States;
+};
+
+TEST_F(MapObjectAviaryTest, TheUnlockItemsAndTheExpeditionSetTheStateAndItsOneBubble)
+{
+    auto& aviary = Aviary();
+    EXPECT_EQ(aviary.State, -1) << "the zoo map sets the state";
+    aviary.UpdateState(-1);
+    Frames(2);
+    EXPECT_EQ(aviary.State, MapObjectAviary::STATE_LOCKED);
+    EXPECT_EQ(IconName(aviary), "LockBubble");
+
+    GiveEggs(2);
+    aviary.UpdateState(-1);
+    Frames(2);
+    EXPECT_EQ(aviary.State, MapObjectAviary::STATE_CAN_UNLOCK);
+    ASSERT_EQ(IconName(aviary), "UnlockBubble");
+    EXPECT_EQ(aviary.AlarmIcon()->Find("button/label")->GetComponent<engine::Text>()->GetText(), Game::Localize("unlock"));
+    const MapObjectPanels::Panel unlockBubble = aviary.AlarmIcon();
+    aviary.UpdateState(-1);
+    Frames(2);
+    EXPECT_EQ(aviary.AlarmIcon().Get(), unlockBubble.Get()) << "the same state keeps its bubble";
+
+    Expedition().UnlockAviaries[LEMUR] = true;
+    aviary.UpdateState(-1);
+    Frames(2);
+    EXPECT_EQ(aviary.State, MapObjectAviary::STATE_UNLOCKED);
+    EXPECT_FALSE(unlockBubble.IsAlive()) << "one bubble at a time";
+    EXPECT_EQ(States, (std::vector<int>{MapObjectAviary::STATE_LOCKED, MapObjectAviary::STATE_CAN_UNLOCK, MapObjectAviary::STATE_UNLOCKED}));
+}
+
+TEST_F(MapObjectAviaryTest, AnOpenAviaryOffersItsDueDailyRewardOnceThenOpensItsWindow)
+{
+    Expedition().UnlockAviaries[LEMUR] = true;
+    Expedition().DailyRewards[LEMUR] = GameTime::Now();
+    auto& aviary = Aviary();
+    aviary.UpdateState(-1);
+    Frames(2);
+    ASSERT_EQ(IconName(aviary), "ItemBubble");
+
+    Tap(aviary.AlarmIcon());
+    Frames(2);
+    EXPECT_TRUE(Expedition().GetDailyRewardRequestSended(LEMUR));
+    EXPECT_EQ(IconName(aviary), "no icon");
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"zoodayrwrd"}));
+
+    aviary.UpdateState(MapObjectAviary::STATE_NONE);
+    aviary.UpdateState(-1);
+    Frames(2);
+    EXPECT_EQ(IconName(aviary), "no icon") << "taken and not answered: no bubble until due again";
+    aviary.OnClick();
+    EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"ZooAviaryWindow.Of(5)"}));
+}
+
+TEST_F(MapObjectAviaryTest, ANewAnimalOfItsKindMarksTheOpenAviary)
+{
+    Expedition().UnlockAviaries[LEMUR] = true;
+    Expedition().DailyRewards[LEMUR] = GameTime::Now() + 600;
+    Zoo->NewAnimal = LEMUR_DAD;
+    auto& aviary = Aviary();
+    aviary.UpdateState(-1);
+    Frames(2);
+    ASSERT_TRUE(aviary.AlarmIcon().IsAlive());
+    EXPECT_EQ(IconName(aviary), "InfoBubble");
+}
+
+TEST_F(MapObjectAviaryTest, ALockedAviaryShowsEachIslandThatGivesAnUnlockItem)
+{
+    auto story = std::make_unique<UserStory>(7, Game::User.get());
+    auto island = std::make_shared<UserStoryIsland>();
+    island->RewardItem = Game::Static->Items->Get(EGG);
+    island->UserStory = story.get();
+    Game::User->UserStories->Chapters.AllIslands.push_back(island);
+    auto& aviary = Aviary();
+    aviary.UpdateState(-1);
+    aviary.OnClick();
+    EXPECT_EQ(WindowsOpened(),
+        (std::vector<std::string>{"StoryMap(7)", "DialogWindowTutor.Of(unlock_aviary_dialog, PersFemale)", "StoryMap(7, hand)"}));
+    Game::User->UserStories->Chapters.AllIslands.clear();
+}
+
+TEST_F(MapObjectAviaryTest, OnAFriendsZooTheAnimalsAndTheFriendIconShowAndNoStateIsComputed)
+{
+    Game::AllUsers = std::make_shared<AllUsers>();
+    auto friendUser = Game::AllUsers->CreateUser("friend", true);
+    if (friendUser->Expedition == nullptr) {
+        friendUser->Expedition = std::make_shared<UserExpedition>();
+    }
+    friendUser->Expedition->AllMyAnimalsIds = {LEMUR_DAD};
+    auto& aviary = FriendsObject<MapObjectAviary>(ID + 1, AVIARY, CELL);
+    Frames(3);
+    ASSERT_TRUE(aviary.container.IsAlive());
+    ASSERT_EQ(aviary.animals.size(), 1u);
+    EXPECT_EQ(aviary.animals.front()->ZooAnimalData->Id, LEMUR_DAD);
+
+    aviary.UpdateState(-1);
+    Frames(2);
+    EXPECT_EQ(aviary.State, -1) << "never computed on a friend's zoo";
+    ASSERT_EQ(IconName(aviary), "InfoBubble") << "the friend-reward icon";
+
+    aviary.OnClick();
+    EXPECT_EQ(Zoo->Rewards.Taken, (std::vector<int>{ID + 1}));
+    EXPECT_FALSE(aviary.AlarmIcon().IsAlive());
+    aviary.OnClick();
+    EXPECT_EQ(Zoo->Rewards.Taken.size(), 1u) << "taken once";
+
+    aviary.UpdateAnimals();
+    Frames(2);
+    EXPECT_EQ(aviary.animals.size(), 1u) << "an animal shown is updated, not added again";
+}
+
+} // namespace
