@@ -1,10 +1,12 @@
 #include "Map/Components/MapObjectHomePersComponent.h"
 
+#include "Game.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "IsoEngine/IsoRandomMovableLogic.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/Pers/PlayerMoveLogic.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
 #include "engine/scene/Handle.h"
 
@@ -16,6 +18,16 @@ void MapObjectHomePersComponent::Create()
         logic->StayProbability = HOME_STAY_PROBABILITY;
         logic->SetIsRandomMoving(true);
     }
+}
+
+bool MapObjectHomePersComponent::OnClick()
+{
+    const MapBase* map = Map();
+    WindowsController* windows = Game::Windows();
+    if (map != nullptr && map->IsHome() && windows != nullptr) {
+        WindowsControllerExtension::ShowRenameWindow(*windows);
+    }
+    return true;
 }
 
 void MapObjectHomePersComponent::OnTileClick(IsoCell position, TileBaseType)

@@ -13,6 +13,8 @@ public:
     bool IsMoveOnClickAvailable = true;
 
     void Create() override;
+    // On the own farm the figure opens the character flow; the tap goes on.
+    bool OnClick() override;
     void OnTileClick(IsoCell position, TileBaseType type) override;
     // Settles without error whatever the walk's outcome.
     engine::Promise<void> MoveTo(IsoCell cell) override;

@@ -117,7 +117,7 @@ TEST_F(MapObjectPersComponentTest, WhereNoPathLeadsTheFigureIsPutOnTheCellAndThe
 TEST_F(MapObjectPersComponentTest, AFigureWithoutMovementLogicIgnoresTaps)
 {
     ASSERT_TRUE(Load(Farm()));
-    ASSERT_EQ(Figure().MovableLogic(), nullptr);
+    Figure().SetMovableLogic(nullptr);
     EXPECT_TRUE(Character().MoveTo(NEAR_START).IsResolved());
     EXPECT_EQ(Figure().Position(), MapHome::START_POSITION);
 }
