@@ -258,13 +258,10 @@ void MapObjectPersComponent::AddListeners()
 
 void MapObjectPersComponent::RemoveListeners()
 {
+    // Safe also when the map's components have gone first.
     _tileUpListener.Dispose();
-    // The map's components may have gone before its characters.
-    const MapBase* map = Map();
-    if (map != nullptr && map->GetMapComponent<MapDeferredsComponent>() != nullptr) {
-        _cutSceneStartListener.Dispose();
-        _cutSceneEndListener.Dispose();
-    }
+    _cutSceneStartListener.Dispose();
+    _cutSceneEndListener.Dispose();
 }
 
 void MapObjectPersComponent::OnCutSceneStarted()

@@ -274,9 +274,17 @@ TEST_F(MapObjectPersComponentScriptsTest, ACrushCallsBackWithTheEnergyItMaySpend
     EXPECT_EQ(spent, (std::vector<int>{3, 4})) << "none without energy, then the smaller of energy and clicks left";
     EXPECT_FALSE(controller.HasTargetInCommands(&bush));
 
+    engine::Promise<void> walk = Figure().MoveTo(START + IsoCell{1, 0});
+    controller.GoToAndCrush(bush, onComplete);
+    EXPECT_TRUE(walk.IsRejected()) << "a lone pending walk gives way to the crush";
+    EXPECT_TRUE(controller.HasTargetInCommands(&bush));
+    Frames(300);
+    EXPECT_EQ(spent.size(), 3u) << "the figure walked up and crushed";
+    EXPECT_FALSE(controller.HasTargetInCommands(&bush));
+
     StoryModel(Island(), 1)->IsRemoved = true;
     controller.StartCrush(bush, onComplete);
-    EXPECT_EQ(spent.size(), 2u) << "a removed object is not crushed";
+    EXPECT_EQ(spent.size(), 3u) << "a removed object is not crushed";
 }
 
 } // namespace
