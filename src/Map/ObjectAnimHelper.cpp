@@ -11,7 +11,7 @@
 
 namespace {
 
-engine::Tween JumpStep(const engine::Handle<engine::GameObject>& content, float height, float duration)
+engine::Tween ContentJumpStep(const engine::Handle<engine::GameObject>& content, float height, float duration)
 {
     return engine::Tween::To(
         [content] { return content ? content->GetTransform().LocalPosition().y : 0.0f; },
@@ -43,8 +43,8 @@ engine::Promise<void> ObjectAnimHelper::JumpAnim(MapObject& mapObject, float tim
     engine::Promise<void> done;
     engine::Sequence::Create()
         .AppendInterval(waitTime)
-        .Append(JumpStep(contentHandle, ground + JUMP_HEIGHT, time / 2.0f))
-        .Append(JumpStep(contentHandle, ground, time / 2.0f))
+        .Append(ContentJumpStep(contentHandle, ground + JUMP_HEIGHT, time / 2.0f))
+        .Append(ContentJumpStep(contentHandle, ground, time / 2.0f))
         .OnKill([owner, done]() mutable {
             if (MapObject* object = owner.Get()) {
                 if (auto* lockKeys = object->GetMapComponent<MapObjectLockKeysComponent>()) {

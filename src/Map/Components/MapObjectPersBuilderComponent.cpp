@@ -17,7 +17,7 @@
 namespace {
 
 // Characters are dressed on the current player's own maps.
-UserCharacter* PlayerCharacter()
+UserCharacter* DressingCharacter()
 {
     return Game::User != nullptr ? Game::User->Character.get() : nullptr;
 }
@@ -31,7 +31,7 @@ void MapObjectPersBuilderComponent::Create()
         UpdateContent(clothe->Sex).Done();
         return;
     }
-    if (UserCharacter* character = PlayerCharacter()) {
+    if (UserCharacter* character = DressingCharacter()) {
         _charIdListener = character->CharId.Subscribe(_alive.Wrap([this](int charId) { UpdateContent(charId).Done(); }));
     }
 }
@@ -94,7 +94,7 @@ std::shared_ptr<const UserClothesPack> MapObjectPersBuilderComponent::ClothesPac
     if (clothesPack != nullptr) {
         return clothesPack;
     }
-    const UserCharacter* character = PlayerCharacter();
+    const UserCharacter* character = DressingCharacter();
     return character != nullptr ? character->CurrentPack() : nullptr;
 }
 

@@ -21,14 +21,14 @@
 
 namespace {
 
-engine::Promise<void> RejectedWith(const char* message)
+engine::Promise<void> RejectedCharacterMove(const char* message)
 {
     return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error(message)));
 }
 
-engine::Promise<void> WalkOf(const std::shared_ptr<GoToCommand>& command)
+engine::Promise<void> WalkPromiseOf(const std::shared_ptr<GoToCommand>& command)
 {
-    return command != nullptr ? command->ExecutePromise : RejectedWith(MapObjectPersComponent::NO_COMMAND);
+    return command != nullptr ? command->ExecutePromise : RejectedCharacterMove(MapObjectPersComponent::NO_COMMAND);
 }
 
 } // namespace
@@ -102,12 +102,12 @@ std::shared_ptr<BaseCommandController> MapObjectPersComponent::CommandController
 
 engine::Promise<void> MapObjectPersComponent::MoveTo(IsoCell cell)
 {
-    return _commandController != nullptr ? WalkOf(_commandController->GoTo(cell)) : RejectedWith(NO_CONTROLLER);
+    return _commandController != nullptr ? WalkPromiseOf(_commandController->GoTo(cell)) : RejectedCharacterMove(NO_CONTROLLER);
 }
 
 engine::Promise<void> MapObjectPersComponent::MoveTo(const IsoObject& isoObject)
 {
-    return _commandController != nullptr ? WalkOf(_commandController->GoTo(isoObject)) : RejectedWith(NO_CONTROLLER);
+    return _commandController != nullptr ? WalkPromiseOf(_commandController->GoTo(isoObject)) : RejectedCharacterMove(NO_CONTROLLER);
 }
 
 engine::Promise<void> MapObjectPersComponent::TryRunScript(std::shared_ptr<NPCScript> script)

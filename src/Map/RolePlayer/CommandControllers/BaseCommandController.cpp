@@ -96,6 +96,8 @@ void BaseCommandController::Dispose()
 {
     _isDisposed = true;
     RemoveCommands(true);
+    // The character may go before whoever still holds its queue.
+    PersComponent = nullptr;
 }
 
 void BaseCommandController::OnCommandComplete(const RoleCommandBase& command)

@@ -23,6 +23,7 @@ public:
     BaseCommandController(const BaseCommandController&) = delete;
     BaseCommandController& operator=(const BaseCommandController&) = delete;
 
+    // Null once disposed.
     MapObjectPersComponent* PersComponent;
 
     // The head command; null when idle.

@@ -17,7 +17,7 @@
 
 namespace {
 
-int StoryEnergyNow()
+int CrushStoryEnergy()
 {
     const UserData* user = Game::User.get();
     return user != nullptr && user->StoryEnergy != nullptr ? user->StoryEnergy->Energy() : 0;
@@ -44,7 +44,7 @@ bool StoryCrushCommand::CanExecute() const
     if (model == nullptr || !object->IsTouchAvailable() || model->IsRemoved) {
         return false;
     }
-    const int energy = StoryEnergyNow();
+    const int energy = CrushStoryEnergy();
     const ::Settings* settings = Game::Settings();
     if (settings != nullptr && settings->STORY_ENERGY_FULL_REMOVE && energy < model->GetClickCountLeft()) {
         return false;
@@ -56,7 +56,7 @@ int StoryCrushCommand::CountLeft() const
 {
     const MapObjectStory* object = _mapObject.Get();
     const UserMapStoryObject* model = object != nullptr ? object->StoryObject() : nullptr;
-    return model != nullptr ? std::min(model->GetClickCountLeft(), StoryEnergyNow()) : 0;
+    return model != nullptr ? std::min(model->GetClickCountLeft(), CrushStoryEnergy()) : 0;
 }
 
 void StoryCrushCommand::Execute()
