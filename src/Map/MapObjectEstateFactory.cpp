@@ -1,14 +1,17 @@
 #include "Map/MapObjectEstateFactory.h"
 
 #include "GameLogger.h"
+#include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectEstate.h"
 #include "Static/Entities/Entity.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
+#include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectEstate.h"
 
 #include <string>
@@ -44,6 +47,10 @@ MapObject* MapObjectEstateFactory::CreateEstateObject(const std::shared_ptr<User
     mapObject.AddMapComponent<MapObjectScaleComponent>();
     if (userMapObject->GetUserMapComponent<UserMapObjectZIndexComponent>() != nullptr) {
         mapObject.AddMapComponent<MapObjectZIndexComponent>();
+    }
+    // Inhabitants come alive on the player's own estate only.
+    if (Map.UserMap().IsOwnerCurrent() && userMapObject->GetUserMapComponent<UserMapObjectAbstractPersComponent>() != nullptr) {
+        mapObject.AddMapComponent<MapObjectPersComponent>();
     }
     mapObject.UpdateContent();
     return &mapObject;

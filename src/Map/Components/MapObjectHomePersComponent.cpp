@@ -1,9 +1,12 @@
 #include "Map/Components/MapObjectHomePersComponent.h"
 
+#include "Game.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "IsoEngine/IsoRandomMovableLogic.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
 #include "engine/scene/Handle.h"
 
@@ -17,6 +20,16 @@ void MapObjectHomePersComponent::Create()
     }
 }
 
+bool MapObjectHomePersComponent::OnClick()
+{
+    const MapBase* map = Map();
+    WindowsController* windows = Game::Windows();
+    if (map != nullptr && map->IsHome() && windows != nullptr) {
+        WindowsControllerExtension::ShowRenameWindow(*windows);
+    }
+    return true;
+}
+
 void MapObjectHomePersComponent::OnTileClick(IsoCell position, TileBaseType)
 {
     MapBase* map = Map();
@@ -27,6 +40,9 @@ void MapObjectHomePersComponent::OnTileClick(IsoCell position, TileBaseType)
 
 engine::Promise<void> MapObjectHomePersComponent::MoveTo(IsoCell cell)
 {
+    if (PlayerMoveLogic* logic = MovableLogic()) {
+        logic->Speed = logic->RunSpeed;
+    }
     engine::Handle<::MapObject> owner(MapObject);
     return MapObjectPersComponent::MoveTo(cell).Catch([owner, cell](const std::exception_ptr& error) {
         ::MapObject* figure = owner.Get();

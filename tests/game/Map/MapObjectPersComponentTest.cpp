@@ -1,13 +1,15 @@
 // The player's figure on the own farm: it is the map's player component, it
 // runs to a tapped free cell on its movement logic, is put on the cell where
 // no path leads and the map can take it, ignores taps it may not follow, and every character leaves the
-// game's list when its map goes.
+// game's list when its map goes. In the editor a mark keeps the start on its cell.
 
 #include "game/Map/MapSceneFixture.h"
 
 #include "IsoEngine/IsoMovableLogic.h"
 #include "IsoEngine/IsoRandomMovableLogic.h"
 #include "Map/Components/MapObjectHomePersComponent.h"
+#include "Map/Components/MapPersMarkComponent.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +119,7 @@ TEST_F(MapObjectPersComponentTest, WhereNoPathLeadsTheFigureIsPutOnTheCellAndThe
 TEST_F(MapObjectPersComponentTest, AFigureWithoutMovementLogicIgnoresTaps)
 {
     ASSERT_TRUE(Load(Farm()));
-    ASSERT_EQ(Figure().MovableLogic(), nullptr);
+    Figure().SetMovableLogic(nullptr);
     EXPECT_TRUE(Character().MoveTo(NEAR_START).IsResolved());
     EXPECT_EQ(Figure().Position(), MapHome::START_POSITION);
 }
@@ -135,5 +137,18 @@ TEST_F(MapObjectPersComponentTest, AWanderingFigureStaysHalfTheTime)
     EXPECT_FLOAT_EQ(logic->StayProbability, MapObjectHomePersComponent::HOME_STAY_PROBABILITY);
 }
 
+TEST_F(MapObjectPersComponentTest, TheEditorsMarkKeepsTheStartOnTheFiguresCell)
+{
+    ASSERT_TRUE(Load(Farm()));
+    auto& mark = Figure().AddMapComponent<MapPersMarkComponent>();
+    Figure().SetPosition(NEAR_START, true, true);
+    ASSERT_NE(mark.Static(), nullptr);
+    EXPECT_EQ(mark.Static()->StartPosition.x, NEAR_START.x);
+    EXPECT_EQ(mark.Static()->StartPosition.y, NEAR_START.y);
+
+    Figure().RemoveMapComponent<MapPersMarkComponent>();
+    Figure().SetPosition(MapHome::START_POSITION, true, true);
+    EXPECT_EQ(Farm().GetUserMapComponent<UserMapLocationStatic>()->StartPosition.x, NEAR_START.x) << "no mark, no change";
+}
 
 } // namespace

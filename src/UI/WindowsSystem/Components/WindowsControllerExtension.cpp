@@ -106,6 +106,11 @@ void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
     OpenRegistered(wnd, "DeliveryRestWindow", Others::Closed);
 }
 
+void WindowsControllerExtension::ShowRenameWindow(WindowsController& wnd)
+{
+    OpenRegistered(wnd, "CharacterChooseWindow", Others::Closed);
+}
+
 void WindowsControllerExtension::OpenDebug(WindowsController& wnd)
 {
     OpenRegistered(wnd, "DeliveryRestWindow", Others::Minimised);

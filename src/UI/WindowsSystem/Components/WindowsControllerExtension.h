@@ -58,6 +58,9 @@ public:
     static void OpenTeletypeWindow(WindowsController& wnd, bool afterReload = false);
     static void OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj);
     static void OpenDeliveryRestWindow(WindowsController& wnd);
+    // The character flow from the farmer on the map: the character choice
+    // window; customising and naming come with the character windows.
+    static void ShowRenameWindow(WindowsController& wnd);
     // The delivery rest window above the current one, which is only minimised.
     static void OpenDebug(WindowsController& wnd);
     static AbstractWindow* OpenQuestsScreen(WindowsController& wnd);

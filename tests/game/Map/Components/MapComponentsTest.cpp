@@ -6,6 +6,7 @@
 
 #include "Map/Components/AllowUpdateContentComponent.h"
 #include "Map/Components/MapAbstractComponent.h"
+#include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
 
@@ -218,6 +219,8 @@ TEST_F(MapComponentsTest, TheClickWalkSkipsAComponentRemovedDuringItAndStopsAtOn
 TEST_F(MapComponentsTest, MapComponentsRankLockZonesFirstAreCreatedBeforeListedAndGoWithTheMap)
 {
     MapBase& map = *Game::Map();
+    // The farmer's figure attaches the real cut-scene component; the ranking is shown without it.
+    map.DestroyComponent<::MapDeferredsComponent>();
     auto& deferreds = map.AddMapComponent<ranked::MapDeferredsComponent>();
     map.AddMapComponent<ranked::MapLockZonesComponent>();
 

@@ -9,6 +9,7 @@
 #include "Map/Story/StoryController.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
+#include "Static/Story/NPCScript.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapStoryEntitiesStatic.h"
@@ -201,6 +202,22 @@ TEST_F(StoryControllerTest, AnIslandLoadsInFiveStepsWithItsProgressInFifths)
     EXPECT_EQ(IslandMap()[2]->Entity->Id, STONE_ENTITY);
     EXPECT_EQ(IslandMap().CatalogFile, "catalog_101.json");
     EXPECT_FALSE(IslandMap().HasUserMapComponent<UserMapScriptsStatic>()) << "an empty scripts tree adds none";
+}
+
+TEST_F(StoryControllerTest, TheCharactersScriptsKeepTheirTypeAndAnUntypedOneIsAScenario)
+{
+    std::string file = IslandFile;
+    file.replace(file.find(R"("scripts": {})"), 13, R"("scripts": {"3": {"id": 3, "type": 2}, "4": {"type": "x"}})");
+    AnswerLoad(file, "[[1, 500, 3, 3]]", true);
+    StoryController controller;
+    ASSERT_TRUE(Settle(controller.LoadLocationData(Island()))) << Failure;
+
+    const auto* scripts = IslandMap().GetUserMapComponent<UserMapScriptsStatic>();
+    ASSERT_NE(scripts, nullptr);
+    ASSERT_NE(scripts->Scripts.Get(3), nullptr);
+    EXPECT_EQ(scripts->Scripts.Get(3)->Type, NPCScript::SCRIPT_TYPE_AUTO_RUN);
+    ASSERT_NE(scripts->Scripts.Get(4), nullptr);
+    EXPECT_EQ(scripts->Scripts.Get(4)->Type, NPCScript::SCRIPT_TYPE_SCENARIO);
 }
 
 TEST_F(StoryControllerTest, ASecondLoadReadsOnlyTheSettingsAndQuestsAgainAndSkipsTheStartedStory)

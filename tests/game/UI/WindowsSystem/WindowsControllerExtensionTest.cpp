@@ -51,7 +51,7 @@ protected:
                  "Windows/TeletypeWindow", "Windows/DeliveryRestWindow", "Windows/QuestsScreen",
                  "Windows/LockerScreen", "Windows/RepairWindow", "Windows/StoryNotAvailableScreen",
                  "Windows/ProcessEnergyWindow", "Windows/EntityStarsWindow", "Windows/QuestRewardScreen",
-                 "Windows/ResourcesAlertWindow", "Windows/InfoImageScreen"}) {
+                 "Windows/ResourcesAlertWindow", "Windows/InfoImageScreen", "Windows/CharacterChooseWindow"}) {
             engine::Resources::Register(path, windowstest::WindowBuilder);
         }
         MapObjectHost = &engine::GameObject::Create("MapObjectHost").AddComponent<MapObject>();
@@ -81,6 +81,7 @@ TEST_F(WindowsControllerExtensionTest, EachShortcutOpensItsClassAndTreatsTheOthe
         {"EntityStarsWindow", OthersAfter::Closed,
             [](auto& wnd, auto& silo, auto&) { Ext::OpenEntityStarsWindow(wnd, silo); }},
         {"DeliveryRestWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenDeliveryRestWindow(wnd); }},
+        {"CharacterChooseWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::ShowRenameWindow(wnd); }},
         {"QuestsScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenQuestsScreen(wnd); }},
         {"QuestsScreen", OthersAfter::Closed,
             [](auto& wnd, auto&, auto&) { Ext::OpenQuestInfo(wnd, UserQuestAbstract()); }},
