@@ -46,7 +46,7 @@ const UserExpedition* ExpeditionOfOwner(const MapObject& aviary)
     return owner != nullptr ? owner->Expedition.get() : nullptr;
 }
 
-UserExpedition* CurrentExpedition() { return Game::User != nullptr ? Game::User->Expedition.get() : nullptr; }
+UserExpedition* PlayerExpedition() { return Game::User != nullptr ? Game::User->Expedition.get() : nullptr; }
 
 std::shared_ptr<ZooAnimalType> ZooTypeOfEntity(const UserMapObject* model)
 {
@@ -455,7 +455,7 @@ void MapObjectAviary::OnLockedClick()
 
 void MapObjectAviary::ZooGetDailyReward()
 {
-    UserExpedition* expedition = CurrentExpedition();
+    UserExpedition* expedition = PlayerExpedition();
     if (zooAnimalType == nullptr || expedition == nullptr || !expedition->GetDailyReward(*zooAnimalType)) {
         return;
     }
