@@ -56,28 +56,28 @@ void MapObjectPartyBarnComponent::Create()
 {
     MapObjectAbstractComponent::Create();
     engine::Handle<::MapObject> owner(MapObject);
-    MapObject->LoadContentPromise.Then([this, owner] {
-        if (owner.IsAlive() && !IsDestroyed()) {
+    MapObject->LoadContentPromise.Then(_alive.Wrap([this, owner] {
+        if (owner.IsAlive()) {
             UpdateContent();
         }
-    });
+    }));
     SpawnAlarm();
-    _checkTimer = engine::FrameStreams::Interval(CHECK_SECONDS, [this, owner] {
-        if (owner.IsAlive() && !IsDestroyed()) {
+    _checkTimer = engine::FrameStreams::Interval(CHECK_SECONDS, _alive.Wrap([this, owner] {
+        if (owner.IsAlive()) {
             CheckAlarm();
         }
-    });
+    }));
 }
 
 bool MapObjectPartyBarnComponent::OnClick()
 {
     if (Party != nullptr) {
         MapObjectPanels::Instance().OpenWindow("PartyStorageWindow", [this, owner = engine::Handle<::MapObject>(MapObject)] {
-            PartyStorageWindow::Of([this, owner] {
-                if (owner.IsAlive() && !IsDestroyed()) {
+            PartyStorageWindow::Of(_alive.Wrap([this, owner] {
+                if (owner.IsAlive()) {
                     UpgradeStorage();
                 }
-            });
+            }));
         });
     }
     return true;
@@ -120,7 +120,7 @@ void MapObjectPartyBarnComponent::UpgradeStorage()
     }
     const std::string transition = AnimPrfix + std::to_string(stage - 1) + "-" + std::to_string(stage);
     engine::Handle<::MapObject> owner(MapObject);
-    const auto alive = [this, owner] { return owner.IsAlive() && !IsDestroyed(); };
+    const auto alive = [owner, token = _alive.Token()] { return owner.IsAlive() && !token.expired(); };
     WindowsController* windows = Game::Windows();
     engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise("MapObjectPartyBarnComponent")
                                                       : engine::Promise<void>::Resolved();
@@ -147,8 +147,10 @@ void MapObjectPartyBarnComponent::SpawnAlarm()
     engine::Promise<void> spawn;
     alarmPromise = spawn;
     engine::Handle<::MapObject> owner(MapObject);
-    MapObjectPanels::Instance().SpawnAlarmPanel(*MapObject).Then([this, owner, spawn](const MapObjectPanels::Panel& bubble) {
-        if (!owner.IsAlive() || owner->Disposed || IsDestroyed() || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
+    MapObjectPanels::Instance().SpawnAlarmPanel(*MapObject).Then([this, owner, spawn, token = _alive.Token()](
+                                                                   const MapObjectPanels::Panel& bubble) {
+        // The component is asked only while it lives.
+        if (token.expired() || !owner.IsAlive() || owner->Disposed || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
             if (bubble.IsAlive()) {
                 engine::Object::Destroy(bubble.Get());
             }

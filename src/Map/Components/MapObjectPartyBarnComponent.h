@@ -7,6 +7,7 @@
 
 #include "Map/Components/MapObjectAbstractComponent.h"
 #include "Map/MapObjectPanels.h"
+#include "Network/Sockets/AliveGuard.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
@@ -66,4 +67,5 @@ private:
 
     engine::Disposable _checkTimer;
     engine::Disposable _tapSub;
+    AliveGuard _alive;
 };

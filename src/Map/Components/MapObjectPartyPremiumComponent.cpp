@@ -28,6 +28,8 @@
 
 #include <array>
 #include <exception>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace {

@@ -23,11 +23,11 @@ void MapObjectPartyTotemComponent::Create()
     Party = OffersController::GetStoryOfferParty();
     IsPremium = Party != nullptr && Party->IsPremiumBuyed;
     engine::Handle<::MapObject> owner(MapObject);
-    _checkTimer = engine::FrameStreams::Interval(CHECK_SECONDS, [this, owner] {
-        if (owner.IsAlive() && !IsDestroyed()) {
+    _checkTimer = engine::FrameStreams::Interval(CHECK_SECONDS, _alive.Wrap([this, owner] {
+        if (owner.IsAlive()) {
             CheckAlarm();
         }
-    });
+    }));
     CheckAlarm();
     EventController::AddListener(
         EventController::EventDelegate<PartyEvents::PartyUpdated>(this, &MapObjectPartyTotemComponent::OnPartyUpdated));
@@ -79,8 +79,9 @@ void MapObjectPartyTotemComponent::SpawnAlarm()
             return owner.IsAlive() ? MapObjectPanels::Instance().SpawnAlarmPanel(*owner.Get())
                                    : engine::Promise<MapObjectPanels::Panel>::Resolved(MapObjectPanels::Panel());
         })
-        .Then([this, owner, spawn](const MapObjectPanels::Panel& bubble) {
-            if (!owner.IsAlive() || IsDestroyed() || !MapObjectAlarmIcon::Settle(LoadBubblePromise, spawn)) {
+        .Then([this, owner, spawn, token = _alive.Token()](const MapObjectPanels::Panel& bubble) {
+            // The component is asked only while it lives.
+            if (token.expired() || !owner.IsAlive() || !MapObjectAlarmIcon::Settle(LoadBubblePromise, spawn)) {
                 if (bubble.IsAlive()) {
                     engine::Object::Destroy(bubble.Get());
                 }
@@ -112,14 +113,14 @@ void MapObjectPartyTotemComponent::PlayBuyScene()
             return viewPort != nullptr ? viewPort->ZoomAndMove(CAMERA_ZOOM, owner->Position(), CAMERA_SECONDS)
                                        : engine::Promise<void>::Resolved();
         })
-        .Then([this, owner] {
-            return owner.IsAlive() && !IsDestroyed() ? PlayAnim(BUY_ANIM, false) : engine::Promise<void>::Resolved();
+        .Then([this, owner, token = _alive.Token()] {
+            return owner.IsAlive() && !token.expired() ? PlayAnim(BUY_ANIM, false) : engine::Promise<void>::Resolved();
         })
-        .Then([this, owner] {
-            if (owner.IsAlive() && !IsDestroyed()) {
+        .Then(_alive.Wrap([this, owner] {
+            if (owner.IsAlive()) {
                 UpdateState();
             }
-        })
+        }))
         .Done();
 }
 

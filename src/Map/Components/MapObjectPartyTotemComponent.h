@@ -8,6 +8,7 @@
 #include "Events/PartyEvents.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
 #include "Map/MapObjectPanels.h"
+#include "Network/Sockets/AliveGuard.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
@@ -49,4 +50,5 @@ private:
 
     engine::Disposable _checkTimer;
     engine::Disposable _tapSub;
+    AliveGuard _alive;
 };

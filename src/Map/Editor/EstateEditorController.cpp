@@ -3,6 +3,9 @@
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "User/Estate/UserMapLevelsComponent.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 
 void EstateEditorController::SetByCurrentState()
 {
@@ -21,5 +24,18 @@ void EstateEditorController::ShowHideNPCs(bool show)
             character->ResumeCurrentScript();
         }
         character->MapObject->SetAlpha(show ? 1.0f : 0.0f);
+    }
+}
+
+void EstateEditorController::LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild)
+{
+    const ::UserMapObject* model = mapObject.UserMapObject.get();
+    auto* levels = model != nullptr && model->UserMap != nullptr ? model->UserMap->GetUserMapComponent<UserMapLevelsComponent>() : nullptr;
+    if (levels == nullptr || (fromLevel == toLevel && !needForceBuild)) {
+        return;
+    }
+    levels->SetLevel(toLevel, needQuery, *model);
+    if (needForceBuild) {
+        mapObject.UpdateContent();
     }
 }
