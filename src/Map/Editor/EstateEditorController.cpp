@@ -1,8 +1,10 @@
 #include "Map/Editor/EstateEditorController.h"
 
+#include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "User/Estate/UserMapEstateBubbleComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -15,7 +17,27 @@ void EstateEditorController::SetByCurrentState()
     }
 }
 
-void EstateEditorController::updateVisibleObjects() { ShowHideNPCs(CurrentState == State::NONE); }
+void EstateEditorController::updateVisibleObjects()
+{
+    ShowHideNPCs(CurrentState == State::NONE);
+    ShowHideBubbles();
+}
+
+void EstateEditorController::ShowHideBubbles()
+{
+    for (MapObject* object : world.MapObjects()) {
+        auto* bubble = object->GetMapComponent<MapObjectEstateBubbleComponent>();
+        if (bubble == nullptr) {
+            continue;
+        }
+        const UserMapEstateBubbleComponent* model = bubble->UserBubble();
+        if (CurrentState == State::CHOOSE_REGION || (model != nullptr && model->IsBuilding())) {
+            bubble->Show();
+        } else {
+            bubble->Hide();
+        }
+    }
+}
 
 void EstateEditorController::ShowHideNPCs(bool show)
 {

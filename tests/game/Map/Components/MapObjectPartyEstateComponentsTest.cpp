@@ -22,6 +22,7 @@
 #include "Map/Components/MapObjectEstateRegionComponent.h"
 #include "Map/Components/MapObjectHelicopterComponent.h"
 #include "Map/Components/MapObjectPartyBarnComponent.h"
+#include "Map/Editor/EstateEditorController.h"
 #include "Map/Components/MapObjectPartyPremiumComponent.h"
 #include "Map/Components/MapObjectPartyTotemComponent.h"
 #include "Map/MapObjectEstateFactory.h"
@@ -660,6 +661,21 @@ TEST_F(MapObjectEstateComponentsTest, ALockedBuyableBubbleOpensThePuzzleBookAndT
     Frame();
     EXPECT_EQ(component.LockContent(), nullptr);
     EXPECT_EQ(bubble.Alpha(), 0.0f);
+}
+
+TEST_F(MapObjectEstateComponentsTest, TheEstateEditorShowsTheBubblesWhileRoomsAreChosenAndThoseOfABuildAlways)
+{
+    MapObject& bubble = Show(2, EntityEstate::TYPE_BUBBLE);
+    EstateEditorController editor(*Game::Map());
+
+    editor.SetState(EditorController::State::CHOOSE_REGION);
+    EXPECT_EQ(bubble.Alpha(), 1.0f);
+    editor.SetState(EditorController::State::NONE);
+    EXPECT_EQ(bubble.Alpha(), 0.0f);
+
+    Levels->TimeLeft[2] = 30;
+    editor.SetState(EditorController::State::CHOOSE_OBJECT);
+    EXPECT_EQ(bubble.Alpha(), 1.0f) << "its level is being built";
 }
 
 TEST_F(MapObjectEstateComponentsTest, TheBuildTimerShowsWhileTimeIsLeftAndOnlyOnTheOwnEstate)
