@@ -57,7 +57,7 @@ void MapEstateSkinComponent::Create()
             }))
             .Done();
     }
-    PlayIdleAnim();
+    MapObject->LoadContentPromise.Then(_alive.Wrap([this] { PlayIdleAnim(); }));
 }
 
 bool MapEstateSkinComponent::OnClick()

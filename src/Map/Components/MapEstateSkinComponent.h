@@ -46,6 +46,7 @@ public:
 
     // Moves on to the next numbered idle the art has, else back to 0; the stored state.
     int SetNextInteractiveState();
+    // The state's idle, or plain "idle" when the art lacks it; nothing before the content is in.
     void PlayIdleAnim();
     // The first choice (the model's own animation when staticAnimFirst, else the
     // additional model's), and the other only when the first ended at once.

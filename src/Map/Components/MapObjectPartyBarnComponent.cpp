@@ -24,13 +24,13 @@ MapObjectPartyBarnComponent::MapObjectPartyBarnComponent() : Party(OffersControl
 
 std::int32_t MapObjectPartyBarnComponent::SkinStageOf(int storageLevel, int maxLevel, int maxSkinStage)
 {
+    // A storage without levels has no share to show: the first stage, never a cast of an unbounded quotient.
+    if (maxLevel <= 0) {
+        return 0;
+    }
     const int top = std::max(0, maxSkinStage);
     if (storageLevel <= 2) {
         return std::clamp(storageLevel - 1, 0, top);
-    }
-    // Without levels the share is unbounded: the first stage, never a cast of infinity.
-    if (maxLevel <= 0) {
-        return 0;
     }
     const float share = static_cast<float>(storageLevel) / static_cast<float>(maxLevel) * 5.0f;
     // Clamped before the cast, so a level far above the last one cannot overflow.

@@ -30,7 +30,7 @@ public:
 
     MapObjectPartyBarnComponent();
 
-    // The stage of a storage level out of maxLevel levels, clamped to 0…maxSkinStage.
+    // The stage of a storage level out of maxLevel levels, clamped to 0…maxSkinStage; 0 without levels.
     static std::int32_t SkinStageOf(int storageLevel, int maxLevel, int maxSkinStage);
 
     engine::Vector2 alarmOffset{};

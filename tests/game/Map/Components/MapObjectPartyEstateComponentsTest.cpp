@@ -220,7 +220,7 @@ TEST_F(MapObjectPartyComponentsTest, TheBarnsStageFollowsTheStorageLevelAndNever
         {9, 10, 3, 3},
         {3, 0, 3, 0},
         {7, -4, 3, 0},
-        {2, 0, 3, 1},
+        {2, 0, 3, 0},
         {INT_MAX, 1, 3, 3},
         // A barn without stages stays at the first.
         {5, 10, -1, 0},
