@@ -52,6 +52,10 @@ public:
     // file name and reported once.
     virtual void DrawSprite(const std::string& picturePath, Rect dest, Color tint = Color::White(),
         float rotationDegrees = 0, bool flipX = false) = 0;
+    // The picture's shape in white at that opacity, placed as DrawSprite places it;
+    // a picture that cannot be loaded gives a white box.
+    virtual void DrawSpriteWhite(const std::string& picturePath, Rect dest, float alpha, float rotationDegrees = 0,
+        bool flipX = false) = 0;
     virtual void DrawRect(Rect rect, Color color, bool filled) = 0;
     // Outline through the points, closed back to the first one.
     virtual void DrawPolygon(std::span<const Vector2> points, Color color) = 0;

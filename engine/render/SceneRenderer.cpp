@@ -131,7 +131,12 @@ void SceneRenderer::DrawSprite(const Renderable& sprite)
     Vector2 low = camera.WorldToScreenPoint(Vector3(sprite.WorldRect.Min())).XY();
     Vector2 high = camera.WorldToScreenPoint(Vector3(sprite.WorldRect.Max())).XY();
     Rect screen{low.x, low.y, high.x - low.x, high.y - low.y};
-    _renderer.DrawSprite(sprite.PicturePath, ToOutput(screen, _renderer.Size().y), sprite.Tint, -sprite.Rotation, sprite.FlipX);
+    const Rect output = ToOutput(screen, _renderer.Size().y);
+    if (sprite.Material == SpriteMaterial::WhiteBlink) {
+        _renderer.DrawSpriteWhite(sprite.PicturePath, output, sprite.Tint.a, -sprite.Rotation, sprite.FlipX);
+        return;
+    }
+    _renderer.DrawSprite(sprite.PicturePath, output, sprite.Tint, -sprite.Rotation, sprite.FlipX);
 }
 
 void SceneRenderer::DrawShape(const Renderable& shape)

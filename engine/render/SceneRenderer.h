@@ -10,7 +10,8 @@
 // out, and the same text over one already drawn is drawn once.
 // The renderer draws pictures whole, so a sprite only partly inside a UI mask
 // is drawn unclipped (one wholly outside is left out); plain colour boxes are
-// clipped exactly. The grey material is shown as a darkened tint.
+// clipped exactly. The grey material is shown as a darkened tint, a sprite of
+// the white blink material as its white silhouette at the tint's alpha.
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"

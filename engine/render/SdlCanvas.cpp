@@ -124,6 +124,19 @@ void SdlCanvas::DrawSprite(const std::string& picturePath, Rect dest, Color tint
         flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+void SdlCanvas::DrawSpriteWhite(const std::string& picturePath, Rect dest, float alpha, float rotationDegrees, bool flipX)
+{
+    auto* texture = _pictures->GetWhite(picturePath);
+    if (!texture) {
+        DrawRect(dest, {1, 1, 1, alpha}, true);
+        return;
+    }
+    Tint(texture, {1, 1, 1, alpha});
+    const auto target = ToSdl(dest);
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, rotationDegrees, nullptr,
+        flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
 void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
 {
     SetDrawColor(_renderer, color);

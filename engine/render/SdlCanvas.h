@@ -25,6 +25,8 @@ public:
     void BeginFrame(Color clear) override;
     void DrawSprite(const std::string& picturePath, Rect dest, Color tint, float rotationDegrees,
         bool flipX) override;
+    void DrawSpriteWhite(const std::string& picturePath, Rect dest, float alpha, float rotationDegrees,
+        bool flipX) override;
     void DrawRect(Rect rect, Color color, bool filled) override;
     void DrawPolygon(std::span<const Vector2> points, Color color) override;
     void FillPolygon(std::span<const Vector2> points, Color color) override;

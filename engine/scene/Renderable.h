@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/scene/SpriteMaterial.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Renderable {
     // Degrees about the rectangle's centre, counter-clockwise.
     float Rotation = 0;
     engine::Color Tint;
+    SpriteMaterial Material = SpriteMaterial::Normal;
     bool FlipX = false;
     // Convex polygons in world space, drawn in order.
     std::vector<Polygon> Shapes;

@@ -208,6 +208,7 @@ std::vector<Renderable> SceneManager::CollectRenderables()
         sprite.WorldRect = renderer.WorldRect();
         sprite.Rotation = renderer.WorldRotation();
         sprite.Tint = renderer.GetColor();
+        sprite.Material = renderer.Material();
         sprite.FlipX = renderer.IsMirrored();
     }
     return renderables;

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SortingLayer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteMaterial.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ public:
     void SetSprite(std::optional<engine::Sprite> sprite) { _sprite = std::move(sprite); }
     engine::Color GetColor() const { return _color; }
     void SetColor(engine::Color color) { _color = color; }
+    SpriteMaterial Material() const { return _material; }
+    void SetMaterial(SpriteMaterial material) { _material = material; }
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
 
@@ -37,6 +40,7 @@ public:
 private:
     std::optional<engine::Sprite> _sprite;
     engine::Color _color;
+    SpriteMaterial _material = SpriteMaterial::Normal;
     bool _flipX = false;
     std::string _sortingLayerName{SortingLayer::DefaultName};
     int _sortingOrder = 0;

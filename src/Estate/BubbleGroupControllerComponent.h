@@ -1,8 +1,13 @@
 #pragma once
-// The estate map's view of its room and skin bubbles: which one the player can
-// buy first. A change of that bubble is announced on the estate's events.
+// The estate map's view of its room and skin bubbles: the group of each
+// bubble object and which one the player can buy first. A change of that
+// bubble is announced on the estate's events.
 
+#include "Estate/EstateGroupBubble.h"
 #include "Map/Components/MapAbstractComponent.h"
+
+#include <map>
+#include <memory>
 
 class MapObjectAbstractComponent;
 
@@ -12,8 +17,11 @@ public:
     MapObjectAbstractComponent* FirstCanBuyBubble() const { return _firstCanBuyBubble; }
     // Raises the map model's estateNewAvailableBubble when the bubble changes.
     void SetFirstCanBuyBubble(MapObjectAbstractComponent* bubble);
+    // The group of that bubble object, made on first ask; none for an object that is no bubble.
+    EstateGroupBubble* GetGroupBubble(int id);
     void Destroy() override;
 
 private:
+    std::map<int, std::unique_ptr<EstateGroupBubble>> _groups;
     MapObjectAbstractComponent* _firstCanBuyBubble = nullptr;
 };

@@ -2,17 +2,26 @@
 
 #include "GameLogger.h"
 #include "Map/Components/MapObjectPersComponent.h"
+#include "Map/Components/MapEstateSkinComponent.h"
+#include "Map/Components/MapObjectEstateBubbleComponent.h"
+#include "Map/Components/MapObjectEstateRegionComponent.h"
+#include "Map/Components/MapObjectHelicopterComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectEstate.h"
 #include "Static/Entities/Entity.h"
+#include "User/Estate/UserEstateSkinComponent.h"
+#include "User/Estate/UserMapEstateBubbleComponent.h"
+#include "User/Estate/UserMapEstateRegionComponent.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectEstate.h"
+
+#include "engine/scene/SortingGroup.h"
 
 #include <string>
 
@@ -53,5 +62,28 @@ MapObject* MapObjectEstateFactory::CreateEstateObject(const std::shared_ptr<User
         mapObject.AddMapComponent<MapObjectPersComponent>();
     }
     mapObject.UpdateContent();
+    AddEstateComponents(mapObject, *userMapObject);
     return &mapObject;
+}
+
+void MapObjectEstateFactory::AddEstateComponents(MapObjectEstate& mapObject, const UserMapObjectEstate& userMapObject)
+{
+    if (userMapObject.GetUserMapComponent<UserEstateSkinComponent>() != nullptr) {
+        mapObject.AddMapComponent<MapEstateSkinComponent>();
+    }
+    if (userMapObject.GetUserMapComponent<UserMapEstateBubbleComponent>() != nullptr) {
+        mapObject.AddMapComponent<MapObjectEstateBubbleComponent>();
+        // The bubble draws over the room's objects and stays invisible until the editor shows it.
+        mapObject.SetSortingOrder(BUBBLE_SORTING_ORDER);
+        if (engine::SortingGroup* group = mapObject.SortingGroup.Get()) {
+            group->SetSortingOrder(BUBBLE_SORTING_ORDER);
+        }
+        mapObject.SetAlpha(0.0f);
+    }
+    if (userMapObject.GetUserMapComponent<UserMapEstateRegionComponent>() != nullptr) {
+        mapObject.AddMapComponent<MapObjectEstateRegionComponent>();
+    }
+    if (userMapObject.Entity->Type == ORDER_BOARD_TYPE) {
+        mapObject.AddMapComponent<MapObjectHelicopterComponent>();
+    }
 }

@@ -2,12 +2,14 @@
 // The factory of the estate maps. An estate object bound to an object of
 // another map is shown as that object, at the estate object's cell and with
 // the estate object's scale; an estate object is an estate scene object with
-// a uniform scale; every other object is made as on the farm.
+// a uniform scale and the components of its skin, bubble, region or order
+// board; every other object is made as on the farm.
 
 #include "Map/MapObjectFactory.h"
 
 #include <memory>
 
+class MapObjectEstate;
 class UserMapObjectEstate;
 
 class MapObjectEstateFactory : public MapObjectFactory {
@@ -17,6 +19,10 @@ public:
     // Null for a bound object whose target is gone: the binding has no scene object of its own.
     MapObject* Create(const std::shared_ptr<UserMapObject>& userMapObject) override;
 
+    static constexpr int BUBBLE_SORTING_ORDER = 101;
+    static constexpr const char* ORDER_BOARD_TYPE = "order_board";
+
 private:
     MapObject* CreateEstateObject(const std::shared_ptr<UserMapObjectEstate>& userMapObject);
+    static void AddEstateComponents(MapObjectEstate& mapObject, const UserMapObjectEstate& userMapObject);
 };

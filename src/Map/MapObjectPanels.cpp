@@ -65,6 +65,13 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFriendTreeAvatarPa
     return SpawnPanel(owner, "FriendTreeBubble");
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyPremiumPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPartyPremiumPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_PREMIUM));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner)
 {
     FloatingPanelsManager* manager = Manager();
@@ -171,6 +178,8 @@ void MapObjectPanels::OpenNeedBuyRailway(MapObject& station)
 }
 
 void MapObjectPanels::OpenHelicopterOrders() { GameLogger::info("[MapObjectPanels] No window for the helicopter orders"); }
+
+void MapObjectPanels::OpenWindow(const std::string&, const std::function<void()>& open) { open(); }
 
 void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
 {

@@ -11,6 +11,7 @@
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ public:
     virtual UiPanelBase* OpenVariablePanelOf(MapObject& owner, PanelType type);
     // The window that reports too little space in the shed.
     virtual void OpenNotEnoughSpaceInShed();
+    // The bubble "PartyPremiumBubble" over a party character not yet in its premium clothes.
+    virtual engine::Promise<Panel> SpawnPartyPremiumPanel(MapObject& owner);
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
     virtual engine::Promise<Panel> SpawnFarmerPassPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);
@@ -70,6 +73,8 @@ public:
     virtual void OpenTrainOrdersScreen(MapObject& station);
     virtual void OpenNeedBuyRailway(MapObject& station);
     virtual void OpenHelicopterOrders();
+    // A window of that class that a map object opens by running `open`; a test records the name instead.
+    virtual void OpenWindow(const std::string& windowName, const std::function<void()>& open);
     // The process panel set up for a fruit tree.
     virtual void OpenFruitTreePanel(MapObject& tree);
     // OpenVariablePanel, settling once that panel has closed.

@@ -1,5 +1,14 @@
 #include "Map/MapObjectPartyFactory.h"
 
+#include "Map/Components/MapObjectPartyBarnComponent.h"
+#include "Map/Components/MapObjectPartyDressComponent.h"
+#include "Map/Components/MapObjectPartyDrinkComponent.h"
+#include "Map/Components/MapObjectPartyForestComponent.h"
+#include "Map/Components/MapObjectPartyKitchenComponent.h"
+#include "Map/Components/MapObjectPartyPremiumComponent.h"
+#include "Map/Components/MapObjectPartySpaComponent.h"
+#include "Map/Components/MapObjectPartySubmarineComponent.h"
+#include "Map/Components/MapObjectPartyTotemComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapBase.h"
@@ -29,13 +38,26 @@ MapObject* MapObjectPartyFactory::Create(const std::shared_ptr<UserMapObject>& u
         return mapObject;
     }
     LocationObjectBuilder::AddCharacter(Map, *mapObject, *story);
-    // The party stations' own components come with the party's windows; until
-    // then a station stays unlocked and only objects of no station are locked.
     const std::string type = story->Entity != nullptr ? story->Entity->Type : std::string();
-    if (BehaviourOf(type, LocationObjectBuilder::IsEditorMap(Map)) == Behaviour::Static) {
-        LocationObjectBuilder::AddLock(*mapObject, MapObjectStoryFactory::STATIC_LOCK);
-    }
+    AddBehaviour(*mapObject, BehaviourOf(type, LocationObjectBuilder::IsEditorMap(Map)));
     return mapObject;
+}
+
+void MapObjectPartyFactory::AddBehaviour(MapObject& mapObject, Behaviour behaviour)
+{
+    switch (behaviour) {
+    case Behaviour::Kitchen: mapObject.AddMapComponent<MapObjectPartyKitchenComponent>(); break;
+    case Behaviour::Spa: mapObject.AddMapComponent<MapObjectPartySpaComponent>(); break;
+    case Behaviour::Drink: mapObject.AddMapComponent<MapObjectPartyDrinkComponent>(); break;
+    case Behaviour::Dress: mapObject.AddMapComponent<MapObjectPartyDressComponent>(); break;
+    case Behaviour::Totem: mapObject.AddMapComponent<MapObjectPartyTotemComponent>(); break;
+    case Behaviour::Forest: mapObject.AddMapComponent<MapObjectPartyForestComponent>(); break;
+    case Behaviour::Submarine: mapObject.AddMapComponent<MapObjectPartySubmarineComponent>(); break;
+    case Behaviour::Barn: mapObject.AddMapComponent<MapObjectPartyBarnComponent>(); break;
+    case Behaviour::Premium: mapObject.AddMapComponent<MapObjectPartyPremiumComponent>(); break;
+    case Behaviour::Static: LocationObjectBuilder::AddLock(mapObject, MapObjectStoryFactory::STATIC_LOCK); break;
+    case Behaviour::None: break;
+    }
 }
 
 MapObjectPartyFactory::Behaviour MapObjectPartyFactory::BehaviourOf(const std::string& entityType, bool onEditorMap)

@@ -1,8 +1,8 @@
 #pragma once
 // The factory of the party map: a story object becomes a story scene object
-// with its character component and the party behaviour its entity type names;
-// every other object is made as on the farm. Objects with no party behaviour
-// are locked, but on the editor map.
+// with its character component and the component of the party station its
+// entity type names; every other object is made as on the farm. Objects of no
+// station are locked, but on the editor map.
 
 #include "Map/MapObjectFactory.h"
 
@@ -20,4 +20,7 @@ public:
 
     // None on the editor map when no type matches.
     static Behaviour BehaviourOf(const std::string& entityType, bool onEditorMap);
+
+private:
+    static void AddBehaviour(MapObject& mapObject, Behaviour behaviour);
 };

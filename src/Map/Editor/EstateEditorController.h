@@ -1,9 +1,14 @@
 #pragma once
 // The editor of the estate maps: while the player edits, the estate's
 // inhabitants step aside (hidden, their scripts held) and come back when the
-// editing ends.
+// editing ends; the group bubbles show while rooms are chosen, and those of a
+// running build always. It also sets a group's level (least form: the level is stored,
+// sent when asked, and the group's object rebuilt when asked; the level
+// change's scene comes with the estate's group logic).
 
 #include "Map/Editor/EditorController.h"
+
+class MapObject;
 
 class EstateEditorController : public EditorController {
 public:
@@ -12,5 +17,8 @@ public:
     void SetByCurrentState() override;
 
     void updateVisibleObjects();
+    // The level of the group whose bubble object is mapObject.
+    void LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild);
     void ShowHideNPCs(bool show);
+    void ShowHideBubbles();
 };

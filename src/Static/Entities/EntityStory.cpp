@@ -29,6 +29,7 @@ struct engine::json::Mapping<EntityStory> {
             Field("slot_price", &T::SlotPrices),
             Field("run_speed", &T::RunSpeed),
             Field("anim", &T::AnimName),
+            Field("stage_count", &T::StagesCount),
             Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{}),
             Field("tutor_hand_clip", &T::TutorHandClip),
             Field("rem_anim_tm", &T::RemoveTime),

@@ -44,6 +44,8 @@ public:
     engine::json::OrderedMap<int, std::vector<ItemCount>> SlotPrices;
     int RunSpeed = 80;
     std::optional<std::string> AnimName;
+    // The visual stages of a building that changes look as it grows (the party barn).
+    int StagesCount = 0;
     bool GoThrowObjects = false;
     // The clip shown over the object when an item search points at it.
     std::optional<std::string> TutorHandClip;

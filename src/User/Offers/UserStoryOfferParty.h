@@ -3,8 +3,10 @@
 // loads its static data; the map model reads only the item types that the
 // party storage holds.
 
+#include "User/Offers/Party/BattlePass.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/Party/PartyProgress.h"
+#include "User/Offers/Party/PartyStorage.h"
 #include "User/Offers/UserOffer.h"
 
 #include <memory>
@@ -17,9 +19,14 @@ public:
 
     // The item types of the party storage; none until the party's static data is loaded.
     virtual std::vector<std::string> GetStorageItemTypes() const { return {}; }
+    // The player owns the premium item of that guest task type; none is owned until the party's items are known.
+    virtual bool HasPremiumSkin(int /*taskType*/) const { return false; }
 
     // In the order they came.
     std::vector<std::shared_ptr<PartyGuest>> Guests;
     std::shared_ptr<PartyGuest> MainGuest;
     std::shared_ptr<PartyProgress> Progress = std::make_shared<PartyProgress>();
+    std::shared_ptr<PartyStorage> Storage = std::make_shared<PartyStorage>();
+    std::shared_ptr<::BattlePass> BattlePass = std::make_shared<::BattlePass>();
+    bool IsPremiumBuyed = false;
 };

@@ -198,3 +198,44 @@ TEST_F(SceneRendererTest, TilesAreDrawnInTheirOwnColourUnlessItIsLocked)
 }
 
 } // namespace
+
+namespace {
+
+// The blink copy of a sprite is its picture's shape in white at the tint's
+// alpha, drawn over the original; transparent pixels of the picture stay clear.
+TEST_F(SceneRendererTest, AWhiteBlinkSpriteIsItsPicturesWhiteShapeAtTheTintsAlpha)
+{
+    const std::filesystem::path holed = Shot().parent_path() / "holed.png";
+    // Red with a transparent left half.
+    ASSERT_TRUE(render_test::WritePng(holed, 4, 4, [](int x, int) { return x < 2 ? Color(0, 0, 0, 0) : Red; }));
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
+    // 100 output pixels a world unit, the origin at the screen's centre.
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(3);
+    GameObject& original = GameObject::Create("Sofa");
+    original.GetTransform().SetPosition({-2, 0, 0});
+    original.AddComponent<engine::SpriteRenderer>().SetSprite(engine::Sprite{"red.png", {100, 100}});
+    struct Copy {
+        const char* Picture;
+        float X;
+    };
+    for (const Copy& copy : {Copy{"red.png", -2}, Copy{"holed.png", 2}}) {
+        GameObject& blink = GameObject::Create("Blink");
+        blink.GetTransform().SetPosition({copy.X, 0, 0});
+        auto& sprite = blink.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite(engine::Sprite{copy.Picture, {100, 100}});
+        sprite.SetMaterial(engine::SpriteMaterial::WhiteBlink);
+        sprite.SetColor({1, 1, 1, 0.4f});
+    }
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_TRUE(NearInColour(image.At(200, 300), Color(1, 0.4f, 0.4f))) << "red lit by white at 0.4";
+    EXPECT_TRUE(NearInColour(image.At(620, 300), Color(0.4f, 0.4f, 0.4f))) << "white at 0.4 over black";
+    EXPECT_TRUE(NearInColour(image.At(580, 300), Color::Black())) << "the picture's clear half stays clear";
+}
+
+} // namespace

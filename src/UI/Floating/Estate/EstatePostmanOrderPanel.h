@@ -15,6 +15,7 @@
 #include <vector>
 
 class ButtonText;
+struct ServerEstate2Order;
 class EstatePostmanOrderProgress;
 class EstatePostmanOrderTimer;
 class EstatePostmanPanelWithOrder;

@@ -6,10 +6,16 @@
 
 #include <string>
 
+class MapObjectEstateBubbleComponent;
+
 class PuzzleBookWindow : public AbstractWindow {
 public:
     // Opens the book at large; null when there is no window controller or the window is refused.
     static PuzzleBookWindow* Of();
+    // Opens the book at the puzzle of a locked bubble.
+    static PuzzleBookWindow* Of(MapObjectEstateBubbleComponent* bubble);
+
+    MapObjectEstateBubbleComponent* Bubble = nullptr;
 
     std::string ClassName() const override { return "PuzzleBookWindow"; }
 };

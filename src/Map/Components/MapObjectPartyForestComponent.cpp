@@ -1,0 +1,12 @@
+#include "Map/Components/MapObjectPartyForestComponent.h"
+
+#include "Map/MapObjectPanels.h"
+#include "UI/Screens/Party/PartyForestWindow.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
+
+bool MapObjectPartyForestComponent::IsAvailable(const UserStoryOfferPartyHawaii& party) const { return party.IsForestAvailable; }
+
+void MapObjectPartyForestComponent::OpenWindow()
+{
+    MapObjectPanels::Instance().OpenWindow("PartyForestWindow", [] { PartyForestWindow::Of(); });
+}
