@@ -100,7 +100,7 @@ engine::Promise<void> StoryObjectJungleComponent::OnEndCrash(int energy)
     auto* energyComponent = model != nullptr ? model->GetUserMapComponent<UserMapObjectEnergyComponent>() : nullptr;
     const MapObjectStoryPersComponent* player = PersComponent();
     if (energyComponent != nullptr && player != nullptr) {
-        const IsoCell at = player->GetPlayerOpenedPoint().value_or(Map()->PlayerCell());
+        const IsoCell at = player->GetPlayerOpenedPoint();
         energyComponent->AddEnergyRequest(energy, true, at.x, at.y, nullptr, nullptr);
     }
     return engine::Promise<void>::Resolved();
