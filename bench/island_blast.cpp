@@ -4,12 +4,10 @@
 // whole island (about 10,000 cells are offered before 100 bushes are found),
 // and over bare ground, where the flood covers the island.
 
-#include "Core/BasePrefabs.h"
-#include "Game.h"
+#include "GroundIsland.h"
+
 #include "Map/Components/StoryObjectDynamiteComponent.h"
 #include "Map/Components/StoryObjectJungleComponent.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Map/MapObjects/MapObjectDynamite.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Areas/Area.h"
@@ -19,16 +17,9 @@
 #include "User/Map/UserMapStory.h"
 #include "User/Map/UserMapStoryObject.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Disposable.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/Tilemap.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -43,20 +34,6 @@ public:
     // coordinates are both multiples of `spacing`; none for 0.
     JungleIsland(int spacing, int reach)
     {
-        engine::SceneManager::Reset();
-        _updates = Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
-        auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
-        prefabs.TileGround = std::make_shared<const TileBase>("ground");
-        Game::BasePrefabs = &prefabs;
-        auto& node = engine::GameObject::Create("Map");
-        engine::GameObject::Create("ObjectsContainer", &node);
-        auto& grid = engine::GameObject::Create("Grid", &node);
-        auto& tilemap = engine::GameObject::Create("Matrix", &grid).AddComponent<engine::Tilemap>();
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x) {
-                tilemap.SetTile({x, y, 0}, prefabs.TileGround);
-            }
-        }
         _bushEntity->Id = 900;
         _bushEntity->ModelId = "bush";
         _bushEntity->Type = "obstacle";
@@ -64,15 +41,7 @@ public:
         _bushEntity->SetSizeY(1);
         _bushEntity->EnergyCount = 1;
         (*_island.AddMapComponent<UserMapStoryEntitiesStatic>().Entities.All)[900] = _bushEntity;
-        Game::MapLoader = std::make_shared<MapLoader>();
-        engine::Promise<void> made = Game::MapLoader->CreateMap(MapKind::MapIsland, _island, {});
-        for (int frame = 0; frame < 100 && made.IsPending(); ++frame) {
-            Application.Step(1.0f / 60.0f);
-        }
-        _map = Game::Map();
-        if (!made.IsResolved() || _map == nullptr) {
-            throw std::runtime_error("the island did not load");
-        }
+        _map = &_ground.Load(_island);
         if (spacing > 0) {
             PlaceJungle(spacing, reach);
         }
@@ -81,17 +50,9 @@ public:
         dynamite.SetPosition(MIDDLE);
         Dynamite = &dynamite.AddMapComponent<StoryObjectDynamiteComponent>();
     }
-    ~JungleIsland()
-    {
-        _updates.Dispose();
-        engine::SceneManager::Reset();
-        Game::MapLoader.reset();
-        Game::BasePrefabs = {};
-    }
     JungleIsland(const JungleIsland&) = delete;
     JungleIsland& operator=(const JungleIsland&) = delete;
 
-    engine::Application Application;
     StoryObjectDynamiteComponent* Dynamite = nullptr;
 
 private:
@@ -116,7 +77,8 @@ private:
     std::shared_ptr<EntityStory> _bushEntity = std::make_shared<EntityStory>();
     std::vector<std::shared_ptr<UserMapStoryObject>> _models;
     MapBase* _map = nullptr;
-    engine::Disposable _updates;
+    // Last, so that the scene goes before the models.
+    bench::GroundIsland _ground{SIDE};
 };
 
 void Flood(benchmark::State& state, int spacing, int reach, std::size_t expected)
