@@ -60,7 +60,8 @@ public:
 
     // The watched advert's options; none at once for -1.
     static engine::Promise<std::optional<AdOptions>> ShowAd(int advertId);
-    // The player's cell, or the nearest cell the clouds have opened around it.
+    // The player's cell, or the nearest cell the clouds have opened around it;
+    // the dynamite's own cell on a map without a player.
     IsoCell GetPlayerLastPoint() const;
     bool IsPointLocked(IsoCell cell) const;
 
