@@ -3,12 +3,10 @@
 // under them), and one opening wave from a removed obstacle of a wall of 300
 // across the island, which opens the far half and fades its clouds.
 
-#include "Core/BasePrefabs.h"
-#include "Game.h"
+#include "GroundIsland.h"
+
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Map/MapObject.h"
 #include "Static/Areas/Area.h"
 #include "Static/Entities/EntityStory.h"
@@ -16,16 +14,12 @@
 #include "User/Map/UserMapStory.h"
 #include "User/Map/UserMapStoryObject.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Disposable.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Tilemap.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -38,42 +32,15 @@ class CloudedIsland {
 public:
     CloudedIsland()
     {
-        engine::SceneManager::Reset();
-        _updates = Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
-        auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
-        prefabs.TileGround = std::make_shared<const TileBase>("ground");
-        prefabs.clouds = {std::make_shared<const TileBase>("cloud", BasePrefabs::CloudLook)};
-        Game::BasePrefabs = &prefabs;
-        auto& node = engine::GameObject::Create("Map");
-        engine::GameObject::Create("ObjectsContainer", &node);
-        auto& grid = engine::GameObject::Create("Grid", &node);
-        auto& tilemap = engine::GameObject::Create("Matrix", &grid).AddComponent<engine::Tilemap>();
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x) {
-                tilemap.SetTile({x, y, 0}, prefabs.TileGround);
-            }
-        }
-        _cloudTiles = &engine::GameObject::Create("Clouds", &grid).AddComponent<engine::Tilemap>();
+        _ground.Prefabs->clouds = {std::make_shared<const TileBase>("cloud", BasePrefabs::CloudLook)};
+        _cloudTiles = &engine::GameObject::Create("Clouds", &_ground.Grid()).AddComponent<engine::Tilemap>();
         _wallEntity->Id = 900;
         _wallEntity->ModelId = "rock";
         _wallEntity->SetSizeX(1);
         _wallEntity->SetSizeY(1);
         (*_island.AddMapComponent<UserMapStoryEntitiesStatic>().Entities.All)[900] = _wallEntity;
-        Game::MapLoader = std::make_shared<MapLoader>();
-        engine::Promise<void> made = Game::MapLoader->CreateMap(MapKind::MapIsland, _island, {});
-        Frames(made);
-        Map = Game::Map();
-        if (!made.IsResolved() || Map == nullptr) {
-            throw std::runtime_error("the island did not load");
-        }
+        Map = &_ground.Load(_island);
         PlaceWall();
-    }
-    ~CloudedIsland()
-    {
-        _updates.Dispose();
-        engine::SceneManager::Reset();
-        Game::MapLoader.reset();
-        Game::BasePrefabs = {};
     }
     CloudedIsland(const CloudedIsland&) = delete;
     CloudedIsland& operator=(const CloudedIsland&) = delete;
@@ -84,21 +51,14 @@ public:
         Map->DestroyComponent<MapCloudsComponent>();
         auto& clouds = Map->AddMapComponent<MapCloudsComponent>();
         clouds.Init(*_cloudTiles);
-        Frames(clouds.FillContainer({START}, [](float) {}));
+        _ground.Frames(clouds.FillContainer({START}, [](float) {}));
         return clouds;
     }
 
-    void Frames(const engine::Promise<void>& promise)
-    {
-        for (int frame = 0; frame < 100 && promise.IsPending(); ++frame) {
-            Application.Step(1.0f / 60.0f);
-        }
-    }
 
     MapObject& Gap() const { return *_wall[SIDE / 2]; }
     void ShowGap(bool removed) const { Gap().UserMapObject->IsRemoved = removed; }
 
-    engine::Application Application;
     MapBase* Map = nullptr;
 
 private:
@@ -121,7 +81,8 @@ private:
     std::vector<MapObject*> _wall;
     std::vector<std::shared_ptr<UserMapStoryObject>> _models;
     engine::Tilemap* _cloudTiles = nullptr;
-    engine::Disposable _updates;
+    // Last, so that the scene goes before the models.
+    bench::GroundIsland _ground{SIDE};
 };
 
 void FillClouds(benchmark::State& state)

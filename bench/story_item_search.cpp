@@ -4,13 +4,11 @@
 // while all are still under the clouds, so the search walks out from the
 // opened corner over four fifths of the island before it meets one.
 
-#include "Core/BasePrefabs.h"
-#include "Game.h"
+#include "GroundIsland.h"
+
 #include "Map/Components/IMapOpenedClouds.h"
 #include "Map/Components/MapAbstractComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Map/MapObject.h"
 #include "Static/Areas/Area.h"
 #include "Static/Entities/EntityStory.h"
@@ -20,16 +18,9 @@
 #include "User/Map/UserMapStory.h"
 #include "User/Map/UserMapStoryObject.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Disposable.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/Tilemap.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -50,42 +41,13 @@ public:
     // With `open`, every object is out of the clouds and the island has no clouds component.
     explicit StoryIsland(bool open)
     {
-        engine::SceneManager::Reset();
-        _updates = Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
-        auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
-        prefabs.TileGround = std::make_shared<const TileBase>("ground");
-        Game::BasePrefabs = &prefabs;
-        auto& node = engine::GameObject::Create("Map");
-        engine::GameObject::Create("ObjectsContainer", &node);
-        auto& grid = engine::GameObject::Create("Grid", &node);
-        auto& tilemap = engine::GameObject::Create("Matrix", &grid).AddComponent<engine::Tilemap>();
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x) {
-                tilemap.SetTile({x, y, 0}, prefabs.TileGround);
-            }
-        }
         FillCatalogue();
-        Game::MapLoader = std::make_shared<MapLoader>();
-        engine::Promise<void> made = Game::MapLoader->CreateMap(MapKind::MapIsland, _island, {});
-        for (int frame = 0; frame < 100 && made.IsPending(); ++frame) {
-            Application.Step(1.0f / 60.0f);
-        }
-        Map = Game::Map();
-        if (!made.IsResolved() || Map == nullptr) {
-            throw std::runtime_error("the island did not load");
-        }
+        Map = &_ground.Load(_island);
         PlacePlayer();
         PlaceObjects(open);
         if (!open) {
             Map->AddMapComponent<CornerClouds>();
         }
-    }
-    ~StoryIsland()
-    {
-        _updates.Dispose();
-        engine::SceneManager::Reset();
-        Game::MapLoader.reset();
-        Game::BasePrefabs = {};
     }
     StoryIsland(const StoryIsland&) = delete;
     StoryIsland& operator=(const StoryIsland&) = delete;
@@ -98,7 +60,6 @@ public:
         return item;
     }
 
-    engine::Application Application;
     MapBase* Map = nullptr;
 
 private:
@@ -143,7 +104,8 @@ private:
     UserMapStory _island{"bench", std::make_shared<Area>()};
     std::vector<std::shared_ptr<EntityStory>> _kinds;
     std::vector<std::shared_ptr<UserMapStoryObject>> _objects;
-    engine::Disposable _updates;
+    // Last, so that the scene goes before the models.
+    bench::GroundIsland _ground{SIDE};
 };
 
 void Search(benchmark::State& state, bool open, int itemId)

@@ -6,6 +6,7 @@
 #include "Map/Components/MapObjectProductionComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/Components/StoryPresetDynamiteComponent.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStory.h"
@@ -104,6 +105,9 @@ void MapObjectStoryFactory::AddBehaviour(MapObject& mapObject, const UserMapStor
     // The tap behaviours of obstacles, chests, dynamite and planes come with
     // their own components; until then such objects stay unlocked.
     switch (BehaviourOf(userMapObject, LocationObjectBuilder::IsEditorMap(Map))) {
+    case Behaviour::Dynamite:
+        mapObject.AddMapComponent<StoryPresetDynamiteComponent>();
+        break;
     case Behaviour::LockerContainer:
         mapObject.AddMapComponent<MapObjectChestPanelComponent>();
         break;

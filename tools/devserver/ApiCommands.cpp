@@ -80,7 +80,7 @@ ApiCommands::ApiCommands(
           [&data](int areaId) -> const Json& {
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
-          SecondsNow)
+          {CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
     , _achievementRules(CatalogueFile(data, "achievements.json"), CatalogueFile(data, "drops.json"))
@@ -164,6 +164,7 @@ ApiCommands::ApiCommands(
         {"story_energy_speedup_contract",
             {true, RecordHandler(_energyContractRules, &EnergyContractRules::SpeedUp)}},
         {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
+        {"story_bomb", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Bomb)}},
         {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
         {"wish_tree_select", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Select)}},
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},

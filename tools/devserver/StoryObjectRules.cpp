@@ -42,6 +42,45 @@ void AddItems(Json& counts, const Json& items)
     }
 }
 
+// The island's map in the record; none for an area the player has no map of.
+Json* IslandMap(Json& record, int areaId)
+{
+    const auto maps = record.find("maps");
+    if (maps == record.end() || !maps->is_object()) {
+        return nullptr;
+    }
+    const auto map = maps->find(std::to_string(areaId));
+    return map != maps->end() && map->is_object() ? &*map : nullptr;
+}
+
+// Takes the object's row off the map and answers its removal.
+void RemoveRow(Json& map, std::int64_t objectId, const Json& entityId, Json& rows)
+{
+    if (const auto index = StoryRowIndex(map, objectId)) {
+        map["map"].erase(*index);
+    }
+    if (const auto objects = map.find("objects"); objects != map.end() && objects->is_object()) {
+        objects->erase(std::to_string(objectId));
+    }
+    rows.push_back(Json::array({-objectId, entityId}));
+}
+
+std::optional<int> AreaOf(const Json& request)
+{
+    const auto areaId = IntegerField(request, "id");
+    if (!areaId || *areaId < 0 || *areaId > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*areaId);
+}
+
+// The price of a dynamite: the first entry of its entity's "in_items"; none when free.
+const Json* PriceOf(const Json& entity)
+{
+    const Json& price = ArrayField(entity, "in_items");
+    return price.empty() ? nullptr : &price[0];
+}
+
 } // namespace
 
 std::string StoryObjectRules::ClosedReason(const Json& record, int areaId) const
@@ -62,39 +101,95 @@ std::string StoryObjectRules::ClosedReason(const Json& record, int areaId) const
     return {};
 }
 
+std::optional<StoryObjectRules::Obstacle> StoryObjectRules::FindObstacle(
+    const Json& map, int areaId, std::int64_t objectId) const
+{
+    const auto rowIndex = StoryRowIndex(map, objectId);
+    if (!rowIndex) {
+        return std::nullopt;
+    }
+    Obstacle obstacle{std::to_string(objectId), map["map"][*rowIndex][1]};
+    const Json* entities = ObjectField(_islands(areaId), "entity");
+    obstacle.Entity = entities != nullptr ? ObjectField(*entities, std::to_string(obstacle.EntityId.get<std::int64_t>()))
+                                          : nullptr;
+    if (obstacle.Entity == nullptr) {
+        return std::nullopt;
+    }
+    return obstacle;
+}
+
+std::string StoryObjectRules::ClearableReason(const Json& map, const Obstacle& obstacle)
+{
+    if (IntegerField(*obstacle.Entity, "energy").value_or(-1) < 0) {
+        return "the object cannot be cleared";
+    }
+    const Json* objects = ObjectField(map, "objects");
+    const Json* object = objects != nullptr ? ObjectField(*objects, obstacle.Key) : nullptr;
+    if (object != nullptr && IntegerField(*object, "enrg").value_or(0) == SPENT) {
+        return "the object is cleared already";
+    }
+    return {};
+}
+
+void StoryObjectRules::GiveEnergy(
+    Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy, Changes& changes)
+{
+    Json& object = ChildObject(ChildObject(map, "objects"), obstacle.Key);
+    const std::int64_t spent = IntegerField(object, "enrg").value_or(0);
+    const bool cleared = spent + energy >= IntegerField(*obstacle.Entity, "energy").value_or(0);
+    object["enrg"] = cleared ? SPENT : spent + energy;
+    changes.Objects[obstacle.Key] = Json{{"enrg", object["enrg"]}};
+    if (!cleared) {
+        return;
+    }
+    const Json outItems = object.contains("out_items") ? ArrayField(object, "out_items")
+                                                       : ArrayField(*obstacle.Entity, "out_items");
+    AddItems(ChildObject(ChildObject(record, "story_items"), std::to_string(areaId)), outItems);
+    changes.Dropped = true;
+    // A catalogue flag is set only by 1.
+    const bool staysAfter = IntegerField(*obstacle.Entity, "not_remove_after").value_or(0) == 1
+        || TextField(*obstacle.Entity, "not_remove_after") == "1";
+    if (!staysAfter) {
+        RemoveRow(map, std::stoll(obstacle.Key), obstacle.EntityId, changes.Rows);
+    }
+}
+
+Json StoryObjectRules::Answer(const Json& record, int areaId, Changes changes, Json user)
+{
+    const std::string mapKey = std::to_string(areaId);
+    const Json& info = record.value("info", Json::object());
+    user["info"]["uid"] = TextField(info, "uid");
+    if (changes.Dropped) {
+        user["story_items"][mapKey] = record["story_items"][mapKey];
+    }
+    Json changedMap = Json{{"objects", std::move(changes.Objects)}};
+    if (!changes.Rows.empty()) {
+        changedMap["map"] = std::move(changes.Rows);
+    }
+    user["maps"] = Json{{mapKey, std::move(changedMap)}};
+    Json users = Json::object();
+    users[TextField(info, "uid")] = std::move(user);
+    return Json{{"users", std::move(users)}};
+}
+
 Json StoryObjectRules::Remove(Json& record, const Json& request) const
 {
-    const auto areaId = IntegerField(request, "id");
+    const auto area = AreaOf(request);
     const auto objectId = IntegerField(request, "object_id");
     const auto energy = IntegerField(request, "energy");
-    if (!areaId || !objectId || !energy || *energy < 0 || *areaId < 0 || *areaId > INT32_MAX) {
+    if (!area || !objectId || !energy || *energy < 0) {
         return ErrorAnswer("story_object_remove needs \"id\", \"object_id\" and a story energy");
     }
-    const int area = static_cast<int>(*areaId);
-    if (const std::string reason = ClosedReason(record, area); !reason.empty()) {
+    if (const std::string reason = ClosedReason(record, *area); !reason.empty()) {
         return ErrorAnswer(reason);
     }
-    const std::string mapKey = std::to_string(area);
-    const auto maps = record.find("maps");
-    const bool hasMap = maps != record.end() && maps->is_object() && maps->contains(mapKey) && (*maps)[mapKey].is_object();
-    const auto rowIndex = hasMap ? StoryRowIndex((*maps)[mapKey], *objectId) : std::nullopt;
-    if (!rowIndex) {
+    Json* map = IslandMap(record, *area);
+    const auto obstacle = map != nullptr ? FindObstacle(*map, *area, *objectId) : std::nullopt;
+    if (!obstacle) {
         return ErrorAnswer("story_object_remove names no object of the island");
     }
-    Json& map = (*maps)[mapKey];
-    const Json entityId = map["map"][*rowIndex][1];
-    const std::string entityKey = std::to_string(entityId.get<std::int64_t>());
-    const Json& entities = _islands(area).value("entity", Json::object());
-    const auto entity = entities.is_object() ? entities.find(entityKey) : entities.end();
-    const std::int64_t needed = entity != entities.end() ? IntegerField(*entity, "energy").value_or(-1) : -1;
-    if (needed < 0) {
-        return ErrorAnswer("the object cannot be cleared");
-    }
-    const std::string objectKey = std::to_string(*objectId);
-    Json& object = ChildObject(ChildObject(map, "objects"), objectKey);
-    const std::int64_t spent = IntegerField(object, "enrg").value_or(0);
-    if (spent == SPENT) {
-        return ErrorAnswer("the object is cleared already");
+    if (const std::string reason = ClearableReason(*map, *obstacle); !reason.empty()) {
+        return ErrorAnswer(reason);
     }
     Json& info = ChildObject(record, "info");
     const std::int64_t held = IntegerField(info, "energy").value_or(0);
@@ -103,28 +198,92 @@ Json StoryObjectRules::Remove(Json& record, const Json& request) const
     }
 
     info["energy"] = held - *energy;
-    const bool cleared = spent + *energy >= needed;
-    object["enrg"] = cleared ? SPENT : spent + *energy;
-    Json changedMap = Json{{"objects", Json{{objectKey, Json{{"enrg", object["enrg"]}}}}}};
-    Json user = Json{{"info", Json{{"uid", TextField(info, "uid")}, {"energy", info["energy"]}}}};
-    if (cleared) {
-        const Json outItems = object.contains("out_items") ? ArrayField(object, "out_items") : ArrayField(*entity, "out_items");
-        Json& areaItems = ChildObject(ChildObject(record, "story_items"), mapKey);
-        AddItems(areaItems, outItems);
-        user["story_items"] = Json{{mapKey, areaItems}};
-        // A catalogue flag is set only by 1.
-        const bool staysAfter = IntegerField(*entity, "not_remove_after").value_or(0) == 1
-            || TextField(*entity, "not_remove_after") == "1";
-        if (!staysAfter) {
-            changedMap["map"] = Json::array({Json::array({-*objectId, entityId})});
-            map["map"].erase(*rowIndex);
-            map["objects"].erase(objectKey);
-        }
+    Changes changes;
+    GiveEnergy(record, *map, *area, *obstacle, *energy, changes);
+    return Answer(record, *area, std::move(changes), Json{{"info", Json{{"energy", info["energy"]}}}});
+}
+
+std::string StoryObjectRules::BombReason(const Json& record, const Json& map, int areaId, const Json& request) const
+{
+    const std::int64_t dynamiteId = IntegerField(request, "object_id").value_or(0);
+    if (dynamiteId == 0) {
+        const std::int64_t bomb = IntegerField(_catalogue.Expedition, "island_bomb").value_or(0);
+        return bomb > 0 && _stock.Held(record, areaId, bomb) >= 1 ? std::string() : "no island bomb";
     }
-    user["maps"] = Json{{mapKey, std::move(changedMap)}};
-    Json users = Json::object();
-    users[TextField(info, "uid")] = std::move(user);
-    return Json{{"users", std::move(users)}};
+    const auto dynamite = FindObstacle(map, areaId, dynamiteId);
+    if (!dynamite || TextField(*dynamite->Entity, "type") != "dynamite") {
+        return "story_bomb names no dynamite of the island";
+    }
+    const std::int64_t advertId = IntegerField(*dynamite->Entity, "advert_id").value_or(-1);
+    if (advertId > 0 && IntegerField(request, "adp_id") == advertId) {
+        return {};
+    }
+    const Json* price = PriceOf(*dynamite->Entity);
+    return price == nullptr || _stock.HoldsAll(record, areaId, Json::array({*price})) ? std::string()
+                                                                                        : "the dynamite's price is not held";
+}
+
+void StoryObjectRules::PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const
+{
+    const std::int64_t dynamiteId = IntegerField(request, "object_id").value_or(0);
+    if (dynamiteId == 0) {
+        const std::int64_t bomb = IntegerField(_catalogue.Expedition, "island_bomb").value_or(0);
+        _stock.AddAll(record, areaId, Json::array({Json{{"id", bomb}, {"cnt", 1}}}), -1);
+        return;
+    }
+    const auto dynamite = FindObstacle(map, areaId, dynamiteId);
+    const std::int64_t advertId = IntegerField(*dynamite->Entity, "advert_id").value_or(-1);
+    const bool byAdvert = advertId > 0 && IntegerField(request, "adp_id") == advertId;
+    if (const Json* price = PriceOf(*dynamite->Entity); price != nullptr && !byAdvert) {
+        _stock.AddAll(record, areaId, Json::array({*price}), -1);
+    }
+    RemoveRow(map, dynamiteId, dynamite->EntityId, changes.Rows);
+}
+
+Json StoryObjectRules::Bomb(Json& record, const Json& request) const
+{
+    const auto area = AreaOf(request);
+    const Json* blown = ObjectField(request, "objs");
+    if (!area || blown == nullptr) {
+        return ErrorAnswer("story_bomb needs \"id\" and \"objs\"");
+    }
+    if (const std::string reason = ClosedReason(record, *area); !reason.empty()) {
+        return ErrorAnswer(reason);
+    }
+    Json* map = IslandMap(record, *area);
+    if (map == nullptr) {
+        return ErrorAnswer("story_bomb names no island of the player");
+    }
+    std::vector<std::pair<Obstacle, std::int64_t>> energies;
+    for (const auto& [key, value] : blown->items()) {
+        const auto energy = value.is_object() ? IntegerField(value, "energy") : std::nullopt;
+        const std::optional<std::int64_t> objectId = key.find_first_not_of("0123456789") == std::string::npos
+                && !key.empty() && key.size() < 10 ? std::optional<std::int64_t>(std::stoll(key)) : std::nullopt;
+        if (!energy || *energy < 0 || !objectId) {
+            return ErrorAnswer("story_bomb needs an energy of 0 or more for each object");
+        }
+        auto obstacle = FindObstacle(*map, *area, *objectId);
+        if (!obstacle) {
+            return ErrorAnswer("story_bomb names no object of the island");
+        }
+        if (const std::string reason = ClearableReason(*map, *obstacle); !reason.empty()) {
+            return ErrorAnswer(reason);
+        }
+        energies.emplace_back(std::move(*obstacle), *energy);
+    }
+    if (const std::string reason = BombReason(record, *map, *area, request); !reason.empty()) {
+        return ErrorAnswer(reason);
+    }
+
+    Changes changes;
+    PayBomb(record, *map, *area, request, changes);
+    for (const auto& [obstacle, energy] : energies) {
+        GiveEnergy(record, *map, *area, obstacle, energy, changes);
+    }
+    Json user = Json::object();
+    IslandStock::Answer(user, record, *area);
+    changes.Dropped = false;
+    return Answer(record, *area, std::move(changes), std::move(user));
 }
 
 } // namespace devserver

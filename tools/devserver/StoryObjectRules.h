@@ -1,19 +1,23 @@
 #pragma once
-// The game server's rules for clearing an obstacle of a story island with
-// story energy ("story_object_remove") on a stored player record. The energy
-// spent on an object is its "enrg" in the map's "objects"; the clicks it needs
-// are the "energy" of its entity in the island's catalogue
-// ("island_{area}.json", section "entity"). A command is checked against the
-// record (the story's time window, the object on the map, the player's story
-// energy in "info"), applied by paying the energy and, once the clicks are
-// reached, clearing the object and giving its items to the island's area
-// ("story_items"), and answered with the changed sections; a refused command
-// changes nothing and gets the error answer.
+// The game server's rules for clearing obstacles of a story island on a stored
+// player record: one at a time with story energy ("story_object_remove"), or
+// many at once with a bomb ("story_bomb"). The energy spent on an object is its
+// "enrg" in the map's "objects"; the clicks it needs are the "energy" of its
+// entity in the island's catalogue ("island_{area}.json", section "entity").
+// A command is checked against the record (the story's time window, the
+// objects on the map, the player's story energy in "info" or the bomb and its
+// price), applied by paying and, once an object's clicks are reached, clearing
+// it and giving its items to the island's area ("story_items"), and answered
+// with the changed sections; a refused command changes nothing and gets the
+// error answer.
 
+#include "tools/devserver/IslandStock.h"
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace devserver {
@@ -25,16 +29,55 @@ public:
     // The catalogue file of an island; an empty object when there is none.
     using IslandCatalogue = std::function<const Json&(int areaId)>;
 
-    StoryObjectRules(IslandCatalogue islands, Clock clock) : _islands(std::move(islands)), _clock(std::move(clock)) {}
+    struct Catalogue {
+        const Json& Expedition; // "expedition.json": the island bomb item ("island_bomb")
+        const Json& Items;      // "items.json"
+    };
+
+    StoryObjectRules(IslandCatalogue islands, Catalogue catalogue, Clock clock)
+        : _islands(std::move(islands)), _catalogue(catalogue), _stock(catalogue.Items), _clock(std::move(clock))
+    {
+    }
 
     // The island is the request's "id", the object its "object_id".
     Json Remove(Json& record, const Json& request) const;
+    // The island is the request's "id"; "objs" gives each blown object its
+    // energy. "object_id" 0 is a placed bomb and costs one island bomb; any
+    // other names the island's dynamite, which costs its first "in_items" entry
+    // (free with its own advert point as "adp_id") and leaves the map.
+    Json Bomb(Json& record, const Json& request) const;
 
 private:
+    // An object row of the island whose entity the catalogue lists.
+    struct Obstacle {
+        std::string Key;
+        Json EntityId;
+        const Json* Entity = nullptr;
+    };
+    // What a command changed, gathered for its answer.
+    struct Changes {
+        Json Objects = Json::object();
+        Json Rows = Json::array();
+        bool Dropped = false;
+    };
+
     // Empty while the story of the area runs (or has no time window); else why not.
     std::string ClosedReason(const Json& record, int areaId) const;
+    // None when the map has no row of the object or the catalogue no entity for it.
+    std::optional<Obstacle> FindObstacle(const Json& map, int areaId, std::int64_t objectId) const;
+    // Empty when the obstacle can take energy; else why not.
+    static std::string ClearableReason(const Json& map, const Obstacle& obstacle);
+    // Empty when the bomb of the command is held (or paid by its advert); else why not.
+    std::string BombReason(const Json& record, const Json& map, int areaId, const Json& request) const;
+    void PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const;
+    // Adds the energy; at its clicks the obstacle is cleared, dropping its items.
+    static void GiveEnergy(Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy,
+        Changes& changes);
+    static Json Answer(const Json& record, int areaId, Changes changes, Json user);
 
     IslandCatalogue _islands;
+    Catalogue _catalogue;
+    IslandStock _stock;
     Clock _clock;
 };
 

@@ -97,6 +97,8 @@ protected:
     }
 
     bool WithoutClouds = false;
+    // Cells of the island painted as water.
+    std::vector<IsoCell> WaterCells;
     // Timed waits run on it.
     engine::RoutineRunner Routines{_application};
     std::shared_ptr<MapProgressLoader> Loader = std::make_shared<MapProgressLoader>();
@@ -109,12 +111,17 @@ private:
                 "fill": [{"tile": "water", "min": [0, 0], "max": [19, 19]}]}},
                 {"name": "Roads", "tilemap": {"cellSize": [1, 0.5], "fill": [{"tile": "road", "min": [3, 3], "max": [3, 12]}]}})"
                                                                 : "";
+            std::string water;
+            for (const IsoCell cell : WaterCells) {
+                const std::string at = "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+                water += R"(, {"tile": "water", "min": )" + at + R"(, "max": )" + at + "}";
+            }
             const std::string text = R"({"objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -10], "camera": {"size": 6}},
                 {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
                     {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false,
-                        "fill": [{"tile": "ground", "min": [0, 0], "max": [19, 19]}]}})"
-                + layers + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}}]}]})";
+                        "fill": [{"tile": "ground", "min": [0, 0], "max": [19, 19]})"
+                + water + "]}}" + layers + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}}]}]})";
             const bool built = engine::SceneDescription(name, [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
                 const BasePrefabs* prefabs = Game::BasePrefabs.Get();
                 for (const Tile& known : {prefabs->TileGround, prefabs->TileWater, prefabs->TileRoad}) {
