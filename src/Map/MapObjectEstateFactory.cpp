@@ -1,11 +1,11 @@
 #include "Map/MapObjectEstateFactory.h"
 
 #include "GameLogger.h"
-#include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapEstateSkinComponent.h"
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/Components/MapObjectEstateRegionComponent.h"
 #include "Map/Components/MapObjectHelicopterComponent.h"
+#include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/MapBase.h"
