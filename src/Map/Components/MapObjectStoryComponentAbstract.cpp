@@ -68,8 +68,9 @@ void MapObjectStoryComponentAbstract::TakeInItems() const
 {
     const UserMapStoryObject* model = UserMapObject();
     const EntityStory* entity = model != nullptr ? model->StoryEntity() : nullptr;
-    if (entity != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
-        Game::User->Items->RemoveItems(entity->InItems(), model->AreaId());
+    const MapIsland* island = Map();
+    if (entity != nullptr && island != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
+        Game::User->Items->RemoveItems(entity->InItems(), island->Id());
     }
 }
 

@@ -36,7 +36,7 @@ int PlayerStoryEnergy()
 
 void StoryObjectJungleComponent::Create()
 {
-    const MapBase* map = Game::Map();
+    const MapBase* map = MapObjectAbstractComponent::Map() != nullptr ? MapObjectAbstractComponent::Map() : Game::Map();
     if (IsoBaseTouchController* touch = map != nullptr ? map->TouchController.Get() : nullptr) {
         _longClick = touch->OnObjectLongClickEvent.Subscribe([this](IsoObject* pressed) { OnLongClick(pressed); });
     }

@@ -25,7 +25,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
-#include "engine/core/ReactiveProperty.h"
+#include "engine/core/Reactive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
@@ -246,7 +246,7 @@ void StoryObjectLockerContainerComponent::DropRemove(
     const CustomAdReward reward = advert != nullptr
         ? CustomAdReward::Of(advert->AdvertId, advert->TranslKey, advert->TranslArgs, advert->AdvertReward)
         : CustomAdReward{};
-    const int areaId = model != nullptr ? model->AreaId() : 0;
+    const int areaId = request->AreaId;
     auto watched = std::make_shared<std::optional<AdOptions>>();
     auto getReward = [request, watched, drop, extra, areaId] {
         SendRequest(*request, false, watched->has_value() ? &**watched : nullptr, nullptr);
@@ -274,6 +274,9 @@ void StoryObjectLockerContainerComponent::TakeModel()
 {
     if (UserMapStoryObject* model = UserMapObject()) {
         _request->Model = std::static_pointer_cast<UserMapStoryObject>(model->shared_from_this());
+    }
+    if (const MapIsland* island = Map()) {
+        _request->AreaId = island->Id();
     }
 }
 

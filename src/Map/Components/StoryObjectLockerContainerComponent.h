@@ -53,6 +53,8 @@ private:
     // the chest has left the island.
     struct RemovalRequest {
         std::shared_ptr<UserMapStoryObject> Model;
+        // The island whose stock takes the drop.
+        int AreaId = 0;
         bool NeedAd = false;
         bool IsQuerySended = false;
     };

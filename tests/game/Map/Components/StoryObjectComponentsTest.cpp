@@ -6,6 +6,7 @@
 #include "game/Map/Components/GatherBubblesScript.h"
 #include "game/Map/IslandSceneFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
 #include "Map/Components/StoryObjectContainerComponent.h"
 #include "Map/Components/StoryObjectJungleComponent.h"
@@ -14,7 +15,9 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
+#include "Static/Items/Items.h"
 #include "Static/Settings.h"
+#include "Static/StaticData.h"
 #include "UI/ConcretePanels/BubbleOptions.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
@@ -25,6 +28,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,8 @@ class StoryObjectComponentsTest : public test::IslandSceneFixture {
 protected:
     StoryObjectComponentsTest()
     {
+        // Every cell is open: the objects take taps wherever they stand.
+        WithoutClouds = true;
         Game::User->StoryEnergy = Energy;
         auto bush = DefineStory(BUSH, "obstacle");
         bush->EnergyCount = 5;
@@ -76,7 +82,7 @@ protected:
     }
 
     // The rows ([id, entity, x, y]) on the island, shown.
-    MapIsland& Shown(const std::string& rows)
+    MapIsland& ShowIsland(const std::string& rows)
     {
         Place(Island(), rows);
         EXPECT_TRUE(Load(Island(), MapKind::MapIsland));
@@ -101,7 +107,7 @@ protected:
         return found;
     }
     // Until the figure's queue is empty.
-    void Settle()
+    void UntilFigureIdle()
     {
         for (int frame = 0; frame < 600 && Figure().CurrentCommand() != nullptr; ++frame) {
             Frame();
@@ -119,9 +125,9 @@ protected:
 
 TEST_F(StoryObjectComponentsTest, ATapIsConsumedOffAnIslandAndWhileTheFigureAlreadyHeadsForTheObject)
 {
-    Shown("[1,900,6,6]");
+    ShowIsland("[1,901,6,6]");
     auto* jungle = Object(1).GetMapComponent<StoryObjectJungleComponent>();
-    ASSERT_NE(jungle, nullptr) << "the factory makes the bush a jungle object";
+    ASSERT_NE(jungle, nullptr) << "the factory makes the grass a jungle object";
 
     EXPECT_TRUE(jungle->OnClick()) << "the first tap sends the figure";
     EXPECT_TRUE(Targeted(1));
@@ -129,13 +135,9 @@ TEST_F(StoryObjectComponentsTest, ATapIsConsumedOffAnIslandAndWhileTheFigureAlre
     EXPECT_FALSE(jungle->OnClick()) << "the figure is on its way already";
     EXPECT_EQ(Figure().QueueLength(), queued) << "nothing new is queued";
 
+    SetFarm(R"({"map":[[5,100,20,66,0]]})");
     ASSERT_TRUE(Load(Farm()));
-    Frames(2);
-    MapObject* onFarm = Game::Map()->Player.Get() != nullptr ? Game::Map()->Player.Get() : nullptr;
-    if (onFarm == nullptr) {
-        GTEST_SKIP() << "the farm shows no figure";
-    }
-    EXPECT_FALSE(onFarm->AddMapComponent<StoryObjectJungleComponent>().OnClick()) << "not an island";
+    EXPECT_FALSE(Shown(5).AddMapComponent<StoryObjectJungleComponent>().OnClick()) << "not an island";
 }
 
 TEST_F(StoryObjectComponentsTest, AJungleCrushNeedsStoryEnergyAndWithTheFullRemoveSettingEnoughForAllItsClicks)
@@ -154,28 +156,29 @@ TEST_F(StoryObjectComponentsTest, AJungleCrushNeedsStoryEnergyAndWithTheFullRemo
         {"full remove with too little", 3, true, false, 0},
         {"full remove with enough", 5, true, true, 5},
     };
+    ShowIsland("[1,900,4,4],[2,900,6,4],[3,900,8,4],[4,900,10,4],[5,900,12,4]");
+    int id = 0;
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
+        ++id;
         Queued.clear();
         Energy->Left = item.Energy;
         Energy->Windows.clear();
         Game::Static->Settings->STORY_ENERGY_FULL_REMOVE = item.FullRemove;
-        Island().RemoveMapObjects();
-        Shown("[1,900,6,6]");
 
-        Object(1).OnClick();
-        EXPECT_EQ(Targeted(1), item.Crushed);
+        Object(id).GetMapComponent<StoryObjectJungleComponent>()->StartCrashJungle();
+        EXPECT_EQ(Targeted(id), item.Crushed);
         EXPECT_EQ(Energy->Windows, item.Crushed ? std::vector<bool>{} : std::vector<bool>{false})
-            << "the energy window opens, not by the player";
-        Settle();
+            << "the energy window opens instead, not by the player";
+        UntilFigureIdle();
 
         const auto sent = Removals();
         ASSERT_EQ(sent.size(), item.Crushed ? 1U : 0U);
         EXPECT_EQ(Energy->Left, item.Energy - item.Spent);
         if (item.Crushed) {
             EXPECT_EQ(sent[0].value("energy", 0), item.Spent);
-            EXPECT_EQ(sent[0].value("object_id", 0), 1);
-            EXPECT_EQ(StoryModel(Island(), 1) == nullptr, item.Spent == 5) << "cleared once all its clicks are spent";
+            EXPECT_EQ(sent[0].value("object_id", 0), id);
+            EXPECT_EQ(Island()[id] == nullptr, item.Spent == 5) << "cleared once all its clicks are spent";
         }
     }
     Game::Static->Settings->STORY_ENERGY_FULL_REMOVE = false;
@@ -184,7 +187,7 @@ TEST_F(StoryObjectComponentsTest, AJungleCrushNeedsStoryEnergyAndWithTheFullRemo
 TEST_F(StoryObjectComponentsTest, AJungleTapOpensTheGatherBubblesUnlessTheObjectCostsNothing)
 {
     Energy->Left = 10;
-    Shown("[1,900,6,6],[2,901,9,9]");
+    ShowIsland("[1,900,6,6],[2,901,9,9]");
     auto& bubbles = Map().AddMapComponent<test::GatherBubblesScript>();
 
     Object(1).OnClick();
@@ -204,23 +207,23 @@ TEST_F(StoryObjectComponentsTest, AJungleTapOpensTheGatherBubblesUnlessTheObject
 
 TEST_F(StoryObjectComponentsTest, AContainerOpensAtATapSendsItsRemovalOnceAndLeaves)
 {
-    Shown("[1,902,6,6]");
+    ShowIsland("[1,902,6,6]");
     auto* container = Object(1).GetMapComponent<StoryObjectContainerComponent>();
     ASSERT_NE(container, nullptr);
     EXPECT_FALSE(container->OnSimulateClick()) << "a simulated tap never opens it";
     EXPECT_TRUE(Removals().empty());
 
     Object(1).OnClick();
-    Settle();
+    UntilFigureIdle();
     ASSERT_EQ(Removals().size(), 1U);
-    EXPECT_EQ(StoryModel(Island(), 1), nullptr);
+    EXPECT_EQ(Island()[1], nullptr);
     Frames(30);
     EXPECT_TRUE(Map().StoryObjects().empty()) << "it has left the island";
 }
 
 TEST_F(StoryObjectComponentsTest, TheLockedChestOffersItsItemsOnlyAndCrushesWhenThePlayerHoldsThem)
 {
-    Shown("[1,903,6,6]");
+    ShowIsland("[1,903,6,6]");
     auto* chest = Object(1).GetMapComponent<StoryObjectLockerContainerComponent>();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->OnSimulateClick()) << "a simulated tap passes a closed chest by";
@@ -234,14 +237,14 @@ TEST_F(StoryObjectComponentsTest, TheLockedChestOffersItsItemsOnlyAndCrushesWhen
 
     Press(bubble->ButtonLeft.Get());
     EXPECT_EQ(chest->Bubble(), nullptr) << "any choice closes the bubble";
-    Settle();
+    UntilFigureIdle();
     EXPECT_TRUE(Removals().empty()) << "too little milk: the search opens instead";
 
     Give(2);
     Object(1).OnClick();
     ASSERT_NE(chest->Bubble(), nullptr);
     Press(chest->Bubble()->ButtonLeft.Get());
-    Settle();
+    UntilFigureIdle();
     EXPECT_EQ(Milk(), 0) << "the chest takes its milk";
     ASSERT_EQ(Removals().size(), 1U);
     EXPECT_TRUE(chest->IsQuerySended());
@@ -250,13 +253,13 @@ TEST_F(StoryObjectComponentsTest, TheLockedChestOffersItsItemsOnlyAndCrushesWhen
 TEST_F(StoryObjectComponentsTest, TheLockedChestSendsOneRequestWhateverTriesAgain)
 {
     Give(2);
-    Shown("[1,903,6,6]");
+    ShowIsland("[1,903,6,6]");
     auto* chest = Object(1).GetMapComponent<StoryObjectLockerContainerComponent>();
     ASSERT_NE(chest, nullptr);
     Object(1).OnClick();
     ASSERT_NE(chest->Bubble(), nullptr);
     Press(chest->Bubble()->ButtonLeft.Get());
-    Settle();
+    UntilFigureIdle();
     ASSERT_EQ(Removals().size(), 1U);
 
     chest->TrySendRequest(false, nullptr, nullptr);
@@ -267,7 +270,7 @@ TEST_F(StoryObjectComponentsTest, TheLockedChestSendsOneRequestWhateverTriesAgai
 
 TEST_F(StoryObjectComponentsTest, TheLockedChestBubbleClosesWhenACellIsReleased)
 {
-    Shown("[1,903,6,6]");
+    ShowIsland("[1,903,6,6]");
     auto* chest = Object(1).GetMapComponent<StoryObjectLockerContainerComponent>();
     Object(1).OnClick();
     ASSERT_NE(chest->Bubble(), nullptr);
@@ -280,16 +283,25 @@ TEST_F(StoryObjectComponentsTest, TheLockedChestBubbleClosesWhenACellIsReleased)
 TEST_F(StoryObjectComponentsTest, ThePlaneAlarmShowsWhileAContractCanStartOrIsDoneOnceTheGameHasLoaded)
 {
     auto& contracts = Island().AddMapComponent<Contracts>();
-    Shown("[1,904,6,6]");
+    ShowIsland("[1,904,6,6]");
     auto* plane = Object(1).GetMapComponent<StoryObjectPlaneComponent>();
     ASSERT_NE(plane, nullptr);
-    Object(1).UpdateAfterContent();
-    Frames(2);
-    ASSERT_TRUE(plane->alarmIcon.IsAlive()) << "spawned with the first content";
     EXPECT_EQ(plane->component, &contracts);
+    // The island's load empties the art cache: the bubble's art comes after it.
+    const bool ownLoader = AssetsManager::Create().Loader == nullptr;
+    if (ownLoader) {
+        AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    }
+    AssetsManager::Create().Loader->Cache.insert_or_assign("Panels/InfoBubble",
+        engine::Asset::Of(std::make_shared<const engine::Template>(
+            "Panels/InfoBubble", [](engine::GameObject& root) { root.AddComponent<BasicButton>(); })));
+    Frames(2);
+    plane->SpawnAlarm();
+    Frames(3);
+    ASSERT_TRUE(plane->alarmIcon.IsAlive());
 
     const bool shownBefore = plane->alarmIcon->ActiveSelf();
-    contracts.CanStart = true;
+    contracts.CanStart = !shownBefore;
     Frames(70);
     EXPECT_EQ(plane->alarmIcon->ActiveSelf(), shownBefore) << "not before the game has loaded";
 
@@ -306,6 +318,13 @@ TEST_F(StoryObjectComponentsTest, ThePlaneAlarmShowsWhileAContractCanStartOrIsDo
         EXPECT_EQ(plane->alarmIcon->ActiveSelf(), item.Shown) << item.CanStart << item.Done;
     }
     Game::IsLoaded.SetValue(false);
+    const MapObjectPanels::Panel bubble = plane->alarmIcon;
+    Object(1).RemoveMapComponent<StoryObjectPlaneComponent>();
+    Frames(2);
+    EXPECT_FALSE(bubble.IsAlive()) << "the bubble goes with the plane";
+    if (ownLoader) {
+        AssetsManager::Create().Loader.reset();
+    }
 }
 
 } // namespace
