@@ -12,6 +12,7 @@
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/IOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Static/Entities/Entity.h"
 #include "User/Map/UserMap.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -33,8 +34,8 @@ namespace {
 class IslandClearTest : public GameStartFixture {
 protected:
     static constexpr int SAMPLE_ISLAND = 101;
-    // The crate: a container that opens at a tap, on cell (2, 2).
-    static constexpr int CRATE = 6;
+    // The crate: a container that opens at a tap, next to the island's start.
+    static constexpr int CRATE_ENTITY = 504;
 
     IslandClearTest() : GameStartFixture("island-clear") {}
 
@@ -80,26 +81,40 @@ TEST_F(IslandClearTest, ATappedCrateIsRemovedOnTheServer)
     ASSERT_TRUE(Settle(Game::Instance()->GoToUserIslandMap(SAMPLE_ISLAND)));
     auto* island = dynamic_cast<MapIsland*>(Game::Map());
     ASSERT_NE(island, nullptr);
-    ASSERT_NE(island->UserMap()[CRATE], nullptr) << "the crate stands on the island";
-    ASSERT_TRUE(SavedOnIsland(CRATE));
+    const MapObjectStory* crate = nullptr;
+    const auto findCrate = [&crate, island] {
+        for (const MapObjectStory* object : island->StoryObjects()) {
+            if (object->UserMapObject != nullptr && object->UserMapObject->Entity != nullptr
+                && object->UserMapObject->Entity->Id == CRATE_ENTITY) {
+                crate = object;
+            }
+        }
+        return crate != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(findCrate)) << "the crate stands on the island";
+    const int crateId = crate->UserMapObject->Id;
+    const IsoCell cell = crate->Position();
+    ASSERT_TRUE(SavedOnIsland(crateId));
 
     std::vector<std::string> sent;
     engine::Disposable queued = Game::Network->QueryManager->OnAddOperation.Subscribe(
-        [&sent](const std::shared_ptr<IOperation>& operation) {
+        [&sent, crateId](const std::shared_ptr<IOperation>& operation) {
             const auto record = operation->RequestObject()->Write();
-            if (record.value("action", "") == "story_object_remove" && record.value("object_id", 0) == CRATE) {
+            if (record.value("action", "") == "story_object_remove" && record.value("object_id", 0) == crateId) {
                 sent.push_back(record.value("action", ""));
             }
         });
     GameInputScriptView view;
     const engine::InputScriptPlayer& script =
-        host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-cell 2 2\nwait 1\n"), view);
+        host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-cell " + std::to_string(cell.x) + " "
+                                  + std::to_string(cell.y) + "\nwait 1\n"),
+            view);
 
     ASSERT_TRUE(RunUntil([&] { return script.IsFinished(); })) << script.Unfinished();
     ASSERT_FALSE(script.Error().has_value()) << *script.Error();
     EXPECT_EQ(sent.size(), 1u) << "one removal on the wire";
-    EXPECT_TRUE(UntilAnswered([this] { return !SavedOnIsland(CRATE); })) << "the server took the crate off";
-    EXPECT_EQ(island->UserMap()[CRATE], nullptr);
+    EXPECT_TRUE(UntilAnswered([this, crateId] { return !SavedOnIsland(crateId); })) << "the server took the crate off";
+    EXPECT_EQ(island->UserMap()[crateId], nullptr);
 }
 
 } // namespace
