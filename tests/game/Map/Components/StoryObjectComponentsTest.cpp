@@ -1,7 +1,7 @@
 // The story objects of an island as the player's figure clears them: the tap
 // rule every story object shares, jungle crushes against the player's story
-// energy, containers, the locked chest's bubble and its single request, and
-// the plane's alarm bubble.
+// energy, containers, the locked chest's bubble and its single request, the
+// plane's alarm bubble, and click scripts.
 
 #include "game/Map/Components/GatherBubblesScript.h"
 #include "game/Map/IslandSceneFixture.h"
@@ -9,6 +9,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
+#include "Map/Components/StoryObjectClickScriptComponent.h"
 #include "Map/Components/StoryObjectContainerComponent.h"
 #include "Map/Components/StoryObjectJungleComponent.h"
 #include "Map/Components/StoryObjectLockerContainerComponent.h"
@@ -18,6 +19,7 @@
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
+#include "Static/Story/NPCScript.h"
 #include "Static/StaticData.h"
 #include "UI/ConcretePanels/BubbleOptions.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -53,6 +55,14 @@ public:
 
     int Left = 100;
     std::vector<bool> Windows;
+};
+
+class GatedScript : public NPCScript {
+public:
+    using NPCScript::NPCScript;
+    bool CanRunScript() const override { return Allowed; }
+
+    bool Allowed = false;
 };
 
 class Contracts : public UserMapEnergyContractsComponent {
@@ -261,6 +271,21 @@ TEST_F(StoryObjectComponentsTest, TheLockedChestOffersItsItemsOnlyAndCrushesWhen
     EXPECT_EQ(Milk(), 0) << "the chest takes its milk";
     ASSERT_EQ(Removals().size(), 1U);
     EXPECT_TRUE(chest->IsQuerySended());
+}
+
+TEST_F(StoryObjectComponentsTest, AClickScriptConsumesTheTapOnlyWhenItHasACharacterToRunIt)
+{
+    ShowIsland("[1,901,6,6]");
+    auto script = std::make_shared<GatedScript>(7);
+    auto& click = Object(1).AddMapComponent<StoryObjectClickScriptComponent>();
+
+    click.Init(script, 999);
+    EXPECT_TRUE(click.OnClick()) << "no object of that id: the tap goes on";
+    click.Init(script, StoryObjectClickScriptComponent::PLAYER_TARGET);
+    EXPECT_FALSE(click.OnClick()) << "the figure may not run it now, yet the tap stops";
+    EXPECT_EQ(Map().PlayerComponent()->CurrentEmployer(), nullptr);
+    click.Init(nullptr, StoryObjectClickScriptComponent::PLAYER_TARGET);
+    EXPECT_TRUE(click.OnClick()) << "no script";
 }
 
 // The crush end sends; the reward window's claim tries again while the chest plays its removal.
