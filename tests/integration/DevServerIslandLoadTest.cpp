@@ -111,13 +111,13 @@ TEST_F(DevServerIslandLoadTest, TheSampleIslandLoadsWithItsProgressAndASecondLoa
     EXPECT_EQ(Island().StoryProgress.Status, "active");
     EXPECT_EQ(Game::Localization->Localize("area_title_101"), "Sunny Isle");
     EXPECT_EQ(Game::Localization->Localize("chest_locked"), "Locked chest");
-    EXPECT_EQ(IslandMap().MapObjects().size(), 5u);
+    EXPECT_EQ(IslandMap().MapObjects().size(), 6u);
     ASSERT_NE(IslandMap()[4], nullptr);
     EXPECT_EQ(IslandMap()[4]->Entity->Id, SAMPLE_CHEST);
 
     // The server refuses to start a running story: the second load must not ask.
     ASSERT_TRUE(Load());
-    EXPECT_EQ(IslandMap().MapObjects().size(), 5u);
+    EXPECT_EQ(IslandMap().MapObjects().size(), 6u);
     EXPECT_NE(IslandMap().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(SAMPLE_CHEST), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "GameScenes.h"
 #include "GameServices.h"
 #include "Localization/GameLocalization.h"
+#include "Map/Story/StoryController.h"
 #include "Network/Queries/Files/FileLoader.h"
 #include "PreloaderScreen.h"
 #include "User/UserData.h"
@@ -72,6 +73,8 @@ protected:
         Game::Localization.reset();
         Game::SessionKey.reset();
         Game::IsMainSceneLoaded = false;
+        // The next test's player has loaded no island yet.
+        StoryController::UserLoadedAreas.clear();
         Game::IsLoaded.SetValue(false);
         GameConsts::SetServerEntryPoint(std::nullopt);
         GameTime::Reset();

@@ -43,7 +43,7 @@ TEST_F(IslandTravelRoadTest, TheSampleIslandOpensWithItsObjectsAndThePlayer)
     ASSERT_TRUE(Settle(Game::Instance()->GoToUserIslandMap(SAMPLE_ISLAND)));
     auto* island = dynamic_cast<MapIsland*>(Game::Map());
     ASSERT_NE(island, nullptr) << "the island scene is the current map";
-    EXPECT_EQ(island->StoryObjects().size(), 5u) << "two bushes, a stone, the locked chest and the dynamite";
+    EXPECT_EQ(island->StoryObjects().size(), 6u) << "two bushes, a stone, the locked chest, the dynamite and the crate";
     for (const MapObjectStory* object : island->StoryObjects()) {
         EXPECT_TRUE(object->IsShowed()) << object->UserMapObject->Id;
     }

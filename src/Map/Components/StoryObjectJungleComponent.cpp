@@ -5,11 +5,11 @@
 #include "GameLogger.h"
 #include "IsoEngine/IsoBaseTouchController.h"
 #include "Map/Components/IMapJungleBubbles.h"
-#include "Map/Components/MapObjectStoryPersComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectStory.h"
+#include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
 #include "Static/Settings.h"
 #include "UI/Floating/ConcretePanelType.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -36,7 +36,7 @@ int PlayerStoryEnergy()
 
 void StoryObjectJungleComponent::Create()
 {
-    const MapBase* map = Game::Map();
+    const MapBase* map = MapObjectAbstractComponent::Map() != nullptr ? MapObjectAbstractComponent::Map() : Game::Map();
     if (IsoBaseTouchController* touch = map != nullptr ? map->TouchController.Get() : nullptr) {
         _longClick = touch->OnObjectLongClickEvent.Subscribe([this](IsoObject* pressed) { OnLongClick(pressed); });
     }
@@ -83,6 +83,10 @@ void StoryObjectJungleComponent::StartCrashJungle()
         return;
     }
     if (CanAffordCrush()) {
+        StoryCommandController* controller = CommandController();
+        if (MapObjectStory* story = StoryMapObject(); story != nullptr && controller != nullptr) {
+            controller->GoToAndCrush(*story, WhileAlive([this](int energy) { return OnEndCrash(energy); }));
+        }
         return;
     }
     if (SoundManager* sound = Game::Sound.Get()) {
@@ -98,9 +102,8 @@ engine::Promise<void> StoryObjectJungleComponent::OnEndCrash(int energy)
     GameLogger::debug("jungle end crush");
     UserMapStoryObject* model = UserMapObject();
     auto* energyComponent = model != nullptr ? model->GetUserMapComponent<UserMapObjectEnergyComponent>() : nullptr;
-    const MapObjectStoryPersComponent* player = PersComponent();
-    if (energyComponent != nullptr && player != nullptr) {
-        const IsoCell at = player->GetPlayerOpenedPoint();
+    if (energyComponent != nullptr && PersComponent() != nullptr) {
+        const IsoCell at = PlayerOpenedPoint(Map());
         energyComponent->AddEnergyRequest(energy, true, at.x, at.y, nullptr, nullptr);
     }
     return engine::Promise<void>::Resolved();

@@ -11,6 +11,7 @@
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/Components/StoryObjectLockerContainerComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Items/Items.h"
@@ -52,6 +53,8 @@ protected:
         Place(Island(), "[1,910,4,4]");
         EXPECT_TRUE(Load(Island(), MapKind::MapIsland));
         Chest().GetMapComponent<MapObjectUnderCloudComponent>()->ToAlpha(0.0f, 0.0f, true);
+        // The chest's own tap opens its choices and stops there: the counter takes its place.
+        Chest().RemoveMapComponent<StoryObjectLockerContainerComponent>();
         Taps = &Chest().AddMapComponent<test::TapCounter>();
     }
     ~MapAutoClickComponentTest() override { MapLoaderView::IsVisible().SetValue(false); }

@@ -15,6 +15,7 @@
 #include "Map/Components/MapObjectChestPanelComponent.h"
 #include "Map/Components/MapObjectEnergyContainerPanelComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/Components/StoryObjectLockerContainerComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Areas/Areas.h"
@@ -366,6 +367,8 @@ TEST_F(MapObjectBubbleComponentsTest, AChestAndAnEnergyContainerStartWithoutBubb
         MapObjectGiftPanelComponent* gift = test.Chest ? static_cast<MapObjectGiftPanelComponent*>(chest) : energy;
         ASSERT_NE(gift, nullptr);
         EXPECT_EQ(gift->Panel(), nullptr) << "hidden until the map lights it";
+        // The chest's own tap opens its choices and stops there.
+        object.RemoveMapComponent<StoryObjectLockerContainerComponent>();
         auto& taps = object.AddMapComponent<BubbleOwnerTaps>();
 
         gift->OnAvailable(true);
