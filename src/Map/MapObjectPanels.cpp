@@ -89,6 +89,11 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(M
     return SpawnPanel(owner, "BuildBubble");
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAdPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "AdBubble");
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnWorkersAlarmPanel(MapObject& owner)
 {
     return SpawnPanel(owner, "WorkersBubble");

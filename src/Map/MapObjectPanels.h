@@ -61,6 +61,8 @@ public:
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
     virtual engine::Promise<Panel> SpawnFarmerPassPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);
+    // The advert bubble "AdBubble" of a building whose advert can be watched.
+    virtual engine::Promise<Panel> SpawnAdPanel(MapObject& owner);
     // The vehicles' screens: the car orders board, the train orders of the
     // map's owner, the offer to repair the railway station, the helicopter orders.
     virtual void OpenBoardOrdersScreen();

@@ -74,6 +74,8 @@ public:
     virtual void GoToUserFarm(const std::string& uid);
     // The story island that gives the building; none when no island does.
     virtual std::optional<GivingIsland> IslandWhereCanGet(const UserMapObject& /*building*/) const { return std::nullopt; }
+    // The story island of the area in the current player's stories; none without that story or its island.
+    virtual std::optional<GivingIsland> IslandOfArea(int areaId) const;
     // The animal code of the animal house that can use the item; none without such a house.
     virtual std::optional<std::string> FindCoteWhereCanUse(int /*itemId*/) const { return std::nullopt; }
     // The tutorial controller runs a story-map tutorial.
