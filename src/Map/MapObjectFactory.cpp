@@ -10,6 +10,7 @@
 #include "Map/MapObjects/MapObjectAchieve.h"
 #include "Map/MapObjects/MapObjectAfisha.h"
 #include "Map/MapObjects/MapObjectAirPlane.h"
+#include "Map/MapObjects/MapObjectAttraction.h"
 #include "Map/MapObjects/MapObjectAnimalUpgrader.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectBorder.h"
@@ -66,6 +67,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectAttraction.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
@@ -141,6 +143,7 @@ constexpr ClassRow ClassTable[] = {
     {[](const UserMapObject& m, const Entity& e) { return ModelIs<UserMapObjectPet>(m, e) && e.ModelId == "pet_cat_estate_house"; },
         "MapObjectEstateCat", MakeSceneObject<MapObjectEstateCat>},
     {ModelIs<UserMapObjectPet>, "MapObjectPet", MakeSceneObject<MapObjectPet>},
+    {ModelIs<UserMapObjectAttraction>, "MapObjectAttraction", MakeSceneObject<MapObjectAttraction>},
     {ModelIs<UserMapObjectProductionPet>, "MapObjectProductionPet", MakeSceneObject<MapObjectProductionPet>},
     {ModelIs<UserMapObjectSilo>, "MapObjectSilo", MakeSceneObject<MapObjectSilo>},
     {ModelIs<UserMapObjectShed>, "MapObjectShed", MakeSceneObject<MapObjectShed>},

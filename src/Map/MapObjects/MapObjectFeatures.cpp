@@ -1,6 +1,7 @@
 #include "Map/MapObjects/MapObjectFeatures.h"
 
 #include "Game.h"
+#include "GameLogger.h"
 #include "Map/MapObject.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
@@ -63,6 +64,11 @@ std::optional<MapObjectFeatures::GivingIsland> MapObjectFeatures::IslandOfArea(i
     }
     const UserStoryIsland& island = *found->second->UserStoryIsland;
     return GivingIsland{island.IsPassed(), island.IsCompleteTimerTick(), std::to_string(areaId)};
+}
+
+void MapObjectFeatures::GetFriendReward(MapObject& building)
+{
+    GameLogger::info("[MapObjectFeatures] No friend reward yet for " + building.ToString());
 }
 
 int MapObjectFeatures::PlayerLevel()

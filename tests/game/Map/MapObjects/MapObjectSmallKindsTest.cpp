@@ -10,6 +10,7 @@
 #include "Map/MapObjects/MapObjectAfisha.h"
 #include "Map/MapObjects/MapObjectAirPlane.h"
 #include "Map/MapObjects/MapObjectAnimalUpgrader.h"
+#include "Map/MapObjects/MapObjectAttraction.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectBorder.h"
 #include "Map/MapObjects/MapObjectCinema.h"
@@ -39,6 +40,7 @@ protected:
     static constexpr int CINEMA = 665;
     static constexpr int BARRIER = 666;
     static constexpr int FENCE_PIECE = 667;
+    static constexpr int CAROUSEL = 668; // a zoo attraction built for one egg
     static constexpr int ID = 80;
     static constexpr IsoCell CELL{26, 66};
 
@@ -52,7 +54,9 @@ protected:
                 "664": {"id": 664, "#id": "Community", "lvls": {"1": {}, "2": {}}},
                 "665": {"id": 665, "#id": "Kino", "lvls": {"1": {}}},
                 "666": {"id": 666, "#id": "barier_1", "lvls": {"1": {}}}},
-            "border": {"667": {"id": 667, "#id": "fence_piece", "lvls": {"1": {}}}}})"}});
+            "border": {"667": {"id": 667, "#id": "fence_piece", "lvls": {"1": {}}}},
+            "production": {"668": {"id": 668, "#id": "carousel", "areas": {"1": 1, "999": 1},
+                "lvls": {"1": {}, "2": {"it_bld": [{"id": 4, "cnt": 1}]}}}}})"}});
         AddArt("Panels/BuildBubble", [](engine::GameObject& root) {
             root.AddComponent<BasicButton>();
             engine::GameObject::Create("build", &root);
@@ -173,6 +177,35 @@ TEST_F(MapObjectSmallKindsTest, AnUnboughtUpgraderInvitesToBuildFromItsLevelWhil
     EXPECT_EQ(BuildBubble(Shown(ID + 1)), nullptr) << "a bought community has no build bubble";
     Put(ID + 2, UPGRADER, CELL + IsoCell{0, 4}, R"({"l": 2})");
     EXPECT_TRUE(ShownAs<MapObjectAnimalUpgrader>(ID + 2).IsBuilt());
+}
+
+TEST_F(MapObjectSmallKindsTest, AnUnbuiltAttractionOffersItsBuildOnceThePlayerHoldsItsItem)
+{
+    Put(ID, CAROUSEL, CELL, R"({"l": 1})");
+    auto& attraction = ShownAs<MapObjectAttraction>(ID);
+    EXPECT_EQ(attraction.SceneClass, "MapObjectAttraction");
+    EXPECT_FALSE(attraction.IsBuilt());
+    int clicks = 0;
+    attraction.OnAttractionClick.Add([&clicks] { ++clicks; });
+    Later(1);
+    ASSERT_NE(attraction._alarmComponent, nullptr);
+    EXPECT_FALSE(Showing(attraction._alarmComponent->alarmIcon)) << "no egg yet";
+    attraction.OnClick();
+    EXPECT_EQ(WindowsOpened(), std::vector<std::string>{"ZooAttractionUnavailableWindow"});
+
+    GiveEggs(1);
+    Later(1);
+    EXPECT_TRUE(Showing(attraction._alarmComponent->alarmIcon));
+    attraction.OnClick();
+    EXPECT_EQ(PanelsOpened(), (std::vector<Opened>{{ID, "Repair", 0}}));
+    EXPECT_EQ(clicks, 2);
+
+    auto& friends = FriendsObject<MapObjectAttraction>(ID + 1, CAROUSEL, CELL + IsoCell{4, 0});
+    Later(1);
+    friends.OnClick();
+    EXPECT_FALSE(Showing(friends._alarmComponent->alarmIcon)) << "no friend reward offered";
+    EXPECT_EQ(WindowsOpened().size(), 1u);
+    EXPECT_EQ(PanelsOpened().size(), 1u);
 }
 
 TEST_F(MapObjectSmallKindsTest, ANewBarrierRisesWhenItsArtComesAndLowersOnlyWhenTold)
