@@ -278,7 +278,8 @@ void MapObjectDeliveryCar::Init(const DeliveryItem& item)
         return;
     }
     if (UserDelivery* delivery = Delivery()) {
-        delivery->Init(item).Done();
+        // A refusal has opened its window already.
+        delivery->Init(item).Catch([](const std::exception_ptr&) {});
     }
 }
 
