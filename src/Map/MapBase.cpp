@@ -10,6 +10,7 @@
 #include "Map/DynamicLoadObjectCorrector.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectFactory.h"
+#include "Map/MapObjects/MapObjectBorder.h"
 #include "Map/MapPlaceholders.h"
 #include "Map/MapTouchController.h"
 #include "Static/Areas/Area.h"
@@ -254,6 +255,7 @@ void MapBase::RunCreationSlice(const std::shared_ptr<CreationLoop>& loop)
         }
     }
     loop->Corrector.Stop();
+    MapObjectBorder::UpdateAll(*this);
     if (Renderer() != nullptr) {
         Renderer()->RenderForce();
     }

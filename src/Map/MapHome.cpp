@@ -7,7 +7,9 @@
 #include "Map/Expansions/MapHomeExpansion.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
+#include "Map/MapHomeRenderer.h"
 #include "Map/MapObjects/DropBoxPostman.h"
+#include "Map/MapObjects/MapObjectDeliveryCar.h"
 #include "Map/MapObjects/EstateRestorerCar.h"
 #include "Map/MapObjects/EstateRestorerPers.h"
 #include "Map/MapObjects/MapObjectDropBoxPrize.h"
@@ -71,6 +73,8 @@ MapHome::MapHome() = default;
 
 MapHome::~MapHome() = default;
 
+void MapHome::CreateRenderer() { SetRenderer<MapHomeRenderer>(); }
+
 IsoCell MapHome::GetRightExitPath() { return Game::MapHomeVersion < NEW_LAYOUT_VERSION ? RIGHT_EXIT_OLD : RIGHT_EXIT; }
 
 engine::Promise<void> MapHome::Init(Progress onProgress)
@@ -133,6 +137,7 @@ void MapHome::CreateCommonObjects()
 {
     OrdersBoard = NamedHomeObject<MapObjectOrdersBoard>(*this, "MapObjectOrdersBoard");
     OrdersCar = &AddHomeVehicle<MapObjectOrdersBoardCar>(*this, MapObjectOrdersBoardCar::SIZE, "MapObjectOrdersBoardCar");
+    DeliveryCar = &AddHomeVehicle<MapObjectDeliveryCar>(*this, MapObjectDeliveryCar::SIZE, "MapObjectDeliveryCar");
     RailwayStation = NamedHomeObject<MapObjectRailwayStation>(*this, "MapObjectRailwayStation");
     Train = &AddHomeVehicle<MapObjectTrain>(*this, MapObjectTrain::SIZE, "MapObjectTrain");
     HelicopterBase = NamedHomeObject<MapObjectHelicopterBase>(*this, "MapObjectHelicopterBase");

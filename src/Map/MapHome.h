@@ -15,6 +15,7 @@
 #include <vector>
 
 class DropBoxPostman;
+class MapObjectDeliveryCar;
 class EstateRestorerCar;
 class EstateRestorerPers;
 class MapSurfaceExpansions;
@@ -51,6 +52,7 @@ public:
     std::unique_ptr<MapSurfaceExpansions> Expansions;
     engine::Handle<MapObjectOrdersBoard> OrdersBoard;
     engine::Handle<MapObjectOrdersBoardCar> OrdersCar;
+    engine::Handle<MapObjectDeliveryCar> DeliveryCar;
     engine::Handle<MapObjectRailwayStation> RailwayStation;
     engine::Handle<MapObjectTrain> Train;
     engine::Handle<MapObjectHelicopterBase> HelicopterBase;
@@ -72,6 +74,7 @@ public:
     // A cell of a locked expansion is never free.
     bool IsTileFree(IsoCell pos, const IsoObject* target) const override;
     void SetDisposed() override;
+    void CreateRenderer() override;
 
     // The own farm opens on the built object nearest the start cell, the first
     // in model order on a tie; any other farm on the start cell.

@@ -4,6 +4,8 @@
 #include "Map/Components/MapObjectAdvertBuildAlarmComponent.h"
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectPanels.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Entities/EntityLevel.h"
 #include "User/Map/UserMap.h"
@@ -41,6 +43,28 @@ void MapObjectBuildAlarms::Refresh(MapObject& object)
     if (alarm != nullptr) {
         alarm->IsBuildAlarm = true;
     }
+}
+
+void MapObjectBuildAlarms::AddBuyBubble(MapObject& object, int Settings::*levelSetting)
+{
+    if (!MapObjectFeatures::IsOwnerCurrent(object) || LevelOf(object) > 1) {
+        return;
+    }
+    engine::Handle<MapObject> owner(&object);
+    object.AddMapComponent<MapObjectAlarmBaseComponent>().Init(
+        std::nullopt,
+        [owner, levelSetting] {
+            return owner.IsAlive() && MapObjectFeatures::IsOwnerCurrent(*owner) && LevelOf(*owner) == 1
+                && MapObjectFeatures::PlayerLevel() >= MapObjectFeatures::NeedLevel(levelSetting)
+                && !owner->UserMapObject->IsUnderConstruction();
+        },
+        [](MapObject& bubbleOwner) { return MapObjectPanels::Instance().SpawnBubbleBuildPanel(bubbleOwner); });
+}
+
+int MapObjectBuildAlarms::LevelOf(const MapObject& object)
+{
+    const ::UserMapObject* model = object.UserMapObject.get();
+    return model != nullptr && model->Level != nullptr ? model->Level->Id : 0;
 }
 
 void MapObjectBuildAlarms::RemoveOld(MapObject& object)

@@ -4,6 +4,7 @@
 // They are made anew each time the object's content is built.
 
 class MapObject;
+class Settings;
 
 class MapObjectBuildAlarms {
 public:
@@ -17,6 +18,12 @@ public:
     static bool NeedFreeAlarm(const MapObject& object);
     // The same with the advert speed-up and an advert ready to show.
     static bool NeedAdvertAlarm(const MapObject& object);
+    // The build bubble of a kind bought later, for the own map's object at
+    // level 1 or less: shown at level 1 once the player reaches the setting's
+    // level and while no build runs.
+    static void AddBuyBubble(MapObject& object, int Settings::*levelSetting);
+    // The model's level id; 0 without a model or level.
+    static int LevelOf(const MapObject& object);
 
 private:
     static void RemoveOld(MapObject& object);

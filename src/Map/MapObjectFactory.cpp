@@ -6,10 +6,20 @@
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectAcademy.h"
+#include "Map/MapObjects/MapObjectAchieve.h"
+#include "Map/MapObjects/MapObjectAfisha.h"
+#include "Map/MapObjects/MapObjectAirPlane.h"
 #include "Map/MapObjects/MapObjectAirShip.h"
+#include "Map/MapObjects/MapObjectAnimalUpgrader.h"
+#include "Map/MapObjects/MapObjectAttraction.h"
 #include "Map/MapObjects/MapObjectAviary.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
+#include "Map/MapObjects/MapObjectBorder.h"
+#include "Map/MapObjects/MapObjectCinema.h"
+#include "Map/MapObjects/MapObjectCommunity.h"
 #include "Map/MapObjects/MapObjectDogsHouse.h"
+#include "Map/MapObjects/MapObjectEstateCat.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Map/MapObjects/MapObjectFishSlotsContainer.h"
 #include "Map/MapObjects/MapObjectHedgehogsHouse.h"
@@ -25,6 +35,7 @@
 #include "Map/MapObjects/MapObjectPeanutBush.h"
 #include "Map/MapObjects/MapObjectPet.h"
 #include "Map/MapObjects/MapObjectCote.h"
+#include "Map/MapObjects/MapObjectDeliveryGate.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/MapObjectProductionPet.h"
 #include "Map/MapObjects/MapObjectFishStorage.h"
@@ -60,6 +71,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
 #include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
+#include "User/Map/Production/UserMapObjectAttraction.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
@@ -134,7 +146,10 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectFruitTree>, "MapObjectFruitTree", MakeSceneObject<MapObjectFruitTree>},
     {ModelIs<UserMapObjectMine>, "MapObjectMine", MakeSceneObject<MapObjectMine>},
+    {[](const UserMapObject& m, const Entity& e) { return ModelIs<UserMapObjectPet>(m, e) && e.ModelId == "pet_cat_estate_house"; },
+        "MapObjectEstateCat", MakeSceneObject<MapObjectEstateCat>},
     {ModelIs<UserMapObjectPet>, "MapObjectPet", MakeSceneObject<MapObjectPet>},
+    {ModelIs<UserMapObjectAttraction>, "MapObjectAttraction", MakeSceneObject<MapObjectAttraction>},
     {ModelIs<UserMapObjectProductionPet>, "MapObjectProductionPet", MakeSceneObject<MapObjectProductionPet>},
     {ModelIs<UserMapObjectSilo>, "MapObjectSilo", MakeSceneObject<MapObjectSilo>},
     {ModelIs<UserMapObjectShed>, "MapObjectShed", MakeSceneObject<MapObjectShed>},
@@ -149,7 +164,7 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectSpeedUpHouse>, "MapObjectSpeedupHouse", MakeSceneObject<MapObjectSpeedupHouse>},
     {ModelIs<UserMapObjectPresetRemovable>, "MapObjectPresetRemovable", MakeSceneObject<MapObjectPresetRemovable>},
     {ModelIs<UserMapObjectOrdersBoard>, "MapObjectOrdersBoard", MakeSceneObject<MapObjectOrdersBoard>},
-    {EntityIs<EntityBorder>, "MapObjectBorder"},
+    {EntityIs<EntityBorder>, "MapObjectBorder", MakeSceneObject<MapObjectBorder>},
     {EntityIs<EntityRoad>, "MapObjectRoad", MakeSceneObject<MapObjectRoad>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "rewardbox"; }, "MapObjectRewardBox", MakeSceneObject<MapObjectRewardBox>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "RaodSideShop"; }, "MapObjectMarket", MakeSceneObject<MapObjectMarket>},
@@ -159,25 +174,27 @@ constexpr ClassRow ClassTable[] = {
         MakeSceneObject<MapObjectRailwayStation>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Mailbox"; }, "MapObjectTeletype", MakeSceneObject<MapObjectTeletype>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "GeneralHouse"; }, "MapObjectHome", MakeSceneObject<MapObjectHome>},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Community"; }, "MapObjectCommunity", MakeSceneObject<MapObjectCommunity>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "airship"; }, "MapObjectAirShip", MakeSceneObject<MapObjectAirShip>},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "AnimalUpgrader"; }, "MapObjectAnimalUpgrader"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "AnimalUpgrader"; }, "MapObjectAnimalUpgrader",
+        MakeSceneObject<MapObjectAnimalUpgrader>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_car"; }, "MapObjectZooCar", MakeSceneObject<MapObjectZooCar>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_incubator"; }, "MapObjectZooIncubator", MakeSceneObject<MapObjectZooIncubator>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "zoo_enterance"; }, "MapObjectZooEntrance", MakeSceneObject<MapObjectZooEntrance>},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "academy"; }, "MapObjectAcademy"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "academy"; }, "MapObjectAcademy", MakeSceneObject<MapObjectAcademy>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Museum"; }, "MapObjectMuseum", MakeSceneObject<MapObjectMuseum>},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Kino"; }, "MapObjectCinema"},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "afisha"; }, "MapObjectAfisha"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Kino"; }, "MapObjectCinema", MakeSceneObject<MapObjectCinema>},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "afisha"; }, "MapObjectAfisha", MakeSceneObject<MapObjectAfisha>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "story_offer_object"; }, "MapObjectStoryOffer", MakeSceneObject<MapObjectStoryOffer>},
     {[](const UserMapObject&, const Entity& e) { return e.ModelId == "heli_baze"; }, "MapObjectHelicopterBase",
         MakeSceneObject<MapObjectHelicopterBase>},
     {[](const UserMapObject&, const Entity& e) { return e.Type == "location"; }, "MapObject"},
     {EntityIs<EntityZooAviary>, "MapObjectAviary", MakeSceneObject<MapObjectAviary>},
-    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane"},
+    {[](const UserMapObject&, const Entity& e) { return e.ModelId == "Airplane"; }, "MapObjectAirPlane", MakeSceneObject<MapObjectAirPlane>},
     {ModelIs<UserMapObjectWorkersHouse>, "MapObjectWorkersHouse", MakeSceneObject<MapObjectWorkersHouse>},
-    {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || ModelIdHas(e.ModelId, "HomeBorder"); }, "MapObjectAchieve"},
-    {[](const UserMapObject&, const Entity& e) { return ModelIdHas(e.ModelId, "delivery_3"); }, "MapObjectDeliveryGate"},
+    {[](const UserMapObject&, const Entity& e) { return e.Type == "achieve" || ModelIdHas(e.ModelId, "HomeBorder"); }, "MapObjectAchieve", MakeSceneObject<MapObjectAchieve>},
+    {[](const UserMapObject&, const Entity& e) { return ModelIdHas(e.ModelId, "delivery_3"); }, "MapObjectDeliveryGate",
+        MakeSceneObject<MapObjectDeliveryGate>},
     {ModelIs<UserMapObjectGrillBar>, "MapObjectGrillBar", MakeSceneObject<MapObjectGrillBar>},
 };
 

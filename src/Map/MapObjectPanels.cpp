@@ -106,6 +106,11 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnUnlockPanel(MapObj
     return SpawnPanel(owner, std::string(FloatingPanelsManager::UNLOCK));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAdPanel(MapObject& owner)
+{
+    return SpawnPanel(owner, "AdBubble");
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnWorkersAlarmPanel(MapObject& owner)
 {
     return SpawnPanel(owner, "WorkersBubble");

@@ -67,6 +67,8 @@ public:
     // The bubbles "LockBubble" and "UnlockBubble" of a locked and of an unlockable place.
     virtual engine::Promise<Panel> SpawnLockPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnUnlockPanel(MapObject& owner);
+    // The advert bubble "AdBubble" of a building whose advert can be watched.
+    virtual engine::Promise<Panel> SpawnAdPanel(MapObject& owner);
     // The vehicles' screens: the car orders board, the train orders of the
     // map's owner, the offer to repair the railway station, the helicopter orders.
     virtual void OpenBoardOrdersScreen();

@@ -2,6 +2,7 @@
 // Decides which tutorial runs. The tutorials are not built yet, so none ever
 // starts and there are none to close.
 
+#include "engine/core/Event.h"
 #include "engine/core/Promise.h"
 
 class TutorController {
@@ -21,4 +22,7 @@ public:
     virtual void OnGameLoad() { Check(); }
     // Closes the running tutorials; resolved when they are gone.
     virtual engine::Promise<void> Dispose() { return engine::Promise<void>::Resolved(); }
+
+    // Raised when the main tutorial has ended.
+    engine::Event<> OnMainTutorEnd;
 };

@@ -59,6 +59,7 @@ ApiCommands::ApiCommands(
     , _carOrderRules({CatalogueFile(data, "carorders.json"), CatalogueFile(data, "items.json"),
                          CatalogueFile(data, "levels.json")},
           SecondsNow)
+    , _deliveryRules({CatalogueFile(data, "searchcar.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _trainOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json"),
                            CatalogueFile(data, "sett.json")},
           SecondsNow)
@@ -137,6 +138,12 @@ ApiCommands::ApiCommands(
         {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
         {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
         {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
+        {"scarinit", {true, RecordHandler(_deliveryRules, &DeliveryRules::Init)}},
+        {"scarfind", {true, RecordHandler(_deliveryRules, &DeliveryRules::Find)}},
+        {"scarbuyit", {true, RecordHandler(_deliveryRules, &DeliveryRules::Buy)}},
+        {"scarcancel", {true, RecordHandler(_deliveryRules, &DeliveryRules::Cancel)}},
+        {"scargetit", {true, RecordHandler(_deliveryRules, &DeliveryRules::Take)}},
+        {"scarup", {true, RecordHandler(_deliveryRules, &DeliveryRules::SpeedUp)}},
         {"infotrainorders", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::Info)}},
         {"trainorderend", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::FillBox)}},
         {"trainorderup", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::SpeedUp)}},

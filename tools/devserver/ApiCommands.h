@@ -11,6 +11,7 @@
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
+#include "tools/devserver/DeliveryRules.h"
 #include "tools/devserver/EnergyContractRules.h"
 #include "tools/devserver/EstateRules.h"
 #include "tools/devserver/ExpansionRules.h"
@@ -100,6 +101,7 @@ private:
     StarRules _starRules;
     BuffRules _buffRules;
     CarOrderRules _carOrderRules;
+    DeliveryRules _deliveryRules;
     TrainOrderRules _trainOrderRules;
     CharacterOrderRules _characterOrderRules;
     ExpansionRules _expansionRules;

@@ -16,6 +16,8 @@
 #include "User/AllUsers.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
@@ -51,6 +53,25 @@ bool MapObjectFeatures::IsOwnerCurrent(const MapObject& building)
 {
     const auto& model = building.UserMapObject;
     return model != nullptr && model->UserMap != nullptr && model->UserMap->IsOwnerCurrent();
+}
+
+std::optional<MapObjectFeatures::GivingIsland> MapObjectFeatures::IslandOfArea(int areaId) const
+{
+    if (Game::User == nullptr || Game::User->UserStories == nullptr) {
+        return std::nullopt;
+    }
+    const auto& stories = Game::User->UserStories->All();
+    const auto found = stories.find(areaId);
+    if (found == stories.end() || found->second == nullptr || found->second->UserStoryIsland == nullptr) {
+        return std::nullopt;
+    }
+    const UserStoryIsland& island = *found->second->UserStoryIsland;
+    return GivingIsland{island.IsPassed(), island.IsCompleteTimerTick(), std::to_string(areaId)};
+}
+
+void MapObjectFeatures::GetFriendReward(MapObject& building)
+{
+    GameLogger::info("[MapObjectFeatures] No friend reward yet for " + building.ToString());
 }
 
 int MapObjectFeatures::PlayerLevel()

@@ -17,6 +17,7 @@
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
+#include "User/Ad/UserAds.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/Estate2/UserEstateRestorer.h"
@@ -543,3 +544,57 @@ TEST_F(GameChecksResourcesAlertTest, TheAlertOpensItsWindowAndClosingItUnboughtC
 }
 
 } // namespace
+
+TEST_F(GameChecksTest, TheCinemaStaysClosedWithoutAWindowUntilAMainTutorialHasEnded)
+{
+    Config().LEVEL_NEED_CINEMA = 1;
+    SetLevel(30);
+    EXPECT_FALSE(_checks.IsCinemaAvailable(true)) << "no game, no tutorial behind the player";
+    EXPECT_TRUE(Opened().empty());
+}
+
+// The cinema once the started game's main tutorial is behind the player.
+class GameChecksCinemaTest : public GameStartFixture {
+protected:
+    GameChecksCinemaTest()
+    {
+        BuildMainScene();
+        Settings settings;
+        settings.LEVEL_NEED_CINEMA = 5;
+        UseSettings(settings);
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+    }
+};
+
+TEST_F(GameChecksCinemaTest, TheCinemaOpensFromTheAdvertsLevelWhenSetElseFromTheSettingsLevel)
+{
+    struct Case {
+        int AdvertisingLevel;
+        int PlayerLevel;
+        bool Open;
+    };
+    const std::vector<Case> cases = {
+        {0, 4, false},
+        {0, 5, true},
+        {8, 7, false},
+        {8, 8, true},
+        {1, 1, true},
+    };
+    ASSERT_NE(Game::Tutor(), nullptr);
+    ASSERT_NE(Game::User->Ads, nullptr);
+    for (const Case& c : cases) {
+        Game::User->Ads->AdvertisingLevel = c.AdvertisingLevel;
+        auto level = std::make_shared<GameLevel>();
+        level->SetId(c.PlayerLevel);
+        Game::User->Level = level;
+        auto windows = std::make_shared<OpenedWindows>();
+        const GameChecks checks{windows};
+        const std::string name = std::to_string(c.AdvertisingLevel) + " / " + std::to_string(c.PlayerLevel);
+        EXPECT_EQ(checks.IsCinemaAvailable(false), c.Open) << name;
+        EXPECT_TRUE(windows->Opened.empty()) << name;
+        EXPECT_EQ(checks.IsCinemaAvailable(true), c.Open) << name;
+        EXPECT_EQ(windows->Opened, WindowsOf(c.Open ? "" : "level cinema")) << name;
+    }
+}

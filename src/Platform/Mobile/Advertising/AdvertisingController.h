@@ -23,6 +23,8 @@ public:
     // The advert points of the train: the doubled send-off reward and a help request.
     static constexpr int AD_REWARD_TRAIN = 20;
     static constexpr int AD_REWARD_TRAIN_ASK = 45;
+    // The advert point of the cinema's rewarded videos.
+    static constexpr int AD_CINEMA = 3;
 
     virtual ~AdvertisingController() = default;
 
@@ -34,6 +36,7 @@ public:
     bool IsTrainAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN, false); }
     bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
     bool IsBankPackAdvAvailable(int point) const { return IsRewardAvailable(point, false); }
+    bool IsCinemaAvailable() const { return IsRewardAvailable(AD_CINEMA, false); }
     // Seconds until the tree's advert point is available again; 0 without the
     // point, which is logged when `throwError`.
     std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;

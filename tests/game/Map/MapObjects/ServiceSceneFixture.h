@@ -70,6 +70,10 @@ public:
     std::vector<std::string> AllForMarket() const override { return MarketFriends; }
     std::int64_t RefreshTimeLeft() const override { return FeedTimeLeft; }
     std::optional<GivingIsland> IslandWhereCanGet(const UserMapObject&) const override { return Island; }
+    std::optional<GivingIsland> IslandOfArea(int areaId) const override
+    {
+        return areaId == AreaIslandId ? AreaIsland : std::nullopt;
+    }
     bool TutorsHasStoryMap() const override { return StoryMapTutor; }
     std::optional<std::string> FindCoteWhereCanUse(int itemId) const override
     {
@@ -95,6 +99,8 @@ public:
     std::vector<std::string> MarketFriends;
     std::int64_t FeedTimeLeft = 0;
     std::optional<GivingIsland> Island;
+    int AreaIslandId = 0;
+    std::optional<GivingIsland> AreaIsland;
     bool StoryMapTutor = false;
     int CoteItem = 0;
     std::optional<std::string> CoteAnimal;
