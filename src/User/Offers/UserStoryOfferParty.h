@@ -13,10 +13,16 @@
 
 class UserStoryOfferParty : public UserOffer {
 public:
+    static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconParty";
+
     using UserOffer::UserOffer;
+    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    engine::Promise<OfferIcon*> GetIcon() override;
 
     // The item types of the party storage; none until the party's static data is loaded.
     virtual std::vector<std::string> GetStorageItemTypes() const { return {}; }
+    // Something of the party waits for the player; nothing does until the party's tasks are loaded.
+    virtual bool NeedAlarm() const { return false; }
 
     // In the order they came.
     std::vector<std::shared_ptr<PartyGuest>> Guests;
