@@ -127,10 +127,15 @@ TEST_F(OfferIconProgressGOTest, AMessageQueuedWhileHiddenPlaysWhenShown)
 
 TEST_F(OfferIconProgressGOTest, DestroyingTheBubbleEndsItsMessages)
 {
+    LogRecord log;
+    const engine::Handle<OfferIconProgressGO> bubble(Bubble);
     Bubble->AnimationToQueue("quest_alarm_progress");
     Bubble->AnimationToQueue("quest_alarm_new");
+    Seconds(1.0f);
     engine::Object::Destroy(&Bubble->GetGameObject());
     Seconds(2 * MESSAGE_TIME);
+    EXPECT_FALSE(bubble);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << "the chain ends quietly";
 }
 
 class OfferIconSvetoforTest : public OffersFixture {};

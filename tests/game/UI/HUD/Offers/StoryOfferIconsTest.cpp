@@ -28,6 +28,7 @@
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
+#include "User/Story/UserStories.h"
 #include "User/UserData.h"
 
 #include "engine/scene/Transform.h"
@@ -199,6 +200,7 @@ TEST_F(StoryOfferIconsTest, TheZooBadgeFollowsActiveTasksAndLockedAviaries)
 TEST_F(StoryOfferIconsTest, AStoryTaskOnAnotherIslandIsToldAtOnceThenOncePerInterval)
 {
     RegisterIcon<OfferIconMeta2>(std::string(UserStoryOfferMeta2::ICON_TEMPLATE));
+    Game::User->UserStories = std::make_shared<UserStories>();
     auto offer = std::make_shared<UserStoryOfferMeta2>(2);
     offer->Tasks = {Task(1, "end"), Task(2, "")};
     auto* icon = IconOf<OfferIconMeta2>(*offer);
