@@ -6,6 +6,7 @@
 #include "Static/Items/ItemCount.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/DropController.h"
 #include "UI/HUD/Offers/OfferIconFlowers.h"
 #include "UI/HUD/Offers/OfferIconMeta2.h"
 #include "UI/HUD/Offers/OfferIconMeta5.h"
@@ -343,6 +344,25 @@ TEST_F(StoryOfferIconsTest, AFlowerDropSaysRewardOnceANewDayIsDoneElseProgress)
     PlayOut();
     icon->OnDropCollected(ItemCount(flower, 1));
     EXPECT_EQ(Said(*icon), "quest_alarm_progress") << "the same count again";
+}
+
+TEST_F(StoryOfferIconsTest, OnlyTheEndOfTheLastFlyingFlowerDropSpeaks)
+{
+    RegisterIcon<OfferIconFlowers>(std::string(UserOfferFlowers::ICON_TEMPLATE));
+    const auto offer = UserOffers::CreateOffer(3, {{"id", 3}, {"type", "fw"}, {"tm", CLOCK_START + 500}});
+    auto* icon = IconOf<OfferIconFlowers>(*offer);
+    ASSERT_NE(icon, nullptr);
+    const auto flower = Game::Static->Items->Get(PANDA_1);
+    flower->Type = "fw_items";
+    DropController drops;
+    engine::GameObject& second = engine::GameObject::Create("flight", ContentNode);
+    drops.floatingItems[&second] = {&second, ItemCount(flower, 1), {}, 0};
+
+    icon->OnDropCollected(ItemCount(flower, 1));
+    EXPECT_EQ(Said(*icon), "") << "another flower is still on its way";
+    drops.floatingItems.clear();
+    icon->OnDropCollected(ItemCount(flower, 1));
+    EXPECT_EQ(Said(*icon), "quest_alarm_progress");
 }
 
 TEST_F(StoryOfferIconsTest, TheOnlineBonusSliderFollowsTheCurrentBoxEveryThreeSeconds)
