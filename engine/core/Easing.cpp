@@ -1,6 +1,7 @@
 #include "engine/core/Easing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -25,6 +26,17 @@ float InOutBack(float t)
     return 0.5f * (u * u * ((InOutOvershoot + 1.0f) * u + InOutOvershoot) + 2.0f);
 }
 
+// Swings of a third of the time each, shrinking by half every tenth of it.
+float OutElastic(float t)
+{
+    if (t <= 0.0f || t >= 1.0f) {
+        return t;
+    }
+    constexpr float Period = 0.3f;
+    constexpr float TwoPi = 6.28318530718f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - Period / 4.0f) * TwoPi / Period) + 1.0f;
+}
+
 } // namespace
 
 float Easing::Evaluate(Ease ease, float t)
@@ -42,6 +54,7 @@ float Easing::Evaluate(Ease ease, float t)
     case Ease::InBack: return InBack(t);
     case Ease::OutBack: return 1.0f - InBack(u);
     case Ease::InOutBack: return InOutBack(t);
+    case Ease::OutElastic: return OutElastic(t);
     }
     return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Easing curves: map the share of a tween's time gone by (0..1) to the share of
-// the way its value has moved. The back curves overshoot past 0 or 1.
+// the way its value has moved. The back curves overshoot past 0 or 1; the
+// elastic one swings around its end a few times before it settles.
 
 namespace engine {
 
@@ -15,6 +16,7 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
+    OutElastic,
 };
 
 class Easing {

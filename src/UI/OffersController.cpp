@@ -25,7 +25,9 @@
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserQuestsIcon.h"
@@ -565,6 +567,22 @@ std::shared_ptr<UserStoryOfferParty> OffersController::GetStoryOfferParty()
         return nullptr;
     }
     return Game::User->Offers->GetByType<UserStoryOfferParty>();
+}
+
+std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetByType<UserStoryOfferMeta1>();
+}
+
+std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetByType<UserStoryOfferTortoise>();
 }
 
 OfferIcon* OffersController::GetFlowersOfferIcon()

@@ -29,6 +29,8 @@ class UserMap;
 class UserOffer;
 class UserOfferFlowers;
 class UserStoryOfferParty;
+class UserStoryOfferMeta1;
+class UserStoryOfferTortoise;
 class UserOfferInviteFriends;
 class UserQuestsIcon;
 class UserStoryCollectItemsQuestIcon;
@@ -104,6 +106,10 @@ public:
     static std::shared_ptr<UserOfferFlowers> GetOfferFlowers();
     // The running party; none without one.
     static std::shared_ptr<UserStoryOfferParty> GetStoryOfferParty();
+    // The player's workshop story offer; none without one.
+    static std::shared_ptr<UserStoryOfferMeta1> GetStoryOfferMeta1();
+    // The player's tortoise story offer; none without one.
+    static std::shared_ptr<UserStoryOfferTortoise> GetStoryOfferTortoise();
     // The icon of GetOfferFlowers's offer.
     static OfferIcon* GetFlowersOfferIcon();
     // The player's invite-friends offer; none without one.

@@ -10,6 +10,7 @@
 #include "Static/Areas/Area.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "User/Friends/UserFriendRewards.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
@@ -52,7 +53,7 @@ void MapObjectAttraction::AfterInit()
     engine::Handle<MapObjectAttraction> self(this);
     LoadContentPromise.Then([self] {
         if (MapObjectAttraction* attraction = self.Get(); attraction != nullptr && !MapObjectFeatures::IsOwnerCurrent(*attraction)) {
-            attraction->canGetFriendPrize = MapObjectFeatures::Instance().NeedFriendAlarmOnMapObject(*attraction);
+            attraction->canGetFriendPrize = MapObjectFeatures::Instance().FriendRewards().NeedFriendAlarmOnMapObject(*attraction);
         }
     });
     _alarmComponent = &AddMapComponent<MapObjectAlarmBaseComponent>();
@@ -105,7 +106,7 @@ void MapObjectAttraction::OnFriendsClick()
     if (_alarmComponent != nullptr && HasMapComponent<MapObjectAlarmBaseComponent>()) {
         _alarmComponent->CheckAlarm();
     }
-    MapObjectFeatures::Instance().GetFriendReward(*this);
+    MapObjectFeatures::Instance().FriendRewards().GetFriendReward(*this);
 }
 
 void MapObjectAttraction::PlaySoundOnClick()

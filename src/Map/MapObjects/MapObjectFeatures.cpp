@@ -69,11 +69,6 @@ std::optional<MapObjectFeatures::GivingIsland> MapObjectFeatures::IslandOfArea(i
     return GivingIsland{island.IsPassed(), island.IsCompleteTimerTick(), std::to_string(areaId)};
 }
 
-void MapObjectFeatures::GetFriendReward(MapObject& building)
-{
-    GameLogger::info("[MapObjectFeatures] No friend reward yet for " + building.ToString());
-}
-
 int MapObjectFeatures::PlayerLevel()
 {
     return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;

@@ -80,10 +80,6 @@ public:
     virtual std::optional<GivingIsland> IslandOfArea(int areaId) const;
     // The animal code of the animal house that can use the item; none without such a house.
     virtual std::optional<std::string> FindCoteWhereCanUse(int /*itemId*/) const { return std::nullopt; }
-    // A friend's building offers the friend reward; none is offered until the friends' rewards are built.
-    virtual bool NeedFriendAlarmOnMapObject(const MapObject& /*building*/) const { return false; }
-    // Takes the friend reward of a friend's building.
-    virtual void GetFriendReward(MapObject& building);
     // The tutorial controller runs a story-map tutorial.
     virtual bool TutorsHasStoryMap() const { return false; }
     // The current player's PvP airship contest; none until the contest subsystem keeps one.

@@ -6,9 +6,14 @@
 #include "GameLogger.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
+#include "engine/core/Promise.h"
 #include "engine/scene/GameObject.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+
+class OfferIcon;
 
 class OfferIconTemplate {
 public:
@@ -25,5 +30,18 @@ public:
             GameLogger::warning("[Offers] No offer icon " + path);
         }
         return icon;
+    }
+
+    // The icon T of that template bound to `data`; rejected when there is none.
+    template <class T, class Data>
+    static engine::Promise<OfferIcon*> Create(const std::string& path, std::shared_ptr<Data> data)
+    {
+        T* icon = Instantiate<T>(path);
+        if (icon == nullptr) {
+            return engine::Promise<OfferIcon*>::Rejected(
+                std::make_exception_ptr(std::runtime_error("No offer icon " + path)));
+        }
+        icon->SetData(std::move(data));
+        return engine::Promise<OfferIcon*>::Resolved(icon);
     }
 };

@@ -1,8 +1,49 @@
 #include "User/Offers/UserStoryOffer.h"
 
 #include "GameLogger.h"
+#include "User/Story/UserStory.h"
+
+#include <algorithm>
 
 void UserStoryOffer::TryToShowWindow(bool queued)
 {
     GameLogger::info("[UserStoryOffer] No window yet for the offer " + Type + (queued ? " (queued)" : ""));
+}
+
+UserStoryOfferAbstractTask* UserStoryOffer::CurTask() const
+{
+    const auto open = std::find_if(Tasks.begin(), Tasks.end(), [](const auto& task) { return !task->IsComplete(); });
+    if (open != Tasks.end()) {
+        return open->get();
+    }
+    return Tasks.empty() ? nullptr : Tasks.back().get();
+}
+
+bool UserStoryOffer::IsAllComplete() const
+{
+    return std::all_of(Tasks.begin(), Tasks.end(), [](const auto& task) { return task->IsComplete(); });
+}
+
+int UserStoryOffer::ProgressCount() const
+{
+    return static_cast<int>(std::count_if(
+        Tasks.begin(), Tasks.end(), [](const auto& task) { return task->IsComplete() || task->IsActive(); }));
+}
+
+int UserStoryOffer::CompleteCount() const
+{
+    return static_cast<int>(
+        std::count_if(Tasks.begin(), Tasks.end(), [](const auto& task) { return task->IsComplete(); }));
+}
+
+bool UserStoryOffer::AnyTaskActive() const
+{
+    return std::any_of(Tasks.begin(), Tasks.end(), [](const auto& task) { return task->IsActive(); });
+}
+
+bool UserStoryOffer::CurrentTaskIslandNeedActive() const
+{
+    const UserStoryOfferAbstractTask* task = CurTask();
+    const ::UserStory* story = task != nullptr ? task->UserStory() : nullptr;
+    return story != nullptr && !story->StoryProgress.IsActiveIsland();
 }

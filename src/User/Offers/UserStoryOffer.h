@@ -1,16 +1,38 @@
 #pragma once
-// A running story event offer of the player, as the offer's building on the
-// home farm sees it. The story offers feature is not built yet: the offer has
-// no window to show, so showing it is logged.
+// A running story event offer of the player: its tasks, each on a story
+// island, and what the offer's building and HUD icon read of them. The story
+// offers feature is not built yet: the offer has no window to show, so showing
+// it is logged, and the tasks come from whoever makes the offer.
 
-#include <string>
+#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserStoryOfferAbstractTask.h"
 
-class UserStoryOffer {
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class UserStoryOffer : public UserOffer {
 public:
-    virtual ~UserStoryOffer() = default;
+    explicit UserStoryOffer(int id = 0, std::string_view type = {}) : UserOffer(id, type, true) {}
 
-    std::string Type;
-
+    using UserOffer::TryToShowWindow;
     // Shows the offer's window, queued behind the open ones when asked.
     virtual void TryToShowWindow(bool queued);
+
+    std::string ClassName() const override { return "UserStoryOffer"; }
+    OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
+    bool IsAvailable() const override { return !Removed(); }
+
+    // In the offer's order, ids from 1.
+    std::vector<std::shared_ptr<UserStoryOfferAbstractTask>> Tasks;
+
+    // The first task that is not complete; the last one once all are; none without tasks.
+    UserStoryOfferAbstractTask* CurTask() const;
+    bool IsAllComplete() const;
+    // Tasks complete or active.
+    int ProgressCount() const;
+    int CompleteCount() const;
+    bool AnyTaskActive() const;
+    // The current task lies on a story island that is not the active one: the player has to travel to go on.
+    bool CurrentTaskIslandNeedActive() const;
 };

@@ -8,9 +8,15 @@
 
 class UserStoryOfferMeta6 : public UserStoryOffer {
 public:
+    static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconMeta6";
+
     static constexpr const char* STORY_META6 = "STORY_META6";
 
-    UserStoryOfferMeta6() { Type = STORY_META6; }
+    explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id, "tiger") {}
+
+    std::string ClassName() const override { return "UserStoryOfferMeta6"; }
+    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    engine::Promise<OfferIcon*> GetIcon() override;
 
     engine::ReactiveProperty<int> ActiveTasks{0};
 };

@@ -15,12 +15,18 @@
 
 class UserStoryOfferParty : public UserOffer {
 public:
+    static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconParty";
+
     using UserOffer::UserOffer;
+    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    engine::Promise<OfferIcon*> GetIcon() override;
 
     // The item types of the party storage; none until the party's static data is loaded.
     virtual std::vector<std::string> GetStorageItemTypes() const { return {}; }
     // The player owns the premium item of that guest task type; none is owned until the party's items are known.
     virtual bool HasPremiumSkin(int /*taskType*/) const { return false; }
+    // Something of the party waits for the player; nothing does until the party's tasks are loaded.
+    virtual bool NeedAlarm() const { return false; }
 
     // In the order they came.
     std::vector<std::shared_ptr<PartyGuest>> Guests;

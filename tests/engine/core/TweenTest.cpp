@@ -58,6 +58,7 @@ TEST(TweenEasingTest, ValuesAtPointsOfTheWay)
         {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::InOutBack, 0.25f, -0.0996818f},
         {Ease::InOutBack, 0.75f, 1.0996818f},
+        {Ease::OutElastic, 0.5f, 1.015625f},
     };
     for (const Case& c : cases) {
         Application fresh;
@@ -70,7 +71,7 @@ TEST(TweenEasingTest, ValuesAtPointsOfTheWay)
 
 TEST(EasingTest, EveryCurveRunsFromZeroToOne)
 {
-    for (int curve = 0; curve <= static_cast<int>(Ease::InOutBack); ++curve) {
+    for (int curve = 0; curve <= static_cast<int>(Ease::OutElastic); ++curve) {
         EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(curve), 0.0f), 0.0f) << curve;
         EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(curve), 1.0f), 1.0f) << curve;
         EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(curve), 1.5f), 1.0f) << curve;

@@ -1,6 +1,7 @@
 #include "UI/HUD/Offers/OfferIcon.h"
 
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/HUD/Offers/OfferIconProgressGO.h"
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/HUD/OffersGroup/ActionsGroup.h"
 #include "UI/IconPlacer.h"
@@ -50,6 +51,11 @@ void OfferIcon::LoadPicture()
             self->OnImageAdd();
         }
     });
+}
+
+OfferIconProgressGO* OfferIcon::ProgressBubble() const
+{
+    return progressGO ? progressGO->GetComponent<OfferIconProgressGO>() : nullptr;
 }
 
 void OfferIcon::OnImageAdd()

@@ -19,6 +19,7 @@ class Text;
 
 class BasicButton;
 class IOfferIconTimerData;
+class OfferIconProgressGO;
 class OffersPanel;
 
 class OfferIcon : public engine::Component {
@@ -41,6 +42,8 @@ public:
     virtual void RemoveListeners() {}
 
     bool IsShowedAlarm() const { return alarmPanel && alarmPanel->ActiveSelf(); }
+    // The bubble under `progressGO`; none when the icon has no bubble.
+    OfferIconProgressGO* ProgressBubble() const;
     BasicButton* Button() const { return button.Get(); }
     void OnClick();
     void OnImageAdd();

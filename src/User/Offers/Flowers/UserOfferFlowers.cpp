@@ -2,13 +2,31 @@
 
 #include "Network/Queries/ServerObjects/StoryOffers/ServerOfferFlowers.h"
 
+#include "UI/HUD/Offers/OfferIconFlowers.h"
+#include "User/Offers/OfferIconTemplate.h"
+
 #include <algorithm>
+#include <set>
 
 bool UserOfferFlowers::ContainIsland(int islandId) const
 {
     return std::any_of(
         _dayIslands.begin(), _dayIslands.end(), [islandId](const auto& day) { return day.second == islandId; });
 }
+
+namespace {
+
+template <class Day, class Record>
+void ApplyDay(Day& state, const Record& day)
+{
+    state.Progress = day.Progress.value_or(state.Progress);
+    state.Count = day.Count.value_or(state.Count);
+    if (day.End) {
+        state.End = *day.End > 0;
+    }
+}
+
+} // namespace
 
 // A day sent again with its task replaces what the day had.
 void UserOfferFlowers::Update(const nlohmann::ordered_json& data)
@@ -23,6 +41,7 @@ void UserOfferFlowers::Update(const nlohmann::ordered_json& data)
             continue;
         }
         for (const auto& [dayId, day] : *week.Days) {
+            ApplyDay(_days[{weekId, dayId}], day);
             if (!day.TaskData) {
                 continue;
             }
@@ -33,4 +52,33 @@ void UserOfferFlowers::Update(const nlohmann::ordered_json& data)
             }
         }
     }
+}
+
+int UserOfferFlowers::GetCountCompletedOrCanGetRewardDays() const
+{
+    return static_cast<int>(std::count_if(
+        _days.begin(), _days.end(), [](const auto& day) { return day.second.End || day.second.CanGetReward(); }));
+}
+
+bool UserOfferFlowers::HaveAnyRewardToTake() const
+{
+    return std::any_of(_days.begin(), _days.end(), [](const auto& day) { return day.second.CanGetReward(); });
+}
+
+int UserOfferFlowers::CompletedWeeksCount() const
+{
+    std::set<int> weeks;
+    std::set<int> open;
+    for (const auto& [key, day] : _days) {
+        weeks.insert(key.first);
+        if (!day.End) {
+            open.insert(key.first);
+        }
+    }
+    return static_cast<int>(weeks.size() - open.size());
+}
+
+engine::Promise<OfferIcon*> UserOfferFlowers::GetIcon()
+{
+    return OfferIconTemplate::Create<OfferIconFlowers>(std::string(ICON_TEMPLATE), shared_from_this());
 }

@@ -19,6 +19,13 @@ public:
 
     // Some day of some week has its task on that island.
     bool ContainIsland(int islandId) const;
+    // Days whose task is finished or has reached its count.
+    int GetCountCompletedOrCanGetRewardDays() const;
+    // Some day has reached its count and waits for its reward.
+    bool HaveAnyRewardToTake() const;
+    // Weeks whose every known day is finished.
+    int CompletedWeeksCount() const;
+    engine::Promise<OfferIcon*> GetIcon() override;
 
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferFlowers"; }
@@ -28,6 +35,16 @@ public:
     std::vector<OffersPanelType> PanelTypes() const override { return {MainPanelType(), OffersPanelType::StoryLeft}; }
 
 private:
+    struct DayState {
+        int Progress = 0;
+        int Count = 0;
+        bool End = false;
+
+        bool CanGetReward() const { return !End && Count > 0 && Progress >= Count; }
+    };
+
+    // Each day's progress, by week and day.
+    std::map<std::pair<int, int>, DayState> _days;
     // The island of each day's task, by week and day; a day without one has none here.
     std::map<std::pair<int, int>, int> _dayIslands;
 };

@@ -11,6 +11,7 @@
 #include "UI/DropTargets.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
+#include "UI/HUD/Offers/OfferIconFlowers.h"
 #include "UI/HUD/Offers/OfferIconPiggyBank.h"
 #include "UI/OffersController.h"
 #include "User/Map/UserMap.h"
@@ -330,7 +331,7 @@ private:
 
 TEST_F(FlowerOffersTest, AFlowerOfferShowsOnTheIslandsOfItsDaysAndOnTheFarm)
 {
-    RegisterIconTemplate(std::string(UserOfferFlowers::ICON_TEMPLATE));
+    RegisterIconTemplate<OfferIconFlowers>(std::string(UserOfferFlowers::ICON_TEMPLATE));
     Apply("{" + Offer(21, "fw", 100, R"(, "week": {"1": {"task": {"1": {"data": {"island": 101}}, "2": {}}}})") + "}");
     const auto flowers = Flowers();
     ASSERT_NE(flowers, nullptr) << "\"fw\" makes a flower offer";
@@ -339,6 +340,7 @@ TEST_F(FlowerOffersTest, AFlowerOfferShowsOnTheIslandsOfItsDaysAndOnTheFarm)
 
     Enter(Areas::FARM, 0);
     ASSERT_NE(OffersController::GetFlowersOfferIcon(), nullptr) << "in the left panel on the farm";
+    EXPECT_NE(dynamic_cast<OfferIconFlowers*>(OffersController::GetFlowersOfferIcon()), nullptr);
     EXPECT_EQ(OffersController::GetFlowersOfferIcon(), Controller->panelLeft->GetIconByData(flowers.get()));
     EXPECT_TRUE(Controller->NeedShowIconFlowerInPanel(*flowers, *flowers, OffersPanelType::Left));
     EXPECT_FALSE(Controller->NeedShowIconFlowerInPanel(*flowers, *flowers, OffersPanelType::Right));
@@ -358,7 +360,7 @@ TEST_F(FlowerOffersTest, AFlowerOfferShowsOnTheIslandsOfItsDaysAndOnTheFarm)
 
 TEST_F(FlowerOffersTest, TheFlowerIconOutlivesTheEventsTimeAndTheGettersNeedAnAvailableOffer)
 {
-    RegisterIconTemplate(std::string(UserOfferFlowers::ICON_TEMPLATE));
+    RegisterIconTemplate<OfferIconFlowers>(std::string(UserOfferFlowers::ICON_TEMPLATE));
     EXPECT_EQ(OffersController::GetFlowersOfferIcon(), nullptr) << "no offer yet";
     Apply("{" + Offer(21, "fw", 5) + "}");
     Enter(Areas::FARM, 0);

@@ -72,14 +72,15 @@ protected:
         GameTime::SetDirty();
     }
 
-    // The icon template every plain offer names: an OfferIcon with a button and the label "time".
+    // The icon template every plain offer names: an icon T with a button and the label "time".
+    template <class T = OfferIcon>
     static void RegisterIconTemplate(std::string path)
     {
         engine::Resources::Register(std::move(path), [](engine::GameObject& root) {
             engine::RectTransform::Ensure(root);
             auto& text = engine::GameObject::Create("time", &root).AddComponent<engine::Text>();
             auto& button = root.AddComponent<BasicButton>();
-            auto& icon = root.AddComponent<OfferIcon>();
+            auto& icon = root.AddComponent<T>();
             icon.button = &button;
             icon.timeText = &text;
         });

@@ -1,0 +1,62 @@
+#include "UI/HUD/Offers/OfferIconStoryBase.h"
+
+#include "UI/HUD/Offers/OfferIconProgressGO.h"
+#include "UI/HUD/Offers/OfferIconSvetofor.h"
+#include "User/Offers/UserStoryOffer.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+void OfferIconStoryBase::ShowHideAlarm(bool show)
+{
+    if (alarmPanel) {
+        alarmPanel->SetActive(show);
+    }
+}
+
+void OfferIconStoryBase::RemoveListeners()
+{
+    OfferIcon::RemoveListeners();
+    listeners.Clear();
+}
+
+bool OfferIconStoryBase::StoryNeedAlarm(const UserStoryOffer& offer)
+{
+    return offer.AnyTaskActive() || (offer.IsAllComplete() && offer.IsAvailable())
+        || offer.CurrentTaskIslandNeedActive();
+}
+
+void OfferIconStoryBase::CreateProgressGOController()
+{
+    progressGOController = std::make_unique<StoryOfferMetaProgressGOController>(
+        ProgressBubble(), StoryOfferMetaProgressGOController::UPDATE_TIME_INTERVAL);
+}
+
+void OfferIconStoryBase::UpdateProgressGO(bool needAlarm, const UserStoryOffer* offer)
+{
+    if (progressGOController) {
+        progressGOController->UpdateProgressGO(needAlarm, offer != nullptr && offer->CurrentTaskIslandNeedActive(),
+            offer != nullptr && offer->IsGroup());
+    }
+}
+
+void OfferIconStoryBase::QueueMessage(const std::string& key)
+{
+    if (OfferIconProgressGO* bubble = ProgressBubble()) {
+        bubble->AnimationToQueue(key);
+    }
+}
+
+void OfferIconStoryBase::DisableTimeText()
+{
+    if (timeText) {
+        timeText->SetEnabled(false);
+    }
+}
+
+void OfferIconStoryBase::SetLamps(OfferIconSvetofor* lamps, int count)
+{
+    if (lamps != nullptr) {
+        lamps->SetProgress(count);
+    }
+}

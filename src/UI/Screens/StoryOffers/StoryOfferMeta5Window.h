@@ -1,0 +1,7 @@
+#pragma once
+// The fifth meta event's window. Its pages are not built yet: the HUD's story icon
+// knows it only by its class, to refresh when it closes.
+
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+
+class StoryOfferMeta5Window : public AbstractWindow {};

@@ -1,0 +1,9 @@
+#include "User/Offers/UserStoryOfferMeta5.h"
+
+#include "UI/HUD/Offers/OfferIconMeta5.h"
+#include "User/Offers/OfferIconTemplate.h"
+
+engine::Promise<OfferIcon*> UserStoryOfferMeta5::GetIcon()
+{
+    return OfferIconTemplate::Create<OfferIconMeta5>(std::string(ICON_TEMPLATE), shared_from_this());
+}

@@ -1,0 +1,9 @@
+#include "User/Offers/UserStoryOfferMeta6.h"
+
+#include "UI/HUD/Offers/OfferIconMeta6.h"
+#include "User/Offers/OfferIconTemplate.h"
+
+engine::Promise<OfferIcon*> UserStoryOfferMeta6::GetIcon()
+{
+    return OfferIconTemplate::Create<OfferIconMeta6>(std::string(ICON_TEMPLATE), shared_from_this());
+}

@@ -1,0 +1,9 @@
+#include "User/Offers/UserStoryOfferParty.h"
+
+#include "UI/HUD/Offers/OfferIconParty.h"
+#include "User/Offers/OfferIconTemplate.h"
+
+engine::Promise<OfferIcon*> UserStoryOfferParty::GetIcon()
+{
+    return OfferIconTemplate::Create<OfferIconParty>(std::string(ICON_TEMPLATE), shared_from_this());
+}
