@@ -5,15 +5,18 @@
 #include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
+#include "Map/Components/StoryObjectClickScriptComponent.h"
 #include "Map/MapObjectStoryFactory.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Entities/EntityStory.h"
+#include "Static/Story/NPCScript.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/Components/UserMapObjectInteractionComponent.h"
 #include "User/Map/UserMapStoryObject.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -59,8 +62,14 @@ void LocationObjectBuilder::AddCharacter(MapBase& map, MapObject& mapObject, con
 void LocationObjectBuilder::AddInteraction(MapObject& mapObject, const UserMapObject& userMapObject)
 {
     const auto* interaction = userMapObject.GetUserMapComponent<UserMapObjectInteractionComponent>();
-    if (interaction != nullptr && interaction->WalkThrowScript() != nullptr) {
+    if (interaction == nullptr) {
+        return;
+    }
+    if (interaction->WalkThrowScript() != nullptr) {
         mapObject.SetCanMoveThrow(true);
+    }
+    if (std::shared_ptr<NPCScript> script = interaction->ClickScript()) {
+        mapObject.AddMapComponent<StoryObjectClickScriptComponent>().Init(std::move(script), interaction->ClickNpcObjectId());
     }
 }
 

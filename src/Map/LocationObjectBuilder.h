@@ -28,7 +28,8 @@ public:
     // The player's character becomes the map's player; any other character
     // walks by itself.
     static void AddCharacter(MapBase& map, MapObject& mapObject, const UserMapObject& userMapObject);
-    // A walk-through script lets characters walk through the object.
+    // A walk-through script lets characters walk through the object; a click
+    // script runs when it is tapped.
     static void AddInteraction(MapObject& mapObject, const UserMapObject& userMapObject);
     // A model object of the player's own on the map: the largest id and the fake entity.
     static std::shared_ptr<UserMapObject> PlayerModel(MapBase& map);

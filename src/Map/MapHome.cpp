@@ -3,6 +3,7 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Map/Components/MapObjectHomePersComponent.h"
+#include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Expansions/MapHomeExpansion.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapObjectPlayer.h"
@@ -24,6 +25,7 @@
 #include "User/DropBox/UserDropBox.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/GameChecks.h"
+#include "User/Map/Components/UserMapObjectPlayerComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserSkins.h"
@@ -35,6 +37,7 @@
 
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -258,8 +261,11 @@ void MapHome::CreatePlayer()
     player.GetGameObject().SetName("Player");
     AddChild(player);
     Player = &player;
-    player.UpdateByUserMapObject(std::make_shared<::UserMapObject>(0, Entity::GetFake(), &UserMap()), true, true);
+    auto model = std::make_shared<::UserMapObject>(0, Entity::GetFake(), &UserMap());
+    model->AddUserMapComponent<UserMapObjectPlayerComponent>();
+    player.UpdateByUserMapObject(std::move(model), true, true);
     player.GetGameObject().SetName("Player");
+    player.AddMapComponent<MapObjectPersBuilderComponent>();
     player.AddMapComponent<MapObjectHomePersComponent>();
 }
 

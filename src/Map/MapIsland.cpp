@@ -50,6 +50,17 @@ float ClickTime(float seconds, bool hasInItems) { return hasInItems && seconds =
 
 } // namespace
 
+std::optional<IsoCell> MapIsland::OpenedPlaceFor(const MapObject& player) const
+{
+    const MapCloudsComponent* clouds = GetMapComponent<MapCloudsComponent>();
+    for (IsoCell cell : GetAvailablePositions(player, player.Position(), false, false)) {
+        if (clouds == nullptr || clouds->IsPointOpened(cell)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
+}
+
 MapObjectStoryPersComponent* MapIsland::PlayerComponent() const
 {
     const MapObject* player = Player.Get();
@@ -282,8 +293,7 @@ void MapIsland::SetPlayerPosition()
     }
     MoveFromOriginToStart(*player);
     if (!CanAddChild(*player, player->Position())) {
-        const MapObjectStoryPersComponent* character = PlayerComponent();
-        if (std::optional<IsoCell> opened = character != nullptr ? character->GetPlayerOpenedPoint() : std::nullopt) {
+        if (std::optional<IsoCell> opened = OpenedPlaceFor(*player)) {
             player->SetPosition(*opened, true, true);
         }
     }

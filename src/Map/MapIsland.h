@@ -14,6 +14,7 @@
 #include "engine/core/Promise.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IStoryTileMatrix;
@@ -67,6 +68,9 @@ protected:
     std::unique_ptr<IsoTileMatrixAbstract> CreateTileMatrix() override;
 
 private:
+    // The first cell around the player that can take it and that the clouds
+    // have opened; any such cell on a map without clouds.
+    std::optional<IsoCell> OpenedPlaceFor(const MapObject& player) const;
     // The child tile map of "Grid" with that name, or null.
     engine::Tilemap* GridTilemap(const char* name) const;
 };

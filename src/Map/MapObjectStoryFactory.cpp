@@ -6,6 +6,11 @@
 #include "Map/Components/MapObjectProductionComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/Components/StoryObjectContainerComponent.h"
+#include "Map/Components/StoryObjectJungleComponent.h"
+#include "Map/Components/StoryObjectLockerComponent.h"
+#include "Map/Components/StoryObjectLockerContainerComponent.h"
+#include "Map/Components/StoryObjectPlaneComponent.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStory.h"
@@ -101,11 +106,24 @@ MapObjectStoryFactory::Behaviour MapObjectStoryFactory::BehaviourOf(const UserMa
 
 void MapObjectStoryFactory::AddBehaviour(MapObject& mapObject, const UserMapStoryObject& userMapObject) const
 {
-    // The tap behaviours of obstacles, chests, dynamite and planes come with
-    // their own components; until then such objects stay unlocked.
     switch (BehaviourOf(userMapObject, LocationObjectBuilder::IsEditorMap(Map))) {
+    case Behaviour::Dynamite:
+        break;
     case Behaviour::LockerContainer:
+        mapObject.AddMapComponent<StoryObjectLockerContainerComponent>();
         mapObject.AddMapComponent<MapObjectChestPanelComponent>();
+        break;
+    case Behaviour::Locker:
+        mapObject.AddMapComponent<StoryObjectLockerComponent>();
+        break;
+    case Behaviour::Container:
+        mapObject.AddMapComponent<StoryObjectContainerComponent>();
+        break;
+    case Behaviour::Jungle:
+        mapObject.AddMapComponent<StoryObjectJungleComponent>();
+        break;
+    case Behaviour::Plane:
+        mapObject.AddMapComponent<StoryObjectPlaneComponent>();
         break;
     case Behaviour::Production:
         mapObject.AddMapComponent<MapObjectProductionComponent>();

@@ -1,15 +1,24 @@
 #pragma once
-// Short animations of map objects that scripts and removals wait for.
+// Short animations of map objects that scripts and removals wait for. While
+// one plays, its object holds the lock key "obj_anim".
 
 #include "engine/core/Promise.h"
 
+class MapObject;
 class MapObjectStory;
 
 class ObjectAnimHelper {
 public:
+    static constexpr const char* LOCK_KEY = "obj_anim";
+    static constexpr float JUMP_HEIGHT = 0.3f;
+
     ObjectAnimHelper() = delete;
 
     // Resolved when the object's removal animation has played: on the next
     // frame, as the removal clips are part of the objects' art.
     static engine::Promise<void> ByAnim(MapObjectStory& mapObject);
+    // After waitTime seconds the object's content jumps up and lands within
+    // time seconds. An object already animating, or without content, is skipped
+    // (resolved at once).
+    static engine::Promise<void> JumpAnim(MapObject& mapObject, float time, float waitTime);
 };

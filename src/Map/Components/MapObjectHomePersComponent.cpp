@@ -4,6 +4,7 @@
 #include "IsoEngine/IsoRandomMovableLogic.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 
 #include "engine/scene/Handle.h"
 
@@ -27,6 +28,9 @@ void MapObjectHomePersComponent::OnTileClick(IsoCell position, TileBaseType)
 
 engine::Promise<void> MapObjectHomePersComponent::MoveTo(IsoCell cell)
 {
+    if (PlayerMoveLogic* logic = MovableLogic()) {
+        logic->Speed = logic->RunSpeed;
+    }
     engine::Handle<::MapObject> owner(MapObject);
     return MapObjectPersComponent::MoveTo(cell).Catch([owner, cell](const std::exception_ptr& error) {
         ::MapObject* figure = owner.Get();

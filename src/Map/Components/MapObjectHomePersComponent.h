@@ -1,7 +1,7 @@
 #pragma once
 // The player's figure on the own farm: it wanders at random, taking longer
-// paths fast, and runs to a tapped free cell; where no path leads to a cell
-// that can take it, it is put there at once.
+// paths fast, and runs (at its run speed) to a tapped free cell; where no path
+// leads to a cell that can take it, it is put there at once.
 
 #include "Map/Components/MapObjectPersComponent.h"
 

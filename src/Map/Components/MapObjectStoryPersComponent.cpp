@@ -1,46 +1,62 @@
 #include "Map/Components/MapObjectStoryPersComponent.h"
 
 #include "Map/Components/MapCloudsComponent.h"
+#include "Map/Components/MapLockZonesComponent.h"
+#include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/Pers/StoryMoveLogic.h"
+#include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
-#include "User/Map/UserMapObject.h"
 
 void MapObjectStoryPersComponent::Create()
 {
     MapObjectPersComponent::Create();
-    if (const ::UserMapObject* model = UserMapObject()) {
-        ApplyCharacter(*model);
+    MapObject->AddMapComponent<MapObjectLockKeysComponent>().AddKey(PERS_LOCK_KEY);
+}
+
+void MapObjectStoryPersComponent::CreateMoveLogic()
+{
+    if (const UserMapObjectAbstractPersComponent* model = UserComponent()) {
+        MapObject->SetMovableLogic(std::make_unique<StoryMoveLogic>(model->Speed(), static_cast<float>(model->RunSpeed())));
     }
 }
 
-void MapObjectStoryPersComponent::UpdateByUserMapObject(const ::UserMapObject& userMapObject)
+void MapObjectStoryPersComponent::OnTileClick(IsoCell position, TileBaseType type)
 {
-    MapObjectPersComponent::UpdateByUserMapObject(userMapObject);
-    ApplyCharacter(userMapObject);
+    StoryCommandController* controller = CommandController();
+    if (controller != nullptr && IsPointOpened(position) && !IsPointLocked(position) && type != TileBaseType::TeleportGround) {
+        controller->GoTo(position);
+    }
 }
 
-void MapObjectStoryPersComponent::ApplyCharacter(const ::UserMapObject& userMapObject) const
+std::shared_ptr<BaseCommandController> MapObjectStoryPersComponent::CommandControllerFactory()
 {
-    const auto* character = userMapObject.GetUserMapComponent<UserMapObjectAbstractPersComponent>();
-    if (character == nullptr || MapObject == nullptr) {
-        return;
-    }
-    MapObject->AvailableTiles = character->AvailableTiles();
-    MapObject->SetIsRepresentInMatrix(character->IsRepresentInMatrix());
+    return std::make_shared<StoryCommandController>(*this);
 }
 
-std::optional<IsoCell> MapObjectStoryPersComponent::GetPlayerOpenedPoint() const
+StoryCommandController* MapObjectStoryPersComponent::CommandController() const
 {
-    const MapBase* map = MapObject != nullptr ? MapObject->Container() : nullptr;
-    if (map == nullptr) {
-        return std::nullopt;
-    }
-    const MapCloudsComponent* clouds = map->GetMapComponent<MapCloudsComponent>();
-    for (IsoCell cell : map->GetAvailablePositions(*MapObject, MapObject->Position(), false, false)) {
-        if (clouds == nullptr || clouds->IsPointOpened(cell)) {
-            return cell;
-        }
-    }
-    return std::nullopt;
+    return dynamic_cast<StoryCommandController*>(MapObjectPersComponent::CommandController());
+}
+
+bool MapObjectStoryPersComponent::IsPointOpened(IsoCell cell) const
+{
+    const MapBase* map = Map();
+    const auto* clouds = map != nullptr ? map->GetMapComponent<MapCloudsComponent>() : nullptr;
+    return clouds == nullptr || clouds->IsPointOpened(cell);
+}
+
+bool MapObjectStoryPersComponent::IsPointLocked(IsoCell cell) const
+{
+    const MapBase* map = Map();
+    const auto* zones = map != nullptr ? map->GetMapComponent<MapLockZonesComponent>() : nullptr;
+    return zones != nullptr && zones->IsPointLocked(cell);
+}
+
+IsoCell MapObjectStoryPersComponent::GetPlayerOpenedPoint() const
+{
+    const MapBase* map = Map();
+    const auto* clouds = map != nullptr ? map->GetMapComponent<MapCloudsComponent>() : nullptr;
+    return clouds != nullptr ? clouds->GetNearestOpenedPoint(*MapObject) : MapObject->Position();
 }

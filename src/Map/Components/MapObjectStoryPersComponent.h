@@ -1,25 +1,31 @@
 #pragma once
-// The character of a story island or the party map that story scripts drive:
-// the player's figure, or a character that is the map's player. It stands on
-// the tiles its model's character settings allow. When the player cannot
-// stand where it was saved, it is offered an opened cell.
+// The character of a story island or the party map: the player's figure, or a
+// character that is the map's player. It walks to tapped cells that are out of
+// the clouds, outside locked zones and not teleport ground, and its story
+// command queue crushes story objects for their components.
 
 #include "Map/Components/MapObjectPersComponent.h"
 
 #include "IsoEngine/IsoCell.h"
 
-#include <optional>
+class StoryCommandController;
 
 class MapObjectStoryPersComponent : public MapObjectPersComponent {
 public:
+    static constexpr const char* PERS_LOCK_KEY = "pers";
+
     void Create() override;
-    void UpdateByUserMapObject(const ::UserMapObject& userMapObject) override;
+    void CreateMoveLogic() override;
+    void OnTileClick(IsoCell position, TileBaseType type) override;
+    std::shared_ptr<BaseCommandController> CommandControllerFactory() override;
 
-    // The nearest cell around the owner that the clouds have opened and the
-    // owner can stand on; any cell it can stand on on a map without clouds;
-    // none when there is no such cell.
-    std::optional<IsoCell> GetPlayerOpenedPoint() const;
-
-private:
-    void ApplyCharacter(const ::UserMapObject& userMapObject) const;
+    // The queue as a story one; null before the model has set the character up.
+    StoryCommandController* CommandController() const;
+    // True on a map without clouds.
+    bool IsPointOpened(IsoCell cell) const;
+    // False on a map without locked zones.
+    bool IsPointLocked(IsoCell cell) const;
+    // The player's position for the server: the nearest opened cell that can
+    // take the owner, its own cell without clouds or such a cell.
+    IsoCell GetPlayerOpenedPoint() const;
 };

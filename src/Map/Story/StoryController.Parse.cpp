@@ -73,7 +73,10 @@ NPCScripts ScriptsOfTree(const engine::json::Value& tree)
         const int id = script.is_object() && script.contains("id") && script["id"].is_number_integer()
             ? script["id"].get<int>()
             : std::atoi(key.c_str());
-        scripts.Add(std::make_shared<NPCScript>(id));
+        const int type = script.is_object() && script.contains("type") && script["type"].is_number_integer()
+            ? script["type"].get<int>()
+            : NPCScript::SCRIPT_TYPE_SCENARIO;
+        scripts.Add(std::make_shared<NPCScript>(id, type));
     }
     return scripts;
 }

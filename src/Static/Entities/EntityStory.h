@@ -61,6 +61,9 @@ public:
     std::vector<ItemCount> InItems1;
 
     const std::vector<ItemCount>& InItems() const { return InItems1; }
+    // Which item list the player pays, sent with the removal: the first (0),
+    // the only list read so far.
+    int ItemsPriory() const { return 0; }
 
 private:
     friend struct engine::json::Mapping<EntityStory>;

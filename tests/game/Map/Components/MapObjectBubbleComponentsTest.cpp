@@ -3,12 +3,12 @@
 // way it gives way to a gather bubble, its end, and the gift bubbles of chests
 // and energy containers.
 
+#include "game/Map/Components/GatherBubblesScript.h"
 #include "game/Map/IslandSceneFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Locker.h"
 #include "IsoEngine/IsoViewPort.h"
-#include "Map/Components/IMapJungleBubbles.h"
 #include "Map/Components/MapAbstractComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectBuildPanelComponent.h"
@@ -39,14 +39,7 @@
 
 namespace {
 
-// Gather bubbles as a script opens them: one may be open over every object.
-class GatherBubblesScript : public MapAbstractComponent, public IMapJungleBubbles {
-public:
-    int Killed = 0;
-    BubbleItemCount* Open = nullptr;
-    void KillBubbles() override { ++Killed; }
-    BubbleItemCount* GetBubbleItemCountByMapObject(const MapObject&) const override { return Open; }
-};
+using test::GatherBubblesScript;
 
 class BubbleOwnerTaps : public MapObjectAbstractComponent {
 public:

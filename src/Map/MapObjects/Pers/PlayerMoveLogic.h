@@ -1,0 +1,31 @@
+#pragma once
+// The walk of a character: a random walker without diagonals that steps at
+// its walk speed and may run (RunSpeed) when told, and plays named
+// animations through its object's animation queue.
+
+#include "IsoEngine/IsoRandomMovableLogic.h"
+
+#include "engine/core/Promise.h"
+
+#include <string>
+
+class MapObjectAnimQueueComponent;
+
+class PlayerMoveLogic : public IsoRandomMovableLogic {
+public:
+    static constexpr const char* DEF_STAY_ANIM = "stay_1";
+
+    PlayerMoveLogic(float speed, float runSpeed);
+
+    float WalkSpeed;
+    float RunSpeed;
+
+    // Null when the walker is no map object.
+    MapObjectAnimQueueComponent* AnimQueue() const;
+    // Resolves when the animation has played; the idle follows.
+    engine::Promise<void> PlayAnim(const std::string& name, bool loop);
+
+protected:
+    // Random steps are walked, whatever speed the last walk had.
+    void MakeMove(IsoCell move, std::function<void()> again) override;
+};

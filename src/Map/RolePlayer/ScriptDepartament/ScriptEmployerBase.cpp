@@ -1,0 +1,112 @@
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
+
+#include "Game.h"
+#include "Map/Components/MapDeferredsComponent.h"
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
+#include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerAutoRun.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerClickInteraction.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerInteraction.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerScenario.h"
+#include "Static/Story/NPCScript.h"
+
+#include <utility>
+
+std::shared_ptr<ScriptEmployerBase> ScriptEmployerBase::Of(
+    std::shared_ptr<NPCScript> script, std::shared_ptr<BaseCommandController> commandController)
+{
+    const int type = script != nullptr ? script->Type : -1;
+    switch (type) {
+    case NPCScript::SCRIPT_TYPE_SCENARIO:
+        return std::make_shared<ScriptEmployerScenario>(std::move(script), std::move(commandController));
+    case NPCScript::SCRIPT_TYPE_INTERACTION:
+        return std::make_shared<ScriptEmployerInteraction>(std::move(script), std::move(commandController));
+    case NPCScript::SCRIPT_TYPE_AUTO_RUN:
+        return std::make_shared<ScriptEmployerAutoRun>(std::move(script), std::move(commandController));
+    case NPCScript::SCRIPT_TYPE_CLICK_INTERACTION:
+        return std::make_shared<ScriptEmployerClickInteraction>(std::move(script), std::move(commandController));
+    default:
+        return std::make_shared<ScriptEmployerBase>(std::move(script), std::move(commandController));
+    }
+}
+
+ScriptEmployerBase::ScriptEmployerBase(std::shared_ptr<NPCScript> script, std::shared_ptr<BaseCommandController> commandController)
+    : Script(std::move(script))
+    , CommandController(std::move(commandController))
+{
+    // An employer whose script has ended is done with.
+    Promise.Done([disposed = _disposed] { *disposed = true; }, [](const std::exception_ptr&) {});
+}
+
+int ScriptEmployerBase::CompareWith(const ScriptEmployerBase* oldEmployer) const { return CompareCommon(oldEmployer); }
+
+int ScriptEmployerBase::CompareCommon(const ScriptEmployerBase* oldEmployer) const
+{
+    if (IsDisposed()) {
+        return NONE_CMD;
+    }
+    if ((CommandController != nullptr && CommandController->IsDisposed()) || NeedEnd()) {
+        return END_NEW_CMD;
+    }
+    if (oldEmployer == this) {
+        return NONE_CMD;
+    }
+    if (oldEmployer == nullptr || oldEmployer->IsDisposed()) {
+        return PLAY_NEW_CMD;
+    }
+    if (oldEmployer->Script == Script) {
+        return END_NEW_CMD;
+    }
+    return -1;
+}
+
+void ScriptEmployerBase::UpdateByStatus(int status)
+{
+    if (IsDisposed() || status == NONE || status == LastStatus) {
+        return;
+    }
+    LastStatus = status;
+    switch (status) {
+    case PLAY:
+        Play();
+        break;
+    case STOP:
+        Pause();
+        break;
+    case END:
+        End();
+        break;
+    default:
+        break;
+    }
+}
+
+void ScriptEmployerBase::End()
+{
+    Pause();
+    if (Promise.IsPending()) {
+        Promise.Resolve();
+    }
+}
+
+void ScriptEmployerBase::Dispose()
+{
+    *_disposed = true;
+    if (Promise.IsPending()) {
+        Promise.Reject();
+    }
+}
+
+bool ScriptEmployerBase::IsCutScene()
+{
+    const MapBase* map = Game::Map();
+    const auto* deferreds = map != nullptr ? map->GetMapComponent<MapDeferredsComponent>() : nullptr;
+    return deferreds != nullptr && deferreds->IsCutScene();
+}
+
+bool ScriptEmployerBase::IsEditor()
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr && map->Editor != nullptr && map->Editor->IsWorking();
+}
