@@ -8,6 +8,7 @@
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapEnergyBubblesComponent.h"
+#include "Map/Components/MapJungleBubblesComponent.h"
 #include "Map/Components/MapObjectBuildPanelComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
@@ -148,6 +149,7 @@ engine::Promise<void> MapIsland::Init(Progress onProgress)
             if (!self) {
                 return engine::Promise<void>::Resolved();
             }
+            self->AddMapComponent<MapJungleBubblesComponent>();
             self->AddMapComponent<MapQuestComponent>();
             self->AddMapComponent<MapDeferredsComponent>();
             self->AddMapComponent<MapPufPufComponent>();

@@ -5,19 +5,22 @@
 #include "IsoEngine/PathFinder.h"
 #include "Map/Components/MapBusyTilemapComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectRemoveTaskComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/MapPathComponent.h"
+#include "Map/Components/StoryObjectJungleComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Entities/EntityStory.h"
-#include "User/Map/UserMapObject.h"
+#include "User/Map/UserMapStoryObject.h"
 
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -131,7 +134,20 @@ MapRoadsComponent::Path MapRoadsComponent::GetRoadPath(IsoCell fromPos, IsoCell 
 MapRoadsComponent::Path MapRoadsComponent::TrimPathToMapObject(const Path& path, MapObjectStory*& mapObjectStory) const
 {
     mapObjectStory = nullptr;
-    return path;
+    std::size_t blockedAt = 0;
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        for (MapObject* object : ObjectsOn(path[index])) {
+            auto* story = dynamic_cast<MapObjectStory*>(object);
+            if (story != nullptr && IsBlocker(*story)) {
+                mapObjectStory = story;
+                blockedAt = index;
+            }
+        }
+    }
+    if (mapObjectStory == nullptr) {
+        return path;
+    }
+    return Path(path.begin() + static_cast<std::ptrdiff_t>(blockedAt), path.end());
 }
 
 bool MapRoadsComponent::IsOppenedMapObject(const MapObjectStory* storyObject) const
@@ -242,6 +258,15 @@ bool MapRoadsComponent::IsGreenTile(IsoCell cell) const
     return !blocked && Map->TileMatrix->IsGroundTile(cell);
 }
 
+bool MapRoadsComponent::IsBlocker(const MapObjectStory& story)
+{
+    const auto* removeTask = story.GetMapComponent<MapObjectRemoveTaskComponent>();
+    const UserMapStoryObject* record = story.StoryObject();
+    return story.GetMapComponent<StoryObjectJungleComponent>() != nullptr && (removeTask == nullptr || removeTask->CanRemove())
+        && !IsUnderClosedCloud(story) && record != nullptr && record->GetClickCountLeft() > 0 && !record->IsRemoved
+        && !MapObjectLockKeysComponent::HasKeys(story) && story.IsShowed();
+}
+
 bool MapRoadsComponent::ExistsAndGround(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell)
@@ -251,6 +276,9 @@ bool MapRoadsComponent::ExistsAndGround(IsoCell cell) const
 std::vector<MapObject*> MapRoadsComponent::ObjectsOn(IsoCell cell) const
 {
     std::vector<MapObject*> objects;
+    if (Map == nullptr || Map->TileMatrix == nullptr) {
+        return objects;
+    }
     for (IsoObject* isoObject : Map->TileMatrix->GetTileObjects(cell)) {
         if (auto* object = dynamic_cast<MapObject*>(isoObject)) {
             objects.push_back(object);

@@ -55,6 +55,8 @@ private:
     Path GetPathToNearestRoad(IsoCell start, bool diagonalAllowed) const;
     Path GetPathAlongRoads(IsoCell a, IsoCell b, bool diagonalAllowed) const;
     bool IsGreenTile(IsoCell cell) const;
+    // An obstacle the player could start clearing now.
+    static bool IsBlocker(const MapObjectStory& story);
     bool ExistsAndGround(IsoCell cell) const;
     std::vector<MapObject*> ObjectsOn(IsoCell cell) const;
     IsoCell PlayerCell() const;

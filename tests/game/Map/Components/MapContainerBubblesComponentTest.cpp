@@ -1,7 +1,7 @@
 // The gift bubbles of chests and story energy containers on an island: one of
 // each kind lit, the one nearest the middle of the screen, followed as the
-// camera moves and after taps on the lit container. The camera is zoomed in so
-// that only a few rows of cells are on screen.
+// camera moves and after taps on the lit container. The camera is zoomed in as
+// far as it goes, so that about a third of the island is on screen.
 
 #include "game/Map/IslandSceneFixture.h"
 
@@ -50,25 +50,17 @@ protected:
     }
     ~MapContainerBubblesComponentTest() override { AssetsManager::Create().Loader.reset(); }
 
-    bool LoadIsland()
-    {
-        const bool loaded = Load(Island(), MapKind::MapIsland);
-        if (loaded) {
-            Shown().ViewPort->SetCameraSize(1.0f, false);
-        }
-        return loaded;
-    }
+    bool LoadIsland() { return Load(Island(), MapKind::MapIsland); }
     static MapBase& Shown() { return *Game::Map(); }
     static MapObject& Object(int id) { return *Shown().GetById(id); }
 
-    // The camera over the cell, and the frame that follows.
+    // The camera over the cell, as close as it goes, and the frame that follows.
     void LookAt(IsoCell cell)
     {
-        IsoViewPort& view = *Shown().ViewPort;
-        const engine::Vector3 at = Shown().TileMatrix->GetCellCenterWorld(cell);
-        view.SetCameraPosition({at.x, at.y, view.Camera()->GetTransform().Position().z}, true);
+        Shown().ViewPort->ZoomAndMove(Shown().MinZoom(), cell, 0.0f);
         Frame();
     }
+    static bool OnScreen(IsoCell cell) { return Shown().ViewPort->IsSignOfCamera(cell); }
     void Tap(int id)
     {
         Shown().TouchController->SimulateTouch(&Object(id));
@@ -89,19 +81,21 @@ protected:
 
 TEST_F(MapContainerBubblesComponentTest, TheIslandLightsTheContainerThatComesOnScreen)
 {
-    // The chest at (6, 6) and the energy container at (14, 14) are far apart.
-    Place(Island(), "[1,902,6,6],[2,906,14,14]");
+    Place(Island(), "[1,902,3,3],[2,906,16,16]");
     ASSERT_TRUE(LoadIsland());
     ASSERT_NE(Shown().GetMapComponent<MapChestsBubblesComponent>(), nullptr);
     ASSERT_NE(Shown().GetMapComponent<MapEnergyBubblesComponent>(), nullptr);
-    LookAt({2, 17});
+    LookAt({0, 19});
+    ASSERT_FALSE(OnScreen({3, 3}) || OnScreen({16, 16}));
     EXPECT_FALSE(Lit(1));
     EXPECT_FALSE(Lit(2));
 
-    LookAt({6, 6});
+    LookAt({3, 3});
+    ASSERT_FALSE(OnScreen({16, 16}));
     EXPECT_TRUE(Lit(1));
     EXPECT_FALSE(Lit(2));
-    LookAt({14, 14});
+    LookAt({16, 16});
+    ASSERT_FALSE(OnScreen({3, 3}));
     EXPECT_FALSE(Lit(1)) << "off screen, put out";
     EXPECT_TRUE(Lit(2));
     EXPECT_EQ(Remembered(Shown().GetMapComponent<MapEnergyBubblesComponent>()),
@@ -110,19 +104,23 @@ TEST_F(MapContainerBubblesComponentTest, TheIslandLightsTheContainerThatComesOnS
 
 TEST_F(MapContainerBubblesComponentTest, ALitChestStaysWhileOnScreenThoughAnotherComesNearer)
 {
-    Place(Island(), "[1,902,6,6],[2,902,8,8]");
+    Place(Island(), "[1,902,5,5],[2,902,8,8]");
     ASSERT_TRUE(LoadIsland());
-    LookAt({6, 6});
+    LookAt({19, 19});
+    ASSERT_FALSE(OnScreen({5, 5}) || OnScreen({8, 8}));
+    LookAt({5, 5});
+    ASSERT_TRUE(OnScreen({8, 8}));
     ASSERT_TRUE(Lit(1));
     EXPECT_FALSE(Lit(2));
 
     LookAt({8, 8});
-    ASSERT_TRUE(Shown().ViewPort->IsSignOfCamera(IsoCell{6, 6})) << "the first chest is still on screen";
+    ASSERT_TRUE(OnScreen({5, 5})) << "the first chest is still on screen";
     EXPECT_TRUE(Lit(1));
     EXPECT_FALSE(Lit(2)) << "one lit at a time";
 
-    LookAt({10, 10});
-    ASSERT_FALSE(Shown().ViewPort->IsSignOfCamera(IsoCell{6, 6}));
+    LookAt({11, 11});
+    ASSERT_FALSE(OnScreen({5, 5}));
+    ASSERT_TRUE(OnScreen({8, 8}));
     EXPECT_FALSE(Lit(1));
     EXPECT_TRUE(Lit(2));
 }
@@ -134,6 +132,8 @@ TEST_F(MapContainerBubblesComponentTest, ALockKeyDarkensAnEnergyContainerButNotA
     for (const int id : {1, 2}) {
         Object(id).AddMapComponent<MapObjectLockKeysComponent>().AddKey("quest");
     }
+    LookAt({19, 19});
+    ASSERT_FALSE(OnScreen({6, 6}) || OnScreen({7, 7}));
     LookAt({6, 6});
     EXPECT_TRUE(Lit(1));
     EXPECT_FALSE(Lit(2));
@@ -145,7 +145,7 @@ TEST_F(MapContainerBubblesComponentTest, ALockKeyDarkensAnEnergyContainerButNotA
 
 TEST_F(MapContainerBubblesComponentTest, ATapOnTheLitChestPutsChestsOutUntilTheCameraMoves)
 {
-    Place(Island(), "[1,902,6,6],[2,906,7,7],[3,902,12,12]");
+    Place(Island(), "[1,902,6,6],[2,906,7,7],[3,902,16,16]");
     ASSERT_TRUE(LoadIsland());
     LookAt({6, 6});
     ASSERT_TRUE(Lit(1));
@@ -177,7 +177,8 @@ TEST_F(MapContainerBubblesComponentTest, AChestWhoseBubbleComponentWentIsForgott
     EXPECT_TRUE(Lit(2));
 
     Shown().DestroyComponent<MapChestsBubblesComponent>();
-    LookAt({12, 12});
+    LookAt({16, 16});
+    ASSERT_FALSE(OnScreen({7, 7}));
     EXPECT_TRUE(Lit(2)) << "a destroyed component no longer follows the camera";
 }
 

@@ -7,7 +7,10 @@
 
 #include "Map/Components/IMapPlayerRoads.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
+#include "Map/Components/StoryObjectJungleComponent.h"
+#include "Map/MapObjects/MapObjectStory.h"
 #include "Map/MapObject.h"
 
 #include "engine/scene/GameObject.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +213,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapRoadsComponentPathEndTest,
         RoadEndCase{"the first free cell around is the corner", {1, 1}, {1, 1}, {{1, 2}, {2, 1}}, {}, {1, 1}},
         RoadEndCase{"the corner blocked too", {1, 1}, {1, 1}, {{1, 2}, {2, 1}, {0, 0}}, {}, {0, 1}}),
     [](const ::testing::TestParamInfo<RoadEndCase>& info) { return RoadCaseName(info.param.Name); });
+
+struct RoadTrimCase {
+    const char* Name;
+    std::function<void(MapObject& far)> Change; // on the bush nearer the goal
+    int Blocker;                                // its id, or 0 for none
+    IsoCell From;
+};
+
+class MapRoadsComponentTrimTest : public MapRoadsComponentTest, public ::testing::WithParamInterface<RoadTrimCase> {};
+
+TEST_P(MapRoadsComponentTrimTest, TheLastObstacleThePlayerCouldClearCutsThePath)
+{
+    const RoadTrimCase& c = GetParam();
+    // Bushes on (5, 8) and, nearer the goal, (5, 11).
+    PlaceAll(ROADS_STONE, {{5, 8}, {5, 11}}, 1);
+    ASSERT_TRUE(LoadIsland());
+    for (const int id : {1, 2}) {
+        ASSERT_NE(Shown().GetById(id)->GetMapComponent<StoryObjectJungleComponent>(), nullptr);
+        if (auto* underCloud = Shown().GetById(id)->GetMapComponent<MapObjectUnderCloudComponent>()) {
+            underCloud->ToAlpha(1.0f, 0.0f, true);
+        }
+    }
+    c.Change(*Shown().GetById(2));
+    const RoadCells path = RoadLine({5, 5}, {5, 14});
+    MapObjectStory* blocker = nullptr;
+    const RoadCells trimmed = Roads().TrimPathToMapObject(path, blocker);
+    EXPECT_EQ(blocker, c.Blocker != 0 ? Shown().GetById(c.Blocker) : nullptr);
+    EXPECT_EQ(trimmed, RoadLine(c.From, {5, 14}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapRoadsComponentTrimTest,
+    ::testing::Values(RoadTrimCase{"two blockers: the one nearer the goal", [](MapObject&) {}, 2, {5, 11}},
+        RoadTrimCase{"the nearer one locked",
+            [](MapObject& far) { far.AddMapComponent<MapObjectLockKeysComponent>().AddKey("quest"); }, 1, {5, 8}},
+        RoadTrimCase{"the nearer one under closed clouds",
+            [](MapObject& far) { far.GetMapComponent<MapObjectUnderCloudComponent>()->ToAlpha(0.0f, 0.0f, true); }, 1,
+            {5, 8}},
+        RoadTrimCase{"the nearer one removed", [](MapObject& far) { far.UserMapObject->IsRemoved = true; }, 1, {5, 8}},
+        RoadTrimCase{"the nearer one hidden", [](MapObject& far) { far.SetIsShowed(false); }, 1, {5, 8}}),
+    [](const ::testing::TestParamInfo<RoadTrimCase>& info) { return RoadCaseName(info.param.Name); });
+
+TEST_F(MapRoadsComponentTest, APathWithoutObstaclesIsKeptWhole)
+{
+    PlaceAll(ROADS_STONE, {{5, 8}}, 1);
+    ASSERT_TRUE(LoadIsland());
+    Shown().GetById(1)->AddMapComponent<MapObjectLockKeysComponent>().AddKey("quest");
+    MapObjectStory* blocker = Shown().GetById(1) != nullptr ? dynamic_cast<MapObjectStory*>(Shown().GetById(1)) : nullptr;
+    const RoadCells path = RoadLine({5, 5}, {5, 14});
+    EXPECT_EQ(Roads().TrimPathToMapObject(path, blocker), path);
+    EXPECT_EQ(blocker, nullptr);
+}
 
 TEST_F(MapRoadsComponentTest, NoObjectIsLoggedAndEndsAtTheOrigin)
 {
