@@ -48,13 +48,13 @@ bool IsPlayerTarget(const MapBase& map, const MapObject& mapObject)
     return commands != nullptr && commands->HasTargetInCommands(&mapObject);
 }
 
-bool IsAvailableUnderClouds(const MapObject& mapObject)
+bool IsGatherAvailable(const MapObject& mapObject)
 {
     const auto* underCloud = mapObject.GetMapComponent<MapObjectUnderCloudComponent>();
     return underCloud == nullptr || underCloud->IsAvailable.Value();
 }
 
-std::optional<ItemCount> EnergyCount(int count)
+std::optional<ItemCount> GatherEnergy(int count)
 {
     const std::shared_ptr<Item> energy = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Energy() : nullptr;
     if (energy == nullptr) {
@@ -63,7 +63,7 @@ std::optional<ItemCount> EnergyCount(int count)
     return ItemCount(energy, count);
 }
 
-double CellDistance(IsoCell a, IsoCell b) { return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)); }
+double GatherDistance(IsoCell a, IsoCell b) { return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)); }
 
 } // namespace
 
@@ -119,7 +119,7 @@ bool MapJungleBubblesComponent::AddPanelToObject(MapObject& mapObject, bool isAc
 {
     const auto* story = dynamic_cast<const MapObjectStory*>(&mapObject);
     const UserMapStoryObject* record = story != nullptr ? story->StoryObject() : nullptr;
-    if (record == nullptr || !mapObject.IsShowed() || record->EnergyCount() <= 0 || !IsAvailableUnderClouds(mapObject)
+    if (record == nullptr || !mapObject.IsShowed() || record->EnergyCount() <= 0 || !IsGatherAvailable(mapObject)
         || !mapObject.IsTouchAvailable() || IsPlayerTarget(*Map, mapObject)
         || mapObject.GetMapComponent<StoryObjectJungleComponent>() == nullptr) {
         return false;
@@ -132,8 +132,8 @@ bool MapJungleBubblesComponent::AddPanelToObject(MapObject& mapObject, bool isAc
         }
         const int left = record->GetClickCountLeft();
         const int realLeft = record->GetRealClickCountLeft();
-        bubble->SetItemCount(EnergyCount(left));
-        bubble->SetCrossedCount(realLeft != left ? EnergyCount(realLeft) : std::nullopt);
+        bubble->SetItemCount(GatherEnergy(left));
+        bubble->SetCrossedCount(realLeft != left ? GatherEnergy(realLeft) : std::nullopt);
     }
     bubble->SetIsActiveBubble(isActive);
     return true;
@@ -212,7 +212,7 @@ BubbleItemCount* MapJungleBubblesComponent::FindNearestBubble(BubbleItemCount* b
         if (panel == nullptr || panel == bubble || object == nullptr) {
             continue;
         }
-        const double distance = CellDistance(object->Position(), from->Position());
+        const double distance = GatherDistance(object->Position(), from->Position());
         if (nearest == nullptr || distance < nearestDistance) {
             nearest = panel;
             nearestDistance = distance;
@@ -301,7 +301,7 @@ void MapJungleBubblesComponent::OnObjectUp(IsoObject* isoObject)
 {
     const auto* mapObject = dynamic_cast<const MapObject*>(isoObject);
     if (mapObject == nullptr || mapObject->GetMapComponent<StoryObjectJungleComponent>() == nullptr
-        || !IsAvailableUnderClouds(*mapObject)) {
+        || !IsGatherAvailable(*mapObject)) {
         KillBubbles();
     }
 }
