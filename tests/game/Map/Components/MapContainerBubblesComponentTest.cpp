@@ -61,15 +61,19 @@ protected:
         Frame();
     }
     static bool OnScreen(IsoCell cell) { return Shown().ViewPort->IsSignOfCamera(cell); }
+    // Told to both kinds, as the touch controller tells them of a released
+    // object, without the container's own answer to the tap.
     void Tap(int id)
     {
-        Shown().TouchController->SimulateTouch(&Object(id));
+        Shown().GetMapComponent<MapChestsBubblesComponent>()->OnObjectUp(&Object(id));
+        Shown().GetMapComponent<MapEnergyBubblesComponent>()->OnObjectUp(&Object(id));
         Frames(2);
     }
 
     static bool Lit(int id)
     {
-        const auto* gift = Object(id).GetMapComponent<MapObjectGiftPanelComponent>();
+        const MapObject* object = Shown().GetById(id);
+        const auto* gift = object != nullptr ? object->GetMapComponent<MapObjectGiftPanelComponent>() : nullptr;
         const BubbleIcon* bubble = gift != nullptr ? gift->Panel() : nullptr;
         return bubble != nullptr && bubble->GetGameObject().ActiveSelf();
     }
@@ -168,6 +172,7 @@ TEST_F(MapContainerBubblesComponentTest, AChestWhoseBubbleComponentWentIsForgott
 {
     Place(Island(), "[1,902,6,6],[2,902,7,7]");
     ASSERT_TRUE(LoadIsland());
+    LookAt({19, 19});
     LookAt({6, 6});
     ASSERT_TRUE(Lit(1));
     auto* chests = Shown().GetMapComponent<MapChestsBubblesComponent>();
