@@ -4,8 +4,11 @@
 #include "IsoEngine/StoryTileMatrix.h"
 #include "IsoEngine/StoryTileMatrixOLD.h"
 #include "Map/Components/MapAutoClickComponent.h"
+#include "Map/Components/MapChestsBubblesComponent.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
+#include "Map/Components/MapEnergyBubblesComponent.h"
+#include "Map/Components/MapJungleBubblesComponent.h"
 #include "Map/Components/MapObjectBuildPanelComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
@@ -146,10 +149,13 @@ engine::Promise<void> MapIsland::Init(Progress onProgress)
             if (!self) {
                 return engine::Promise<void>::Resolved();
             }
+            self->AddMapComponent<MapJungleBubblesComponent>();
             self->AddMapComponent<MapQuestComponent>();
             self->AddMapComponent<MapDeferredsComponent>();
             self->AddMapComponent<MapPufPufComponent>();
             self->AddMapComponent<MapTimerComponent>();
+            self->AddMapComponent<MapEnergyBubblesComponent>();
+            self->AddMapComponent<MapChestsBubblesComponent>();
             return self->CreateClouds([at](float f) { at(BASE_SHARE + (CLOUDS_END - BASE_SHARE) * f); });
         })
         .Then([self] { return self ? self->CreateRoads() : engine::Promise<void>::Resolved(); })

@@ -9,6 +9,12 @@ bool MapObjectLockKeysComponent::HasKey(const std::string& key) const
     return std::find(_keys.begin(), _keys.end(), key) != _keys.end();
 }
 
+bool MapObjectLockKeysComponent::HasKeys(const ::MapObject& mapObject)
+{
+    const auto* lockKeys = mapObject.GetMapComponent<MapObjectLockKeysComponent>();
+    return lockKeys != nullptr && !lockKeys->Keys().empty();
+}
+
 void MapObjectLockKeysComponent::AddKey(const std::string& key)
 {
     if (HasKey(key)) {

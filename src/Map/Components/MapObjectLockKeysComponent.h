@@ -16,6 +16,8 @@ public:
     bool IsOff() const { return _isOff; }
     void SetIsOff(bool isOff);
     void CheckKeys();
+    // The object carries the component with at least one key.
+    static bool HasKeys(const ::MapObject& mapObject);
     // Drops every key: the object takes taps again.
     void Destroy() override;
 

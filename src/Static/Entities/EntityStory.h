@@ -24,6 +24,8 @@ public:
 
     // The price of the slot with the given number: the first entry of its list; none when not sold.
     std::optional<ItemCount> SlotPrice(int slotId) const;
+    // The player may clear it: it goes once cleared, and clicks or items clear it.
+    bool IsRemovable() const { return !NotRemoveAfter && (EnergyCount >= 0 || !InItems1.empty()); }
 
     int SizeX() const override { return _outerSizeX; }
     void SetSizeX(int value) override { _outerSizeX = value; }

@@ -6,6 +6,7 @@
 #include "UI/ConcretePanels/BubbleBuildPanel.h"
 #include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/ConcretePanels/BubbleIconInfo.h"
+#include "UI/ConcretePanels/BubbleItemCount.h"
 #include "UI/ConcretePanels/BubbleItemCountNeed.h"
 #include "UI/ConcretePanels/BubbleOptions.h"
 #include "UI/ConcretePanels/BubbleTextPlusItemCount.h"
@@ -348,6 +349,15 @@ ItemCountView* AddCountView(engine::GameObject& root, std::string_view path)
     return view;
 }
 
+void AttachGather(engine::GameObject& root)
+{
+    auto& bubble = root.AddComponent<BubbleItemCount>();
+    bubble.canvasGroup = PanelTemplates::ComponentAt<engine::CanvasGroup>(root, "group");
+    bubble.clickImage = AddTo<BasicButton>(root, "group/clickImage");
+    bubble.itemCount = AddCountView(root, "group/itemCount");
+    bubble.crossedItemCount = AddCountView(root, "group/crossedItemCount");
+}
+
 AnimalOfferPanel* AttachAnimalOffer(engine::GameObject& root)
 {
     auto* offer = AddTo<AnimalOfferPanel>(root, "Offer");
@@ -529,6 +539,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::BubbleStoryItemInfo), &AttachStoryItemInfo},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleTextPlusItemCount), &AttachTextPlusItemCount},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleItemNeed), &AttachItemNeed},
+        {PanelTemplates::PathOf(ConcretePanelType::BubbleGather), &AttachGather},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleOptions), &AttachOptions},
         {PanelTemplates::PathOf(ConcretePanelType::BubbleThoughts), &AttachThoughts},
         {PanelTemplates::PathOf(ConcretePanelType::HiveResult), &AttachHiveResult},

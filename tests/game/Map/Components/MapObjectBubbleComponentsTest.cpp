@@ -10,7 +10,10 @@
 #include "Core/Locker.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapAbstractComponent.h"
+#include "Map/Components/MapChestsBubblesComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
+#include "Map/Components/MapEnergyBubblesComponent.h"
+#include "Map/Components/MapJungleBubblesComponent.h"
 #include "Map/Components/MapObjectBuildPanelComponent.h"
 #include "Map/Components/MapObjectChestPanelComponent.h"
 #include "Map/Components/MapObjectEnergyContainerPanelComponent.h"
@@ -323,6 +326,7 @@ TEST_F(MapObjectBubbleComponentsTest, ATapWhileTheGatherBubbleIsOpenHidesTheBubb
 {
     Place(Island(), "[1,905,6,6]");
     ASSERT_TRUE(LoadWithPictures());
+    Shown().DestroyComponent<MapJungleBubblesComponent>();
     auto& jungle = Shown().AddMapComponent<GatherBubblesScript>();
     MapObjectStory& stone = *StoryOf(1);
     auto& taps = stone.AddMapComponent<BubbleOwnerTaps>();
@@ -352,6 +356,9 @@ TEST_F(MapObjectBubbleComponentsTest, AChestAndAnEnergyContainerStartWithoutBubb
 {
     Place(Island(), "[1,902,6,6],[2,906,9,9]");
     ASSERT_TRUE(LoadWithPictures());
+    // The gift bubbles alone: the map's components that light them are taken away.
+    Shown().DestroyComponent<MapChestsBubblesComponent>();
+    Shown().DestroyComponent<MapEnergyBubblesComponent>();
     struct Case {
         const char* Name;
         int Id;
