@@ -8,6 +8,7 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Map/Components/MapCloudsComponent.h"
+#include "Map/Components/MapJungleBubblesComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
 #include "Map/Components/StoryObjectClickScriptComponent.h"
 #include "Map/Components/StoryObjectContainerComponent.h"
@@ -211,6 +212,8 @@ TEST_F(StoryObjectComponentsTest, AJungleTapOpensTheGatherBubblesUnlessTheObject
 {
     Energy->Left = 10;
     ShowIsland("[1,900,6,6],[2,901,9,9]");
+    // The island's own gather bubbles would answer first.
+    Map().DestroyComponent<MapJungleBubblesComponent>();
     auto& bubbles = Map().AddMapComponent<test::GatherBubblesScript>();
 
     Object(1).OnClick();
