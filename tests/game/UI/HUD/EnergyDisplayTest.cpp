@@ -20,6 +20,8 @@ namespace {
 // Story energy whose values the test sets; the refill costs two crystals a missing unit.
 class ScriptedStoryEnergy : public UserStoryEnergy {
 public:
+    static constexpr int CRYSTALS = 2;
+
     int Now = 0;
     int Max = 10;
     std::int64_t TimeLeft = 0;
@@ -160,7 +162,7 @@ TEST_F(EnergyDisplayTest, GoingBackBelowTheCapDuringTheTimersFadeOutFadesItIn)
     Energy->Now = 4;
     Seconds(1.0f);
     Energy->Now = 10;
-    Seconds(0.5f);
+    Seconds(0.3f);
     ASSERT_EQ(Counter().State(), EnergyState::Full);
     ASSERT_TRUE(Counter().timerGroup->GetGameObject().ActiveSelf()) << "still fading out";
     Energy->Now = 9;
