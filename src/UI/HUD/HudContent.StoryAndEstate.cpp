@@ -78,7 +78,7 @@ void BindEnergyDisplay(EnergyDisplay& energy, engine::GameObject& node)
     energy.timerAmount = HudContent::ComponentAt<engine::Text>(&node, "timerGroup/timerAmount");
     energy.refillGroup = GroupAt(node, "refillGroup");
     energy.refillText = HudContent::ComponentAt<engine::Text>(&node, "refillGroup/refillText");
-    energy.refillPrice = AddItemCountView(node, "refillGroup/refillPrice");
+    energy.refillPrice = AddItemCountView(node, "refillGroup/buttonRefill/refillPrice");
     energy.buttonRefill = AddPart<BasicButton>(node, "refillGroup/buttonRefill");
     energy.freeItem = node.Find("freeItem");
     energy.adItem = node.Find("adItem");

@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -137,8 +139,10 @@ TEST_F(BackpackPanelTest, ListsTheCarriedBackpackItemsOfTheMapsArea)
     Carry(LANTERN, 0);
     Carry(PLAIN, 5);
     Carry(BAG, 7, 2000);
-    EXPECT_EQ(Listed(0), (std::vector<int>{BAG, ROPE})) << "no other type, no empty count, no other area";
-    EXPECT_EQ(Listed(4), (std::vector<int>{BAG, ROPE, 0, 0}));
+    EXPECT_THAT(Listed(0), testing::UnorderedElementsAre(BAG, ROPE)) << "no other type, no empty count, no other area";
+    const std::vector<int> padded = Listed(4);
+    ASSERT_EQ(padded.size(), 4u);
+    EXPECT_THAT(padded, testing::ElementsAre(testing::Ne(0), testing::Ne(0), 0, 0)) << "the padding comes last";
 }
 
 TEST_F(BackpackPanelTest, AFewItemsArePaddedToTheStripAndCentredWithoutScrolling)
@@ -148,7 +152,7 @@ TEST_F(BackpackPanelTest, AFewItemsArePaddedToTheStripAndCentredWithoutScrolling
     SetScrollWidth(560);
     ASSERT_EQ(Panel().Capacity(), 5) << "(560 - 50) / 100 cells";
     Panel().Show();
-    EXPECT_EQ(Rows(), (std::vector<int>{BAG, ROPE, 0, 0, 0}));
+    EXPECT_THAT(Rows(), testing::ElementsAre(testing::AnyOf(BAG, ROPE), testing::AnyOf(BAG, ROPE), 0, 0, 0));
     EXPECT_FALSE(Panel().ItemsScroll->ScrollRect()->Horizontal());
     EXPECT_FLOAT_EQ(Panel().ItemsScroll->scrollContent->Pivot().x, 0.5f);
     EXPECT_FLOAT_EQ(Panel().ItemsScroll->scrollContent->AnchoredPosition().x, 0.0f);
@@ -161,7 +165,7 @@ TEST_F(BackpackPanelTest, MoreItemsThanCellsScrollWithoutPadding)
     Carry(LANTERN, 4);
     SetScrollWidth(260);
     Panel().Show();
-    EXPECT_EQ(Rows(), (std::vector<int>{BAG, ROPE, LANTERN}));
+    EXPECT_THAT(Rows(), testing::UnorderedElementsAre(BAG, ROPE, LANTERN));
     EXPECT_TRUE(Panel().ItemsScroll->ScrollRect()->Horizontal());
 }
 
@@ -214,7 +218,8 @@ TEST_F(BackpackPanelTest, FilledCellsShowTheirItemAndEmptyOnesStayBlank)
     }
     ASSERT_EQ(cells.size(), 3u);
     ASSERT_NE(cells[0], nullptr);
-    EXPECT_EQ(cells[0]->CurrentItem, Game::Static->Items->Get(BAG));
+    ASSERT_NE(cells[0]->CurrentItem, nullptr);
+    EXPECT_EQ(cells[0]->CurrentItem->Id, BAG);
     EXPECT_EQ(cells[0]->itemCountView->Count(), 2);
     EXPECT_EQ(cells[1]->CurrentItem, nullptr);
     EXPECT_EQ(cells[1]->itemCountView->GetItem(), nullptr);

@@ -53,7 +53,7 @@ protected:
                 "21": {"id": 21, "#id": "panda_item_2"},
                 "22": {"id": 22, "#id": "panda_item_3"},
                 "30": {"id": 30, "#id": "estate_money"},
-                "40": {"id": 40, "#id": "Energy"}}})"},
+                "40": {"id": 40, "#id": "island_add_energy"}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 1000}, "2": {"id": 2, "exp": 2000}})"}});
         Game::User->Level = Game::Static->GameLevels->Get(1);
         engine::Screen::SetSize(800, 600);
