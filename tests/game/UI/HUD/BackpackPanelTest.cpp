@@ -2,7 +2,7 @@
 // counts), how it pads and centres its cells, how it opens and closes, and
 // that a press outside it closes it once.
 
-#include "game/Map/MapSceneFixture.h"
+#include "game/UI/HUD/MapHudFixture.h"
 
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -12,20 +12,14 @@
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/HUD/BackpackItemContent.h"
 #include "UI/HUD/BackpackPanel.h"
-#include "UI/HUD/HUD.h"
-#include "UI/Utils/Util.h"
-#include "Utils/Gestures/IPointerInput.h"
 #include "User/UserItems.h"
 
-#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,20 +27,7 @@
 namespace test {
 namespace {
 
-// The pointer as the outside-press watcher reads it, pressed for one frame at a UI point.
-class PressingPointer : public IPointerInput {
-public:
-    int TouchCount() const override { return 0; }
-    Touch GetTouch(int) const override { return {}; }
-    bool PrimaryButtonWentDown() const override { return Down; }
-    bool PrimaryButtonWentUp() const override { return false; }
-    engine::Vector2 MousePosition() const override { return Position; }
-
-    bool Down = false;
-    engine::Vector2 Position;
-};
-
-class BackpackPanelTest : public MapSceneFixture {
+class BackpackPanelTest : public MapHudFixture {
 protected:
     static constexpr int BAG = 60;      // "storybackpack"
     static constexpr int ROPE = 61;     // "storybuyablebackpack"
@@ -60,26 +41,7 @@ protected:
         AddItem(ROPE, "storybuyablebackpack");
         AddItem(LANTERN, "storybackpack");
         AddItem(PLAIN, "storyitem");
-        EXPECT_TRUE(Load(Farm()));
-        Util::SetInput(&Pointer);
-        engine::Resources::Clear();
-        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        engine::RectTransform::Ensure(canvas);
-        engine::GameObject& hudObject = engine::GameObject::Create("HUD", &canvas);
-        engine::RectTransform::Ensure(hudObject);
-        HUD& hud = hudObject.AddComponent<HUD>();
-        hud.hudTopLayer = &engine::GameObject::Create("hudTopLayer", &hudObject);
-        Game::HUD = &hud;
-        hud.HudInit();
-        Frame();
-    }
-
-    ~BackpackPanelTest() override
-    {
-        Util::SetInput(nullptr);
-        Game::HUD = {};
-        engine::Resources::Clear();
+        LoadFarmWithHud();
     }
 
     static void AddItem(int id, const std::string& type)
@@ -119,17 +81,7 @@ protected:
         engine::RectTransform& area = engine::RectTransform::Ensure(Panel().ItemsScroll->GetGameObject());
         area.SetSizeDelta({width, area.SizeDelta().y});
     }
-    void PressAt(engine::Vector2 uiPoint)
-    {
-        Pointer.Position = {uiPoint.x, static_cast<float>(engine::Screen::Height()) - uiPoint.y};
-        Pointer.Down = true;
-        Frame();
-        Pointer.Down = false;
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
     float PanelY() const { return Panel().GetGameObject().GetTransform().LocalPosition().y; }
-
-    PressingPointer Pointer;
 };
 
 TEST_F(BackpackPanelTest, ListsTheCarriedBackpackItemsOfTheMapsArea)

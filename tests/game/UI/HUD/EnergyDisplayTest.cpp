@@ -1,4 +1,10 @@
 #include "game/UI/HUD/HudFixture.h"
+#include "game/UI/HUD/MapHudFixture.h"
+
+#include "Map/MapBase.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
 
 #include "UI/AnimatedSlider.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -200,6 +206,42 @@ TEST_F(EnergyDisplayTest, AFreePackHidesTheAdvertBadge)
         EXPECT_EQ(Counter().freeItem->ActiveSelf(), c.freeShown);
         EXPECT_EQ(Counter().adItem->ActiveSelf(), c.advertShown);
     }
+}
+
+class EnergyDisplayMapTest : public MapHudFixture {
+protected:
+    EnergyDisplayMapTest()
+    {
+        Game::User->StoryEnergy = std::make_shared<ScriptedStoryEnergy>();
+        Game::Static->Settings = std::make_shared<Settings>();
+        LoadFarmWithHud();
+    }
+
+    static bool Active() { return Game::HUD->Content->energyDisplay->GetGameObject().ActiveSelf(); }
+    static void Reload(MapKind kind)
+    {
+        Game::Map()->SetUserMap(Game::Map()->UserMap(), kind);
+        Game::HUD->Content->energyDisplay->OnMapLoaded();
+    }
+};
+
+TEST_F(EnergyDisplayMapTest, ShowsOnStoryIslandsAndOnTheFarmFromItsLevel)
+{
+    ASSERT_TRUE(Game::HUD->Content->energyDisplay);
+    ASSERT_LT(Game::User->Level->Id, Game::Settings()->ENERGY_PANEL_LEVEL);
+    EXPECT_FALSE(Active()) << "the farm below the counter's level";
+
+    Reload(MapKind::MapIsland);
+    EXPECT_TRUE(Active());
+    Reload(MapKind::MapParty);
+    EXPECT_FALSE(Active()) << "a party map is no story island";
+
+    Reload(MapKind::MapHome);
+    auto level = std::make_shared<GameLevel>();
+    level->Id = Game::Settings()->ENERGY_PANEL_LEVEL;
+    Game::User->Level = level;
+    Game::HUD->Content->energyDisplay->OnLevelUp();
+    EXPECT_TRUE(Active()) << "reaching the level shows it on the farm";
 }
 
 } // namespace
