@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -37,6 +38,11 @@ public:
     // Setting the target starts the glide.
     engine::ReactiveProperty<float>& CurrentValue() { return _currentValue; }
     const engine::ReactiveProperty<float>& DisplayValue() const { return _displayValue; }
+    // Called with the shown value now and on every change of it.
+    engine::Disposable FollowDisplayValue(std::function<void(float)> observer)
+    {
+        return _displayValue.Subscribe([observer = std::move(observer)](const float& value) { observer(value); });
+    }
 
     void Reset(float current = 0, float min = 0, float max = 1);
     // The bar jumps to the value.

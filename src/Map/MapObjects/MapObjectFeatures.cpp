@@ -32,7 +32,7 @@ std::unique_ptr<MapObjectFeatures>& InstalledFeatures()
     return features;
 }
 
-const UserExpedition* CurrentExpedition() { return Game::User != nullptr ? Game::User->Expedition.get() : nullptr; }
+const UserExpedition* PlayerExpedition() { return Game::User != nullptr ? Game::User->Expedition.get() : nullptr; }
 
 } // namespace
 
@@ -119,7 +119,7 @@ bool MapObjectFeatures::IsNeedZooAlarm(const UserMapObject& building) const
 
 bool MapObjectFeatures::CanGetRewardForProduceAnimal() const
 {
-    const UserExpedition* expedition = CurrentExpedition();
+    const UserExpedition* expedition = PlayerExpedition();
     return expedition != nullptr && expedition->CanGetRewardForProduceAnimal();
 }
 
@@ -133,13 +133,13 @@ bool MapObjectFeatures::IsZooAvailable(bool showWindow) const
 
 std::int64_t MapObjectFeatures::ProductionTimeLeft() const
 {
-    const UserExpedition* expedition = CurrentExpedition();
+    const UserExpedition* expedition = PlayerExpedition();
     return expedition != nullptr ? expedition->ProductionTimeLeft() : 0;
 }
 
 int MapObjectFeatures::ProducibleZooAnimal() const
 {
-    const UserExpedition* expedition = CurrentExpedition();
+    const UserExpedition* expedition = PlayerExpedition();
     return expedition != nullptr && expedition->ProducibleZooAnimal != nullptr ? expedition->ProducibleZooAnimal->Id : 0;
 }
 

@@ -14,6 +14,7 @@
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapTouchController.h"
 #include "UI/DropController.h"
+#include "UI/HUD/BackpackPanel.h"
 #include "UI/HUD/ButtonBuffs.h"
 #include "UI/HUD/ButtonDynamite.h"
 #include "UI/HUD/ButtonShop.h"
@@ -394,6 +395,14 @@ void HUD::WireButtons()
     OnHudButton(Content->btnMarket, OnMarketButtonClick);
     OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
+    if (Content->backpackPanel) {
+        Content->backpackPanel->Init();
+    }
+    OnHudButton(Content->btnBackpack, [backpack = Content->backpackPanel] {
+        if (backpack) {
+            backpack->Show();
+        }
+    });
     OnHudButton(Content->btnPlane, [] {
         if (WindowsController* windows = Game::Windows()) {
             WindowsControllerExtension::OpenProcessEnergy(*windows);

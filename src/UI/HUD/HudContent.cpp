@@ -97,6 +97,7 @@ void HudContent::Bind()
     BindConnectPanel();
     BindOffers();
     BindButtons();
+    BindStoryAndEstate();
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);

@@ -18,9 +18,13 @@ class Slider;
 class Text;
 } // namespace engine
 
+class BackpackPanel;
+class EnergyDisplay;
 class ExpDisplay;
 class EstateExpSlider;
 class FpTokenDisplay;
+class HudEstateOrderIndicator;
+class HudEstateOrdersNotify;
 class Money1Display;
 class Money2Display;
 class OffersController;
@@ -53,6 +57,10 @@ public:
     Node btnFullScreenOn, btnFullScreenOff, btnZoomIn, btnZoomOut, noButtonsSpacer;
     Node EstateExpDisplay, btnEstateHelicopter, btnEstateLocations, EstateLevelSlider, Estate2LevelSlider;
     Node partyHUD, TutorConnectPanel, CheatHUD;
+    engine::Handle<::EnergyDisplay> energyDisplay;
+    engine::Handle<::BackpackPanel> backpackPanel;
+    engine::Handle<HudEstateOrderIndicator> estateOrderIndicator;
+    engine::Handle<HudEstateOrdersNotify> estateOrdersNotify;
     // The offer panels' controller on the node "offersController".
     engine::Handle<::OffersController> offersController;
 
@@ -62,6 +70,21 @@ public:
     {
         engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
         return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
+    }
+    // The widget wakes with the fields `setup` gives it, as a template's widget
+    // would; the node keeps its own active state. Null without the node.
+    template <class T, class Setup>
+    static T* AddAwake(engine::GameObject* node, Setup setup)
+    {
+        if (node == nullptr) {
+            return nullptr;
+        }
+        const bool active = node->ActiveSelf();
+        node->SetActive(false);
+        T& widget = node->AddComponent<T>();
+        setup(widget, *node);
+        node->SetActive(active);
+        return &widget;
     }
     // A display-only slider on `bar`, filling its child "fill"; null without the bar.
     static engine::Slider* AddDisplaySlider(engine::GameObject* bar);
@@ -77,4 +100,6 @@ private:
     void BindOffers();
     // The feature buttons' widgets, with the parts their nodes hold.
     void BindButtons();
+    // The story energy counter, the backpack strip and the estate order widgets.
+    void BindStoryAndEstate();
 };

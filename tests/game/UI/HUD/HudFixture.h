@@ -35,6 +35,7 @@ protected:
     static constexpr int PANDA_1 = 20;
     static constexpr int PANDA_3 = 22;
     static constexpr int ESTATE_MONEY = 30;
+    static constexpr int STORY_ENERGY = 40;
 
     HudFixture()
     {
@@ -51,7 +52,8 @@ protected:
                 "20": {"id": 20, "#id": "panda_item_1"},
                 "21": {"id": 21, "#id": "panda_item_2"},
                 "22": {"id": 22, "#id": "panda_item_3"},
-                "30": {"id": 30, "#id": "estate_money"}}})"},
+                "30": {"id": 30, "#id": "estate_money"},
+                "40": {"id": 40, "#id": "island_add_energy"}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 1000}, "2": {"id": 2, "exp": 2000}})"}});
         Game::User->Level = Game::Static->GameLevels->Get(1);
         engine::Screen::SetSize(800, 600);

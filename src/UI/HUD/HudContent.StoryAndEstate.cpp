@@ -1,0 +1,182 @@
+#include "UI/HUD/HudContent.h"
+
+#include "UI/AnimatedSlider.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/General/ScrollItemViewAdvanced.h"
+#include "UI/General/ScrollViewAdvanced.h"
+#include "UI/HUD/BackpackItemContent.h"
+#include "UI/HUD/BackpackPanel.h"
+#include "UI/HUD/EnergyDisplay.h"
+#include "UI/HUD/HudEstateOrderIndicator.h"
+#include "UI/HUD/HudEstateOrdersButton.h"
+#include "UI/HUD/HudEstateOrdersNotify.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The backpack's cells are this wide and as high as the strip's scroll area.
+constexpr float BACKPACK_CELL_WIDTH = 100.0f;
+constexpr float BACKPACK_CELL_HEIGHT = 100.0f;
+
+template <class T>
+T* AddPart(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* found = root.Find(path);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    T* part = found->GetComponent<T>();
+    return part != nullptr ? part : &found->AddComponent<T>();
+}
+
+engine::CanvasGroup* GroupAt(engine::GameObject& root, std::string_view path)
+{
+    return AddPart<engine::CanvasGroup>(root, path);
+}
+
+ItemCountView* AddItemCountView(engine::GameObject& root, std::string_view path)
+{
+    ItemCountView* view = AddPart<ItemCountView>(root, path);
+    if (view != nullptr) {
+        view->icon = HudContent::ComponentAt<engine::Image>(&view->GetGameObject(), "icon");
+        view->count = HudContent::ComponentAt<engine::Text>(&view->GetGameObject(), "count");
+    }
+    return view;
+}
+
+AnimatedSlider* AddEnergySlider(engine::GameObject& root)
+{
+    engine::GameObject* bar = root.Find("slider");
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    auto* slider = HudContent::AddAwake<AnimatedSlider>(bar, [](AnimatedSlider& animated, engine::GameObject& node) {
+        animated.slider = HudContent::AddDisplaySlider(&node);
+        animated.text = HudContent::ComponentAt<engine::Text>(&node, "energyAmount");
+    });
+    return slider;
+}
+
+void BindEnergyDisplay(EnergyDisplay& energy, engine::GameObject& node)
+{
+    energy.slider = AddEnergySlider(node);
+    energy.energyAmount = HudContent::ComponentAt<engine::Text>(&node, "slider/energyAmount");
+    energy.buttonEnergetics = AddPart<BasicButton>(node, "buttonEnergetics");
+    energy.panelButton = HudContent::ComponentAt<engine::Button>(&node, "panelButton");
+    energy.timerGroup = GroupAt(node, "timerGroup");
+    energy.timerText = HudContent::ComponentAt<engine::Text>(&node, "timerGroup/timerText");
+    energy.timerAmount = HudContent::ComponentAt<engine::Text>(&node, "timerGroup/timerAmount");
+    energy.refillGroup = GroupAt(node, "refillGroup");
+    energy.refillText = HudContent::ComponentAt<engine::Text>(&node, "refillGroup/refillText");
+    energy.refillPrice = AddItemCountView(node, "refillGroup/buttonRefill/refillPrice");
+    energy.buttonRefill = AddPart<BasicButton>(node, "refillGroup/buttonRefill");
+    energy.freeItem = node.Find("freeItem");
+    energy.adItem = node.Find("adItem");
+}
+
+// A cell: the item's icon and count over the button whose image carries the hint.
+void MakeBackpackCell(engine::GameObject& root)
+{
+    engine::RectTransform::Ensure(root).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
+    engine::GameObject& button = engine::GameObject::Create("btn", &root);
+    engine::RectTransform::Ensure(button).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
+    engine::Image& image = button.AddComponent<engine::Image>();
+    engine::Button& press = button.AddComponent<engine::Button>();
+    engine::GameObject& viewNode = engine::GameObject::Create("itemCountView", &root);
+    engine::RectTransform::Ensure(viewNode).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
+    ItemCountView& view = viewNode.AddComponent<ItemCountView>();
+    view.icon = &engine::GameObject::Create("icon", &viewNode).AddComponent<engine::Image>();
+    view.count = &engine::GameObject::Create("count", &viewNode).AddComponent<engine::Text>();
+    HudContent::AddAwake<BackpackItemContent>(&root, [&](BackpackItemContent& cell, engine::GameObject&) {
+        cell.btn = &press;
+        cell.btnImage = &image;
+        cell.itemCountView = &view;
+    });
+}
+
+void MakeBackpackRow(engine::GameObject& root)
+{
+    engine::RectTransform::Ensure(root).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
+    auto& row = root.AddComponent<ScrollItemViewAdvanced>();
+    engine::GameObject& place = engine::GameObject::Create("container", &root);
+    engine::RectTransform& container = engine::RectTransform::Ensure(place);
+    container.SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
+    row.container = &container;
+}
+
+ScrollViewAdvanced* AddBackpackScroll(engine::GameObject* node)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& scroll = node->AddComponent<ScrollViewAdvanced>();
+    engine::GameObject* content = node->Find("scrollContent");
+    if (content != nullptr) {
+        scroll.scrollContent = &engine::RectTransform::Ensure(*content);
+        content->AddComponent<engine::HorizontalLayoutGroup>();
+    }
+    auto& rect = node->AddComponent<engine::ScrollRect>();
+    rect.SetContent(scroll.scrollContent.Get());
+    rect.SetVertical(false);
+    scroll.rowTemplate = engine::Template("BackpackRow", MakeBackpackRow);
+    scroll.contentTemplate = engine::Template("BackpackItemContent", MakeBackpackCell);
+    return &scroll;
+}
+
+void BindBackpack(BackpackPanel& panel, engine::GameObject& node)
+{
+    panel.ItemsScroll = AddBackpackScroll(node.Find("ItemsScroll"));
+    panel.cellWidth = BACKPACK_CELL_WIDTH;
+    if (engine::GameObject* outside = node.Find("outHideContent")) {
+        panel.outHideContent = &engine::RectTransform::Ensure(*outside);
+    }
+    panel.textBackpack = HudContent::ComponentAt<engine::Text>(&node, "textBackpack");
+}
+
+void BindEstateIndicator(HudEstateOrderIndicator& indicator, engine::GameObject& node)
+{
+    indicator.itemImage = HudContent::ComponentAt<engine::Image>(&node, "itemImage");
+    indicator.heliImage = HudContent::ComponentAt<engine::Image>(&node, "heliImage");
+    indicator.countText = HudContent::ComponentAt<engine::Text>(&node, "panel/countText");
+    if (engine::GameObject* spawn = node.Find("spawnPoint")) {
+        indicator.spawnPoint = &engine::RectTransform::Ensure(*spawn);
+    }
+    indicator.panel = node.Find("panel");
+    indicator.circle = HudContent::ComponentAt<engine::Image>(&node, "circle");
+}
+
+void BindEstateNotify(HudEstateOrdersNotify& notify, engine::GameObject& node)
+{
+    notify.desc = HudContent::ComponentAt<engine::Text>(&node, "mask/desc");
+    notify.count = HudContent::ComponentAt<engine::Text>(&node, "mask/count");
+    notify.icon = HudContent::ComponentAt<engine::Image>(&node, "mask/icon");
+    engine::CanvasGroup* group = node.GetComponent<engine::CanvasGroup>();
+    notify.canvasGroup = group != nullptr ? group : &node.AddComponent<engine::CanvasGroup>();
+    notify.mask = AddPart<engine::RectMask2D>(node, "mask");
+    if (node.GetComponent<engine::Button>() != nullptr && node.GetComponent<BasicButton>() == nullptr) {
+        node.AddComponent<BasicButton>();
+    }
+}
+
+} // namespace
+
+void HudContent::BindStoryAndEstate()
+{
+    energyDisplay = AddAwake<::EnergyDisplay>(Widget("EnergyDisplay"), BindEnergyDisplay);
+    backpackPanel = AddAwake<::BackpackPanel>(Widget("backpackPanel"), BindBackpack);
+    estateOrderIndicator = AddAwake<HudEstateOrderIndicator>(Widget("estateOrderIndicator"), BindEstateIndicator);
+    estateOrdersNotify = AddAwake<HudEstateOrdersNotify>(Widget("estateOrdersNotify"), BindEstateNotify);
+    AddAwake<HudEstateOrdersButton>(btnEstateHelicopter.Get(), [](HudEstateOrdersButton& button, engine::GameObject& node) {
+        button.alarmIcon = node.Find("alarmIcon");
+    });
+}
