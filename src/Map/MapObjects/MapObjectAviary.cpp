@@ -46,8 +46,6 @@ const UserExpedition* ExpeditionOfOwner(const MapObject& aviary)
     return owner != nullptr ? owner->Expedition.get() : nullptr;
 }
 
-UserExpedition* PlayerExpedition() { return Game::User != nullptr ? Game::User->Expedition.get() : nullptr; }
-
 std::shared_ptr<ZooAnimalType> ZooTypeOfEntity(const UserMapObject* model)
 {
     const auto* entity = model != nullptr ? dynamic_cast<const EntityZooAviary*>(model->Entity.get()) : nullptr;
@@ -455,7 +453,7 @@ void MapObjectAviary::OnLockedClick()
 
 void MapObjectAviary::ZooGetDailyReward()
 {
-    UserExpedition* expedition = PlayerExpedition();
+    UserExpedition* expedition = Game::User != nullptr ? Game::User->Expedition.get() : nullptr;
     if (zooAnimalType == nullptr || expedition == nullptr || !expedition->GetDailyReward(*zooAnimalType)) {
         return;
     }
