@@ -26,22 +26,6 @@
 
 namespace {
 
-// The widget wakes with the fields `setup` gives it, as a template's widget
-// would; the node keeps its own active state.
-template <class T, class Setup>
-T* AddAwake(engine::GameObject* node, Setup setup)
-{
-    if (node == nullptr) {
-        return nullptr;
-    }
-    const bool active = node->ActiveSelf();
-    node->SetActive(false);
-    T& widget = node->AddComponent<T>();
-    setup(widget, *node);
-    node->SetActive(active);
-    return &widget;
-}
-
 template <class T>
 T* AddButtonPart(engine::GameObject& node, std::string_view path)
 {
@@ -52,7 +36,7 @@ T* AddButtonPart(engine::GameObject& node, std::string_view path)
 NotificationCounter* AddNotificationCounter(engine::GameObject& button)
 {
     engine::GameObject* badge = button.Find("notif");
-    return AddAwake<NotificationCounter>(badge, [](NotificationCounter& counter, engine::GameObject& node) {
+    return HudContent::AddAwake<NotificationCounter>(badge, [](NotificationCounter& counter, engine::GameObject& node) {
         counter.group = node.GetComponent<engine::CanvasGroup>();
         counter._redBack = node.Find("redBack");
         counter._greenBack = node.Find("greenBack");
@@ -63,7 +47,7 @@ NotificationCounter* AddNotificationCounter(engine::GameObject& button)
 
 DynamiteOfferPanel* AddDynamiteOfferPanel(engine::GameObject* node)
 {
-    return AddAwake<DynamiteOfferPanel>(node, [](DynamiteOfferPanel& panel, engine::GameObject& root) {
+    return HudContent::AddAwake<DynamiteOfferPanel>(node, [](DynamiteOfferPanel& panel, engine::GameObject& root) {
         if (engine::GameObject* info = root.Find("info")) {
             panel.infoBody = &engine::RectTransform::Ensure(*info);
             panel.infoGroup = info->GetComponent<engine::CanvasGroup>();
@@ -85,20 +69,14 @@ DynamiteOfferPanel* AddDynamiteOfferPanel(engine::GameObject* node)
     });
 }
 
-engine::RectTransform* RectAt(engine::GameObject& node, std::string_view path)
-{
-    engine::GameObject* found = node.Find(path);
-    return found != nullptr ? &engine::RectTransform::Ensure(*found) : nullptr;
-}
-
 void AddQuestButton(engine::GameObject* node)
 {
-    AddAwake<QuestButton>(node, [](QuestButton& quest, engine::GameObject& root) {
+    HudContent::AddAwake<QuestButton>(node, [](QuestButton& quest, engine::GameObject& root) {
         quest.questsNoDone = HudContent::ComponentAt<engine::Image>(&root, "questsNoDone");
         quest.questsHasDone = HudContent::ComponentAt<engine::Image>(&root, "questsHasDone");
-        quest.arrow = RectAt(root, "arrow");
-        quest.startPos = RectAt(root, "startPos");
-        quest.targetPos = RectAt(root, "targetPos");
+        quest.arrow = HudContent::RectAt(root, "arrow");
+        quest.startPos = HudContent::RectAt(root, "startPos");
+        quest.targetPos = HudContent::RectAt(root, "targetPos");
         quest.text = HudContent::ComponentAt<engine::Text>(&root, "arrow/text");
         quest.btn = AddButtonPart<BasicButton>(root, "btn");
     });
