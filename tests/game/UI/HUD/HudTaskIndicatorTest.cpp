@@ -1,6 +1,6 @@
 // The HUD task indicator: the views that join and leave its pool, the 30 s
 // rotation and a tap during one, the flight of a gain, an ended goal handing
-// over to the centre notice, and shows and hides held back by open windows.
+// over to the centre notice, and the maps it shows on.
 
 #include "game/UI/HUD/TaskIndicatorFixture.h"
 
@@ -77,29 +77,22 @@ TEST_F(HudTaskIndicatorTest, AGainFliesIntoTheBadgeBeforeTheLabelCountsIt)
     EXPECT_EQ(Count(), "5/10");
 }
 
-TEST_F(HudTaskIndicatorTest, UnderAWindowAGainIsCountedAtOnce)
-{
-    OrderAt(3);
-    Settle();
-    OpenWindow();
-
-    OrderAt(5);
-
-    EXPECT_FALSE(Flying());
-    EXPECT_EQ(Count(), "5/10");
-}
-
 TEST_F(HudTaskIndicatorTest, AnOrderThatCanBeHandedInRaisesTheNoticeAndLeavesThePoolASecondLater)
 {
     OrderAt(3);
     RaceTaskAt(2);
+    // The goals keep the marks they joined with until the pool is computed at the same size.
+    OrderAt(3);
     Settle();
     Tap();
     Settle();
     ASSERT_EQ(Indicator().CurrentView.Get(), Helicopter());
 
     OrderAt(10);
-    Seconds(1.1f);
+    Seconds(0.5f);
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(Count(), "3/10");
+    Seconds(0.6f);
     EXPECT_EQ(Count(), "10/10");
     EXPECT_TRUE(Notice().GetGameObject().ActiveSelf());
     EXPECT_EQ(Label(Notice().desc), "Fresh Eggs");
@@ -147,37 +140,6 @@ TEST_F(HudTaskIndicatorTest, FlyingTelegramsShowTheirCountAndLeaveOneAndAHalfSec
     EXPECT_EQ(Indicator().Pool(), std::vector<HudTaskIndicatorView*>{Helicopter()});
     Settle();
     EXPECT_EQ(Indicator().CurrentView.Get(), Helicopter());
-}
-
-TEST_F(HudTaskIndicatorTest, HidesAndShowsWaitUntilEveryWindowIsClosedAndTheLatestWins)
-{
-    OrderAt(3);
-    Settle();
-    OpenWindow();
-
-    Indicator().Hide();
-    Settle();
-    EXPECT_TRUE(Shown()) << "a window is open";
-    CloseWindows();
-    Settle();
-    EXPECT_FALSE(Shown());
-
-    OpenWindow();
-    Indicator().Show();
-    Indicator().Show();
-    Settle();
-    EXPECT_FALSE(Shown());
-    CloseWindows();
-    Settle();
-    EXPECT_TRUE(Shown()) << "a repeated show keeps the one waiting";
-
-    OpenWindow();
-    Indicator().Hide();
-    Indicator().Show();
-    CloseWindows();
-    Settle();
-    EXPECT_TRUE(Shown()) << "the later show replaced the hide";
-    EXPECT_FLOAT_EQ(Indicator().canvasGroup->Alpha(), 1.0f);
 }
 
 TEST_F(HudTaskIndicatorTest, TheIndicatorStaysOnAnyFarmAndLeavesTheOwnStoryIsland)

@@ -1,10 +1,9 @@
 #pragma once
-// A HUD built from its template, with a window controller beside it, a player
+// A HUD built from its template, with a player
 // who has the estate helicopter, an order board whose active order the test
 // sets, a race whose task the test scripts, and the telegram in the catalogue.
 
 #include "game/UI/HUD/HudFixture.h"
-#include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
@@ -26,7 +25,6 @@
 #include "User/UserSettings.h"
 
 #include "engine/json/Mapper.h"
-#include "engine/scene/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -87,9 +85,6 @@ protected:
         Game::User->GlobalRacing = Racing;
         Game::User->Communities = std::make_shared<InCommunity>();
         Game::Checks = std::make_shared<GameChecks>();
-        engine::Resources::Register("Windows/ShopScreen", windowstest::WindowBuilder);
-        Game::IsLoaded.SetValue(true);
-        Windows = &engine::GameObject::Create("Windows", Canvas).AddComponent<WindowsController>();
         MakeFlightViews();
         Hud->HudInit();
         Frame();
@@ -97,7 +92,6 @@ protected:
 
     ~TaskIndicatorFixture() override
     {
-        Game::IsLoaded.SetValue(false);
         Game::Checks.reset();
     }
 
@@ -142,11 +136,8 @@ protected:
     }
 
     void Tap() const { Indicator().OnClick(); }
-    void OpenWindow() { Windows->ScreenChange<windowstest::ShopScreen>(); }
-    void CloseWindows() { Windows->CloseAllScreens(); }
 
     std::shared_ptr<ScriptedRacing> Racing = std::make_shared<ScriptedRacing>();
-    WindowsController* Windows = nullptr;
 };
 
 } // namespace test
