@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     std::optional<engine::Template> floatingItemCountPrefab;
 
     void Register(std::string name, engine::GameObject& element);
+    // A registered element whose landing point is not its own position.
+    void Register(std::string name, engine::GameObject& element, std::function<engine::Vector3()> landing);
     // Null when nothing of that name is registered or it is gone.
     engine::GameObject* Find(std::string_view name) const;
     // The element's world position; the silo and shed button's when it is
@@ -43,4 +46,5 @@ public:
 
 private:
     std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> _elements;
+    std::map<std::string, std::function<engine::Vector3()>, std::less<>> _landings;
 };

@@ -23,6 +23,8 @@
 #include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
+#include "UI/HUD/HudTaskIndicator.h"
+#include "UI/HUD/HudTaskIndicatorViewEstatePostmanTelegram.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/QuestButton.h"
@@ -240,6 +242,9 @@ void HUD::HudInit()
     }
     SetShown(Content->noButtonsSpacer, true);
     StartSupportSign();
+    if (HudTaskIndicator* indicator = TaskIndicator()) {
+        indicator->Init();
+    }
     InitOffers();
     _needDrawFPButton = FPAlarmController::NeedDraw();
     if (InviteFriendsButton* invite = WidgetOf<InviteFriendsButton>(Content->btnInviteFriends)) {
@@ -320,6 +325,11 @@ void HUD::RegisterDropTargets()
         if (element != nullptr) {
             targets.Register(name, *element);
         }
+    }
+    if (HudTaskIndicatorViewEstatePostmanTelegram* telegram = c.HudTaskIndicatorViewEstatePostmanTelegram.Get()) {
+        engine::Handle<HudTaskIndicatorViewEstatePostmanTelegram> view(telegram);
+        targets.Register("HudTaskIndicatorViewEstatePostmanTelegram", telegram->GetGameObject(),
+            [view] { return view ? view->DropTargetPosition() : engine::Vector3{}; });
     }
 }
 

@@ -28,6 +28,8 @@
 class AbstractWindow;
 class DropController;
 class HintBuilder;
+class HudCenterTaskNotify;
+class HudTaskIndicator;
 class HudTutorConnectPanel;
 
 class HUD : public engine::Component, public IHud {
@@ -65,6 +67,9 @@ public:
     void SetContentActive(bool active) override;
     void DestroyContent() override;
     ::OffersController* OffersController() override;
+    // Null without content.
+    HudCenterTaskNotify* CenterTaskNotify() const { return Content ? Content->CenterTaskNotify.Get() : nullptr; }
+    HudTaskIndicator* TaskIndicator() const { return Content ? Content->TaskIndicator.Get() : nullptr; }
     // The reward flights, which land on this HUD's counters.
     ::DropController& DropController() const { return *_dropController; }
 

@@ -69,20 +69,14 @@ DynamiteOfferPanel* AddDynamiteOfferPanel(engine::GameObject* node)
     });
 }
 
-engine::RectTransform* RectAt(engine::GameObject& node, std::string_view path)
-{
-    engine::GameObject* found = node.Find(path);
-    return found != nullptr ? &engine::RectTransform::Ensure(*found) : nullptr;
-}
-
 void AddQuestButton(engine::GameObject* node)
 {
     HudContent::AddAwake<QuestButton>(node, [](QuestButton& quest, engine::GameObject& root) {
         quest.questsNoDone = HudContent::ComponentAt<engine::Image>(&root, "questsNoDone");
         quest.questsHasDone = HudContent::ComponentAt<engine::Image>(&root, "questsHasDone");
-        quest.arrow = RectAt(root, "arrow");
-        quest.startPos = RectAt(root, "startPos");
-        quest.targetPos = RectAt(root, "targetPos");
+        quest.arrow = HudContent::RectAt(root, "arrow");
+        quest.startPos = HudContent::RectAt(root, "startPos");
+        quest.targetPos = HudContent::RectAt(root, "targetPos");
         quest.text = HudContent::ComponentAt<engine::Text>(&root, "arrow/text");
         quest.btn = AddButtonPart<BasicButton>(root, "btn");
     });

@@ -96,6 +96,7 @@ void HudContent::Bind()
     BindExperience();
     BindConnectPanel();
     BindOffers();
+    BindTasks();
     BindButtons();
     BindStoryAndEstate();
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
@@ -134,6 +135,12 @@ void HudContent::BindExperience()
     }
     experience->level = HudContent::ComponentAt<engine::Text>(ExpDisplay.Get(), "ExpIcon/level");
     experience->slider = AddDisplaySlider(ExpDisplay->Find("slider"));
+}
+
+engine::RectTransform* HudContent::RectAt(engine::GameObject& node, std::string_view path)
+{
+    engine::GameObject* found = node.Find(path);
+    return found != nullptr ? &engine::RectTransform::Ensure(*found) : nullptr;
 }
 
 engine::Slider* HudContent::AddDisplaySlider(engine::GameObject* bar)

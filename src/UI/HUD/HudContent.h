@@ -14,6 +14,7 @@
 
 namespace engine {
 class CanvasGroup;
+class RectTransform;
 class Slider;
 class Text;
 } // namespace engine
@@ -23,8 +24,12 @@ class EnergyDisplay;
 class ExpDisplay;
 class EstateExpSlider;
 class FpTokenDisplay;
+class HudCenterTaskNotify;
 class HudEstateOrderIndicator;
 class HudEstateOrdersNotify;
+class HudRacingTaskIndicator;
+class HudTaskIndicator;
+class HudTaskIndicatorViewEstatePostmanTelegram;
 class Money1Display;
 class Money2Display;
 class OffersController;
@@ -63,6 +68,11 @@ public:
     engine::Handle<HudEstateOrdersNotify> estateOrdersNotify;
     // The offer panels' controller on the node "offersController".
     engine::Handle<::OffersController> offersController;
+    // The goal badge with its views, the centre notice it raises and the race task icon nothing starts.
+    engine::Handle<HudTaskIndicator> TaskIndicator;
+    engine::Handle<::HudTaskIndicatorViewEstatePostmanTelegram> HudTaskIndicatorViewEstatePostmanTelegram;
+    engine::Handle<HudCenterTaskNotify> CenterTaskNotify;
+    engine::Handle<HudRacingTaskIndicator> racingTaskIndicator;
 
     // The component T on the node at `path` below `node`; empty when either is missing.
     template <class T>
@@ -71,8 +81,8 @@ public:
         engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
         return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
     }
-    // The widget wakes with the fields `setup` gives it, as a template's widget
-    // would; the node keeps its own active state. Null without the node.
+    // Adds T to the node and gives it the fields `setup` sets before it wakes, as a template's
+    // widget would; the node keeps its own active state. Null without the node.
     template <class T, class Setup>
     static T* AddAwake(engine::GameObject* node, Setup setup)
     {
@@ -86,6 +96,8 @@ public:
         node->SetActive(active);
         return &widget;
     }
+    // The rectangle of the node at `path` below `node`, made when missing; null without the node.
+    static engine::RectTransform* RectAt(engine::GameObject& node, std::string_view path);
     // A display-only slider on `bar`, filling its child "fill"; null without the bar.
     static engine::Slider* AddDisplaySlider(engine::GameObject* bar);
 
@@ -98,6 +110,7 @@ private:
     void BindExperience();
     void BindConnectPanel();
     void BindOffers();
+    void BindTasks();
     // The feature buttons' widgets, with the parts their nodes hold.
     void BindButtons();
     // The story energy counter, the backpack strip and the estate order widgets.

@@ -2,6 +2,8 @@
 // The player's community race. The competitions are not built yet, so the
 // player has no racing community and no task to check.
 
+#include "engine/core/Event.h"
+
 #include <memory>
 
 class UserRacingCommunity;
@@ -16,4 +18,7 @@ public:
     // Checks the last race task when the player has a racing community.
     virtual void CheckLastRacingTask() {}
     virtual void OnGameLoad() {}
+
+    // Raised with each racing community updated from the server.
+    engine::Event<const UserRacingCommunity&> RacingUpdateEvent;
 };

@@ -4,6 +4,10 @@
 // competitions model gives the real one.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+class RacingParticipant;
 
 class UserRacingCommunity {
 public:
@@ -13,4 +17,6 @@ public:
     virtual std::int64_t TimeLeft() const = 0;
     // The player is not an active participant or took the threshold reward.
     virtual bool IsThresholdsRewardTaken() const = 0;
+    // The participant of that uid, or none.
+    virtual std::shared_ptr<RacingParticipant> GetUser(const std::string& /*uid*/) const { return nullptr; }
 };
