@@ -1,5 +1,7 @@
 #include "tools/devserver/StoryObjectRules.h"
 
+#include "tools/devserver/RecordLookups.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -157,19 +159,22 @@ void StoryObjectRules::GiveEnergy(
 Json StoryObjectRules::Answer(const Json& record, int areaId, Changes changes, Json user)
 {
     const std::string mapKey = std::to_string(areaId);
-    const Json& info = record.value("info", Json::object());
-    user["info"]["uid"] = TextField(info, "uid");
+    Json answer = Json::object();
+    Json& changed = RecordLookups::ChangedUser(answer, record);
+    if (const auto info = user.find("info"); info != user.end()) {
+        changed["info"].update(*info);
+        user.erase(info);
+    }
+    changed.update(user);
     if (changes.Dropped) {
-        user["story_items"][mapKey] = record["story_items"][mapKey];
+        changed["story_items"][mapKey] = record["story_items"][mapKey];
     }
     Json changedMap = Json{{"objects", std::move(changes.Objects)}};
     if (!changes.Rows.empty()) {
         changedMap["map"] = std::move(changes.Rows);
     }
-    user["maps"] = Json{{mapKey, std::move(changedMap)}};
-    Json users = Json::object();
-    users[TextField(info, "uid")] = std::move(user);
-    return Json{{"users", std::move(users)}};
+    changed["maps"] = Json{{mapKey, std::move(changedMap)}};
+    return answer;
 }
 
 Json StoryObjectRules::Remove(Json& record, const Json& request) const
@@ -203,24 +208,32 @@ Json StoryObjectRules::Remove(Json& record, const Json& request) const
     return Answer(record, *area, std::move(changes), Json{{"info", Json{{"energy", info["energy"]}}}});
 }
 
+std::optional<StoryObjectRules::Dynamite> StoryObjectRules::FindDynamite(
+    const Json& map, int areaId, const Json& request) const
+{
+    auto dynamite = FindObstacle(map, areaId, IntegerField(request, "object_id").value_or(0));
+    if (!dynamite || TextField(*dynamite->Entity, "type") != "dynamite") {
+        return std::nullopt;
+    }
+    const std::int64_t advertId = IntegerField(*dynamite->Entity, "advert_id").value_or(-1);
+    const bool byAdvert = advertId > 0 && IntegerField(request, "adp_id") == advertId;
+    return Dynamite{std::move(*dynamite), byAdvert};
+}
+
 std::string StoryObjectRules::BombReason(const Json& record, const Json& map, int areaId, const Json& request) const
 {
-    const std::int64_t dynamiteId = IntegerField(request, "object_id").value_or(0);
-    if (dynamiteId == 0) {
+    if (IntegerField(request, "object_id").value_or(0) == 0) {
         const std::int64_t bomb = IntegerField(_catalogue.Expedition, "island_bomb").value_or(0);
         return bomb > 0 && _stock.Held(record, areaId, bomb) >= 1 ? std::string() : "no island bomb";
     }
-    const auto dynamite = FindObstacle(map, areaId, dynamiteId);
-    if (!dynamite || TextField(*dynamite->Entity, "type") != "dynamite") {
+    const auto dynamite = FindDynamite(map, areaId, request);
+    if (!dynamite) {
         return "story_bomb names no dynamite of the island";
     }
-    const std::int64_t advertId = IntegerField(*dynamite->Entity, "advert_id").value_or(-1);
-    if (advertId > 0 && IntegerField(request, "adp_id") == advertId) {
-        return {};
-    }
-    const Json* price = PriceOf(*dynamite->Entity);
-    return price == nullptr || _stock.HoldsAll(record, areaId, Json::array({*price})) ? std::string()
-                                                                                        : "the dynamite's price is not held";
+    const Json* price = PriceOf(*dynamite->Object.Entity);
+    return dynamite->ByAdvert || price == nullptr || _stock.HoldsAll(record, areaId, Json::array({*price}))
+        ? std::string()
+        : "the dynamite's price is not held";
 }
 
 void StoryObjectRules::PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const
@@ -231,13 +244,14 @@ void StoryObjectRules::PayBomb(Json& record, Json& map, int areaId, const Json& 
         _stock.AddAll(record, areaId, Json::array({Json{{"id", bomb}, {"cnt", 1}}}), -1);
         return;
     }
-    const auto dynamite = FindObstacle(map, areaId, dynamiteId);
-    const std::int64_t advertId = IntegerField(*dynamite->Entity, "advert_id").value_or(-1);
-    const bool byAdvert = advertId > 0 && IntegerField(request, "adp_id") == advertId;
-    if (const Json* price = PriceOf(*dynamite->Entity); price != nullptr && !byAdvert) {
+    const auto dynamite = FindDynamite(map, areaId, request);
+    if (!dynamite) {
+        return;
+    }
+    if (const Json* price = PriceOf(*dynamite->Object.Entity); price != nullptr && !dynamite->ByAdvert) {
         _stock.AddAll(record, areaId, Json::array({*price}), -1);
     }
-    RemoveRow(map, dynamiteId, dynamite->EntityId, changes.Rows);
+    RemoveRow(map, dynamiteId, dynamite->Object.EntityId, changes.Rows);
 }
 
 Json StoryObjectRules::Bomb(Json& record, const Json& request) const
@@ -282,7 +296,6 @@ Json StoryObjectRules::Bomb(Json& record, const Json& request) const
     }
     Json user = Json::object();
     IslandStock::Answer(user, record, *area);
-    changes.Dropped = false;
     return Answer(record, *area, std::move(changes), std::move(user));
 }
 

@@ -54,6 +54,12 @@ private:
         Json EntityId;
         const Json* Entity = nullptr;
     };
+    // The island's dynamite that the command names, and whether its advert point pays for it.
+    struct Dynamite {
+        Obstacle Object;
+        bool ByAdvert = false;
+    };
+
     // What a command changed, gathered for its answer.
     struct Changes {
         Json Objects = Json::object();
@@ -67,6 +73,8 @@ private:
     std::optional<Obstacle> FindObstacle(const Json& map, int areaId, std::int64_t objectId) const;
     // Empty when the obstacle can take energy; else why not.
     static std::string ClearableReason(const Json& map, const Obstacle& obstacle);
+    // None when the command's "object_id" names no dynamite of the map.
+    std::optional<Dynamite> FindDynamite(const Json& map, int areaId, const Json& request) const;
     // Empty when the bomb of the command is held (or paid by its advert); else why not.
     std::string BombReason(const Json& record, const Json& map, int areaId, const Json& request) const;
     void PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const;

@@ -2,16 +2,8 @@
 
 #include "Map/MapObject.h"
 #include "Map/MapObjects/Pers/BeagleMoveLogic.h"
-#include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 
-#include <memory>
-
-void MapObjectBeagleComponent::CreateMoveLogic()
-{
-    if (const UserMapObjectAbstractPersComponent* model = UserComponent()) {
-        MapObject->SetMovableLogic(std::make_unique<::BeagleMoveLogic>(model->Speed(), static_cast<float>(model->RunSpeed())));
-    }
-}
+void MapObjectBeagleComponent::CreateMoveLogic() { CreateMoveLogicOf<::BeagleMoveLogic>(); }
 
 ::BeagleMoveLogic* MapObjectBeagleComponent::BeagleMoveLogic() const
 {

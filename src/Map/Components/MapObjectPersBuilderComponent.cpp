@@ -6,6 +6,7 @@
 #include "Map/MapObject.h"
 #include "Tutors/TutorController.h"
 #include "UI/Screens/CharacterWindow/PersBuilder.h"
+#include "UI/Utils/Util.h"
 #include "User/Character/UserClothesPack.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
@@ -110,10 +111,7 @@ void MapObjectPersBuilderComponent::CheckPersBuilder()
     if (content == nullptr) {
         return;
     }
-    ::PersBuilder* builder = content->GetComponent<::PersBuilder>();
-    if (builder == nullptr) {
-        builder = &content->AddComponent<::PersBuilder>();
-    }
+    ::PersBuilder* builder = Util::GetOrAddComponent<::PersBuilder>(content);
     PersBuilder = builder;
     builder->Init(*content);
     builder->ResetToPack(ClothesPack());

@@ -87,11 +87,12 @@ PlayerMoveLogic* MapObjectPersComponent::MovableLogic() const
     return MapObject != nullptr ? dynamic_cast<PlayerMoveLogic*>(MapObject->MovableLogic()) : nullptr;
 }
 
-void MapObjectPersComponent::CreateMoveLogic()
+void MapObjectPersComponent::CreateMoveLogic() { CreateMoveLogicOf<PlayerMoveLogic>(); }
+
+void MapObjectPersComponent::CreateMoveLogicWith(const std::function<std::unique_ptr<IsoMovableLogic>(float, float)>& make)
 {
-    const UserMapObjectAbstractPersComponent* model = UserComponent();
-    if (model != nullptr) {
-        MapObject->SetMovableLogic(std::make_unique<PlayerMoveLogic>(model->Speed(), static_cast<float>(model->RunSpeed())));
+    if (const UserMapObjectAbstractPersComponent* model = UserComponent()) {
+        MapObject->SetMovableLogic(make(model->Speed(), static_cast<float>(model->RunSpeed())));
     }
 }
 
@@ -180,16 +181,16 @@ void MapObjectPersComponent::RunDefaultScript()
         _currentEmployer->UpdateByStatus(ScriptEmployerBase::PLAY);
         return;
     }
+    const UserMapObjectAbstractPersComponent* model = UserComponent();
+    if (_currentEmployer != nullptr || model == nullptr) {
+        return;
+    }
     std::vector<const NPCScript*> running;
     for (const MapObjectPersComponent* character : AllComponents) {
         const ScriptEmployerBase* employer = character->CurrentEmployer();
         if (employer != nullptr && !employer->IsDisposed()) {
             running.push_back(employer->Script.get());
         }
-    }
-    const UserMapObjectAbstractPersComponent* model = UserComponent();
-    if (_currentEmployer != nullptr || model == nullptr) {
-        return;
     }
     std::vector<std::shared_ptr<NPCScript>> scripts = model->GetScripts();
     std::erase_if(scripts, [&running](const std::shared_ptr<NPCScript>& script) {

@@ -18,11 +18,13 @@
 #include "engine/core/Promise.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
 class BaseCommandController;
+class IsoMovableLogic;
 class IsoObject;
 class NPCScript;
 class PlayerMoveLogic;
@@ -73,7 +75,18 @@ public:
     void EndScript();
     void EndScriptIfItAutorun();
 
+protected:
+    // Gives the owner a movement logic of the kind at its model's speeds; none without a model.
+    template <typename Logic>
+    void CreateMoveLogicOf()
+    {
+        CreateMoveLogicWith([](float speed, float runSpeed) -> std::unique_ptr<IsoMovableLogic> {
+            return std::make_unique<Logic>(speed, runSpeed);
+        });
+    }
+
 private:
+    void CreateMoveLogicWith(const std::function<std::unique_ptr<IsoMovableLogic>(float, float)>& make);
     void SetNewEmployer(std::shared_ptr<ScriptEmployerBase> newEmployer);
     void DropDisposedEmployer();
     // Runs the action on this component when the promise resolves, if it still lives.

@@ -5,22 +5,17 @@
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectStoryFactory.h"
 #include "Map/MapObjects/Pers/StoryMoveLogic.h"
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
-#include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 
 void MapObjectStoryPersComponent::Create()
 {
     MapObjectPersComponent::Create();
-    MapObject->AddMapComponent<MapObjectLockKeysComponent>().AddKey(PERS_LOCK_KEY);
+    MapObject->AddMapComponent<MapObjectLockKeysComponent>().AddKey(MapObjectStoryFactory::PERS_LOCK);
 }
 
-void MapObjectStoryPersComponent::CreateMoveLogic()
-{
-    if (const UserMapObjectAbstractPersComponent* model = UserComponent()) {
-        MapObject->SetMovableLogic(std::make_unique<StoryMoveLogic>(model->Speed(), static_cast<float>(model->RunSpeed())));
-    }
-}
+void MapObjectStoryPersComponent::CreateMoveLogic() { CreateMoveLogicOf<StoryMoveLogic>(); }
 
 void MapObjectStoryPersComponent::OnTileClick(IsoCell position, TileBaseType type)
 {

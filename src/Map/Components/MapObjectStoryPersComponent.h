@@ -12,8 +12,6 @@ class StoryCommandController;
 
 class MapObjectStoryPersComponent : public MapObjectPersComponent {
 public:
-    static constexpr const char* PERS_LOCK_KEY = "pers";
-
     void Create() override;
     void CreateMoveLogic() override;
     void OnTileClick(IsoCell position, TileBaseType type) override;

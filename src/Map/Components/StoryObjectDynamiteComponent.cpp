@@ -11,6 +11,8 @@
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
+#include "Map/Components/MapObjectStoryPersComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/StoryObjectJungleComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStory.h"
@@ -39,7 +41,10 @@
 namespace {
 
 // Lock keys that leave an object in reach: the clouds over it and a running effect.
-bool IsBlastLock(const std::string& key) { return key != "under_cloud" && key != ObjectAnimHelper::LOCK_KEY; }
+bool IsBlastLock(const std::string& key)
+{
+    return key != MapObjectUnderCloudComponent::LOCK_BY_CLOUD && key != ObjectAnimHelper::LOCK_KEY;
+}
 
 bool HoldsBlastLock(const MapObject& object)
 {
@@ -51,8 +56,8 @@ bool HoldsBlastLock(const MapObject& object)
 // spent so far and the objects taken.
 class DynamiteFlood {
 public:
-    DynamiteFlood(const StoryObjectDynamiteComponent& dynamite, const MapBase& map, int force)
-        : _dynamite(dynamite), _map(map), _force(force)
+    DynamiteFlood(const MapBase& map, int force)
+        : _map(map), _zones(map.GetMapComponent<MapLockZonesComponent>()), _force(force)
     {
         const MapObjectPersComponent* player = map.PlayerComponent();
         _commands = player != nullptr ? player->CommandController() : nullptr;
@@ -61,7 +66,7 @@ public:
     // Takes the cell's objects; true when the flood goes on through the cell.
     bool Check(IsoCell cell, int ring)
     {
-        if (_spent >= _force || _dynamite.IsPointLocked(cell) || _map.TileMatrix == nullptr
+        if (_spent >= _force || (_zones != nullptr && _zones->IsPointLocked(cell)) || _map.TileMatrix == nullptr
             || !_map.TileMatrix->IsGroundTile(cell)) {
             return false;
         }
@@ -115,8 +120,8 @@ private:
         _spent += clicksLeft;
     }
 
-    const StoryObjectDynamiteComponent& _dynamite;
     const MapBase& _map;
+    const MapLockZonesComponent* _zones;
     const BaseCommandController* _commands = nullptr;
     int _force = 0;
     int _spent = 0;
@@ -203,12 +208,9 @@ StoryObjectDynamiteComponent::BlowedUpObjects StoryObjectDynamiteComponent::GetB
     if (map == nullptr) {
         return {};
     }
-    DynamiteFlood flood(*this, *map, force);
-    for (const IsoCell point : points) {
-        flood.Check(point, 0);
-    }
+    DynamiteFlood flood(*map, force);
     PathFinder::getWaveFromTargets(
-        points, [&flood](IsoCell cell, int ring) { return flood.Check(cell, ring); }, false, false);
+        points, [&flood](IsoCell cell, int ring) { return flood.Check(cell, ring); }, false, true);
     return flood.TakeResult();
 }
 
@@ -244,12 +246,8 @@ engine::Promise<std::optional<AdOptions>> StoryObjectDynamiteComponent::ShowAd(i
 IsoCell StoryObjectDynamiteComponent::GetPlayerLastPoint() const
 {
     const MapBase* map = Map();
-    const ::MapObject* player = map != nullptr ? map->Player.Get() : nullptr;
-    if (player == nullptr) {
-        return MapObject->Position();
-    }
-    const auto* clouds = map->GetMapComponent<MapCloudsComponent>();
-    return clouds != nullptr ? clouds->GetNearestOpenedPoint(*player) : player->Position();
+    const auto* player = map != nullptr ? dynamic_cast<const MapObjectStoryPersComponent*>(map->PlayerComponent()) : nullptr;
+    return player != nullptr ? player->GetPlayerOpenedPoint() : MapObject->Position();
 }
 
 bool StoryObjectDynamiteComponent::IsPointLocked(IsoCell cell) const

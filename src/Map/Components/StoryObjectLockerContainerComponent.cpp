@@ -42,10 +42,7 @@ bool RewardAvailable(int advertId)
 std::optional<ItemCount> FirstNeed(const UserMapStoryObject* model)
 {
     const EntityStory* entity = model != nullptr ? model->StoryEntity() : nullptr;
-    if (entity == nullptr || entity->InItems().empty()) {
-        return std::nullopt;
-    }
-    return entity->InItems().front();
+    return entity != nullptr ? entity->FirstInItem() : std::nullopt;
 }
 
 } // namespace

@@ -30,14 +30,11 @@ namespace {
 // Story entities carry one item list, so the first one is the one paid.
 constexpr int FIRST_ITEM_LIST = 0;
 
-// The first entry of the entity's items: the dynamite's price.
+// The dynamite's price: the first of its entity's items.
 std::optional<ItemCount> PriceOf(const MapObjectStory* story)
 {
     const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
-    if (entity == nullptr || entity->InItems().empty()) {
-        return std::nullopt;
-    }
-    return entity->InItems().front();
+    return entity != nullptr ? entity->FirstInItem() : std::nullopt;
 }
 
 } // namespace

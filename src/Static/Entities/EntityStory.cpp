@@ -13,6 +13,11 @@ std::optional<ItemCount> EntityStory::SlotPrice(int slotId) const
     return found->second.front();
 }
 
+std::optional<ItemCount> EntityStory::FirstInItem() const
+{
+    return InItems1.empty() ? std::nullopt : std::optional<ItemCount>(InItems1.front());
+}
+
 template <>
 struct engine::json::Mapping<EntityStory> {
     using T = EntityStory;

@@ -63,6 +63,8 @@ public:
     std::vector<ItemCount> InItems1;
 
     const std::vector<ItemCount>& InItems() const { return InItems1; }
+    // The first entry of the asked items; none when nothing is asked.
+    std::optional<ItemCount> FirstInItem() const;
     // Which item list the player pays, sent with the removal: the first (0),
     // the only list read so far.
     int ItemsPriory() const { return 0; }

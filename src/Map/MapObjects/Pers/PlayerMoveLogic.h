@@ -4,16 +4,15 @@
 // animations through its object's animation queue.
 
 #include "IsoEngine/IsoRandomMovableLogic.h"
+#include "Map/Components/MapObjectAnimQueueComponent.h"
 
 #include "engine/core/Promise.h"
 
 #include <string>
 
-class MapObjectAnimQueueComponent;
-
 class PlayerMoveLogic : public IsoRandomMovableLogic {
 public:
-    static constexpr const char* DEF_STAY_ANIM = "stay_1";
+    static constexpr const char* DEF_STAY_ANIM = MapObjectAnimQueueComponent::DEF_STAY_ANIM;
 
     PlayerMoveLogic(float speed, float runSpeed);
 

@@ -1,7 +1,6 @@
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
 
 #include "Map/Components/MapObjectStoryPersComponent.h"
-#include "Map/RolePlayer/Commands/GoToCommand.h"
 
 #include <memory>
 #include <utility>
@@ -25,7 +24,7 @@ void StoryCommandController::GoToAndCrush(
     if (HasInteraction()) {
         return;
     }
-    if (dynamic_cast<const GoToCommand*>(CurrentCommand()) != nullptr && QueueLength() == 1) {
+    if (QueueLength() == 1) {
         RemoveGoTo();
     }
     QueueCrush(mapObject, true, std::move(onComplete), std::move(adOptions));

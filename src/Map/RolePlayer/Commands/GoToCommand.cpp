@@ -2,7 +2,6 @@
 
 #include "IsoEngine/IsoMovableLogic.h"
 #include "Map/Components/MapObjectPersComponent.h"
-#include "Map/MapObject.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
 
 #include <stdexcept>
@@ -22,22 +21,16 @@ GoToCommand::GoToCommand(BaseCommandController& controller, const IsoObject& tar
 {
 }
 
-IsoMovableLogic* GoToCommand::MovableLogic() const
-{
-    const MapObjectPersComponent* character = Controller->PersComponent;
-    return character != nullptr && character->MapObject != nullptr ? character->MapObject->MovableLogic() : nullptr;
-}
-
 void GoToCommand::Execute()
 {
-    IsoMovableLogic* logic = MovableLogic();
+    IsoMovableLogic* logic = CharacterLogic();
     const IsoObject* target = _target.Get();
     if (logic == nullptr || (!_cell && target == nullptr)) {
         SetFailed(std::make_exception_ptr(std::runtime_error(NO_MOVABLE_LOGIC)));
         return;
     }
-    const int portal = Controller->PersComponent->PathLengthToPortal;
-    engine::Promise<void> walk = _cell ? logic->FindPathAndMoveFast(*_cell, portal) : logic->FindPathAndMoveFast(*target, portal);
+    engine::Promise<void> walk
+        = _cell ? logic->FindPathAndMoveFast(*_cell, Controller->PersComponent->PathLengthToPortal) : WalkTo(*logic, *target);
     const std::weak_ptr<RoleCommandBase> weak = weak_from_this();
     walk.Done(
         [weak] {
@@ -67,7 +60,7 @@ void GoToCommand::ForceComplete()
 {
     const bool wasRunning = IsRunning();
     RoleCommandBase::ForceComplete();
-    if (IsoMovableLogic* logic = wasRunning ? MovableLogic() : nullptr) {
+    if (IsoMovableLogic* logic = wasRunning ? CharacterLogic() : nullptr) {
         logic->Stop();
     }
 }

@@ -13,8 +13,6 @@
 #include <functional>
 #include <optional>
 
-class IsoMovableLogic;
-
 class GoToCommand : public RoleCommandBase {
 public:
     static constexpr const char* NO_MOVABLE_LOGIC = "[GoToCommand] The character has no movement logic";
@@ -29,7 +27,6 @@ protected:
     void Execute() override;
 
 private:
-    IsoMovableLogic* MovableLogic() const;
     void Arrive();
 
     std::optional<IsoCell> _cell;

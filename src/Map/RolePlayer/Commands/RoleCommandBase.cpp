@@ -1,5 +1,8 @@
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 
+#include "IsoEngine/IsoMovableLogic.h"
+#include "Map/Components/MapObjectPersComponent.h"
+#include "Map/MapObject.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
 
 #include <stdexcept>
@@ -10,7 +13,11 @@ void RoleCommandBase::Run()
     Execute();
 }
 
-void RoleCommandBase::SetComplete()
+void RoleCommandBase::SetComplete() { Finish(nullptr); }
+
+void RoleCommandBase::SetFailed(const std::exception_ptr& error) { Finish(error); }
+
+void RoleCommandBase::Finish(const std::exception_ptr& error)
 {
     if (CommandStatus != Status::StatusRunning) {
         return;
@@ -19,22 +26,24 @@ void RoleCommandBase::SetComplete()
     // The queue may drop the last owner of this command.
     const std::shared_ptr<RoleCommandBase> self = shared_from_this();
     if (ExecutePromise.IsPending()) {
-        ExecutePromise.Resolve();
+        if (error != nullptr) {
+            ExecutePromise.Reject(error);
+        } else {
+            ExecutePromise.Resolve();
+        }
     }
     Controller->OnCommandComplete(*this);
 }
 
-void RoleCommandBase::SetFailed(const std::exception_ptr& error)
+IsoMovableLogic* RoleCommandBase::CharacterLogic() const
 {
-    if (CommandStatus != Status::StatusRunning) {
-        return;
-    }
-    CommandStatus = Status::StatusComplete;
-    const std::shared_ptr<RoleCommandBase> self = shared_from_this();
-    if (ExecutePromise.IsPending()) {
-        ExecutePromise.Reject(error);
-    }
-    Controller->OnCommandComplete(*this);
+    const MapObjectPersComponent* character = Controller->PersComponent;
+    return character != nullptr && character->MapObject != nullptr ? character->MapObject->MovableLogic() : nullptr;
+}
+
+engine::Promise<void> RoleCommandBase::WalkTo(IsoMovableLogic& logic, const IsoObject& target) const
+{
+    return logic.FindPathAndMoveFast(target, Controller->PersComponent->PathLengthToPortal);
 }
 
 void RoleCommandBase::ForceComplete()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class BaseCommandController;
+class IsoMovableLogic;
 class IsoObject;
 
 class RoleCommandBase : public std::enable_shared_from_this<RoleCommandBase> {
@@ -43,6 +44,14 @@ protected:
     // Rejects the promise with the error and lets the queue go on.
     void SetFailed(const std::exception_ptr& error);
     bool IsRunning() const { return CommandStatus == Status::StatusRunning; }
+    // The movement logic of the queue's character; null without one.
+    IsoMovableLogic* CharacterLogic() const;
+    // Walks the character up to the object, taking long paths fast; the character's logic must be there.
+    engine::Promise<void> WalkTo(IsoMovableLogic& logic, const IsoObject& target) const;
 
     BaseCommandController* Controller;
+
+private:
+    // Settles the promise (rejected with a non-null error) and lets the queue go on.
+    void Finish(const std::exception_ptr& error);
 };

@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
-#include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/ObjectAnimHelper.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
@@ -83,14 +82,12 @@ void StoryCrushCommand::Execute()
 engine::Promise<void> StoryCrushCommand::Go() const
 {
     const MapObjectStory* object = _mapObject.Get();
-    const MapObjectPersComponent* character = Controller->PersComponent;
-    IsoMovableLogic* logic
-        = character != nullptr && character->MapObject != nullptr ? character->MapObject->MovableLogic() : nullptr;
+    IsoMovableLogic* logic = CharacterLogic();
     if (!_needGo || object == nullptr || logic == nullptr) {
         return engine::Promise<void>::Resolved();
     }
     // Arrived or not, the crush goes on from where the walk ended.
-    return logic->FindPathAndMoveFast(*object, character->PathLengthToPortal).Catch([](const std::exception_ptr&) {});
+    return WalkTo(*logic, *object).Catch([](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> StoryCrushCommand::StartCrash() const
