@@ -37,7 +37,7 @@ void OfferIconMeta2::AddListeners()
         }
     });
     listeners.OnOfferUpdated<UserStoryOfferMeta2>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
+    listeners.OnWindowClosed<StoryOfferMeta2Window>([this] { OnOffersUpdated(); });
 }
 
 void OfferIconMeta2::OnUpdated()
@@ -53,11 +53,4 @@ void OfferIconMeta2::OnOffersUpdated()
     }
     SetLamps(progressObject.Get(), _userOffer->progressCount());
     ShowHideAlarm(_userOffer->AnyTaskActive() || _userOffer->HasCompleteTaskWithLockedAviary());
-}
-
-void OfferIconMeta2::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<StoryOfferMeta2Window*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class AbstractWindow;
 class UserStoryOfferMeta2;
 
 class OfferIconMeta2 : public OfferIconStoryBase {
@@ -24,7 +23,6 @@ public:
     void AddListeners() override;
     void OnUpdated();
     void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
 
 protected:
     void Awake() override;

@@ -34,7 +34,7 @@ void OfferIconMeta5::AddListeners()
     OfferIconStoryBase::AddListeners();
     listeners.OnUserUpdated([this] { OnUpdate(); });
     listeners.OnOfferUpdated<UserStoryOfferMeta5>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
+    listeners.OnWindowClosed<StoryOfferMeta5Window>([this] { OnOffersUpdated(); });
 }
 
 void OfferIconMeta5::OnUpdate()
@@ -56,11 +56,4 @@ void OfferIconMeta5::OnOffersUpdated()
             self->ShowHideAlarm(self->needAlarm());
         }
     });
-}
-
-void OfferIconMeta5::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<StoryOfferMeta5Window*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }

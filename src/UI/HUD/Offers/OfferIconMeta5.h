@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class AbstractWindow;
 class UserStoryOfferMeta5;
 
 class OfferIconMeta5 : public OfferIconStoryBase {
@@ -24,7 +23,6 @@ public:
     void AddListeners() override;
     void OnUpdate();
     void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
 
 protected:
     void Awake() override;
