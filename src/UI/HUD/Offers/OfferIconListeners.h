@@ -32,7 +32,6 @@ public:
     void OnOfferUpdated(std::function<void()> handler);
 
     void Clear() { _subscriptions.Clear(); }
-    bool Listens() const { return _subscriptions.Count() > 0; }
 
 private:
     engine::CompositeDisposable _subscriptions;

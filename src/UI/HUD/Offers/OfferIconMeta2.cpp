@@ -30,12 +30,7 @@ void OfferIconMeta2::SetData(std::shared_ptr<IOfferIconTimerData> data)
 void OfferIconMeta2::AddListeners()
 {
     OfferIconStoryBase::AddListeners();
-    engine::Handle<OfferIconMeta2> self(this);
-    listeners.OnUserUpdated([self] {
-        if (self) {
-            self->OnUpdated();
-        }
-    });
+    listeners.OnUserUpdated([this] { OnUpdated(); });
     listeners.OnOfferUpdated<UserStoryOfferMeta2>([this] { OnOffersUpdated(); });
     listeners.OnWindowClosed<StoryOfferMeta2Window>([this] { OnOffersUpdated(); });
 }

@@ -28,6 +28,6 @@ void OfferIconMeta6::OnOffersUpdated()
     }
     SetLamps(progressObject.Get(), _userOffer->ProgressCount());
     const UserStoryOfferAbstractTask* current = _userOffer->CurTask();
-    ShowHideAlarm(_userOffer->AnyTaskActive() || (current != nullptr && !current->IsComplete())
+    ShowHideAlarm((current != nullptr && !current->IsComplete())
         || (_userOffer->IsAllComplete() && _userOffer->IsAvailable()));
 }
