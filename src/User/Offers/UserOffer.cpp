@@ -11,7 +11,6 @@
 #include "Utils/TextFormatting.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 UserOffer::UserOffer(int id, std::string_view type, bool isStoryOffer)
     : Id(id), Type(type), _isStoryOffer(isStoryOffer)
@@ -57,13 +56,7 @@ std::string UserOffer::TimeLeftString() const
 
 engine::Promise<OfferIcon*> UserOffer::GetIcon()
 {
-    const std::string path = IconTemplate();
-    OfferIcon* icon = OfferIconTemplate::Instantiate<OfferIcon>(path);
-    if (icon == nullptr) {
-        return engine::Promise<OfferIcon*>::Rejected(std::make_exception_ptr(std::runtime_error("No offer icon " + path)));
-    }
-    icon->SetData(shared_from_this());
-    return engine::Promise<OfferIcon*>::Resolved(icon);
+    return OfferIconTemplate::Create<OfferIcon>(IconTemplate(), shared_from_this());
 }
 
 void UserOffer::OnAdd()

@@ -1,13 +1,14 @@
 #pragma once
 // The circus story offer ("circus").
 
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferCircus : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/StoryOfferIconCircus";
 
-    explicit UserStoryOfferCircus(int id = 0) : UserStoryOffer(id, "circus") {}
+    explicit UserStoryOfferCircus(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_CIRCUS.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferCircus"; }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }

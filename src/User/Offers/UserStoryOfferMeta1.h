@@ -1,13 +1,14 @@
 #pragma once
 // The workshop story offer ("master"): its tasks done one after another.
 
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferMeta1 : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/StoryOfferIconMeta1";
 
-    explicit UserStoryOfferMeta1(int id = 0) : UserStoryOffer(id, "master") {}
+    explicit UserStoryOfferMeta1(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META1.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta1"; }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }

@@ -1,13 +1,14 @@
 #pragma once
 // The zoo story offer ("zoo"): each task brings an animal to the zoo.
 
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferMeta2 : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconMeta2";
 
-    explicit UserStoryOfferMeta2(int id = 0) : UserStoryOffer(id, "zoo") {}
+    explicit UserStoryOfferMeta2(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META2.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta2"; }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }

@@ -2,6 +2,7 @@
 // The sixth meta event's offer: the number of its tasks under way shows on its
 // building.
 
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 #include "engine/core/Reactive.h"
@@ -12,7 +13,7 @@ public:
 
     static constexpr const char* STORY_META6 = "STORY_META6";
 
-    explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id, "tiger") {}
+    explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META6.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta6"; }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }

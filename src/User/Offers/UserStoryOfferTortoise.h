@@ -4,13 +4,14 @@
 // saves it in the player's settings.
 
 #include "User/Offers/Meta4State.h"
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferTortoise : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/StoryOfferIconMeta4";
 
-    explicit UserStoryOfferTortoise(int id = 0) : UserStoryOffer(id, "tortoise") {}
+    explicit UserStoryOfferTortoise(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META4.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferTortoise"; }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }

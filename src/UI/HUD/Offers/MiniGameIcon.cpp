@@ -95,10 +95,3 @@ void MiniGameIcon::OnTimer()
         OfferIcon::OnTimer();
     }
 }
-
-void MiniGameIcon::SetAlarm(bool value)
-{
-    if (alarmPanel) {
-        alarmPanel->SetActive(value);
-    }
-}

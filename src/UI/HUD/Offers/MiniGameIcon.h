@@ -22,7 +22,7 @@ public:
     void OnTimer() override;
     void AddListeners() override;
     void RemoveListeners() override;
-    void SetAlarm(bool value);
+    void SetAlarm(bool value) { ShowHideAlarm(value); }
     void CheckVisible();
     void SetEnabled();
     void SetNotEnabled();

@@ -106,3 +106,17 @@ void OfferIcon::OnClick()
         controller->onIconClick(_data.get(), true, true, false);
     }
 }
+
+void OfferIcon::ShowHideAlarm(bool show)
+{
+    if (alarmPanel) {
+        alarmPanel->SetActive(show);
+    }
+}
+
+void OfferIcon::DisableTimeText()
+{
+    if (timeText) {
+        timeText->SetEnabled(false);
+    }
+}

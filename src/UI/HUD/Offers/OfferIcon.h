@@ -59,6 +59,9 @@ protected:
     virtual std::string PicturePath() const;
     // Keeps the data without drawing anything, for kinds that draw it their own way.
     void StoreData(std::shared_ptr<IOfferIconTimerData> data) { _data = std::move(data); }
+    // Shows or hides the alarm badge; an icon without one does nothing.
+    void ShowHideAlarm(bool show);
+    void DisableTimeText();
 
 private:
     void LoadPicture();

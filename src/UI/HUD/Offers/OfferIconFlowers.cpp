@@ -32,7 +32,7 @@ void OfferIconFlowers::AddListeners()
 {
     OfferIconStoryBase::AddListeners();
     listeners.OnOfferUpdated<UserOfferFlowers>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
+    listeners.OnWindowClosed<OfferFlowersWindow>([this] { OnOffersUpdated(); });
     listeners.OnDropFinished([this](const ItemCount& itemCount) { OnDropCollected(itemCount); });
 }
 
@@ -43,13 +43,6 @@ void OfferIconFlowers::OnOffersUpdated()
     }
     SetLamps(progressObject.Get(), _userOffer->CompletedWeeksCount());
     ShowHideAlarm(_userOffer->HaveAnyRewardToTake());
-}
-
-void OfferIconFlowers::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<OfferFlowersWindow*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }
 
 void OfferIconFlowers::OnDropCollected(const ItemCount& itemCount)

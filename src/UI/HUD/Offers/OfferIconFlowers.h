@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class AbstractWindow;
 class UserOfferFlowers;
 struct ItemCount;
 
@@ -22,7 +21,6 @@ public:
     void SetData(std::shared_ptr<IOfferIconTimerData> data) override;
     void AddListeners() override;
     void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
     // Only the end of the last flying drop of a flower item speaks.
     void OnDropCollected(const ItemCount& itemCount);
 

@@ -23,13 +23,15 @@ public:
     // UserData.Updated of the current player, raised after each applied server answer.
     void OnUserUpdated(std::function<void()> handler);
     void OnWindowClosed(std::function<void(AbstractWindow*)> handler);
+    // Runs handler when a window of class TWindow, or one derived from it, closes.
+    template <class TWindow>
+    void OnWindowClosed(std::function<void()> handler);
     void OnDropFinished(std::function<void(const ItemCount&)> handler);
     // UserEvents::UserOfferUpdated of the offer class TOffer.
     template <class TOffer>
     void OnOfferUpdated(std::function<void()> handler);
 
     void Clear() { _subscriptions.Clear(); }
-    bool Listens() const { return _subscriptions.Count() > 0; }
 
 private:
     engine::CompositeDisposable _subscriptions;
@@ -51,4 +53,14 @@ void OfferIconListeners::OnOfferUpdated(std::function<void()> handler)
             EventController::RemoveListener(listener);
         }
     }));
+}
+
+template <class TWindow>
+void OfferIconListeners::OnWindowClosed(std::function<void()> handler)
+{
+    OnWindowClosed([handler = std::move(handler)](AbstractWindow* window) {
+        if (dynamic_cast<TWindow*>(window) != nullptr) {
+            handler();
+        }
+    });
 }

@@ -4,47 +4,7 @@
 #include "UI/Screens/StoryOffers/StoryOfferMeta2Window.h"
 #include "User/Offers/UserStoryOfferMeta2.h"
 
-void OfferIconMeta2::Awake()
-{
-    OfferIconStoryBase::Awake();
-    CreateProgressGOController();
-}
-
-bool OfferIconMeta2::needAlarm() const { return _userOffer != nullptr && StoryNeedAlarm(*_userOffer); }
-
-bool OfferIconMeta2::currentTaskIslandNeedActive() const
-{
-    return _userOffer != nullptr && _userOffer->CurrentTaskIslandNeedActive();
-}
-
-void OfferIconMeta2::SetData(std::shared_ptr<IOfferIconTimerData> data)
-{
-    OfferIconStoryBase::SetData(data);
-    if (auto offer = std::dynamic_pointer_cast<UserStoryOfferMeta2>(data)) {
-        _userOffer = std::move(offer);
-    }
-    ShowHideAlarm(false);
-    OnUpdated();
-}
-
-void OfferIconMeta2::AddListeners()
-{
-    OfferIconStoryBase::AddListeners();
-    engine::Handle<OfferIconMeta2> self(this);
-    listeners.OnUserUpdated([self] {
-        if (self) {
-            self->OnUpdated();
-        }
-    });
-    listeners.OnOfferUpdated<UserStoryOfferMeta2>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
-}
-
-void OfferIconMeta2::OnUpdated()
-{
-    OnOffersUpdated();
-    UpdateProgressGO(needAlarm(), _userOffer.get());
-}
+template class OfferIconStoryTasks<UserStoryOfferMeta2, StoryOfferMeta2Window>;
 
 void OfferIconMeta2::OnOffersUpdated()
 {
@@ -53,11 +13,4 @@ void OfferIconMeta2::OnOffersUpdated()
     }
     SetLamps(progressObject.Get(), _userOffer->progressCount());
     ShowHideAlarm(_userOffer->AnyTaskActive() || _userOffer->HasCompleteTaskWithLockedAviary());
-}
-
-void OfferIconMeta2::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<StoryOfferMeta2Window*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }

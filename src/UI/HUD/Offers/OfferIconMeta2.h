@@ -3,32 +3,14 @@
 // task is active or a done one still waits for its aviary, and the bubble
 // that says where the story goes on.
 
-#include "UI/HUD/Offers/OfferIconStoryBase.h"
+#include "UI/HUD/Offers/OfferIconStoryTasks.h"
 
-#include "engine/scene/Handle.h"
-
-#include <memory>
-
-class AbstractWindow;
+class StoryOfferMeta2Window;
 class UserStoryOfferMeta2;
 
-class OfferIconMeta2 : public OfferIconStoryBase {
+extern template class OfferIconStoryTasks<UserStoryOfferMeta2, StoryOfferMeta2Window>;
+
+class OfferIconMeta2 : public OfferIconStoryTasks<UserStoryOfferMeta2, StoryOfferMeta2Window> {
 public:
-    engine::Handle<OfferIconSvetofor> progressObject;
-
-    UserStoryOfferMeta2* UserOffer() const { return _userOffer.get(); }
-    bool needAlarm() const;
-    bool currentTaskIslandNeedActive() const;
-
-    void SetData(std::shared_ptr<IOfferIconTimerData> data) override;
-    void AddListeners() override;
-    void OnUpdated();
-    void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
-
-protected:
-    void Awake() override;
-
-private:
-    std::shared_ptr<UserStoryOfferMeta2> _userOffer;
+    void OnOffersUpdated() override;
 };

@@ -6,42 +6,7 @@
 
 #include "engine/core/Waits.h"
 
-void OfferIconMeta5::Awake()
-{
-    OfferIconStoryBase::Awake();
-    CreateProgressGOController();
-}
-
-bool OfferIconMeta5::needAlarm() const { return _userOffer != nullptr && StoryNeedAlarm(*_userOffer); }
-
-bool OfferIconMeta5::currentTaskIslandNeedActive() const
-{
-    return _userOffer != nullptr && _userOffer->CurrentTaskIslandNeedActive();
-}
-
-void OfferIconMeta5::SetData(std::shared_ptr<IOfferIconTimerData> data)
-{
-    OfferIconStoryBase::SetData(data);
-    if (auto offer = std::dynamic_pointer_cast<UserStoryOfferMeta5>(data)) {
-        _userOffer = std::move(offer);
-    }
-    ShowHideAlarm(false);
-    OnUpdate();
-}
-
-void OfferIconMeta5::AddListeners()
-{
-    OfferIconStoryBase::AddListeners();
-    listeners.OnUserUpdated([this] { OnUpdate(); });
-    listeners.OnOfferUpdated<UserStoryOfferMeta5>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
-}
-
-void OfferIconMeta5::OnUpdate()
-{
-    OnOffersUpdated();
-    UpdateProgressGO(needAlarm(), _userOffer.get());
-}
+template class OfferIconStoryTasks<UserStoryOfferMeta5, StoryOfferMeta5Window>;
 
 // The badge waits a frame so that every model the update touched has settled.
 void OfferIconMeta5::OnOffersUpdated()
@@ -56,11 +21,4 @@ void OfferIconMeta5::OnOffersUpdated()
             self->ShowHideAlarm(self->needAlarm());
         }
     });
-}
-
-void OfferIconMeta5::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<StoryOfferMeta5Window*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }

@@ -3,32 +3,14 @@
 // set a frame after each offer update while the event wants attention, and
 // the bubble that says where the event goes on.
 
-#include "UI/HUD/Offers/OfferIconStoryBase.h"
+#include "UI/HUD/Offers/OfferIconStoryTasks.h"
 
-#include "engine/scene/Handle.h"
-
-#include <memory>
-
-class AbstractWindow;
+class StoryOfferMeta5Window;
 class UserStoryOfferMeta5;
 
-class OfferIconMeta5 : public OfferIconStoryBase {
+extern template class OfferIconStoryTasks<UserStoryOfferMeta5, StoryOfferMeta5Window>;
+
+class OfferIconMeta5 : public OfferIconStoryTasks<UserStoryOfferMeta5, StoryOfferMeta5Window> {
 public:
-    engine::Handle<OfferIconSvetofor> progressObject;
-
-    UserStoryOfferMeta5* UserOffer() const { return _userOffer.get(); }
-    bool needAlarm() const;
-    bool currentTaskIslandNeedActive() const;
-
-    void SetData(std::shared_ptr<IOfferIconTimerData> data) override;
-    void AddListeners() override;
-    void OnUpdate();
-    void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
-
-protected:
-    void Awake() override;
-
-private:
-    std::shared_ptr<UserStoryOfferMeta5> _userOffer;
+    void OnOffersUpdated() override;
 };

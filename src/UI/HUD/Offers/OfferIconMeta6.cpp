@@ -18,7 +18,7 @@ void OfferIconMeta6::AddListeners()
 {
     OfferIconStoryBase::AddListeners();
     listeners.OnOfferUpdated<UserStoryOfferMeta6>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
+    listeners.OnWindowClosed<StoryOfferMeta6Window>([this] { OnOffersUpdated(); });
 }
 
 void OfferIconMeta6::OnOffersUpdated()
@@ -28,13 +28,6 @@ void OfferIconMeta6::OnOffersUpdated()
     }
     SetLamps(progressObject.Get(), _userOffer->ProgressCount());
     const UserStoryOfferAbstractTask* current = _userOffer->CurTask();
-    ShowHideAlarm(_userOffer->AnyTaskActive() || (current != nullptr && !current->IsComplete())
+    ShowHideAlarm((current != nullptr && !current->IsComplete())
         || (_userOffer->IsAllComplete() && _userOffer->IsAvailable()));
-}
-
-void OfferIconMeta6::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<StoryOfferMeta6Window*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class AbstractWindow;
 class UserStoryOfferMeta6;
 
 class OfferIconMeta6 : public OfferIconStoryBase {
@@ -20,7 +19,6 @@ public:
     void SetData(std::shared_ptr<IOfferIconTimerData> data) override;
     void AddListeners() override;
     void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
 
 private:
     std::shared_ptr<UserStoryOfferMeta6> _userOffer;

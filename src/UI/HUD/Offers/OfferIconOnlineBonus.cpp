@@ -24,7 +24,7 @@ void OfferIconOnlineBonus::AddListeners()
 {
     OfferIconStoryBase::AddListeners();
     listeners.OnOfferUpdated<UserOfferOnlineBonus>([this] { OnOffersUpdated(); });
-    listeners.OnWindowClosed([this](AbstractWindow* window) { OnWindowHide(window); });
+    listeners.OnWindowClosed<OnlineBonusWindow>([this] { OnOffersUpdated(); });
     _timer.Dispose();
     engine::Handle<OfferIconOnlineBonus> self(this);
     _timer = engine::FrameStreams::Interval(PROGRESS_INTERVAL, [self] {
@@ -56,11 +56,4 @@ void OfferIconOnlineBonus::OnOffersUpdated()
         donePanel->SetActive(_offer->IsAllComplete());
     }
     ShowHideAlarm(_offer->AnyTaskActive());
-}
-
-void OfferIconOnlineBonus::OnWindowHide(AbstractWindow* window)
-{
-    if (dynamic_cast<OnlineBonusWindow*>(window) != nullptr) {
-        OnOffersUpdated();
-    }
 }

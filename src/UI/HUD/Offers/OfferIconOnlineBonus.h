@@ -13,7 +13,6 @@
 namespace engine {
 class Slider;
 } // namespace engine
-class AbstractWindow;
 class UserOfferOnlineBonus;
 
 class OfferIconOnlineBonus : public OfferIconStoryBase {
@@ -29,7 +28,6 @@ public:
     void AddListeners() override;
     void RemoveListeners() override;
     void OnOffersUpdated();
-    void OnWindowHide(AbstractWindow* window);
 
 private:
     void UpdateProgress();

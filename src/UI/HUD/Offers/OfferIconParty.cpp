@@ -13,7 +13,7 @@ void OfferIconParty::SetData(std::shared_ptr<IOfferIconTimerData> data)
 void OfferIconParty::OnTimer()
 {
     OfferIcon::OnTimer();
-    if (_userOffer != nullptr && alarmPanel) {
-        alarmPanel->SetActive(_userOffer->NeedAlarm());
+    if (_userOffer != nullptr) {
+        ShowHideAlarm(_userOffer->NeedAlarm());
     }
 }

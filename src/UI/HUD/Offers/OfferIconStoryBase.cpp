@@ -5,14 +5,6 @@
 #include "User/Offers/UserStoryOffer.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
-
-void OfferIconStoryBase::ShowHideAlarm(bool show)
-{
-    if (alarmPanel) {
-        alarmPanel->SetActive(show);
-    }
-}
 
 void OfferIconStoryBase::RemoveListeners()
 {
@@ -44,13 +36,6 @@ void OfferIconStoryBase::QueueMessage(const std::string& key)
 {
     if (OfferIconProgressGO* bubble = ProgressBubble()) {
         bubble->AnimationToQueue(key);
-    }
-}
-
-void OfferIconStoryBase::DisableTimeText()
-{
-    if (timeText) {
-        timeText->SetEnabled(false);
     }
 }
 

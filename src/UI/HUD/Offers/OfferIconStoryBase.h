@@ -15,7 +15,7 @@ class UserStoryOffer;
 class OfferIconStoryBase : public OfferIcon {
 public:
     StoryOfferMetaProgressGOController* ProgressGOController() const { return progressGOController.get(); }
-    void ShowHideAlarm(bool show);
+    using OfferIcon::ShowHideAlarm;
     void RemoveListeners() override;
 
     // A task is active, or all are complete while the offer runs, or the current one waits on another island.
@@ -27,7 +27,6 @@ protected:
     void UpdateProgressGO(bool needAlarm, const UserStoryOffer* offer);
     // Queues a message on the bubble, when the icon has one.
     void QueueMessage(const std::string& key);
-    void DisableTimeText();
     static void SetLamps(OfferIconSvetofor* lamps, int count);
 
     template <class T, class Data>

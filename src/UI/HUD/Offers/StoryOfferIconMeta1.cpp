@@ -5,8 +5,6 @@
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 
-#include <typeinfo>
-
 void StoryOfferIconMeta1::Awake()
 {
     OfferIconStoryBase::Awake();
@@ -53,7 +51,7 @@ void StoryOfferIconMeta1::OnUpdated()
 
 void StoryOfferIconMeta1::OnWindowHide(AbstractWindow* window)
 {
-    if (window == nullptr || typeid(*window) != typeid(StoryOfferMeta1Window)) {
+    if (!IsExactly<StoryOfferMeta1Window>(window)) {
         return;
     }
     if (const auto offer = CurrentOffer()) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <typeinfo>
 
 namespace {
 
@@ -66,7 +65,7 @@ void StoryOfferIconMeta4::OnUpdated()
 
 void StoryOfferIconMeta4::OnWindowHide(AbstractWindow* window)
 {
-    if (window == nullptr || typeid(*window) != typeid(StoryOfferMeta4Window)) {
+    if (!IsExactly<StoryOfferMeta4Window>(window)) {
         return;
     }
     if (const auto offer = CurrentOffer()) {

@@ -2,14 +2,10 @@
 
 #include "User/Offers/UserStoryOfferMeta2.h"
 
-#include "engine/ui/Text.h"
-
 void StoryOfferIconZoo::Awake()
 {
     OfferIcon::Awake();
-    if (timeText) {
-        timeText->SetEnabled(false);
-    }
+    DisableTimeText();
 }
 
 void StoryOfferIconZoo::SetData(std::shared_ptr<IOfferIconTimerData> data)

@@ -6,12 +6,11 @@
 #include "User/Offers/OfferIconTemplate.h"
 
 #include <algorithm>
-#include <set>
 
 bool UserOfferFlowers::ContainIsland(int islandId) const
 {
     return std::any_of(
-        _dayIslands.begin(), _dayIslands.end(), [islandId](const auto& day) { return day.second == islandId; });
+        _days.begin(), _days.end(), [islandId](const auto& day) { return day.second.Island == islandId; });
 }
 
 namespace {
@@ -23,6 +22,9 @@ void ApplyDay(Day& state, const Record& day)
     state.Count = day.Count.value_or(state.Count);
     if (day.End) {
         state.End = *day.End > 0;
+    }
+    if (day.TaskData) {
+        state.Island = day.TaskData->IslandId;
     }
 }
 
@@ -42,14 +44,6 @@ void UserOfferFlowers::Update(const nlohmann::ordered_json& data)
         }
         for (const auto& [dayId, day] : *week.Days) {
             ApplyDay(_days[{weekId, dayId}], day);
-            if (!day.TaskData) {
-                continue;
-            }
-            if (day.TaskData->IslandId) {
-                _dayIslands[{weekId, dayId}] = *day.TaskData->IslandId;
-            } else {
-                _dayIslands.erase({weekId, dayId});
-            }
         }
     }
 }
@@ -67,15 +61,17 @@ bool UserOfferFlowers::HaveAnyRewardToTake() const
 
 int UserOfferFlowers::CompletedWeeksCount() const
 {
-    std::set<int> weeks;
-    std::set<int> open;
-    for (const auto& [key, day] : _days) {
-        weeks.insert(key.first);
-        if (!day.End) {
-            open.insert(key.first);
+    // The days come ordered by week, so each week's days are one run.
+    int completed = 0;
+    for (auto day = _days.begin(); day != _days.end();) {
+        const int week = day->first.first;
+        bool allEnded = true;
+        for (; day != _days.end() && day->first.first == week; ++day) {
+            allEnded = allEnded && day->second.End;
         }
+        completed += allEnded ? 1 : 0;
     }
-    return static_cast<int>(weeks.size() - open.size());
+    return completed;
 }
 
 engine::Promise<OfferIcon*> UserOfferFlowers::GetIcon()

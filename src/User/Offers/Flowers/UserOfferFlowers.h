@@ -6,6 +6,7 @@
 #include "User/Offers/UserOfferDynamicContent.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,12 +40,12 @@ private:
         int Progress = 0;
         int Count = 0;
         bool End = false;
+        // The island of the day's task; a day without one has none.
+        std::optional<int> Island;
 
         bool CanGetReward() const { return !End && Count > 0 && Progress >= Count; }
     };
 
-    // Each day's progress, by week and day.
+    // Each day's state, by week and day.
     std::map<std::pair<int, int>, DayState> _days;
-    // The island of each day's task, by week and day; a day without one has none here.
-    std::map<std::pair<int, int>, int> _dayIslands;
 };
