@@ -29,6 +29,7 @@
 #include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/QuestButton.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "UI/HUD/PartyHUD.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
 #include "UI/OffersController.h"
@@ -641,6 +642,9 @@ void HUD::ApplyRules(HudContent& c)
         SetShown(*estate2, shown.estate2Widgets);
     }
     SetShown(c.partyHUD, shown.partyHUD);
+    if (auto* party = c.partyHUD ? c.partyHUD->GetComponent<PartyHUD>() : nullptr) {
+        party->UpdateVisual();
+    }
     SetShown(c.btnNews, shown.btnNews);
     SetShown(c.btnRating, shown.btnRating);
     SetShown(c.btnMobileCode, shown.btnMobileCode);

@@ -1,6 +1,7 @@
 #include "UI/HUD/HudContent.h"
 
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/BasicButtonWithAlarm.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/NotificationCounter.h"
 #include "UI/HUD/ButtonBuffs.h"
@@ -13,6 +14,7 @@
 #include "UI/HUD/DynamiteOfferPanel.h"
 #include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/InviteFriendsButton.h"
+#include "UI/HUD/PartyHUD.h"
 #include "UI/HUD/QuestButton.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
@@ -42,6 +44,27 @@ NotificationCounter* AddNotificationCounter(engine::GameObject& button)
         counter._greenBack = node.Find("greenBack");
         counter.text = HudContent::ComponentAt<engine::Text>(&node, "text");
         counter.alarmText = HudContent::ComponentAt<engine::Text>(&node, "alarmText");
+    });
+}
+
+// The party buttons are the panel's children named as its fields, each with its mark "alarm".
+void AddPartyHud(engine::GameObject* node, engine::GameObject* leftColumn, engine::GameObject* rightColumn)
+{
+    AddAwake<PartyHUD>(node, [leftColumn, rightColumn](PartyHUD& party, engine::GameObject& root) {
+        party.leftBottomButtons = leftColumn;
+        party.rightBottomButtons = rightColumn;
+        party.PartyProgress = root.Find("PartyProgress");
+        party.MainGuestIcon = root.Find("MainGuestIcon");
+        for (auto [field, name] : std::initializer_list<std::pair<engine::Handle<BasicButtonWithAlarm>*, const char*>>{
+                 {&party.battlePassBtn, "battlePassBtn"}, {&party.leadersBtn, "leadersBtn"},
+                 {&party.beautySaloonBtn, "beautySaloonBtn"}, {&party.forestBtn, "forestBtn"},
+                 {&party.submarineBtn, "submarineBtn"}}) {
+            if (engine::GameObject* button = root.Find(name)) {
+                auto& alarmed = button->AddComponent<BasicButtonWithAlarm>();
+                alarmed.alarm = button->Find("alarm");
+                *field = &alarmed;
+            }
+        }
     });
 }
 
@@ -122,4 +145,5 @@ void HudContent::BindButtons()
         contracts.IconImportant = ComponentAt<engine::Image>(&node, "IconImportant");
     });
     AddQuestButton(questButton.Get());
+    AddPartyHud(partyHUD.Get(), Widget("leftBottomButtons"), Widget("rightBottomButtons"));
 }

@@ -8,6 +8,7 @@
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,9 @@ void HudContent::Bind()
     }
     money1 = AddCurrency<Money1Display>(Widget("money1"));
     money2 = AddCurrency<Money2Display>(Widget("money2"));
+    if (!EstateMonologue) {
+        EstateMonologue = engine::Resources::Load("HUD/EstateMonologue");
+    }
     BindExperience();
     BindConnectPanel();
     BindOffers();

@@ -41,6 +41,8 @@ public:
 
     // The template of a floating text (a FloatingText on its root); set on the HUD's template.
     std::optional<engine::Template> floatingText;
+    // The speech bubble's template (an EstateMonologue made on first use); from its resource when unset.
+    std::optional<engine::Template> EstateMonologue;
 
     engine::Handle<engine::CanvasGroup> canvasGroupEverything;
     engine::Handle<engine::CanvasGroup> canvasButtons;

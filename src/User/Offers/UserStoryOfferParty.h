@@ -4,6 +4,7 @@
 // party storage holds.
 
 #include "User/Offers/Party/BattlePass.h"
+#include "User/Offers/Party/LeaderboardRoomRating.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/Party/PartyProgress.h"
 #include "User/Offers/Party/PartyStorage.h"
@@ -34,5 +35,7 @@ public:
     std::shared_ptr<PartyProgress> Progress = std::make_shared<PartyProgress>();
     std::shared_ptr<PartyStorage> Storage = std::make_shared<PartyStorage>();
     std::shared_ptr<::BattlePass> BattlePass = std::make_shared<::BattlePass>();
+    // None until the room's leaderboard has come.
+    std::shared_ptr<::LeaderboardRoomRating> LeaderboardRoomRating;
     bool IsPremiumBuyed = false;
 };

@@ -12,4 +12,7 @@ public:
     bool IsForestAvailable = false;
     // The party submarine launch tutorial is done.
     bool IsSubmarineAvailable = false;
+    // What the forest can give now and the submarine's fuel, set by the party subsystem.
+    bool CanGetFreePack = false, CanGetForFlower = false, CanGetChest = false;
+    bool HasSubmarineState = false, CanGetFreeFuel = false, CanGetFuelForMoney = false;
 };

@@ -1,24 +1,37 @@
 #pragma once
-// The build timer over an estate bubble while a new level is set up; a tap on
-// it runs the owner's action (the speed-up). Least form: it keeps the time
-// left and shows it in its "timer" text when the template has one.
+// The work timer over an estate map object: shows the time left of its work
+// and a tap on it runs the owner's action (the speed-up). The estate bubble
+// component creates, updates and closes it.
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+namespace engine {
+class Text;
+} // namespace engine
+
+class BasicButton;
 class MapObject;
 
 class EstateTimerBubble : public engine::Component {
 public:
     static constexpr const char* ASSET = "Estate/EstateTimerBubble";
 
-    // Made from ASSET under the object's parent; none when the asset is missing.
-    static engine::Promise<EstateTimerBubble*> Of(MapObject& mapObject, std::function<void()> onClick);
+    engine::Handle<engine::Text> textTimer;
+    engine::Handle<BasicButton> button;
 
+    // Made from ASSET under the object's parent, at its position; none when the asset is missing.
+    static engine::Promise<EstateTimerBubble*> Of(MapObject& mapObject, std::function<void()> onClick);
+    // The time of day of `seconds` as "hh:mm:ss": whole days are not shown.
+    static std::string FormatTimeLeft(std::int64_t seconds);
+
+    void Init(std::function<void()> onClick);
     std::int64_t TimeLeft() const { return _timeLeft; }
     void SetTimeLeft(std::int64_t seconds);
     // What a tap on the bubble does.
