@@ -50,7 +50,7 @@ NotificationCounter* AddNotificationCounter(engine::GameObject& button)
 // The party buttons are the panel's children named as its fields, each with its mark "alarm".
 void AddPartyHud(engine::GameObject* node, engine::GameObject* leftColumn, engine::GameObject* rightColumn)
 {
-    AddAwake<PartyHUD>(node, [leftColumn, rightColumn](PartyHUD& party, engine::GameObject& root) {
+    HudContent::AddAwake<PartyHUD>(node, [leftColumn, rightColumn](PartyHUD& party, engine::GameObject& root) {
         party.leftBottomButtons = leftColumn;
         party.rightBottomButtons = rightColumn;
         party.PartyProgress = root.Find("PartyProgress");
