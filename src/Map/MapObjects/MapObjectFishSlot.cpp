@@ -235,6 +235,10 @@ engine::GameObject* MapObjectFishSlot::WorkingBubbles()
     if (engine::GameObject* cached = fish_slots_work.Get()) {
         return cached;
     }
+    // A load already asked for: the art had no marker, and a failed asset stays failed.
+    if (_bubblesLoading) {
+        return nullptr;
+    }
     if (auto* marker = GetGameObject().GetComponentInChildren<FishBubblesDummy>(true)) {
         fish_slots_work = &marker->GetGameObject();
         return fish_slots_work.Get();
