@@ -118,10 +118,7 @@ void SdlCanvas::DrawSprite(const std::string& picturePath, Rect dest, Color tint
         DrawPlaceholder(picturePath, dest);
         return;
     }
-    Tint(texture, tint);
-    const auto target = ToSdl(dest);
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, rotationDegrees, nullptr,
-        flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    Blit(texture, dest, tint, rotationDegrees, flipX);
 }
 
 void SdlCanvas::DrawSpriteWhite(const std::string& picturePath, Rect dest, float alpha, float rotationDegrees, bool flipX)
@@ -131,7 +128,12 @@ void SdlCanvas::DrawSpriteWhite(const std::string& picturePath, Rect dest, float
         DrawRect(dest, {1, 1, 1, alpha}, true);
         return;
     }
-    Tint(texture, {1, 1, 1, alpha});
+    Blit(texture, dest, {1, 1, 1, alpha}, rotationDegrees, flipX);
+}
+
+void SdlCanvas::Blit(SDL_Texture* texture, Rect dest, Color tint, float rotationDegrees, bool flipX)
+{
+    Tint(texture, tint);
     const auto target = ToSdl(dest);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &target, rotationDegrees, nullptr,
         flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -61,6 +61,8 @@ protected:
 
 private:
     void DrawPlaceholder(const std::string& picturePath, Rect dest);
+    // Draws the whole texture into `dest`, tinted, turned and maybe mirrored.
+    void Blit(SDL_Texture* texture, Rect dest, Color tint, float rotationDegrees, bool flipX);
     void DrawBlock(const TextCache::Block& block, Vector2 topLeft, Color color);
     SurfacePtr ReadFrame() const;
 

@@ -3,6 +3,7 @@
 #include "Map/MapBase.h"
 
 #include "Game.h"
+#include "Map/Editor/EditorController.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
@@ -97,6 +98,11 @@ std::vector<MapObject*> MapBase::MapObjectsOn(IsoCell cell) const
         }
     }
     return objects;
+}
+
+bool MapBase::IsEditorTouchActive() const
+{
+    return Editor != nullptr && Editor->TouchController.IsAlive() && TouchController.Get() == Editor->TouchController.Get();
 }
 
 MapObject* MapBase::GetById(int id) const

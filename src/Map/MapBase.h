@@ -170,6 +170,8 @@ public:
     // The objects of the map's model that stand on the cell; none without a tile matrix.
     std::vector<MapObject*> MapObjectsOn(IsoCell cell) const;
     MapObject* GetById(int id) const;
+    // The map editor's touch controller is the one taking touches now.
+    bool IsEditorTouchActive() const;
     MapObject* GetByUserMapObject(const ::UserMapObject& u) const;
     int GetMapObjectCount(const Entity& entity) const;
     MapObject* GetObjectByEntity(const Entity& entity) const;

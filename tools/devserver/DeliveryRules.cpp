@@ -35,12 +35,6 @@ const Json* DeliveryRules::KindById(std::int64_t kindId) const
     return nullptr;
 }
 
-const Json* DeliveryRules::ItemById(std::int64_t itemId) const
-{
-    const Json* items = ObjectField(_items, "items");
-    return items != nullptr ? ObjectField(*items, std::to_string(itemId)) : nullptr;
-}
-
 Json& DeliveryRules::Delivery(Json& record)
 {
     if (!record["scar"].is_object()) {
@@ -102,7 +96,7 @@ Json DeliveryRules::Init(Json& record, const Json& request) const
 Json DeliveryRules::Find(Json& record, const Json& request) const
 {
     const std::int64_t itemId = IntegerField(request, "id").value_or(0);
-    const Json* item = ItemById(itemId);
+    const Json* item = RecordLookups::ItemById(_items, itemId);
     const std::int64_t value = item != nullptr ? IntegerField(*item, "scar2").value_or(0) : 0;
     if (value <= 0) {
         return ErrorAnswer("scarfind names no item the car can deliver");

@@ -44,7 +44,6 @@ public:
 
 private:
     const Json* KindById(std::int64_t kindId) const;
-    const Json* ItemById(std::int64_t itemId) const;
     // Why a new search cannot start now; none when it can.
     std::optional<std::string> BusyReason(const Json& delivery) const;
     static Json& Delivery(Json& record);

@@ -1,6 +1,7 @@
 #include "tools/devserver/IslandStock.h"
 
 #include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include <algorithm>
 #include <string>
@@ -9,8 +10,7 @@ namespace devserver {
 
 bool IslandStock::IsStoryItem(std::int64_t itemId) const
 {
-    const Json* all = ObjectField(_items, "items");
-    const Json* item = all != nullptr ? ObjectField(*all, std::to_string(itemId)) : nullptr;
+    const Json* item = RecordLookups::ItemById(_items, itemId);
     const std::string type = item != nullptr ? TextField(*item, "type") : std::string();
     return type == "storyitem" || type == "storybackpack" || type == "storybuyablebackpack";
 }

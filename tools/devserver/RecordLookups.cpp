@@ -68,6 +68,12 @@ std::optional<std::int64_t> RecordLookups::RowEntity(const Json& record, int are
     return std::nullopt;
 }
 
+const Json* RecordLookups::ItemById(const Json& items, std::int64_t itemId)
+{
+    const Json* all = ObjectField(items, "items");
+    return all != nullptr ? ObjectField(*all, std::to_string(itemId)) : nullptr;
+}
+
 std::int64_t RecordLookups::ItemIdByCode(const Json& items, std::string_view code)
 {
     const auto all = items.is_object() ? items.find("items") : items.end();

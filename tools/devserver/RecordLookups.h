@@ -1,5 +1,5 @@
 #pragma once
-// Look-ups the record rules share: a catalogue entity by id, the entity of a
+// Look-ups the record rules share: a catalogue entity or item by id, the entity of a
 // map row, the items of a catalogue drop, and the answer that carries changed
 // sections of a player record.
 
@@ -18,6 +18,8 @@ public:
     static const Json* EntityById(const Json& entities, std::int64_t entityId);
     // The entity id of the object's row on the map of `areaId`; none when the map has no such row.
     static std::optional<std::int64_t> RowEntity(const Json& record, int areaId, int objectId);
+    // The item of "items.json" with this id; none when unknown.
+    static const Json* ItemById(const Json& items, std::int64_t itemId);
     // The id of the item of "items.json" with this code ("#id"); 0 when unknown.
     static std::int64_t ItemIdByCode(const Json& items, std::string_view code);
     // The items ({"id", "cnt"}) of a drop of "drops.json", nested drops included.

@@ -162,25 +162,24 @@ void MapObjectEstateBubbleComponent::Show()
 
 void MapObjectEstateBubbleComponent::Hide()
 {
+    DropMarkers();
+    MapObject->SetAlpha(0.0f);
+}
+
+void MapObjectEstateBubbleComponent::Destroy()
+{
+    DropMarkers();
+    MapObjectAbstractComponent::Destroy();
+}
+
+void MapObjectEstateBubbleComponent::DropMarkers()
+{
     for (engine::Handle<engine::GameObject>* marker : {&_alarmContent, &_lockContent}) {
         if (engine::GameObject* content = marker->Get()) {
             engine::Object::Destroy(content);
         }
         *marker = {};
     }
-    MapObject->SetAlpha(0.0f);
-}
-
-void MapObjectEstateBubbleComponent::Destroy()
-{
-    for (engine::GameObject* marker : {_alarmContent.Get(), _lockContent.Get()}) {
-        if (marker != nullptr) {
-            engine::Object::Destroy(marker);
-        }
-    }
-    _alarmContent = {};
-    _lockContent = {};
-    MapObjectAbstractComponent::Destroy();
 }
 
 bool MapObjectEstateBubbleComponent::IsVisible() const { return MapObject->Alpha() > 0.0f; }

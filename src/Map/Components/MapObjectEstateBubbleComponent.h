@@ -63,6 +63,7 @@ private:
     void CreateAlarm();
     void CreateLock();
     void CreateMarker(const std::string& name, engine::Handle<engine::GameObject>& held);
+    void DropMarkers();
     void SetLevel(int fromLevel, int toLevel);
 
     engine::Handle<engine::GameObject> _alarmContent;

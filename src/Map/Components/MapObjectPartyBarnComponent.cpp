@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
-#include "Map/Editor/EditorController.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectAlarmIcon.h"
@@ -184,16 +183,8 @@ engine::Promise<void> MapObjectPartyBarnComponent::PlayAnim(const std::string& a
 
 void MapObjectPartyBarnComponent::OnAlarmTap()
 {
-    if (!IsEditorTouch()) {
+    if (const MapBase* map = Map(); map == nullptr || !map->IsEditorTouchActive()) {
         OnClick();
     }
 }
 
-bool MapObjectPartyBarnComponent::IsEditorTouch() const
-{
-    const MapBase* map = Map();
-    if (map == nullptr || map->Editor == nullptr || !map->Editor->TouchController.IsAlive()) {
-        return false;
-    }
-    return map->TouchController.Get() == map->Editor->TouchController.Get();
-}

@@ -63,7 +63,6 @@ public:
 
 private:
     void OnAlarmTap();
-    bool IsEditorTouch() const;
 
     engine::Disposable _checkTimer;
     engine::Disposable _tapSub;

@@ -40,16 +40,8 @@ using Step = std::function<engine::Promise<void>()>;
 engine::Promise<void> Guarded(const engine::Promise<void>& previous, const char* stepName, Step step)
 {
     return previous.Then(std::move(step)).Catch([stepName](const std::exception_ptr& error) {
-        std::string reason = "unknown";
-        try {
-            if (error) {
-                std::rethrow_exception(error);
-            }
-        } catch (const std::exception& failure) {
-            reason = failure.what();
-        } catch (...) {
-        }
-        GameLogger::warning(std::string("[MapObjectPartyPremiumComponent] upgrade step '") + stepName + "' failed: " + reason);
+        GameLogger::warning(std::string("[MapObjectPartyPremiumComponent] upgrade step '") + stepName
+            + "' failed: " + engine::DescribeException(error));
     });
 }
 

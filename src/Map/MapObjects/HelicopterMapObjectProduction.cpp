@@ -3,11 +3,11 @@
 #include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Static/Entities/Entity.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectHelicopterProduction.h"
-#include "User/Map/UserMap.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -47,8 +47,7 @@ void HelicopterMapObjectProduction::UpdateAfterContent()
     if (Disposed || UserMapObject == nullptr || _currentState != StateEnum::None) {
         return;
     }
-    _isWorking = IsModelWorking();
-    if (_isWorking) {
+    if (IsModelWorking()) {
         DestroySleepIcon();
         PlayLooping(WORK_ANIMATION_NAME);
         _currentState = StateEnum::Work;
@@ -143,7 +142,7 @@ void HelicopterMapObjectProduction::OpenProductionPanel(int needPage)
 
 void HelicopterMapObjectProduction::OnClick(int needPage)
 {
-    if (!IsOwnMap() || Game::Checks == nullptr || !Game::Checks->IsEstate2HelicopterAvailable(true)) {
+    if (!MapObjectFeatures::IsOwnerCurrent(*this) || Game::Checks == nullptr || !Game::Checks->IsEstate2HelicopterAvailable(true)) {
         return;
     }
     MapObject::OnClick();
@@ -168,11 +167,6 @@ engine::Promise<void> HelicopterMapObjectProduction::GetFocused(float timer)
     return viewPort != nullptr ? viewPort->ZoomAndMoveTo(this, {}, timer) : engine::Promise<void>::Resolved();
 }
 
-bool HelicopterMapObjectProduction::IsOwnMap() const
-{
-    return UserMapObject != nullptr && UserMapObject->UserMap != nullptr && UserMapObject->UserMap->IsOwnerCurrent();
-}
-
 bool HelicopterMapObjectProduction::IsModelWorking() const
 {
     const UserMapObjectProduction* model = ProductionModel();
@@ -181,10 +175,10 @@ bool HelicopterMapObjectProduction::IsModelWorking() const
 
 void HelicopterMapObjectProduction::SpawnSleepIconIfNeeded()
 {
-    if (!NeedSleepIcon() || _zzzIcon.IsAlive() || _zzzIconCreating) {
+    if (!NeedSleepIcon() || zzzIcon.IsAlive() || zzzIconCreating) {
         return;
     }
-    _zzzIconCreating = true;
+    zzzIconCreating = true;
     engine::Handle<HelicopterMapObjectProduction> self(this);
     MapObjectPanels::Instance().SpawnZzz(*this).Then([self](const MapObjectPanels::Panel& panel) {
         HelicopterMapObjectProduction* pad = self.Get();
@@ -194,7 +188,7 @@ void HelicopterMapObjectProduction::SpawnSleepIconIfNeeded()
             }
             return;
         }
-        pad->_zzzIconCreating = false;
+        pad->zzzIconCreating = false;
         // The helicopter may have left while the bubble was on its way.
         if (pad->_currentState != StateEnum::Idle) {
             if (engine::GameObject* late = panel.Get()) {
@@ -202,20 +196,6 @@ void HelicopterMapObjectProduction::SpawnSleepIconIfNeeded()
             }
             return;
         }
-        pad->_zzzIcon = panel;
+        pad->zzzIcon = panel;
     });
-}
-
-void HelicopterMapObjectProduction::DestroySleepIcon()
-{
-    if (engine::GameObject* bubble = _zzzIcon.Get()) {
-        engine::Object::Destroy(bubble);
-    }
-    _zzzIcon = {};
-}
-
-void HelicopterMapObjectProduction::OnDestroy()
-{
-    DestroySleepIcon();
-    MapObjectProduction::OnDestroy();
 }

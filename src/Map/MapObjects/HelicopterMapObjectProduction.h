@@ -21,7 +21,6 @@ public:
     static constexpr std::string_view FLY_OUT_ANIMATION_NAME = "st_0-1";
     static constexpr std::string_view WORK_ANIMATION_NAME = "st_1";
     static constexpr std::string_view FLY_IN_ANIMATION_NAME = "st_1-0";
-    static constexpr std::string_view CLOSE_SCREEN_KEY = "CollectContract ";
     static constexpr std::string_view MODEL_ID = "object_helicopter_estate";
     // The estate postman tutorial's setting: up to this step the pad is in tutorial mode.
     static constexpr std::string_view POSTMAN_TUTOR_KEY = "es2_pstmn";
@@ -33,7 +32,7 @@ public:
     ::UserMapObjectHelicopterProduction* HelicopterModel() const;
     StateEnum CurrentState() const { return _currentState; }
     bool IsPlayingAnimation() const { return _playingAnim; }
-    const MapObjectPanels::Panel& SleepIcon() const { return _zzzIcon; }
+    const MapObjectPanels::Panel& SleepIcon() const { return zzzIcon; }
 
     bool IsTutor() const override;
     bool NeedSleepIcon() const override;
@@ -48,11 +47,7 @@ public:
     // Moves and zooms the map's camera onto the pad.
     engine::Promise<void> GetFocused(float timer);
 
-protected:
-    void OnDestroy() override;
-
 private:
-    bool IsOwnMap() const;
     bool IsModelWorking() const;
     void Land();
     void TakeOff();
@@ -60,11 +55,7 @@ private:
     engine::Promise<void> PlayOnce(std::string_view animation);
     void PlayLooping(std::string_view animation);
     void SpawnSleepIconIfNeeded();
-    void DestroySleepIcon();
 
-    bool _isWorking = false;
-    MapObjectPanels::Panel _zzzIcon;
-    bool _zzzIconCreating = false;
     StateEnum _currentState = StateEnum::None;
     bool _playingAnim = false;
 };

@@ -5,6 +5,7 @@
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/IsoQuadRenderer.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Map/MapObjects/Zoo/AviaryAnimal.h"
@@ -162,22 +163,18 @@ void MapObjectAviary::UpdateAnimals()
 
 void MapObjectAviary::ShowAnimals(const std::vector<std::shared_ptr<ZooAnimalData>>& owned)
 {
-    try {
-        for (const auto& data : owned) {
-            const auto shown = std::find_if(animals.begin(), animals.end(), [&data](const engine::Handle<AviaryAnimal>& animal) {
-                return animal && animal->ZooAnimalData != nullptr && animal->ZooAnimalData->Id == data->Id;
-            });
-            if (shown != animals.end()) {
-                (*shown)->update();
-                continue;
-            }
-            AviaryAnimal& animal = container->CreateIsoObject<AviaryAnimal>({1, 1});
-            animal.SetAnimal(data);
-            container->AddChild(animal);
-            animals.emplace_back(&animal);
+    for (const auto& data : owned) {
+        const auto shown = std::find_if(animals.begin(), animals.end(), [&data](const engine::Handle<AviaryAnimal>& animal) {
+            return animal && animal->ZooAnimalData != nullptr && animal->ZooAnimalData->Id == data->Id;
+        });
+        if (shown != animals.end()) {
+            (*shown)->update();
+            continue;
         }
-    } catch (const std::exception& error) {
-        GameLogger::error(std::string("SetAnimalData:") + error.what());
+        AviaryAnimal& animal = container->CreateIsoObject<AviaryAnimal>({1, 1});
+        animal.SetAnimal(data);
+        container->AddChild(animal);
+        animals.emplace_back(&animal);
     }
 }
 
@@ -196,26 +193,20 @@ void MapObjectAviary::SetAlarm()
         }
         const int request = ++_iconRequest;
         engine::Handle<MapObjectAviary> self(this);
+        auto tapFriend = [self] {
+            if (MapObjectAviary* tapped = self.Get()) {
+                tapped->OnFriendClick();
+            }
+        };
         MapObjectFeatures::Instance().FriendRewards().GetAlarmIconForMapObject(*this).Then(
-            [self, request](const MapObjectPanels::Panel& icon) {
-                MapObjectAviary* aviary = self.Get();
-                if (aviary == nullptr || request != aviary->_iconRequest) {
-                    if (icon) {
-                        engine::Object::Destroy(icon.Get());
-                    }
+            [self, request, tapFriend](const MapObjectPanels::Panel& icon) {
+                MapObjectAviary* aviary = StillWanted(self, request, icon);
+                if (aviary == nullptr) {
                     return;
                 }
-                aviary->TakeIcon(icon, AVIARY_FRIEND_ICON_OFFSET, [self] {
-                    if (MapObjectAviary* tapped = self.Get()) {
-                        tapped->OnFriendClick();
-                    }
-                });
+                aviary->TakeIcon(icon, AVIARY_FRIEND_ICON_OFFSET, tapFriend);
                 if (icon) {
-                    aviary->_onFriendAwardClick = [self] {
-                        if (MapObjectAviary* tapped = self.Get()) {
-                            tapped->OnFriendClick();
-                        }
-                    };
+                    aviary->_onFriendAwardClick = tapFriend;
                 }
             });
     } catch (const std::exception& error) {
@@ -265,14 +256,9 @@ void MapObjectAviary::ShowState()
     engine::Handle<MapObjectAviary> self(this);
     const int request = _iconRequest;
     auto keep = [self, request](const MapObjectPanels::Panel& bubble) {
-        MapObjectAviary* aviary = self.Get();
-        if (aviary == nullptr || request != aviary->_iconRequest) {
-            if (bubble) {
-                engine::Object::Destroy(bubble.Get());
-            }
-            return;
+        if (MapObjectAviary* aviary = StillWanted(self, request, bubble)) {
+            aviary->TakeIcon(bubble, {}, nullptr);
         }
-        aviary->TakeIcon(bubble, {}, nullptr);
     };
     switch (State) {
     case STATE_CAN_UNLOCK:
@@ -301,14 +287,9 @@ void MapObjectAviary::ShowUnlockBubble()
     engine::Handle<MapObjectAviary> self(this);
     const int request = _iconRequest;
     MapObjectPanels::Instance().SpawnUnlockPanel(*this).Then([self, request](const MapObjectPanels::Panel& bubble) {
-        MapObjectAviary* aviary = self.Get();
-        if (aviary == nullptr || request != aviary->_iconRequest) {
-            if (bubble) {
-                engine::Object::Destroy(bubble.Get());
-            }
-            return;
+        if (MapObjectAviary* aviary = StillWanted(self, request, bubble)) {
+            aviary->OnUnlockBubbleArrived(bubble);
         }
-        aviary->OnUnlockBubbleArrived(bubble);
     });
 }
 
@@ -343,14 +324,9 @@ void MapObjectAviary::ShowUnlockedIcon()
         }
     };
     auto keep = [self, request, tapAviary](const MapObjectPanels::Panel& bubble) {
-        MapObjectAviary* aviary = self.Get();
-        if (aviary == nullptr || request != aviary->_iconRequest) {
-            if (bubble) {
-                engine::Object::Destroy(bubble.Get());
-            }
-            return;
+        if (MapObjectAviary* aviary = StillWanted(self, request, bubble)) {
+            aviary->TakeIcon(bubble, {}, tapAviary);
         }
-        aviary->TakeIcon(bubble, {}, tapAviary);
     };
     const int newAnimalId = MapObjectFeatures::Instance().NewAnimalId();
     const auto newAnimal = newAnimalId > 0 && Game::Static != nullptr && Game::Static->ZooData != nullptr
@@ -381,20 +357,26 @@ bool MapObjectAviary::IsDailyRewardDue() const
         && !expedition->GetDailyRewardRequestSended(zooAnimalType->Id);
 }
 
+MapObjectAviary* MapObjectAviary::StillWanted(
+    const engine::Handle<MapObjectAviary>& self, int request, const MapObjectPanels::Panel& bubble)
+{
+    MapObjectAviary* aviary = self.Get();
+    if (aviary != nullptr && request == aviary->_iconRequest) {
+        return aviary;
+    }
+    if (bubble) {
+        engine::Object::Destroy(bubble.Get());
+    }
+    return nullptr;
+}
+
 void MapObjectAviary::TakeIcon(const MapObjectPanels::Panel& bubble, engine::Vector2 offset, std::function<void()> onTap)
 {
     if (!bubble) {
         return;
     }
-    _alarmIcon = bubble;
-    engine::Transform& transform = bubble->GetTransform();
-    const engine::Vector3 position = transform.Position();
-    transform.SetPosition({position.x + offset.x, position.y + offset.y, position.z});
     _iconTap.Dispose();
-    auto* button = onTap != nullptr ? bubble->GetComponentInChildren<BasicButton>(true) : nullptr;
-    if (button != nullptr) {
-        _iconTap = button->onClick().Subscribe([onTap = std::move(onTap)](const engine::Unit&) { onTap(); });
-    }
+    MapObjectAlarmIcon::Take(_alarmIcon, _iconTap, bubble, offset, onTap != nullptr ? std::move(onTap) : [] {});
 }
 
 void MapObjectAviary::RemoveIcon()

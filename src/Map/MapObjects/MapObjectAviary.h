@@ -63,7 +63,10 @@ private:
     void ShowUnlockBubble();
     void OnUnlockBubbleArrived(const MapObjectPanels::Panel& bubble);
     void ShowUnlockedIcon();
-    // Takes the bubble that came as the one icon; a bubble that came too late goes.
+    // The aviary while `request` is still the last icon asked for; otherwise the bubble that came goes.
+    static MapObjectAviary* StillWanted(
+        const engine::Handle<MapObjectAviary>& self, int request, const MapObjectPanels::Panel& bubble);
+    // Takes the bubble that came as the one icon.
     void TakeIcon(const MapObjectPanels::Panel& bubble, engine::Vector2 offset, std::function<void()> onTap);
     void RemoveIcon();
     void OnInnerWorldArrived(engine::GameObject* content, const std::string& path);

@@ -5,7 +5,6 @@
 #include "Events/GameEvents.h"
 #include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
-#include "Map/Editor/EditorController.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
@@ -54,19 +53,14 @@ void MapObjectCinema::SpawnAlarm()
             return;
         }
         MapObjectAlarmIcon::Take(cinema->_alarmIcon, cinema->_alarmTap, panel, {}, [self] {
-            if (MapObjectCinema* tapped = self.Get(); tapped != nullptr && !tapped->IsEditorTouching()) {
+            MapObjectCinema* tapped = self.Get();
+            const MapBase* map = tapped != nullptr ? tapped->Container() : nullptr;
+            if (tapped != nullptr && (map == nullptr || !map->IsEditorTouchActive())) {
                 tapped->OnClick();
             }
         });
         cinema->CheckAlarm();
     });
-}
-
-bool MapObjectCinema::IsEditorTouching() const
-{
-    const MapBase* map = Container();
-    return map != nullptr && map->Editor != nullptr && map->Editor->TouchController.IsAlive()
-        && map->TouchController.Get() == map->Editor->TouchController.Get();
 }
 
 void MapObjectCinema::WaitUntilAvailable()

@@ -39,7 +39,6 @@ private:
     void WaitUntilAvailable();
     void StartListening();
     void OnAdsWatchStatus(const GameEvents::UserAdsWatchStatusUpdate& event);
-    bool IsEditorTouching() const;
 
     engine::Disposable _alarmTap;
     engine::Disposable _cameraSub;

@@ -152,17 +152,13 @@ void MapObjectDeliveryCar::SetState(State state)
     CurrentState = state;
     switch (state) {
     case State::HOME_CLOSE:
-        SetAnimationBoolean("open", false);
-        SetAnimationBoolean("down", true);
-        SetAnimationBoolean("flip", false);
-        SetAnimationBoolean("move", false);
-        break;
     case State::HOME_OPEN: {
-        SetAnimationBoolean("open", true);
+        const bool open = state == State::HOME_OPEN;
+        SetAnimationBoolean("open", open);
         SetAnimationBoolean("down", true);
         SetAnimationBoolean("flip", false);
         SetAnimationBoolean("move", false);
-        const UserDelivery* delivery = Delivery();
+        const UserDelivery* delivery = open ? Delivery() : nullptr;
         if (delivery != nullptr && delivery->BoughtCount > 0 && delivery->DeliveryItem != nullptr) {
             AddAlarm(*delivery->DeliveryItem);
         }
@@ -245,7 +241,9 @@ void MapObjectDeliveryCar::MoveOut(std::optional<engine::Promise<void>> waitForR
     // left at the exit in MOVE would ignore every tap.
     auto home = [self] {
         if (MapObjectDeliveryCar* car = self.Get(); car != nullptr && !car->Disposed) {
-            car->ComeHome();
+            const State arrival = car->discard ? State::HOME_CLOSE : State::HOME_OPEN;
+            car->discard = false;
+            car->ComeHome(arrival);
         }
     };
     Drive(TO_POSITION().front())
@@ -254,7 +252,7 @@ void MapObjectDeliveryCar::MoveOut(std::optional<engine::Promise<void>> waitForR
         .Done(home, [home](const std::exception_ptr&) { home(); });
 }
 
-void MapObjectDeliveryCar::ComeHome()
+void MapObjectDeliveryCar::ComeHome(State home)
 {
     if (IsoMovableLogic* logic = MovableLogic(); logic != nullptr && logic->IsMoving) {
         logic->Stop();
@@ -267,8 +265,7 @@ void MapObjectDeliveryCar::ComeHome()
         sound->StopCarSoundDeliveryLoop();
     }
     _soundLoop = false;
-    SetState(discard ? State::HOME_CLOSE : State::HOME_OPEN);
-    discard = false;
+    SetState(home);
     GameLogger::debug("Delivery Come home");
 }
 
@@ -331,19 +328,9 @@ void MapObjectDeliveryCar::InitMoveIn()
     SetState(State::MOVE);
     engine::Handle<MapObjectDeliveryCar> self(this);
     auto home = [self] {
-        MapObjectDeliveryCar* car = self.Get();
-        if (car == nullptr || car->Disposed) {
-            return;
+        if (MapObjectDeliveryCar* car = self.Get(); car != nullptr && !car->Disposed) {
+            car->ComeHome(State::HOME_CLOSE);
         }
-        if (SoundManager* sound = DeliveryCarSound()) {
-            sound->PlaySoundDeliveryCarStop();
-            sound->StopCarSoundDeliveryLoop();
-        }
-        if (car->Position() != POSITION) {
-            car->SetPosition(POSITION, true, true);
-        }
-        car->SetState(State::HOME_CLOSE);
-        GameLogger::debug("Delivery init come home");
     };
     Drive(POSITION).Done(home, [home](const std::exception_ptr&) { home(); });
 }

@@ -72,7 +72,8 @@ private:
     bool IsMoving() const { return CurrentState == State::MOVE; }
     bool IsOnHomeFarm() const;
     void MoveOut(std::optional<engine::Promise<void>> waitForResponsePromise);
-    void ComeHome();
+    // Stops the car on its place and settles it in `home`.
+    void ComeHome(State home);
     engine::Promise<void> Drive(IsoCell to);
     void OpenWindowForState();
     void AddAlarm(const Item& item);

@@ -6,6 +6,7 @@
 #include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/FishBubblesDummy.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectFishSlotsContainer.h"
 #include "Map/MapObjects/MapObjectFishStorage.h"
 #include "UI/Floating/FishFinishIcon.h"
@@ -15,7 +16,6 @@
 #include "User/Buffs/UserBuffs.h"
 #include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
-#include "User/Map/UserMap.h"
 #include "User/UserData.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
@@ -58,11 +58,6 @@ void MapObjectFishSlot::InitContainer(MapObjectFishSlotsContainer& container, st
     });
 }
 
-bool MapObjectFishSlot::IsOwnMap() const
-{
-    return UserMapObject != nullptr && UserMapObject->UserMap != nullptr && UserMapObject->UserMap->IsOwnerCurrent();
-}
-
 MapObjectFishStorage* MapObjectFishSlot::Storage()
 {
     if (MapObjectFishStorage* kept = _storage.Get(); kept != nullptr && !kept->Disposed) {
@@ -88,7 +83,7 @@ bool MapObjectFishSlot::IsStorageBuilt()
 
 void MapObjectFishSlot::OnClick(int needPage)
 {
-    if (!IsOwnMap()) {
+    if (!MapObjectFeatures::IsOwnerCurrent(*this)) {
         return;
     }
     MapObject::OnClick();
@@ -187,7 +182,7 @@ bool MapObjectFishSlot::IsAlarmNeeded() const
 {
     const MapObjectFishSlotsContainer* container = FishContainer.Get();
     const UserMapObjectFishSlot* model = container != nullptr ? container->UserFishSlots() : nullptr;
-    if (Slot != nullptr || model == nullptr || !IsOwnMap() || Game::Checks == nullptr) {
+    if (Slot != nullptr || model == nullptr || !MapObjectFeatures::IsOwnerCurrent(*this) || Game::Checks == nullptr) {
         return false;
     }
     const std::vector<ItemCount> price = model->GetNextSlotPrice();
@@ -239,6 +234,10 @@ engine::GameObject* MapObjectFishSlot::WorkingBubbles()
 {
     if (engine::GameObject* cached = fish_slots_work.Get()) {
         return cached;
+    }
+    // A load already asked for: the art had no marker, and a failed asset stays failed.
+    if (_bubblesLoading) {
+        return nullptr;
     }
     if (auto* marker = GetGameObject().GetComponentInChildren<FishBubblesDummy>(true)) {
         fish_slots_work = &marker->GetGameObject();

@@ -64,7 +64,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool IsOwnMap() const;
     bool IsStorageBuilt();
     bool IsAlarmNeeded() const;
     void OpenSlotPurchase();

@@ -90,10 +90,9 @@ void MapObjectFishSlotsContainer::UpdateAfterContent()
 
 void MapObjectFishSlotsContainer::SetupFishPositionsFromRelative()
 {
-    if (positionsSet) {
+    if (!FISH_SLOTS_POSITIONS.empty()) {
         return;
     }
-    positionsSet = true;
     const IsoCell start{UserMapObject->Position().x, UserMapObject->Position().y};
     FISH_SLOTS_POSITIONS.assign(FISH_SLOTS_RELATIVE_POSITIONS.size() + 1, start);
     FISH_SLOTS_POSITIONS[1] = {start.x, start.y - 2};

@@ -63,5 +63,4 @@ private:
     std::vector<IsoCell> FISH_SLOTS_POSITIONS;
     std::weak_ptr<::UserMapObject> lastUserMapObject;
     engine::Disposable _slotBought;
-    bool positionsSet = false;
 };

@@ -77,6 +77,7 @@ public:
 protected:
     engine::Vector3 RewardFlightStart() const override { return GetWorldContractsToPointWithRotation(); }
     void OnDestroy() override;
+    void DestroySleepIcon();
 
 private:
     // All three stars of the building's entity.
@@ -89,7 +90,6 @@ private:
     void ShowWorking(bool luxury);
     void ShowIdle(bool luxury);
     void SpawnSleepIcon();
-    void DestroySleepIcon();
     void KillWorkTween();
     engine::Sequence CreateSimpleWorkTween();
 
