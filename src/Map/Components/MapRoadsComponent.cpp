@@ -134,9 +134,12 @@ MapRoadsComponent::Path MapRoadsComponent::GetRoadPath(IsoCell fromPos, IsoCell 
 MapRoadsComponent::Path MapRoadsComponent::TrimPathToMapObject(const Path& path, MapObjectStory*& mapObjectStory) const
 {
     mapObjectStory = nullptr;
+    if (Map == nullptr) {
+        return path;
+    }
     std::size_t blockedAt = 0;
     for (std::size_t index = 0; index < path.size(); ++index) {
-        for (MapObject* object : ObjectsOn(path[index])) {
+        for (MapObject* object : Map->MapObjectsOn(path[index])) {
             auto* story = dynamic_cast<MapObjectStory*>(object);
             if (story != nullptr && IsBlocker(*story)) {
                 mapObjectStory = story;
@@ -162,9 +165,11 @@ bool MapRoadsComponent::HasStaticObjects(IsoCell pos) const
     if (Map == nullptr || Map->TileMatrix == nullptr || !Map->TileMatrix->IsTileExist(pos)) {
         return false;
     }
-    return std::ranges::any_of(ObjectsOn(pos), [](const MapObject* object) {
-        const auto* lockKeys = object->GetMapComponent<MapObjectLockKeysComponent>();
-        return object->IsShowed() && lockKeys != nullptr && lockKeys->HasKey(STATIC_KEY);
+    // Any map object counts here, one without a model too.
+    return std::ranges::any_of(Map->TileMatrix->GetTileObjects(pos), [](const IsoObject* isoObject) {
+        const auto* object = dynamic_cast<const MapObject*>(isoObject);
+        const auto* lockKeys = object != nullptr ? object->GetMapComponent<MapObjectLockKeysComponent>() : nullptr;
+        return lockKeys != nullptr && object->IsShowed() && lockKeys->HasKey(STATIC_KEY);
     });
 }
 
@@ -250,7 +255,7 @@ bool MapRoadsComponent::IsGreenTile(IsoCell cell) const
     if (Map == nullptr || Map->TileMatrix == nullptr || !Map->TileMatrix->IsTileExist(cell)) {
         return false;
     }
-    const bool blocked = std::ranges::any_of(ObjectsOn(cell), [](const MapObject* object) {
+    const bool blocked = std::ranges::any_of(Map->MapObjectsOn(cell), [](const MapObject* object) {
         const auto* story = dynamic_cast<const MapObjectStory*>(object);
         const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
         return entity != nullptr && !entity->IsRemovable();
@@ -271,20 +276,6 @@ bool MapRoadsComponent::ExistsAndGround(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell)
         && Map->TileMatrix->IsGroundTile(cell);
-}
-
-std::vector<MapObject*> MapRoadsComponent::ObjectsOn(IsoCell cell) const
-{
-    std::vector<MapObject*> objects;
-    if (Map == nullptr || Map->TileMatrix == nullptr) {
-        return objects;
-    }
-    for (IsoObject* isoObject : Map->TileMatrix->GetTileObjects(cell)) {
-        if (auto* object = dynamic_cast<MapObject*>(isoObject)) {
-            objects.push_back(object);
-        }
-    }
-    return objects;
 }
 
 IsoCell MapRoadsComponent::PlayerCell() const
