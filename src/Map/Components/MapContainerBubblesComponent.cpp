@@ -8,8 +8,6 @@
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Utils/Utils.h"
 
-#include <algorithm>
-
 void MapContainerBubblesComponent::Create()
 {
     if (IsoViewPort* viewPort = Map->ViewPort.Get()) {
@@ -102,9 +100,7 @@ MapObjectGiftPanelComponent* MapContainerBubblesComponent::LastBubble() const
     if (_lastBubble == nullptr || owner == nullptr) {
         return nullptr;
     }
-    const auto listed = owner->GetAllMapComponents();
-    const bool present = std::find(listed.begin(), listed.end(), _lastBubble) != listed.end();
-    return present && !_lastBubble->IsDestroyed() ? _lastBubble : nullptr;
+    return owner->ListsMapComponent(_lastBubble) && !_lastBubble->IsDestroyed() ? _lastBubble : nullptr;
 }
 
 void MapContainerBubblesComponent::Remember(MapObjectGiftPanelComponent* bubble)
