@@ -66,9 +66,10 @@ MapObjectGiftPanelComponent* MapContainerBubblesComponent::GetNearestContainerBu
     const IsoCell centre = viewPort->CenterPoint();
     MapObjectGiftPanelComponent* nearest = nullptr;
     long long nearestDistance = 0;
-    for (MapObject* object : Map->MapObjects()) {
-        const auto* story = dynamic_cast<const MapObjectStory*>(object);
-        if (story == nullptr || !viewPort->IsSignOfCamera(story->Position())) {
+    // Straight over the children: this runs on every camera move.
+    for (const IsoObject* child : Map->Children) {
+        const auto* story = dynamic_cast<const MapObjectStory*>(child);
+        if (story == nullptr || story->Disposed || !viewPort->IsSignOfCamera(story->Position())) {
             continue;
         }
         MapObjectGiftPanelComponent* bubble = SuitableBubble(*story);
