@@ -2,6 +2,7 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/PathFinder.h"
 #include "Map/Components/MapBusyTilemapComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
@@ -19,22 +20,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <string>
-
-namespace {
-
-double RoadDistance(IsoCell a, IsoCell b) { return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)); }
-
-// Hidden behind clouds that have not opened over it yet.
-bool IsUnderClosedCloud(const MapObject& mapObject)
-{
-    const auto* underCloud = mapObject.GetMapComponent<MapObjectUnderCloudComponent>();
-    return underCloud != nullptr && !underCloud->IsAvailable.Value();
-}
-
-} // namespace
 
 void MapRoadsComponent::Init(engine::Tilemap& roadsTilemap)
 {
@@ -90,7 +77,7 @@ IsoCell MapRoadsComponent::GetFirstGreenOrCenterPosition(const MapObject* mapObj
         const IsoCell from = player->Position();
         // Distances closer than a hundredth count as equal.
         std::stable_sort(candidates.begin(), candidates.end(), [from](IsoCell a, IsoCell b) {
-            return static_cast<int>((RoadDistance(a, from) - RoadDistance(b, from)) * 100.0) < 0;
+            return static_cast<int>((IsoGrid::Distance(a, from) - IsoGrid::Distance(b, from)) * 100.0) < 0;
         });
     }
     for (const IsoCell candidate : candidates) {
@@ -156,7 +143,7 @@ MapRoadsComponent::Path MapRoadsComponent::TrimPathToMapObject(const Path& path,
 bool MapRoadsComponent::IsOppenedMapObject(const MapObjectStory* storyObject) const
 {
     return storyObject != nullptr && storyObject->UserMapObject != nullptr && !storyObject->UserMapObject->IsRemoved
-        && !MapObjectLockKeysComponent::HasKeys(*storyObject) && !IsUnderClosedCloud(*storyObject)
+        && !MapObjectLockKeysComponent::HasKeys(*storyObject) && MapObjectUnderCloudComponent::IsAvailableFor(*storyObject)
         && storyObject->IsShowed();
 }
 
@@ -268,7 +255,7 @@ bool MapRoadsComponent::IsBlocker(const MapObjectStory& story)
     const auto* removeTask = story.GetMapComponent<MapObjectRemoveTaskComponent>();
     const UserMapStoryObject* record = story.StoryObject();
     return story.GetMapComponent<StoryObjectJungleComponent>() != nullptr && (removeTask == nullptr || removeTask->CanRemove())
-        && !IsUnderClosedCloud(story) && record != nullptr && record->GetClickCountLeft() > 0 && !record->IsRemoved
+        && MapObjectUnderCloudComponent::IsAvailableFor(story) && record != nullptr && record->GetClickCountLeft() > 0 && !record->IsRemoved
         && !MapObjectLockKeysComponent::HasKeys(story) && story.IsShowed();
 }
 
