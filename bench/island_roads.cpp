@@ -3,18 +3,14 @@
 // the opposite one, to the nearest road, along it and off it again; and the
 // same walk once the roads are gone, one wave over the ground.
 
-#include "Core/BasePrefabs.h"
-#include "Game.h"
+#include "GroundIsland.h"
+
 #include "Map/Components/MapRoadsComponent.h"
 #include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Static/Areas/Area.h"
 #include "User/Map/UserMapStory.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Disposable.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Tilemap.h"
 
 #include <benchmark/benchmark.h>
@@ -33,52 +29,26 @@ class RoadIsland {
 public:
     RoadIsland()
     {
-        engine::SceneManager::Reset();
-        _updates = Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
-        auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
-        prefabs.TileGround = std::make_shared<const TileBase>("ground");
-        Game::BasePrefabs = &prefabs;
-        auto& node = engine::GameObject::Create("Map");
-        engine::GameObject::Create("ObjectsContainer", &node);
-        auto& grid = engine::GameObject::Create("Grid", &node);
-        auto& tilemap = engine::GameObject::Create("Matrix", &grid).AddComponent<engine::Tilemap>();
-        auto& roads = engine::GameObject::Create("Roads", &grid).AddComponent<engine::Tilemap>();
+        auto& roads = engine::GameObject::Create("Roads", &_ground.Grid()).AddComponent<engine::Tilemap>();
         const auto road = std::make_shared<const TileBase>("road");
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x) {
-                tilemap.SetTile({x, y, 0}, prefabs.TileGround);
-                if (x == ROAD_AT || y == ROAD_AT) {
-                    roads.SetTile({x, y, 0}, road);
-                }
-            }
+        for (int i = 0; i < SIDE; ++i) {
+            roads.SetTile({ROAD_AT, i, 0}, road);
+            roads.SetTile({i, ROAD_AT, 0}, road);
         }
-        Game::MapLoader = std::make_shared<MapLoader>();
-        engine::Promise<void> made = Game::MapLoader->CreateMap(MapKind::MapIsland, _island, {});
-        for (int frame = 0; frame < 100 && made.IsPending(); ++frame) {
-            Application.Step(1.0f / 60.0f);
-        }
-        MapBase* map = Game::Map();
-        Roads = map != nullptr ? map->GetMapComponent<MapRoadsComponent>() : nullptr;
-        if (!made.IsResolved() || Roads == nullptr) {
+        Roads = _ground.Load(_island).GetMapComponent<MapRoadsComponent>();
+        if (Roads == nullptr) {
             throw std::runtime_error("the island did not load with its roads");
         }
-    }
-    ~RoadIsland()
-    {
-        _updates.Dispose();
-        engine::SceneManager::Reset();
-        Game::MapLoader.reset();
-        Game::BasePrefabs = {};
     }
     RoadIsland(const RoadIsland&) = delete;
     RoadIsland& operator=(const RoadIsland&) = delete;
 
-    engine::Application Application;
     MapRoadsComponent* Roads = nullptr;
 
 private:
     UserMapStory _island{"bench", std::make_shared<Area>()};
-    engine::Disposable _updates;
+    // Last, so that the scene goes before the model.
+    bench::GroundIsland _ground{SIDE};
 };
 
 void CheckEnds(benchmark::State& state, const MapRoadsComponent::Path& path)

@@ -49,3 +49,5 @@ int IsoGrid::Direction(IsoCell from, IsoCell to)
     }
     return static_cast<int>(std::ceil(angle / 90.0));
 }
+
+double IsoGrid::Distance(IsoCell a, IsoCell b) { return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)); }

@@ -36,6 +36,8 @@ public:
     static constexpr IsoCell RotatedSize(IsoCell size, bool rotated) { return rotated ? IsoCell{size.y, size.x} : size; }
     // The facing of a step from one cell to another; a step in place faces 1.
     static int Direction(IsoCell from, IsoCell to);
+    // The straight-line distance between the two cells, in cells.
+    static double Distance(IsoCell a, IsoCell b);
     // The depth of an object standing at that world height with that footprint
     // depth: the middle of the footprint's far edge. Smaller is nearer.
     float StandingDepth(float worldY, int sizeY) const { return worldY + _cellSize.y * static_cast<float>(sizeY) * -0.5f; }

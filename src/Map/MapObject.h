@@ -149,6 +149,8 @@ public:
     // Takes it out of the list, then destroys it; one not listed is left alone.
     void RemoveMapComponent(MapObjectAbstractComponent* component) { _mapComponents.Remove(component); }
     std::vector<MapObjectAbstractComponent*> GetAllMapComponents() const { return _mapComponents.All(); }
+    // Asked by address, so a component that may have gone is never read.
+    bool ListsMapComponent(const MapObjectAbstractComponent* component) const { return _mapComponents.Contains(component); }
 
 protected:
     void OnDestroy() override;

@@ -8,8 +8,6 @@
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Utils/Utils.h"
 
-#include <algorithm>
-
 void MapContainerBubblesComponent::Create()
 {
     if (IsoViewPort* viewPort = Map->ViewPort.Get()) {
@@ -68,9 +66,10 @@ MapObjectGiftPanelComponent* MapContainerBubblesComponent::GetNearestContainerBu
     const IsoCell centre = viewPort->CenterPoint();
     MapObjectGiftPanelComponent* nearest = nullptr;
     long long nearestDistance = 0;
-    for (MapObject* object : Map->MapObjects()) {
-        const auto* story = dynamic_cast<const MapObjectStory*>(object);
-        if (story == nullptr || !viewPort->IsSignOfCamera(story->Position())) {
+    // Straight over the children: this runs on every camera move.
+    for (const IsoObject* child : Map->Children) {
+        const auto* story = dynamic_cast<const MapObjectStory*>(child);
+        if (story == nullptr || story->Disposed || !viewPort->IsSignOfCamera(story->Position())) {
             continue;
         }
         MapObjectGiftPanelComponent* bubble = SuitableBubble(*story);
@@ -102,9 +101,7 @@ MapObjectGiftPanelComponent* MapContainerBubblesComponent::LastBubble() const
     if (_lastBubble == nullptr || owner == nullptr) {
         return nullptr;
     }
-    const auto listed = owner->GetAllMapComponents();
-    const bool present = std::find(listed.begin(), listed.end(), _lastBubble) != listed.end();
-    return present && !_lastBubble->IsDestroyed() ? _lastBubble : nullptr;
+    return owner->ListsMapComponent(_lastBubble) && !_lastBubble->IsDestroyed() ? _lastBubble : nullptr;
 }
 
 void MapContainerBubblesComponent::Remember(MapObjectGiftPanelComponent* bubble)

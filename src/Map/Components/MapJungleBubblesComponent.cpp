@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "IsoEngine/IsoBaseTouchController.h"
+#include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/PathFinder.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
@@ -26,7 +27,6 @@
 #include "Utils/Utils.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,12 +48,6 @@ bool IsPlayerTarget(const MapBase& map, const MapObject& mapObject)
     return commands != nullptr && commands->HasTargetInCommands(&mapObject);
 }
 
-bool IsGatherAvailable(const MapObject& mapObject)
-{
-    const auto* underCloud = mapObject.GetMapComponent<MapObjectUnderCloudComponent>();
-    return underCloud == nullptr || underCloud->IsAvailable.Value();
-}
-
 std::optional<ItemCount> GatherEnergy(int count)
 {
     const std::shared_ptr<Item> energy = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Energy() : nullptr;
@@ -62,8 +56,6 @@ std::optional<ItemCount> GatherEnergy(int count)
     }
     return ItemCount(energy, count);
 }
-
-double GatherDistance(IsoCell a, IsoCell b) { return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)); }
 
 } // namespace
 
@@ -119,7 +111,7 @@ bool MapJungleBubblesComponent::AddPanelToObject(MapObject& mapObject, bool isAc
 {
     const auto* story = dynamic_cast<const MapObjectStory*>(&mapObject);
     const UserMapStoryObject* record = story != nullptr ? story->StoryObject() : nullptr;
-    if (record == nullptr || !mapObject.IsShowed() || record->EnergyCount() <= 0 || !IsGatherAvailable(mapObject)
+    if (record == nullptr || !mapObject.IsShowed() || record->EnergyCount() <= 0 || !MapObjectUnderCloudComponent::IsAvailableFor(mapObject)
         || !mapObject.IsTouchAvailable() || IsPlayerTarget(*Map, mapObject)
         || mapObject.GetMapComponent<StoryObjectJungleComponent>() == nullptr) {
         return false;
@@ -212,7 +204,7 @@ BubbleItemCount* MapJungleBubblesComponent::FindNearestBubble(BubbleItemCount* b
         if (panel == nullptr || panel == bubble || object == nullptr) {
             continue;
         }
-        const double distance = GatherDistance(object->Position(), from->Position());
+        const double distance = IsoGrid::Distance(object->Position(), from->Position());
         if (nearest == nullptr || distance < nearestDistance) {
             nearest = panel;
             nearestDistance = distance;
@@ -301,7 +293,7 @@ void MapJungleBubblesComponent::OnObjectUp(IsoObject* isoObject)
 {
     const auto* mapObject = dynamic_cast<const MapObject*>(isoObject);
     if (mapObject == nullptr || mapObject->GetMapComponent<StoryObjectJungleComponent>() == nullptr
-        || !IsGatherAvailable(*mapObject)) {
+        || !MapObjectUnderCloudComponent::IsAvailableFor(*mapObject)) {
         KillBubbles();
     }
 }

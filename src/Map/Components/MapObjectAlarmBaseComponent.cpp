@@ -10,7 +10,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
 
-#include <algorithm>
+#include <utility>
 
 void MapObjectAlarmBaseComponent::Init(std::optional<engine::Vector2> offset, Checker checker, SpawnPanelAction spawnPanelAction)
 {
@@ -70,11 +70,7 @@ void MapObjectAlarmBaseComponent::StopStartAnim(bool start) { MapObjectAlarmIcon
 
 bool MapObjectAlarmBaseComponent::IsListedOn(const engine::Handle<::MapObject>& owner) const
 {
-    if (!owner.IsAlive()) {
-        return false;
-    }
-    const auto listed = owner->GetAllMapComponents();
-    return std::find(listed.begin(), listed.end(), this) != listed.end();
+    return owner.IsAlive() && owner->ListsMapComponent(this);
 }
 
 void MapObjectAlarmBaseComponent::OnTick()

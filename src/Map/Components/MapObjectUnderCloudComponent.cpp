@@ -7,6 +7,12 @@
 #include "Map/MapObject.h"
 #include "Static/Settings.h"
 
+bool MapObjectUnderCloudComponent::IsAvailableFor(const ::MapObject& mapObject)
+{
+    const auto* underCloud = mapObject.GetMapComponent<MapObjectUnderCloudComponent>();
+    return underCloud == nullptr || underCloud->IsAvailable.Value();
+}
+
 void MapObjectUnderCloudComponent::ToAlpha(float alpha, float time, bool force)
 {
     if (!force && alpha < _lastAlpha) {

@@ -10,9 +10,14 @@
 #include "engine/core/Reactive.h"
 #include "engine/core/Tween.h"
 
+class MapObject;
+
 class MapObjectUnderCloudComponent : public AllowUpdateContentComponent {
 public:
     static constexpr const char* LOCK_BY_CLOUD = "under_cloud";
+
+    // Out of the clouds, or never under any.
+    static bool IsAvailableFor(const ::MapObject& mapObject);
 
     // Whether the object is fully out of the clouds.
     engine::ReactiveProperty<bool> IsAvailable{false};

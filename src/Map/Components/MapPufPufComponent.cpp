@@ -37,12 +37,6 @@ IsoBaseTouchController* TouchControllerOf(const MapBase& map)
     return map.DefTouchController ? map.DefTouchController.Get() : map.TouchController.Get();
 }
 
-bool IsAvailableUnderClouds(const MapObject& mapObject)
-{
-    const auto* underCloud = mapObject.GetMapComponent<MapObjectUnderCloudComponent>();
-    return underCloud == nullptr || underCloud->IsAvailable.Value();
-}
-
 } // namespace
 
 MapPufPufComponent::~MapPufPufComponent() { _clicks.Dispose(); }
@@ -104,7 +98,7 @@ bool MapPufPufComponent::IsAnyObjectOpened(const std::vector<IsoObject*>& object
 {
     return std::any_of(objects.begin(), objects.end(), [](IsoObject* isoObject) {
         const auto* mapObject = dynamic_cast<const MapObject*>(isoObject);
-        return mapObject != nullptr && IsAvailableUnderClouds(*mapObject);
+        return mapObject != nullptr && MapObjectUnderCloudComponent::IsAvailableFor(*mapObject);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/PathFinder.h"
 #include "Map/Components/MapBusyTilemapComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
@@ -19,22 +20,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <string>
-
-namespace {
-
-double RoadDistance(IsoCell a, IsoCell b) { return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)); }
-
-// Hidden behind clouds that have not opened over it yet.
-bool IsUnderClosedCloud(const MapObject& mapObject)
-{
-    const auto* underCloud = mapObject.GetMapComponent<MapObjectUnderCloudComponent>();
-    return underCloud != nullptr && !underCloud->IsAvailable.Value();
-}
-
-} // namespace
 
 void MapRoadsComponent::Init(engine::Tilemap& roadsTilemap)
 {
@@ -90,7 +77,7 @@ IsoCell MapRoadsComponent::GetFirstGreenOrCenterPosition(const MapObject* mapObj
         const IsoCell from = player->Position();
         // Distances closer than a hundredth count as equal.
         std::stable_sort(candidates.begin(), candidates.end(), [from](IsoCell a, IsoCell b) {
-            return static_cast<int>((RoadDistance(a, from) - RoadDistance(b, from)) * 100.0) < 0;
+            return static_cast<int>((IsoGrid::Distance(a, from) - IsoGrid::Distance(b, from)) * 100.0) < 0;
         });
     }
     for (const IsoCell candidate : candidates) {
@@ -134,9 +121,12 @@ MapRoadsComponent::Path MapRoadsComponent::GetRoadPath(IsoCell fromPos, IsoCell 
 MapRoadsComponent::Path MapRoadsComponent::TrimPathToMapObject(const Path& path, MapObjectStory*& mapObjectStory) const
 {
     mapObjectStory = nullptr;
+    if (Map == nullptr) {
+        return path;
+    }
     std::size_t blockedAt = 0;
     for (std::size_t index = 0; index < path.size(); ++index) {
-        for (MapObject* object : ObjectsOn(path[index])) {
+        for (MapObject* object : Map->MapObjectsOn(path[index])) {
             auto* story = dynamic_cast<MapObjectStory*>(object);
             if (story != nullptr && IsBlocker(*story)) {
                 mapObjectStory = story;
@@ -153,7 +143,7 @@ MapRoadsComponent::Path MapRoadsComponent::TrimPathToMapObject(const Path& path,
 bool MapRoadsComponent::IsOppenedMapObject(const MapObjectStory* storyObject) const
 {
     return storyObject != nullptr && storyObject->UserMapObject != nullptr && !storyObject->UserMapObject->IsRemoved
-        && !MapObjectLockKeysComponent::HasKeys(*storyObject) && !IsUnderClosedCloud(*storyObject)
+        && !MapObjectLockKeysComponent::HasKeys(*storyObject) && MapObjectUnderCloudComponent::IsAvailableFor(*storyObject)
         && storyObject->IsShowed();
 }
 
@@ -162,9 +152,11 @@ bool MapRoadsComponent::HasStaticObjects(IsoCell pos) const
     if (Map == nullptr || Map->TileMatrix == nullptr || !Map->TileMatrix->IsTileExist(pos)) {
         return false;
     }
-    return std::ranges::any_of(ObjectsOn(pos), [](const MapObject* object) {
-        const auto* lockKeys = object->GetMapComponent<MapObjectLockKeysComponent>();
-        return object->IsShowed() && lockKeys != nullptr && lockKeys->HasKey(STATIC_KEY);
+    // Any map object counts here, one without a model too.
+    return std::ranges::any_of(Map->TileMatrix->GetTileObjects(pos), [](const IsoObject* isoObject) {
+        const auto* object = dynamic_cast<const MapObject*>(isoObject);
+        const auto* lockKeys = object != nullptr ? object->GetMapComponent<MapObjectLockKeysComponent>() : nullptr;
+        return lockKeys != nullptr && object->IsShowed() && lockKeys->HasKey(STATIC_KEY);
     });
 }
 
@@ -250,7 +242,7 @@ bool MapRoadsComponent::IsGreenTile(IsoCell cell) const
     if (Map == nullptr || Map->TileMatrix == nullptr || !Map->TileMatrix->IsTileExist(cell)) {
         return false;
     }
-    const bool blocked = std::ranges::any_of(ObjectsOn(cell), [](const MapObject* object) {
+    const bool blocked = std::ranges::any_of(Map->MapObjectsOn(cell), [](const MapObject* object) {
         const auto* story = dynamic_cast<const MapObjectStory*>(object);
         const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
         return entity != nullptr && !entity->IsRemovable();
@@ -263,7 +255,7 @@ bool MapRoadsComponent::IsBlocker(const MapObjectStory& story)
     const auto* removeTask = story.GetMapComponent<MapObjectRemoveTaskComponent>();
     const UserMapStoryObject* record = story.StoryObject();
     return story.GetMapComponent<StoryObjectJungleComponent>() != nullptr && (removeTask == nullptr || removeTask->CanRemove())
-        && !IsUnderClosedCloud(story) && record != nullptr && record->GetClickCountLeft() > 0 && !record->IsRemoved
+        && MapObjectUnderCloudComponent::IsAvailableFor(story) && record != nullptr && record->GetClickCountLeft() > 0 && !record->IsRemoved
         && !MapObjectLockKeysComponent::HasKeys(story) && story.IsShowed();
 }
 
@@ -271,20 +263,6 @@ bool MapRoadsComponent::ExistsAndGround(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell)
         && Map->TileMatrix->IsGroundTile(cell);
-}
-
-std::vector<MapObject*> MapRoadsComponent::ObjectsOn(IsoCell cell) const
-{
-    std::vector<MapObject*> objects;
-    if (Map == nullptr || Map->TileMatrix == nullptr) {
-        return objects;
-    }
-    for (IsoObject* isoObject : Map->TileMatrix->GetTileObjects(cell)) {
-        if (auto* object = dynamic_cast<MapObject*>(isoObject)) {
-            objects.push_back(object);
-        }
-    }
-    return objects;
 }
 
 IsoCell MapRoadsComponent::PlayerCell() const

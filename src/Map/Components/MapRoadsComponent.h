@@ -58,7 +58,6 @@ private:
     // An obstacle the player could start clearing now.
     static bool IsBlocker(const MapObjectStory& story);
     bool ExistsAndGround(IsoCell cell) const;
-    std::vector<MapObject*> ObjectsOn(IsoCell cell) const;
     IsoCell PlayerCell() const;
 
     engine::Handle<engine::Tilemap> roads;
