@@ -97,6 +97,10 @@ engine::Disposable BadgeListen(const void* key, std::function<void()> action)
 void HudTaskIndicator::Init()
 {
     BadgeAlpha(canvasGroup, 0);
+    // Until a goal shows, the see-through badge must not take the taps meant for the buttons under it.
+    if (canvasGroup) {
+        canvasGroup->SetBlocksRaycasts(false);
+    }
     _needShowViewsPool.reserve(POOL_CAPACITY);
     _tempShowPool.reserve(POOL_CAPACITY);
     for (const auto& view : views) {
@@ -319,6 +323,9 @@ void HudTaskIndicator::ShowAction()
 {
     _timeLine.Kill();
     GetGameObject().SetActive(true);
+    if (canvasGroup) {
+        canvasGroup->SetBlocksRaycasts(true);
+    }
     BadgeScale(circle, {0, 0, 0});
     BadgeScale(panel, {0, 1, 1});
     BadgeAlpha(countTextCanvas, 0);
