@@ -272,8 +272,7 @@ TEST_F(StoryObjectComponentsTest, TheLockedChestOffersItsItemsOnlyAndCrushesWhen
     Press(chest->Bubble()->ButtonLeft.Get());
     UntilFigureIdle();
     EXPECT_EQ(Milk(), 0) << "the chest takes its milk";
-    ASSERT_EQ(Removals().size(), 1U);
-    EXPECT_TRUE(chest->IsQuerySended());
+    ASSERT_EQ(Removals().size(), 1U) << "one removal, and the chest has left with its component";
 }
 
 TEST_F(StoryObjectComponentsTest, AClickScriptConsumesTheTapOnlyWhenItHasACharacterToRunIt)

@@ -68,6 +68,16 @@ protected:
         Game::User->PvpPrefix = "fair2";
         Game::User->Airship = std::make_shared<UserAirship>(*Game::User);
     }
+    // The fair's own player points back at the player record: break that ring.
+    ~MapObjectAirShipTest() override
+    {
+        const UserAirship* fair = Game::User != nullptr ? Game::User->Airship.get() : nullptr;
+        if (fair != nullptr && fair->Offer != nullptr) {
+            for (const auto& player : fair->Offer->Players) {
+                player->User.reset();
+            }
+        }
+    }
 
     // The player's airship in the fair's room, back in `seconds`.
     static UserAirshipPlayer& Fly(std::int64_t seconds)
