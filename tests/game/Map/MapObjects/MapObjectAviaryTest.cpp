@@ -86,6 +86,9 @@ protected:
         }
     }
 
+    // A friend's player left in the registry would be freed at exit, after the event bus it still listens on.
+    ~MapObjectAviaryTest() override { Game::AllUsers.reset(); }
+
     MapObjectAviary& Aviary()
     {
         Put(ID, AVIARY, CELL);
