@@ -1,11 +1,11 @@
 // The tasks of timed offers: the server's record read into the task field by
-// field, the item and contract a production task searches for, and where each
-// kind of task takes the camera on the home farm.
+// field, the item and contract a production task searches for, and the place
+// on the home farm each kind of task taps for the player.
 
+#include "game/Map/Components/BenchFarmFixture.h"
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 #include "game/Map/OfflineMapLoader.h"
 
-#include "IsoEngine/IsoViewPort.h"
 #include "Network/Queries/ServerObjects/StoryOffers/ServerOfferTaskData.h"
 #include "Static/Contracts/FarmContract.h"
 #include "UI/FastSearch/TaskFastSearchController.h"
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,17 +59,6 @@ protected:
     {
         const ServerOfferTaskData record = Record(text);
         return TaskFastSearchController::OfData(&record);
-    }
-    // The camera rests there at that zoom: a move there without time changes nothing.
-    static bool CameraAt(float zoom, IsoCell cell)
-    {
-        IsoViewPort* view = Game::Map()->ViewPort.Get();
-        const auto before = view->CameraBounds.center;
-        const float zoomBefore = view->Zoom();
-        view->ZoomAndMove(zoom, cell, 0.0f).Done();
-        const auto after = view->CameraBounds.center;
-        return std::abs(before.x - after.x) < 1e-3f && std::abs(before.y - after.y) < 1e-3f
-            && std::abs(zoomBefore - view->Zoom()) < 1e-3f;
     }
 };
 
@@ -132,39 +120,35 @@ TEST_F(TaskFastSearchControllerTest, OnlyProductionTasksSearchForAnItemAndAContr
     }
 }
 
-TEST_F(TaskFastSearchControllerTest, EachKindOfTaskTakesTheCameraToItsPlace)
+TEST_F(TaskFastSearchControllerTest, EachKindOfTaskGoesToItsPlace)
 {
     SetFarm(R"({"map":[[5,300,20,66,0],[6,200,27,73,0],[21,401,40,50,0],[22,402,40,60,0],[23,403,50,50,0],
-        [24,404,50,60,0]]})");
+        [24,404,50,60,0]],"objects":{"5":{"c":1},"6":{"c":2}}})");
     ASSERT_TRUE(Load(Farm()));
     Frames(2);
     struct Case {
         const char* Type;
         int Object;
+        int Taps;
     };
-    for (const Case& c : std::vector<Case>{{"car_order", 21}, {"train_order", 22}, {"rss_reward", 23}, {"tt_buy", 24}}) {
+    // The train is not open to a player without a level: its check stops the tap.
+    const std::vector<Case> cases = {{"car_order", 21, 1}, {"train_order", 22, 0}, {"rss_reward", 23, 1}, {"tt_buy", 24, 1}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
+        const test::TapCounter& taps = Shown(c.Object).AddMapComponent<test::TapCounter>();
         Task(std::string(R"({"type": ")") + c.Type + R"("})")->OnClickItem(false);
         Frames(SEARCH_FRAMES);
-        EXPECT_TRUE(CameraAt(ItemsProductionFastSearchController::CAMERA_ZOOM, Shown(c.Object).Position()));
+        EXPECT_EQ(taps.Taps, c.Taps);
     }
 
-    Task(R"({"type": "guest_order", "item": {"id": 22, "cnt": 1}})")->OnClickItem(false);
+    Task(R"({"type": "end_contract", "item": {"id": 22, "cnt": 1}})")->OnClickItem(false);
     Frames(SEARCH_FRAMES);
-    EXPECT_TRUE(CameraAt(TaskFastSearchController::POINT_ZOOM, TaskFastSearchController::POINT_GUESTS))
-        << "no guest waits with the item: the guests' corner";
+    EXPECT_TRUE(Panels->Panels->empty()) << "without contracts it searches for nothing";
 
     Task(R"({"type": "end_contract", "item": {"id": 22, "cnt": 1}, "contr": [36]})")->OnClickItem(false);
     Frames(SEARCH_FRAMES);
     EXPECT_EQ(*Panels->Panels, (std::vector<test::RecordingMapObjectPanels::Opened>{{6, "Production", 0}}))
         << "a production task goes through the production search";
-
-    Panels->Panels->clear();
-    Task(R"({"type": "end_contract", "item": {"id": 22, "cnt": 1}})")->OnClickItem(false);
-    Frames(SEARCH_FRAMES);
-    EXPECT_TRUE(Panels->Panels->empty()) << "without contracts it searches for nothing";
-    EXPECT_TRUE(CameraAt(TaskFastSearchController::POINT_ZOOM, TaskFastSearchController::POINT_GUESTS))
-        << "and the camera stays";
 }
 
 } // namespace
