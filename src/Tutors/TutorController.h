@@ -1,9 +1,15 @@
 #pragma once
-// Decides which tutorial runs. The tutorials are not built yet, so none ever
-// starts and there are none to close.
+// Decides which tutorial runs. The tutorials are not built yet, so none starts
+// by itself and there are none to close; an item search's tutorial is held
+// until the next one replaces it.
+
+#include "Tutors/AbstractTutor.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
+
+#include <memory>
+#include <utility>
 
 class TutorController {
 public:
@@ -23,6 +29,21 @@ public:
     // Closes the running tutorials; resolved when they are gone.
     virtual engine::Promise<void> Dispose() { return engine::Promise<void>::Resolved(); }
 
+    // Ends the running item-search tutorial and starts this one.
+    virtual void RunSearchItemTutor(std::shared_ptr<AbstractTutor> tutor)
+    {
+        if (_searchItemTutor != nullptr) {
+            _searchItemTutor->Dispose(false);
+        }
+        _searchItemTutor = std::move(tutor);
+        if (_searchItemTutor != nullptr) {
+            _searchItemTutor->Start();
+        }
+    }
+
     // Raised when the main tutorial has ended.
     engine::Event<> OnMainTutorEnd;
+
+private:
+    std::shared_ptr<AbstractTutor> _searchItemTutor;
 };

@@ -44,7 +44,9 @@
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Expedition/UserExpedition.h"
+#include "User/Friends/UserAlarms.h"
 #include "User/Friends/UserFriends.h"
+#include "User/GameChecks.h"
 #include "User/Gifts/UserGifts.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
@@ -170,6 +172,15 @@ bool UserData::CanVisit() const
     }
     const ::Settings* settings = Game::Settings();
     return !IsFake() || (settings != nullptr && settings->CAN_VISIT_FAKE);
+}
+
+bool UserData::CanGoToZoo() const
+{
+    const GameChecks* checks = Game::Checks.get();
+    if (checks == nullptr) {
+        return false;
+    }
+    return IsCurrent() ? checks->IsZooAvailable() : checks->IsZooAvailableFriend(*this);
 }
 
 void UserData::Init(engine::NetworkPoller& poller) { InitWith(&poller); }

@@ -33,6 +33,7 @@ class UserActions;
 class UserActionsByRules;
 class UserAds;
 class UserAirship;
+class UserAlarms;
 class UserAnimalCollector;
 class UserBank;
 class UserBankPacks;
@@ -186,6 +187,8 @@ public:
     // The current player only ("dbox").
     std::shared_ptr<UserDropBox> DropBox;
     std::shared_ptr<UserFriends> Friends;
+    // What this player's farm needs help with; none until the social model sets it.
+    std::shared_ptr<UserAlarms> Alarms;
     std::shared_ptr<UserSettings> Settings;
     std::shared_ptr<UserSupport> Support;
     std::shared_ptr<UserNewspaper> Newspaper;
@@ -283,6 +286,8 @@ public:
     bool IsDisposed() const { return _isDisposed; }
     // False while the loaded map is this player's own; a fake player only when the settings allow it.
     bool CanVisit() const;
+    // The current player: the zoo is open; another player: that player's zoo may be visited.
+    bool CanGoToZoo() const;
 
     // --- Operations
 

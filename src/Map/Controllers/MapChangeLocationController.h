@@ -1,7 +1,7 @@
 #pragma once
-// Takes the player to the map of an area. The availability checks that each
-// kind of map asks for come with the guiding controllers; until then it loads
-// the player's map of that area, and a refusal is logged.
+// Takes the player to the map of an area: a story island, an estate, the farm
+// or the zoo, each after the availability check it needs; the check explains
+// a refusal itself. Area ids of no such map do nothing.
 
 class UserData;
 

@@ -24,12 +24,6 @@
 
 namespace {
 
-engine::Promise<void> CloseAllScreens(std::string_view tag)
-{
-    WindowsController* windows = Game::Windows();
-    return windows != nullptr ? windows->CloseAllScreensPromise(tag, false) : engine::Promise<void>::Resolved();
-}
-
 bool IsOnMap(const MapObject* mapObject)
 {
     return mapObject != nullptr && !mapObject->Disposed && mapObject->Container() != nullptr;

@@ -354,6 +354,8 @@ void HUD::HideInitLogin()
     }
 }
 
+void HUD::OnFriendsButtonClick() { GameLogger::info("[HUD] The friends panel is not built yet"); }
+
 void HUD::CheckLogin()
 {
     if (HudTutorConnectPanel* panel = ConnectPanel()) {

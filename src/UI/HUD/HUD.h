@@ -82,6 +82,8 @@ public:
     void ShowInitLogin();
     void HideInitLogin();
     void CheckLogin();
+    // Opens the friends panel; logged until the social subsystem builds it.
+    void OnFriendsButtonClick();
     void HideBadConnection();
     // The check mark on the car button, with its pulse once the main tutorial is done.
     void ShowHideGalkaBtnCar(bool value);

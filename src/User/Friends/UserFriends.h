@@ -1,8 +1,11 @@
 #pragma once
-// The player's friends. The social subsystem is not built yet: there is no list
-// to load and no visit channel to leave.
+// The player's friends, neighbours and subscribers. The social subsystem is not
+// built yet: nothing fills the lists and there is no visit channel to leave.
 
 #include "engine/core/Promise.h"
+
+#include <memory>
+#include <vector>
 
 class UserData;
 
@@ -18,4 +21,8 @@ public:
     virtual engine::Promise<void> LoadFriendInfo(const UserData&) { return engine::Promise<void>::Resolved(); }
     // Leaves the friend channels subscribed for visits.
     virtual void UnsubscribeFriendsInfo() {}
+
+    std::vector<std::shared_ptr<UserData>> Friends;
+    std::vector<std::shared_ptr<UserData>> Neighbours;
+    std::vector<std::shared_ptr<UserData>> Subscribers;
 };

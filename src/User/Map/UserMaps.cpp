@@ -186,6 +186,10 @@ UserMaps::ObjectPtr UserMaps::Airship() { return FarmObject(airship, "airship");
 
 UserMaps::ObjectPtr UserMaps::Academy() { return FarmObject(academy, "academy"); }
 
+UserMaps::ObjectPtr UserMaps::Mine() { return FarmObject(mine, "Mine"); }
+
+UserMaps::ObjectPtr UserMaps::Career() { return FarmObject(career, "career"); }
+
 std::shared_ptr<UserMapObjectSilo> UserMaps::Silo()
 {
     return Cached(silo, [this] {

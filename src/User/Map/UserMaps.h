@@ -77,6 +77,9 @@ public:
     ObjectPtr RailwayStation();
     ObjectPtr Airship();
     ObjectPtr Academy();
+    // The mine and the quarry on the farm; none until built.
+    ObjectPtr Mine();
+    ObjectPtr Career();
     // The storages, on any map; none until built.
     std::shared_ptr<UserMapObjectSilo> Silo();
     std::shared_ptr<UserMapObjectShed> Shed();
@@ -195,6 +198,8 @@ private:
     std::weak_ptr<UserMapObjectSpeedUpHouse> vagon;
     std::weak_ptr<UserMapObject> airship;
     std::weak_ptr<UserMapObject> academy;
+    std::weak_ptr<UserMapObject> mine;
+    std::weak_ptr<UserMapObject> career;
     std::weak_ptr<UserMapObjectSilo> silo;
     std::weak_ptr<UserMapObjectShed> shed;
     std::weak_ptr<UserMapObjectFishStorage> fishStorage;

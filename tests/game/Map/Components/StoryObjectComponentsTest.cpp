@@ -249,7 +249,8 @@ TEST_F(StoryObjectComponentsTest, AContainerOpensAtATapSendsItsRemovalOnceAndLea
 
 TEST_F(StoryObjectComponentsTest, TheLockedChestOffersItsItemsOnlyAndCrushesWhenThePlayerHoldsThem)
 {
-    ShowIsland("[1,903,6,6]");
+    // The bush that gives milk keeps the search for milk on the island.
+    ShowIsland("[1,903,6,6],[2,900,10,10]");
     auto* chest = Object(1).GetMapComponent<StoryObjectLockerContainerComponent>();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->OnSimulateClick()) << "a simulated tap passes a closed chest by";

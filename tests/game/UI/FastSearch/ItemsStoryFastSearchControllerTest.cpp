@@ -2,6 +2,7 @@
 // over frames, and what it does when the island has nothing to offer.
 
 #include "game/Map/Components/BenchFarmFixture.h"
+#include "game/Map/OfflineMapLoader.h"
 #include "game/UI/FastSearch/StoryIslandSearchFixture.h"
 
 #include "Map/Components/IMapPlayerRoads.h"
@@ -169,6 +170,15 @@ protected:
         return hand != nullptr && hand->GetGameObject().Parent() == &object.GetGameObject();
     }
     void Click(int item) { ItemsStoryFastSearchController(ItemOf(item)).OnClickItem(false); Frames(CAMERA_FRAMES); }
+    // The farm search has switched to the farm: once it is shown, it stands for the island again.
+    void ShowIslandAgain()
+    {
+        Frames(100);
+        Placed.clear();
+        ASSERT_NE(Game::Map(), nullptr);
+        Game::Map()->SetUserMap(Island(), MapKind::MapIsland);
+        Place({{30, 80}});
+    }
 };
 
 } // namespace
@@ -248,7 +258,10 @@ TEST_F(ItemsStoryFastSearchShowTest, WithNothingOnTheIslandTheFarmSearchRunsUnle
         {"a story item", NOWHERE, "storyitem", true, false},
         {"not on an island", NOWHERE, "Common", false, false},
     };
-    Place({{30, 80}});
+    Clear();
+    Game::MapLoader = std::make_shared<test::OfflineMapLoader>();
+    ASSERT_TRUE(Load(Farm()));
+    ShowIslandAgain();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Game::Map()->SetUserMap(c.Island ? Island() : Farm(), c.Island ? MapKind::MapIsland : MapKind::MapHome);
@@ -264,10 +277,13 @@ TEST_F(ItemsStoryFastSearchShowTest, WithNothingOnTheIslandTheFarmSearchRunsUnle
             }
             Frames(5);
             const std::vector<std::string> lines = log.Texts(engine::LogLevel::Info);
-            const std::string farmLine = "[FastSearch] No search yet for " + item->ModelId;
+            const std::string farmLine = "[FastSearch] To the farm to search for " + item->ModelId;
             const bool farmSearch = std::find(lines.begin(), lines.end(), farmLine) != lines.end();
             EXPECT_EQ(farmSearch, c.FarmSearch) << (spread ? "spread" : "at once");
             EXPECT_EQ(Search::tutorHand.Get(), nullptr);
+            if (farmSearch) {
+                ShowIslandAgain();
+            }
         }
     }
     Game::Map()->SetUserMap(Island(), MapKind::MapIsland);
@@ -279,10 +295,10 @@ TEST_F(ItemsStoryFastSearchShowTest, CalculatingTheEntityShowsNothing)
     const test::TapCounter& taps = Counter(stone);
     ItemsStoryFastSearchController found(ItemOf(DROP));
     found.CalculateEntity();
-    EXPECT_EQ(found.FoundEntity(), stone.UserMapObject->Entity);
+    EXPECT_EQ(found.GetEntity(), stone.UserMapObject->Entity);
     ItemsStoryFastSearchController missing(ItemOf(NOWHERE));
     missing.CalculateEntity();
-    EXPECT_EQ(missing.FoundEntity(), nullptr);
+    EXPECT_EQ(missing.GetEntity(), nullptr);
     Frames(CAMERA_FRAMES);
     EXPECT_EQ(taps.Taps, 0);
     EXPECT_EQ(Search::tutorHand.Get(), nullptr);

@@ -27,7 +27,7 @@ std::shared_ptr<EntityStory> StoryEntity(int id, std::vector<ItemCount> outItems
     return entity;
 }
 
-std::shared_ptr<StoryContract> Contract(
+std::shared_ptr<StoryContract> IslandContractOf(
     int id, int entityId, std::optional<ItemCount> result, std::optional<ItemCount> start)
 {
     auto contract = std::make_shared<StoryContract>();
@@ -49,9 +49,9 @@ StoryIslandSearchFixture::StoryIslandSearchFixture()
     entities[STONE] = StoryEntity(STONE, {ItemCount(DROP, 2)});
     entities[HUT] = StoryEntity(HUT, {});
     auto& contracts = *Island().AddMapComponent<UserMapStoryContractsStatic>().Contracts.All;
-    contracts[1] = Contract(1, HUT, ItemCount(RESULT, 1), std::nullopt);
-    contracts[2] = Contract(2, HUT, ItemCount(DROP, 1), ItemCount(START, 1));
-    contracts[3] = Contract(3, 999, ItemCount(ORPHAN, 1), std::nullopt);
+    contracts[1] = IslandContractOf(1, HUT, ItemCount(RESULT, 1), std::nullopt);
+    contracts[2] = IslandContractOf(2, HUT, ItemCount(DROP, 1), ItemCount(START, 1));
+    contracts[3] = IslandContractOf(3, 999, ItemCount(ORPHAN, 1), std::nullopt);
     if (MapObject* player = Game::Map()->Player.Get()) {
         player->AvailableTiles = std::vector<TileBaseType>{TileBaseType::Ground};
     }

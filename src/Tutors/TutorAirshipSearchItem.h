@@ -1,0 +1,20 @@
+#pragma once
+// The tutorial that leads the player to a missing item through the airship.
+
+#include "Tutors/AbstractTutor.h"
+
+#include <memory>
+#include <utility>
+
+class Item;
+
+class TutorAirshipSearchItem : public AbstractTutor {
+public:
+    explicit TutorAirshipSearchItem(std::shared_ptr<::Item> item) : _item(std::move(item)) {}
+
+    std::string ToString() const override { return "TutorAirshipSearchItem"; }
+    const std::shared_ptr<::Item>& SearchedItem() const { return _item; }
+
+private:
+    std::shared_ptr<::Item> _item;
+};
