@@ -1,5 +1,9 @@
 #include "User/Offers/UserOfferBomber.h"
 
+#include "Map/MapBase.h"
+#include "Map/Offers/MapOfferBomber.h"
+#include "Map/Offers/MapOfferController.h"
+
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
 #include "Events/UserEvents.h"
@@ -69,4 +73,28 @@ void UserOfferBomber::EndOffer()
     if (EventController::Instance() != nullptr) {
         EventController::TriggerEvent(GameEvents::UpdateOfferIcons());
     }
+}
+
+void UserOfferBomber::OnClick()
+{
+    const MapOfferController* controller = MapOfferController::OfMap(Game::Map());
+    if (controller == nullptr) {
+        return;
+    }
+    if (auto mapOffer = std::dynamic_pointer_cast<MapOfferBomber>(controller->GetMapOffer(*this))) {
+        mapOffer->OnClick();
+    }
+}
+
+void UserOfferBomber::TryOpenWindow(const std::optional<ServerLogsParams::Map>& /*addLogParams*/) { OnClick(); }
+
+std::shared_ptr<MapOfferBase> UserOfferBomber::MapOfferFactory(MapOfferController& controller)
+{
+    return std::make_shared<MapOfferBomber>(controller, std::static_pointer_cast<UserOffer>(shared_from_this()));
+}
+
+bool UserOfferBomber::IsAvailableOnMap(const MapOfferController& controller) const
+{
+    const MapBase* map = controller.Map();
+    return IsAvailable() && map != nullptr && map->Id() == AreaId;
 }

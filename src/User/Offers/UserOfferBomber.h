@@ -4,6 +4,7 @@
 // rejecting ends the offer.
 
 #include "Static/Items/ItemCount.h"
+#include "User/Offers/IUserMapOffer.h"
 #include "User/Offers/UserOfferDynamicContent.h"
 
 #include "engine/core/Promise.h"
@@ -14,7 +15,7 @@
 class BaseApiResponse;
 class Item;
 
-class UserOfferBomber : public UserOfferDynamicContent {
+class UserOfferBomber : public UserOfferDynamicContent, public IUserMapOffer {
 public:
     using UserOfferDynamicContent::UserOfferDynamicContent;
 
@@ -30,6 +31,11 @@ public:
 
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferBomber"; }
+    // Passes the tap to this offer's map offer on the current map.
+    void OnClick();
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
+    std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override;
+    bool IsAvailableOnMap(const MapOfferController& controller) const override;
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
 
     // Claims the clearing, with the ticket flag while the player holds the

@@ -5,6 +5,7 @@
 
 #include "IsoEngine/IsoCell.h"
 #include "Static/Items/ItemCount.h"
+#include "User/Offers/IUserMapOffer.h"
 #include "User/Offers/UserOfferDynamicContent.h"
 
 #include <functional>
@@ -14,7 +15,7 @@
 
 class Entity;
 
-class UserOfferBomber2 : public UserOfferDynamicContent {
+class UserOfferBomber2 : public UserOfferDynamicContent, public IUserMapOffer {
 public:
     static constexpr int AreaId = 1;
 
@@ -34,6 +35,11 @@ public:
 
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferBomber2"; }
+    // Passes the tap to this offer's map offer on the current map.
+    void OnClick();
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
+    std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override;
+    bool IsAvailableOnMap(const MapOfferController& controller) const override;
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
     bool IsAvailable() const override { return UserOffer::IsAvailable() && HasBomber(); }
     bool NeedRemoveOnEnd() const override { return false; }
