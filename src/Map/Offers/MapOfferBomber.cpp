@@ -172,7 +172,8 @@ void MapOfferBomber::OnAccept()
     reward
         .Then([](const std::shared_ptr<BaseApiResponse>& answer) {
             BomberUnlockInput();
-            if (answer == nullptr) {
+            // A refused claim is the server-error handling's to show.
+            if (answer == nullptr || !answer->Error.empty()) {
                 return;
             }
             if (Game::ServerDataUpdater != nullptr) {

@@ -55,16 +55,16 @@ TEST_F(BomberJackTest, ATapRunsTheBaseHandlingAndTheOffersActionUntilHeLeaves)
     BomberJack& bomber = Bomber();
     auto& behind = bomber.AddMapComponent<test::TapCounter>();
     int actions = 0;
-    bomber.SimulateClick();
+    bomber.OnClick();
     bomber.SetOnClick([&actions] { ++actions; });
-    bomber.SimulateClick();
+    bomber.OnClick();
     EXPECT_EQ(behind.Taps, 2);
     EXPECT_EQ(actions, 1);
 
     MakeWalker(bomber).CanMoveFunction = [](const IsoObject&, IsoCell, IsoCell, bool) { return false; };
     bool left = false;
     bomber.GoOut().Then([&left] { left = true; });
-    bomber.SimulateClick();
+    bomber.OnClick();
     Frames(30);
     EXPECT_EQ(behind.Taps, 2) << "taps are ignored while leaving";
     EXPECT_EQ(actions, 1);
