@@ -1,7 +1,7 @@
 // The development server's bomber offers: the sample player's walking bomber
-// (offer 502, a prize of 150 coins, step 0) and a clearing offer 503 for the
-// rock (5) and the bench (6) of the farm, priced 50 coins or one ticket 20,
-// and its copy 504 for two fields (7 and 8).
+// (offer 502, over, with a prize of 150 coins waiting, step 0) and a clearing
+// offer 503 for the rock (5) and the bench (6) of the farm, priced 50 coins or
+// one ticket 20, and its copy 504 for two fields (7 and 8).
 
 #include "integration/DevServerFixture.h"
 

@@ -53,7 +53,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(Get<EntityZooAviary>(510)->ZooType, 1);
     EXPECT_EQ(Get<EntitySpeedupHouse>(360)->SpeedupItem(), Game::Static->Items->TicketCrop());
     EXPECT_EQ(entities.Get(600)->Type, "party");
-    EXPECT_EQ(entities.Get("pers_bomber"), entities.Get(700));
+    EXPECT_EQ(entities.Get("pers_bomber"), entities.Get(710));
     EXPECT_EQ(entities.Get("Mill"), entities.Get(300));
     EXPECT_EQ(entities.Get("DogsHouse"), entities.Get(380));
 
