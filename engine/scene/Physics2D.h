@@ -19,6 +19,11 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point);
     // The same into a list the caller keeps, so a query each frame allocates nothing.
     static void OverlapPointAll(Vector2 point, std::vector<Collider2D*>& colliders);
+    // A ray cast straight along the depth axis from the origin, distance long
+    // towards larger depths (towards smaller ones for a negative distance): the
+    // colliders over the origin's point whose objects' depths lie on it, ends
+    // included, nearest to the origin first.
+    static std::vector<Collider2D*> GetRayIntersectionAll(Vector3 origin, float distance);
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@ class ObjectAnimHelper {
 public:
     static constexpr const char* LOCK_KEY = "obj_anim";
     static constexpr float JUMP_HEIGHT = 0.3f;
+    static constexpr float PUMP_SCALE = 1.2f;
 
     ObjectAnimHelper() = delete;
 
@@ -21,4 +22,11 @@ public:
     // time seconds. An object already animating, or without content, is skipped
     // (resolved at once).
     static engine::Promise<void> JumpAnim(MapObject& mapObject, float time, float waitTime);
+    // Alpha 0, then a fade to 1 over time seconds (alpha 1 at once for 0).
+    static engine::Promise<void> ShowAnim(MapObject& mapObject, float time);
+    // A fade to alpha 0 over time seconds (at once for 0).
+    static engine::Promise<void> HideAnim(MapObject& mapObject, float time);
+    // The swell and shrink of an object being removed, over time seconds; its
+    // content ends at its starting scale.
+    static engine::Promise<void> PumpAnim(MapObject& mapObject, float time);
 };

@@ -102,6 +102,7 @@ ApiCommands::ApiCommands(
     , _estate2Rules(SecondsNow)
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
+    , _bomberOfferRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -156,8 +157,18 @@ ApiCommands::ApiCommands(
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
-        {"actionrwrs", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::TakePrizes)}},
-        {"actionstep", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::Start)}},
+        {"actionrwrs", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return BomberOfferRules::Serves(record, request) ? _bomberOfferRules.TakePrize(record, request)
+                                                                  : _farmerPassRules.TakePrizes(record, request);
+             });
+         }}},
+        {"actionstep", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return BomberOfferRules::Serves(record, request) ? _bomberOfferRules.Step(record, request)
+                                                                  : _farmerPassRules.Start(record, request);
+             });
+         }}},
         {"actionfporder", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::MakeOrder)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},

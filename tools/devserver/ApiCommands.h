@@ -7,6 +7,7 @@
 #include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
+#include "tools/devserver/BomberOfferRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
@@ -130,6 +131,7 @@ private:
     BankPackRules _bankPackRules;
     FairRules _fairRules;
     StoryRules _storyRules;
+    BomberOfferRules _bomberOfferRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -253,6 +253,16 @@ Json MapRules::RemovePriceOf(int entityId) const
     return price.is_array() ? price : Json::array();
 }
 
+bool MapRules::EraseObject(Json& record, int areaId, int objectId)
+{
+    const Json* row = FindRow(record, areaId, objectId);
+    if (row == nullptr) {
+        return false;
+    }
+    EraseRow(record, areaId, *row);
+    return true;
+}
+
 void MapRules::EraseRow(Json& record, int areaId, const Json& row)
 {
     Json& rows = Rows(record, areaId);

@@ -16,6 +16,8 @@ namespace devserver {
 
 class MapRules {
 public:
+    // Takes the object off its map without a price; false when the map has none of that id.
+    static bool EraseObject(Json& record, int areaId, int objectId);
     // Every map of this server is a square of this many cells a side.
     static constexpr int MAP_SIZE = 100;
 

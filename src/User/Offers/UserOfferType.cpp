@@ -15,7 +15,7 @@ const UserOfferType UserOfferType::STORY_META4{"tortoise", true};
 const UserOfferType UserOfferType::STORY_META5{"elephant", true};
 const UserOfferType UserOfferType::STORY_META6{"tiger", true};
 const UserOfferType UserOfferType::STORY_CHAPTER_DECOR{"island_dec"};
-const UserOfferType UserOfferType::BOMBER_2{"bb2"};
+const UserOfferType UserOfferType::BOMBER_2{"bb2", false, UserOfferType::Kind::Bomber2};
 const UserOfferType UserOfferType::TUTOR_REWARD{"tutor_reward"};
 const UserOfferType UserOfferType::INVITE_FRIENDS{"frnd", false, UserOfferType::Kind::InviteFriends};
 const UserOfferType UserOfferType::FLOWERS{"fw", false, UserOfferType::Kind::Flowers};
@@ -29,6 +29,8 @@ const UserOfferType UserOfferType::BANK_PACK_BONUS{"bpb", false, UserOfferType::
 const UserOfferType UserOfferType::ANIMAL{"animal", false, UserOfferType::Kind::BuyAnimals};
 const UserOfferType UserOfferType::PRODUCTION_SLOTS{"prod_slots", false, UserOfferType::Kind::BuyProductionSlots};
 const UserOfferType UserOfferType::PIGGY_BANK{"pb", false, UserOfferType::Kind::PiggyBank};
+const UserOfferType UserOfferType::BEAGLE{"beagle", false, UserOfferType::Kind::Beagle};
+const UserOfferType UserOfferType::BOMBER{"bb", false, UserOfferType::Kind::Bomber};
 
 namespace {
 
@@ -49,7 +51,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     }
     for (const UserOfferType* own :
         {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
-            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS}) {
+            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS, &BEAGLE, &BOMBER, &BOMBER_2}) {
         if (type == own->TypeString) {
             return *own;
         }

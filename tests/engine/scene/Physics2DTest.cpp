@@ -149,6 +149,40 @@ TEST_F(Physics2DTest, ACollidersChangesAreSeenByTheNextQuery)
     EXPECT_EQ(Hits({10.5f, 10.5f}), std::vector<std::string>{"still"});
 }
 
+TEST_F(Physics2DTest, ADepthRayFindsTheCollidersOverItsPointBetweenItsEndsNearestFirst)
+{
+    auto atDepth = [](BoxCollider2D& box, float depth) {
+        const Vector3 place = box.GetTransform().LocalPosition();
+        box.GetTransform().SetLocalPosition({place.x, place.y, depth});
+    };
+    atDepth(Box("near", {0.5f, 0.5f}, {1, 1}), 2);
+    atDepth(Box("far", {0.5f, 0.5f}, {1, 1}), 8);
+    atDepth(Box("end", {0.5f, 0.5f}, {1, 1}), 10);
+    atDepth(Box("behind", {0.5f, 0.5f}, {1, 1}), -1);
+    atDepth(Box("aside", {3.5f, 0.5f}, {1, 1}), 5);
+    GameObject& hidden = Box("hidden", {0.5f, 0.5f}, {1, 1}).GetGameObject();
+    hidden.GetTransform().SetLocalPosition({0.5f, 0.5f, 5});
+    hidden.SetActive(false);
+
+    struct RayCase {
+        const char* Name;
+        Vector3 Origin;
+        float Distance;
+        std::vector<std::string> Hits;
+    };
+    const RayCase cases[] = {
+        {"forward, the far end included", {0.5f, 0.5f, 0}, 10, {"near", "far", "end"}},
+        {"backward from the far end", {0.5f, 0.5f, 10}, -10, {"end", "far", "near"}},
+        {"short of every depth", {0.5f, 0.5f, 3}, 4, {}},
+        {"starting on a depth", {0.5f, 0.5f, -1}, 0.5f, {"behind"}},
+        {"beside the boxes", {2.0f, 0.5f, 0}, 10, {}},
+        {"over the box aside", {3.5f, 0.5f, 0}, 10, {"aside"}},
+    };
+    for (const RayCase& ray : cases) {
+        EXPECT_EQ(Names(Physics2D::GetRayIntersectionAll(ray.Origin, ray.Distance)), ray.Hits) << ray.Name;
+    }
+}
+
 // Random scenes of shapes under moving, rotating, sorted parents answer as a
 // test of every collider would, before and after many changes.
 TEST_F(Physics2DTest, AnswersEqualATestOfEveryColliderThroughManyChanges)

@@ -1,0 +1,49 @@
+#pragma once
+// The steps both bomber map offers take: where the bomber stands beside a
+// group of objects, the clearing cascade, the camera move to him, his
+// explosion and the items window of a clearing's drop.
+
+#include "Core/TileBaseType.h"
+#include "IsoEngine/IsoCell.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/core/Promise.h"
+
+#include <functional>
+#include <vector>
+
+class BomberJack;
+class MapBase;
+class MapObject;
+
+class BomberOfferSteps {
+public:
+    // How far the search for objects near the group's centre spreads, in steps.
+    static constexpr int NEAR_WAVE_ITERATIONS = 15;
+    static constexpr float PUMP_SECONDS = 0.3f;
+    static constexpr float ZOOM_SECONDS = 1.0f;
+
+    using CanStand = std::function<bool(TileBaseType)>;
+
+    BomberOfferSteps() = delete;
+
+    // The average of the cells, truncated towards zero; (0, 0) for none.
+    static IsoCell AverageCell(const std::vector<IsoCell>& cells);
+    // The first cell from the group's centre outwards where the bomber may
+    // stand and no nearby object covers him; the centre when none is found.
+    static IsoCell GetCenterPosition(const MapBase& map, const std::vector<IsoCell>& groupCells, const CanStand& canStand);
+    // The delay before the index-th object of a clearing goes.
+    static float RemoveDelay(int index);
+    // Takes each object's model off the map for free at once, then pumps and
+    // removes the objects one after another; resolves when all are gone.
+    static engine::Promise<void> RemoveObjects(const std::vector<MapObject*>& objects);
+    // Moves the camera to the bomber once his art has loaded; resolved at
+    // once, with no move, while it has not.
+    static engine::Promise<void> ZoomToBomberJack(BomberJack* bomber);
+    // The explosion sound and one "boom"; resolves when the animation ends.
+    static engine::Promise<void> PlayBoomDynamite(BomberJack* bomber);
+    // Resolves when the bomber's art has loaded; rejected when he is gone first.
+    static engine::Promise<void> WhenLoaded(BomberJack* bomber);
+    // The items window of a drop; resolved when it closes (at once for an empty drop).
+    static engine::Promise<void> ShowDrop(const std::vector<ItemCount>& drop);
+};
