@@ -57,7 +57,8 @@ protected:
         if (island.UserStory == nullptr) {
             island.UserStory = &Story;
         }
-        Frames(5);
+        // Until the hedge has faded out of the clouds and takes taps.
+        Frames(60);
         return island;
     }
     static MapObject* Object(int id) { return Game::Map()->GetById(id); }
