@@ -20,6 +20,8 @@ public:
     virtual int CurrentStep() const { return 0; }
     // The main tutorial is behind the player; with no tutorial running nobody is in it.
     virtual bool WasMainTutor() const { return !IsMainTutor(); }
+    // Some tutorial runs now; only the main one exists yet.
+    virtual bool HasAnyActiveTutor() const { return IsMainTutor(); }
     // Checks which tutorial should start.
     virtual void Check() {}
     // Starts the helicopter tutorial when the player is due for it.

@@ -1,0 +1,116 @@
+// The island's obstacle search: the walks it is built of, and the obstacle it
+// picks at the end of the clouded road, with the player's energy, lock keys
+// and a missing player deciding what may be picked.
+
+#include "game/Map/IdleIslandFixture.h"
+
+#include "Map/Components/MapCloudsComponent.h"
+#include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapRoadsComponent.h"
+#include "Map/MapObjects/MapObjectStory.h"
+#include "Map/RoadObstacleSearch.h"
+#include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "Static/Story/Quests/RemoveObjectTask.h"
+#include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserQuestsLocation.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoadObstacleSearchTest : public test::IdleIslandFixture {
+protected:
+    static MapObjectStory* Search() { return RoadObstacleSearch(*Game::Map()).GetRoadMapObjectToRemove(); }
+    static int IdOf(const MapObject* object) { return object != nullptr ? object->Id() : 0; }
+
+    // One quest whose tasks remove the objects, in order; 0 names no object.
+    static void GiveQuest(std::initializer_list<int> objectIds)
+    {
+        auto quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value());
+        auto quest = std::make_shared<LocationQuest>();
+        quest->Id = 1;
+        quest->Name = "quest_1";
+        for (const int id : objectIds) {
+            auto task = std::make_shared<RemoveObjectTask>();
+            task->ObjectId = id;
+            quest->Tasks.push_back(task);
+        }
+        quests->Add(quest);
+        Island().AddMapComponent<UserMapQuestComponent>().Init(quests);
+    }
+    static UserQuestLocation& Quest() { return *(*Island().GetUserMapComponent<UserMapQuestComponent>()->UserQuests)[1]; }
+};
+
+TEST_F(RoadObstacleSearchTest, TheWalksStopAtTheirFirstCellOrKeepTheirStart)
+{
+    ShowIsland();
+    const RoadObstacleSearch search(*Game::Map());
+    const auto* roads = Game::Map()->GetMapComponent<MapRoadsComponent>();
+    ASSERT_NE(roads, nullptr);
+    const auto isRoad = [roads](IsoCell cell) { return roads->IsRoad(cell); };
+
+    EXPECT_EQ(search.FirstPoint({8, 8}, {}, isRoad), (IsoCell{3, 8})) << "the nearest road cell";
+    EXPECT_EQ(search.FirstPoint({8, 8}, {}, [](IsoCell) { return false; }), (IsoCell{8, 8}))
+        << "nothing accepted: the walk ends at the map's edge and keeps its start";
+    EXPECT_EQ(search.FirstPoint({8, 8}, [](IsoCell cell) { return cell.x < 8; }, isRoad), (IsoCell{8, 8}))
+        << "the road lies behind rejected cells";
+    EXPECT_EQ(search.LastPoint({3, 5}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 3), (IsoCell{3, 8}))
+        << "three waves along the road";
+    EXPECT_EQ(search.LastPoint({9, 9}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 20), (IsoCell{9, 9}));
+}
+
+struct ObstacleCase {
+    const char* Name;
+    int Energy;
+    bool LockNearest;
+    int Expected;
+};
+
+class RoadObstacleSearchCaseTest : public RoadObstacleSearchTest, public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(RoadObstacleSearchCaseTest, PicksTheObstacleNearestTheFarEndOfTheCloudedRoad)
+{
+    const ObstacleCase& c = GetParam();
+    Energy->Left = c.Energy;
+    // A tuft by the player and one under the clouds by the road's far end.
+    ShowIsland("[1,901,12,10],[3,901,2,3]");
+    ASSERT_FALSE(Game::Map()->GetMapComponent<MapCloudsComponent>()->IsPointOpened({3, 3})) << "the road is clouded";
+    if (c.LockNearest) {
+        Object(103)->AddMapComponent<MapObjectLockKeysComponent>().AddKey("pers");
+    }
+    EXPECT_EQ(IdOf(Search()), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoadObstacleSearchCaseTest,
+    ::testing::Values(ObstacleCase{"TheHedgeByTheRoadEnd", 100, false, 103},
+        ObstacleCase{"TooLittleEnergyForTheHedge", 1, false, 1}, ObstacleCase{"NoEnergyAtAll", 0, false, 0},
+        ObstacleCase{"ALockKeyKeepsTheHedgeOut", 100, true, 102}),
+    [](const ::testing::TestParamInfo<ObstacleCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(RoadObstacleSearchTest, TheQuestTargetIsTheFirstOpenTaskObjectStillUnderTheClouds)
+{
+    // 1 and 3 stand under the clouds, 2 in the open.
+    GiveQuest({1, 0, 2, 3});
+    ShowIsland("[1,901,1,17],[2,901,12,10],[3,901,2,15]");
+    const RoadObstacleSearch search(*Game::Map());
+    EXPECT_EQ(IdOf(search.GetQuestTarget()), 1);
+
+    Quest().AllTasks[0]->IsCompleted = true;
+    EXPECT_EQ(IdOf(search.GetQuestTarget()), 3) << "no object, and out of the clouds, are passed over";
+
+    Quest().AllTasks[3]->IsCompleted = true;
+    EXPECT_EQ(search.GetQuestTarget(), nullptr);
+}
+
+TEST_F(RoadObstacleSearchTest, WithoutAPlayerThereIsNoObstacle)
+{
+    ShowIsland();
+    ASSERT_NE(Search(), nullptr);
+    Game::Map()->Player = nullptr;
+    EXPECT_EQ(Search(), nullptr);
+}
+
+} // namespace
