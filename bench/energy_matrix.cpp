@@ -24,7 +24,8 @@ constexpr int SIDE = 200;
 constexpr int BUSH = 900;
 constexpr int WALL = 901;
 constexpr IsoCell PLAYER{3, 3};
-constexpr IsoCell FAR_CORNER{SIDE - 1, SIDE - 1};
+// The last row is a wall: the corner cell above it.
+constexpr IsoCell FAR_CORNER{SIDE - 1, SIDE - 2};
 
 class EnergyIsland {
 public:
