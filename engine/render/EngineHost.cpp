@@ -1,5 +1,6 @@
 #include "engine/render/EngineHost.h"
 
+#include "engine/core/Keyboard.h"
 #include "engine/core/Time.h"
 #include "engine/render/ApplicationEvents.h"
 #include "engine/scene/SceneManager.h"
@@ -60,6 +61,7 @@ void EngineHost::PollInput()
             _application.Quit();
         }
         DispatchToUi(*event);
+        DispatchToKeyboard(*event);
         OnInput.Invoke(*event);
         RaiseApplicationEvent(*event);
     }
@@ -74,6 +76,18 @@ void EngineHost::RaiseApplicationEvent(const InputEvent& event)
     case InputEventType::Resumed: ApplicationEvents::Pause.Invoke(false); break;
     case InputEventType::LowMemory: ApplicationEvents::LowMemory.Invoke(); break;
     default: break;
+    }
+}
+
+void EngineHost::DispatchToKeyboard(const InputEvent& event)
+{
+    if (event.Type == InputEventType::KeyDown) {
+        Keyboard::KeyDown(event.KeyCode);
+    } else if (event.Type == InputEventType::KeyUp) {
+        Keyboard::KeyUp(event.KeyCode);
+    } else if (event.Type == InputEventType::FocusLost) {
+        // Keys released in another window never reach this one.
+        Keyboard::Clear();
     }
 }
 

@@ -61,6 +61,7 @@ public:
 private:
     void PollInput();
     void DispatchToUi(const InputEvent& event);
+    void DispatchToKeyboard(const InputEvent& event);
     // Focus, background and memory events also go to ApplicationEvents.
     void RaiseApplicationEvent(const InputEvent& event);
     void Draw();

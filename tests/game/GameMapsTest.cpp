@@ -233,8 +233,8 @@ TEST_F(GameMapsTest, TheEditorMapLoadsEvenWhenItsCatalogueDoesNot)
     UserMap map("me", Game::Static->Areas->Get(50));
     map.CatalogFile = "../not-a-plain-name.json";
     bool loaded = false;
-    EditorEventsSystem::MapLoaded.Clear();
-    auto subscription = EditorEventsSystem::MapLoaded.Subscribe([&] { loaded = true; });
+    EditorEventsSystem::OnMapLoaded.Clear();
+    auto subscription = EditorEventsSystem::OnMapLoaded.Subscribe([&] { loaded = true; });
     bool done = false;
     TheGame().GoToEditorMap(map).Then([&] { done = true; });
     Frames(5);

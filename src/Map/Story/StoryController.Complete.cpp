@@ -14,6 +14,14 @@
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferCircus.h"
+#include "User/Offers/UserStoryOfferMeta1.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferMeta5.h"
+#include "User/Offers/UserStoryOfferMeta6.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserTaskLocation.h"
@@ -27,6 +35,7 @@
 #include "engine/core/Waits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <deque>
 #include <memory>
@@ -82,21 +91,64 @@ std::vector<ItemCount> StoryBackpackItems(const UserStory& userStory)
     return kept;
 }
 
-// The animal an end task names after its ':' (-1 for none).
+// The animal an end task names: the second ':'-separated part of its data
+// when that is an integer; -1 for none.
 int EndTaskAnimalId(const AbstractAction* task)
 {
     const auto* endTask = dynamic_cast<const EndTask*>(task);
-    if (endTask == nullptr) {
+    if (endTask == nullptr || endTask->Data.empty()) {
         return -1;
     }
-    const auto colon = endTask->Data.find(':');
-    if (colon == std::string::npos) {
+    const std::string_view data = endTask->Data;
+    const auto first = data.find(':');
+    if (first == std::string_view::npos) {
         return -1;
     }
-    const std::string_view piece = std::string_view(endTask->Data).substr(colon + 1);
+    std::string_view piece = data.substr(first + 1, data.find(':', first + 1) - first - 1);
+    // Integer text as the data files write it: blanks around, an optional sign.
+    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())) != 0) {
+        piece.remove_prefix(1);
+    }
+    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())) != 0) {
+        piece.remove_suffix(1);
+    }
+    if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') {
+        piece.remove_prefix(1);
+    }
     int id = -1;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-    return error == std::errc() && end == piece.data() + piece.size() ? id : -1;
+    return error == std::errc() && !piece.empty() && end == piece.data() + piece.size() ? id : -1;
+}
+
+// One of the running story offers counts the island as its own.
+bool IsMetaStoryIsland(int areaId)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (offers == nullptr) {
+        return false;
+    }
+    const std::vector<std::shared_ptr<UserStoryOffer>> metaOffers{offers->GetByType<UserStoryOfferMeta1>(),
+        offers->GetByType<UserStoryOfferMeta2>(), offers->GetByType<UserStoryOfferCircus>(),
+        offers->GetByType<UserStoryOfferTortoise>(), offers->GetByType<UserStoryOfferMeta5>(),
+        offers->GetByType<UserStoryOfferMeta6>()};
+    return std::any_of(metaOffers.begin(), metaOffers.end(),
+        [areaId](const auto& offer) { return offer != nullptr && offer->IsMetaIsland(areaId); });
+}
+
+bool FlowerOfferClaims(int areaId)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (offers == nullptr) {
+        return false;
+    }
+    const auto flowers = offers->GetAllByType<UserOfferFlowers>();
+    return std::any_of(flowers.begin(), flowers.end(), [areaId](const auto& offer) { return offer->ContainIsland(areaId); });
+}
+
+engine::Promise<void> GoToUserFarmAfterStory()
+{
+    Game* game = Game::Instance();
+    return game != nullptr ? game->GoToUserFarm() : engine::Promise<void>::Resolved();
 }
 
 // Shows the loading indicator until the returned wait is resolved, once.
@@ -269,44 +321,65 @@ void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& 
         return;
     }
     const auto* endTask = dynamic_cast<const EndTask*>(userStoryTask.LocationTask.get());
-    const bool haveTimer = endTask != nullptr && endTask->Time > 0;
-    const bool needGoToZoo = EndTaskAnimalId(userStoryTask.LocationTask.get()) != -1;
     const UserStoryIsland* island = userStory.UserStoryIsland;
-    const bool isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
-    UserStory* story = &userStory;
-    Windows->StoryCompleteWindow(userStory, userStoryTask).Done([story, needGoToZoo, isPart, haveTimer] {
-        AfterEndTaskWindow(*story, needGoToZoo, isPart, haveTimer);
+    EndTaskRun run;
+    run.userStory = &userStory;
+    run.userOffer = userStory.UserOffer;
+    run.needGoToZoo = EndTaskAnimalId(endTask) != -1;
+    run.isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
+    run.needOpenOffer = endTask != nullptr && endTask->NeedOpenOffer && !run.userOffer.expired();
+    run.haveTimer = endTask != nullptr && endTask->Time > 0;
+    const bool metaIsland = IsMetaStoryIsland(userStory.AreaId) && !FlowerOfferClaims(userStory.AreaId);
+    Windows->StoryCompleteWindow(userStory, userStoryTask).Done([run, metaIsland] {
+        if (metaIsland) {
+            run.userStory->Time.SetNeedCloseByTime(true);
+            GoToUserFarmAfterStory().Done();
+            return;
+        }
+        AfterEndTaskWindow(run);
     });
 }
 
-void StoryController::AfterEndTaskWindow(UserStory& userStory, bool needGoToZoo, bool isPart, bool haveTimer)
+void StoryController::AfterEndTaskWindow(const EndTaskRun& run)
 {
-    Game* game = Game::Instance();
-    if (needGoToZoo) {
+    UserStory& userStory = *run.userStory;
+    if (run.needGoToZoo) {
         userStory.Time.SetNeedCloseByTime(true);
+        Game* game = Game::Instance();
         if (game != nullptr && userStory.Time.TimeLeftToEnd() > ZOO_MIN_SECONDS_LEFT) {
             game->GoToUserZoo().Done();
         }
         return;
     }
-    if (isPart) {
+    if (run.isPart) {
         userStory.Time.SetNeedCloseByTime(true);
-        if (game != nullptr) {
-            game->GoToUserFarm().Done();
-        }
+        GoToUserFarmAfterStory().Done();
         return;
     }
-    if (!haveTimer) {
-        userStory.Time.SetNeedCloseByTime(true);
+    if (run.needOpenOffer || run.haveTimer) {
+        CompleteAfterEndTask(run);
         return;
     }
-    UserStory* story = &userStory;
-    CompleteStory(userStory, BY_END_TASK_COMPLETE, true).Done([story](bool completed) {
-        if (completed) {
-            GoHomeAfterStory(*story);
-        } else {
-            story->Time.SetNeedCloseByTime(true);
+    userStory.Time.SetNeedCloseByTime(true);
+}
+
+void StoryController::CompleteAfterEndTask(const EndTaskRun& run)
+{
+    CompleteStory(*run.userStory, BY_END_TASK_COMPLETE, true).Done([run](bool completed) {
+        if (!completed) {
+            run.userStory->Time.SetNeedCloseByTime(true);
+            return;
         }
+        if (run.userStory->IsAnimalStory()) {
+            GoHomeAfterStory(*run.userStory);
+            return;
+        }
+        GoToUserFarmAfterStory().Done([run] {
+            const std::shared_ptr<UserOffer> offer = run.userOffer.lock();
+            if (run.needOpenOffer && offer != nullptr) {
+                Windows->OpenOffer(*offer);
+            }
+        });
     });
 }
 

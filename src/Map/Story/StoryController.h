@@ -18,6 +18,7 @@
 #include <vector>
 
 class UserMap;
+class UserOffer;
 class UserStory;
 class UserStoryIsland;
 class UserTaskLocation;
@@ -85,6 +86,17 @@ public:
     static inline std::shared_ptr<StoryWindows> Windows = std::make_shared<StoryWindows>();
 
 private:
+    // What one end task asks for, read before its window opens.
+    struct EndTaskRun {
+        UserStory* userStory = nullptr;
+        bool needGoToZoo = false;
+        bool isPart = false;
+        bool needOpenOffer = false;
+        bool haveTimer = false;
+        std::weak_ptr<UserOffer> userOffer;
+    };
+
     static engine::Promise<bool> ProcessComplete(UserStory& userStory, int completeType, bool endDialogInQueue);
-    static void AfterEndTaskWindow(UserStory& userStory, bool needGoToZoo, bool isPart, bool haveTimer);
+    static void AfterEndTaskWindow(const EndTaskRun& run);
+    static void CompleteAfterEndTask(const EndTaskRun& run);
 };

@@ -1,6 +1,7 @@
 #include "Map/Story/StoryWindows.h"
 
 #include "GameLogger.h"
+#include "UI/OffersController.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
@@ -31,3 +32,5 @@ void StoryWindows::StoryMapWindow(UserStory* story, bool)
 }
 
 bool StoryWindows::NeedAlarmFor(const UserStoryIsland&) const { return false; }
+
+void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class UserOffer;
 class UserStory;
 class UserStoryIsland;
 class UserTaskLocation;
@@ -31,6 +32,8 @@ public:
     virtual engine::Promise<void> YouGotItemsWindow(const std::vector<ItemCount>& items);
     // Opens the story map on the story (none: where it stands), with the pointing hand when asked.
     virtual void StoryMapWindow(UserStory* story, bool needHand);
+    // Opens the offer as a tap on its HUD icon would, queued behind open windows.
+    virtual void OpenOffer(UserOffer& offer);
     // The story map's marker of the island calls for the player's attention.
     virtual bool NeedAlarmFor(const UserStoryIsland& island) const;
 };

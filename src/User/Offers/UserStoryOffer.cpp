@@ -47,3 +47,14 @@ bool UserStoryOffer::CurrentTaskIslandNeedActive() const
     const ::UserStory* story = task != nullptr ? task->UserStory() : nullptr;
     return story != nullptr && !story->StoryProgress.IsActiveIsland();
 }
+
+bool UserStoryOffer::IsMetaIsland(int) const
+{
+    GameLogger::warning("Need override");
+    return false;
+}
+
+bool UserStoryOffer::HasTaskOnIsland(int islandId) const
+{
+    return std::any_of(Tasks.begin(), Tasks.end(), [islandId](const auto& task) { return task->IslandId == islandId; });
+}

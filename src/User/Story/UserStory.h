@@ -7,11 +7,13 @@
 #include "User/Story/UserStoryProgress.h"
 #include "User/Story/UserStoryTime.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 class UserData;
 class UserMap;
+class UserOffer;
 class UserStoryIsland;
 
 class UserStory : public IEvent {
@@ -48,5 +50,7 @@ public:
     UserStoryProgress StoryProgress{Time};
     // Set by the chapters; none for an event story.
     ::UserStoryIsland* UserStoryIsland = nullptr;
+    // The story's offer; set by the story offers, none without one.
+    std::weak_ptr<::UserOffer> UserOffer;
     bool Viewed = false;
 };

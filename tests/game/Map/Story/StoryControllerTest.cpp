@@ -18,6 +18,13 @@
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferMeta1.h"
+#include "User/Quests/UserQuestLocation.h"
+#include "User/Quests/UserTaskLocation.h"
+#include "User/UserData.h"
+#include "Static/Story/Quests/EndTask.h"
+#include "Static/Story/Quests/LocationQuest.h"
 
 #include "engine/json/Mapper.h"
 
@@ -25,6 +32,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -53,14 +61,30 @@ public:
         bool ByTimeOut;
     };
 
+    engine::Promise<bool> ConfirmComplete(UserStory&, int) override { return engine::Promise<bool>::Resolved(Accept); }
     engine::Promise<void> StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,
         const std::vector<ItemCount>&, bool byTimeOut, bool) override
     {
         EndDialogs.push_back({story.AreaId, drop, byTimeOut});
         return engine::Promise<void>::Resolved();
     }
+    void OpenOffer(UserOffer& offer) override { OpenedOffers.push_back(&offer); }
 
+    bool Accept = true;
     std::vector<EndDialog> EndDialogs;
+    std::vector<const UserOffer*> OpenedOffers;
+};
+
+// Notes the kind of every map it is asked to show.
+class KindsMapLoader : public test::InstantMapLoader {
+public:
+    engine::Promise<void> Load(MapKind kind, UserMap& userMap, Progress onProgress) override
+    {
+        Kinds.push_back(kind);
+        return MapLoader::Load(kind, userMap, std::move(onProgress));
+    }
+
+    std::vector<MapKind> Kinds;
 };
 
 // Stands in for a whole island load where a test looks only at what comes after it.
@@ -203,6 +227,42 @@ TEST_F(StoryControllerTest, AnIslandLoadsInFiveStepsWithItsProgressInFifths)
     EXPECT_EQ(IslandMap().CatalogFile, "catalog_101.json");
     EXPECT_FALSE(IslandMap().HasUserMapComponent<UserMapScriptsStatic>()) << "an empty scripts tree adds none";
 }
+
+struct NoInitCase {
+    const char* Name;
+    bool OfAnotherPlayer;
+};
+
+class StoryLoadWithoutInitTest : public StoryControllerTest, public testing::WithParamInterface<NoInitCase> {};
+
+// A friend's island, or a story already started, goes from its texts straight
+// to its data: no "story_init", and nothing is reported inside the second fifth.
+TEST_P(StoryLoadWithoutInitTest, GoesFromTheTextsStraightToTheStaticData)
+{
+    UserData other("friend");
+    UserStory friendsIsland(STORY_ISLAND, &other);
+    UserStory& story = GetParam().OfAnotherPlayer ? friendsIsland : Island();
+    if (!GetParam().OfAnotherPlayer) {
+        story.StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
+    }
+    AnswerLoad(IslandFile, "[[1, 500, 3, 3]]", false);
+    std::vector<float> progress;
+    StoryController controller;
+
+    // A friend's map is not one of the player's maps here: only the steps before it are looked at.
+    const bool loaded = Settle(controller.LoadLocationData(story, [&progress](float p) { progress.push_back(p); }));
+    EXPECT_TRUE(loaded || GetParam().OfAnotherPlayer) << Failure;
+
+    const std::vector<std::string> sent = Sent();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[2], "getfiles island_101.json");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "story_init"), 0);
+    EXPECT_EQ(std::count_if(progress.begin(), progress.end(), [](float p) { return p > 0.2f + 1e-5f && p < 0.4f - 1e-5f; }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, StoryLoadWithoutInitTest,
+    testing::Values(NoInitCase{"OfAnotherPlayer", true}, NoInitCase{"AlreadyStarted", false}),
+    [](const testing::TestParamInfo<NoInitCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(StoryControllerTest, TheCharactersScriptsKeepTheirTypeAndAnUntypedOneIsAScenario)
 {
@@ -420,6 +480,178 @@ INSTANTIATE_TEST_SUITE_P(States, StoryPipkaTest,
         PipkaCase{"CurrentAfterALockedOne", StoryIslandState::Current, StoryIslandState::Locked, false},
         PipkaCase{"EndTimerRunning", StoryIslandState::CompleteTimerTick, std::nullopt, true}),
     [](const testing::TestParamInfo<PipkaCase>& info) { return std::string(info.param.Name); });
+
+struct EndTaskCase {
+    const char* Name = "";
+    std::string Data;
+    int SecondsLeft = 100;
+    int Time = 0;
+    bool NeedOpenOffer = false;
+    bool StoryHasOffer = false;
+    int SpeedupHouse = 0;
+    bool AnimalStory = false;
+    bool MetaIsland = false;
+    bool Accept = true;
+    // Expected:
+    std::vector<MapKind> Went;
+    bool Ended = false;
+    bool CloseByTime = false;
+    bool OfferOpened = false;
+};
+
+EndTaskCase Named(const char* name, const std::function<void(EndTaskCase&)>& set)
+{
+    EndTaskCase c;
+    c.Name = name;
+    set(c);
+    return c;
+}
+
+class StoryEndTaskTest : public StoryControllerTest, public testing::WithParamInterface<EndTaskCase> {
+protected:
+    StoryEndTaskTest()
+    {
+        Game::StoryController = std::make_shared<InstantLoadController>();
+        Game::MapLoader = Loader;
+    }
+    ~StoryEndTaskTest() override { Game::MapLoader.reset(); }
+
+    std::shared_ptr<KindsMapLoader> Loader = std::make_shared<KindsMapLoader>();
+};
+
+// After the end task's window closes: the zoo for an animal named in the
+// task's data, the farm for a speed-up house or a meta island, an ending now
+// for a timer or an offer to open, else only the mark to close by time.
+TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
+{
+    const EndTaskCase& c = GetParam();
+    UserStory& story = Island();
+    story.StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
+    story.Time.EndTime = NOW + c.SecondsLeft;
+    story.Time.Type = c.AnimalStory ? UserStoryTime::ANIMAL_TYPE : "";
+    UserStoryIsland island;
+    island.AreaId = STORY_ISLAND;
+    island.UserStory = &story;
+    if (c.SpeedupHouse != 0) {
+        island.SpeedupHouseId = c.SpeedupHouse;
+    }
+    story.UserStoryIsland = &island;
+    auto offer = std::make_shared<UserStoryOfferMeta1>(7);
+    if (c.MetaIsland) {
+        auto task = std::make_shared<UserStoryOfferAbstractTask>();
+        task->IslandId = STORY_ISLAND;
+        offer->Tasks.push_back(task);
+        Game::User->Offers->All.push_back(offer);
+    }
+    if (c.StoryHasOffer) {
+        story.UserOffer = offer;
+    }
+    Windows->Accept = c.Accept;
+    auto endTask = std::make_shared<EndTask>();
+    endTask->Data = c.Data;
+    endTask->Time = c.Time;
+    endTask->NeedOpenOffer = c.NeedOpenOffer;
+    UserQuestLocation quest(std::make_shared<LocationQuest>());
+    UserTaskLocation task(endTask, quest);
+    Server.Push({200, "{}"});
+
+    StoryController().OnEndTaskComplete(story, task);
+    Frames(5);
+
+    EXPECT_EQ(Loader->Kinds, c.Went);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "story_end") == 1, c.Ended);
+    EXPECT_EQ(story.Time.NeedCloseByTime, c.CloseByTime);
+    EXPECT_EQ(Windows->OpenedOffers, c.OfferOpened ? std::vector<const UserOffer*>{offer.get()} : std::vector<const UserOffer*>{});
+    story.UserStoryIsland = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StoryEndTaskTest,
+    testing::Values(Named("AnAnimalWithTimeLeft",
+                        [](EndTaskCase& c) {
+                            c.Data = "zoo:12";
+                            c.Went = {MapKind::MapZoo};
+                            c.CloseByTime = true;
+                        }),
+        Named("AnAnimalWhenTheStoryEndsSoon",
+            [](EndTaskCase& c) {
+                c.Data = "zoo:12";
+                c.SecondsLeft = 4;
+                c.CloseByTime = true;
+            }),
+        Named("AnAnimalBeforeAThirdPart",
+            [](EndTaskCase& c) {
+                c.Data = "zoo:12:x";
+                c.Went = {MapKind::MapZoo};
+                c.CloseByTime = true;
+            }),
+        Named("ASecondPartThatIsNoNumber",
+            [](EndTaskCase& c) {
+                c.Data = "zoo:x12";
+                c.CloseByTime = true;
+            }),
+        Named("NoSecondPart",
+            [](EndTaskCase& c) {
+                c.Data = "12";
+                c.CloseByTime = true;
+            }),
+        Named("NoData", [](EndTaskCase& c) { c.CloseByTime = true; }),
+        Named("ASpeedupHouse",
+            [](EndTaskCase& c) {
+                c.Time = 60;
+                c.SpeedupHouse = 3;
+                c.Went = {MapKind::MapHome};
+                c.CloseByTime = true;
+            }),
+        Named("ATimer",
+            [](EndTaskCase& c) {
+                c.Time = 60;
+                c.Went = {MapKind::MapHome};
+                c.Ended = true;
+            }),
+        Named("ATimerOnAnAnimalStory",
+            [](EndTaskCase& c) {
+                c.Time = 60;
+                c.AnimalStory = true;
+                c.Went = {MapKind::MapZoo};
+                c.Ended = true;
+            }),
+        Named("ATimerDeclined",
+            [](EndTaskCase& c) {
+                c.Time = 60;
+                c.Accept = false;
+                c.CloseByTime = true;
+            }),
+        Named("AnOfferToOpen",
+            [](EndTaskCase& c) {
+                c.NeedOpenOffer = true;
+                c.StoryHasOffer = true;
+                c.Went = {MapKind::MapHome};
+                c.Ended = true;
+                c.OfferOpened = true;
+            }),
+        Named("AnOfferToOpenWithoutOne",
+            [](EndTaskCase& c) {
+                c.NeedOpenOffer = true;
+                c.CloseByTime = true;
+            }),
+        Named("AnOfferToOpenOnAnAnimalStory",
+            [](EndTaskCase& c) {
+                c.NeedOpenOffer = true;
+                c.StoryHasOffer = true;
+                c.AnimalStory = true;
+                c.Went = {MapKind::MapZoo};
+                c.Ended = true;
+            }),
+        Named("AMetaIslandBeforeEverythingElse",
+            [](EndTaskCase& c) {
+                c.Data = "zoo:12";
+                c.Time = 60;
+                c.MetaIsland = true;
+                c.Went = {MapKind::MapHome};
+                c.CloseByTime = true;
+            })),
+    [](const testing::TestParamInfo<EndTaskCase>& info) { return std::string(info.param.Name); });
 
 TEST(StoryControllerBalloonKey, OnlyTheKeyAfterACommaIsRenamed)
 {
