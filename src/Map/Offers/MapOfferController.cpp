@@ -61,7 +61,7 @@ bool MapOfferController::IsMapReady() const
     if (map == nullptr || !map->FinishedLoadingPromise.IsResolved()) {
         return false;
     }
-    if (map->TileMatrix != nullptr && !map->TileMatrix->Tilemap) {
+    if (map->TileMatrix != nullptr && map->TileMatrix->TilemapIsNull()) {
         return false;
     }
     return Game::User != nullptr && Game::User->Offers != nullptr;
