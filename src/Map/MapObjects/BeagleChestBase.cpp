@@ -29,10 +29,13 @@ void BeagleChestBase::OnClick()
 engine::Promise<void> BeagleChestBase::SetAnim(const std::string& anim, bool loop)
 {
     const engine::Handle<BeagleChestBase> self(this);
-    return LoadContentPromise.Then([self, anim, loop] {
-        AbstractAnimationController* controller = self ? self->AnimationController.Get() : nullptr;
-        return controller != nullptr ? controller->Play(anim, loop) : engine::Promise<void>::Resolved();
-    });
+    // Content that never came has no animation to play either.
+    return LoadContentPromise.Then(
+        [self, anim, loop] {
+            AbstractAnimationController* controller = self ? self->AnimationController.Get() : nullptr;
+            return controller != nullptr ? controller->Play(anim, loop) : engine::Promise<void>::Resolved();
+        },
+        [](const std::exception_ptr&) { return engine::Promise<void>::Resolved(); });
 }
 
 void BeagleChestBase::ResolveClick()
