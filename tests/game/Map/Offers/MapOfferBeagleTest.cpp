@@ -13,6 +13,7 @@
 #include "Static/Areas/Area.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Screens/LetterboxScreen.h"
+#include "User/Map/Expansions/UserMapExpansion.h"
 #include "User/Offers/UserOfferBeagle.h"
 #include "User/Offers/UserOffers.h"
 
@@ -99,6 +100,8 @@ protected:
         Game::HUD = _hud;
         Game::User->Offers = std::make_shared<UserOffers>();
         MapOfferBeagle::CUT_SCENE_SHOWN = false;
+        // A purchase left pending by an earlier test would hold the scene back.
+        UserMapExpansion::BuyExpansionPromise = engine::Promise<void>::Resolved();
         SetFarm(R"({"map":[[1,100,20,66,0]]})");
     }
     ~MapOfferBeagleSceneTest() override
