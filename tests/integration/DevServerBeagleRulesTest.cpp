@@ -63,11 +63,19 @@ TEST_F(DevServerBeagleTest, AClosedChestIsRefusedUnlessItsAdvertWasWatched)
 
 namespace {
 
-// The sample player's farm beagle: offer 502, sold for 10 of item 2; its chest
-// opens for 5 of item 2 or advert point 7 and holds 100 of item 1 and 2 of item 10.
+// The sample player's farm beagle, offer 502, made not yet bought: sold for
+// 10 of item 2; its chest opens for 5 of item 2 or advert point 7 and holds
+// 100 of item 1 and 2 of item 10.
 class DevServerBeagleOfferTest : public DevServerMapTest {
 protected:
     static constexpr int OFFER = 502;
+
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json",
+            [](Json& player) { player["action"][std::to_string(OFFER)]["s"] = 0; });
+        DevServerMapTest::SetUp();
+    }
 
     Json Offer() { return Record()["action"][std::to_string(OFFER)]; }
 };
