@@ -21,7 +21,8 @@ Json* IslandBeagle(Json& record, const std::string& areaKey)
 }
 
 // The farm beagle offer that the request's "aid" names; null for another offer.
-Json* FarmBeagleOffer(Json& record, const Json& request)
+template <class Record>
+Record* FarmBeagleOffer(Record& record, const Json& request)
 {
     const auto offerId = IntegerField(request, "aid");
     auto offers = record.find("action");
@@ -36,7 +37,7 @@ Json* FarmBeagleOffer(Json& record, const Json& request)
 
 bool BeagleRules::IsOfferCommand(const Json& record, const Json& request)
 {
-    return FarmBeagleOffer(const_cast<Json&>(record), request) != nullptr;
+    return FarmBeagleOffer(record, request) != nullptr;
 }
 
 Json BeagleRules::OfferPrize(Json& record, const Json& request) const

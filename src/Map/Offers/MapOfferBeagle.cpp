@@ -540,7 +540,6 @@ void MapOfferBeagle::SetReward()
     const std::weak_ptr<MapOfferBeagle> weak = Self();
     offer->GetReward()
         .Then([weak](const std::vector<ItemCount>& items) {
-            auto self = weak.lock();
             const auto fallback = [weak]() -> engine::Promise<void> {
                 auto held = weak.lock();
                 return held != nullptr ? held->TryShowOfferWindow() : engine::Promise<void>::Resolved();

@@ -7,11 +7,17 @@
 #include "game/IsoEngine/IsoWorldFixture.h"
 
 #include "Map/MapObject.h"
+#include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/Pers/BeagleMoveLogic.h"
+
+#include "engine/core/RoutineRunner.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +125,68 @@ TEST_F(BeagleDogActionsTest, WithoutAnyPathTheDogAppearsBesideTheTargetOrOnIt)
     }
     EXPECT_TRUE(appear.IsResolved());
     EXPECT_FLOAT_EQ(second.Alpha(), 1.0f);
+}
+
+// Speech bubbles made under the dog, counted.
+class TextBubblePanels : public MapObjectPanels {
+public:
+    engine::Promise<Panel> SpawnTextPanel(MapObject& owner) override
+    {
+        ++Spawned;
+        auto& bubble = engine::GameObject::Create("TextBubble", &owner.GetGameObject());
+        engine::RectTransform::Ensure(bubble);
+        auto& label = engine::GameObject::Create("text", &bubble);
+        engine::RectTransform::Ensure(label);
+        label.AddComponent<engine::Text>();
+        return engine::Promise<Panel>::Resolved(Panel(&bubble));
+    }
+
+    int Spawned = 0;
+};
+
+class BeagleBubbleTest : public BeagleDogActionsTest {
+protected:
+    BeagleBubbleTest()
+    {
+        auto panels = std::make_unique<TextBubblePanels>();
+        Panels = panels.get();
+        MapObjectPanels::SetInstance(std::move(panels));
+        Utils::setMainContainer(&Routines);
+    }
+    ~BeagleBubbleTest() override
+    {
+        Utils::setMainContainer(nullptr);
+        MapObjectPanels::SetInstance(nullptr);
+    }
+
+    engine::RoutineRunner Routines{_application};
+    TextBubblePanels* Panels = nullptr;
+};
+
+TEST_F(BeagleBubbleTest, OneBubbleAtATimeUntilItsTimeIsUpOrItIsClosed)
+{
+    MakeWorld(Field(3, 3));
+    MapObject& dog = PlaceDog({1, 1});
+    BeagleDogActions actions;
+    actions.ShowDialogue(dog, "beagle_dialog_1", 5.0f);
+    Frame();
+    ASSERT_TRUE(actions.IsBubbleShown());
+    ASSERT_TRUE(actions.Bubble().IsAlive());
+    actions.ShowDialogue(dog, "beagle_dialog_2", 5.0f);
+    EXPECT_EQ(Panels->Spawned, 1) << "a request during a bubble is dropped, not queued";
+
+    Frames(static_cast<int>(5.2f / FRAME));
+    EXPECT_FALSE(actions.IsBubbleShown()) << "closed when its time is up";
+    EXPECT_FALSE(actions.Bubble().IsAlive());
+
+    actions.ShowDialogue(dog, "beagle_dialog_2", 5.0f);
+    Frame();
+    EXPECT_EQ(Panels->Spawned, 2);
+    actions.DestroyBubble();
+    Frame();
+    EXPECT_FALSE(actions.IsBubbleShown());
+    actions.ShowDialogue(dog, "beagle_dialog_1", 5.0f);
+    EXPECT_EQ(Panels->Spawned, 3) << "closed early, the next request shows";
 }
 
 } // namespace
