@@ -114,25 +114,11 @@ engine::Promise<void> ObjectAnimHelper::JumpAnim(MapObject& mapObject, float tim
     if (content == nullptr || (keys != nullptr && keys->HasKey(LOCK_KEY))) {
         return engine::Promise<void>::Resolved();
     }
-    mapObject.AddMapComponent<MapObjectLockKeysComponent>().AddKey(LOCK_KEY);
     const engine::Handle<engine::GameObject> contentHandle(content);
-    const engine::Handle<MapObject> owner(&mapObject);
     const float ground = content->GetTransform().LocalPosition().y;
-    engine::Promise<void> done;
-    engine::Sequence::Create()
-        .AppendInterval(waitTime)
-        .Append(ContentJumpStep(contentHandle, ground + JUMP_HEIGHT, time / 2.0f))
-        .Append(ContentJumpStep(contentHandle, ground, time / 2.0f))
-        .OnKill([owner, done]() mutable {
-            if (MapObject* object = owner.Get()) {
-                if (auto* lockKeys = object->GetMapComponent<MapObjectLockKeysComponent>()) {
-                    lockKeys->RemoveKey(LOCK_KEY);
-                }
-            }
-            if (done.IsPending()) {
-                done.Resolve();
-            }
-        })
-        .Play();
-    return done;
+    return PlayLockedObjectSequence(mapObject,
+        engine::Sequence::Create()
+            .AppendInterval(waitTime)
+            .Append(ContentJumpStep(contentHandle, ground + JUMP_HEIGHT, time / 2.0f))
+            .Append(ContentJumpStep(contentHandle, ground, time / 2.0f)));
 }

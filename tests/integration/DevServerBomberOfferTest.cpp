@@ -1,7 +1,7 @@
 // The development server's bomber offers: the sample player's walking bomber
-// (offer 502, over, with a prize of 150 coins waiting, step 0) and a clearing
-// offer 503 for the rock (5) and the bench (6) of the farm, priced 50 coins or
-// one ticket 20, and its copy 504 for two fields (7 and 8).
+// (offer 503, over, with a prize of 150 coins waiting, step 0) and a clearing
+// offer 504 for the rock (5) and the bench (6) of the farm, priced 50 coins or
+// one ticket 20, and its copy 505 for two fields (7 and 8).
 
 #include "integration/DevServerFixture.h"
 
@@ -12,20 +12,20 @@
 
 namespace {
 
-constexpr int WALKER = 502;
-constexpr int CLEARING = 503;
+constexpr int WALKER = 503;
+constexpr int CLEARING = 504;
 
 class DevServerBomberOfferTest : public DevServerMapTest {
 protected:
     void SetUp() override
     {
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
-            player["action"]["503"] = Json::parse(R"({"id": 503, "type": "bb", "tm": 2000000000,
+            player["action"]["504"] = Json::parse(R"({"id": 504, "type": "bb", "tm": 2000000000,
                 "its": {"id": 1, "cnt": 50}, "ticket": 20, "rm_its": [{"id": 10, "cnt": 3}],
                 "objs": [{"id": 1, "cnt": 5}, {"id": 1, "cnt": 6}]})");
-            player["action"]["504"] = player["action"]["503"];
-            player["action"]["504"]["id"] = 504;
-            player["action"]["504"]["objs"] = Json::parse(R"([{"id": 1, "cnt": 7}, {"id": 1, "cnt": 8}])");
+            player["action"]["505"] = player["action"]["504"];
+            player["action"]["505"]["id"] = 505;
+            player["action"]["505"]["objs"] = Json::parse(R"([{"id": 1, "cnt": 7}, {"id": 1, "cnt": 8}])");
         });
         DevServerMapTest::SetUp();
     }
@@ -49,14 +49,14 @@ TEST_F(DevServerBomberOfferTest, TheWalkersStepRisesAndItsPrizeIsGivenOnce)
 {
     const Json step = Command("actionstep", {{"aid", WALKER}, {"pay", 0}});
     ASSERT_FALSE(step.contains("error")) << step.dump();
-    EXPECT_EQ(Changed(step)["action"]["502"]["stp"], 1);
+    EXPECT_EQ(Changed(step)["action"]["503"]["stp"], 1);
 
     const Json prize = Command("actionrwrs", {{"aid", WALKER}});
     ASSERT_FALSE(prize.contains("error")) << prize.dump();
     EXPECT_EQ(Changed(prize)["items"]["1"], 1650);
     ASSERT_EQ(prize["drop"].size(), 1u);
     EXPECT_EQ(prize["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 150}])"));
-    EXPECT_FALSE(Changed(prize)["action"]["502"].contains("rits")) << "the offer is left without its prize";
+    EXPECT_FALSE(Changed(prize)["action"]["503"].contains("rits")) << "the offer is left without its prize";
 
     EXPECT_TRUE(Command("actionrwrs", {{"aid", WALKER}}).contains("error")) << "the prize is given once";
     EXPECT_EQ(Record()["items"]["1"], 1650);

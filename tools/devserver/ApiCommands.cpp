@@ -159,8 +159,11 @@ ApiCommands::ApiCommands(
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
         {"actionrwrs", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
-                 return BomberOfferRules::Serves(record, request) ? _bomberOfferRules.TakePrize(record, request)
-                                                                  : _farmerPassRules.TakePrizes(record, request);
+                 if (BomberOfferRules::Serves(record, request)) {
+                     return _bomberOfferRules.TakePrize(record, request);
+                 }
+                 return BeagleRules::IsOfferCommand(record, request) ? _beagleRules.OfferPrize(record, request)
+                                                                     : _farmerPassRules.TakePrizes(record, request);
              });
          }}},
         {"actionstep", {true, [this](CommandCall& call) {

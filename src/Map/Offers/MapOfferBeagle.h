@@ -7,12 +7,16 @@
 
 #include "Map/Offers/MapOfferBase.h"
 
+#include "Core/TileBaseType.h"
 #include "Events/UserEvents.h"
+#include "IsoEngine/IsoCell.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AbstractWindow;
@@ -53,11 +57,51 @@ public:
     // Brings the dog and the chest in step with the offer.
     void Check();
 
-private:
-    struct Scene;
+    using TileAt = std::function<std::optional<TileBaseType>(IsoCell)>;
+    using CanPlace = std::function<bool(TileBaseType)>;
+    // The chest's cell: without a chest cell (or at (0, 0)) the first
+    // placeable cell 7 or more steps from the dog, else the chest cell when
+    // placeable, else the nearest placeable cell around it; tileAt answers
+    // none where there is no tile.
+    static IsoCell FindChestCell(IsoCell dogCell, std::optional<IsoCell> chestPos, const TileAt& tileAt, const CanPlace& canPlace);
 
+private:
+    // What one chest scene holds while it runs.
+    struct Scene {
+        engine::Promise<void> End;
+        engine::Promise<void> Registration;
+        std::vector<engine::Handle<MapObject>> Hidden;
+        bool RemovedChest = false;
+        // What the camera part has put on and its end has not yet taken off.
+        bool Locked = false;
+        bool HudHidden = false;
+        bool Letterbox = false;
+    };
+
+    std::shared_ptr<MapOfferBeagle> Self();
     void AddListener();
     void RemoveListener();
+    void CreateBeagle();
+    void DestroyBeagle();
+    void CreateChest();
+    void DestroyChest();
+    void SetChestPoint();
+    void UpdateState();
+    void StartMoving();
+    void RunToChest();
+    void StartCutScene(Scene& scene);
+    engine::Promise<void> EndCutScene(Scene& scene);
+    // Whatever the camera part put on and its end did not take off.
+    static void ReleaseCutScene(Scene& scene);
+    void HideObjectsAroundChest(Scene& scene);
+    static void ShowHiddenObjects(Scene& scene);
+    engine::Promise<void> Run();
+    engine::Promise<void> DigAndShow();
+    engine::Promise<void> DigAndTurnUp();
+    void SetReward();
+    engine::Promise<void> TryShowOfferWindow();
+    void ShowDialoguesRepeat();
+    bool CanShowBubble() const;
 
     engine::Handle<::Beagle> _beagle;
     engine::Handle<BeagleChest> _chest;
