@@ -116,10 +116,16 @@ void MapTopSurfaceComponent::FillTopLights()
         light->Init(*region);
         _topLights.push_back(std::move(light));
     }
+    // A refill after the first switch shows the new layers of the current region at once.
+    if (_currentRegionId >= 0) {
+        ChangeTo(_currentRegionId, 0.0f);
+    }
 }
 
+// Fades still running hold the layers: they stop first.
 void MapTopSurfaceComponent::DestroyTopLights()
 {
+    KillTweens();
     for (const auto& light : _topLights) {
         if (!light->IsDisposed) {
             light->Destroy();

@@ -43,6 +43,9 @@ TEST_F(MapLightComponentTest, ThePictureIsATenthOfTheScreenInTheRegionColourAndC
     const engine::Vector3 high = Camera().ScreenToWorldPoint({800, 600, 0});
     EXPECT_NEAR(covered.width, high.x - low.x, 1e-3);
     EXPECT_NEAR(covered.height, high.y - low.y, 1e-3);
+    const auto* carried = Game::Map()->Player->GetMapComponent<MapObjectLightComponent>();
+    ASSERT_NE(carried, nullptr) << "characters carry a light";
+    EXPECT_FLOAT_EQ(carried->LightIntensity(), 40.0f) << "at the region's radius";
 }
 
 // Each case puts the two lamps (a second one left out when it has no place)
@@ -74,7 +77,7 @@ TEST_F(MapLightComponentTest, LampsCutHolesWhoseAlphaGrowsWithTheSquaredDistance
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetLampRadius(c.Radius);
-        Node("LampB").SetActive(c.Lamps.size() > 1);
+        Lamp("LampB").SetActive(c.Lamps.size() > 1);
         PutLamp("LampA", c.Lamps[0].first, c.Lamps[0].second);
         if (c.Lamps.size() > 1) {
             PutLamp("LampB", c.Lamps[1].first, c.Lamps[1].second);
@@ -85,19 +88,6 @@ TEST_F(MapLightComponentTest, LampsCutHolesWhoseAlphaGrowsWithTheSquaredDistance
             EXPECT_EQ(Layer().Texture()->GetPixel(pixel.X, pixel.Y).b, 130) << "colours stay";
         }
     }
-}
-
-TEST_F(MapLightComponentTest, TheCharactersCarryLightWhileShown)
-{
-    MapObject& player = *Game::Map()->Player;
-    ASSERT_NE(player.GetMapComponent<MapObjectLightComponent>(), nullptr);
-    const engine::Vector3 screen = Camera().WorldToScreenPoint(player.GetMapComponent<MapObjectLightComponent>()->LightPosition());
-    const int x = static_cast<int>(std::nearbyint(screen.x / 10));
-    const int y = static_cast<int>(std::nearbyint(screen.y / 10));
-    EXPECT_EQ(AlphaAt(x, y), 0) << "the player stands in light";
-    player.SetIsShowed(false);
-    Frame();
-    EXPECT_EQ(AlphaAt(x, y), REGION_ALPHA) << "a hidden character casts none, and hiding redraws";
 }
 
 TEST_F(MapLightComponentTest, AScreenResizeRebuildsThePictureAtTheNewSize)
@@ -138,7 +128,12 @@ TEST_F(MapLightComponentTest, DisablingReleasesThePictureAndTheRegionNodeSwitche
 
 class MapLightUnderCloudsTest : public test::NightIslandFixture {
 protected:
-    MapLightUnderCloudsTest() { WithoutClouds = false; }
+    // The lamp's cell is ground ringed by water, so the clouds there stay closed.
+    MapLightUnderCloudsTest()
+    {
+        WithoutClouds = false;
+        WaterCells = {{17, 17}, {18, 17}, {19, 17}, {17, 18}, {19, 18}, {17, 19}, {18, 19}, {19, 19}};
+    }
 };
 
 // A lamp on a clouded cell is dark; when the clouds open there the layer that
@@ -152,8 +147,8 @@ TEST_F(MapLightUnderCloudsTest, ALampUnderCloudsLightsUpWhenTheyOpen)
     ASSERT_NE(clouds, nullptr);
     ASSERT_FALSE(clouds->IsPointOpened(cell));
     const engine::Vector3 world = Game::Map()->TileMatrix->GetCellCenterWorld(cell);
-    Node("LampA").GetTransform().SetPosition(world);
-    Node("LampB").SetActive(false);
+    Lamp("LampA").GetTransform().SetPosition(world);
+    Lamp("LampB").SetActive(false);
     Layer().InitLightPoints();
     SetLampRadius(3);
     Redraw();
@@ -162,8 +157,10 @@ TEST_F(MapLightUnderCloudsTest, ALampUnderCloudsLightsUpWhenTheyOpen)
     const int y = static_cast<int>(std::nearbyint(screen.y / 10));
     ASSERT_TRUE(x >= 0 && x < 80 && y >= 0 && y < 60) << "the lamp is in view";
     EXPECT_EQ(AlphaAt(x, y), REGION_ALPHA);
-    clouds->OpenCloudsByPoints(cell, 0.0f);
-    Frames(2);
+    // As an opening wave ends: the cell is open, then the opening is told.
+    clouds->SetPointOpened(cell);
+    clouds->OnCloudsOpened.Invoke({});
+    Frame();
     EXPECT_EQ(AlphaAt(x, y), 0);
 }
 

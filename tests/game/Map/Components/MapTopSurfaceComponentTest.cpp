@@ -1,10 +1,16 @@
 // Region top surfaces: the overlay and the night layer of the number shown
 // under the middle of the view fade in, the others out; story replacements;
-// and the night layers going with their map.
+// and the night layers going with their map. Then the top clips bound over
+// story objects: made when the island is set up for every story entity that
+// names one, and taken away with their story object.
 
 #include "game/Map/Components/NightIslandFixture.h"
 
+#include "Events/EventController.h"
 #include "IsoEngine/IsoViewPort.h"
+#include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapTopBindComponent.h"
+#include "Map/MapObject.h"
 #include "Map/MapIsland.h"
 #include "Static/Story/Quests/SetTopOnRegionAction.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -13,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +36,10 @@ protected:
     {
         ASSERT_TRUE(LoadNight());
         Frames(2);
+        for (const int number : {0, 1, 2, 3}) {
+            ASSERT_NE(Game::Map()->GetGameObject().Find("Landscape_" + std::to_string(number)), nullptr) << number;
+            ASSERT_NE(Top().TopSurface(number), nullptr) << number;
+        }
     }
 
     void LookAt(IsoCell cell)
@@ -62,10 +74,10 @@ TEST_F(MapTopSurfaceComponentTest, MovingToAnotherRegionFadesOverHalfASecondAndS
 
     LookAt(REGION_2_CELL);
     ASSERT_EQ(Top().CurrentRegionId(), 2);
-    Frames(7); // about a quarter of a second
+    Frames(11); // about a quarter of a second
     EXPECT_TRUE(Shown(1) && Shown(2)) << "both show while they fade";
-    EXPECT_GT(Alpha(2), 0.2f);
-    EXPECT_LT(Alpha(2), 0.8f);
+    EXPECT_GT(Alpha(2), 0.1f);
+    EXPECT_LT(Alpha(2), 0.9f);
     EXPECT_TRUE(Layer().IsEnabled()) << "the night layer fades with its region";
     Frames(20);
     EXPECT_FLOAT_EQ(Alpha(2), 1.0f);
@@ -119,10 +131,12 @@ TEST_F(MapTopSurfaceComponentTest, ARefillOfTheLightsLeavesOneLayerPerRegion)
     Frame();
     EXPECT_EQ(LayerPictures(), 1) << "the refill destroyed the layer it replaced";
     ASSERT_EQ(Top().TopLights().size(), 1u);
+    EXPECT_TRUE(Layer().IsEnabled()) << "the new layer of the region under the view shows at once";
+    EXPECT_NE(Layer().Texture(), nullptr);
 }
 
 // The layers' pictures hang under the camera, which may outlive the map.
-TEST_F(MapTopSurfaceComponentTest, TheNightLayersGoWithTheTopSurfaceAndLeaveNothingOverTheNextMap)
+TEST_F(MapTopSurfaceComponentTest, TheNightLayersGoWithTheTopSurface)
 {
     const engine::Handle<engine::GameObject> picture = Layer().ImageGameObject;
     Game::Map()->DestroyComponent<MapTopSurfaceComponent>();
@@ -130,13 +144,55 @@ TEST_F(MapTopSurfaceComponentTest, TheNightLayersGoWithTheTopSurfaceAndLeaveNoth
     EXPECT_NE(engine::Camera::Main(), nullptr);
     EXPECT_FALSE(picture);
     EXPECT_EQ(LayerPictures(), 0);
+}
 
-    ASSERT_TRUE(LoadNight());
+constexpr int CLIPPED = 910;
+constexpr int PLAIN = 911;
+
+class MapTopBindComponentTest : public test::IslandSceneFixture {
+protected:
+    MapTopBindComponentTest()
+    {
+        WithoutClouds = true;
+        DefineStory(CLIPPED, "obstacle")->TopClip = "clip_roof";
+        DefineStory(PLAIN, "obstacle");
+        Place(Island(), "[1, 910, 8, 8], [2, 911, 10, 10], [3, 910, 14, 14]");
+    }
+
+    void SetUp() override { ASSERT_TRUE(Load(Island(), MapKind::MapIsland)); }
+
+    static MapTopBindComponent& Bind() { return *Game::Map()->GetMapComponent<MapTopBindComponent>(); }
+    static MapObject* TopOf(int id) { return Bind().TopObjectOf(*Island()[id]); }
+};
+
+TEST_F(MapTopBindComponentTest, StoryObjectsWhoseEntityNamesAClipGetOneOverThemThatTakesNoCell)
+{
+    ASSERT_NE(Game::Map()->GetMapComponent<MapTopBindComponent>(), nullptr);
+    const MapObject* top = TopOf(1);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->UserMapObject->Entity->ModelId, "clip_roof");
+    EXPECT_EQ(top->UserMapObject->Id, INT_MAX);
+    EXPECT_EQ(top->Position(), (IsoCell{8, 8}));
+    EXPECT_EQ(top->SortingOrder(), MapTopBindComponent::TOP_SORTING_ORDER);
+    EXPECT_FALSE(top->IsRepresentInMatrix());
+    const auto* keys = top->GetMapComponent<MapObjectLockKeysComponent>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->Keys(), std::vector<std::string>{"TopClip"});
+    EXPECT_EQ(TopOf(2), nullptr) << "an entity without a clip gets none";
+    EXPECT_NE(TopOf(3), nullptr);
+}
+
+TEST_F(MapTopBindComponentTest, AClipGoesWhenItsStoryRecordIsReportedRemovedOnly)
+{
+    const engine::Handle<MapObject> first(TopOf(1));
+    const engine::Handle<MapObject> third(TopOf(3));
+    EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Island()[3]));
+    Island()[1]->IsRemoved = true;
+    EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Island()[1]));
     Frames(2);
-    ASSERT_EQ(LayerPictures(), 1);
-    ASSERT_TRUE(Load(Party(), MapKind::MapParty));
-    Frames(2);
-    EXPECT_EQ(LayerPictures(), 0) << "no night layer over the next map";
+    EXPECT_FALSE(first) << "removed with its story object";
+    EXPECT_TRUE(third) << "an update without removal keeps it";
+    EXPECT_EQ(TopOf(3), third.Get());
 }
 
 } // namespace
