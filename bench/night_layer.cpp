@@ -7,6 +7,7 @@
 
 #include "Map/Components/MapLightComponent.h"
 #include "Map/LightRegionData.h"
+#include "Static/Areas/Area.h"
 #include "User/Map/UserMapStory.h"
 
 #include "engine/core/Screen.h"
@@ -32,6 +33,8 @@ void BM_NightLayerRecompute(benchmark::State& state)
     engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag(engine::Camera::MainCameraTag);
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    UserMapStory island{"bench", std::make_shared<Area>()};
+    MapBase& map = ground.Load(island);
     camera.SetOrthographicSize(3);
     engine::GameObject& regionObject = engine::GameObject::Create("Night");
     auto& region = regionObject.AddComponent<LightRegionData>();
@@ -42,8 +45,6 @@ void BM_NightLayerRecompute(benchmark::State& state)
         const engine::Vector3 world = camera.ScreenToWorldPoint({x, y, 0});
         engine::GameObject::Create("Lamp", &regionObject).GetTransform().SetPosition({world.x, world.y, 0});
     }
-    UserMapStory island;
-    MapBase& map = ground.Load(island);
     auto layer = MapAbstractComponent::CreateComponent<MapLightComponent>(map);
     layer->Init(region);
     layer->SetIsEnabled(true);
