@@ -6,6 +6,7 @@
 #include "GameLogger.h"
 #include "GameServices.h"
 #include "Initer.h"
+#include "Map/LightRegionData.h"
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
 #include "Utils/DamagedGameFile.h"
@@ -202,6 +203,7 @@ std::optional<std::filesystem::path> GameScenes::DamagedMainSceneFile()
 
 void GameScenes::RegisterMapScenes(const std::filesystem::path& folder)
 {
+    LightRegionData::RegisterSceneReader();
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {

@@ -1,8 +1,13 @@
 #include "engine/render/PictureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/PixelImage.h"
 
 #include <SDL_image.h>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -55,6 +60,57 @@ SDL_Texture* PictureCache::GetWhite(const std::string& picturePath)
         found = _whiteTextures.emplace(picturePath, Get(picturePath) != nullptr ? Load(picturePath, true) : nullptr).first;
     }
     return found->second.get();
+}
+
+SDL_Texture* PictureCache::GetImage(const std::shared_ptr<const PixelImage>& image)
+{
+    std::erase_if(_images, [](const Uploaded& entry) { return entry.Image.expired(); });
+    if (image->Width() == 0 || image->Height() == 0) {
+        return nullptr;
+    }
+    Uploaded* entry = FindImage(*image);
+    if (entry == nullptr) {
+        entry = &_images.emplace_back(Uploaded{image, nullptr, 0});
+    }
+    if (entry->Texture == nullptr || entry->Version != image->Version()) {
+        if (!Upload(*entry, *image)) {
+            return nullptr;
+        }
+    }
+    return entry->Texture.get();
+}
+
+PictureCache::Uploaded* PictureCache::FindImage(const PixelImage& image)
+{
+    const auto found = std::find_if(_images.begin(), _images.end(),
+        [&image](const Uploaded& entry) { return entry.Image.lock().get() == &image; });
+    return found == _images.end() ? nullptr : &*found;
+}
+
+// The image keeps its rows from the bottom up; the texture's first row is the top.
+bool PictureCache::Upload(Uploaded& entry, const PixelImage& image) const
+{
+    const int width = image.Width();
+    const int height = image.Height();
+    if (entry.Texture == nullptr) {
+        entry.Texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (entry.Texture == nullptr) {
+            Log::Write(LogLevel::Warning, std::string("Renderer: an image has no texture: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(entry.Texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.Texture.get(), SDL_ScaleModeLinear);
+    }
+    const std::span<const Color32> pixels = image.Pixels();
+    std::vector<Color32> flipped(pixels.size());
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.subspan(static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width),
+            static_cast<std::size_t>(width));
+        std::copy(row.begin(), row.end(), flipped.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    SDL_UpdateTexture(entry.Texture.get(), nullptr, flipped.data(), width * static_cast<int>(sizeof(Color32)));
+    entry.Version = image.Version();
+    return true;
 }
 
 TexturePtr PictureCache::Load(const std::string& picturePath, bool white) const

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class PixelImage;
+
 enum class RendererKind {
     // A window when a display is available, headless otherwise.
     Auto,
@@ -56,6 +58,10 @@ public:
     // a picture that cannot be loaded gives a white box.
     virtual void DrawSpriteWhite(const std::string& picturePath, Rect dest, float alpha, float rotationDegrees = 0,
         bool flipX = false) = 0;
+    // A CPU-written image placed as DrawSprite places a picture; it is uploaded
+    // again only when its version changed since it was last drawn.
+    virtual void DrawImage(const std::shared_ptr<const PixelImage>& image, Rect dest, Color tint = Color::White(),
+        float rotationDegrees = 0, bool flipX = false) = 0;
     virtual void DrawRect(Rect rect, Color color, bool filled) = 0;
     // Outline through the points, closed back to the first one.
     virtual void DrawPolygon(std::span<const Vector2> points, Color color) = 0;

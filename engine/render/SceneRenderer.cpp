@@ -136,6 +136,10 @@ void SceneRenderer::DrawSprite(const Renderable& sprite)
         _renderer.DrawSpriteWhite(sprite.PicturePath, output, sprite.Tint.a, -sprite.Rotation, sprite.FlipX);
         return;
     }
+    if (sprite.Image != nullptr) {
+        _renderer.DrawImage(sprite.Image, output, sprite.Tint, -sprite.Rotation, sprite.FlipX);
+        return;
+    }
     _renderer.DrawSprite(sprite.PicturePath, output, sprite.Tint, -sprite.Rotation, sprite.FlipX);
 }
 

@@ -131,6 +131,14 @@ void SdlCanvas::DrawSpriteWhite(const std::string& picturePath, Rect dest, float
     Blit(texture, dest, {1, 1, 1, alpha}, rotationDegrees, flipX);
 }
 
+void SdlCanvas::DrawImage(const std::shared_ptr<const PixelImage>& image, Rect dest, Color tint,
+    float rotationDegrees, bool flipX)
+{
+    if (SDL_Texture* texture = image != nullptr ? _pictures->GetImage(image) : nullptr) {
+        Blit(texture, dest, tint, rotationDegrees, flipX);
+    }
+}
+
 void SdlCanvas::Blit(SDL_Texture* texture, Rect dest, Color tint, float rotationDegrees, bool flipX)
 {
     Tint(texture, tint);

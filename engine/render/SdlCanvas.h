@@ -27,6 +27,8 @@ public:
         bool flipX) override;
     void DrawSpriteWhite(const std::string& picturePath, Rect dest, float alpha, float rotationDegrees,
         bool flipX) override;
+    void DrawImage(const std::shared_ptr<const PixelImage>& image, Rect dest, Color tint, float rotationDegrees,
+        bool flipX) override;
     void DrawRect(Rect rect, Color color, bool filled) override;
     void DrawPolygon(std::span<const Vector2> points, Color color) override;
     void FillPolygon(std::span<const Vector2> points, Color color) override;

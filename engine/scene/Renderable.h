@@ -1,16 +1,20 @@
 #pragma once
 // One thing the renderer has to draw, in world units; the renderer maps it to
 // the screen through the main camera. A sprite has a picture; a shape has
-// filled polygons and an optional label instead.
+// filled polygons and an optional label instead; a sprite over a CPU-written
+// image has the image instead of a picture path.
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/SpriteMaterial.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class PixelImage;
 
 struct Renderable {
     struct Polygon {
@@ -19,6 +23,7 @@ struct Renderable {
     };
 
     std::string PicturePath;
+    std::shared_ptr<const PixelImage> Image = nullptr;
     // Unrotated rectangle around the sprite's world centre.
     Rect WorldRect;
     // Degrees about the rectangle's centre, counter-clockwise.

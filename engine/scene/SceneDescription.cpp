@@ -51,6 +51,12 @@ Vector2 Pair(const DescriptionReader& reader, const Json& object, const char* ke
     return Numbers(reader, object, key, {fallback.x, fallback.y, 0}).XY();
 }
 
+std::map<std::string, SceneDescription::MemberReader>& SceneMemberReaders()
+{
+    static std::map<std::string, SceneDescription::MemberReader> readers;
+    return readers;
+}
+
 } // namespace
 
 struct SceneDescription::Context {
@@ -108,11 +114,21 @@ struct SceneDescription::Context {
         }
     }
 
+    void ReadGameMembers(GameObject& node, const Json& object)
+    {
+        for (const auto& [key, reader] : SceneMemberReaders()) {
+            if (auto member = object.find(key); member != object.end()) {
+                reader(node, Reader, *member);
+            }
+        }
+    }
+
     void FillNode(GameObject& node, const Json& object)
     {
         node.GetTransform().SetLocalPosition(Numbers(Reader, object, "position", {}));
         node.SetTag(Reader.String(object, "tag", node.Tag()));
         AddComponents(node, object);
+        ReadGameMembers(node, object);
         for (const Json& child : Reader.Objects(object, "children")) {
             FillNode(GameObject::Create(Reader.String(child, "name", "GameObject"), &node), child);
         }
@@ -121,6 +137,11 @@ struct SceneDescription::Context {
         }
     }
 };
+
+void SceneDescription::AddMemberReader(std::string key, MemberReader reader)
+{
+    SceneMemberReaders()[std::move(key)] = std::move(reader);
+}
 
 SceneDescription::SceneDescription(std::string source, TileLookup tiles)
     : _source(std::move(source)), _tiles(std::move(tiles))

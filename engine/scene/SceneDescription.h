@@ -11,7 +11,10 @@
 //               "fill": [{"tile": "ground", "min": [x, y], "max": [x, y]}]},
 //   "children": [...]}]}
 // A fill paints every cell from min to max, both included, on layer 0.
+// The game adds readers for members of its own (markers that map makers place):
+// a node whose description has such a member gets what its reader makes of it.
 
+#include "engine/scene/DescriptionReader.h"
 #include "engine/scene/TileAsset.h"
 
 #include <functional>
@@ -29,7 +32,14 @@ public:
     // The tile asset painted for a tile name; one asset per name is asked once.
     using TileLookup = std::function<std::shared_ptr<const TileAsset>(const std::string& name)>;
 
+    // Reads one member of a node's description into the node.
+    using MemberReader = std::function<void(GameObject& node, const DescriptionReader& reader,
+        const DescriptionReader::Json& member)>;
+
     SceneDescription(std::string source, TileLookup tiles);
+
+    // For every description built from now on; a second reader for a key replaces the first.
+    static void AddMemberReader(std::string key, MemberReader reader);
 
     // Adds the description's root objects to the scene; false when it does not parse.
     bool Build(std::string_view text, Scene& scene) const;

@@ -205,6 +205,7 @@ std::vector<Renderable> SceneManager::CollectRenderables()
         const SpriteRenderer& renderer = *item.Sprite;
         Renderable& sprite = renderables.emplace_back();
         sprite.PicturePath = renderer.GetSprite()->PicturePath;
+        sprite.Image = renderer.GetSprite()->Image;
         sprite.WorldRect = renderer.WorldRect();
         sprite.Rotation = renderer.WorldRotation();
         sprite.Tint = renderer.GetColor();

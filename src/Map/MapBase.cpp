@@ -6,6 +6,7 @@
 #include "IsoEngine/IsoQuadRenderer.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectPrettyRemoveComponent.h"
+#include "Map/Components/MapTopSurfaceComponent.h"
 #include "Map/Editor/EditorController.h"
 #include "Map/DynamicLoadObjectCorrector.h"
 #include "Map/MapObject.h"
@@ -338,6 +339,7 @@ engine::Promise<void> MapBase::InitAfter()
     for (MapObjectPersComponent* character : GetComponentsInChildren<MapObjectPersComponent>()) {
         character->RunDefaultScript();
     }
+    MapTopSurfaceComponent::TryAddComponent(*this);
     return engine::Promise<void>::Resolved();
 }
 

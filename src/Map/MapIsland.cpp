@@ -16,6 +16,7 @@
 #include "Map/Components/MapQuestComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
 #include "Map/Components/MapTimerComponent.h"
+#include "Map/Components/MapTopBindComponent.h"
 #include "Map/Editor/StoryDynamiteController.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapObjectPlayer.h"
@@ -156,6 +157,7 @@ engine::Promise<void> MapIsland::Init(Progress onProgress)
             self->AddMapComponent<MapTimerComponent>();
             self->AddMapComponent<MapEnergyBubblesComponent>();
             self->AddMapComponent<MapChestsBubblesComponent>();
+            self->AddMapComponent<MapTopBindComponent>();
             return self->CreateClouds([at](float f) { at(BASE_SHARE + (CLOUDS_END - BASE_SHARE) * f); });
         })
         .Then([self] { return self ? self->CreateRoads() : engine::Promise<void>::Resolved(); })

@@ -37,6 +37,7 @@ struct engine::json::Mapping<EntityStory> {
             Field("stage_count", &T::StagesCount),
             Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{}),
             Field("tutor_hand_clip", &T::TutorHandClip),
+            Field("top_clip", &T::TopClip),
             Field("rem_anim_tm", &T::RemoveTime),
             Field("build_panel", &T::BuildPanel),
             Field("click_on_cloud_clear", &T::ClickOnCloudClearTime),

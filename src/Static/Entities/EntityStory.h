@@ -51,6 +51,8 @@ public:
     bool GoThrowObjects = false;
     // The clip shown over the object when an item search points at it.
     std::optional<std::string> TutorHandClip;
+    // The model of an overlay bound over the object on its island; empty for none.
+    std::string TopClip;
     // Seconds the removal animation lasts; the drop comes after it.
     float RemoveTime = 0.3f;
     std::optional<std::string> BuildPanel;

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/PixelImage.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Tilemap.h"
@@ -236,6 +237,51 @@ TEST_F(SceneRendererTest, AWhiteBlinkSpriteIsItsPicturesWhiteShapeAtTheTintsAlph
     EXPECT_TRUE(NearInColour(image.At(200, 300), Color(1, 0.4f, 0.4f))) << "red lit by white at 0.4";
     EXPECT_TRUE(NearInColour(image.At(620, 300), Color(0.4f, 0.4f, 0.4f))) << "white at 0.4 over black";
     EXPECT_TRUE(NearInColour(image.At(580, 300), Color::Black())) << "the picture's clear half stays clear";
+}
+
+} // namespace
+
+namespace {
+
+// A CPU-written image shows its bottom row at the bottom, and the screen
+// follows its pixels only once they are applied.
+TEST_F(SceneRendererTest, ACpuWrittenImageIsDrawnAsAppliedWithItsFirstRowAtTheBottom)
+{
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(3);
+    auto image = std::make_shared<engine::PixelImage>(2, 2);
+    const engine::Color32 red = engine::Color32::From(Red);
+    const engine::Color32 green = engine::Color32::From(Green);
+    const engine::Color32 clear{};
+    // Bottom row red, top row green with a clear right pixel.
+    image->SetPixels(std::vector<engine::Color32>{red, red, green, clear});
+    image->Apply();
+    GameObject& layer = GameObject::Create("Layer");
+    engine::Sprite sprite{"", {2, 2}, 1};
+    sprite.Image = image;
+    layer.AddComponent<engine::SpriteRenderer>().SetSprite(sprite);
+
+    engine::SceneRenderer scene(*Renderer);
+    const auto draw = [&] {
+        scene.DrawFrame(Color::Black());
+        EXPECT_TRUE(Renderer->SaveScreenshot(Shot()));
+        return std::make_unique<render_test::Image>(Shot());
+    };
+    auto first = draw();
+    ASSERT_TRUE(first->Loaded());
+    EXPECT_TRUE(NearInColour(first->At(330, 370), Red)) << "bottom left";
+    EXPECT_TRUE(NearInColour(first->At(470, 370), Red)) << "bottom right";
+    EXPECT_TRUE(NearInColour(first->At(330, 230), Green)) << "top left";
+    EXPECT_TRUE(NearInColour(first->At(470, 230), Color::Black())) << "a clear pixel shows what lies under it";
+
+    image->SetPixels(std::vector<engine::Color32>{green, green, green, green});
+    auto unapplied = draw();
+    EXPECT_TRUE(NearInColour(unapplied->At(330, 370), Red)) << "written but not applied";
+    image->Apply();
+    auto applied = draw();
+    EXPECT_TRUE(NearInColour(applied->At(330, 370), Green));
+    EXPECT_TRUE(NearInColour(applied->At(470, 230), Green));
 }
 
 } // namespace

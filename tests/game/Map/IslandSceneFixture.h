@@ -97,6 +97,10 @@ protected:
     }
 
     bool WithoutClouds = false;
+    // Further nodes of the island's scene, each starting with a comma: under
+    // "Grid", respectively under "Map".
+    std::string IslandGridLayers;
+    std::string IslandMapNodes;
     // Cells of the island painted as water.
     std::vector<IsoCell> WaterCells;
     // Timed waits run on it.
@@ -121,7 +125,8 @@ private:
                 {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
                     {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false,
                         "fill": [{"tile": "ground", "min": [0, 0], "max": [19, 19]})"
-                + water + "]}}" + layers + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}}]}]})";
+                + water + "]}}" + layers + (island ? IslandGridLayers : "") + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}})"
+                + (island ? IslandMapNodes : "") + "]}]}";
             const bool built = engine::SceneDescription(name, [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
                 const BasePrefabs* prefabs = Game::BasePrefabs.Get();
                 for (const Tile& known : {prefabs->TileGround, prefabs->TileWater, prefabs->TileRoad}) {
