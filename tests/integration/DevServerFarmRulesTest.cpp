@@ -158,7 +158,7 @@ TEST_F(DevServerMapTest, AcademyNodesRiseOneLevelAtATimeBehindTheirParents)
     EXPECT_EQ(record["academy"], Json({{"1", 2}}));
 }
 
-// A reward box (entity 700) on the farm drops 100 coins and 2 crystals (drop 2).
+// A reward box (entity 790) on the farm drops 100 coins and 2 crystals (drop 2).
 class DevServerRewardBoxTest : public DevServerMapTest {
 protected:
     static constexpr int BOX = 60;
@@ -166,11 +166,11 @@ protected:
     void SetUp() override
     {
         Edit(Server.DataFolder() / "static" / "entity.json", [](Json& entities) {
-            entities["rewardbox"]["700"] = {{"id", 700}, {"#id", "RewardBox"}, {"type", "rewardbox"}, {"wx", 1}, {"wy", 1},
+            entities["rewardbox"]["790"] = {{"id", 790}, {"#id", "RewardBox"}, {"type", "rewardbox"}, {"wx", 1}, {"wy", 1},
                 {"lvls", {{"1", {{"rmdrop1", 2}}}}}};
         });
         Edit(Server.DataFolder() / "player.json",
-            [](Json& player) { player["maps"]["1"]["map"].push_back(Json::array({BOX, 700, 10, 80, 0})); });
+            [](Json& player) { player["maps"]["1"]["map"].push_back(Json::array({BOX, 790, 10, 80, 0})); });
         DevServerMapTest::SetUp();
     }
 };

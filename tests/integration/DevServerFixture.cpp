@@ -73,7 +73,7 @@ Json DevServerMapTest::FarmRow(const Json& record, int id)
     return nullptr;
 }
 
-void DevServerMapTest::Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change)
+void EditDataFile(const std::filesystem::path& path, const std::function<void(devserver_wire::Json&)>& change)
 {
     Json document = Json::parse(ReadFile(path));
     change(document);

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// Changes a JSON file of a server's data folder; a server started afterwards reads it.
+void EditDataFile(const std::filesystem::path& path, const std::function<void(devserver_wire::Json&)>& change);
+
 // The wall clock the server stamps its records with, in Unix seconds.
 inline std::int64_t WallSecondsNow()
 {
@@ -65,7 +68,10 @@ protected:
     // The farm's row of the object in a player record; null when there is none.
     static Json FarmRow(const Json& record, int id);
     // Changes a JSON file of the server's data folder; before SetUp, the server starts with it.
-    static void Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change);
+    static void Edit(const std::filesystem::path& path, const std::function<void(Json&)>& change)
+    {
+        EditDataFile(path, change);
+    }
 
     struct Refused {
         const char* Name;

@@ -5,6 +5,7 @@
 // silo, by a tap for the tapped field and by a sweep for the other two. The
 // server's saved record follows each command.
 
+#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -21,7 +22,12 @@ protected:
     static constexpr int WHEAT = 10;
     static constexpr int SAMPLE_WHEAT = 12;
 
-    PlantingPanelScriptTest() { _server.Start(); }
+    // The crops grow for two minutes untouched: the beginner's idle hint would move the camera off the fields.
+    PlantingPanelScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
+        _server.Start();
+    }
 
     DevServerProcess _server;
     FarmScriptRun _run{"planting-panel"};
