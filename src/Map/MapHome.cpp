@@ -23,6 +23,7 @@
 #include "Map/MapObjects/MapObjectTrain.h"
 #include "Map/MapObjects/Postman.h"
 #include "Map/MapPersOrderController.h"
+#include "Map/Offers/MapOfferController.h"
 #include "Static/Entities/Entity.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
@@ -99,6 +100,10 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
             EventController::AddListener(
                 EventController::EventDelegate<MapEvents::UserMapExpansionsUpdate>(map, &MapHome::OnExpansionsUpdate));
             map->_friendListener = true;
+        }
+        if (map->MapOfferController == nullptr) {
+            map->MapOfferController = std::make_unique<::MapOfferController>(*map);
+            map->MapOfferController->Start();
         }
     });
 }
@@ -295,6 +300,9 @@ void MapHome::SetDisposed()
     if (PersOrderController != nullptr) {
         PersOrderController->Dispose();
     }
+    if (MapOfferController != nullptr) {
+        MapOfferController->Dispose();
+    }
 }
 
 IsoCell MapHome::NextGoPosition() const
@@ -358,5 +366,8 @@ void MapHome::OnDestroy()
     _friendListener = false;
     _lotteryListener.Dispose();
     _dropBoxListener.Dispose();
+    if (MapOfferController != nullptr) {
+        MapOfferController->Dispose();
+    }
     MapBase::OnDestroy();
 }

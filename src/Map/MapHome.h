@@ -30,6 +30,7 @@ class MapObjectOrdersBoard;
 class MapObjectOrdersBoardCar;
 class MapObjectRailwayStation;
 class MapObjectTrain;
+class MapOfferController;
 class MapPersOrderController;
 class Postman;
 
@@ -64,6 +65,8 @@ public:
     engine::Handle<::EstateRestorerCar> EstateRestorerCar;
     // The own farm only: the characters who bring orders.
     std::unique_ptr<MapPersOrderController> PersOrderController;
+    // The offers that live on this map; made and started at the end of Init.
+    std::unique_ptr<::MapOfferController> MapOfferController;
 
     bool IsEnabledForTutorController() const override { return true; }
     engine::Promise<void> Init(Progress onProgress) override;

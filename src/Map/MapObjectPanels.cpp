@@ -60,6 +60,13 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAlarmPanel(MapObje
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::INFO));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnTextPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnTextPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::TEXT));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFriendTreeAvatarPanel(MapObject& owner)
 {
     return SpawnPanel(owner, "FriendTreeBubble");

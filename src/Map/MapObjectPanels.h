@@ -40,6 +40,8 @@ public:
 
     // The attention bubble "InfoBubble"; resolves with none when it cannot be made.
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
+    // The speech bubble "TextBubble"; resolves with none when it cannot be made.
+    virtual engine::Promise<Panel> SpawnTextPanel(MapObject& owner);
     // The bubble "FriendTreeBubble" with the avatar of the friend who helped a tree.
     virtual engine::Promise<Panel> SpawnFriendTreeAvatarPanel(MapObject& owner);
     // The bubble "ItemBubble" that shows one item over the owner.

@@ -58,3 +58,35 @@ engine::Promise<void> ObjectAnimHelper::JumpAnim(MapObject& mapObject, float tim
         .Play();
     return done;
 }
+
+engine::Promise<void> ObjectAnimHelper::ShowAnim(MapObject& mapObject, float time)
+{
+    mapObject.SetAlpha(0.0f);
+    return FadeTo(mapObject, 1.0f, time);
+}
+
+engine::Promise<void> ObjectAnimHelper::HideAnim(MapObject& mapObject, float time) { return FadeTo(mapObject, 0.0f, time); }
+
+engine::Promise<void> ObjectAnimHelper::FadeTo(MapObject& mapObject, float alpha, float time)
+{
+    if (time <= 0.0f) {
+        mapObject.SetAlpha(alpha);
+        return engine::Promise<void>::Resolved();
+    }
+    const engine::Handle<MapObject> owner(&mapObject);
+    engine::Promise<void> done;
+    engine::Tween::To([owner] { return owner ? owner->Alpha() : 0.0f; },
+        [owner](float value) {
+            if (owner) {
+                owner->SetAlpha(value);
+            }
+        },
+        alpha, time)
+        .SetLink(mapObject.LifeToken())
+        .OnKill([done]() mutable {
+            if (done.IsPending()) {
+                done.Resolve();
+            }
+        });
+    return done;
+}

@@ -21,4 +21,12 @@ public:
     // time seconds. An object already animating, or without content, is skipped
     // (resolved at once).
     static engine::Promise<void> JumpAnim(MapObject& mapObject, float time, float waitTime);
+    // Sets alpha 0 and fades to 1 over time seconds (alpha 1 at once for no time).
+    static engine::Promise<void> ShowAnim(MapObject& mapObject, float time);
+    // Fades from the current alpha to 0 over time seconds.
+    static engine::Promise<void> HideAnim(MapObject& mapObject, float time);
+
+private:
+    // Resolved at the fade's end, or when the object goes first.
+    static engine::Promise<void> FadeTo(MapObject& mapObject, float alpha, float time);
 };

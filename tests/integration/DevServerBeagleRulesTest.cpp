@@ -60,3 +60,72 @@ TEST_F(DevServerBeagleTest, AClosedChestIsRefusedUnlessItsAdvertWasWatched)
 }
 
 } // namespace
+
+namespace {
+
+// The sample player's farm beagle, offer 502, made not yet bought: sold for
+// 10 of item 2; its chest opens for 5 of item 2 or advert point 7 and holds
+// 100 of item 1 and 2 of item 10.
+class DevServerBeagleOfferTest : public DevServerMapTest {
+protected:
+    static constexpr int OFFER = 502;
+
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json",
+            [](Json& player) { player["action"][std::to_string(OFFER)]["s"] = 0; });
+        DevServerMapTest::SetUp();
+    }
+
+    Json Offer() { return Record()["action"][std::to_string(OFFER)]; }
+};
+
+TEST_F(DevServerBeagleOfferTest, ABoughtBeagleGetsItsChestCellAndTheOpenedChestItsReward)
+{
+    const int crystals = Record()["items"]["2"].get<int>();
+    const int coins = Record()["items"]["1"].get<int>();
+    const Json bought = Command("actionrwrs", {{"aid", OFFER}, {"buy", 1}});
+    ASSERT_FALSE(bought.contains("error")) << bought.dump();
+    const Json offer = Changed(bought)["action"][std::to_string(OFFER)];
+    EXPECT_EQ(offer["s"], 1);
+    EXPECT_EQ(offer["xy"], Json::array({0, 0})) << "the client digs seven or more cells from the dog";
+    EXPECT_GT(offer["open_time"].get<std::int64_t>(), WallSecondsNow());
+    EXPECT_EQ(Changed(bought)["items"]["2"], crystals - 10);
+    EXPECT_TRUE(Command("actionrwrs", {{"aid", OFFER}, {"buy", 1}}).contains("error")) << "bought already";
+
+    EXPECT_TRUE(Command("actionrwrs", {{"aid", OFFER}}).contains("error")) << "the chest is still closed";
+    EXPECT_TRUE(Command("actionrwrs", {{"aid", OFFER}, {"adp_id", 8}}).contains("error")) << "another advert";
+    const Json opened = Command("actionrwrs", {{"aid", OFFER}, {"adp_id", 7}});
+    ASSERT_FALSE(opened.contains("error")) << opened.dump();
+    EXPECT_EQ(opened["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 100}, {"id": 10, "cnt": 2}])"));
+    EXPECT_EQ(opened["drop"][0]["show"], true);
+    EXPECT_EQ(Changed(opened)["items"]["1"], coins + 100);
+    EXPECT_EQ(Offer()["xy"], Json::array());
+    EXPECT_TRUE(Command("actionrwrs", {{"aid", OFFER}, {"adp_id", 7}}).contains("error")) << "opened already";
+}
+
+// The same player with only 3 of item 2.
+class DevServerPoorBeagleOfferTest : public DevServerBeagleOfferTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["items"]["2"] = 3; });
+        DevServerBeagleOfferTest::SetUp();
+    }
+};
+
+TEST_F(DevServerPoorBeagleOfferTest, APurchaseWithoutThePriceOrAChestBeforeThePurchaseIsRefused)
+{
+    const std::vector<std::pair<const char*, Json>> refused = {
+        {"too little of the price", {{"aid", OFFER}, {"buy", 1}}},
+        {"no chest before the purchase", {{"aid", OFFER}, {"adp_id", 7}}},
+    };
+    for (const auto& [name, request] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Command("actionrwrs", request).contains("error"));
+    }
+    EXPECT_EQ(Offer()["s"], 0);
+    EXPECT_EQ(Record()["items"]["2"], 3);
+}
+
+} // namespace

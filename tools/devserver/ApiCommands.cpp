@@ -156,7 +156,12 @@ ApiCommands::ApiCommands(
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
-        {"actionrwrs", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::TakePrizes)}},
+        {"actionrwrs", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return BeagleRules::IsOfferCommand(record, request) ? _beagleRules.OfferPrize(record, request)
+                                                                     : _farmerPassRules.TakePrizes(record, request);
+             });
+         }}},
         {"actionstep", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::Start)}},
         {"actionfporder", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::MakeOrder)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},

@@ -1,6 +1,7 @@
 #include "tools/devserver/BeagleRules.h"
 
 #include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include <string>
 #include <utility>
@@ -19,7 +20,97 @@ Json* IslandBeagle(Json& record, const std::string& areaKey)
     return map.is_object() && map.contains("beagle") && map["beagle"].is_object() ? &map["beagle"] : nullptr;
 }
 
+// The farm beagle offer that the request's "aid" names; null for another offer.
+Json* FarmBeagleOffer(Json& record, const Json& request)
+{
+    const auto offerId = IntegerField(request, "aid");
+    auto offers = record.find("action");
+    if (!offerId || offers == record.end() || !offers->is_object()) {
+        return nullptr;
+    }
+    auto offer = offers->find(std::to_string(*offerId));
+    return offer != offers->end() && offer->is_object() && TextField(*offer, "type") == "beagle" ? &*offer : nullptr;
+}
+
 } // namespace
+
+bool BeagleRules::IsOfferCommand(const Json& record, const Json& request)
+{
+    return FarmBeagleOffer(const_cast<Json&>(record), request) != nullptr;
+}
+
+Json BeagleRules::OfferPrize(Json& record, const Json& request) const
+{
+    Json* offer = FarmBeagleOffer(record, request);
+    if (offer == nullptr) {
+        return ErrorAnswer("actionrwrs names no beagle offer of the player");
+    }
+    return IntegerField(request, "buy").value_or(0) == 1 ? BuyOffer(record, *offer) : TakeOfferChest(record, *offer, request);
+}
+
+Json BeagleRules::BuyOffer(Json& record, Json& offer) const
+{
+    if (IntegerField(offer, "s").value_or(0) > 0) {
+        return ErrorAnswer("actionrwrs: the beagle is bought already");
+    }
+    if (IntegerField(offer, "tm").value_or(0) <= _clock() || ArrayField(offer, "pet_xy").size() != 2) {
+        return ErrorAnswer("actionrwrs: the beagle offer is over");
+    }
+    Json price = Json::array();
+    if (offer.contains("price") && offer["price"].is_object()) {
+        price.push_back(offer["price"]);
+    }
+    if (!HeldItems::HoldsAll(record, price)) {
+        return ErrorAnswer("actionrwrs lacks the beagle's price");
+    }
+    HeldItems::AddAll(record, price, -1);
+    offer["s"] = 1;
+    offer["xy"] = Json::array({0, 0});
+    offer["open_time"] = _clock() + CHEST_OPEN_SECONDS;
+    return RecordLookups::ChangedSections(record, {"items", "action"});
+}
+
+Json BeagleRules::TakeOfferChest(Json& record, Json& offer, const Json& request) const
+{
+    if (IntegerField(offer, "s").value_or(0) <= 0 || ArrayField(offer, "xy").empty()) {
+        return ErrorAnswer("actionrwrs names a beagle without a chest");
+    }
+    if (auto refused = OpenChest(record, offer, request, "actionrwrs")) {
+        return ErrorAnswer(*refused);
+    }
+    const Json reward = ArrayField(offer, "rits2");
+    HeldItems::AddAll(record, reward, 1);
+    offer["xy"] = Json::array();
+    Json answer = RecordLookups::ChangedSections(record, {"items", "action"});
+    if (!reward.empty()) {
+        answer["drop"] = Json::array({{{"action", "actionrwrs"}, {"show", true}, {"drop", reward}}});
+    }
+    return answer;
+}
+
+std::optional<std::string> BeagleRules::OpenChest(Json& record, const Json& chest, const Json& request, const char* command) const
+{
+    const std::string name(command);
+    const auto advertId = IntegerField(request, "adp_id");
+    Json price = Json::array();
+    if (BoolField(request, "open_it")) {
+        if (!chest.contains("open_it") || !chest["open_it"].is_object()) {
+            return name + ": the chest has no opening price";
+        }
+        price.push_back(chest["open_it"]);
+        if (!HeldItems::HoldsAll(record, price)) {
+            return name + " lacks the chest's opening price";
+        }
+    } else if (advertId) {
+        if (IntegerField(chest, "open_adp_id") != advertId) {
+            return name + " names another advert point";
+        }
+    } else if (IntegerField(chest, "open_time").value_or(0) > _clock()) {
+        return name + ": the chest is still closed";
+    }
+    HeldItems::AddAll(record, price, -1);
+    return std::nullopt;
+}
 
 Json BeagleRules::TakeReward(Json& record, const Json& request) const
 {
@@ -32,25 +123,9 @@ Json BeagleRules::TakeReward(Json& record, const Json& request) const
     if (beagle == nullptr || ArrayField(*beagle, "xy").empty()) {
         return ErrorAnswer("story_beagle names an island without a chest");
     }
-    const bool byItems = BoolField(request, "open_it");
-    const auto advertId = IntegerField(request, "adp_id");
-    Json price = Json::array();
-    if (byItems) {
-        if (!beagle->contains("open_it") || !(*beagle)["open_it"].is_object()) {
-            return ErrorAnswer("story_beagle: the chest has no opening price");
-        }
-        price.push_back((*beagle)["open_it"]);
-        if (!HeldItems::HoldsAll(record, price)) {
-            return ErrorAnswer("story_beagle lacks the chest's opening price");
-        }
-    } else if (advertId) {
-        if (IntegerField(*beagle, "open_adp_id") != advertId) {
-            return ErrorAnswer("story_beagle names another advert point");
-        }
-    } else if (IntegerField(*beagle, "open_time").value_or(0) > _clock()) {
-        return ErrorAnswer("story_beagle: the chest is still closed");
+    if (auto refused = OpenChest(record, *beagle, request, "story_beagle")) {
+        return ErrorAnswer(*refused);
     }
-    HeldItems::AddAll(record, price, -1);
     const Json reward = ArrayField(*beagle, "rits");
     HeldItems::AddAll(record, reward, 1);
     (*beagle)["xy"] = Json::array();

@@ -29,6 +29,7 @@ const UserOfferType UserOfferType::BANK_PACK_BONUS{"bpb", false, UserOfferType::
 const UserOfferType UserOfferType::ANIMAL{"animal", false, UserOfferType::Kind::BuyAnimals};
 const UserOfferType UserOfferType::PRODUCTION_SLOTS{"prod_slots", false, UserOfferType::Kind::BuyProductionSlots};
 const UserOfferType UserOfferType::PIGGY_BANK{"pb", false, UserOfferType::Kind::PiggyBank};
+const UserOfferType UserOfferType::BEAGLE{"beagle", false, UserOfferType::Kind::Beagle};
 
 namespace {
 
@@ -49,7 +50,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     }
     for (const UserOfferType* own :
         {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
-            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS}) {
+            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS, &BEAGLE}) {
         if (type == own->TypeString) {
             return *own;
         }

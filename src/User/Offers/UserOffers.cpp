@@ -11,6 +11,7 @@
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/TNT/UserOfferTNT.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
+#include "User/Offers/UserOfferBeagle.h"
 #include "User/Offers/UserOfferBuyAnimals.h"
 #include "User/Offers/UserOfferBuyProductionSlots.h"
 #include "User/Offers/UserOfferMoneyBox.h"
@@ -133,6 +134,9 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::Flowers:
         offer = std::make_shared<UserOfferFlowers>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::Beagle:
+        offer = std::make_shared<UserOfferBeagle>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

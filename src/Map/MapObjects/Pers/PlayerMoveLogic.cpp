@@ -24,6 +24,30 @@ engine::Promise<void> PlayerMoveLogic::PlayAnim(const std::string& name, bool lo
     return queue != nullptr ? queue->PlayAnim(name, loop, true, false) : engine::Promise<void>::Resolved();
 }
 
+void PlayerMoveLogic::SetMove(bool moving)
+{
+    const std::string walk = GetWalkAnim();
+    if (walk.empty()) {
+        return;
+    }
+    const std::string anim = moving ? walk : StayAnim();
+    if (anim == _moveAnim) {
+        return;
+    }
+    MapObjectAnimQueueComponent* queue = AnimQueue();
+    if (queue == nullptr) {
+        return;
+    }
+    _moveAnim = anim;
+    if (moving) {
+        queue->PlayAnim(anim, true, false, true).Done();
+    } else {
+        queue->SetIdleAnim(anim);
+        queue->StopQueue();
+        queue->PlayIdle();
+    }
+}
+
 void PlayerMoveLogic::MakeMove(IsoCell move, std::function<void()> again)
 {
     Speed = WalkSpeed;

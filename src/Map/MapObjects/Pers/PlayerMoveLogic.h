@@ -23,8 +23,18 @@ public:
     MapObjectAnimQueueComponent* AnimQueue() const;
     // Resolves when the animation has played; the idle follows.
     engine::Promise<void> PlayAnim(const std::string& name, bool loop);
+    // The idle played while the walker stands.
+    virtual std::string StayAnim() const { return DEF_STAY_ANIM; }
+    // The walk played in a loop while the walker moves; none keeps the art as it is.
+    virtual std::string GetWalkAnim() const { return {}; }
+    // Walking plays the walk in a loop, standing the idle.
+    void SetMove(bool moving) override;
 
 protected:
     // Random steps are walked, whatever speed the last walk had.
     void MakeMove(IsoCell move, std::function<void()> again) override;
+
+private:
+    // The animation last started by SetMove, so a walk goes on over its steps.
+    std::string _moveAnim;
 };

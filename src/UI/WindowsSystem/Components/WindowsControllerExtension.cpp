@@ -106,6 +106,12 @@ void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
     OpenRegistered(wnd, "DeliveryRestWindow", Others::Closed);
 }
 
+AbstractWindow* WindowsControllerExtension::OpenOfferBeagleWindow(
+    WindowsController& wnd, const UserOfferBeagle& /*offer*/, const LogParams& addLogParams)
+{
+    return OpenRegistered(wnd, "OfferBeagleWindow", Others::Closed, addLogParams);
+}
+
 void WindowsControllerExtension::ShowRenameWindow(WindowsController& wnd)
 {
     OpenRegistered(wnd, "CharacterChooseWindow", Others::Closed);

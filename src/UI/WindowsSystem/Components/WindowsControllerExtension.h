@@ -28,6 +28,7 @@ class MapObjectFishSlotsContainer;
 class ShopItemEntity;
 class UserMapObject;
 class UserMapObjectStorage;
+class UserOfferBeagle;
 class UserQuestAbstract;
 class WindowsController;
 
@@ -58,6 +59,9 @@ public:
     static void OpenTeletypeWindow(WindowsController& wnd, bool afterReload = false);
     static void OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj);
     static void OpenDeliveryRestWindow(WindowsController& wnd);
+    // The purchase window of the beagle offer; none when it is refused.
+    static AbstractWindow* OpenOfferBeagleWindow(
+        WindowsController& wnd, const UserOfferBeagle& offer, const LogParams& addLogParams = std::nullopt);
     // The character flow from the farmer on the map: the character choice
     // window; customising and naming come with the character windows.
     static void ShowRenameWindow(WindowsController& wnd);

@@ -41,7 +41,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 
     EXPECT_EQ(log.Count(LogLevel::Debug, "Entities parsed"), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u);
-    EXPECT_EQ(entities.All->size(), 18u);
+    EXPECT_EQ(entities.All->size(), 20u);
     EXPECT_NE(Get<EntityPreset>(100), nullptr);
     EXPECT_TRUE(Get(100)->IsPresetRemovable());
     EXPECT_EQ(Get<EntityIsland>(120)->LocationId, 101);
@@ -53,6 +53,8 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(Get<EntityZooAviary>(510)->ZooType, 1);
     EXPECT_EQ(Get<EntitySpeedupHouse>(360)->SpeedupItem(), Game::Static->Items->TicketCrop());
     EXPECT_EQ(entities.Get(600)->Type, "party");
+    EXPECT_EQ(entities.Get("beagle"), entities.Get(700));
+    EXPECT_EQ(entities.Get(701)->Type, "beagle");
     EXPECT_EQ(entities.Get("Mill"), entities.Get(300));
     EXPECT_EQ(entities.Get("DogsHouse"), entities.Get(380));
 

@@ -1,0 +1,87 @@
+#pragma once
+// The beagle offer of the home farm: a dog the player may buy, which then
+// digs up chests with rewards. The record carries the dog's and the chest's
+// entities and cells, the price, the bubbles and the chest's opening terms;
+// the map side is the beagle map offer of the home map of the offer's area.
+
+#include "User/Offers/IUserMapOffer.h"
+#include "User/Offers/UserOffer.h"
+
+#include "Network/Sockets/AliveGuard.h"
+#include "Static/Entities/EntityCount.h"
+#include "Static/Items/ItemCount.h"
+
+#include "engine/core/Promise.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AdOptions;
+class Entity;
+
+class UserOfferBeagle : public UserOffer, public IUserMapOffer {
+public:
+    struct Cell {
+        int x = 0;
+        int y = 0;
+        bool operator==(const Cell&) const = default;
+    };
+
+    static constexpr std::string_view LOCKER_STRING = "offer_beagle_lock";
+    static constexpr std::string_view DEFAULT_BUBBLE = "beagle_dialog_1";
+    static constexpr int DEFAULT_MESSAGE_DELAY = 60;
+
+    UserOfferBeagle(int id, std::string_view type, bool isStoryOffer);
+
+    std::shared_ptr<Entity> BeagleEntity;
+    std::shared_ptr<Entity> ChestEntity;
+    std::optional<Cell> BeaglePos;
+    std::optional<Cell> ChestPos;
+    std::optional<Cell> BuyPos;
+    std::optional<int> AreaId;
+    // Above 0 once bought.
+    int Status = 0;
+    std::optional<int> Sale;
+    ItemCount Price;
+    bool FreeBuy = false;
+    std::vector<std::string> BubbleMessages{std::string(DEFAULT_BUBBLE)};
+    int MessageDelay = DEFAULT_MESSAGE_DELAY;
+    // Server second at which the chest opens by itself.
+    std::int64_t OpenTime = 0;
+    ItemCount OpenPrice;
+    std::optional<int> OpenAdvertId;
+    std::vector<ItemCount> Reward;
+    std::vector<EntityCount> RewardEntity;
+    // Set by the chest window; sent with the reward claim, then cleared.
+    bool IsOpenedByReward = false;
+    bool IsOpenedByItems = false;
+    std::shared_ptr<const ::AdOptions> AdOptions;
+
+    bool HasBeagle() const { return BeagleEntity != nullptr && BeaglePos.has_value(); }
+    bool HasChest() const { return ChestEntity != nullptr && ChestPos.has_value(); }
+    bool IsBough() const { return Status > 0; }
+    bool IsAvailable() const override;
+    // Seconds until the chest opens by itself; never negative.
+    std::int64_t OpenTimeLeft() const;
+
+    void Update(const nlohmann::ordered_json& data) override;
+    std::string ClassName() const override { return "UserOfferBeagle"; }
+    // Passes the tap to this offer's map offer on the current map.
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
+
+    bool IsAvailableOnMap(const MapOfferController& controller) const override;
+    std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override;
+
+    // Buys the offer ("actionrwrs" with "buy"); the answer is applied, then onComplete runs.
+    void BuyOffer(std::function<void()> onComplete);
+    // Claims the chest under the input lock; resolved with the items to show.
+    engine::Promise<std::vector<ItemCount>> GetReward();
+
+private:
+    AliveGuard _alive;
+};
