@@ -8,6 +8,7 @@
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapEnergyBubblesComponent.h"
+#include "Map/Components/MapIslandBeagleComponent.h"
 #include "Map/Components/MapJungleBubblesComponent.h"
 #include "Map/Components/MapObjectBuildPanelComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
@@ -154,10 +155,11 @@ engine::Promise<void> MapIsland::Init(Progress onProgress)
             self->AddMapComponent<MapQuestComponent>();
             self->AddMapComponent<MapDeferredsComponent>();
             self->AddMapComponent<MapPufPufComponent>();
+            self->AddMapComponent<MapTopBindComponent>();
             self->AddMapComponent<MapTimerComponent>();
             self->AddMapComponent<MapEnergyBubblesComponent>();
             self->AddMapComponent<MapChestsBubblesComponent>();
-            self->AddMapComponent<MapTopBindComponent>();
+            self->AddMapComponent<MapIslandBeagleComponent>();
             return self->CreateClouds([at](float f) { at(BASE_SHARE + (CLOUDS_END - BASE_SHARE) * f); });
         })
         .Then([self] { return self ? self->CreateRoads() : engine::Promise<void>::Resolved(); })

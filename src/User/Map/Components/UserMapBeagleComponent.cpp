@@ -19,6 +19,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -151,6 +153,16 @@ engine::Promise<std::vector<ItemCount>> UserMapBeagleComponent::GetReward()
                 shown.insert(shown.end(), entities->begin(), entities->end());
             }
             return shown;
+        })
+        // A failed request must not leave the player's input locked.
+        .Catch([](const std::exception_ptr& error) -> std::vector<ItemCount> {
+            if (Game::Locker != nullptr) {
+                Game::Locker->Unlock(LOCKER_STRING);
+            }
+            if (error) {
+                std::rethrow_exception(error);
+            }
+            throw std::runtime_error("[UserMapBeagleComponent] The reward request failed");
         });
 }
 
