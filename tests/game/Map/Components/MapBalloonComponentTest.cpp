@@ -128,8 +128,10 @@ TEST_F(MapBalloonComponentTest, ADueBalloonWaitsTenSecondsAfterTheMapThenComesWh
     const MapObject* balloon = Balloons().Balloon();
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->UserMapObject->Entity->ModelId, "Balloon") << "the island's location names no balloon";
-    RunFor(3.0f);
+    EXPECT_FALSE(balloon->IsTouchAvailable()) << "no taps while it flies in";
+    RunFor(10.0f);
     EXPECT_EQ(Balloons().Balloon(), balloon) << "one balloon at a time";
+    EXPECT_TRUE(balloon->IsTouchAvailable()) << "landed";
 }
 
 TEST_F(MapBalloonComponentTest, TheBalloonLandsOnAFreeCellWithinTheRadiusElseBesideThePlayer)
@@ -177,6 +179,7 @@ TEST_F(MapBalloonComponentTest, ClosingTheWindowCancelsTheBalloonOnlyWhileBombsR
         Queued.clear();
 
         Balloons().BalloonOut();
+        EXPECT_FALSE(Balloons().Balloon()->IsTouchAvailable()) << "no taps while it flies out";
         EXPECT_FALSE(Deferreds().IsBalloon()) << "the map's balloon lock goes as the balloon leaves";
         EXPECT_EQ(Actions() == std::vector<std::string>{"story_air_balloon_cancel"}, test.Cancels);
         EXPECT_EQ(Model().Time == std::numeric_limits<std::int64_t>::max(), test.Cancels);
