@@ -5,16 +5,20 @@
 #include "IsoEngine/BalloonMoveLogic.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "IsoEngine/PathFinder.h"
+#include "Core/Sound/SoundManager.h"
+#include "Map/Components/Firework.h"
 #include "Map/Components/IMapOpenedClouds.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectAnimQueueComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
+#include "Map/Effects/ShakeEffect.h"
 #include "Map/MapBase.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjectPanels.h"
+#include "Map/MapObjects/MapObjectStory.h"
 #include "Network/Queries/Operations/Api/Story/StoryObjectFireworkOperation.h"
 #include "Static/Settings.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
@@ -33,6 +37,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/ui/Image.h"
@@ -83,6 +88,23 @@ UserBalloonBomb* HeldBomb(UserMapBalloonComponent* balloon, int bombId)
         }
     }
     return nullptr;
+}
+
+// A rocket's landing shakes the camera, harder for the balloon's last bomb.
+void ShakeBalloonCamera(const MapObject* balloon, float size)
+{
+    const auto* map = balloon != nullptr ? dynamic_cast<const MapBase*>(balloon->Container()) : nullptr;
+    const IsoViewPort* viewPort = map != nullptr ? map->ViewPort.Get() : nullptr;
+    engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
+    if (camera == nullptr) {
+        return;
+    }
+    ShakeEffect::Of(&camera->GetGameObject(), MapObjectBalloonComponent::SHAKE_START_SIZE,
+        MapObjectBalloonComponent::SHAKE_START_SECONDS, MapObjectBalloonComponent::SHAKE_START_COUNT)
+        ->SetTime(MapObjectBalloonComponent::SHAKE_SECONDS)
+        .SetCount(MapObjectBalloonComponent::SHAKE_COUNT)
+        .SetSize(size)
+        .Run();
 }
 
 float BalloonDistance(IsoCell from, const MapObject& object)
@@ -470,9 +492,34 @@ engine::Promise<void> MapObjectBalloonComponent::BlowAll()
     return engine::Promise<void>::All(rockets);
 }
 
-engine::Promise<void> MapObjectBalloonComponent::DropFirework(IsoCell)
+engine::Promise<void> MapObjectBalloonComponent::DropFirework(IsoCell cell)
 {
-    return engine::Promise<void>::Resolved();
+    if (MapObject == nullptr || !_bomb) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundExplosionStart();
+    }
+    engine::Promise<void> landed;
+    const float shakeSize = _bigBomb ? BIG_SHAKE_SIZE : SHAKE_SIZE;
+    const engine::Handle<::MapObject> owner(MapObject);
+    auto firework = std::make_shared<Firework>(*MapObject, cell);
+    firework
+        ->CreateAndDropFirework([landed, owner, shakeSize]() mutable {
+            ShakeBalloonCamera(owner.Get(), shakeSize);
+            if (SoundManager* sound = Game::Sound.Get()) {
+                sound->PlaySoundExplosion();
+            }
+            if (landed.IsPending()) {
+                landed.Resolve();
+            }
+        })
+        .Catch([landed](const std::exception_ptr&) mutable {
+            if (landed.IsPending()) {
+                landed.Resolve();
+            }
+        });
+    return landed;
 }
 
 engine::Promise<void> MapObjectBalloonComponent::OpenClouds() { return Utils::Wait(OPEN_CLOUDS_WAIT_SECONDS); }

@@ -45,6 +45,14 @@ public:
     // The flood for the road cell nearest to the player goes no further out.
     static constexpr int ROAD_SEARCH_RINGS = 100;
     static constexpr IsoCell NO_LANDING_OFFSET{5, 5};
+    // The camera's shake when a rocket lands: made with the start values, run with the others.
+    static constexpr float SHAKE_START_SIZE = 1.0f;
+    static constexpr float SHAKE_START_SECONDS = 1.0f;
+    static constexpr int SHAKE_START_COUNT = 10;
+    static constexpr float SHAKE_SECONDS = 0.2f;
+    static constexpr int SHAKE_COUNT = 2;
+    static constexpr float SHAKE_SIZE = 5.0f;
+    static constexpr float BIG_SHAKE_SIZE = 8.0f;
     // The flights start and end this many rows above the player, up to half this spread to either side.
     static constexpr int START_ROWS_ABOVE = 30;
     static constexpr int START_SPREAD = 20;
@@ -72,7 +80,8 @@ public:
     BlowedUpObjects GetBlowedUpObjects(int force) override;
     using StoryObjectDynamiteComponent::GetBlowedUpObjects;
 
-    // One rocket from the balloon to the cell; done at once without the balloon or a bomb.
+    // One rocket from the balloon to the cell, done once it lands (its explosion
+    // goes on); done at once without the balloon or a bomb.
     engine::Promise<void> DropFirework(IsoCell cell);
 
     // A free cell near the player, or the player's cell plus NO_LANDING_OFFSET.

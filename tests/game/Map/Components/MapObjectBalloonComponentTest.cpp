@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,19 +94,20 @@ TEST_F(BalloonRocketsTest, RocketsGoNearestFirstAFifthOfASecondApartAndEachCount
     const std::vector<std::shared_ptr<UserMapStoryObject>> models{
         StoryModel(Island(), 2), StoryModel(Island(), 1), StoryModel(Island(), 3)};
     engine::Promise<void> blow = balloon.Blow(nullptr);
-    const auto cleared = [&models] {
-        std::vector<bool> done;
-        for (const auto& model : models) {
-            done.push_back(model->IsRemoved);
+    // The frame each object's rocket landed and counted its energy.
+    std::vector<int> landedAt(models.size(), -1);
+    for (int frame = 0; frame < 300 && blow.IsPending(); ++frame) {
+        Frame();
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            if (landedAt[i] < 0 && models[i]->IsRemoved) {
+                landedAt[i] = frame;
+            }
         }
-        return done;
-    };
-    Frames(3);
-    EXPECT_EQ(cleared(), (std::vector<bool>{true, false, false})) << "the nearest at once";
-    Frames(10);
-    EXPECT_EQ(cleared(), (std::vector<bool>{true, true, false}));
-    Frames(10);
-    EXPECT_EQ(cleared(), (std::vector<bool>{true, true, true}));
+    }
+    ASSERT_TRUE(std::none_of(landedAt.begin(), landedAt.end(), [](int frame) { return frame < 0; }));
+    const int apart = static_cast<int>(MapObjectBalloonComponent::ROCKET_INTERVAL_SECONDS / FRAME);
+    EXPECT_NEAR(landedAt[1] - landedAt[0], apart, 1) << "the second nearest a fifth of a second later";
+    EXPECT_NEAR(landedAt[2] - landedAt[1], apart, 1);
     Settle(blow, 200);
 
     EXPECT_TRUE(blow.IsResolved());
