@@ -2,7 +2,7 @@
 // comes back to its place; no jumps completes at once, and a second run
 // completes the first before it starts.
 
-#include "GameLoopFixture.h"
+#include "game/GameLoopFixture.h"
 
 #include "Map/Effects/ShakeEffect.h"
 
