@@ -4,6 +4,7 @@
 #include "IsoEngine/StoryTileMatrix.h"
 #include "IsoEngine/StoryTileMatrixOLD.h"
 #include "Map/Components/MapAutoClickComponent.h"
+#include "Map/Components/MapBalloonComponent.h"
 #include "Map/Components/MapChestsBubblesComponent.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapDeferredsComponent.h"
@@ -154,6 +155,7 @@ engine::Promise<void> MapIsland::Init(Progress onProgress)
             self->AddMapComponent<MapJungleBubblesComponent>();
             self->AddMapComponent<MapQuestComponent>();
             self->AddMapComponent<MapDeferredsComponent>();
+            self->AddMapComponent<MapBalloonComponent>();
             self->AddMapComponent<MapPufPufComponent>();
             self->AddMapComponent<MapTopBindComponent>();
             self->AddMapComponent<MapTimerComponent>();

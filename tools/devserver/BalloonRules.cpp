@@ -8,19 +8,30 @@ namespace devserver {
 
 namespace {
 
-// Bombs sharing a "merge" id make one group, a bomb without one a group of its own; a group is spent once any of its bombs is used.
-bool HasUnspentBalloonGroup(const Json& bombs)
+// Bombs sharing a "merge" id make one group, a bomb without one a group of its own.
+std::int64_t BalloonGroupOf(const std::string& id, const Json& bomb)
+{
+    const std::int64_t merge = IntegerField(bomb, "merge").value_or(-1);
+    return merge != -1 ? merge : std::atoll(id.c_str());
+}
+
+// Each group and whether it is spent: a group is spent once any of its bombs is used.
+std::map<std::int64_t, bool> SpentBalloonGroups(const Json& bombs)
 {
     std::map<std::int64_t, bool> spentByGroup;
     for (const auto& [id, bomb] : bombs.items()) {
         if (!bomb.is_object()) {
             continue;
         }
-        const std::int64_t merge = IntegerField(bomb, "merge").value_or(-1);
-        const std::int64_t group = merge != -1 ? merge : std::atoll(id.c_str());
+        const std::int64_t group = BalloonGroupOf(id, bomb);
         spentByGroup[group] = spentByGroup[group] || BoolField(bomb, "end");
     }
-    for (const auto& [group, spent] : spentByGroup) {
+    return spentByGroup;
+}
+
+bool HasUnspentBalloonGroup(const Json& bombs)
+{
+    for (const auto& [group, spent] : SpentBalloonGroups(bombs)) {
         if (!spent) {
             return true;
         }
@@ -28,7 +39,9 @@ bool HasUnspentBalloonGroup(const Json& bombs)
     return false;
 }
 
-Json* BalloonOf(Json& record, const std::string& mapKey)
+} // namespace
+
+Json* BalloonRules::BalloonOf(Json& record, const std::string& mapKey)
 {
     const auto maps = record.find("maps");
     if (maps == record.end() || !maps->is_object()) {
@@ -42,7 +55,20 @@ Json* BalloonOf(Json& record, const std::string& mapKey)
     return balloon != map->end() && balloon->is_object() ? &*balloon : nullptr;
 }
 
-} // namespace
+std::string BalloonRules::SpendableReason(const Json& balloon, std::int64_t bombId, std::int64_t now)
+{
+    const std::int64_t arrival = IntegerField(balloon, "tm").value_or(0);
+    if (arrival < 1 || arrival > now) {
+        return "the balloon has not arrived";
+    }
+    const Json* bombs = ObjectField(balloon, "bombs");
+    const std::string key = std::to_string(bombId);
+    const Json* bomb = bombs != nullptr ? ObjectField(*bombs, key) : nullptr;
+    if (bomb == nullptr) {
+        return "the balloon has no such bomb";
+    }
+    return SpentBalloonGroups(*bombs)[BalloonGroupOf(key, *bomb)] ? "the bomb's group is spent" : std::string();
+}
 
 Json BalloonRules::Cancel(Json& record, const Json& request) const
 {

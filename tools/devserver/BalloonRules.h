@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace devserver {
@@ -24,6 +25,12 @@ public:
 
     // The map's area is the request's "id".
     Json Cancel(Json& record, const Json& request) const;
+
+    // The map's "balloon" section; none without one.
+    static Json* BalloonOf(Json& record, const std::string& mapKey);
+    // Empty when the bomb of that id may be spent now: the balloon has arrived
+    // and no bomb of the bomb's group is used; else why not.
+    static std::string SpendableReason(const Json& balloon, std::int64_t bombId, std::int64_t now);
 
 private:
     Clock _clock;

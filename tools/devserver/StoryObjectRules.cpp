@@ -1,5 +1,6 @@
 #include "tools/devserver/StoryObjectRules.h"
 
+#include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/RecordLookups.h"
 
 #include <cstddef>
@@ -173,6 +174,9 @@ Json StoryObjectRules::Answer(const Json& record, int areaId, Changes changes, J
     if (!changes.Rows.empty()) {
         changedMap["map"] = std::move(changes.Rows);
     }
+    if (changes.BalloonBombs) {
+        changedMap["balloon"] = Json{{"bombs", std::move(*changes.BalloonBombs)}};
+    }
     changed["maps"] = Json{{mapKey, std::move(changedMap)}};
     return answer;
 }
@@ -236,8 +240,44 @@ std::string StoryObjectRules::BombReason(const Json& record, const Json& map, in
         : "the dynamite's price is not held";
 }
 
+std::string StoryObjectRules::BalloonBombReason(const Json& record, const Json& map, int areaId, const Json& request) const
+{
+    const auto bombId = IntegerField(request, "air_balloon");
+    const Json* balloon = ObjectField(map, "balloon");
+    if (!bombId || balloon == nullptr) {
+        return "story_bomb names no balloon bomb of the island";
+    }
+    if (std::string reason = BalloonRules::SpendableReason(*balloon, *bombId, _clock()); !reason.empty()) {
+        return reason;
+    }
+    const Json& bomb = (*balloon)["bombs"][std::to_string(*bombId)];
+    if (BoolField(bomb, "free")) {
+        return {};
+    }
+    const std::int64_t advertPoint = IntegerField(bomb, "ad").value_or(0);
+    if (advertPoint != 0) {
+        return IntegerField(request, "adp_id") == advertPoint ? std::string() : "the bomb's advert was not watched";
+    }
+    return _stock.HoldsAll(record, areaId, ArrayField(bomb, "its")) ? std::string() : "the bomb's price is not held";
+}
+
+void StoryObjectRules::PayBalloonBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const
+{
+    Json& bombs = map["balloon"]["bombs"];
+    Json& bomb = bombs[std::to_string(IntegerField(request, "air_balloon").value_or(0))];
+    if (!BoolField(bomb, "free") && IntegerField(bomb, "ad").value_or(0) == 0) {
+        _stock.AddAll(record, areaId, ArrayField(bomb, "its"), -1);
+    }
+    bomb["end"] = true;
+    changes.BalloonBombs = bombs;
+}
+
 void StoryObjectRules::PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const
 {
+    if (request.contains("air_balloon")) {
+        PayBalloonBomb(record, map, areaId, request, changes);
+        return;
+    }
     const std::int64_t dynamiteId = IntegerField(request, "object_id").value_or(0);
     if (dynamiteId == 0) {
         const std::int64_t bomb = IntegerField(_catalogue.Expedition, "island_bomb").value_or(0);
@@ -285,7 +325,9 @@ Json StoryObjectRules::Bomb(Json& record, const Json& request) const
         }
         energies.emplace_back(std::move(*obstacle), *energy);
     }
-    if (const std::string reason = BombReason(record, *map, *area, request); !reason.empty()) {
+    const std::string reason = request.contains("air_balloon") ? BalloonBombReason(record, *map, *area, request)
+                                                               : BombReason(record, *map, *area, request);
+    if (!reason.empty()) {
         return ErrorAnswer(reason);
     }
 

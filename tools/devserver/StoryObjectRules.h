@@ -44,7 +44,9 @@ public:
     // The island is the request's "id"; "objs" gives each blown object its
     // energy. "object_id" 0 is a placed bomb and costs one island bomb; any
     // other names the island's dynamite, which costs its first "in_items" entry
-    // (free with its own advert point as "adp_id") and leaves the map.
+    // (free with its own advert point as "adp_id") and leaves the map. An
+    // "air_balloon" names a bomb of the island's balloon instead: free, paid by
+    // its "its" or by its own advert point ("ad") as "adp_id"; it is marked used.
     Json Bomb(Json& record, const Json& request) const;
 
 private:
@@ -65,6 +67,8 @@ private:
         Json Objects = Json::object();
         Json Rows = Json::array();
         bool Dropped = false;
+        // The balloon's bombs once a balloon bomb is used.
+        std::optional<Json> BalloonBombs;
     };
 
     // Empty while the story of the area runs (or has no time window); else why not.
@@ -77,6 +81,8 @@ private:
     std::optional<Dynamite> FindDynamite(const Json& map, int areaId, const Json& request) const;
     // Empty when the bomb of the command is held (or paid by its advert); else why not.
     std::string BombReason(const Json& record, const Json& map, int areaId, const Json& request) const;
+    std::string BalloonBombReason(const Json& record, const Json& map, int areaId, const Json& request) const;
+    void PayBalloonBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const;
     void PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const;
     // Adds the energy; at its clicks the obstacle is cleared, dropping its items.
     static void GiveEnergy(Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy,
