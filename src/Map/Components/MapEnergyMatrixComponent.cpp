@@ -12,18 +12,16 @@ void MapEnergyMatrixComponent::Create()
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(
             this, &MapEnergyMatrixComponent::OnUserMapObjectUpdated));
-        _listening = true;
     }
 }
 
 void MapEnergyMatrixComponent::Destroy()
 {
     MapAbstractComponent::Destroy();
-    if (_listening && EventController::Instance() != nullptr) {
+    if (EventController::Instance() != nullptr) {
         EventController::RemoveListener(EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(
             this, &MapEnergyMatrixComponent::OnUserMapObjectUpdated));
     }
-    _listening = false;
 }
 
 void MapEnergyMatrixComponent::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate&) { _dirty = true; }

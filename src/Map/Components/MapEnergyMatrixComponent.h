@@ -42,5 +42,4 @@ public:
 
 private:
     bool _dirty = true;
-    bool _listening = false;
 };
