@@ -31,6 +31,7 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
 
@@ -99,12 +100,11 @@ int EndTaskAnimalId(const AbstractAction* task)
     if (endTask == nullptr || endTask->Data.empty()) {
         return -1;
     }
-    const std::string_view data = endTask->Data;
-    const auto first = data.find(':');
-    if (first == std::string_view::npos) {
+    const std::vector<std::string_view> parts = Utils::Split(endTask->Data, ':');
+    if (parts.size() < 2) {
         return -1;
     }
-    std::string_view piece = data.substr(first + 1, data.find(':', first + 1) - first - 1);
+    std::string_view piece = parts[1];
     // Integer text as the data files write it: blanks around, an optional sign.
     while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())) != 0) {
         piece.remove_prefix(1);
