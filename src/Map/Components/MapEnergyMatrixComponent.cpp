@@ -36,7 +36,7 @@ void MapEnergyMatrixComponent::Refill()
     for (int x = grid->MinTile.x; x <= grid->MaxTile.x; ++x) {
         for (int y = grid->MinTile.y; y <= grid->MaxTile.y; ++y) {
             const IsoCell cell{x, y};
-            Tiles.emplace(cell, std::make_unique<WeightTile>(cell, grid->GetTileType(cell), *this));
+            Tiles.emplace(cell, std::make_unique<WeightTile>(cell, grid->GetTileType(cell), StoryObjectsOn(cell), *this));
         }
     }
 }
