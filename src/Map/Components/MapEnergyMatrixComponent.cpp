@@ -12,18 +12,16 @@ void MapEnergyMatrixComponent::Create()
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(
             this, &MapEnergyMatrixComponent::OnUserMapObjectUpdated));
-        _listening = true;
     }
 }
 
 void MapEnergyMatrixComponent::Destroy()
 {
     MapAbstractComponent::Destroy();
-    if (_listening && EventController::Instance() != nullptr) {
+    if (EventController::Instance() != nullptr) {
         EventController::RemoveListener(EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(
             this, &MapEnergyMatrixComponent::OnUserMapObjectUpdated));
     }
-    _listening = false;
 }
 
 void MapEnergyMatrixComponent::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate&) { _dirty = true; }
@@ -38,7 +36,7 @@ void MapEnergyMatrixComponent::Refill()
     for (int x = grid->MinTile.x; x <= grid->MaxTile.x; ++x) {
         for (int y = grid->MinTile.y; y <= grid->MaxTile.y; ++y) {
             const IsoCell cell{x, y};
-            Tiles.emplace(cell, std::make_unique<WeightTile>(cell, grid->GetTileType(cell), *this));
+            Tiles.emplace(cell, std::make_unique<WeightTile>(cell, grid->GetTileType(cell), StoryObjectsOn(cell), *this));
         }
     }
 }

@@ -21,7 +21,7 @@ public:
     void Destroy() override;
     void OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate& event);
 
-    // One unreached tile per cell of the grid's bounds.
+    // One unreached tile per cell of the grid's bounds, with the story objects on it.
     void Refill();
     // Refill, then relax every way out from the player's tile.
     void Calculate();
@@ -42,5 +42,4 @@ public:
 
 private:
     bool _dirty = true;
-    bool _listening = false;
 };

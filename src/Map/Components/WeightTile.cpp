@@ -43,8 +43,13 @@ std::size_t WeightTile::Steps::StepHash::operator()(const Step& step) const noex
     return from ^ (std::hash<const void*>{}(step.second) + 0x9e3779b97f4a7c15ULL + (from << 6) + (from >> 2));
 }
 
-WeightTile::WeightTile(IsoCell position, TileBaseType type, MapEnergyMatrixComponent& matrix)
-    : _position(position), _matrix(&matrix), _type(type)
+WeightTile::WeightTile(IsoCell position, TileBaseType type, std::vector<const MapObjectStory*> stories,
+    MapEnergyMatrixComponent& matrix)
+    : _position(position)
+    , _matrix(&matrix)
+    , _type(type)
+    , _stories(std::move(stories))
+    , _blocked(std::any_of(_stories.begin(), _stories.end(), [](const MapObjectStory* story) { return StoryObjectBlocks(*story); }))
 {
 }
 
@@ -87,17 +92,14 @@ void WeightTile::SetDiffWeight(int diff)
 int WeightTile::EnterCost(const WeightTile* parent) const
 {
     int energy = 0;
-    for (const MapObjectStory* story : _matrix->StoryObjectsOn(_position)) {
+    for (const MapObjectStory* story : _stories) {
         const int cost = EnergyOfStoryObject(*story);
         if (cost <= 0) {
             continue;
         }
         // An object over several cells is paid once, on entering it.
-        if (parent != nullptr) {
-            const auto onParent = _matrix->StoryObjectsOn(parent->_position);
-            if (std::find(onParent.begin(), onParent.end(), story) != onParent.end()) {
-                continue;
-            }
+        if (parent != nullptr && std::find(parent->_stories.begin(), parent->_stories.end(), story) != parent->_stories.end()) {
+            continue;
         }
         energy += cost;
     }
@@ -113,13 +115,8 @@ void WeightTile::OfferNeighbours(Steps& next)
         IsoCell{_position.x, _position.y + 1}, IsoCell{_position.x - 1, _position.y}};
     for (const IsoCell cell : around) {
         WeightTile* neighbour = _matrix->TileAt(cell);
-        if (neighbour == nullptr || neighbour == _parent) {
-            continue;
+        if (neighbour != nullptr && neighbour != _parent && !neighbour->_blocked) {
+            next.Add(this, neighbour);
         }
-        const auto objects = _matrix->StoryObjectsOn(cell);
-        if (std::any_of(objects.begin(), objects.end(), [](const MapObjectStory* story) { return StoryObjectBlocks(*story); })) {
-            continue;
-        }
-        next.Add(this, neighbour);
     }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class MapEnergyMatrixComponent;
+class MapObjectStory;
 
 class WeightTile {
 public:
@@ -36,7 +37,10 @@ public:
     };
     static constexpr int UNREACHED = INT_MAX;
 
-    WeightTile(IsoCell position, TileBaseType type, MapEnergyMatrixComponent& matrix);
+    // stories: the story objects on the cell, which stay put while the
+    // matrix is calculated.
+    WeightTile(IsoCell position, TileBaseType type, std::vector<const MapObjectStory*> stories,
+        MapEnergyMatrixComponent& matrix);
     WeightTile(const WeightTile&) = delete;
     WeightTile& operator=(const WeightTile&) = delete;
 
@@ -62,6 +66,9 @@ private:
     IsoCell _position;
     MapEnergyMatrixComponent* _matrix;
     TileBaseType _type;
+    std::vector<const MapObjectStory*> _stories;
+    // An object on the cell cannot be removed: no way enters it.
+    bool _blocked;
     WeightTile* _parent = nullptr;
     std::vector<WeightTile*> _children;
 };

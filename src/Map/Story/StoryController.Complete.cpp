@@ -31,6 +31,7 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
 
@@ -67,13 +68,14 @@ void GoToStoryIsland(int areaId)
     }
 }
 
-void GoHomeAfterStory(const UserStory& userStory)
+// To the zoo or the farm; resolved at once when there is no game to travel in.
+engine::Promise<void> GoHomeAfterStory(bool toZoo)
 {
     Game* game = Game::Instance();
     if (game == nullptr) {
-        return;
+        return engine::Promise<void>::Resolved();
     }
-    (userStory.IsAnimalStory() ? game->GoToUserZoo() : game->GoToUserFarm()).Done();
+    return toZoo ? game->GoToUserZoo() : game->GoToUserFarm();
 }
 
 // The backpack items of the area that the end dialogue shows as kept.
@@ -99,12 +101,11 @@ int EndTaskAnimalId(const AbstractAction* task)
     if (endTask == nullptr || endTask->Data.empty()) {
         return -1;
     }
-    const std::string_view data = endTask->Data;
-    const auto first = data.find(':');
-    if (first == std::string_view::npos) {
+    const std::vector<std::string_view> parts = Utils::Split(endTask->Data, ':');
+    if (parts.size() < 2) {
         return -1;
     }
-    std::string_view piece = data.substr(first + 1, data.find(':', first + 1) - first - 1);
+    std::string_view piece = parts[1];
     // Integer text as the data files write it: blanks around, an optional sign.
     while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())) != 0) {
         piece.remove_prefix(1);
@@ -143,12 +144,6 @@ bool FlowerOfferClaims(int areaId)
     }
     const auto flowers = offers->GetAllByType<UserOfferFlowers>();
     return std::any_of(flowers.begin(), flowers.end(), [areaId](const auto& offer) { return offer->ContainIsland(areaId); });
-}
-
-engine::Promise<void> GoToUserFarmAfterStory()
-{
-    Game* game = Game::Instance();
-    return game != nullptr ? game->GoToUserFarm() : engine::Promise<void>::Resolved();
 }
 
 // Shows the loading indicator until the returned wait is resolved, once.
@@ -329,20 +324,18 @@ void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& 
     run.isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
     run.needOpenOffer = endTask != nullptr && endTask->NeedOpenOffer && !run.userOffer.expired();
     run.haveTimer = endTask != nullptr && endTask->Time > 0;
-    const bool metaIsland = IsMetaStoryIsland(userStory.AreaId) && !FlowerOfferClaims(userStory.AreaId);
-    Windows->StoryCompleteWindow(userStory, userStoryTask).Done([run, metaIsland] {
-        if (metaIsland) {
-            run.userStory->Time.SetNeedCloseByTime(true);
-            GoToUserFarmAfterStory().Done();
-            return;
-        }
-        AfterEndTaskWindow(run);
-    });
+    Windows->StoryCompleteWindow(userStory, userStoryTask).Done([run] { AfterEndTaskWindow(run); });
 }
 
 void StoryController::AfterEndTaskWindow(const EndTaskRun& run)
 {
     UserStory& userStory = *run.userStory;
+    // Asked only now: the offers may have changed while the window was open.
+    if (IsMetaStoryIsland(userStory.AreaId) && !FlowerOfferClaims(userStory.AreaId)) {
+        userStory.Time.SetNeedCloseByTime(true);
+        GoHomeAfterStory(false).Done();
+        return;
+    }
     if (run.needGoToZoo) {
         userStory.Time.SetNeedCloseByTime(true);
         Game* game = Game::Instance();
@@ -353,7 +346,7 @@ void StoryController::AfterEndTaskWindow(const EndTaskRun& run)
     }
     if (run.isPart) {
         userStory.Time.SetNeedCloseByTime(true);
-        GoToUserFarmAfterStory().Done();
+        GoHomeAfterStory(false).Done();
         return;
     }
     if (run.needOpenOffer || run.haveTimer) {
@@ -370,13 +363,11 @@ void StoryController::CompleteAfterEndTask(const EndTaskRun& run)
             run.userStory->Time.SetNeedCloseByTime(true);
             return;
         }
-        if (run.userStory->IsAnimalStory()) {
-            GoHomeAfterStory(*run.userStory);
-            return;
-        }
-        GoToUserFarmAfterStory().Done([run] {
+        // An animal's story returns to the zoo, where no offer opens.
+        const bool toZoo = run.userStory->IsAnimalStory();
+        GoHomeAfterStory(toZoo).Done([run, toZoo] {
             const std::shared_ptr<UserOffer> offer = run.userOffer.lock();
-            if (run.needOpenOffer && offer != nullptr) {
+            if (!toZoo && run.needOpenOffer && offer != nullptr) {
                 Windows->OpenOffer(*offer);
             }
         });
@@ -394,7 +385,7 @@ engine::Promise<void> StoryController::OnTimeOut(UserStory& userStory, bool need
         .Then([story] { return CompleteStory(*story, BY_TIME_OUT, false); })
         .Then([story, needChangeLocation](bool) {
             if (needChangeLocation) {
-                GoHomeAfterStory(*story);
+                GoHomeAfterStory(story->IsAnimalStory()).Done();
             }
         });
 }

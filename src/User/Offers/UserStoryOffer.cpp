@@ -48,13 +48,7 @@ bool UserStoryOffer::CurrentTaskIslandNeedActive() const
     return story != nullptr && !story->StoryProgress.IsActiveIsland();
 }
 
-bool UserStoryOffer::IsMetaIsland(int) const
-{
-    GameLogger::warning("Need override");
-    return false;
-}
-
-bool UserStoryOffer::HasTaskOnIsland(int islandId) const
+bool UserStoryOffer::IsMetaIsland(int islandId) const
 {
     return std::any_of(Tasks.begin(), Tasks.end(), [islandId](const auto& task) { return task->IslandId == islandId; });
 }

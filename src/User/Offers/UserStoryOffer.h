@@ -35,9 +35,6 @@ public:
     bool AnyTaskActive() const;
     // The current task lies on a story island that is not the active one: the player has to travel to go on.
     bool CurrentTaskIslandNeedActive() const;
-    // The island is one of the offer's own; each kind answers for itself.
-    virtual bool IsMetaIsland(int islandId) const;
-
-protected:
-    bool HasTaskOnIsland(int islandId) const;
+    // The island is one of the offer's own: one of its tasks lies there.
+    bool IsMetaIsland(int islandId) const;
 };

@@ -11,7 +11,6 @@ public:
     explicit UserStoryOfferCircus(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_CIRCUS.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferCircus"; }
-    bool IsMetaIsland(int islandId) const override { return HasTaskOnIsland(islandId); }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
     // Some task can be completed: it is active and not complete yet.

@@ -11,7 +11,6 @@ public:
     explicit UserStoryOfferMeta1(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META1.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta1"; }
-    bool IsMetaIsland(int islandId) const override { return HasTaskOnIsland(islandId); }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
     // Completed tasks.

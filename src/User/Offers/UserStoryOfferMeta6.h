@@ -16,7 +16,6 @@ public:
     explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META6.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta6"; }
-    bool IsMetaIsland(int islandId) const override { return HasTaskOnIsland(islandId); }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
 

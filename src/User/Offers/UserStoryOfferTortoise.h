@@ -14,7 +14,6 @@ public:
     explicit UserStoryOfferTortoise(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META4.TypeString) {}
 
     std::string ClassName() const override { return "UserStoryOfferTortoise"; }
-    bool IsMetaIsland(int islandId) const override { return HasTaskOnIsland(islandId); }
     std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
     Meta4State GetState() const { return _state; }

@@ -156,8 +156,12 @@ TEST_F(MapEnergyMatrixComponentTest, AMapObjectUpdateMakesTheNextLookRecompute)
     EXPECT_EQ(Matrix().GetPath({12, 15}).size(), 4u);
     EXPECT_FALSE(Matrix().IsDirty());
 
+    const EventController::EventDelegate<MapEvents::UserMapObjectUpdate> listener(
+        &Matrix(), &MapEnergyMatrixComponent::OnUserMapObjectUpdated);
+    ASSERT_TRUE(EventController::HasListener(listener));
     Shown().DestroyComponent<MapEnergyMatrixComponent>();
     EXPECT_EQ(Shown().GetMapComponent<MapEnergyMatrixComponent>(), nullptr);
+    EXPECT_FALSE(EventController::HasListener(listener));
     EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Island()[1]));
 }
 

@@ -69,8 +69,16 @@ public:
         return engine::Promise<void>::Resolved();
     }
     void OpenOffer(UserOffer& offer) override { OpenedOffers.push_back(&offer); }
+    engine::Promise<void> StoryCompleteWindow(UserStory&, UserTaskLocation&) override
+    {
+        if (WhileCompleteWindowOpen) {
+            WhileCompleteWindowOpen();
+        }
+        return engine::Promise<void>::Resolved();
+    }
 
     bool Accept = true;
+    std::function<void()> WhileCompleteWindowOpen;
     std::vector<EndDialog> EndDialogs;
     std::vector<const UserOffer*> OpenedOffers;
 };
@@ -491,6 +499,8 @@ struct EndTaskCase {
     int SpeedupHouse = 0;
     bool AnimalStory = false;
     bool MetaIsland = false;
+    // The meta offer takes the island only while the end task's window is open.
+    bool MetaIslandWhileWindowOpen = false;
     bool Accept = true;
     // Expected:
     std::vector<MapKind> Went;
@@ -537,11 +547,17 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
     }
     story.UserStoryIsland = &island;
     auto offer = std::make_shared<UserStoryOfferMeta1>(7);
-    if (c.MetaIsland) {
+    const auto takeIsland = [&offer] {
         auto task = std::make_shared<UserStoryOfferAbstractTask>();
         task->IslandId = STORY_ISLAND;
         offer->Tasks.push_back(task);
         Game::User->Offers->All.push_back(offer);
+    };
+    if (c.MetaIsland) {
+        takeIsland();
+    }
+    if (c.MetaIslandWhileWindowOpen) {
+        Windows->WhileCompleteWindowOpen = takeIsland;
     }
     if (c.StoryHasOffer) {
         story.UserOffer = offer;
@@ -648,6 +664,13 @@ INSTANTIATE_TEST_SUITE_P(Choices, StoryEndTaskTest,
                 c.Data = "zoo:12";
                 c.Time = 60;
                 c.MetaIsland = true;
+                c.Went = {MapKind::MapHome};
+                c.CloseByTime = true;
+            }),
+        Named("AMetaIslandTakenWhileTheWindowIsOpen",
+            [](EndTaskCase& c) {
+                c.Data = "zoo:12";
+                c.MetaIslandWhileWindowOpen = true;
                 c.Went = {MapKind::MapHome};
                 c.CloseByTime = true;
             })),
