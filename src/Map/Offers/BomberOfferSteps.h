@@ -3,13 +3,11 @@
 // group of objects, the clearing cascade, the camera move to him, his
 // explosion and the items window of a clearing's drop.
 
-#include "Core/TileBaseType.h"
 #include "IsoEngine/IsoCell.h"
 #include "Static/Items/ItemCount.h"
 
 #include "engine/core/Promise.h"
 
-#include <functional>
 #include <vector>
 
 class BomberJack;
@@ -23,15 +21,14 @@ public:
     static constexpr float PUMP_SECONDS = 0.3f;
     static constexpr float ZOOM_SECONDS = 1.0f;
 
-    using CanStand = std::function<bool(TileBaseType)>;
-
     BomberOfferSteps() = delete;
 
     // The average of the cells, truncated towards zero; (0, 0) for none.
     static IsoCell AverageCell(const std::vector<IsoCell>& cells);
     // The first cell from the group's centre outwards where the bomber may
-    // stand and no nearby object covers him; the centre when none is found.
-    static IsoCell GetCenterPosition(const MapBase& map, const std::vector<IsoCell>& groupCells, const CanStand& canStand);
+    // stand and no nearby object covers him; the centre when none is found
+    // (or there is no bomber).
+    static IsoCell GetCenterPosition(const MapBase& map, const std::vector<IsoCell>& groupCells, const BomberJack* bomber);
     // The delay before the index-th object of a clearing goes.
     static float RemoveDelay(int index);
     // Takes each object's model off the map for free at once, then pumps and

@@ -92,10 +92,7 @@ IsoCell MapOfferBomber::GetCenterPosition() const
             cells.push_back({found->second->Position().x, found->second->Position().y});
         }
     }
-    const BomberJack* bomber = _bomber.Get();
-    return BomberOfferSteps::GetCenterPosition(*map, cells, [bomber](TileBaseType tile) {
-        return bomber != nullptr && bomber->CanPlaceOnTileType(tile);
-    });
+    return BomberOfferSteps::GetCenterPosition(*map, cells, _bomber.Get());
 }
 
 std::vector<MapObject*> MapOfferBomber::OfferSceneObjects() const

@@ -392,10 +392,7 @@ IsoCell MapOfferBomber2::GetCenterPosition(const std::vector<MapObjectPresetRemo
             cells.push_back({removable->UserMapObject->Position().x, removable->UserMapObject->Position().y});
         }
     }
-    const BomberJack* bomber = _bomber.Get();
-    return BomberOfferSteps::GetCenterPosition(*map, cells, [bomber](TileBaseType tile) {
-        return bomber != nullptr && bomber->CanPlaceOnTileType(tile);
-    });
+    return BomberOfferSteps::GetCenterPosition(*map, cells, _bomber.Get());
 }
 
 engine::Promise<void> MapOfferBomber2::RemoveObjects(const std::vector<MapObjectPresetRemovable*>& removables)
