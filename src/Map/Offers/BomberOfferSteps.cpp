@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <unordered_set>
 
 namespace {
@@ -170,6 +171,26 @@ engine::Promise<void> BomberOfferSteps::PlayBoomDynamite(BomberJack* bomber)
         return engine::Promise<void>::Resolved();
     }
     return controller->Play(BomberJack::BOOM, false);
+}
+
+engine::Promise<void> BomberOfferSteps::Explode(BomberJack* bomber, std::function<engine::Promise<void>()> zoom)
+{
+    const engine::Handle<BomberJack> handle(bomber);
+    const auto onMap = [handle] {
+        BomberJack* alive = handle.Get();
+        return alive != nullptr && alive->Container() != nullptr ? alive : nullptr;
+    };
+    return WhenLoaded(bomber)
+        .Then(std::move(zoom))
+        .Then([] { return engine::Waits::Seconds(BOOM_DELAY_SECONDS); })
+        .Then([onMap] {
+            BomberJack* alive = onMap();
+            return alive != nullptr ? PlayBoomDynamite(alive) : engine::Promise<void>::Rejected();
+        })
+        .Then([handle] {
+            BomberJack* alive = handle.Get();
+            return alive != nullptr ? alive->Hide() : engine::Promise<void>::Resolved();
+        });
 }
 
 engine::Promise<void> BomberOfferSteps::WhenLoaded(BomberJack* bomber)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Promise.h"
 
+#include <functional>
 #include <vector>
 
 class BomberJack;
@@ -20,6 +21,8 @@ public:
     static constexpr int NEAR_WAVE_ITERATIONS = 15;
     static constexpr float PUMP_SECONDS = 0.3f;
     static constexpr float ZOOM_SECONDS = 1.0f;
+    // The pause between the camera reaching the bomber and his explosion.
+    static constexpr float BOOM_DELAY_SECONDS = 1.0f;
 
     BomberOfferSteps() = delete;
 
@@ -39,6 +42,9 @@ public:
     static engine::Promise<void> ZoomToBomberJack(BomberJack* bomber);
     // The explosion sound and one "boom"; resolves when the animation ends.
     static engine::Promise<void> PlayBoomDynamite(BomberJack* bomber);
+    // Once his art has loaded: the zoom, a pause, the boom, and the bomber
+    // hidden. Rejected when he is taken off the map on the way.
+    static engine::Promise<void> Explode(BomberJack* bomber, std::function<engine::Promise<void>()> zoom);
     // Resolves when the bomber's art has loaded; rejected when he is gone first.
     static engine::Promise<void> WhenLoaded(BomberJack* bomber);
     // The items window of a drop; resolved when it closes (at once for an empty drop).
