@@ -77,11 +77,7 @@ void UserOfferBomber::EndOffer()
 
 void UserOfferBomber::OnClick()
 {
-    const MapOfferController* controller = MapOfferController::OfMap(Game::Map());
-    if (controller == nullptr) {
-        return;
-    }
-    if (auto mapOffer = std::dynamic_pointer_cast<MapOfferBomber>(controller->GetMapOffer(*this))) {
+    if (auto mapOffer = MapOfferController::CurrentMapOffer<MapOfferBomber>(*this)) {
         mapOffer->OnClick();
     }
 }
