@@ -189,10 +189,10 @@ std::vector<Collider2D*> Physics2D::GetRayIntersectionAll(Vector3 origin, float 
     const float low = std::min(origin.z, origin.z + distance);
     const float high = std::max(origin.z, origin.z + distance);
     std::vector<Collider2D*> colliders;
-    ColliderIndex::Instance().Candidates({origin.x, origin.y}, colliders);
-    std::erase_if(colliders, [origin, low, high](const Collider2D* collider) {
+    OverlapPointAll({origin.x, origin.y}, colliders);
+    std::erase_if(colliders, [low, high](const Collider2D* collider) {
         const float depth = collider->GetTransform().Position().z;
-        return depth < low || depth > high || !OverlapInLiveScene(*collider) || !collider->OverlapPoint({origin.x, origin.y});
+        return depth < low || depth > high;
     });
     std::stable_sort(colliders.begin(), colliders.end(), [origin](const Collider2D* a, const Collider2D* b) {
         return std::abs(a->GetTransform().Position().z - origin.z) < std::abs(b->GetTransform().Position().z - origin.z);

@@ -58,8 +58,10 @@ TEST_F(DevServerBomberOfferTest, TheWalkersStepRisesAndItsPrizeIsGivenOnce)
     EXPECT_EQ(prize["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 150}])"));
     EXPECT_FALSE(Changed(prize)["action"]["503"].contains("rits")) << "the offer is left without its prize";
 
-    EXPECT_TRUE(Command("actionrwrs", {{"aid", WALKER}}).contains("error")) << "the prize is given once";
-    EXPECT_EQ(Record()["items"]["1"], 1650);
+    const Json again = Command("actionrwrs", {{"aid", WALKER}});
+    EXPECT_FALSE(again.contains("error")) << "the client claims once more when it disposes of the offer";
+    EXPECT_FALSE(again.contains("drop")) << again.dump();
+    EXPECT_EQ(Record()["items"]["1"], 1650) << "the prize is given once";
 }
 
 TEST_F(DevServerBomberOfferTest, AClaimedClearingIsPaidTakesItsObjectsOffAndDropsItsItems)

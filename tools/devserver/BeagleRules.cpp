@@ -24,13 +24,8 @@ Json* IslandBeagle(Json& record, const std::string& areaKey)
 template <class Record>
 Record* FarmBeagleOffer(Record& record, const Json& request)
 {
-    const auto offerId = IntegerField(request, "aid");
-    auto offers = record.find("action");
-    if (!offerId || offers == record.end() || !offers->is_object()) {
-        return nullptr;
-    }
-    auto offer = offers->find(std::to_string(*offerId));
-    return offer != offers->end() && offer->is_object() && TextField(*offer, "type") == "beagle" ? &*offer : nullptr;
+    Record* offer = RecordLookups::OfferOfRequest(record, request);
+    return offer != nullptr && TextField(*offer, "type") == "beagle" ? offer : nullptr;
 }
 
 } // namespace

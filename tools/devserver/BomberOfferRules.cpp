@@ -15,17 +15,12 @@ constexpr const char* WalkerType = "bb2";
 
 Json* BomberOfferById(Json& record, const Json& request)
 {
-    const auto offerId = IntegerField(request, "aid");
-    auto offers = record.find("action");
-    if (!offerId || offers == record.end() || !offers->is_object()) {
-        return nullptr;
-    }
-    auto offer = offers->find(std::to_string(*offerId));
-    if (offer == offers->end() || !offer->is_object()) {
+    Json* offer = RecordLookups::OfferOfRequest(record, request);
+    if (offer == nullptr) {
         return nullptr;
     }
     const std::string type = TextField(*offer, "type");
-    return type == BomberType || type == WalkerType ? &*offer : nullptr;
+    return type == BomberType || type == WalkerType ? offer : nullptr;
 }
 
 Json BomberDropAnswer(const Json& record, const Json& prize)
@@ -98,8 +93,9 @@ Json BomberOfferRules::ClaimClearing(Json& record, const Json& request, Json& of
 
 Json BomberOfferRules::TakeWalkerPrize(Json& record, Json& offer) const
 {
+    // The client claims once more when it disposes of an ended offer: nothing is left to drop.
     if (!offer.contains("rits") || !offer["rits"].is_array()) {
-        return ErrorAnswer("actionrwrs names a bomber offer without a prize");
+        return RecordLookups::ChangedSections(record, {"action"});
     }
     const Json prize = offer["rits"];
     offer.erase("rits");

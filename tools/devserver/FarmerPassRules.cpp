@@ -14,15 +14,11 @@ namespace {
 
 constexpr const char* PassType = "fp";
 
-// The "fp" offer of that id in the record's offers; null when there is none.
-Json* PassById(Json& record, std::int64_t offerId)
+// The "fp" offer that the request's "aid" names; null when there is none.
+Json* PassOfRequest(Json& record, const Json& request)
 {
-    auto offers = record.find("action");
-    if (offers == record.end() || !offers->is_object()) {
-        return nullptr;
-    }
-    auto pass = offers->find(std::to_string(offerId));
-    return pass != offers->end() && pass->is_object() && TextField(*pass, "type") == PassType ? &*pass : nullptr;
+    Json* pass = RecordLookups::OfferOfRequest(record, request);
+    return pass != nullptr && TextField(*pass, "type") == PassType ? pass : nullptr;
 }
 
 // The running pass: the "fp" offer that still has its stages.
@@ -76,8 +72,7 @@ Json PassAnswer(const Json& record, std::initializer_list<const char*> sections)
 
 Json FarmerPassRules::TakePrizes(Json& record, const Json& request) const
 {
-    const auto offerId = IntegerField(request, "aid");
-    Json* pass = offerId ? PassById(record, *offerId) : nullptr;
+    Json* pass = PassOfRequest(record, request);
     if (pass == nullptr || !pass->contains("stage") || !(*pass)["stage"].is_object()) {
         return ErrorAnswer("actionrwrs names no farmer pass of the player");
     }
@@ -114,8 +109,7 @@ Json FarmerPassRules::TakePrizes(Json& record, const Json& request) const
 
 Json FarmerPassRules::Start(Json& record, const Json& request) const
 {
-    const auto offerId = IntegerField(request, "aid");
-    Json* pass = offerId ? PassById(record, *offerId) : nullptr;
+    Json* pass = PassOfRequest(record, request);
     if (pass == nullptr || !pass->contains("id")) {
         return ErrorAnswer("actionstep names no farmer pass of the player");
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace devserver {
 
@@ -93,6 +94,18 @@ Json RecordLookups::DropItems(const Json& drops, std::int64_t dropId)
     Json items = Json::array();
     AddDropItems(drops, dropId, 0, items);
     return items;
+}
+
+const Json* RecordLookups::OfferOfRequest(const Json& record, const Json& request)
+{
+    const auto offerId = IntegerField(request, "aid");
+    const Json* offers = offerId ? ObjectField(record, "action") : nullptr;
+    return offers != nullptr ? ObjectField(*offers, std::to_string(*offerId)) : nullptr;
+}
+
+Json* RecordLookups::OfferOfRequest(Json& record, const Json& request)
+{
+    return const_cast<Json*>(OfferOfRequest(std::as_const(record), request));
 }
 
 Json RecordLookups::ChangedSections(const Json& record, std::initializer_list<const char*> sections)

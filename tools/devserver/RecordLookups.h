@@ -24,6 +24,9 @@ public:
     static std::int64_t ItemIdByCode(const Json& items, std::string_view code);
     // The items ({"id", "cnt"}) of a drop of "drops.json", nested drops included.
     static Json DropItems(const Json& drops, std::int64_t dropId);
+    // The offer of the record's "action" section that the request's "aid" names; none when absent.
+    static Json* OfferOfRequest(Json& record, const Json& request);
+    static const Json* OfferOfRequest(const Json& record, const Json& request);
     // The answer with the player's uid and the named sections of the record, whole.
     static Json ChangedSections(const Json& record, std::initializer_list<const char*> sections);
     // The "users" entry of the answer for the record's player.

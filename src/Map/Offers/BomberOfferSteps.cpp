@@ -14,11 +14,14 @@
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/core/Waits.h"
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Physics2D.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <unordered_set>
 
 namespace {
 
@@ -26,14 +29,15 @@ namespace {
 std::vector<const IsoObject*> BomberNearObjects(const IsoTileMatrixAbstract& matrix, IsoCell centre)
 {
     std::vector<const IsoObject*> near;
+    std::unordered_set<const IsoObject*> seen;
     PathFinder::getWaveFromTargets(
         {centre},
-        [&matrix, &near](IsoCell cell, int layer) {
+        [&matrix, &near, &seen](IsoCell cell, int layer) {
             if (!matrix.IsTileExist(cell)) {
                 return false;
             }
             for (const IsoObject* object : matrix.GetTileObjects(cell)) {
-                if (dynamic_cast<const MapObject*>(object) != nullptr && std::find(near.begin(), near.end(), object) == near.end()) {
+                if (dynamic_cast<const MapObject*>(object) != nullptr && seen.insert(object).second) {
                     near.push_back(object);
                 }
             }
@@ -44,17 +48,29 @@ std::vector<const IsoObject*> BomberNearObjects(const IsoTileMatrixAbstract& mat
 }
 
 // An object at or beyond the cell in both coordinates hides a bomber there
-// when a ray from the cell's top along the depth axis to the object's depth
-// meets any collider.
-bool BomberCellCovered(const IsoTileMatrixAbstract& matrix, IsoCell cell, const std::vector<const IsoObject*>& near)
+// when a collider under the cell's top lies between the top's depth and the
+// object's. The colliders under the top are gathered once per cell into `hits`.
+bool BomberCellCovered(const IsoTileMatrixAbstract& matrix, IsoCell cell, const std::vector<const IsoObject*>& near,
+                       std::vector<engine::Collider2D*>& hits)
 {
     const engine::Vector3 top = matrix.GetCellTopWorld(cell);
-    return std::any_of(near.begin(), near.end(), [&top, cell](const IsoObject* object) {
+    hits.clear();
+    bool overlapped = false;
+    return std::any_of(near.begin(), near.end(), [&](const IsoObject* object) {
         const IsoCell at = object->Position();
         if (at.x < cell.x || at.y < cell.y) {
             return false;
         }
-        return !engine::Physics2D::GetRayIntersectionAll(top, object->WorldPosition().z - top.z).empty();
+        if (!overlapped) {
+            engine::Physics2D::OverlapPointAll({top.x, top.y}, hits);
+            overlapped = true;
+        }
+        const float low = std::min(top.z, object->WorldPosition().z);
+        const float high = std::max(top.z, object->WorldPosition().z);
+        return std::any_of(hits.begin(), hits.end(), [low, high](const engine::Collider2D* hit) {
+            const float depth = hit->GetTransform().Position().z;
+            return depth >= low && depth <= high;
+        });
     });
 }
 
@@ -73,7 +89,7 @@ IsoCell BomberOfferSteps::AverageCell(const std::vector<IsoCell>& cells)
     return {sum.x / count, sum.y / count};
 }
 
-IsoCell BomberOfferSteps::GetCenterPosition(const MapBase& map, const std::vector<IsoCell>& groupCells, const CanStand& canStand)
+IsoCell BomberOfferSteps::GetCenterPosition(const MapBase& map, const std::vector<IsoCell>& groupCells, const BomberJack* bomber)
 {
     const IsoCell centre = AverageCell(groupCells);
     const IsoTileMatrixAbstract* matrix = map.TileMatrix.get();
@@ -81,14 +97,15 @@ IsoCell BomberOfferSteps::GetCenterPosition(const MapBase& map, const std::vecto
         return centre;
     }
     const std::vector<const IsoObject*> near = BomberNearObjects(*matrix, centre);
+    std::vector<engine::Collider2D*> hits;
     std::optional<IsoCell> free;
     PathFinder::getWaveFromTargets(
         {centre},
-        [matrix, &near, &free, &canStand](IsoCell cell, int /*layer*/) {
-            if (free || !matrix->IsTileExist(cell) || !canStand(matrix->GetTileType(cell))) {
+        [matrix, bomber, &near, &hits, &free](IsoCell cell, int /*layer*/) {
+            if (free || bomber == nullptr || !matrix->IsTileExist(cell) || !bomber->CanPlaceOnTileType(matrix->GetTileType(cell))) {
                 return false;
             }
-            if (BomberCellCovered(*matrix, cell, near)) {
+            if (BomberCellCovered(*matrix, cell, near, hits)) {
                 return true;
             }
             free = cell;
@@ -154,6 +171,26 @@ engine::Promise<void> BomberOfferSteps::PlayBoomDynamite(BomberJack* bomber)
         return engine::Promise<void>::Resolved();
     }
     return controller->Play(BomberJack::BOOM, false);
+}
+
+engine::Promise<void> BomberOfferSteps::Explode(BomberJack* bomber, std::function<engine::Promise<void>()> zoom)
+{
+    const engine::Handle<BomberJack> handle(bomber);
+    const auto onMap = [handle] {
+        BomberJack* alive = handle.Get();
+        return alive != nullptr && alive->Container() != nullptr ? alive : nullptr;
+    };
+    return WhenLoaded(bomber)
+        .Then(std::move(zoom))
+        .Then([] { return engine::Waits::Seconds(BOOM_DELAY_SECONDS); })
+        .Then([onMap] {
+            BomberJack* alive = onMap();
+            return alive != nullptr ? PlayBoomDynamite(alive) : engine::Promise<void>::Rejected();
+        })
+        .Then([handle] {
+            BomberJack* alive = handle.Get();
+            return alive != nullptr ? alive->Hide() : engine::Promise<void>::Resolved();
+        });
 }
 
 engine::Promise<void> BomberOfferSteps::WhenLoaded(BomberJack* bomber)

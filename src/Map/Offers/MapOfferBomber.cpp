@@ -25,6 +25,16 @@ void BomberUnlockInput()
     }
 }
 
+// The step run on the offer while it lives and is not disposed; rejected otherwise,
+// which ends the explosion sequence.
+auto BomberWhileLive(const std::weak_ptr<MapOfferBase>& weak, engine::Promise<void> (MapOfferBomber::*step)())
+{
+    return [weak, step] {
+        auto self = std::static_pointer_cast<MapOfferBomber>(weak.lock());
+        return self != nullptr && !self->IsDisposed() ? (self.get()->*step)() : engine::Promise<void>::Rejected();
+    };
+}
+
 } // namespace
 
 std::shared_ptr<UserOfferBomber> MapOfferBomber::UserOfferBomber() const
@@ -92,10 +102,7 @@ IsoCell MapOfferBomber::GetCenterPosition() const
             cells.push_back({found->second->Position().x, found->second->Position().y});
         }
     }
-    const BomberJack* bomber = _bomber.Get();
-    return BomberOfferSteps::GetCenterPosition(*map, cells, [bomber](TileBaseType tile) {
-        return bomber != nullptr && bomber->CanPlaceOnTileType(tile);
-    });
+    return BomberOfferSteps::GetCenterPosition(*map, cells, _bomber.Get());
 }
 
 std::vector<MapObject*> MapOfferBomber::OfferSceneObjects() const
@@ -148,25 +155,8 @@ void MapOfferBomber::OnAccept()
     }
     const std::weak_ptr<MapOfferBase> weak = weak_from_this();
     auto reward = MapObjectPresetRemovable::RemovingPromise.Then([offer] { return offer->GetReward(); });
-    BomberOfferSteps::WhenLoaded(_bomber.Get())
-        .Then([weak] {
-            auto self = std::static_pointer_cast<MapOfferBomber>(weak.lock());
-            return self != nullptr && !self->IsDisposed() ? self->ZoomToBomberJack() : engine::Promise<void>::Rejected();
-        })
-        .Then([] { return engine::Waits::Seconds(BOOM_DELAY_SECONDS); })
-        .Then([weak] {
-            auto self = std::static_pointer_cast<MapOfferBomber>(weak.lock());
-            return self != nullptr && !self->IsDisposed() ? self->PlayBoomDynamite() : engine::Promise<void>::Rejected();
-        })
-        .Then([weak] {
-            auto self = std::static_pointer_cast<MapOfferBomber>(weak.lock());
-            BomberJack* bomber = self != nullptr ? self->Bomber() : nullptr;
-            return bomber != nullptr ? bomber->Hide() : engine::Promise<void>::Resolved();
-        })
-        .Then([weak] {
-            auto self = std::static_pointer_cast<MapOfferBomber>(weak.lock());
-            return self != nullptr && !self->IsDisposed() ? self->RemoveObjects() : engine::Promise<void>::Resolved();
-        })
+    BomberOfferSteps::Explode(_bomber.Get(), BomberWhileLive(weak, &MapOfferBomber::ZoomToBomberJack))
+        .Then(BomberWhileLive(weak, &MapOfferBomber::RemoveObjects))
         .Catch([](const std::exception_ptr&) {});
     // The lock goes whatever the answer, so a failed claim cannot leave input locked.
     reward

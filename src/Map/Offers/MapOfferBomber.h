@@ -19,7 +19,6 @@ class UserOfferBomber;
 class MapOfferBomber : public MapOfferBase {
 public:
     static constexpr const char* LOCK_KEY = "lumberjack";
-    static constexpr float BOOM_DELAY_SECONDS = 1.0f;
 
     using MapOfferBase::MapOfferBase;
 

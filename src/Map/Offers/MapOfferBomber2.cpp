@@ -360,11 +360,7 @@ engine::Promise<void> MapOfferBomber2::BoomAtCell(bool walked)
         return engine::Promise<void>::Resolved();
     }
     auto self = Self();
-    return BomberOfferSteps::WhenLoaded(_bomber.Get())
-        .Then([self] { return self->ZoomToBomberJack(); })
-        .Then([] { return engine::Waits::Seconds(BOOM_DELAY_SECONDS); })
-        .Then([self] { return self->PlayBoomDynamite(); })
-        .Then([self] { return self->_bomber ? self->_bomber->Hide() : engine::Promise<void>::Resolved(); })
+    return BomberOfferSteps::Explode(_bomber.Get(), [self] { return self->ZoomToBomberJack(); })
         .Then([self, walked] {
             BomberJack* bomber = self->_bomber.Get();
             if (bomber == nullptr || self->IsDisposed()) {
@@ -392,10 +388,7 @@ IsoCell MapOfferBomber2::GetCenterPosition(const std::vector<MapObjectPresetRemo
             cells.push_back({removable->UserMapObject->Position().x, removable->UserMapObject->Position().y});
         }
     }
-    const BomberJack* bomber = _bomber.Get();
-    return BomberOfferSteps::GetCenterPosition(*map, cells, [bomber](TileBaseType tile) {
-        return bomber != nullptr && bomber->CanPlaceOnTileType(tile);
-    });
+    return BomberOfferSteps::GetCenterPosition(*map, cells, _bomber.Get());
 }
 
 engine::Promise<void> MapOfferBomber2::RemoveObjects(const std::vector<MapObjectPresetRemovable*>& removables)

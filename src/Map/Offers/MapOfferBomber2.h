@@ -31,7 +31,6 @@ public:
     static constexpr const char* LOCK_KEY = "lumberjack_2";
     static constexpr const char* HUD_KEY = "def";
     static constexpr float LOCK_PAUSE_SECONDS = 0.5f;
-    static constexpr float BOOM_DELAY_SECONDS = 1.0f;
 
     using MapOfferBase::MapOfferBase;
     ~MapOfferBomber2() override;

@@ -36,6 +36,12 @@ void MapOfferController::Start()
     }));
 }
 
+std::shared_ptr<MapOfferBase> MapOfferController::CurrentMapOffer(const IUserMapOffer& userMapOffer)
+{
+    const MapOfferController* controller = OfMap(Game::Map());
+    return controller != nullptr ? controller->GetMapOffer(userMapOffer) : nullptr;
+}
+
 std::shared_ptr<MapOfferBase> MapOfferController::GetMapOffer(const IUserMapOffer& userMapOffer) const
 {
     const auto found = std::find_if(_mapOffers.begin(), _mapOffers.end(),

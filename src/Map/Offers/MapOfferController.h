@@ -35,6 +35,14 @@ public:
     void Start();
     // The map offer of that offer, or none.
     std::shared_ptr<MapOfferBase> GetMapOffer(const IUserMapOffer& userMapOffer) const;
+    // The map offer of that offer on the game's current map, or none.
+    static std::shared_ptr<MapOfferBase> CurrentMapOffer(const IUserMapOffer& userMapOffer);
+    // The same, as the offer's own kind; none for another kind.
+    template <class T>
+    static std::shared_ptr<T> CurrentMapOffer(const IUserMapOffer& userMapOffer)
+    {
+        return std::dynamic_pointer_cast<T>(CurrentMapOffer(userMapOffer));
+    }
     // Stops listening and disposes of every map offer.
     void Dispose();
     // One pass: kills the gone or unavailable, adds the new; skipped while the map is not ready.

@@ -119,11 +119,7 @@ void UserOfferBeagle::Update(const nlohmann::ordered_json& data)
 
 void UserOfferBeagle::TryOpenWindow(const std::optional<ServerLogsParams::Map>& /*addLogParams*/)
 {
-    const MapOfferController* controller = MapOfferController::OfMap(Game::Map());
-    if (controller == nullptr) {
-        return;
-    }
-    if (auto mapOffer = std::dynamic_pointer_cast<MapOfferBeagle>(controller->GetMapOffer(*this))) {
+    if (auto mapOffer = MapOfferController::CurrentMapOffer<MapOfferBeagle>(*this)) {
         mapOffer->OnClick();
     }
 }

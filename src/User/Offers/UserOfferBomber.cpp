@@ -57,10 +57,14 @@ engine::Promise<std::shared_ptr<BaseApiResponse>> UserOfferBomber::GetReward()
         return engine::Promise<std::shared_ptr<BaseApiResponse>>::Rejected(
             std::make_exception_ptr(std::runtime_error("No server for the bomber's reward")));
     }
-    const bool forTicket = Ticket != nullptr && Game::User != nullptr && Game::User->Items != nullptr &&
-                           Game::User->Items->HaveItems(Ticket.get(), 1, Areas::FARM, false);
-    auto operation = std::make_shared<OfferGetPrizeOperation>(Id, std::nullopt, nullptr, forTicket);
+    auto operation = std::make_shared<OfferGetPrizeOperation>(Id, std::nullopt, nullptr, HoldsTicket());
     return Game::Network->QueryManager->RequestPromise(operation, true);
+}
+
+bool UserOfferBomber::HoldsTicket() const
+{
+    return Ticket != nullptr && Game::User != nullptr && Game::User->Items != nullptr &&
+           Game::User->Items->HaveItems(Ticket.get(), 1, Areas::FARM, false);
 }
 
 void UserOfferBomber::EndOffer()
@@ -77,11 +81,7 @@ void UserOfferBomber::EndOffer()
 
 void UserOfferBomber::OnClick()
 {
-    const MapOfferController* controller = MapOfferController::OfMap(Game::Map());
-    if (controller == nullptr) {
-        return;
-    }
-    if (auto mapOffer = std::dynamic_pointer_cast<MapOfferBomber>(controller->GetMapOffer(*this))) {
+    if (auto mapOffer = MapOfferController::CurrentMapOffer<MapOfferBomber>(*this)) {
         mapOffer->OnClick();
     }
 }

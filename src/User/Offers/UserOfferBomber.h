@@ -41,6 +41,8 @@ public:
     // Claims the clearing, with the ticket flag while the player holds the
     // ticket; sent alone with input locked. The caller applies the answer.
     engine::Promise<std::shared_ptr<BaseApiResponse>> GetReward();
+    // The player holds the offer's ticket on the farm, so the clearing goes for it.
+    bool HoldsTicket() const;
     // The player turned the offer down: the close command rides in the next batch.
     void EndOffer();
 };

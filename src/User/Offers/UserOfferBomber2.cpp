@@ -38,11 +38,7 @@ void UserOfferBomber2::Update(const nlohmann::ordered_json& data)
 
 void UserOfferBomber2::OnClick()
 {
-    const MapOfferController* controller = MapOfferController::OfMap(Game::Map());
-    if (controller == nullptr) {
-        return;
-    }
-    if (auto mapOffer = std::dynamic_pointer_cast<MapOfferBomber2>(controller->GetMapOffer(*this))) {
+    if (auto mapOffer = MapOfferController::CurrentMapOffer<MapOfferBomber2>(*this)) {
         mapOffer->OnClick();
     }
 }

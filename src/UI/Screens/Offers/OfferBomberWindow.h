@@ -10,6 +10,7 @@
 #include <memory>
 
 class UserOfferBomber;
+class WindowsController;
 
 class OfferBomberWindow : public AbstractWindow {
 public:
@@ -19,17 +20,26 @@ public:
         std::function<void()> Reject;
     };
 
+    static constexpr const char* BUY_BUTTON = "Content/Panel/btnBuy";
+    static constexpr const char* REJECT_BUTTON = "Content/Panel/btnReject";
+
     // The window over the top one; none when it cannot open, and then Cancel runs at once.
     static OfferBomberWindow* Of(std::shared_ptr<UserOfferBomber> offer, Actions actions);
+    static OfferBomberWindow* Of(WindowsController* windows, std::shared_ptr<UserOfferBomber> offer, Actions actions);
 
     const std::shared_ptr<UserOfferBomber>& Offer() const { return _offer; }
-    // The buy button once the price has been checked: Accept, then the close.
+    // The buy button: with the ticket held, or once the price check passes
+    // (which opens the bank when short), Accept.
+    void Buy();
+    // Accept, then the close.
     void Accept();
     // The reject button: Reject, then the close.
     void Reject();
     void Close() override;
 
 private:
+    void WireButtons();
+
     std::shared_ptr<UserOfferBomber> _offer;
     Actions _actions;
 };
