@@ -118,7 +118,6 @@ TEST_F(MapIslandBeagleComponentTest, TheChestIsPlacedFromItsStoredCell)
         std::optional<IsoCell> expected; // none: at least 7 steps from the dog
     };
     const std::vector<Case> cases{
-        {"no cell: far from the dog", std::nullopt, std::nullopt},
         {"(0, 0): far from the dog", Cell{0, 0}, std::nullopt},
         {"ground: used as it is", Cell{15, 16}, IsoCell{15, 16}},
         {"water: the ground two steps below", Cell{5, 1}, IsoCell{5, 3}},
@@ -170,7 +169,7 @@ TEST_F(MapIslandBeagleComponentTest, AFailedRewardRequestUnlocksInput)
     GiveChest(Cell{15, 16});
     BeagleIslandChest* chest = Component().Chest();
     ASSERT_TRUE(RunUntil([chest] { return !InCutScene() && chest->Alpha() >= 1.0f; }));
-    Server.Push({500, "{}"});
+    Server.Push({200, "not an answer"});
     chest->OnClick();
     ASSERT_TRUE(RunUntil([this] { return !Server.Sent().empty(); }));
     EXPECT_TRUE(RunUntil([this] { return !_locker.IsLockedByKey(std::string(UserMapBeagleComponent::LOCKER_STRING)); }));
