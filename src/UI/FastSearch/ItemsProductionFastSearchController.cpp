@@ -16,6 +16,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityConst.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntityType.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -27,6 +28,7 @@
 #include "User/Friends/UserAlarms.h"
 #include "User/Friends/UserFriends.h"
 #include "User/GameChecks.h"
+#include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
@@ -80,12 +82,6 @@ bool ProductionSearchHasFreeSlot(const MapObjectProductionAbstract& production)
 {
     const UserMapObjectProduction* model = production.ProductionModel();
     return model != nullptr && model->GetFreeSlotsCount() > 0;
-}
-
-int ProductionSearchLevelId(const MapObject& mapObject)
-{
-    const auto& model = mapObject.UserMapObject;
-    return model != nullptr && model->Level != nullptr ? model->Level->Id : 0;
 }
 
 bool ProductionSearchHasAlarm(const std::vector<std::shared_ptr<UserData>>& players)
@@ -280,7 +276,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckByEntityType
     if (entity == nullptr) {
         return nullptr;
     }
-    const bool beds = entity->Type == "field" || entity->Type == "visibleslotsprod";
+    const bool beds = entity->Type == EntityType::FIELD || entity->Type == EntityType::ORANGERY;
     if (!beds && !entity->IsFruitTree()) {
         return nullptr;
     }
@@ -331,10 +327,11 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckTrees(const 
     MapObjectFruitTree* lowest = nullptr;
     for (MapObject* object : map->GetAllByEntityType(entity.Type)) {
         auto* tree = dynamic_cast<MapObjectFruitTree*>(object);
-        if (tree == nullptr || ProductionSearchLevelId(*tree) == TREE_DEAD_LEVEL) {
+        // A tree at its last level is dead wood and bears nothing.
+        if (tree == nullptr || tree->LevelId() == UserMapObjectFruitTree::TREE_MAX_LEVEL) {
             continue;
         }
-        const auto* production = dynamic_cast<const UserMapObjectProduction*>(tree->UserMapObject.get());
+        const UserMapObjectFruitTree* production = tree->UserMapObjectFruitTree();
         const UserMapObjectSlot* slot
             = production != nullptr && !production->Slots.empty() ? production->Slots.front().get() : nullptr;
         if (slot == nullptr || !ProductionSearchYields(slot->Contract.Value().get(), *_item)) {
@@ -343,7 +340,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckTrees(const 
         if (slot->TimeLeft() < 1) {
             return GoToObject(*tree, true, _item);
         }
-        if (lowest == nullptr || ProductionSearchLevelId(*tree) < ProductionSearchLevelId(*lowest)) {
+        if (lowest == nullptr || tree->LevelId() < lowest->LevelId()) {
             lowest = tree;
         }
     }
