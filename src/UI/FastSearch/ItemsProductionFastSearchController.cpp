@@ -42,12 +42,6 @@
 
 namespace {
 
-bool ProductionSearchYields(const Contract* contract, const Item& item)
-{
-    const auto result = contract != nullptr ? contract->Result() : std::nullopt;
-    return result && result->ItemId == item.Id;
-}
-
 template <std::size_t N>
 bool ProductionSearchListed(const std::array<std::string_view, N>& list, const std::string& modelId)
 {
@@ -65,17 +59,16 @@ int ProductionSearchPlayerLevel()
     return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;
 }
 
-// The first slot of a production object; none for an object without slots.
-const UserMapObjectSlot* ProductionSearchFirstSlot(const MapObjectProductionAbstract& production)
+// The first slot of a production; none for a production without slots.
+const UserMapObjectSlot* ProductionSearchFirstSlot(const UserMapObjectProduction* model)
 {
-    const UserMapObjectProduction* model = production.ProductionModel();
     return model != nullptr && !model->Slots.empty() ? model->Slots.front().get() : nullptr;
 }
 
-bool ProductionSearchFirstSlotYields(const MapObjectProductionAbstract& production, const Item& item)
+bool ProductionSearchSlotYields(const UserMapObjectSlot* slot, const Item& item)
 {
-    const UserMapObjectSlot* slot = ProductionSearchFirstSlot(production);
-    return slot != nullptr && ProductionSearchYields(slot->Contract.Value().get(), item);
+    const auto contract = slot != nullptr ? slot->Contract.Value() : nullptr;
+    return contract != nullptr && contract->Yields(item);
 }
 
 bool ProductionSearchHasFreeSlot(const MapObjectProductionAbstract& production)
@@ -299,7 +292,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckFields(const
         if (field == nullptr) {
             continue;
         }
-        if (ProductionSearchFirstSlotYields(*field, *_item)) {
+        if (ProductionSearchSlotYields(ProductionSearchFirstSlot(field->ProductionModel()), *_item)) {
             return GoToObject(*field, true, _item);
         }
         if (first == nullptr) {
@@ -331,10 +324,8 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckTrees(const 
         if (tree == nullptr || tree->LevelId() == UserMapObjectFruitTree::TREE_MAX_LEVEL) {
             continue;
         }
-        const UserMapObjectFruitTree* production = tree->UserMapObjectFruitTree();
-        const UserMapObjectSlot* slot
-            = production != nullptr && !production->Slots.empty() ? production->Slots.front().get() : nullptr;
-        if (slot == nullptr || !ProductionSearchYields(slot->Contract.Value().get(), *_item)) {
+        const UserMapObjectSlot* slot = ProductionSearchFirstSlot(tree->UserMapObjectFruitTree());
+        if (!ProductionSearchSlotYields(slot, *_item)) {
             continue;
         }
         if (slot->TimeLeft() < 1) {
@@ -403,7 +394,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckFishSlots(co
         if (object == nullptr || slot == nullptr) {
             continue;
         }
-        if (ProductionSearchYields(slot->Contract.Value().get(), *_item)) {
+        if (ProductionSearchSlotYields(slot.get(), *_item)) {
             return GoToObject(*object, false, _item);
         }
         if (firstEmpty == nullptr && !slot->HasContract()) {
@@ -482,6 +473,6 @@ int ItemsProductionFastSearchController::PageOf(const ::Item* item, const MapObj
     }
     const auto contracts = entity->GetContractsAvailableByLevel(ProductionSearchPlayerLevel());
     const auto found = std::find_if(contracts.begin(), contracts.end(),
-        [item](const std::shared_ptr<Contract>& contract) { return ProductionSearchYields(contract.get(), *item); });
+        [item](const std::shared_ptr<Contract>& contract) { return contract != nullptr && contract->Yields(*item); });
     return found != contracts.end() ? static_cast<int>(found - contracts.begin()) / pageSize : -1;
 }
