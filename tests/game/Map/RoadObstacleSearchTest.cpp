@@ -1,6 +1,7 @@
 // The island's obstacle search: the walks it is built of, and the obstacle it
 // picks at the end of the clouded road, with the player's energy, lock keys,
-// queued removal tasks and a missing player deciding what may be picked.
+// queued removal tasks and a missing player deciding what may be picked, and
+// a quest target on screen taken as it is.
 
 #include "game/Map/IdleIslandFixture.h"
 
@@ -8,12 +9,15 @@
 #include "Map/Components/IRemoveObjectTask.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RoadObstacleSearch.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
+#include "User/Map/Components/UserMapObjectEnergyComponent.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsLocation.h"
 
@@ -121,6 +125,19 @@ TEST_F(RoadObstacleSearchTest, TheQuestTargetIsTheFirstOpenTaskObjectStillUnderT
 
     Quest().AllTasks[3]->IsCompleted = true;
     EXPECT_EQ(search.GetQuestTarget(), nullptr);
+}
+
+TEST_F(RoadObstacleSearchTest, AQuestTargetOnScreenAndOutOfTheCloudsIsTakenWithoutWalkingTheRoads)
+{
+    // Without energy no obstacle on the roads could be cleared.
+    Energy->Left = 0;
+    GiveQuest({2});
+    ShowIsland("[2,901,12,10]");
+    MapObject* target = Object(2);
+    ASSERT_NE(target, nullptr);
+    target->RemoveMapComponent<MapObjectUnderCloudComponent>();
+    target->UserMapObject->AddUserMapComponent<UserMapObjectEnergyComponent>().Energy = 1;
+    EXPECT_EQ(IdOf(Search()), 2);
 }
 
 TEST_F(RoadObstacleSearchTest, WithoutAPlayerThereIsNoObstacle)
