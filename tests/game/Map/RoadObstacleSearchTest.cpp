@@ -1,6 +1,6 @@
 // The island's obstacle search: the walks it is built of, and the obstacle it
 // picks at the end of the clouded road, with the player's energy, lock keys,
-// queued removal tasks and a missing player deciding what may be picked, and
+// queued removal tasks and a missing or unplaced player deciding what may be picked, and
 // a quest target on screen taken as it is.
 
 #include "game/Map/IdleIslandFixture.h"
@@ -125,6 +125,14 @@ TEST_F(RoadObstacleSearchTest, TheQuestTargetIsTheFirstOpenTaskObjectStillUnderT
 
     Quest().AllTasks[3]->IsCompleted = true;
     EXPECT_EQ(search.GetQuestTarget(), nullptr);
+}
+
+TEST_F(RoadObstacleSearchTest, APlayerWithoutACellSearchesFromTheCameraCentre)
+{
+    ShowIsland("[1,901,12,10],[3,901,2,3]");
+    const int fromPlayer = IdOf(Search());
+    Game::Map()->Player->SetPosition({0, 0});
+    EXPECT_EQ(IdOf(Search()), fromPlayer);
 }
 
 TEST_F(RoadObstacleSearchTest, AQuestTargetOnScreenAndOutOfTheCloudsIsTakenWithoutWalkingTheRoads)
