@@ -38,7 +38,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -78,8 +77,7 @@ bool IsEnergyChest(const MapObjectStory& story)
     if (record == nullptr) {
         return false;
     }
-    const auto* lockKeys = story.GetMapComponent<MapObjectLockKeysComponent>();
-    if (lockKeys != nullptr && !lockKeys->Keys().empty()) {
+    if (MapObjectLockKeysComponent::HasKeys(story)) {
         return false;
     }
     for (const ItemCount& out : record->OutItems()) {
@@ -142,74 +140,65 @@ void IdleController::OnFarmIdle()
     }
 }
 
-bool IdleController::ShowFarmCandidate(MapBase& map)
+void IdleController::ShowFarmCandidate(MapBase& map)
 {
     const UserData* user = Game::User.get();
     const UserCarOrders* car = user != nullptr ? user->CarOrders.get() : nullptr;
     const UserTrainOrders* train = user != nullptr ? user->TrainOrders.get() : nullptr;
     const UserPersOrders* pers = user != nullptr ? user->PersOrders.get() : nullptr;
     const auto* home = dynamic_cast<const MapHome*>(&map);
-    const auto show = [this](MapObject* object, HandType type) {
-        ShowMapObjectHint(object, type, 0.0f, 0.0f);
-        return true;
-    };
+    const auto show = [this](MapObject* object, HandType type) { ShowMapObjectHint(object, type, 0.0f, 0.0f); };
     // A model-id look-up that finds nothing still ends the search: its hint shows nothing.
     if (car != nullptr && car->CanGetReward()) {
-        return show(map.GetObjectByEntityModelId("CarOrders"), HandType::Car);
+        show(map.GetObjectByEntityModelId("CarOrders"), HandType::Car);
+        return;
     }
     if (MapObject* object = FirstIdleObject<MapObjectProduction>(map, HasCompletedContract)) {
-        return show(object, HandType::Production);
+        show(object, HandType::Production);
+        return;
     }
     if (MapObject* object = FirstIdleObject<MapObjectCote>(map, HasCompletedContract)) {
-        return show(object, HandType::Cote);
+        show(object, HandType::Cote);
+        return;
     }
     if (MapObject* object = FirstIdleObject<MapObjectField>(map, HasCompletedContract)) {
-        return show(object, HandType::Field);
+        show(object, HandType::Field);
+        return;
     }
     if (train != nullptr && train->CanPutAnyItem()) {
-        return show(map.GetObjectByEntityModelId("RailwayStation"), HandType::Train);
+        show(map.GetObjectByEntityModelId("RailwayStation"), HandType::Train);
+        return;
     }
     if (car != nullptr && car->HaveOrdersCanSend(false)) {
-        return show(map.GetObjectByEntityModelId("CarOrders"), HandType::CarSend);
+        show(map.GetObjectByEntityModelId("CarOrders"), HandType::CarSend);
+        return;
     }
     if (MapObject* order = pers != nullptr && home != nullptr ? pers->CanGetAnyReward(*home) : nullptr) {
         ShowMapObjectHint(order, HandType::PersOrder, 0.0f, 1.0f);
-        return true;
+        return;
     }
     if (MapObject* object = FirstIdleObject<MapObjectProduction>(map, CanStartSomeContract)) {
-        return show(object, HandType::ProductionStart);
+        show(object, HandType::ProductionStart);
+        return;
     }
     if (MapObject* object = FirstIdleObject<MapObjectCote>(map, CanStartSomeContract)) {
-        return show(object, HandType::CoteStart);
+        show(object, HandType::CoteStart);
+        return;
     }
     if (MapObject* object = FirstIdleObject<MapObjectField>(map, CanStartSomeContract)) {
-        return show(object, HandType::FieldStart);
+        show(object, HandType::FieldStart);
+        return;
     }
     if (MapObject* removable = map.GetObjectRemovable()) {
-        return show(removable, HandType::RemoveMapObject);
+        show(removable, HandType::RemoveMapObject);
     }
-    return false;
 }
 
 void IdleController::ShowQuestsHint()
 {
-    GameLogger::debug(std::string(TAG) + " " + HandTypeName(HandType::Quests));
     QuestsIcon* icon = OffersController::GetQuestsIcon();
-    BasicButton* button = icon != nullptr ? icon->Button() : nullptr;
-    TutorHand::CreateHandUI(icon != nullptr ? &icon->GetTransform() : nullptr, HAND_TIMER)
-        .Done(_alive.Wrap([this, button = engine::Handle<BasicButton>(button)](const engine::Handle<TutorHand>& hand) {
-            if (hand.Get() == nullptr) {
-                return;
-            }
-            KeepHand(*hand, HandType::Quests);
-            hand->GetTransform().SetLocalRotation(IDLE_QUESTS_HAND_TURN);
-            if (button.Get() == nullptr) {
-                return;
-            }
-            engine::Disposable tap = button->onClick().Subscribe(_alive.Wrap([this](engine::Unit) { RemoveHand(); }));
-            _freeCallback = [tap]() mutable { tap.Dispose(); };
-        }),
-            [](const std::exception_ptr&) {});
+    ShowButtonHint(icon != nullptr ? &icon->GetTransform() : nullptr, icon != nullptr ? icon->Button() : nullptr,
+        HandType::Quests, IDLE_QUESTS_HAND_TURN);
 }
 
 void IdleController::OnWindowQueueIdle()
@@ -238,10 +227,13 @@ void IdleController::OnIslandIdle()
     HudContent* hud = IdleHud();
     const auto* contracts = map->UserMap().GetUserMapComponent<UserMapEnergyContractsComponent>();
     if (contracts != nullptr && (contracts->IsAnyContractDone() || contracts->IsAnyContractCanStart())) {
-        ShowButtonHint(hud != nullptr ? hud->btnPlane.Get() : nullptr, HandType::Energy, true);
+        engine::GameObject* plane = hud != nullptr ? hud->btnPlane.Get() : nullptr;
+        ShowButtonHint(plane != nullptr ? &plane->GetTransform() : nullptr,
+            plane != nullptr ? plane->GetComponent<BasicButton>() : nullptr, HandType::Energy);
         return;
     }
-    ShowButtonHint(hud != nullptr ? hud->homeButton.Get() : nullptr, HandType::Home, false);
+    engine::GameObject* home = hud != nullptr ? hud->homeButton.Get() : nullptr;
+    ShowButtonHint(home != nullptr ? &home->GetTransform() : nullptr, nullptr, HandType::Home);
 }
 
 bool IdleController::TryShowEnergyChest(MapBase& map)
@@ -250,19 +242,12 @@ bool IdleController::TryShowEnergyChest(MapBase& map)
     if (player == nullptr) {
         return false;
     }
-    const IsoCell from = player->Position();
     MapObjectStory* nearest = nullptr;
-    long long best = std::numeric_limits<long long>::max();
     for (MapObject* object : map.MapObjects()) {
         auto* story = dynamic_cast<MapObjectStory*>(object);
-        if (story == nullptr || !IsEnergyChest(*story)) {
-            continue;
-        }
-        const long long dx = story->Position().x - from.x;
-        const long long dy = story->Position().y - from.y;
-        if (dx * dx + dy * dy < best) {
-            best = dx * dx + dy * dy;
-            nearest = story;
+        if (story != nullptr && IsEnergyChest(*story)) {
+            // Both candidates are story objects.
+            nearest = static_cast<MapObjectStory*>(MapBase::GetNearest(player->Position(), nearest, story));
         }
     }
     if (nearest == nullptr) {
@@ -296,58 +281,47 @@ void IdleController::ShowMapObjectHint(
     }
     const engine::Handle<MapBase> onMap(map);
     const engine::Handle<MapObject> target(object);
-    const auto stillThere = [onMap, target] { return onMap.Get() != nullptr && Game::Map() == onMap.Get() && target.Get() != nullptr; };
-    const auto ignore = [](const std::exception_ptr&) {};
+    const auto stillThere = [onMap, target, alive = _alive.Token()] {
+        return !alive.expired() && onMap.Get() != nullptr && Game::Map() == onMap.Get() && target.Get() != nullptr;
+    };
     IsoViewPort* viewPort = map->ViewPort.Get();
     const engine::Promise<void> moved =
         viewPort != nullptr ? viewPort->ZoomAndMove(CAMERA_ZOOM, object->Position(), CAMERA_TIME) : engine::Promise<void>::Resolved();
-    const auto showHand = _alive.Wrap([this, stillThere, target, type, offsetX, offsetY, onHand, ignore] {
-        if (!stillThere()) {
-            return;
-        }
-        TutorHand::CreateHand(target.Get(), HAND_TIMER)
-            .Done(_alive.Wrap([this, stillThere, target, type, offsetX, offsetY, onHand](const engine::Handle<TutorHand>& hand) {
-                if (hand.Get() == nullptr) {
-                    return;
-                }
-                if (!stillThere()) {
-                    hand->Close();
-                    return;
-                }
-                KeepHand(*hand, type);
-                hand->SetOffset(offsetX, offsetY);
-                if (onHand) {
-                    onHand(*hand, *target.Get());
-                }
-            }),
-                ignore);
-    });
-    moved.Done(
-        [stillThere, target, showHand, ignore] {
-            if (!stillThere()) {
+    moved
+        .Then([stillThere, target] { return stillThere() ? target->LoadContentPromise : engine::Promise<void>::Resolved(); })
+        .Then([stillThere] { return stillThere() ? engine::Waits::NextFrame() : engine::Promise<void>::Resolved(); })
+        .Then([stillThere, target] {
+            return stillThere() ? TutorHand::CreateHand(target.Get(), HAND_TIMER)
+                                : engine::Promise<engine::Handle<TutorHand>>::Resolved(engine::Handle<TutorHand>());
+        })
+        .Done(_alive.Wrap([this, stillThere, target, type, offsetX, offsetY, onHand](const engine::Handle<TutorHand>& hand) {
+            if (hand.Get() == nullptr) {
                 return;
             }
-            target->LoadContentPromise.Done(
-                [stillThere, showHand, ignore] {
-                    if (stillThere()) {
-                        engine::Waits::NextFrame().Done(showHand, ignore);
-                    }
-                },
-                ignore);
-        },
-        ignore);
+            if (!stillThere()) {
+                hand->Close();
+                return;
+            }
+            KeepHand(*hand, type);
+            hand->SetOffset(offsetX, offsetY);
+            if (onHand) {
+                onHand(*hand, *target.Get());
+            }
+        }),
+            [](const std::exception_ptr&) {});
 }
 
-void IdleController::ShowButtonHint(engine::GameObject* button, HandType type, bool removeOnTap)
+void IdleController::ShowButtonHint(engine::Transform* target, BasicButton* removedByTap, HandType type, float turn)
 {
     GameLogger::debug(std::string(TAG) + " " + HandTypeName(type));
-    BasicButton* tapped = removeOnTap && button != nullptr ? button->GetComponent<BasicButton>() : nullptr;
-    TutorHand::CreateHandUI(button != nullptr ? &button->GetTransform() : nullptr, HAND_TIMER)
-        .Done(_alive.Wrap([this, type, tapped = engine::Handle<BasicButton>(tapped)](const engine::Handle<TutorHand>& hand) {
+    TutorHand::CreateHandUI(target, HAND_TIMER)
+        .Done(_alive.Wrap([this, type, turn, tapped = engine::Handle<BasicButton>(removedByTap)](
+                              const engine::Handle<TutorHand>& hand) {
             if (hand.Get() == nullptr) {
                 return;
             }
             KeepHand(*hand, type);
+            hand->GetTransform().SetLocalRotation(turn);
             if (tapped.Get() != nullptr) {
                 engine::Disposable tap = tapped->onClick().Subscribe(_alive.Wrap([this](engine::Unit) { RemoveHand(); }));
                 _freeCallback = [tap]() mutable { tap.Dispose(); };

@@ -106,11 +106,8 @@ void IdleController::OnLoad()
 
 void IdleController::Free()
 {
-    if (TutorHand* hand = _tutorHand.Get()) {
-        hand->Close();
-    }
-    _tutorHand = nullptr;
     _freeCallback = nullptr;
+    RemoveHand();
     _lastingListeners.Clear();
     RemoveMapListeners();
     StopTimer();

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+class BasicButton;
 class MapBase;
 class MapObject;
 class MapObjectStory;
@@ -22,7 +23,7 @@ class TutorHand;
 class UserMap;
 
 namespace engine {
-class GameObject;
+class Transform;
 } // namespace engine
 
 class IdleController {
@@ -94,16 +95,16 @@ private:
     void OnFarmIdle();
     void OnWindowQueueIdle();
     void OnIslandIdle();
-    // The farm candidates in their order; false when none exists.
-    bool ShowFarmCandidate(MapBase& map);
+    // The first of the farm candidates in their order that exists.
+    void ShowFarmCandidate(MapBase& map);
     void ShowQuestsHint();
     bool TryShowEnergyChest(MapBase& map);
     void ShowRemoveObjectHint(MapObjectStory& story, HandType type);
     // Camera, content, one frame, then the hand; each step stops once the map or object is gone.
     void ShowMapObjectHint(MapObject* object, HandType type, float offsetX, float offsetY,
         std::function<void(TutorHand&, MapObject&)> onHand = {});
-    // A hand on a HUD button; a tap on the button removes it when `removeOnTap`.
-    void ShowButtonHint(engine::GameObject* button, HandType type, bool removeOnTap);
+    // A hand on a HUD element, turned by `turn` degrees; a tap on `removedByTap` removes it.
+    void ShowButtonHint(engine::Transform* target, BasicButton* removedByTap, HandType type, float turn = 0.0f);
     void KeepHand(TutorHand& hand, HandType type);
 
     double _lastActionTime = 0.0;

@@ -53,6 +53,8 @@ public:
     bool CanAskRevive() const;
     bool CanReviveByWateringCan() const;
     bool IsWishSended() const;
+    // The model's level; 0 without one.
+    int LevelId() const;
     void AskForRevive();
     void ReviveForWateringCan();
     void RemoveWithAd();
@@ -64,7 +66,6 @@ protected:
     void OnDestroy() override;
     // 1 here; a fruit tree withers at 4.
     virtual int ReviveLevel() const { return 1; }
-    int LevelId() const;
 
 private:
     void SubscribeRanContract();

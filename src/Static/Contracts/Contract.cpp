@@ -15,7 +15,16 @@ std::optional<ItemCount> ContractCountWithAcademyBonus(const std::optional<ItemC
     return itemCount ? std::optional<ItemCount>(Contract::GetItemCountWithAcademyBonus(*itemCount)) : std::nullopt;
 }
 
+bool ContractGivesItem(const std::optional<ItemCount>& given, const Item& item)
+{
+    return given && given->ItemId == item.Id;
+}
+
 } // namespace
+
+bool Contract::Yields(const Item& item) const { return ContractGivesItem(Result(), item); }
+
+bool Contract::YieldsOnStart(const Item& item) const { return ContractGivesItem(_startResult, item); }
 
 int Contract::GetTime(bool, const UserMapObject*) const
 {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class Item;
 class UserMapObject;
 
 class Contract : public StaticCollectionItem {
@@ -27,6 +28,8 @@ public:
     // experience when there is any. What a collect adds and shows carries the bonus.
     virtual std::vector<ItemCount> GetFullDrop(bool withBonus) const;
     virtual std::optional<ItemCount> Result() const { return _result; }
+    // The result is the item.
+    bool Yields(const Item& item) const;
     void SetResult(std::optional<ItemCount> value) { _result = std::move(value); }
     // What the views show as the result.
     virtual std::optional<ItemCount> ShowResult() const { return _showResult; }
@@ -38,6 +41,8 @@ public:
     std::optional<ItemCount> ShowResultWithAcademy() const;
     // Given when the contract starts.
     std::optional<ItemCount> StartResult() const { return _startResult; }
+    // The start result is the item.
+    bool YieldsOnStart(const Item& item) const;
     void SetStartResult(std::optional<ItemCount> value) { _startResult = std::move(value); }
     // The result item's name; empty without a result or its item.
     virtual std::string Name() const;

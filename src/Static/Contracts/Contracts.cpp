@@ -14,12 +14,6 @@
 
 namespace {
 
-bool Yields(const FarmContract& contract, const Item& item)
-{
-    auto result = contract.Result();
-    return result && result->ItemId == item.Id;
-}
-
 bool TakesIn(const FarmContract& contract, const Item& item)
 {
     return std::any_of(contract.InItems.begin(), contract.InItems.end(),
@@ -72,7 +66,7 @@ std::shared_ptr<FarmContract> Contracts::GetFirstByResultItem(const Item* item, 
         return nullptr;
     }
     for (const auto& contract : AllWithDynamic()) {
-        if (Yields(*contract, *item) && (!additionalChecker || additionalChecker(*contract))) {
+        if (contract->Yields(*item) && (!additionalChecker || additionalChecker(*contract))) {
             return contract;
         }
     }
@@ -86,7 +80,7 @@ std::vector<std::shared_ptr<FarmContract>> Contracts::GetAllByResultItem(const I
         return found;
     }
     for (const auto& contract : AllWithDynamic()) {
-        if (Yields(*contract, *item)) {
+        if (contract->Yields(*item)) {
             found.push_back(contract);
         }
     }

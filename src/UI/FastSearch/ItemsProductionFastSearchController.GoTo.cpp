@@ -152,11 +152,9 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::GoToShop(bool che
         return production;
     }
     std::shared_ptr<::Entity> shown = production;
-    const std::string& modelId = production->ModelId;
-    const auto academy = modelId.find(EntityConst::ENTITY_COTE_ACADEMY_PART);
-    if (academy != std::string::npos && EntityConst::GetCoteBasicEntityId(modelId) && Game::Static != nullptr
-        && Game::Static->Entities != nullptr) {
-        if (auto basic = Game::Static->Entities->Get(std::string_view(modelId).substr(0, academy))) {
+    const auto basicId = EntityConst::GetCoteBasicEntityId(production->ModelId);
+    if (basicId && Game::Static != nullptr && Game::Static->Entities != nullptr) {
+        if (auto basic = Game::Static->Entities->Get(*basicId)) {
             shown = std::move(basic);
         }
     }

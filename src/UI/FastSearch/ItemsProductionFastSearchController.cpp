@@ -16,6 +16,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityConst.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntityType.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -27,6 +28,7 @@
 #include "User/Friends/UserAlarms.h"
 #include "User/Friends/UserFriends.h"
 #include "User/GameChecks.h"
+#include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
@@ -39,12 +41,6 @@
 #include <vector>
 
 namespace {
-
-bool ProductionSearchYields(const Contract* contract, const Item& item)
-{
-    const auto result = contract != nullptr ? contract->Result() : std::nullopt;
-    return result && result->ItemId == item.Id;
-}
 
 template <std::size_t N>
 bool ProductionSearchListed(const std::array<std::string_view, N>& list, const std::string& modelId)
@@ -63,29 +59,22 @@ int ProductionSearchPlayerLevel()
     return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;
 }
 
-// The first slot of a production object; none for an object without slots.
-const UserMapObjectSlot* ProductionSearchFirstSlot(const MapObjectProductionAbstract& production)
+// The first slot of a production; none for a production without slots.
+const UserMapObjectSlot* ProductionSearchFirstSlot(const UserMapObjectProduction* model)
 {
-    const UserMapObjectProduction* model = production.ProductionModel();
     return model != nullptr && !model->Slots.empty() ? model->Slots.front().get() : nullptr;
 }
 
-bool ProductionSearchFirstSlotYields(const MapObjectProductionAbstract& production, const Item& item)
+bool ProductionSearchSlotYields(const UserMapObjectSlot* slot, const Item& item)
 {
-    const UserMapObjectSlot* slot = ProductionSearchFirstSlot(production);
-    return slot != nullptr && ProductionSearchYields(slot->Contract.Value().get(), item);
+    const auto contract = slot != nullptr ? slot->Contract.Value() : nullptr;
+    return contract != nullptr && contract->Yields(item);
 }
 
 bool ProductionSearchHasFreeSlot(const MapObjectProductionAbstract& production)
 {
     const UserMapObjectProduction* model = production.ProductionModel();
     return model != nullptr && model->GetFreeSlotsCount() > 0;
-}
-
-int ProductionSearchLevelId(const MapObject& mapObject)
-{
-    const auto& model = mapObject.UserMapObject;
-    return model != nullptr && model->Level != nullptr ? model->Level->Id : 0;
 }
 
 bool ProductionSearchHasAlarm(const std::vector<std::shared_ptr<UserData>>& players)
@@ -280,7 +269,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckByEntityType
     if (entity == nullptr) {
         return nullptr;
     }
-    const bool beds = entity->Type == "field" || entity->Type == "visibleslotsprod";
+    const bool beds = entity->Type == EntityType::FIELD || entity->Type == EntityType::ORANGERY;
     if (!beds && !entity->IsFruitTree()) {
         return nullptr;
     }
@@ -303,7 +292,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckFields(const
         if (field == nullptr) {
             continue;
         }
-        if (ProductionSearchFirstSlotYields(*field, *_item)) {
+        if (ProductionSearchSlotYields(ProductionSearchFirstSlot(field->ProductionModel()), *_item)) {
             return GoToObject(*field, true, _item);
         }
         if (first == nullptr) {
@@ -331,19 +320,18 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckTrees(const 
     MapObjectFruitTree* lowest = nullptr;
     for (MapObject* object : map->GetAllByEntityType(entity.Type)) {
         auto* tree = dynamic_cast<MapObjectFruitTree*>(object);
-        if (tree == nullptr || ProductionSearchLevelId(*tree) == TREE_DEAD_LEVEL) {
+        // A tree at its last level is dead wood and bears nothing.
+        if (tree == nullptr || tree->LevelId() == UserMapObjectFruitTree::TREE_MAX_LEVEL) {
             continue;
         }
-        const auto* production = dynamic_cast<const UserMapObjectProduction*>(tree->UserMapObject.get());
-        const UserMapObjectSlot* slot
-            = production != nullptr && !production->Slots.empty() ? production->Slots.front().get() : nullptr;
-        if (slot == nullptr || !ProductionSearchYields(slot->Contract.Value().get(), *_item)) {
+        const UserMapObjectSlot* slot = ProductionSearchFirstSlot(tree->UserMapObjectFruitTree());
+        if (!ProductionSearchSlotYields(slot, *_item)) {
             continue;
         }
         if (slot->TimeLeft() < 1) {
             return GoToObject(*tree, true, _item);
         }
-        if (lowest == nullptr || ProductionSearchLevelId(*tree) < ProductionSearchLevelId(*lowest)) {
+        if (lowest == nullptr || tree->LevelId() < lowest->LevelId()) {
             lowest = tree;
         }
     }
@@ -406,7 +394,7 @@ std::shared_ptr<::Entity> ItemsProductionFastSearchController::CheckFishSlots(co
         if (object == nullptr || slot == nullptr) {
             continue;
         }
-        if (ProductionSearchYields(slot->Contract.Value().get(), *_item)) {
+        if (ProductionSearchSlotYields(slot.get(), *_item)) {
             return GoToObject(*object, false, _item);
         }
         if (firstEmpty == nullptr && !slot->HasContract()) {
@@ -485,6 +473,6 @@ int ItemsProductionFastSearchController::PageOf(const ::Item* item, const MapObj
     }
     const auto contracts = entity->GetContractsAvailableByLevel(ProductionSearchPlayerLevel());
     const auto found = std::find_if(contracts.begin(), contracts.end(),
-        [item](const std::shared_ptr<Contract>& contract) { return ProductionSearchYields(contract.get(), *item); });
+        [item](const std::shared_ptr<Contract>& contract) { return contract != nullptr && contract->Yields(*item); });
     return found != contracts.end() ? static_cast<int>(found - contracts.begin()) / pageSize : -1;
 }

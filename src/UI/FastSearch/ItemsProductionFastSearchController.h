@@ -33,8 +33,6 @@ public:
     static constexpr float HAND_INTERVAL = 4.0f;
     static constexpr int PRODUCTION_PAGE_SIZE = 3;
     static constexpr int SLOTS_PAGE_SIZE = 6;
-    // A tree at this level is dead wood and bears nothing.
-    static constexpr int TREE_DEAD_LEVEL = 6;
 
     // The contract is the catalogue's first that yields the item.
     explicit ItemsProductionFastSearchController(std::shared_ptr<::Item> item);

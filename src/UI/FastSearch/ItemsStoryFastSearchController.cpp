@@ -33,8 +33,6 @@ const UserMap* SceneModel()
     return map != nullptr ? &map->UserMap() : nullptr;
 }
 
-bool Yields(const std::optional<ItemCount>& result, const Item& item) { return result && result->ItemId == item.Id; }
-
 // A frame at the target rate plus five frames a second.
 int SearchFrameRate()
 {
@@ -290,7 +288,7 @@ ItemsStoryFastSearchController::Entities ItemsStoryFastSearchController::GetAllE
         return found;
     }
     for (const auto& [id, contract] : *contracts->Contracts.All) {
-        if (contract == nullptr || !(Yields(contract->Result(), item) || Yields(contract->StartResult(), item))) {
+        if (contract == nullptr || !(contract->Yields(item) || contract->YieldsOnStart(item))) {
             continue;
         }
         if (auto entity = catalogue->Entities.Get(contract->ProductionEntityId)) {

@@ -85,7 +85,7 @@ void TaskFastSearchController::Act(bool checkShopIfCanBuy)
     } else if (TaskData->IsGuestOrder()) {
         GoToGuests();
     } else {
-        ItemsProductionFastSearchController::OnClickItem(checkShopIfCanBuy);
+        Search(checkShopIfCanBuy);
     }
 }
 

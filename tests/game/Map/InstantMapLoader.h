@@ -3,14 +3,14 @@
 // "Map" node made at once (no description, no tiles) and the change of area is
 // answered at once, so a load settles within the call when nothing else waits.
 
-#include "Map/MapLoader.h"
+#include "game/Map/OfflineMapLoader.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 namespace test {
 
-class InstantMapLoader : public MapLoader {
+class InstantMapLoader : public OfflineMapLoader {
 public:
     engine::Promise<void> LoadMapScene(const UserMap&, Progress) override
     {
@@ -22,10 +22,6 @@ public:
         auto& map = engine::GameObject::Create("Map");
         engine::GameObject::Create("ObjectsContainer", &map);
         engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &map));
-        return engine::Promise<void>::Resolved();
-    }
-    engine::Promise<void> SendChangeAreaIntent(std::optional<std::string>, std::optional<std::string>, const UserMap&) override
-    {
         return engine::Promise<void>::Resolved();
     }
 };

@@ -1,23 +1,31 @@
 // The island's obstacle search: the walks it is built of, and the obstacle it
-// picks at the end of the clouded road, with the player's energy, lock keys
-// and a missing player deciding what may be picked.
+// picks at the end of the clouded road, with the player's energy, lock keys,
+// queued removal tasks and a missing or unplaced player deciding what may be picked, and
+// a quest target on screen taken as it is.
 
 #include "game/Map/IdleIslandFixture.h"
 
 #include "Map/Components/MapCloudsComponent.h"
+#include "Map/Components/IRemoveObjectTask.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectRemoveTaskComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RoadObstacleSearch.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
+#include "User/Map/Components/UserMapObjectEnergyComponent.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsLocation.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -62,10 +70,20 @@ TEST_F(RoadObstacleSearchTest, TheWalksStopAtTheirFirstCellOrKeepTheirStart)
     EXPECT_EQ(search.LastPoint({9, 9}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 20), (IsoCell{9, 9}));
 }
 
+// A removal task that waits behind earlier quests.
+class QueuedRemovalTask : public IRemoveObjectTask {
+public:
+    bool InQueue() const override { return true; }
+    std::shared_ptr<IAvailableQuest> GetPrevAvailableQuest() const override { return nullptr; }
+};
+
+// What keeps the hedge by the road's end from being picked.
+enum class HedgeHold { None, LockKey, QueuedRemoval };
+
 struct ObstacleCase {
     const char* Name;
     int Energy;
-    bool LockNearest;
+    HedgeHold Hold;
     int Expected;
 };
 
@@ -78,16 +96,20 @@ TEST_P(RoadObstacleSearchCaseTest, PicksTheObstacleNearestTheFarEndOfTheCloudedR
     // A tuft by the player and one under the clouds by the road's far end.
     ShowIsland("[1,901,12,10],[3,901,2,3]");
     ASSERT_FALSE(Game::Map()->GetMapComponent<MapCloudsComponent>()->IsPointOpened({3, 3})) << "the road is clouded";
-    if (c.LockNearest) {
+    if (c.Hold == HedgeHold::LockKey) {
         Object(103)->AddMapComponent<MapObjectLockKeysComponent>().AddKey("pers");
+    } else if (c.Hold == HedgeHold::QueuedRemoval) {
+        Object(103)->AddMapComponent<MapObjectRemoveTaskComponent>().Init(std::make_shared<QueuedRemovalTask>());
     }
     EXPECT_EQ(IdOf(Search()), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoadObstacleSearchCaseTest,
-    ::testing::Values(ObstacleCase{"TheHedgeByTheRoadEnd", 100, false, 103},
-        ObstacleCase{"TooLittleEnergyForTheHedge", 1, false, 1}, ObstacleCase{"NoEnergyAtAll", 0, false, 0},
-        ObstacleCase{"ALockKeyKeepsTheHedgeOut", 100, true, 102}),
+    ::testing::Values(ObstacleCase{"TheHedgeByTheRoadEnd", 100, HedgeHold::None, 103},
+        ObstacleCase{"TooLittleEnergyForTheHedge", 1, HedgeHold::None, 1},
+        ObstacleCase{"NoEnergyAtAll", 0, HedgeHold::None, 0},
+        ObstacleCase{"ALockKeyKeepsTheHedgeOut", 100, HedgeHold::LockKey, 102},
+        ObstacleCase{"AQueuedRemovalTaskKeepsTheHedgeOut", 100, HedgeHold::QueuedRemoval, 102}),
     [](const ::testing::TestParamInfo<ObstacleCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(RoadObstacleSearchTest, TheQuestTargetIsTheFirstOpenTaskObjectStillUnderTheClouds)
@@ -103,6 +125,27 @@ TEST_F(RoadObstacleSearchTest, TheQuestTargetIsTheFirstOpenTaskObjectStillUnderT
 
     Quest().AllTasks[3]->IsCompleted = true;
     EXPECT_EQ(search.GetQuestTarget(), nullptr);
+}
+
+TEST_F(RoadObstacleSearchTest, APlayerWithoutACellSearchesFromTheCameraCentre)
+{
+    ShowIsland("[1,901,12,10],[3,901,2,3]");
+    const int fromPlayer = IdOf(Search());
+    Game::Map()->Player->SetPosition({0, 0});
+    EXPECT_EQ(IdOf(Search()), fromPlayer);
+}
+
+TEST_F(RoadObstacleSearchTest, AQuestTargetOnScreenAndOutOfTheCloudsIsTakenWithoutWalkingTheRoads)
+{
+    // Without energy no obstacle on the roads could be cleared.
+    Energy->Left = 0;
+    GiveQuest({2});
+    ShowIsland("[2,901,12,10]");
+    MapObject* target = Object(2);
+    ASSERT_NE(target, nullptr);
+    target->RemoveMapComponent<MapObjectUnderCloudComponent>();
+    target->UserMapObject->AddUserMapComponent<UserMapObjectEnergyComponent>().Energy = 1;
+    EXPECT_EQ(IdOf(Search()), 2);
 }
 
 TEST_F(RoadObstacleSearchTest, WithoutAPlayerThereIsNoObstacle)

@@ -1,12 +1,13 @@
 // The idle clock on the home farm: a hand after more than fifteen idle seconds
 // on the first candidate, the camera brought to it, the player's level that
-// ends the farm help, a drag that restarts the idle period and a zoom by code
-// that does not, and the order of the candidates.
+// ends the farm help, a drag or a return to the app that restarts the idle
+// period and a zoom by code that does not, and the order of the candidates.
 
 #include "game/IsoEngine/FakePointerInput.h"
 #include "game/Map/MapSceneFixture.h"
 
 #include "Core/Controllers/IdleController.h"
+#include "GameReloader.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Items.h"
@@ -140,6 +141,24 @@ TEST_F(IdleControllerTest, ADragRestartsTheIdlePeriodAndAZoomByCodeDoesNot)
     EXPECT_EQ(idleHints(), before) << "the drag started the period again";
     IdleSeconds(6.5f);
     EXPECT_EQ(idleHints(), before + 1);
+}
+
+TEST_F(IdleControllerTest, LeavingTheAppMidPeriodStopsTheClockAndComingBackStartsTheWholePeriodAgain)
+{
+    GameReloader& reloader = Game::Create().GetGameObject().AddComponent<GameReloader>();
+    Idle.OnLoad();
+    IdleSeconds(10.0f);
+    reloader.ApplicationUnFocus.Invoke();
+    EXPECT_FALSE(Idle.IsTimerRunning());
+    IdleSeconds(10.0f);
+    EXPECT_FALSE(Logged("[IdleController] OnFarmIdle")) << "no clock while away";
+
+    reloader.ApplicationFocus.Invoke();
+    EXPECT_TRUE(Idle.IsTimerRunning());
+    IdleSeconds(10.0f);
+    EXPECT_FALSE(Logged("[IdleController] OnFarmIdle")) << "the ten seconds before leaving do not count";
+    IdleSeconds(6.5f);
+    EXPECT_TRUE(Logged("[IdleController] OnFarmIdle"));
 }
 
 TEST_F(IdleControllerTest, CarRewardsComeBeforeTheRemovableAndAMissingCarStandShowsNothing)

@@ -42,7 +42,7 @@ protected:
                     "contrs": [30], "lvls": {"1": {"slots": 1}}}},
                 "production": {"200": {"id": 200, "#id": "bakery", "contrs": [36], "lvls": {"1": {"slots": 2}}}},
                 "decor": {"401": {"id": 401, "#id": "CarOrders", "lvls": {"1": {}}},
-                    "402": {"id": 402, "#id": "RailwayStation", "lvls": {"1": {}}},
+                    "402": {"id": 402, "#id": "RailwayStation", "lvls": {"1": {}, "2": {}}},
                     "403": {"id": 403, "#id": "RaodSideShop", "lvls": {"1": {}}},
                     "404": {"id": 404, "#id": "Mailbox", "lvls": {"1": {}}}}})"}});
         // Each test shows its own farm after the fixture's.
@@ -123,22 +123,21 @@ TEST_F(TaskFastSearchControllerTest, OnlyProductionTasksSearchForAnItemAndAContr
 TEST_F(TaskFastSearchControllerTest, EachKindOfTaskGoesToItsPlace)
 {
     SetFarm(R"({"map":[[5,300,20,66,0],[6,200,27,73,0],[21,401,40,50,0],[22,402,40,60,0],[23,403,50,50,0],
-        [24,404,50,60,0]],"objects":{"5":{"c":1},"6":{"c":2}}})");
+        [24,404,50,60,0]],"objects":{"5":{"c":1},"6":{"c":2},"22":{"l":2}}})");
     ASSERT_TRUE(Load(Farm()));
     Frames(2);
+    // The station is repaired: a ruin would get a hand instead of the tap.
     struct Case {
         const char* Type;
         int Object;
-        int Taps;
     };
-    // The train is not open to a player without a level: its check stops the tap.
-    const std::vector<Case> cases = {{"car_order", 21, 1}, {"train_order", 22, 0}, {"rss_reward", 23, 1}, {"tt_buy", 24, 1}};
+    const std::vector<Case> cases = {{"car_order", 21}, {"train_order", 22}, {"rss_reward", 23}, {"tt_buy", 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
         const test::TapCounter& taps = Shown(c.Object).AddMapComponent<test::TapCounter>();
         Task(std::string(R"({"type": ")") + c.Type + R"("})")->OnClickItem(false);
         Frames(SEARCH_FRAMES);
-        EXPECT_EQ(taps.Taps, c.Taps);
+        EXPECT_EQ(taps.Taps, 1);
     }
 
     Task(R"({"type": "end_contract", "item": {"id": 22, "cnt": 1}})")->OnClickItem(false);
