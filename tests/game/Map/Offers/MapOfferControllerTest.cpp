@@ -49,16 +49,27 @@ protected:
         Game::User->Offers = std::make_shared<UserOffers>();
         SetFarm(R"({"map":[[1,100,20,66,0]]})");
     }
+    // A made map offer holds its offer, which holds what it made: the ring is cut here.
+    ~MapOfferControllerTest() override
+    {
+        for (const auto& offer : _added) {
+            offer->Made.clear();
+        }
+    }
 
     static MapOfferController& Controller() { return *MapOfferController::OfMap(Game::Map()); }
     std::shared_ptr<WalkingOffer> AddOffer()
     {
         auto offer = std::make_shared<WalkingOffer>();
         Game::User->Offers->All.push_back(offer);
+        _added.push_back(offer);
         EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
         return offer;
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME) + 1); }
+
+private:
+    std::vector<std::shared_ptr<WalkingOffer>> _added;
 };
 
 TEST_F(MapOfferControllerTest, AnOfferOnTheMapGetsOneStartedMapOfferUntilItLeavesTheListOrTheMap)
