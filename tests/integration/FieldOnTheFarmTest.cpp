@@ -39,6 +39,8 @@ protected:
     {
         GameTime::SetDeviceClock([this] { return static_cast<std::int64_t>(std::time(nullptr)) + _ahead; });
     }
+    // The game that the base fixture ends still reads the clock, which must not reach this test any more.
+    ~FieldOnTheFarmTest() override { GameTime::SetDeviceClock(nullptr); }
 
     // The sample content has no crop art: the picture of a wheat crop with its stages.
     static void AddCropArt()
