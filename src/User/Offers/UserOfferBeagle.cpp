@@ -17,6 +17,7 @@
 #include "Network/Queries/ServerObjects/Offers/ServerOfferBeagle.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
+#include "User/Offers/BeagleRewardRequest.h"
 #include "User/ServerDataUpdater.h"
 
 #include "engine/core/Log.h"
@@ -156,50 +157,27 @@ void UserOfferBeagle::BuyOffer(std::function<void()> onComplete)
         .Done();
 }
 
+void UserOfferBeagle::ResetOpenState()
+{
+    IsOpenedByReward = false;
+    IsOpenedByItems = false;
+    AdOptions.reset();
+    ChestPos.reset();
+}
+
 engine::Promise<std::vector<ItemCount>> UserOfferBeagle::GetReward()
 {
     QueryManager* queries = BeagleOfferQueries();
     if (queries == nullptr) {
         return engine::Promise<std::vector<ItemCount>>::Rejected();
     }
-    if (Game::Locker != nullptr) {
-        Game::Locker->Lock(LOCKER_STRING);
-    }
     const std::optional<std::int32_t> advertId = IsOpenedByReward ? OpenAdvertId : std::nullopt;
     auto operation = OfferGetPrizeOperation::ForBeagle(Id, IsOpenedByItems, advertId, AdOptions.get());
     std::weak_ptr<const bool> alive = _alive.Token();
-    return queries->RequestPromise(std::move(operation), true)
-        .Then([this, alive](const std::shared_ptr<BaseApiResponse>& answer) {
-            MapOfferBeagle::CUT_SCENE_SHOWN = false;
-            if (alive.lock() != nullptr) {
-                IsOpenedByReward = false;
-                IsOpenedByItems = false;
-                AdOptions.reset();
-                ChestPos.reset();
-            }
-            if (Game::Locker != nullptr) {
-                Game::Locker->Unlock(LOCKER_STRING);
-            }
-            std::vector<ItemCount> shown;
-            if (answer == nullptr) {
-                return shown;
-            }
-            if (Game::ServerDataUpdater != nullptr) {
-                Game::ServerDataUpdater->Update(*answer);
-            }
-            if (auto drop = answer->GetOnlyShowDrop(false)) {
-                shown = std::move(*drop);
-            }
-            if (auto entities = answer->GetEntitiesByItems()) {
-                shown.insert(shown.end(), entities->begin(), entities->end());
-            }
-            return shown;
-        },
-            [](const std::exception_ptr& error) -> std::vector<ItemCount> {
-                // A lost answer must not leave the game locked.
-                if (Game::Locker != nullptr) {
-                    Game::Locker->Unlock(LOCKER_STRING);
-                }
-                std::rethrow_exception(error);
-            });
+    return BeagleRewardRequest::Send(*queries, std::move(operation), LOCKER_STRING, [this, alive] {
+        MapOfferBeagle::CUT_SCENE_SHOWN = false;
+        if (alive.lock() != nullptr) {
+            ResetOpenState();
+        }
+    });
 }

@@ -83,5 +83,7 @@ public:
     engine::Promise<std::vector<ItemCount>> GetReward();
 
 private:
+    // The chest is opened: the next opening starts anew.
+    void ResetOpenState();
     AliveGuard _alive;
 };

@@ -13,6 +13,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
 #include "User/Map/UserMap.h"
+#include "User/Offers/BeagleRewardRequest.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 
@@ -115,55 +116,29 @@ void UserMapBeagleComponent::Update(const ServerUserMap* serverData)
     Updated.Invoke();
 }
 
+void UserMapBeagleComponent::ResetOpenState()
+{
+    IsOpenedByReward = false;
+    IsOpenedByItems = false;
+    AdOptions.reset();
+    ChestPos.reset();
+}
+
 engine::Promise<std::vector<ItemCount>> UserMapBeagleComponent::GetReward()
 {
     QueryManager* queries = Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
     if (queries == nullptr || UserMap() == nullptr) {
         return engine::Promise<std::vector<ItemCount>>::Rejected();
     }
-    if (Game::Locker != nullptr) {
-        Game::Locker->Lock(LOCKER_STRING);
-    }
     const std::optional<std::int32_t> advertId = IsOpenedByReward ? OpenAdvertId : std::nullopt;
     auto operation = std::make_shared<BeagleIslandGetRewardOperation>(
         UserMap()->Area().Id, advertId, IsOpenedByItems, AdOptions.get());
     std::weak_ptr<const bool> alive = _alive.Token();
-    return queries->RequestPromise(std::move(operation), true)
-        .Then([this, alive](const std::shared_ptr<BaseApiResponse>& answer) {
-            if (alive.lock() != nullptr) {
-                IsOpenedByReward = false;
-                IsOpenedByItems = false;
-                AdOptions.reset();
-                ChestPos.reset();
-            }
-            if (Game::Locker != nullptr) {
-                Game::Locker->Unlock(LOCKER_STRING);
-            }
-            std::vector<ItemCount> shown;
-            if (answer == nullptr) {
-                return shown;
-            }
-            if (Game::ServerDataUpdater != nullptr) {
-                Game::ServerDataUpdater->Update(*answer);
-            }
-            if (auto drop = answer->GetOnlyShowDrop(false)) {
-                shown = std::move(*drop);
-            }
-            if (auto entities = answer->GetEntitiesByItems()) {
-                shown.insert(shown.end(), entities->begin(), entities->end());
-            }
-            return shown;
-        })
-        // A failed request must not leave the player's input locked.
-        .Catch([](const std::exception_ptr& error) -> std::vector<ItemCount> {
-            if (Game::Locker != nullptr) {
-                Game::Locker->Unlock(LOCKER_STRING);
-            }
-            if (error) {
-                std::rethrow_exception(error);
-            }
-            throw std::runtime_error("[UserMapBeagleComponent] The reward request failed");
-        });
+    return BeagleRewardRequest::Send(*queries, std::move(operation), LOCKER_STRING, [this, alive] {
+        if (alive.lock() != nullptr) {
+            ResetOpenState();
+        }
+    });
 }
 
 void UserMapBeagleComponent::BuyBankItem(std::function<void()> onComplete, std::function<void()> onError)

@@ -68,6 +68,8 @@ public:
     void BuyBankItem(std::function<void()> onComplete, std::function<void()> onError);
 
 private:
+    // The chest is opened: the next opening starts anew.
+    void ResetOpenState();
     // Answers may come after the island, and with it this component, is gone.
     AliveGuard _alive;
 };
