@@ -33,10 +33,13 @@ int PlayerLevelForWheel()
 engine::Promise<void> RunningWheelWindow::Of(std::shared_ptr<UserWishDecor> wheel)
 {
     WindowsController* windows = Game::Windows();
-    RunningWheelWindow* window = windows != nullptr
-        ? windows->ScreenChange<RunningWheelWindow>(
-              false, [&wheel](RunningWheelWindow& opened) { opened.Init(std::move(wheel)); }, true)
-        : nullptr;
+    return windows != nullptr ? Of(*windows, std::move(wheel)) : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> RunningWheelWindow::Of(WindowsController& windows, std::shared_ptr<UserWishDecor> wheel)
+{
+    RunningWheelWindow* window = windows.ScreenChange<RunningWheelWindow>(
+        false, [&wheel](RunningWheelWindow& opened) { opened.Init(std::move(wheel)); }, true);
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
@@ -172,8 +175,9 @@ void RunningWheelWindow::ChangeWheel(const std::string& loop)
         return;
     }
     engine::Handle<AbstractAnimationController> handle(wheel);
+    // A wheel destroyed during its change lets the change's waiters go on: they have nothing to play.
     wheel->Play(WHEEL_CHANGE).Done([handle, loop] {
-        if (handle) {
+        if (handle && !handle->Disposed()) {
             handle->Play(loop, true).Done();
         }
     });

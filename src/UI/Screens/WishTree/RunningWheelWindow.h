@@ -18,6 +18,7 @@ namespace engine {
 class Image;
 } // namespace engine
 class AbstractAnimationController;
+class WindowsController;
 
 class RunningWheelWindow : public WishDecorGiftsWindow {
 public:
@@ -36,6 +37,7 @@ public:
     // Above the top window, which is minimised; resolved when the window has
     // closed, or at once when it was refused.
     static engine::Promise<void> Of(std::shared_ptr<UserWishDecor> wheel);
+    static engine::Promise<void> Of(WindowsController& windows, std::shared_ptr<UserWishDecor> wheel);
 
     void Init(std::shared_ptr<UserWishDecor> wheel);
     // The offered boxes are read again at every fill: a restart brings other boxes.

@@ -18,6 +18,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -476,7 +477,7 @@ void WishDecorGiftsWindow::BlockTouchesForReturn()
     SetItemsTouchable(false);
     engine::Promise<void> wait;
     _makeTouchablePromise = wait;
-    Utils::Wait(tweenTime).Done([wait] { Utils::ResolveOnce(wait); });
+    engine::Waits::Seconds(tweenTime).Done([wait] { Utils::ResolveOnce(wait); });
     engine::Handle<WishDecorGiftsWindow> self(this);
     wait.Then([self] {
             if (WishDecorGiftsWindow* window = self.Get()) {

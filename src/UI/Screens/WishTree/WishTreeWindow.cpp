@@ -51,9 +51,13 @@ void ShowTreeCount(ItemCountView& view, bool shown)
 engine::Promise<void> WishTreeWindow::Of(std::shared_ptr<UserWishDecor> tree)
 {
     WindowsController* windows = Game::Windows();
-    WishTreeWindow* window = windows != nullptr
-        ? windows->ScreenChange<WishTreeWindow>(false, [&tree](WishTreeWindow& opened) { opened.Init(std::move(tree)); }, true)
-        : nullptr;
+    return windows != nullptr ? Of(*windows, std::move(tree)) : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> WishTreeWindow::Of(WindowsController& windows, std::shared_ptr<UserWishDecor> tree)
+{
+    WishTreeWindow* window =
+        windows.ScreenChange<WishTreeWindow>(false, [&tree](WishTreeWindow& opened) { opened.Init(std::move(tree)); }, true);
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
@@ -117,8 +121,8 @@ void WishTreeWindow::LoadSilhouette()
 void WishTreeWindow::RunTutorOnFirstOpen()
 {
     const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
-    if (settings != nullptr && settings->WasWishTreeWindowTutor() < 1) {
-        WishTreeWindowTutor::Of();
+    if (settings != nullptr && settings->WasWishTreeWindowTutor() < 1 && Controller) {
+        WishTreeWindowTutor::Of(*Controller);
     }
 }
 

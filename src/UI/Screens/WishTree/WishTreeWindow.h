@@ -16,6 +16,7 @@ namespace engine {
 class Image;
 } // namespace engine
 class ItemCountView;
+class WindowsController;
 
 class WishTreeWindow : public WishDecorGiftsWindow {
 public:
@@ -28,6 +29,7 @@ public:
     // Above the top window, which is minimised; resolved when the window has
     // closed, or at once when it was refused.
     static engine::Promise<void> Of(std::shared_ptr<UserWishDecor> tree);
+    static engine::Promise<void> Of(WindowsController& windows, std::shared_ptr<UserWishDecor> tree);
 
     void Init(std::shared_ptr<UserWishDecor> tree);
     void ChooseCurrentGiftTemplate();

@@ -9,6 +9,7 @@
 #include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/SkeletonGraphic.h"
@@ -41,9 +42,13 @@ void ClearTutorSlot(engine::GameObject& step)
 engine::Promise<void> WishTreeWindowTutor::Of()
 {
     WindowsController* windows = Game::Windows();
-    WishTreeWindowTutor* tutor = windows != nullptr
-        ? windows->ScreenChange<WishTreeWindowTutor>(false, [](WishTreeWindowTutor& opened) { opened.Init(); }, false)
-        : nullptr;
+    return windows != nullptr ? Of(*windows) : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> WishTreeWindowTutor::Of(WindowsController& windows)
+{
+    WishTreeWindowTutor* tutor =
+        windows.ScreenChange<WishTreeWindowTutor>(false, [](WishTreeWindowTutor& opened) { opened.Init(); }, false);
     return tutor != nullptr ? tutor->closePromise : engine::Promise<void>::Resolved();
 }
 
@@ -106,7 +111,7 @@ void WishTreeWindowTutor::RevealText(engine::GameObject& step)
         group->SetAlpha(0);
     }
     engine::Handle<WishTreeWindowTutor> self(this);
-    Utils::Wait(TEXT_DELAY).Done([self, text] {
+    engine::Waits::Seconds(TEXT_DELAY).Done([self, text] {
         WishTreeWindowTutor* tutor = self.Get();
         if (tutor == nullptr) {
             return;

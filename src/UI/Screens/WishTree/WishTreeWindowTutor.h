@@ -17,6 +17,7 @@ class RectTransform;
 class Text;
 } // namespace engine
 class BasicButton;
+class WindowsController;
 
 class WishTreeWindowTutor : public AbstractWindow {
 public:
@@ -29,6 +30,7 @@ public:
     // Over the open windows, which stay as they are; the tutor's own close
     // promise, or a resolved one when the tutor was refused.
     static engine::Promise<void> Of();
+    static engine::Promise<void> Of(WindowsController& windows);
 
     void Init();
     // Resolves closePromise once the window has really closed.
