@@ -159,10 +159,9 @@ TEST_F(RunningWheelWindowTest, AStartAndAStopInOneChangeEndWithTheLaterOne)
     Seconds(WHEEL_CHANGE_TIME / 2);
     Tap(*window, 3);
     EXPECT_EQ(Wheel(*window), RunningWheelWindow::WHEEL_CHANGE) << "the stop waits for the change under way";
-    EXPECT_TRUE(Animals(*window).empty()) << "the animal goes at once, also while it loads";
+    EXPECT_TRUE(Animals(*window).empty()) << "the animal goes at once";
     Seconds(WHEEL_CHANGE_TIME);
     EXPECT_EQ(Wheel(*window), RunningWheelWindow::WHEEL_STANDING);
-    EXPECT_TRUE(Animals(*window).empty()) << "the animal asked for before the stop never shows";
 
     Tap(*window, 3);
     Seconds(WHEEL_CHANGE_TIME + 0.1f);
@@ -195,6 +194,11 @@ TEST_F(RunningWheelWindowTest, TheAnimalIsTheChosenGiftsAndNeverOneOfAnOlderRequ
     window->SetAnimal(1);
     Frames(5);
     EXPECT_EQ(Animals(*window).size(), 1u) << "one animal for two asks of the same one";
+    window->RemoveAnimal();
+    window->SetAnimal(3);
+    window->RemoveAnimal();
+    Frames(5);
+    EXPECT_TRUE(Animals(*window).empty()) << "an animal removed while it loads never shows";
 }
 
 TEST_F(RunningWheelWindowTest, TheRestartTimeStandsOnItsOwnLine)
