@@ -43,7 +43,8 @@ engine::Promise<void> RunningWheelWindow::Of(WindowsController& windows, std::sh
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
-// The gift template waits hidden in the window; the wheel is what the "wheelController" node carries.
+// The gift template waits hidden on the board, whose layout counts it; the
+// wheel is what the "wheelController" node carries.
 void RunningWheelWindow::OnAwake()
 {
     WishDecorGiftsWindow::OnAwake();
@@ -54,7 +55,7 @@ void RunningWheelWindow::OnAwake()
     }
     _itemTemplateSource = WindowTemplates::Load(GIFT_TEMPLATE);
     if (_itemTemplateSource) {
-        engine::GameObject& placed = _itemTemplateSource->Instantiate(Content() != nullptr ? &Content()->GetGameObject() : &root);
+        engine::GameObject& placed = _itemTemplateSource->Instantiate(giftsRect ? &giftsRect->GetGameObject() : &root);
         itemTemplate = placed.GetComponent<engine::Image>();
         placed.SetActive(false);
     }

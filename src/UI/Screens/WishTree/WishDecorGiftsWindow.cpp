@@ -168,6 +168,8 @@ void WishDecorGiftsWindow::FillGifts()
             if (view == nullptr) {
                 continue;
             }
+            // Named by its box, so scripts and tests reach each gift.
+            view->GetGameObject().SetName("gift" + std::to_string(number));
             HookDrag(*view);
             _giftsViews.insert_or_assign(number, view);
         }
@@ -244,6 +246,8 @@ void WishDecorGiftsWindow::SetBoardWidth()
     }
 }
 
+// The gap unit counts every child of the board, the hidden template among them,
+// so the row keeps a gap at both ends.
 void WishDecorGiftsWindow::UpdateGiftsPositions(bool instant)
 {
     _moveSequence.Kill();

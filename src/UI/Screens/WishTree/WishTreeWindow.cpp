@@ -61,7 +61,8 @@ engine::Promise<void> WishTreeWindow::Of(WindowsController& windows, std::shared
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
-// Both gift templates wait hidden in the window; the one not in use goes once the decor is known.
+// Both gift templates wait hidden on the board, whose layout counts them; the
+// one not in use goes once the decor is known.
 void WishTreeWindow::OnAwake()
 {
     WishDecorGiftsWindow::OnAwake();
@@ -69,7 +70,7 @@ void WishTreeWindow::OnAwake()
     silhouette = Utils::GetChildComponentByName<engine::Image>(root, "silhouette");
     _giftTemplateSource = WindowTemplates::Load(GIFT_TEMPLATE);
     _giftBoxlessTemplateSource = WindowTemplates::Load(GIFT_BOXLESS_TEMPLATE);
-    engine::GameObject& holder = Content() != nullptr ? Content()->GetGameObject() : root;
+    engine::GameObject& holder = giftsRect ? giftsRect->GetGameObject() : root;
     giftTemplate = InstantiateTreeGift(_giftTemplateSource, holder);
     giftBoxlessTemplate = InstantiateTreeGift(_giftBoxlessTemplateSource, holder);
     for (ItemCountView* placed : {giftTemplate.Get(), giftBoxlessTemplate.Get()}) {
@@ -96,8 +97,9 @@ void WishTreeWindow::ChooseCurrentGiftTemplate()
     const bool boxless = Decor()->IgnoreBoxGfx();
     _currentGiftlessTemplate = boxless ? giftBoxlessTemplate : giftTemplate;
     _currentSource = boxless ? _giftBoxlessTemplateSource : _giftTemplateSource;
+    // At once: the board's layout counts its children.
     if (ItemCountView* unused = (boxless ? giftTemplate : giftBoxlessTemplate).Get()) {
-        engine::Object::Destroy(&unused->GetGameObject());
+        engine::Object::DestroyImmediate(&unused->GetGameObject());
     }
 }
 

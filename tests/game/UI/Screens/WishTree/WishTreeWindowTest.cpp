@@ -95,7 +95,8 @@ TEST_F(WishTreeWindowTest, TheBoardLaysOutTheCyclesGiftsWithTheChosenOneInItsSlo
     EXPECT_EQ(Gift(*window, 2).AnchoredPosition(), (engine::Vector2{0, 0}));
     EXPECT_TRUE(OnBoard(*window, 1) && OnBoard(*window, 3));
     EXPECT_LT(Gift(*window, 1).GetGameObject().GetSiblingIndex(), Gift(*window, 3).GetGameObject().GetSiblingIndex());
-    const float unit = (board - 2 * window->giftsPadding - TREE_GIFT_WIDTH) / 2;
+    // Two gifts and the hidden template on the board.
+    const float unit = (board - 2 * window->giftsPadding - TREE_GIFT_WIDTH * 2) / 3;
     EXPECT_FLOAT_EQ(Gift(*window, 1).AnchoredPosition().x, unit + window->giftsPadding + TREE_GIFT_WIDTH / 2);
     EXPECT_FLOAT_EQ(Gift(*window, 3).AnchoredPosition().x, 2 * unit + window->giftsPadding + TREE_GIFT_WIDTH * 1.5f);
     EXPECT_FLOAT_EQ(Gift(*window, 3).AnchoredPosition().y, WishDecorGiftsWindow::BOARD_GIFT_Y);
