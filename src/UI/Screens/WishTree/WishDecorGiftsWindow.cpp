@@ -1,6 +1,7 @@
 #include "UI/Screens/WishTree/WishDecorGiftsWindow.h"
 
 #include "Game.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
@@ -12,7 +13,6 @@
 #include "UI/Utils/SimpleUIDrag.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "User/WishDecor/UserWishDecor.h"
-#include "Static/Entities/Entity.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
