@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr engine::Vector2 BOARD_ANCHOR{0, 0.5f};
-constexpr engine::Vector2 CHOSEN_ANCHOR{0.5f, 0.5f};
+constexpr engine::Vector2 GIFT_BOARD_ANCHOR{0, 0.5f};
+constexpr engine::Vector2 GIFT_SLOT_ANCHOR{0.5f, 0.5f};
 
 void SetGiftsText(const engine::Handle<engine::Text>& label, const std::string& text)
 {
@@ -51,7 +51,7 @@ void ShowGiftsNode(engine::Component* component, bool shown)
 }
 
 // The rotation, in degrees, that turns the up direction towards `direction`.
-float UpTowards(engine::Vector3 direction)
+float ArrowRotationTowards(engine::Vector3 direction)
 {
     return std::atan2(-direction.x, direction.y) * 180.0f / std::numbers::pi_v<float>;
 }
@@ -264,10 +264,10 @@ void WishDecorGiftsWindow::UpdateGiftsPositions(bool instant)
         const engine::GameObject* parent = view != nullptr ? view->GetGameObject().Parent() : nullptr;
         if (parent == &board) {
             const float x = unit * place + giftsPadding + view->Size().x * 0.5f * (2 * place - 1);
-            PlaceGift(*view, BOARD_ANCHOR, {x, BOARD_GIFT_Y}, false, instant);
+            PlaceGift(*view, GIFT_BOARD_ANCHOR, {x, BOARD_GIFT_Y}, false, instant);
             ++place;
         } else if (parent == &chosenRect->GetGameObject()) {
-            PlaceGift(*view, CHOSEN_ANCHOR, {0, 0}, true, instant);
+            PlaceGift(*view, GIFT_SLOT_ANCHOR, {0, 0}, true, instant);
         }
     }
     SetItemsTouchable(false);
@@ -431,7 +431,7 @@ void WishDecorGiftsWindow::ShowArrow(const engine::RectTransform& origin, float 
     engine::Transform& pointer = arrow->GetTransform();
     const engine::Vector3 from = origin.Position();
     pointer.SetPosition({from.x, edgeY, pointer.Position().z});
-    pointer.SetRotation(UpTowards(target.Position() - from));
+    pointer.SetRotation(ArrowRotationTowards(target.Position() - from));
     arrow->SetActive(true);
     ShowGiftsNode(restartTimerText.Get(), false);
 }

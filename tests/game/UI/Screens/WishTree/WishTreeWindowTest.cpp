@@ -194,15 +194,17 @@ TEST_F(WishTreeWindowTest, TheRestartIsAskedOnceAndRefillsTheBoardWithTheServers
     auto decor = Decor(TREE_ID, DAY, 2, TREE_BOXES);
     WishTreeWindow* window = Open(decor);
     ASSERT_NE(window, nullptr);
-    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, R"({"1":{"it":{"id":1,"cnt":70}},"2":{"it":{"id":2,"cnt":1}}})", ""));
+    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, R"({"1":{"it":{"id":1,"cnt":70}},"3":{"it":{"id":2,"cnt":1}}})", ""));
     Advance(2);
     ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty() && !decor->Restarting(); }));
     Advance(3);
     EXPECT_EQ(Sent("wish_tree_restart").size(), 1u) << "one restart, not one a second";
 
-    EXPECT_EQ(Numbers(*window), (std::vector<int>{1, 2})) << "the third gift left with its cycle";
+    EXPECT_EQ(Numbers(*window), (std::vector<int>{1, 3})) << "a gift the new cycle lacks leaves the board";
     EXPECT_FLOAT_EQ(window->giftsRect->Size().x, BoardWidthFor(*window, 2));
     EXPECT_EQ(Gift(*window, 1).GetGameObject().GetComponent<ItemCountView>()->count->GetText(), "70");
+    EXPECT_TRUE(Gift(*window, 3).GetGameObject().GetComponent<ItemCountView>()->count->GetGameObject().ActiveSelf())
+        << "a hidden gift's view shows its count again once the box is plain";
     EXPECT_TRUE(Closed.IsPending());
 }
 
