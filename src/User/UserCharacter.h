@@ -17,6 +17,7 @@ public:
     // "guy" for the male character, "girl" otherwise.
     static std::string GetSex(int charId) { return charId == MALE_CHAR_ID ? "guy" : "girl"; }
     std::string Sex() const { return GetSex(CharId.Value()); }
+    bool IsMale() const { return CharId.Value() == MALE_CHAR_ID; }
     // The pack of the character's sex.
     std::shared_ptr<UserClothesPack> CurrentPack() const
     {

@@ -11,7 +11,8 @@
 namespace {
 
 // Decor 50 runs with its cycle running and nothing picked; decor 51 has box 1
-// (3 crystals) picked and its cycle over; decor 52 has ended with box 2 picked.
+// (3 crystals) picked and its cycle over; decor 52 has ended with box 2 picked;
+// decor 53 has its box 1 (4 crystals, advert point 5) picked and its cycle over.
 class DevServerWishDecorRulesTest : public DevServerMapTest {
 protected:
     static constexpr long long FUTURE = 99999999999;
@@ -24,6 +25,8 @@ protected:
             player["wish_tree"]["1"]["50"] = {{"etm", FUTURE}, {"tm", FUTURE}, {"box", boxes}, {"selected", ""}};
             player["wish_tree"]["1"]["51"] = {{"etm", FUTURE}, {"tm", 1000}, {"box", boxes}, {"selected", "1"}};
             player["wish_tree"]["1"]["52"] = {{"etm", 1000}, {"tm", 1000}, {"box", boxes}, {"selected", "2"}};
+            const Json advertBox = Json::parse(R"({"1": {"it": {"id": 2, "cnt": 4}, "ad": 5}})");
+            player["wish_tree"]["1"]["53"] = {{"etm", FUTURE}, {"tm", 1000}, {"box", advertBox}, {"selected", "1"}};
         });
         DevServerMapTest::SetUp();
     }
@@ -38,6 +41,10 @@ TEST_F(DevServerWishDecorRulesTest, ABoxIsPickedAndTakenBackWhileTheCycleRuns)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Decor(Changed(answer), 50)["selected"], "2");
     EXPECT_EQ(Decor(Record(), 50)["selected"], "2");
+
+    answer = Command("wish_tree_select", {{"areaid", 1}, {"id", 50}, {"box", 1}});
+    ASSERT_FALSE(answer.contains("error")) << "a new pick replaces the old one: " << answer.dump();
+    EXPECT_EQ(Decor(Record(), 50)["selected"], "1");
 
     answer = Command("wish_tree_select", {{"areaid", 1}, {"id", 50}, {"box", -1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
@@ -85,6 +92,11 @@ TEST_F(DevServerWishDecorRulesTest, ARestartGivesThePickedGiftOnceTheCycleOrTheD
     answer = Command("wish_tree_restart", {{"areaid", 1}, {"id", 52}});
     ASSERT_FALSE(answer.contains("error")) << "the end is told again without a gift";
     EXPECT_EQ(Crystals(Record()), before + 10) << "a gift is given once";
+
+    const Json advert = {{"areaid", 1}, {"id", 53}, {"tp", "rewarded"}, {"adp_id", 5}, {"stm", 1000}, {"adp_params", ""}};
+    answer = Command("wish_tree_restart", advert);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Crystals(Record()), before + 18) << "a watched advert doubles a gift with an advert point";
 }
 
 } // namespace

@@ -39,18 +39,15 @@ Json WishDecorRules::Select(Json& record, const Json& request) const
         return ErrorAnswer("wish_tree_select: the gift cycle is over");
     }
     const std::int64_t box = IntegerField(request, "box").value_or(0);
-    const bool picked = !PickedKey(*decor).empty();
     if (box == -1) {
-        if (!picked) {
+        if (PickedKey(*decor).empty()) {
             return ErrorAnswer("wish_tree_select: no box is picked");
         }
         (*decor)["selected"] = "";
         return Answer(record, request, *decor);
     }
+    // A new pick replaces the old one: the windows swap gifts with one command.
     const std::string key = std::to_string(box);
-    if (picked) {
-        return ErrorAnswer("wish_tree_select: a box is picked already");
-    }
     if (BoxOf(*decor, key) == nullptr) {
         return ErrorAnswer("wish_tree_select names no box of the decor");
     }
@@ -71,7 +68,8 @@ Json WishDecorRules::Restart(Json& record, const Json& request) const
     }
     if (const Json* box = BoxOf(*decor, PickedKey(*decor))) {
         const Json gift = box->value("it", Json::object());
-        HeldItems::Add(record, IntegerField(gift, "id").value_or(0), IntegerField(gift, "cnt").value_or(0));
+        const bool doubled = IntegerField(*box, "ad").has_value() && IntegerField(request, "adp_id").has_value();
+        HeldItems::Add(record, IntegerField(gift, "id").value_or(0), IntegerField(gift, "cnt").value_or(0) * (doubled ? 2 : 1));
     }
     (*decor)["selected"] = "";
     if (end > now) {

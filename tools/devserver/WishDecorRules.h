@@ -3,9 +3,11 @@
 // wheel) on a stored player record. A decor lives under "wish_tree"/<area>/<id>
 // ("etm" the end of the decor, "tm" the end of the gift cycle, "box" the boxes
 // by key with their gift "it", "selected" the picked key as text, "" for none).
-// "wish_tree_select" picks a box ("box", -1 takes the pick back) while the
-// decor and its cycle run; "wish_tree_restart" gives the picked gift once the
-// cycle or the decor is over and starts the next cycle while the decor runs.
+// "wish_tree_select" picks a box ("box", -1 takes the pick back; a new pick
+// replaces the old one) while the decor and its cycle run; "wish_tree_restart"
+// gives the picked gift once the cycle or the decor is over, twice for a box
+// with an advert point ("ad") when a watched advert comes with the command,
+// and starts the next cycle while the decor runs.
 // Each is answered with the player's items and the decor; a refused command
 // changes nothing and gets the error answer.
 

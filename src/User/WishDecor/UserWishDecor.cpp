@@ -16,8 +16,11 @@
 #include "Network/Queries/ServerObjects/Map/ServerWishDecor.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Entities/EntityWishDecor.h"
+#include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Map/UserMaps.h"
 #include "User/ServerDataUpdater.h"
+#include "User/UserData.h"
 #include "User/WishDecor/WishDecorWindows.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
@@ -75,9 +78,7 @@ bool UserWishDecor::NeedRestart() const { return EndTimeLeft() >= 1 && RestartTi
 
 bool UserWishDecor::IgnoreBoxGfx()
 {
-    const MapObjectWishDecor* object = MapObject();
-    const auto* model = object != nullptr ? object->UserMapObject.get() : nullptr;
-    const auto* entity = model != nullptr ? dynamic_cast<const EntityWishDecor*>(model->Entity.get()) : nullptr;
+    const auto* entity = dynamic_cast<const EntityWishDecor*>(DecorEntity());
     return entity != nullptr && entity->IgnoreBoxGfx;
 }
 
@@ -90,6 +91,18 @@ MapObjectWishDecor* UserWishDecor::MapObject()
         _mapObject = dynamic_cast<MapObjectWishDecor*>(map->GetById(Id));
     }
     return _mapObject.Get();
+}
+
+const Entity* UserWishDecor::DecorEntity()
+{
+    const MapObjectWishDecor* object = MapObject();
+    const UserMapObject* model = object != nullptr ? object->UserMapObject.get() : nullptr;
+    if (model == nullptr && Game::User != nullptr && Game::User->Maps != nullptr) {
+        const auto& maps = Game::User->Maps->Maps();
+        const auto map = maps.find(AreaId);
+        model = map != maps.end() ? map->second->GetMapObjectById(Id).get() : nullptr;
+    }
+    return model != nullptr ? model->Entity.get() : nullptr;
 }
 
 std::string UserWishDecor::TimeLeftString() const
@@ -292,14 +305,13 @@ engine::Promise<void> UserWishDecor::ShowWindowAfterRestart(bool mayRestart)
             return self != nullptr ? self->ShowWindowAfterRestart(false) : engine::Promise<void>::Resolved();
         });
     }
-    const MapObjectWishDecor* object = MapObject();
-    const auto* model = object != nullptr ? object->UserMapObject.get() : nullptr;
-    if (model == nullptr || model->Entity == nullptr) {
+    const Entity* entity = DecorEntity();
+    if (entity == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    const bool wheel = model->Entity->ModelId == RUNNING_WHEEL_MODEL;
+    const bool wheel = entity->ModelId == RUNNING_WHEEL_MODEL;
     return WishDecorWindows::Current()->OpenDecorWindow(
-        wheel ? WishDecorWindows::RUNNING_WHEEL_WINDOW : WishDecorWindows::WISH_TREE_WINDOW);
+        wheel ? WishDecorWindows::RUNNING_WHEEL_WINDOW : WishDecorWindows::WISH_TREE_WINDOW, shared_from_this());
 }
 
 void UserWishDecor::RaiseUpdated()

@@ -19,6 +19,7 @@
 
 class MapObjectWishDecor;
 class AdOptions;
+class Entity;
 struct ServerWishDecor;
 
 enum class WishDecorState { Normal = 0, CanGetGift = 1, CanChooseGift = 2, NeedRestart = 3, End = 4 };
@@ -38,10 +39,13 @@ public:
     bool CanChooseGift() const;
     bool NeedRestart() const;
     bool Restarting() const { return _restartPromise.has_value() && _restartPromise->IsPending(); }
-    // The decor's entity shows no box pictures; false without its scene object.
+    // The decor's entity shows no box pictures; false without its entity.
     bool IgnoreBoxGfx();
     // The decor's scene object while its area is shown; the last one found otherwise.
     MapObjectWishDecor* MapObject();
+    // The catalogue entity of the decor's map object: the scene object's, else the
+    // player's map model's; null when neither knows the decor.
+    const ::Entity* DecorEntity();
     // "completed" once the decor is over, else the time left in at most two units.
     virtual std::string TimeLeftString() const;
     // "{area}:{id}".

@@ -1,10 +1,8 @@
 #include "User/WishDecor/WishDecorWindows.h"
 
-#include "Game.h"
+#include "UI/Screens/WishTree/RunningWheelWindow.h"
+#include "UI/Screens/WishTree/WishTreeWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
-#include "UI/WindowsSystem/Components/AbstractWindow.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 
 namespace {
 
@@ -22,14 +20,9 @@ engine::Promise<void> WishDecorWindows::OpenGift(GiftOffer offer)
         std::move(offer.WatchAdvert), std::move(offer.HaveAdvert), offer.AdvertPoint, true, true);
 }
 
-// The decor windows' own classes are not built yet: their registered stand-ins open.
-engine::Promise<void> WishDecorWindows::OpenDecorWindow(const std::string& className)
+engine::Promise<void> WishDecorWindows::OpenDecorWindow(const std::string& className, std::shared_ptr<UserWishDecor> decor)
 {
-    WindowsController* windows = Game::Windows();
-    AbstractWindow* window = windows != nullptr
-        ? windows->ScreenChange(className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false)
-        : nullptr;
-    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+    return className == RUNNING_WHEEL_WINDOW ? RunningWheelWindow::Of(std::move(decor)) : WishTreeWindow::Of(std::move(decor));
 }
 
 std::shared_ptr<WishDecorWindows> WishDecorWindows::Current()

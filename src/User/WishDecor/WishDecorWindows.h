@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class UserWishDecor;
+
 class WishDecorWindows {
 public:
     static constexpr const char* WISH_TREE_WINDOW = "WishTreeWindow";
@@ -36,7 +38,7 @@ public:
     // Resolved when the window has closed, or at once when it did not open.
     virtual engine::Promise<void> OpenGift(GiftOffer offer);
     // The decor's window by its class name; resolved when it has closed, or at once when it did not open.
-    virtual engine::Promise<void> OpenDecorWindow(const std::string& className);
+    virtual engine::Promise<void> OpenDecorWindow(const std::string& className, std::shared_ptr<UserWishDecor> decor);
 
     // The windows in use: the game's own until others are set.
     static std::shared_ptr<WishDecorWindows> Current();

@@ -42,7 +42,7 @@ private:
 // The decor windows asked for, by class name.
 class RecordingDecorWindows : public WishDecorWindows {
 public:
-    engine::Promise<void> OpenDecorWindow(const std::string& className) override
+    engine::Promise<void> OpenDecorWindow(const std::string& className, std::shared_ptr<UserWishDecor>) override
     {
         Opened.push_back(className);
         return engine::Promise<void>::Resolved();

@@ -32,7 +32,7 @@ public:
         Offers.push_back(std::move(offer));
         return Closed;
     }
-    engine::Promise<void> OpenDecorWindow(const std::string& className) override
+    engine::Promise<void> OpenDecorWindow(const std::string& className, std::shared_ptr<UserWishDecor>) override
     {
         Opened.push_back(className);
         return engine::Promise<void>::Resolved();

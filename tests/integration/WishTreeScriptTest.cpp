@@ -1,0 +1,60 @@
+// The built client against the development server, played by an input script:
+// a tap on the sample farm's wish tree opens its window with the tutor page on
+// top, the page closes once it may, and a tap on the first gift chooses it
+// with "wish_tree_select", which the server keeps.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class WishTreeScriptTest : public ::testing::Test {
+protected:
+    WishTreeScriptTest() { _server.Start(); }
+
+    // Whether a request the server logged carried the command.
+    bool Requested(const std::string& command) const
+    {
+        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
+        const devserver_wire::Json log = devserver_wire::Json::parse(answer.Body, nullptr, false);
+        for (const auto& entry : log.value("requests", devserver_wire::Json::array())) {
+            for (const auto& name : entry.value("commands", devserver_wire::Json::array())) {
+                if (name == command) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"wish-tree"};
+};
+
+// The wish tree (object 810, placed at cell 24, 69) shows its crown at (760,
+// 250) of the 1280 x 720 screen as the farm opens; its gifts are drawn without
+// boxes, the first one holding five crystals.
+TEST_F(WishTreeScriptTest, ATapOnTheFirstGiftChoosesItOnTheServer)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap 760 250\nwait 3\n"
+                            "tap-ui WishTreeWindowTutor/Content/Panel/backBtn\nwait 1\n"
+                            "tap-ui giftsRect/gift1\nwait 2\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(Requested("wish_tree_select")) << output;
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["wish_tree"]["1"]["810"].value("selected", std::string("none")), "1") << output;
+    EXPECT_EQ(record["flash"].value("tutor_wish_tree_window", 0), 1) << "the tutor page is seen once";
+}
+
+} // namespace
