@@ -33,8 +33,15 @@ bool IsPartyStorageItem(const Item& item)
 
 } // namespace
 
-void ResourceItem::Awake()
+void ResourceItem::Awake() { Bind(); }
+
+// The row may be filled before it wakes (its window is still hidden), so it binds its nodes on first use.
+void ResourceItem::Bind()
 {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const engine::GameObject& root = GetGameObject();
     if (auto* view = ResourcesAlertLayout::Widget<ItemCountView>(root, "itemCount")) {
         view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
@@ -46,6 +53,7 @@ void ResourceItem::Awake()
 
 void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
 {
+    Bind();
     _itemCount = itemCount;
     _onOpenInfo = std::move(onOpenInfo);
     const std::shared_ptr<Item> item = itemCount.GetItem();

@@ -169,8 +169,15 @@ T* FirstOnMap(const MapBase& map)
 
 } // namespace
 
-void ResourcesInfoWindow::Awake()
+void ResourcesInfoWindow::Awake() { Bind(); }
+
+// The panel may be filled before it wakes, so it binds its nodes on first use.
+void ResourcesInfoWindow::Bind()
 {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const engine::GameObject& root = GetGameObject();
     deliveryRaw = ResourcesAlertLayout::Node(root, "deliveryRaw");
     teletypeRaw = ResourcesAlertLayout::Node(root, "teletypeRaw");
@@ -216,6 +223,7 @@ void ResourcesInfoWindow::Open(std::shared_ptr<Item> item, engine::Vector3 world
 
 void ResourcesInfoWindow::SetItem(std::shared_ptr<Item> item)
 {
+    Bind();
     _item = std::move(item);
     CheckContract();
 }
@@ -309,6 +317,7 @@ void ResourcesInfoWindow::SetRow(Row row, bool shown)
 
 void ResourcesInfoWindow::SetPosition(engine::Vector3 worldPoint, bool couldBeTop)
 {
+    Bind();
     engine::RectTransform* panel = rectTransform.Get();
     const engine::Transform* parent = panel != nullptr ? panel->GetGameObject().GetTransform().Parent() : nullptr;
     if (panel == nullptr || parent == nullptr) {

@@ -171,6 +171,8 @@ TEST_F(ResourcesAlertWindowTest, TheNameTheServerSeesCarriesTheFirstMissingItem)
     ResourcesAlertWindow* window = Open({ItemCount(HAY, 5), ItemCount(CRATE, 1)});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->ClassName(), "ResourcesAlertWindow_Hay");
+    ASSERT_EQ(window->ItemsView().size(), 2U);
+    EXPECT_EQ(Node(*window->ItemsView().front(), "count")->GetComponent<engine::Text>()->GetText(), "5");
     ASSERT_TRUE(window->AdditionalLogParams().has_value());
     EXPECT_TRUE(window->AdditionalLogParams()->contains("need"));
 }
