@@ -21,7 +21,7 @@
 
 namespace {
 
-bool IsPartyStorageItem(const Item& item)
+bool RowIsPartyStorageItem(const Item& item)
 {
     const auto party = std::dynamic_pointer_cast<UserStoryOfferPartyHawaii>(OffersController::GetStoryOfferParty());
     if (party == nullptr) {
@@ -73,7 +73,7 @@ void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
 
 bool ResourceItem::CanShowInfo(const Item& item)
 {
-    return !item.IsMoney() && item.Type != "race_upgrade_token" && !IsPartyStorageItem(item) && !IsBoostWithoutBuilding(item);
+    return !item.IsMoney() && item.Type != "race_upgrade_token" && !RowIsPartyStorageItem(item) && !IsBoostWithoutBuilding(item);
 }
 
 bool ResourceItem::IsBoostWithoutBuilding(const Item& item)

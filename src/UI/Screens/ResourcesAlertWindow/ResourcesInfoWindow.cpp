@@ -45,11 +45,11 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> MINE_ORES = {"SilverOre", "PlatinumOre", "CoalOre", "IronOre", "GoldOre"};
-constexpr std::array<std::string_view, 8> ACADEMY_CORRALS = {"ChickenCorralAcademy", "CowCorralAcademy",
+constexpr std::array<std::string_view, 5> INFO_MINE_ORES = {"SilverOre", "PlatinumOre", "CoalOre", "IronOre", "GoldOre"};
+constexpr std::array<std::string_view, 8> INFO_ACADEMY_CORRALS = {"ChickenCorralAcademy", "CowCorralAcademy",
     "PigCorralAcademy", "SheepCorralAcademy", "GoatCorralAcademy", "DuckCorralAcademy", "PeacockCorralAcademy",
     "MaralCorralAcademy"};
-constexpr std::string_view ACADEMY_SUFFIX = "Academy";
+constexpr std::string_view INFO_ACADEMY_SUFFIX = "Academy";
 
 bool InfoOnOwnFarm(const MapBase* map) { return map != nullptr && map->IsFarm() && map->IsHome(); }
 
@@ -60,7 +60,7 @@ std::shared_ptr<Entity> InfoEntityOf(const MapObject& object)
     return object.UserMapObject != nullptr ? object.UserMapObject->Entity : nullptr;
 }
 
-MapObject* SpeedUpHouseOf(const MapBase& map, const Item& boost)
+MapObject* InfoSpeedUpHouseOf(const MapBase& map, const Item& boost)
 {
     for (MapObject* object : map.MapObjects()) {
         const auto house = std::dynamic_pointer_cast<EntitySpeedupHouse>(InfoEntityOf(*object));
@@ -72,14 +72,14 @@ MapObject* SpeedUpHouseOf(const MapBase& map, const Item& boost)
     return nullptr;
 }
 
-bool FieldYields(const MapObjectProductionAbstract& field, const Item& item)
+bool InfoFieldYields(const MapObjectProductionAbstract& field, const Item& item)
 {
     const std::shared_ptr<const Contract> ready = field.GetFirstCompletedContract();
     return ready != nullptr && ready->Yields(item);
 }
 
 // A field with the crop ready, else the last one growing it, else the last empty one, else the first.
-MapObject* FieldFor(const std::vector<MapObject*>& objects, const Item& item)
+MapObject* InfoFieldFor(const std::vector<MapObject*>& objects, const Item& item)
 {
     MapObject* growing = nullptr;
     MapObject* empty = nullptr;
@@ -88,7 +88,7 @@ MapObject* FieldFor(const std::vector<MapObject*>& objects, const Item& item)
         if (field == nullptr) {
             continue;
         }
-        if (FieldYields(*field, item)) {
+        if (InfoFieldYields(*field, item)) {
             return object;
         }
         const UserMapObjectSlotAbstract* slot = field->GetActiveOrCompletedSlot();
@@ -102,11 +102,11 @@ MapObject* FieldFor(const std::vector<MapObject*>& objects, const Item& item)
     return growing != nullptr ? growing : empty != nullptr ? empty : objects.front();
 }
 
-MapObject* ProducerAmong(const MapBase& map, const std::vector<MapObject*>& objects, const Entity& entity, const Item& item)
+MapObject* InfoProducerAmong(const MapBase& map, const std::vector<MapObject*>& objects, const Entity& entity, const Item& item)
 {
     if (objects.empty()) {
-        const bool academy = std::ranges::find(ACADEMY_CORRALS, entity.ModelId) != ACADEMY_CORRALS.end();
-        return academy ? map.GetObjectByEntityModelId(entity.ModelId.substr(0, entity.ModelId.size() - ACADEMY_SUFFIX.size()))
+        const bool academy = std::ranges::find(INFO_ACADEMY_CORRALS, entity.ModelId) != INFO_ACADEMY_CORRALS.end();
+        return academy ? map.GetObjectByEntityModelId(entity.ModelId.substr(0, entity.ModelId.size() - INFO_ACADEMY_SUFFIX.size()))
                        : nullptr;
     }
     MapObject* first = objects.front();
@@ -114,12 +114,12 @@ MapObject* ProducerAmong(const MapBase& map, const std::vector<MapObject*>& obje
         return fish->Slots().empty() ? nullptr : static_cast<MapObject*>(fish->Slots().front().second.Get());
     }
     if (dynamic_cast<MapObjectField*>(first) != nullptr) {
-        return FieldFor(objects, item);
+        return InfoFieldFor(objects, item);
     }
     return first;
 }
 
-bool ProducedOutsideWorkings(const FarmContract& contract)
+bool InfoProducedOutsideWorkings(const FarmContract& contract)
 {
     const std::shared_ptr<EntityProduction> entity = contract.ProductionEntity();
     return entity == nullptr || (entity->ModelId != "Mine" && entity->ModelId != "career");
@@ -149,7 +149,7 @@ void OnOwnFarmAfterClose(std::string_view tag, std::function<void()> action)
         .Done([action = std::move(action)] { action(); }, [](const std::exception_ptr&) {});
 }
 
-void OpenTaskHelp(MapObject& object)
+void InfoOpenTaskHelp(MapObject& object)
 {
     if (FloatingPanelsManager* panels = Game::FloatingPanels()) {
         panels->OpenVariablePanel(PanelType::TaskHelp, object, true);
@@ -157,7 +157,7 @@ void OpenTaskHelp(MapObject& object)
 }
 
 template <class T>
-T* FirstOnMap(const MapBase& map)
+T* InfoFirstOnMap(const MapBase& map)
 {
     for (MapObject* object : map.MapObjects()) {
         if (auto* found = dynamic_cast<T*>(object)) {
@@ -248,16 +248,16 @@ void ResourcesInfoWindow::CheckContract()
 MapObject* ResourcesInfoWindow::FindProducerOnFarm(const MapBase& map, const Item& item)
 {
     if (item.IsProductionBoost()) {
-        return SpeedUpHouseOf(map, item);
+        return InfoSpeedUpHouseOf(map, item);
     }
-    if (std::ranges::find(MINE_ORES, item.ModelId) != MINE_ORES.end()) {
+    if (std::ranges::find(INFO_MINE_ORES, item.ModelId) != INFO_MINE_ORES.end()) {
         return map.GetObjectByEntityModelId("Mine");
     }
     if (item.ModelId == "clay") {
         return map.GetObjectByEntityModelId("career");
     }
-    const std::shared_ptr<EntityProduction> entity = item.FindWhereCanProduce(ProducedOutsideWorkings);
-    return entity != nullptr ? ProducerAmong(map, map.GetAllByEntity(*entity), *entity, item) : nullptr;
+    const std::shared_ptr<EntityProduction> entity = item.FindWhereCanProduce(InfoProducedOutsideWorkings);
+    return entity != nullptr ? InfoProducerAmong(map, map.GetAllByEntity(*entity), *entity, item) : nullptr;
 }
 
 void ResourcesInfoWindow::FindProducer()
@@ -355,7 +355,7 @@ void ResourcesInfoWindow::OnTeletypeClicked()
 {
     OnOwnFarmAfterClose("ResourcesInfoWindow OnTeletypeClicked", [] {
         const MapBase* farm = Game::Map();
-        if (MapObject* teletype = farm != nullptr ? FirstOnMap<MapObjectTeletype>(*farm) : nullptr) {
+        if (MapObject* teletype = farm != nullptr ? InfoFirstOnMap<MapObjectTeletype>(*farm) : nullptr) {
             teletype->OnClick();
         }
     });
@@ -370,7 +370,7 @@ void ResourcesInfoWindow::OnProductionClicked()
         }
         CloseAllForInfo("ResourcesInfoWindow OnProductionClicked").Done([producer] {
             if (producer) {
-                OpenTaskHelp(*producer);
+                InfoOpenTaskHelp(*producer);
             }
         });
         return;
@@ -379,7 +379,7 @@ void ResourcesInfoWindow::OnProductionClicked()
     OnOwnFarmAfterClose("ResourcesInfoWindow OnProductionClicked", [model] {
         MapBase* farm = Game::Map();
         if (MapObject* producer = model != nullptr && farm != nullptr ? farm->GetByUserMapObject(*model) : nullptr) {
-            OpenTaskHelp(*producer);
+            InfoOpenTaskHelp(*producer);
         }
     });
 }
