@@ -5,6 +5,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectDeliveryCar.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Map/MapObjects/MapObjectFishSlot.h"
@@ -18,8 +19,6 @@
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
-#include "UI/Floating/FloatingPanelsManager.h"
-#include "UI/Floating/PanelType.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -149,12 +148,8 @@ void OnOwnFarmAfterClose(std::string_view tag, std::function<void()> action)
         .Done([action = std::move(action)] { action(); }, [](const std::exception_ptr&) {});
 }
 
-void InfoOpenTaskHelp(MapObject& object)
-{
-    if (FloatingPanelsManager* panels = Game::FloatingPanels()) {
-        panels->OpenVariablePanel(PanelType::TaskHelp, object, true);
-    }
-}
+// The task-help hand over the producer, closed by a touch elsewhere.
+void InfoOpenTaskHelp(MapObject& object) { MapObjectPanels::Instance().OpenVariablePanel(object, "TaskHelp", 0); }
 
 template <class T>
 T* InfoFirstOnMap(const MapBase& map)

@@ -13,11 +13,13 @@
 #include "User/GameChecksWindows.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,18 @@ TEST_F(ResourcesInfoWindowTest, OresPointAtTheMineClayAtTheQuarryAndThePickaxeAt
     EXPECT_EQ(Producer(CLAY), CAREER_ID);
     EXPECT_EQ(Producer(PICKAXE), 0);
     EXPECT_FALSE(Panel->IsRowShown(ResourcesInfoWindow::Production));
+}
+
+TEST_F(ResourcesInfoWindowTest, TheProducerButtonPointsAtTheProducerOnceTheWindowsHaveClosed)
+{
+    engine::GameObject& root = engine::GameObject::Create("infoPanel");
+    engine::RectTransform::Ensure(engine::GameObject::Create("createBtn", &root));
+    auto& panel = root.AddComponent<ResourcesInfoWindow>();
+    panel.SetItem(Game::Static->Items->Get(ORE));
+    ASSERT_TRUE(panel.createBtn);
+    panel.createBtn->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(PanelsOpened(), (std::vector<test::RecordingMapObjectPanels::Opened>{{MINE_ID, "TaskHelp", 0}}));
 }
 
 TEST_F(ResourcesInfoWindowTest, AProductionBoostPointsAtTheSpeedUpHouseThatMakesIt)
