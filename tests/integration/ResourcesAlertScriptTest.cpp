@@ -1,0 +1,69 @@
+// The built client against the development server, played by an input script:
+// the sample player has no wheat left, so a tap on the wheat of a free field's
+// planting panel opens the missing-resources alert; two taps on its
+// price buy the wheat ("itembuy", one crystal), and the planting the alert
+// held back goes on with it. The server's saved record follows.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ResourcesAlertScriptTest : public ::testing::Test {
+protected:
+    static constexpr int CRYSTALS = 2;
+    static constexpr int WHEAT = 10;
+    static constexpr int SAMPLE_CRYSTALS = 25;
+
+    ResourcesAlertScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { player["items"]["10"] = 0; });
+        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
+        _server.Start();
+    }
+
+    std::string Commands() const
+    {
+        return devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"resources-alert"};
+};
+
+// A tap at (760, 320) opens the panel of a free field; its wheat cell, once the
+// camera has centred the field, is at (500, 193): a tap on it plants the field.
+TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysThemAndThePlantingGoesOn)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "resources-alert.png";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap 760 320\nwait 1\ntap 500 193\nwait 1.5\n"
+        "screenshot " + shot.string() + "\n"
+        "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    EXPECT_NE(Commands().find("\"itembuy\""), std::string::npos) << Commands();
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), -1), SAMPLE_CRYSTALS - 1) << "one wheat for one crystal";
+    EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), 0) << "the bought wheat went into the field";
+    int planted = 0;
+    for (const char* field : {"7", "8", "9"}) {
+        const engine::json::Value& object = record["maps"]["1"]["objects"][field];
+        planted += object.contains("slot") && !object["slot"].empty() && object["slot"][0].value("cid", 0) == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(planted, 1) << "the tapped field grows the bought wheat: " << record["maps"]["1"]["objects"].dump();
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
