@@ -93,6 +93,11 @@ private:
     void OpenOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer);
     void StoryOfferAction(OnHide onHide, int offerId);
     void FarmerPassSeasons(OnHide onHide);
+    // "marathon": the daily marathon's calendar, when there is a reward today.
+    void Marathon(OnHide onHide);
+    // "marathon2": the weekly marathon's window, when there is something to take now.
+    static void Marathon2(OnHide onHide);
+    static constexpr float MARATHON_HAND_OVER_DELAY = 0.5f;
 
     std::vector<std::string> _queue;
     bool _started = false;

@@ -103,6 +103,7 @@ ApiCommands::ApiCommands(
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
+    , _marathonRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -245,6 +246,9 @@ ApiCommands::ApiCommands(
         {"getmap", {true, [this](CommandCall& call) { return GetMap(call); }}},
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
+        {"marathon", {true, RecordHandler(_marathonRules, &MarathonRules::TakeDailyReward)}},
+        {"marathon_week", {true, RecordHandler(_marathonRules, &MarathonRules::TakeWeekReward)}},
+        {"marathon_days", {true, RecordHandler(_marathonRules, &MarathonRules::TakeChest)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

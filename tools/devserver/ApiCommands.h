@@ -24,6 +24,7 @@
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
+#include "tools/devserver/MarathonRules.h"
 #include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/MarketRules.h"
 #include "tools/devserver/NotificationRules.h"
@@ -132,6 +133,7 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    MarathonRules _marathonRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
