@@ -21,6 +21,8 @@ class ServerWindowsController : public std::enable_shared_from_this<ServerWindow
 public:
     using OnHide = std::function<void()>;
     static constexpr const char* TAG = "[ServerWindowsController] ";
+    // How long the weekly marathon's entry waits after its window for the hand-over window.
+    static constexpr float MARATHON_HAND_OVER_DELAY = 0.5f;
 
     ServerWindowsController();
     virtual ~ServerWindowsController();
@@ -97,7 +99,6 @@ private:
     void Marathon(OnHide onHide);
     // "marathon2": the weekly marathon's window, when there is something to take now.
     static void Marathon2(OnHide onHide);
-    static constexpr float MARATHON_HAND_OVER_DELAY = 0.5f;
 
     std::vector<std::string> _queue;
     bool _started = false;
