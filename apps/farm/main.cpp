@@ -97,6 +97,10 @@ int Run(const CommandLine& line)
     options.PictureRoot = folders.ReadOnlyData();
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
+    // The scenes' sound channels outlive the host: once it is gone they find no output to stop.
+    struct AudioOutputOfHost {
+        ~AudioOutputOfHost() { Game::AudioOutput = nullptr; }
+    } audioOutputOfHost;
     // The map's gestures read the pointer state the frame's input builds.
     engine::Disposable pointerFeed =
         host.OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });

@@ -7,17 +7,23 @@
 #include "Tutors/TutorController.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/DailyReward/DailyRewardScreen.h"
+#include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Marathon/UserMarathon.h"
+#include "User/Marathon2/UserMarathon2.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -321,6 +327,8 @@ void ServerWindowsController::RegisterHandlers()
         {"fp_seasons_Action", {0, [this](OnHide onHide, const std::vector<int>&) { FarmerPassSeasons(onHide); }}},
         {"move_Action",
             {2, [this](OnHide onHide, const std::vector<int>& at) { MoveCamera(std::move(onHide), at[0], at[1]); }}},
+        {"marathon_Action", {0, [this](OnHide onHide, const std::vector<int>&) { Marathon(std::move(onHide)); }}},
+        {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
     };
 }
 
@@ -599,4 +607,42 @@ void ServerWindowsController::OnWindowAction()
     if (Game::ServerWindowsController != nullptr) {
         Game::ServerWindowsController->ClearQueue();
     }
+}
+
+// The calendar's hand-over opens the reward window: the entry ends when that window has closed.
+void ServerWindowsController::Marathon(OnHide onHide)
+{
+    const std::shared_ptr<UserMarathon> marathon = Game::User != nullptr ? Game::User->Marathon : nullptr;
+    const bool opened = marathon != nullptr
+        && DailyRewardScreen::ShowMarathonWindow({[marathon] { return marathon->CurDay; },
+            [marathon] { return marathon->HaveTodayReward(); }, [marathon] { marathon->ShowRewardScreen(); }});
+    if (!opened) {
+        onHide();
+        return;
+    }
+    AddListenerForClass("YouGotItemsWindow", std::move(onHide));
+}
+
+// Closing the window may hand over what was left in a reward window: the entry waits for that one too.
+void ServerWindowsController::Marathon2(OnHide onHide)
+{
+    const std::shared_ptr<UserMarathon2> marathon = Game::User != nullptr ? Game::User->Marathon2 : nullptr;
+    Marathon2Window* window = marathon != nullptr && marathon->HaveTodayRewards() ? Marathon2Window::Of(marathon) : nullptr;
+    if (window == nullptr) {
+        onHide();
+        return;
+    }
+    window->ClosePromise()
+        .Then([] { return engine::Waits::Seconds(MARATHON_HAND_OVER_DELAY); })
+        .Done([onHide] {
+            WindowsController* windows = Game::Windows();
+            auto* reward = windows != nullptr
+                ? dynamic_cast<YouGotItemsNewWindow*>(windows->CurrentScreen.Value().Get())
+                : nullptr;
+            if (reward == nullptr) {
+                onHide();
+                return;
+            }
+            reward->ClosePromise().Done(onHide);
+        });
 }

@@ -21,6 +21,8 @@ class ServerWindowsController : public std::enable_shared_from_this<ServerWindow
 public:
     using OnHide = std::function<void()>;
     static constexpr const char* TAG = "[ServerWindowsController] ";
+    // How long the weekly marathon's entry waits after its window for the hand-over window.
+    static constexpr float MARATHON_HAND_OVER_DELAY = 0.5f;
 
     ServerWindowsController();
     virtual ~ServerWindowsController();
@@ -93,6 +95,10 @@ private:
     void OpenOffer(const std::shared_ptr<UserOffer>& offer, OnHide onHide, bool needStoryOffer);
     void StoryOfferAction(OnHide onHide, int offerId);
     void FarmerPassSeasons(OnHide onHide);
+    // "marathon": the daily marathon's calendar, when there is a reward today.
+    void Marathon(OnHide onHide);
+    // "marathon2": the weekly marathon's window, when there is something to take now.
+    static void Marathon2(OnHide onHide);
 
     std::vector<std::string> _queue;
     bool _started = false;

@@ -53,6 +53,8 @@
 #include "User/Map/UserMaps.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
+#include "User/Marathon/UserMarathon.h"
+#include "User/Marathon2/UserMarathon2.h"
 #include "User/Map/UserSkins.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -259,6 +261,8 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     UserMuseum = std::make_shared<::UserMuseum>();
     Cheat = std::make_shared<UserCheat>();
     BankPacks = std::make_shared<UserBankPacks>();
+    Marathon = std::make_shared<UserMarathon>();
+    Marathon2 = std::make_shared<UserMarathon2>();
 }
 
 void UserData::Listen()

@@ -60,6 +60,8 @@ class UserLottery;
 class UserMapAlarms;
 class UserMaps;
 class UserMarket;
+class UserMarathon;
+class UserMarathon2;
 class UserMobileCode;
 class UserMuseum;
 class UserNewspaper;
@@ -259,6 +261,9 @@ public:
     std::shared_ptr<UserBankPacks> BankPacks;
     // The current player only: the airship fair ("fair2", "fair2_times").
     std::shared_ptr<UserAirship> Airship;
+    // The current player only: the daily marathon ("mrthn") and the weekly one ("mrthn2").
+    std::shared_ptr<UserMarathon> Marathon;
+    std::shared_ptr<UserMarathon2> Marathon2;
 
     // --- Identity and profile
 

@@ -27,6 +27,8 @@
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
+#include "User/Marathon/UserMarathon.h"
+#include "User/Marathon2/UserMarathon2.h"
 #include "User/MobileCode/UserMobileCode.h"
 #include "User/Offers/UserOffers.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -265,6 +267,16 @@ void UserRecordSections::ApplyOffers(UserData& user, const ServerUser& record)
     user.Offers->Update(&offers, false);
     engine::json::Value storyOffers = record.StoryOffers;
     user.Offers->Update(&storyOffers, true);
+}
+
+void UserRecordSections::ApplyMarathons(UserData& user, const ServerUser& record)
+{
+    if (user.Marathon != nullptr) {
+        user.Marathon->Update(record.Marathon ? &*record.Marathon : nullptr);
+    }
+    if (user.Marathon2 != nullptr) {
+        user.Marathon2->Update(record.Marathon2 ? &*record.Marathon2 : nullptr);
+    }
 }
 
 void UserRecordSections::ApplyPersOrders(UserData& user, const ServerUser& record)

@@ -66,6 +66,8 @@ private:
     static void ApplyAcademy(UserData& user, const ServerUser& record);
     // "action", then "story_actions".
     static void ApplyOffers(UserData& user, const ServerUser& record);
+    // "mrthn", then "mrthn2": the daily and the weekly marathon.
+    static void ApplyMarathons(UserData& user, const ServerUser& record);
     // "gordr": the visiting characters' orders.
     static void ApplyPersOrders(UserData& user, const ServerUser& record);
     // "buff": the stored and running buffs, whole.
@@ -104,7 +106,7 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 38> Order{
+    static constexpr std::array<Section, 39> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyItems,
@@ -133,6 +135,7 @@ private:
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,
+        &UserRecordSections::ApplyMarathons,
         &UserRecordSections::ApplyPersOrders,
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyAchievements,

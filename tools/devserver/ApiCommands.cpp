@@ -103,6 +103,7 @@ ApiCommands::ApiCommands(
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
+    , _marathonRules(SecondsNow)
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -246,6 +247,9 @@ ApiCommands::ApiCommands(
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
         {"itembuy", {true, RecordHandler(_itemBuyRules, &ItemBuyRules::Buy)}},
+        {"marathon", {true, RecordHandler(_marathonRules, &MarathonRules::TakeDailyReward)}},
+        {"marathon_week", {true, RecordHandler(_marathonRules, &MarathonRules::TakeWeekReward)}},
+        {"marathon_days", {true, RecordHandler(_marathonRules, &MarathonRules::TakeChest)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

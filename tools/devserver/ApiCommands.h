@@ -25,6 +25,7 @@
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MapRules.h"
+#include "tools/devserver/MarathonRules.h"
 #include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/MarketRules.h"
 #include "tools/devserver/NotificationRules.h"
@@ -134,6 +135,7 @@ private:
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
     ItemBuyRules _itemBuyRules;
+    MarathonRules _marathonRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

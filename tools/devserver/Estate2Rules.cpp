@@ -8,23 +8,6 @@
 
 namespace devserver {
 
-namespace {
-
-// Objects given go to the player's store ("store": entity id as text to count).
-void StoreEntities(Json& record, const Json& entities)
-{
-    Json& store = record["store"];
-    if (!store.is_object()) {
-        store = Json::object();
-    }
-    for (const Json& entry : entities) {
-        const std::string id = std::to_string(IntegerField(entry, "ent_id").value_or(0));
-        store[id] = IntegerField(store, id).value_or(0) + IntegerField(entry, "cnt").value_or(0);
-    }
-}
-
-} // namespace
-
 Estate2Rules::Estate2Rules(Clock clock) : _clock(std::move(clock)) {}
 
 Json* Estate2Rules::Part(Json& record, const char* key) const
@@ -165,7 +148,7 @@ Json Estate2Rules::PassReward(Json& record, const Json& request) const
     (*pass)["rwrds"] = std::move(rewarded);
     HeldItems::AddAll(record, ArrayField(threshold, "items"), 1);
     HeldItems::AddAll(record, ArrayField(threshold, "h_items"), 1);
-    StoreEntities(record, ArrayField(threshold, "entities"));
+    HeldItems::StoreEntities(record, ArrayField(threshold, "entities"));
     return Answer(record);
 }
 
@@ -201,7 +184,7 @@ Json Estate2Rules::EndRestorerOrder(Json& record, const Json& request) const
     }
     HeldItems::AddAll(record, ArrayField(order, "in_items"), -1);
     HeldItems::AddAll(record, ArrayField(order, "out_items"), 1);
-    StoreEntities(record, ArrayField(order, "out_entity"));
+    HeldItems::StoreEntities(record, ArrayField(order, "out_entity"));
     order["end"] = 1;
     return Answer(record);
 }

@@ -38,4 +38,16 @@ void HeldItems::AddAll(Json& record, const Json& list, int sign)
     }
 }
 
+void HeldItems::StoreEntities(Json& record, const Json& entities)
+{
+    Json& store = record["store"];
+    if (!store.is_object()) {
+        store = Json::object();
+    }
+    for (const Json& entry : entities) {
+        const std::string id = std::to_string(IntegerField(entry, "ent_id").value_or(0));
+        store[id] = IntegerField(store, id).value_or(0) + IntegerField(entry, "cnt").value_or(0);
+    }
+}
+
 } // namespace devserver

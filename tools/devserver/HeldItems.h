@@ -18,6 +18,9 @@ public:
     static bool HoldsAll(const Json& record, const Json& list);
     // Adds every entry of the list, or with a negative sign takes it.
     static void AddAll(Json& record, const Json& list, int sign);
+    // Objects given go to the player's store ("store": entity id as text to
+    // count), each {"ent_id", "cnt"} entry of the list.
+    static void StoreEntities(Json& record, const Json& entities);
 };
 
 } // namespace devserver

@@ -20,6 +20,7 @@
 #include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
 #include "User/UserRegisterData.h"
+#include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -139,6 +140,9 @@ engine::Promise<void> DataLoader::CreateBase()
     Game::Session = std::make_shared<SessionData>();
     Debug("SessionData");
     Game::Localization = std::make_shared<GameLocalization>(GameLocalizationServices::Instance());
+    // Times, counts and prices read their unit words from the game's texts.
+    TextFormatting::SetLocalizer(
+        [](std::string_view key, const std::vector<std::string>& parameters) { return Game::Localize(key, parameters); });
     Debug("GameLocalization");
     AddSoundManager();
     Debug("SoundManager");

@@ -6,13 +6,22 @@
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
+#include "Network/Queries/ServerObjects/Marathon/ServerMarathon.h"
+#include "Network/Queries/ServerObjects/Marathon/ServerMarathon2.h"
+#include "UI/Screens/DailyReward/DailyRewardScreen.h"
+#include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/ServerWindowsController.h"
+#include "User/Marathon/UserMarathon.h"
+#include "User/Marathon2/UserMarathon2.h"
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 
+#include "engine/json/Mapper.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -314,4 +323,43 @@ TEST_F(ServerWindowsOfferTest, TheFarmerPassSeasonsEntryOpensNothingAwayFromTheH
     Queue->CheckQueue(true);
     EXPECT_TRUE(Windows->IsFree());
     EXPECT_TRUE(Queue->QueueReadOnly().empty());
+}
+
+TEST_F(ServerWindowsQueueTest, TheMarathonEntriesWithNothingToTakeGoOnAtOnce)
+{
+    Queue->Update({"marathon2", "marathon"});
+    EXPECT_TRUE(Queue->CheckQueue(true).IsResolved());
+    EXPECT_TRUE(Windows->IsFree());
+}
+
+TEST_F(ServerWindowsQueueTest, TheMarathonEntriesWaitForTheirWindowsAndTheHandOverAfterThem)
+{
+    auto weekly = engine::json::FromText<ServerMarathon2>(
+        R"({"day": 0, "next_day": 1, "week_reward": {"1": {"data": {"1": {"items": [{"id": 1, "cnt": 5}]}}}}})");
+    auto daily = engine::json::FromText<ServerMarathon>(R"({"day": 1, "rwrd": [[{"id": 1, "cnt": 7}]], "end": [false]})");
+    ASSERT_TRUE(weekly && daily);
+    Game::User->Marathon2->Update(&*weekly);
+    Game::User->Marathon->Update(&*daily);
+    Queue->Update({"marathon2", "marathon"});
+    auto played = Queue->CheckQueue(true);
+    auto* window = Windows->GetOpenWindow<Marathon2Window>();
+    ASSERT_NE(window, nullptr);
+    window->Close();
+    Frames(static_cast<int>(ServerWindowsController::MARATHON_HAND_OVER_DELAY / FRAME) + 5);
+    auto* handOver = Windows->GetOpenWindow<YouGotItemsNewWindow>();
+    ASSERT_NE(handOver, nullptr) << "today's day, handed over on closing";
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"marathon"}) << "waits for the hand-over";
+    handOver->Close();
+    Frames(2);
+
+    auto* calendar = Windows->GetOpenWindow<DailyRewardScreen>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->Close();
+    Frames(2);
+    EXPECT_TRUE(played.IsPending()) << "the calendar's reward window is open";
+    auto* reward = Windows->GetOpenWindow<YouGotItemsWindow>();
+    ASSERT_NE(reward, nullptr);
+    reward->Close();
+    Frames(2);
+    EXPECT_TRUE(played.IsResolved());
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int AD_REWARD_TRAIN_ASK = 45;
     // The advert point of the cinema's rewarded videos.
     static constexpr int AD_CINEMA = 3;
+    // The advert point of the daily marathon's doubled reward.
+    static constexpr int AD_REWARD_MARATHON = 18;
 
     virtual ~AdvertisingController() = default;
 
@@ -37,6 +39,7 @@ public:
     bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
     bool IsBankPackAdvAvailable(int point) const { return IsRewardAvailable(point, false); }
     bool IsCinemaAvailable() const { return IsRewardAvailable(AD_CINEMA, false); }
+    bool IsMarathonAdvPossible() const { return IsRewardAvailable(AD_REWARD_MARATHON, false); }
     // Seconds until the tree's advert point is available again; 0 without the
     // point, which is logged when `throwError`.
     std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;
