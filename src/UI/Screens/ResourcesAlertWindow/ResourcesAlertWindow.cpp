@@ -11,6 +11,7 @@
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceItem.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
