@@ -129,8 +129,9 @@ bool EditorController::Commit()
     if (wrapper == nullptr || CurrentState == State::NONE) {
         return false;
     }
-    auto* build = dynamic_cast<MapObjectBuildWrapper*>(wrapper);
-    auto* fromStore = dynamic_cast<MapObjectBuildFromStoreWrapper*>(wrapper);
+    auto* shopBuild = dynamic_cast<MapObjectBuildWrapper*>(wrapper);
+    const bool fromStore = dynamic_cast<MapObjectBuildFromStoreWrapper*>(wrapper) != nullptr;
+    auto* build = fromStore ? nullptr : shopBuild;
     std::optional<ItemCount> price;
     if (build != nullptr) {
         price = build->GetPrice();
@@ -144,8 +145,7 @@ bool EditorController::Commit()
     engine::Handle<MapObject> mapObject = wrapper->MapObject;
     mapObject->PlayBuildAnimation();
     const std::shared_ptr<Entity> entity = mapObject->UserMapObject != nullptr ? mapObject->UserMapObject->Entity : nullptr;
-    RepeatPlace next{build != nullptr ? build->ShopItem : fromStore != nullptr ? fromStore->ShopItem : nullptr,
-        wrapper->GetPositionForNextPlace()};
+    RepeatPlace next{shopBuild != nullptr ? shopBuild->ShopItem : nullptr, wrapper->GetPositionForNextPlace()};
     controller->Commit();
     if (price && price->Count != 0 && mapObject) {
         if (HUD* hud = Game::HUD.Get()) {

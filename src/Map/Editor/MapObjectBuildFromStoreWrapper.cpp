@@ -11,17 +11,9 @@
 #include "User/MapStore/UserMapStore.h"
 #include "User/UserData.h"
 
-#include <utility>
-
-MapObjectBuildFromStoreWrapper::MapObjectBuildFromStoreWrapper(
-    ::MapObject& mapObject, std::shared_ptr<const ShopItemEntity> shopItem)
-    : MapObjectEditorWrapper(mapObject), ShopItem(std::move(shopItem))
-{
-    Begin();
-}
-
 void MapObjectBuildFromStoreWrapper::Commit()
 {
+    // The base placement only: the shop's own command is not sent.
     MapObjectEditorWrapper::Commit();
     ::MapObject* object = MapObject.Get();
     MapBase* map = Map();

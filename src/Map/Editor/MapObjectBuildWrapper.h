@@ -1,7 +1,8 @@
 #pragma once
 // Places a new object bought in the shop: it fits where nothing else stands,
 // costs the shop item's price and, once confirmed, is built ("objadd").
-// Cancelled, the unbuilt object simply disappears.
+// Cancelled, the unbuilt object simply disappears. The build from the store
+// places the same way and differs in its price and command.
 
 #include "Map/Editor/MapObjectEditorWrapper.h"
 
@@ -9,7 +10,7 @@
 
 class ShopItemEntity;
 
-class MapObjectBuildWrapper final : public MapObjectEditorWrapper {
+class MapObjectBuildWrapper : public MapObjectEditorWrapper {
 public:
     MapObjectBuildWrapper(::MapObject& mapObject, std::shared_ptr<const ShopItemEntity> shopItem);
 
