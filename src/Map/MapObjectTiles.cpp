@@ -97,12 +97,18 @@ void MapObjectTiles::FillPlaceholder(engine::GameObject& grid, bool green, float
     if (shape == nullptr || !shape->Polygons.empty() || container == nullptr || container->TileMatrix == nullptr) {
         return;
     }
-    MapPlaceholders::Fill(*shape, container->TileMatrix->Grid(), MapObject->Size,
+    // The footprint and a cell around it, as the art shows it, so that the
+    // object standing on it leaves the border in sight.
+    const IsoTileMatrixAbstract& matrix = *container->TileMatrix;
+    MapPlaceholders::Fill(*shape, matrix.Grid(), {MapObject->Size.x + 2, MapObject->Size.y + 2},
         {MapPlaceholders::Shape::Flat, green ? GridPlaceholderFree : GridPlaceholderTaken, {}});
-    // The art sits below the object's pivot; the footprint starts at the pivot.
+    const IsoCell anchor = MapObject->Position();
+    const engine::Vector3 border = matrix.GetCellTopWorld({anchor.x + 1, anchor.y + 1}) - matrix.GetCellTopWorld(anchor);
+    // The art sits below the object's pivot; the widened footprint starts a cell beyond it.
     for (engine::Renderable::Polygon& polygon : shape->Polygons) {
         for (engine::Vector2& point : polygon.Points) {
-            point.y -= dy;
+            point.x += border.x;
+            point.y += border.y - dy;
         }
     }
     shape->SetSortingOrder(PLACEHOLDER_SORTING_ORDER);

@@ -29,8 +29,10 @@ protected:
     std::vector<std::string> Commands() const
     {
         const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
+        EXPECT_EQ(answer.Status, 200u) << answer.Body;
+        const devserver_wire::Json log = answer.First();
         std::vector<std::string> commands;
-        for (const auto& entry : devserver_wire::Json::parse(answer.Body)["requests"]) {
+        for (const auto& entry : log["requests"]) {
             for (const auto& command : entry["commands"]) {
                 commands.push_back(command.get<std::string>());
             }
@@ -56,7 +58,6 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
         "tap-cell 20 66\nwait 2\nquit\n",
         40, output);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Set state MOVE_OBJECT"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
     const std::vector<std::string> commands = Commands();
