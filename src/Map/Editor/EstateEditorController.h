@@ -14,6 +14,9 @@ class EstateEditorController : public EditorController {
 public:
     using EditorController::EditorController;
 
+    // Leaving the skin choice re-checks the treasury pass once the running cut
+    // scene and every window have closed.
+    void SetState(State state) override;
     void SetByCurrentState() override;
 
     void updateVisibleObjects();

@@ -117,6 +117,18 @@ TEST_F(EditorControllerTest, TheEstateEditorHidesTheCharactersWhileEditing)
     EXPECT_FLOAT_EQ(figure.Alpha(), 1.0f);
 }
 
+TEST_F(EditorControllerTest, TheEstateSkinChoiceHoldsAnEditorControllerUntilItEnds)
+{
+    EstateEditorController estate(Map());
+    estate.SetState(State::CHOOSE_SKIN);
+    ASSERT_NE(estate.TouchController.Get(), nullptr);
+    EXPECT_EQ(Map().TouchController.Get(), estate.TouchController.Get());
+
+    estate.SetState(State::NONE);
+    EXPECT_EQ(estate.TouchController.Get(), nullptr);
+    EXPECT_EQ(Map().TouchController.Get(), Map().DefTouchController.Get());
+}
+
 class EditorControllerEditTest : public test::EditorFixture {
 protected:
     static IsoCell CellOf(const MapObjectEditorWrapper* wrapper)
