@@ -36,6 +36,13 @@ void EstateEditorController::SetState(State state)
         });
 }
 
+void EstateEditorController::EndSelectRegion()
+{
+    if (CurrentState == State::CHOOSE_REGION) {
+        SetState(State::NONE);
+    }
+}
+
 void EstateEditorController::SetByCurrentState()
 {
     updateVisibleObjects();

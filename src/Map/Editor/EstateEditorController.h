@@ -19,6 +19,9 @@ public:
     void SetState(State state) override;
     void SetByCurrentState() override;
 
+    void SetSelectRegion() { SetState(State::CHOOSE_REGION); }
+    // Only a region choice ends here.
+    void EndSelectRegion();
     void updateVisibleObjects();
     // The level of the group whose bubble object is mapObject.
     void LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild);

@@ -127,6 +127,13 @@ TEST_F(EditorControllerTest, TheEstateSkinChoiceHoldsAnEditorControllerUntilItEn
     estate.SetState(State::NONE);
     EXPECT_EQ(estate.TouchController.Get(), nullptr);
     EXPECT_EQ(Map().TouchController.Get(), Map().DefTouchController.Get());
+
+    estate.SetState(State::CHOOSE_SKIN);
+    estate.EndSelectRegion();
+    EXPECT_EQ(estate.CurrentState, State::CHOOSE_SKIN) << "only a region choice ends there";
+    estate.SetSelectRegion();
+    estate.EndSelectRegion();
+    EXPECT_EQ(estate.CurrentState, State::NONE);
 }
 
 class EditorControllerEditTest : public test::EditorFixture {
