@@ -1,5 +1,7 @@
 #include "Map/Editor/EstateEditorController.h"
 
+#include "Game.h"
+#include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
@@ -8,11 +10,45 @@
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Estate2/UserEstate2Battlepass.h"
+#include "User/Estate2/UserEstate2Data.h"
+#include "User/UserData.h"
+
+void EstateEditorController::SetState(State state)
+{
+    const State previous = CurrentState;
+    EditorController::SetState(state);
+    if (state != State::NONE || previous != State::CHOOSE_SKIN) {
+        return;
+    }
+    engine::Promise<void> cutScene = world.AddMapComponent<MapDeferredsComponent>().WaitCutSceneEndPromise();
+    cutScene
+        .Then([] {
+            WindowsController* windows = Game::Windows();
+            return windows != nullptr ? windows->WhenAllClosed() : engine::Promise<void>::Resolved();
+        })
+        .Then([] {
+            const UserEstate2Data* estate2 = Game::User != nullptr ? Game::User->UserEstate2Data.get() : nullptr;
+            if (estate2 != nullptr && estate2->UserEstate2Battlepass != nullptr) {
+                estate2->UserEstate2Battlepass->CheckTreasury();
+            }
+        });
+}
+
+void EstateEditorController::EndSelectRegion()
+{
+    if (CurrentState == State::CHOOSE_REGION) {
+        SetState(State::NONE);
+    }
+}
 
 void EstateEditorController::SetByCurrentState()
 {
     updateVisibleObjects();
-    if (CurrentState != State::CHOOSE_SKIN) {
+    if (CurrentState == State::CHOOSE_SKIN) {
+        RememberTouchController(world.SetTouchController<MapEditorTouchController>());
+    } else {
         RestoreDefaultTouch();
     }
 }

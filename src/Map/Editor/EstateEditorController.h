@@ -14,8 +14,14 @@ class EstateEditorController : public EditorController {
 public:
     using EditorController::EditorController;
 
+    // Leaving the skin choice re-checks the treasury pass once the running cut
+    // scene and every window have closed.
+    void SetState(State state) override;
     void SetByCurrentState() override;
 
+    void SetSelectRegion() { SetState(State::CHOOSE_REGION); }
+    // Only a region choice ends here.
+    void EndSelectRegion();
     void updateVisibleObjects();
     // The level of the group whose bubble object is mapObject.
     void LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild);

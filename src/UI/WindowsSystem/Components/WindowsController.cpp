@@ -2,7 +2,10 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "Game.h"
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Tutors/TutorController.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/Screens/ExitWindow.h"
 #include "UI/Screens/FarmEditor/MainMenuWindow.h"
@@ -438,10 +441,19 @@ void WindowsController::OnBackKey()
     }
 }
 
-// The map editor, the friends panel and the HUD's home button take the key
-// before these steps once they exist.
+// The map editor takes the key first; the friends panel and the HUD's home
+// button will before these steps once they exist.
 void WindowsController::OnBackKeyWithoutWindows()
 {
+    MapBase* map = Game::Map();
+    EditorController* editor = map != nullptr ? map->Editor.get() : nullptr;
+    if (editor != nullptr && editor->IsWorking()) {
+        const TutorController* tutor = Game::Tutor();
+        if (BuildSettings::IsFarmEditor() || tutor == nullptr || !tutor->IsMainTutor()) {
+            editor->Cancel();
+        }
+        return;
+    }
     if (BuildSettings::IsFarmEditor()) {
         ScreenChange<MainMenuWindow>(true);
         return;

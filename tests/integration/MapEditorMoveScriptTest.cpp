@@ -1,0 +1,78 @@
+// The built client against the development server, played by an input script:
+// a long press on the sample farm's bench (object 6 at cell (21, 71)) starts
+// moving it, a drag takes it two cells along, and a press on a field, another
+// movable object, places the bench where it stands. The server hears "objmove"
+// and saves the new cell with the bench unturned. The screenshot taken while
+// the bench is held shows its placement grid.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MapEditorMoveScriptTest : public ::testing::Test {
+protected:
+    static constexpr int BENCH_ID = 6;
+
+    MapEditorMoveScriptTest() { _server.Start(); }
+
+    std::vector<std::string> Commands() const
+    {
+        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
+        EXPECT_EQ(answer.Status, 200u) << answer.Body;
+        const devserver_wire::Json log = answer.First();
+        std::vector<std::string> commands;
+        for (const auto& entry : log["requests"]) {
+            for (const auto& command : entry["commands"]) {
+                commands.push_back(command.get<std::string>());
+            }
+        }
+        return commands;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"editor-move"};
+};
+
+TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "editor-move-grid.png";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        // Held still for 1.5 s: the long press fires after 1 s and the editor takes the finger.
+        "drag-cells 21 71 21 71 1.5\nwait 0.5\n"
+        "drag-cells 21 71 23 70 1\nwait 0.5\n"
+        "screenshot " + shot.string() + "\n"
+        // The field at (20, 66) can move too: pressing it places the bench.
+        "tap-cell 20 66\nwait 2\nquit\n",
+        40, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::vector<std::string> commands = Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "objmove"), commands.end());
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    engine::json::Value bench;
+    for (const auto& row : record["maps"]["1"]["map"]) {
+        if (row.at(0).get<int>() == BENCH_ID) {
+            bench = row;
+        }
+    }
+    ASSERT_TRUE(bench.is_array()) << record.dump();
+    EXPECT_EQ(bench.at(2).get<int>(), 23) << bench.dump();
+    EXPECT_EQ(bench.at(3).get<int>(), 70) << bench.dump();
+    EXPECT_EQ(bench.at(4).get<int>(), 0) << "no \"r\" for a bench that was not turned";
+}
+
+} // namespace
