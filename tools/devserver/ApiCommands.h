@@ -26,6 +26,7 @@
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/MarketRules.h"
+#include "tools/devserver/NeighbourRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
@@ -77,6 +78,8 @@ private:
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);
+    // A stored player's record, else a sample neighbour's; none for an unknown uid.
+    const Json* OtherPlayerRecord(std::string_view uid);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
     static std::vector<Json> Unlink(CommandCall& call);
     // A friend's help with a box of the train of the player "fid"; both players are saved.
@@ -132,6 +135,7 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    NeighbourRules _neighbourRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -22,6 +22,8 @@ class Text;
 class BackpackPanel;
 class EnergyDisplay;
 class ExpDisplay;
+class FriendsPanel;
+class FriendsTopPanel;
 class EstateExpSlider;
 class FpTokenDisplay;
 class HudCenterTaskNotify;
@@ -75,6 +77,9 @@ public:
     engine::Handle<::HudTaskIndicatorViewEstatePostmanTelegram> HudTaskIndicatorViewEstatePostmanTelegram;
     engine::Handle<HudCenterTaskNotify> CenterTaskNotify;
     engine::Handle<HudRacingTaskIndicator> racingTaskIndicator;
+    // The friends panel ("Friends") and the visit bar; the zoo panel's ZooPanel is on its node.
+    engine::Handle<FriendsPanel> Friends;
+    engine::Handle<::FriendsTopPanel> FriendsTopPanel;
 
     // The component T on the node at `path` below `node`; empty when either is missing.
     template <class T>
@@ -117,4 +122,6 @@ private:
     void BindButtons();
     // The story energy counter, the backpack strip and the estate order widgets.
     void BindStoryAndEstate();
+    // The friends panel, the visit bar and the zoo panel.
+    void BindFriends();
 };
