@@ -17,11 +17,14 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <string>
 #include <utility>
@@ -32,6 +35,7 @@ constexpr const char* FRIEND_ITEM_VIEW_PATH = "HUD/FriendItemView";
 constexpr const char* GO_TO_FRIEND_PANEL_PATH = "HUD/GoToFriendPanel";
 constexpr float FRIEND_ROW_WIDTH = 150.0f;
 constexpr float FRIEND_ROW_HEIGHT = 170.0f;
+constexpr float FRIEND_ROW_SPACING = 12.0f;
 
 // The widget T on the node at `path` below `root`, added when missing; null without the node.
 template <class T>
@@ -120,6 +124,9 @@ std::optional<engine::Template> FriendItemTemplate()
 void MakeFriendRow(engine::GameObject& root)
 {
     engine::RectTransform::Ensure(root).SetSizeDelta({FRIEND_ROW_WIDTH, FRIEND_ROW_HEIGHT});
+    auto& size = root.AddComponent<engine::LayoutElement>();
+    size.SetPreferredWidth(FRIEND_ROW_WIDTH);
+    size.SetPreferredHeight(FRIEND_ROW_HEIGHT);
     auto& row = root.AddComponent<ScrollItemViewAdvanced>();
     engine::GameObject& place = engine::GameObject::Create("container", &root);
     engine::RectTransform& container = engine::RectTransform::Ensure(place);
@@ -136,7 +143,13 @@ ScrollViewAdvanced* AddFriendsScroll(engine::GameObject& panel)
     auto& scroll = node->AddComponent<ScrollViewAdvanced>();
     if (engine::GameObject* content = node->Find("scrollContent")) {
         scroll.scrollContent = &engine::RectTransform::Ensure(*content);
-        content->AddComponent<engine::HorizontalLayoutGroup>();
+        // The rows stand side by side from the left, and the content grows with them.
+        auto& layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+        layout.SetSpacing(FRIEND_ROW_SPACING);
+        layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        layout.SetChildForceExpandWidth(false);
+        layout.SetChildForceExpandHeight(false);
+        content->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     }
     auto& rect = node->AddComponent<engine::ScrollRect>();
     rect.SetContent(scroll.scrollContent.Get());

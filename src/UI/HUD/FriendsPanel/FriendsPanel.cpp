@@ -19,7 +19,6 @@
 
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -224,8 +223,9 @@ void FriendsPanel::WatchOutsidePress()
         return;
     }
     const engine::Handle<FriendsPanel> self(this);
+    // The HUD's canvas is laid out in screen pixels: the map's camera takes no part in the test.
     ShowFriendsObservable = ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
-        outHideContent.Get(), engine::Camera::Main(), [self] {
+        outHideContent.Get(), nullptr, [self] {
             engine::Waits::UnscaledSeconds(HIDE_DELAY).Done([self] {
                 if (self) {
                     self->Hide();

@@ -9,7 +9,6 @@
 
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -104,8 +103,9 @@ void GoToFriendPanel::WatchForLeaving()
 {
     _watches.Clear();
     const engine::Handle<GoToFriendPanel> self(this);
+    // In screen pixels, as the HUD's canvas is laid out.
     _watches.Add(ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
-        &engine::RectTransform::Ensure(GetGameObject()), engine::Camera::Main(), [self] {
+        &engine::RectTransform::Ensure(GetGameObject()), nullptr, [self] {
             if (self) {
                 self->OnClick();
             }
