@@ -37,22 +37,10 @@ constexpr float FRIEND_ROW_WIDTH = 150.0f;
 constexpr float FRIEND_ROW_HEIGHT = 170.0f;
 constexpr float FRIEND_ROW_SPACING = 12.0f;
 
-// The widget T on the node at `path` below `root`, added when missing; null without the node.
-template <class T>
-T* FriendsWidget(engine::GameObject& root, std::string_view path)
-{
-    engine::GameObject* node = root.Find(path);
-    if (node == nullptr) {
-        return nullptr;
-    }
-    T* widget = node->GetComponent<T>();
-    return widget != nullptr ? widget : &node->AddComponent<T>();
-}
-
 // A text button: its widget with its label, the child "text".
 ButtonText* FriendsTextButton(engine::GameObject& root, std::string_view path)
 {
-    auto* button = FriendsWidget<ButtonText>(root, path);
+    auto* button = HudContent::WidgetAt<ButtonText>(root, path);
     if (button != nullptr) {
         button->text = HudContent::ComponentAt<engine::Text>(&button->GetGameObject(), "text");
     }
@@ -61,7 +49,7 @@ ButtonText* FriendsTextButton(engine::GameObject& root, std::string_view path)
 
 UserView* AddUserView(engine::GameObject& root, std::string_view path)
 {
-    auto* view = FriendsWidget<UserView>(root, path);
+    auto* view = HudContent::WidgetAt<UserView>(root, path);
     if (view != nullptr) {
         engine::GameObject& node = view->GetGameObject();
         view->avatar = HudContent::ComponentAt<engine::Image>(&node, "avatar");
@@ -97,7 +85,7 @@ std::optional<engine::Template> GoToPanelTemplate()
 void BindFriendItem(engine::GameObject& root, const std::optional<engine::Template>& goTo)
 {
     auto& view = root.AddComponent<FriendItemView>();
-    view.button = FriendsWidget<BasicButton>(root, "button");
+    view.button = HudContent::WidgetAt<BasicButton>(root, "button");
     view.userContent = root.Find("button/userContent");
     view.UserView = AddUserView(root, "button/userContent/UserView");
     view.addContent = root.Find("button/addContent");
@@ -177,12 +165,12 @@ void BindFriendsPanel(FriendsPanel& panel, engine::GameObject& node)
 void BindTopPanel(FriendsTopPanel& bar, engine::GameObject& node)
 {
     bar.userView = AddUserView(node, "userView");
-    bar.btnHome = FriendsWidget<BasicButton>(node, "btnHome");
-    bar.btnZoo = FriendsWidget<BasicButton>(node, "btnZoo");
-    bar.btnAddToCommunity = FriendsWidget<BasicButton>(node, "btnAddToCommunity");
-    bar.btnSubscribe = FriendsWidget<BasicButton>(node, "btnSubscribe");
-    bar.btnUnsubscribe = FriendsWidget<BasicButton>(node, "btnUnsubscribe");
-    bar.btnToEstate = FriendsWidget<BasicButton>(node, "btnToEstate");
+    bar.btnHome = HudContent::WidgetAt<BasicButton>(node, "btnHome");
+    bar.btnZoo = HudContent::WidgetAt<BasicButton>(node, "btnZoo");
+    bar.btnAddToCommunity = HudContent::WidgetAt<BasicButton>(node, "btnAddToCommunity");
+    bar.btnSubscribe = HudContent::WidgetAt<BasicButton>(node, "btnSubscribe");
+    bar.btnUnsubscribe = HudContent::WidgetAt<BasicButton>(node, "btnUnsubscribe");
+    bar.btnToEstate = HudContent::WidgetAt<BasicButton>(node, "btnToEstate");
     bar.farmAlarm = HudContent::ComponentAt<engine::Image>(&node, "btnHome/farmAlarm");
     bar.zooAlarm = HudContent::ComponentAt<engine::Image>(&node, "btnZoo/zooAlarm");
     bar.estateAlarm = HudContent::ComponentAt<engine::Image>(&node, "btnToEstate/estateAlarm");
@@ -190,9 +178,9 @@ void BindTopPanel(FriendsTopPanel& bar, engine::GameObject& node)
 
 void BindZooPanel(ZooPanel& panel, engine::GameObject& node)
 {
-    panel.btnZooBook = FriendsWidget<BasicButton>(node, "btnZooBook");
-    panel.btnZooIncubator = FriendsWidget<BasicButton>(node, "btnZooIncubator");
-    panel.btnZooShop = FriendsWidget<BasicButton>(node, "btnZooShop");
+    panel.btnZooBook = HudContent::WidgetAt<BasicButton>(node, "btnZooBook");
+    panel.btnZooIncubator = HudContent::WidgetAt<BasicButton>(node, "btnZooIncubator");
+    panel.btnZooShop = HudContent::WidgetAt<BasicButton>(node, "btnZooShop");
 }
 
 } // namespace

@@ -88,6 +88,17 @@ public:
         engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
         return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
     }
+    // The component T on the node at `path` below `root`, added when the node has none; null without the node.
+    template <class T>
+    static T* WidgetAt(engine::GameObject& root, std::string_view path)
+    {
+        engine::GameObject* found = root.Find(path);
+        if (found == nullptr) {
+            return nullptr;
+        }
+        T* widget = found->GetComponent<T>();
+        return widget != nullptr ? widget : &found->AddComponent<T>();
+    }
     // Adds T to the node and gives it the fields `setup` sets before it wakes, as a template's
     // widget would; the node keeps its own active state. Null without the node.
     template <class T, class Setup>
