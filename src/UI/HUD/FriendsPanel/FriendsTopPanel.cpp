@@ -67,8 +67,6 @@ bool ActiveAndEnabled(const BasicButton* button)
     return button != nullptr && button->GetGameObject().ActiveSelf() && button->ButtonEnabled();
 }
 
-void IgnoreVisitFailure(engine::Promise<void> visit) { visit.Done([] {}, [](const std::exception_ptr&) {}); }
-
 } // namespace
 
 void FriendsTopPanel::Init()
@@ -152,25 +150,26 @@ void FriendsTopPanel::ShowByArea()
 
 void FriendsTopPanel::GoToHome()
 {
-    const std::shared_ptr<UserData> owner = Owner();
-    if (Game* game = Game::Instance(); game != nullptr && owner != nullptr) {
-        IgnoreVisitFailure(game->GoToUserFarm(owner.get()));
-    }
+    VisitOwner([](Game& game, const UserData& owner) { return game.GoToUserFarm(&owner); });
 }
 
 void FriendsTopPanel::GoToZoo()
 {
-    const std::shared_ptr<UserData> owner = Owner();
-    if (Game* game = Game::Instance(); game != nullptr && owner != nullptr) {
-        IgnoreVisitFailure(game->GoToUserZoo(owner.get()));
-    }
+    VisitOwner([](Game& game, const UserData& owner) { return game.GoToUserZoo(&owner); });
 }
 
 void FriendsTopPanel::GoToEstate()
 {
+    VisitOwner([](Game& game, const UserData& owner) {
+        return game.GoToUserEstate(&owner, GoToFriendPanel::ESTATE_MAP_ID);
+    });
+}
+
+void FriendsTopPanel::VisitOwner(const std::function<engine::Promise<void>(Game&, const UserData&)>& go) const
+{
     const std::shared_ptr<UserData> owner = Owner();
     if (Game* game = Game::Instance(); game != nullptr && owner != nullptr) {
-        IgnoreVisitFailure(game->GoToUserEstate(owner.get(), GoToFriendPanel::ESTATE_MAP_ID));
+        go(*game, *owner).Done([] {}, [](const std::exception_ptr&) {});
     }
 }
 

@@ -5,9 +5,11 @@
 // every loaded map and hides on the player's own.
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -15,6 +17,7 @@ class Image;
 } // namespace engine
 
 class BasicButton;
+class Game;
 class UserData;
 class UserMap;
 class UserView;
@@ -53,6 +56,8 @@ private:
     void ShowButtons(const UserData& owner);
     void ShowAlarms(const UserData& owner, bool zooEnabled);
     void ShowByArea();
+    // The switch to one of the shown owner's maps; a refused switch changes nothing.
+    void VisitOwner(const std::function<engine::Promise<void>(Game&, const UserData&)>& go) const;
     // The floating text over the HUD, localised.
     static void Tell(const char* key);
 

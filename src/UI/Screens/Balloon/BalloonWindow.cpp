@@ -195,26 +195,24 @@ UserBalloonBomb* BalloonWindow::AdvertBomb() const
 
 int BalloonWindow::DoneBombs() const
 {
-    const UserMapBalloonComponent* balloon = _firstMergedBomb != nullptr ? _firstMergedBomb->Parent : nullptr;
-    int done = 0;
-    if (balloon != nullptr) {
-        for (const auto& [id, step] : balloon->Bombs) {
-            done += step.End() ? 1 : 0;
-        }
-    }
-    return done;
+    return CountSteps([](const UserBalloonMerged& step) { return step.End(); });
 }
 
 int BalloonWindow::SmallBombsCount() const
 {
+    return CountSteps([](const UserBalloonMerged& step) { return !step.IsBigBomb(); });
+}
+
+int BalloonWindow::CountSteps(bool (*counts)(const UserBalloonMerged&)) const
+{
     const UserMapBalloonComponent* balloon = _firstMergedBomb != nullptr ? _firstMergedBomb->Parent : nullptr;
-    int small = 0;
+    int count = 0;
     if (balloon != nullptr) {
         for (const auto& [id, step] : balloon->Bombs) {
-            small += step.IsBigBomb() ? 0 : 1;
+            count += counts(step) ? 1 : 0;
         }
     }
-    return small;
+    return count;
 }
 
 void BalloonWindow::DrawButton()

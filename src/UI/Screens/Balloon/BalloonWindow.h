@@ -94,6 +94,8 @@ protected:
 private:
     // The bubble's end form, or whether only an advert bomb is left.
     bool IsEndState() const;
+    // The balloon's steps that `counts` takes; 0 without a step.
+    int CountSteps(bool (*counts)(const UserBalloonMerged&)) const;
     void DrawFireworks();
     void PlaceLikeBye(ButtonTextIcon& button) const;
     void AppendFireworkSteps();
