@@ -22,6 +22,7 @@
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/Estate2/UserEstateRestorer.h"
+#include "User/Friends/UserFriends.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Map/UserSkin.h"
 #include "User/Map/UserSkins.h"
@@ -337,6 +338,18 @@ bool GameChecks::IsEstateAvailableFriend(const UserData& userData) const
     const int threshold
         = Threshold(userData.IsEstate2Enabled ? &Settings::LEVEL_NEED_ESTATE_2 : &Settings::LEVEL_NEED_ESTATE);
     return LevelOf(userData) >= threshold;
+}
+
+bool GameChecks::CanAddNeighbour(std::function<void()> callback) const
+{
+    const UserFriends* friends = Game::User != nullptr ? Game::User->Friends.get() : nullptr;
+    const bool free = friends != nullptr && static_cast<int>(friends->Neighbours.size()) < friends->NeighboursSlots;
+    if (free && callback) {
+        callback();
+    } else if (!free && callback) {
+        _windows->OpenNotEnoughNeighbourSlots(std::move(callback));
+    }
+    return free;
 }
 
 bool GameChecks::IsDynamiteAvailable() const

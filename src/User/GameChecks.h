@@ -11,6 +11,7 @@
 
 #include "engine/core/Promise.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,12 @@ public:
     bool IsHelicopterBaseAvailable(bool showWindow = true) const;
     // False for the built-in neighbour.
     bool IsEstateAvailableFriend(const UserData& userData) const;
+
+    // --- Friends
+
+    // A neighbour slot is free: `callback` runs at once. All taken, a given
+    // callback is offered a slot to buy first; without one nothing opens.
+    bool CanAddNeighbour(std::function<void()> callback = nullptr) const;
 
     // --- Wishes on the shown farm (any owner's), for the HUD
 

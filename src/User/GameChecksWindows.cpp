@@ -1,13 +1,21 @@
 #include "User/GameChecksWindows.h"
 
+#include "Core/ButtonPrefab.h"
 #include "Game.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/Friends/UserFriends.h"
 #include "User/GameChecks.h"
+#include "User/UserData.h"
 
 #include "engine/core/Log.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -77,6 +85,29 @@ void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing
             onCancel();
         }
     }
+}
+
+void GameChecksWindows::OpenNotEnoughNeighbourSlots(std::function<void()> onBought)
+{
+    InfoScreen* box = InfoScreen::Of("attention", "neighbours_slot_desc", true, false, true);
+    UserFriends* friends = Game::User != nullptr ? Game::User->Friends.get() : nullptr;
+    if (box == nullptr || friends == nullptr) {
+        return;
+    }
+    const std::string price = Game::Localize("buy_for", {std::to_string(friends->GetAddNeighbourSlotMoney2())});
+    const std::shared_ptr<Item> crystals = Game::Static != nullptr && Game::Static->Items != nullptr
+        ? Game::Static->Items->Money2()
+        : nullptr;
+    box->AddButton(ButtonPrefab::GreenSquareButtonWithIconAndText, price, crystals,
+           [friends, onBought = std::move(onBought)] {
+               friends->AddNeighbourSlot().Done([onBought] {
+                   if (onBought) {
+                       onBought();
+                   }
+               }, [](const std::exception_ptr&) {});
+           },
+           true, true)
+        .FinishAddingButtons();
 }
 
 GameChecksWindows& GameChecksWindows::Current()

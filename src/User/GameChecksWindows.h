@@ -47,6 +47,8 @@ public:
     // A window that does not open counts as not bought.
     virtual void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,
         std::function<void()> onCancel, bool closeAllOthers, bool needCloseWindow);
+    // Every neighbour slot is taken: offers one more for crystals; `onBought` runs once it is bought.
+    virtual void OpenNotEnoughNeighbourSlots(std::function<void()> onBought);
 
     // The current checks' windows, or this form while there are no checks.
     static GameChecksWindows& Current();

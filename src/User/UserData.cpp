@@ -38,6 +38,7 @@
 #include "User/DropBox/UserDropBox.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/Chat/UserChat.h"
+#include "User/Communities/UserCommunities.h"
 #include "User/Cheat/UserCheat.h"
 #include "User/DynamicStatic.h"
 #include "User/Estate/UserEstate.h"
@@ -183,6 +184,40 @@ bool UserData::CanGoToZoo() const
         return false;
     }
     return IsCurrent() ? checks->IsZooAvailable() : checks->IsZooAvailableFriend(*this);
+}
+
+bool UserData::CanGoToEstate() const
+{
+    return Game::Checks != nullptr && Game::Checks->IsEstateAvailableFriend(*this);
+}
+
+bool UserData::CanSubscribe() const
+{
+    const UserFriends* friends = Game::User != nullptr ? Game::User->Friends.get() : nullptr;
+    return !IsCurrent() && !IsFakeFriend() && friends != nullptr && friends->GetNeighbourByUid(Uid()) == nullptr;
+}
+
+bool UserData::CanUnsubscribe() const
+{
+    const UserFriends* friends = Game::User != nullptr ? Game::User->Friends.get() : nullptr;
+    return !IsCurrent() && !IsFakeFriend() && friends != nullptr && friends->GetNeighbourByUid(Uid()) != nullptr;
+}
+
+bool UserData::CanInvited() const
+{
+    const UserCommunities* mine = Game::User != nullptr ? Game::User->Communities.get() : nullptr;
+    const std::shared_ptr<::Community> community = mine != nullptr ? mine->Community() : nullptr;
+    if (community == nullptr || IsCurrent() || IsFakeFriend()) {
+        return false;
+    }
+    const int level = Level != nullptr ? Level->Id : 0;
+    if (level < community->MinLevel || (Communities != nullptr && Communities->Community() != nullptr)) {
+        return false;
+    }
+    if (Chat != nullptr && Chat->GetInviteByCommunityId(community->Id) != nullptr) {
+        return false;
+    }
+    return !Uid().empty();
 }
 
 void UserData::Init(engine::NetworkPoller& poller) { InitWith(&poller); }
@@ -428,6 +463,9 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     SetWhenPresent(IsInterstitialDisabled, record.Info->StopInterstitial);
     if (Settings != nullptr) {
         Settings->UpdateSnLinks(record.SettingsSnGroupLinks);
+    }
+    if (Friends != nullptr) {
+        Friends->Update(record);
     }
 }
 

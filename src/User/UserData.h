@@ -293,6 +293,13 @@ public:
     bool CanVisit() const;
     // The current player: the zoo is open; another player: that player's zoo may be visited.
     bool CanGoToZoo() const;
+    // That player's estate may be visited.
+    bool CanGoToEstate() const;
+    // Another real player whom the current player may add as a neighbour, or remove.
+    bool CanSubscribe() const;
+    bool CanUnsubscribe() const;
+    // Another player whom the current player may invite into the current player's community.
+    bool CanInvited() const;
 
     // --- Operations
 

@@ -104,6 +104,8 @@ ApiCommands::ApiCommands(
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
     , _marathonRules(SecondsNow)
+    , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
+          [this](std::string_view uid) { return OtherPlayerRecord(uid); })
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -250,6 +252,11 @@ ApiCommands::ApiCommands(
         {"marathon", {true, RecordHandler(_marathonRules, &MarathonRules::TakeDailyReward)}},
         {"marathon_week", {true, RecordHandler(_marathonRules, &MarathonRules::TakeWeekReward)}},
         {"marathon_days", {true, RecordHandler(_marathonRules, &MarathonRules::TakeChest)}},
+        {"nghbrs", {true, RecordHandler(_neighbourRules, &NeighbourRules::Neighbours)}},
+        {"frndinfo", {true, RecordHandler(_neighbourRules, &NeighbourRules::FriendInfo)}},
+        {"nghbrbuyslot", {true, RecordHandler(_neighbourRules, &NeighbourRules::BuySlot)}},
+        {"nghbradd", {true, RecordHandler(_neighbourRules, &NeighbourRules::Add)}},
+        {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
@@ -394,6 +401,15 @@ std::vector<Json> ApiCommands::HelpFriendTrain(CommandCall& call)
         _players.Save();
     }
     return {answer};
+}
+
+const Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
+{
+    if (const Player* stored = _players.Find(uid)) {
+        return &stored->Record;
+    }
+    const auto sample = _data.Neighbours().find(uid);
+    return sample != _data.Neighbours().end() ? &*sample : nullptr;
 }
 
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)

@@ -28,6 +28,7 @@
 #include "tools/devserver/MarathonRules.h"
 #include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/MarketRules.h"
+#include "tools/devserver/NeighbourRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
@@ -79,6 +80,8 @@ private:
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);
+    // A stored player's record, else a sample neighbour's; none for an unknown uid.
+    const Json* OtherPlayerRecord(std::string_view uid);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
     static std::vector<Json> Unlink(CommandCall& call);
     // A friend's help with a box of the train of the player "fid"; both players are saved.
@@ -136,6 +139,7 @@ private:
     BomberOfferRules _bomberOfferRules;
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;
+    NeighbourRules _neighbourRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

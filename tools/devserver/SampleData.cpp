@@ -41,7 +41,9 @@ bool SampleData::Load(const std::filesystem::path& folder, std::string& error)
         && ReadObject(folder / "player.json", _playerTemplate, error)
         && LoadStaticFiles(folder / "static", error)
         && (!std::filesystem::exists(folder / "expansion_borders.json")
-            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error));
+            || ReadObject(folder / "expansion_borders.json", _expansionBorders, error))
+        && (!std::filesystem::exists(folder / "neighbours.json")
+            || ReadObject(folder / "neighbours.json", _neighbours, error));
     if (loaded) {
         IndexStoryLocations();
     }

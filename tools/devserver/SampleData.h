@@ -34,6 +34,9 @@ public:
     // The story islands' own catalogues by area id, from "static/island_<area>.json"
     // ("entity", "contracts", "energy_contracts" as a location record carries them).
     const Json& StoryLocations() const { return _storyLocations; }
+    // The sample player's neighbours by uid, "neighbours.json" (optional): each a
+    // player record the neighbour commands answer; empty without the file.
+    const Json& Neighbours() const { return _neighbours; }
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
     std::string WebSocketVhost() const;
@@ -46,6 +49,7 @@ private:
     Json _playerTemplate;
     Json _expansionBorders = Json::object();
     Json _storyLocations = Json::object();
+    Json _neighbours = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 

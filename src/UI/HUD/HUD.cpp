@@ -21,6 +21,8 @@
 #include "UI/HUD/ButtonStoryMap.h"
 #include "UI/HUD/ChatAlarmController.h"
 #include "UI/HUD/FPAlarmController.h"
+#include "UI/HUD/FriendsPanel/FriendsPanel.h"
+#include "UI/HUD/FriendsPanel/FriendsTopPanel.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
 #include "UI/HUD/HudTaskIndicator.h"
@@ -32,6 +34,7 @@
 #include "UI/HUD/PartyHUD.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
+#include "UI/HUD/Zoo/ZooPanel.h"
 #include "UI/OffersController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
@@ -40,6 +43,7 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
 #include "User/Wishes/UserWishes.h"
 
@@ -50,6 +54,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -354,7 +359,34 @@ void HUD::HideInitLogin()
     }
 }
 
-void HUD::OnFriendsButtonClick() { GameLogger::info("[HUD] The friends panel is not built yet"); }
+void HUD::ShowFriends(OfferInviteFriendsWindow* window)
+{
+    UserFriends* friends = Game::User != nullptr ? Game::User->Friends.get() : nullptr;
+    if (friends == nullptr) {
+        return;
+    }
+    const engine::Handle<OfferInviteFriendsWindow> opener(window);
+    const engine::Handle<HUD> self(this);
+    friends->Load(false).Done([self, opener] {
+        if (self && self->Content && self->Content->Friends) {
+            self->Content->Friends->Show(opener.Get());
+        }
+    }, [](const std::exception_ptr&) {});
+}
+
+void HUD::InitFriends()
+{
+    if (::ZooPanel* zoo = WidgetOf<::ZooPanel>(Content->ZooPanel)) {
+        zoo->Init();
+    }
+    OnHudButton(Content->friendsButton, [this] { OnFriendsButtonClick(); });
+    if (Content->Friends) {
+        Content->Friends->Init();
+    }
+    if (Content->FriendsTopPanel) {
+        Content->FriendsTopPanel->Init();
+    }
+}
 
 void HUD::CheckLogin()
 {
@@ -416,6 +448,7 @@ void HUD::WireButtons()
             backpack->Show();
         }
     });
+    InitFriends();
     OnHudButton(Content->btnPlane, [] {
         if (WindowsController* windows = Game::Windows()) {
             WindowsControllerExtension::OpenProcessEnergy(*windows);

@@ -32,6 +32,7 @@ class HintBuilder;
 class HudCenterTaskNotify;
 class HudTaskIndicator;
 class HudTutorConnectPanel;
+class OfferInviteFriendsWindow;
 
 class HUD : public engine::Component, public IHud {
 public:
@@ -83,8 +84,10 @@ public:
     void ShowInitLogin();
     void HideInitLogin();
     void CheckLogin();
-    // Opens the friends panel; logged until the social subsystem builds it.
-    void OnFriendsButtonClick();
+    void OnFriendsButtonClick() { ShowFriends(nullptr); }
+    // Loads the friend lists, then slides the friends panel up; `window` is the
+    // invite-friends window it opens for, or none.
+    void ShowFriends(OfferInviteFriendsWindow* window);
     void HideBadConnection();
     // The check mark on the car button, with its pulse once the main tutorial is done.
     void ShowHideGalkaBtnCar(bool value);
@@ -115,6 +118,7 @@ private:
     void WireButtons();
     void SetButtonHints();
     void StartCarMark();
+    void InitFriends();
     // The header is asked for each time the hint opens.
     static void AttachHint(
         engine::GameObject* target, std::function<std::string()> header, const std::string& text, float offsetX);

@@ -28,25 +28,14 @@ namespace {
 constexpr float BACKPACK_CELL_WIDTH = 100.0f;
 constexpr float BACKPACK_CELL_HEIGHT = 100.0f;
 
-template <class T>
-T* AddPart(engine::GameObject& root, std::string_view path)
-{
-    engine::GameObject* found = root.Find(path);
-    if (found == nullptr) {
-        return nullptr;
-    }
-    T* part = found->GetComponent<T>();
-    return part != nullptr ? part : &found->AddComponent<T>();
-}
-
 engine::CanvasGroup* GroupAt(engine::GameObject& root, std::string_view path)
 {
-    return AddPart<engine::CanvasGroup>(root, path);
+    return HudContent::WidgetAt<engine::CanvasGroup>(root, path);
 }
 
 ItemCountView* AddItemCountView(engine::GameObject& root, std::string_view path)
 {
-    ItemCountView* view = AddPart<ItemCountView>(root, path);
+    ItemCountView* view = HudContent::WidgetAt<ItemCountView>(root, path);
     if (view != nullptr) {
         view->icon = HudContent::ComponentAt<engine::Image>(&view->GetGameObject(), "icon");
         view->count = HudContent::ComponentAt<engine::Text>(&view->GetGameObject(), "count");
@@ -71,7 +60,7 @@ void BindEnergyDisplay(EnergyDisplay& energy, engine::GameObject& node)
 {
     energy.slider = AddEnergySlider(node);
     energy.energyAmount = HudContent::ComponentAt<engine::Text>(&node, "slider/energyAmount");
-    energy.buttonEnergetics = AddPart<BasicButton>(node, "buttonEnergetics");
+    energy.buttonEnergetics = HudContent::WidgetAt<BasicButton>(node, "buttonEnergetics");
     energy.panelButton = HudContent::ComponentAt<engine::Button>(&node, "panelButton");
     energy.timerGroup = GroupAt(node, "timerGroup");
     energy.timerText = HudContent::ComponentAt<engine::Text>(&node, "timerGroup/timerText");
@@ -79,7 +68,7 @@ void BindEnergyDisplay(EnergyDisplay& energy, engine::GameObject& node)
     energy.refillGroup = GroupAt(node, "refillGroup");
     energy.refillText = HudContent::ComponentAt<engine::Text>(&node, "refillGroup/refillText");
     energy.refillPrice = AddItemCountView(node, "refillGroup/buttonRefill/refillPrice");
-    energy.buttonRefill = AddPart<BasicButton>(node, "refillGroup/buttonRefill");
+    energy.buttonRefill = HudContent::WidgetAt<BasicButton>(node, "refillGroup/buttonRefill");
     energy.freeItem = node.Find("freeItem");
     energy.adItem = node.Find("adItem");
 }
@@ -162,7 +151,7 @@ void BindEstateNotify(HudEstateOrdersNotify& notify, engine::GameObject& node)
     notify.icon = HudContent::ComponentAt<engine::Image>(&node, "mask/icon");
     engine::CanvasGroup* group = node.GetComponent<engine::CanvasGroup>();
     notify.canvasGroup = group != nullptr ? group : &node.AddComponent<engine::CanvasGroup>();
-    notify.mask = AddPart<engine::RectMask2D>(node, "mask");
+    notify.mask = HudContent::WidgetAt<engine::RectMask2D>(node, "mask");
     if (node.GetComponent<engine::Button>() != nullptr && node.GetComponent<BasicButton>() == nullptr) {
         node.AddComponent<BasicButton>();
     }

@@ -103,6 +103,7 @@ void HudContent::Bind()
     BindTasks();
     BindButtons();
     BindStoryAndEstate();
+    BindFriends();
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);

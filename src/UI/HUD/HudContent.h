@@ -22,6 +22,8 @@ class Text;
 class BackpackPanel;
 class EnergyDisplay;
 class ExpDisplay;
+class FriendsPanel;
+class FriendsTopPanel;
 class EstateExpSlider;
 class FpTokenDisplay;
 class HudCenterTaskNotify;
@@ -75,6 +77,9 @@ public:
     engine::Handle<::HudTaskIndicatorViewEstatePostmanTelegram> HudTaskIndicatorViewEstatePostmanTelegram;
     engine::Handle<HudCenterTaskNotify> CenterTaskNotify;
     engine::Handle<HudRacingTaskIndicator> racingTaskIndicator;
+    // The friends panel ("Friends") and the visit bar; the zoo panel's ZooPanel is on its node.
+    engine::Handle<FriendsPanel> Friends;
+    engine::Handle<::FriendsTopPanel> FriendsTopPanel;
 
     // The component T on the node at `path` below `node`; empty when either is missing.
     template <class T>
@@ -82,6 +87,17 @@ public:
     {
         engine::GameObject* found = node != nullptr ? node->Find(path) : nullptr;
         return found != nullptr ? engine::Handle<T>(found->GetComponent<T>()) : engine::Handle<T>();
+    }
+    // The component T on the node at `path` below `root`, added when the node has none; null without the node.
+    template <class T>
+    static T* WidgetAt(engine::GameObject& root, std::string_view path)
+    {
+        engine::GameObject* found = root.Find(path);
+        if (found == nullptr) {
+            return nullptr;
+        }
+        T* widget = found->GetComponent<T>();
+        return widget != nullptr ? widget : &found->AddComponent<T>();
     }
     // Adds T to the node and gives it the fields `setup` sets before it wakes, as a template's
     // widget would; the node keeps its own active state. Null without the node.
@@ -117,4 +133,6 @@ private:
     void BindButtons();
     // The story energy counter, the backpack strip and the estate order widgets.
     void BindStoryAndEstate();
+    // The friends panel, the visit bar and the zoo panel.
+    void BindFriends();
 };

@@ -4,6 +4,11 @@
 
 #include "engine/core/Event.h"
 
+#include <cstdint>
+#include <memory>
+
+struct ChatMessageInviteServer;
+
 class UserChat {
 public:
     virtual ~UserChat() = default;
@@ -25,6 +30,11 @@ public:
     virtual int GetNewInvitesCount() const { return 0; }
     virtual int GetNewRequestsCount() const { return 0; }
     virtual int GetNewNoticesCount() const { return 0; }
+    // The invitation into that community this chat holds, or none.
+    virtual std::shared_ptr<ChatMessageInviteServer> GetInviteByCommunityId(std::int64_t /*communityId*/) const
+    {
+        return nullptr;
+    }
 
     engine::Event<> OnNewCommunityRequest;
     engine::Event<> OnNewMessageReceived;

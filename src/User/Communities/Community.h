@@ -5,4 +5,6 @@
 
 struct Community {
     std::int64_t Id = 0;
+    // The lowest player level the community takes.
+    std::int32_t MinLevel = 0;
 };

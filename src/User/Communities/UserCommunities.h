@@ -4,7 +4,12 @@
 
 #include "User/Communities/Community.h"
 
+#include "engine/core/Promise.h"
+
 #include <memory>
+#include <string>
+
+struct ServerCommunity;
 
 class UserCommunities {
 public:
@@ -14,4 +19,8 @@ public:
     virtual std::shared_ptr<::Community> Community() const { return nullptr; }
     // The player's racing lock time has passed.
     virtual bool UserCanJoinToRacing() const { return false; }
+    // Invites the player of `uid` into the player's community ("cmmntsndinvt"): the
+    // answer's community record, whose Error tells a refusal. This form reads no
+    // record from the answer and resolves with none.
+    virtual engine::Promise<std::shared_ptr<ServerCommunity>> Invite(const std::string& uid);
 };

@@ -31,6 +31,7 @@ const UserOfferType UserOfferType::PRODUCTION_SLOTS{"prod_slots", false, UserOff
 const UserOfferType UserOfferType::PIGGY_BANK{"pb", false, UserOfferType::Kind::PiggyBank};
 const UserOfferType UserOfferType::BEAGLE{"beagle", false, UserOfferType::Kind::Beagle};
 const UserOfferType UserOfferType::BOMBER{"bb", false, UserOfferType::Kind::Bomber};
+const UserOfferType UserOfferType::NEW_DECOR{"decor", false, UserOfferType::Kind::NewDecor};
 
 namespace {
 
@@ -51,7 +52,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     }
     for (const UserOfferType* own :
         {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
-            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS, &BEAGLE, &BOMBER, &BOMBER_2}) {
+            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS, &BEAGLE, &BOMBER, &BOMBER_2, &NEW_DECOR}) {
         if (type == own->TypeString) {
             return *own;
         }

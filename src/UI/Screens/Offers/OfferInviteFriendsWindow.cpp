@@ -1,0 +1,7 @@
+#include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
+
+void OfferInviteFriendsWindow::CloseByPanelClose()
+{
+    isClosing = true;
+    Close();
+}

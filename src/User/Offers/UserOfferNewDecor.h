@@ -1,0 +1,32 @@
+#pragma once
+// The new-decor offer ("decor"): one bank position that sells an amount of an
+// item together with a new decoration, for a limited time; bought, it ends.
+// Its position is the one its record names under "pos".
+
+#include "User/Offers/UserOffer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class UserBankItem;
+
+class UserOfferNewDecor : public UserOffer {
+public:
+    using UserOffer::UserOffer;
+
+    std::string ClassName() const override { return "UserOfferNewDecor"; }
+    void Update(const nlohmann::ordered_json& data) override;
+    // Opens the offer's window above the others.
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
+
+    std::string Title() const;
+    std::string Desc() const;
+    // The position sold; none before the bank has it.
+    std::shared_ptr<const UserBankItem> BankItem() const;
+    // Buys the position through the store; bought, the offer ends and the icons
+    // refresh. Without a position, `onError` runs at once.
+    void BuyBankItem(const UserBankItem* item, std::function<void()> onComplete, std::function<void()> onError);
+
+    int Position = 0;
+};

@@ -1,0 +1,66 @@
+// The built client against the development server, played by an input script:
+// the HUD's friends button slides the friends panel up with the sample
+// player's two neighbours, a tap on the first opens its go-to panel, and its
+// farm button visits that neighbour's farm after the server sent its record.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using devserver_wire::Json;
+
+class FriendsPanelScriptTest : public ::testing::Test {
+protected:
+    FriendsPanelScriptTest() { _server.Start(); }
+
+    // The commands the server received, in order.
+    std::vector<std::string> Commands() const
+    {
+        std::vector<std::string> commands;
+        const Json answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();
+        for (const Json& request : answer.value("requests", Json::array())) {
+            for (const Json& command : request.value("commands", Json::array())) {
+                commands.push_back(command.get<std::string>());
+            }
+        }
+        return commands;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"friends"};
+};
+
+TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_friends_panel";
+    std::filesystem::create_directories(shots);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-ui buttons/friendsButton\nwait 1.5\n"
+        "tap-ui Friends/inactiveBookmarks/0\nwait 1\n"
+        "screenshot " + (shots / "panel.png").string() + "\n"
+        "tap-ui FriendItemView/button\nwait 0.5\n"
+        "tap-ui GoToFriendPanel/btnToFarm\nwait 6\n"
+        "tap-ui FriendsTopPanel/userView\nwait 0.5\n"
+        "screenshot " + (shots / "visit.png").string() + "\nquit\n",
+        150, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "nghbrs"), commands.end()) << "the lists were loaded";
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "frndinfo"), commands.end()) << "the visit asked for the record";
+    EXPECT_NE(output.find("[HUD] Visiting Mira Hill (9001)"), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::exists(shots / "panel.png"));
+}
+
+} // namespace
