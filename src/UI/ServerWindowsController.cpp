@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Tutors/TutorController.h"
+#include "Static/Items/ItemCount.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
@@ -28,8 +29,16 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 namespace {
+
+bool MarathonTodayHasItems(const UserMarathon& marathon)
+{
+    const std::vector<ItemCount>* items = marathon.CurrentRewardItems();
+    return items != nullptr
+        && std::any_of(items->begin(), items->end(), [](const ItemCount& item) { return item.Count > 0; });
+}
 
 void Info(const std::string& text) { engine::Log::Write(engine::LogLevel::Info, ServerWindowsController::TAG + text); }
 void Error(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, ServerWindowsController::TAG + text); }
@@ -612,11 +621,13 @@ void ServerWindowsController::OnWindowAction()
 // The calendar's hand-over opens the reward window: the entry ends when that window has closed.
 void ServerWindowsController::Marathon(OnHide onHide)
 {
+    Info("marathon_Action");
     const std::shared_ptr<UserMarathon> marathon = Game::User != nullptr ? Game::User->Marathon : nullptr;
     const bool opened = marathon != nullptr
         && DailyRewardScreen::ShowMarathonWindow({[marathon] { return marathon->CurDay; },
             [marathon] { return marathon->HaveTodayReward(); }, [marathon] { marathon->ShowRewardScreen(); }});
-    if (!opened) {
+    // A day of nothing (or only zero counts) opens no reward window to wait for.
+    if (!opened || !MarathonTodayHasItems(*marathon)) {
         onHide();
         return;
     }
@@ -626,6 +637,7 @@ void ServerWindowsController::Marathon(OnHide onHide)
 // Closing the window may hand over what was left in a reward window: the entry waits for that one too.
 void ServerWindowsController::Marathon2(OnHide onHide)
 {
+    Info("marathon2_Action");
     const std::shared_ptr<UserMarathon2> marathon = Game::User != nullptr ? Game::User->Marathon2 : nullptr;
     Marathon2Window* window = marathon != nullptr && marathon->HaveTodayRewards() ? Marathon2Window::Of(marathon) : nullptr;
     if (window == nullptr) {

@@ -17,12 +17,19 @@ protected:
 
     void SetUp() override
     {
-        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+        Edit(Server.DataFolder() / "player.json", [this](Json& player) {
             player["mrthn"] = Json::parse(R"({"day": 2, "next_day": 1700000000,
-                "rwrd": [[{"id": 1, "cnt": 10}], [{"id": 1, "cnt": 25}]], "end": [true, false]})");
+                "rwrd": [[{"id": 1, "cnt": 10}], [{"id": 1, "cnt": 25}]]})");
+            player["mrthn"]["end"] = DailyTaken;
+            if (!WeekDayFourTaken.is_null()) {
+                player["mrthn2"]["week_reward"]["1"]["data"]["4"]["end"] = WeekDayFourTaken;
+            }
         });
         DevServerMapTest::SetUp();
     }
+
+    Json DailyTaken = Json::parse("[true, false]");
+    Json WeekDayFourTaken;
 
     static int Coins(const Json& source) { return source["items"].value(std::to_string(COINS), 0); }
     static Json WeekDay(const Json& source, int day) { return source["mrthn2"]["week_reward"]["1"]["data"][std::to_string(day)]; }
@@ -64,6 +71,28 @@ TEST_F(DevServerMarathonTest, TheDailyRewardComesTwiceForAnAdvertAndOnce)
     EXPECT_EQ(Changed(answer)["mrthn"]["end"], Json::parse("[true, true]"));
     EXPECT_TRUE(Command("marathon", Json::object()).contains("error")) << "today's is taken";
     EXPECT_EQ(Coins(Record()), before + 50) << "a refusal changes nothing";
+}
+
+// Taken flags written as numbers are read as the flags they stand for.
+class DevServerMarathonNumberFlagsTest : public DevServerMarathonTest {
+protected:
+    DevServerMarathonNumberFlagsTest()
+    {
+        DailyTaken = Json::parse("[1, 0]");
+        WeekDayFourTaken = 1;
+    }
+};
+
+TEST_F(DevServerMarathonNumberFlagsTest, OneIsTakenAndZeroIsNot)
+{
+    const int before = Coins(Record());
+    Json answer = Command("marathon", Json::object());
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Coins(Changed(answer)), before + 25);
+    const Json again = Command("marathon", Json::object());
+    ASSERT_TRUE(again.contains("error"));
+    EXPECT_NE(again.dump().find("is taken"), std::string::npos) << again.dump();
+    EXPECT_TRUE(Command("marathon_week", {{"week", 1}, {"day", 4}}).contains("error")) << "day 4 is taken";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The weekly marathon of a player signed in against the development server:
-// the game's opener shows the window, today's reward is taken and closing the
-// window hands over the chests left; the server keeps all of it.
+// the window is opened over the loaded farm, today's reward is taken and closing
+// the window hands over the chests left; the server keeps all of it.
 
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"

@@ -3,6 +3,7 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,28 @@ Json* MarathonPart(Json& record, const char* key)
 {
     const auto part = record.find(key);
     return part != record.end() && part->is_object() ? &*part : nullptr;
+}
+
+// A taken flag as the server's files may hold it: true/false or 1/0, a missing one not taken;
+// none when it is anything else.
+std::optional<bool> MarathonTakenFlag(const Json* flag)
+{
+    if (flag == nullptr || flag->is_null()) {
+        return false;
+    }
+    if (flag->is_boolean()) {
+        return flag->get<bool>();
+    }
+    if (flag->is_number_integer()) {
+        return flag->get<std::int64_t>() != 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> MarathonDayTaken(const Json& day)
+{
+    const auto flag = day.find("end");
+    return MarathonTakenFlag(flag != day.end() ? &*flag : nullptr);
 }
 
 // The day record "data"/"{day}" of the week or group "{number}" in `weeks`.
@@ -62,7 +85,11 @@ Json MarathonRules::TakeDailyReward(Json& record, const Json& request) const
     if (day < 1 || !rewards.is_array() || !taken.is_array() || index >= rewards.size() || index >= taken.size()) {
         return ErrorAnswer("marathon: no reward for day " + std::to_string(day));
     }
-    if (!taken[index].is_boolean() || taken[index].get<bool>()) {
+    const std::optional<bool> wasTaken = MarathonTakenFlag(&taken[index]);
+    if (!wasTaken) {
+        return ErrorAnswer("marathon: the taken flag of day " + std::to_string(day) + " is unreadable");
+    }
+    if (*wasTaken) {
         return ErrorAnswer("marathon: the reward of day " + std::to_string(day) + " is taken");
     }
     const int times = IntegerField(request, "adp_id").value_or(0) != 0 ? 2 : 1;
@@ -91,7 +118,7 @@ Json MarathonRules::TakeWeekReward(Json& record, const Json& request) const
     }
     std::int64_t startDay = 1;
     Json* day = MarathonDayOf(*marathon, "week_reward", week, dayNumber, startDay);
-    if (day == nullptr || BoolField(*day, "end")) {
+    if (day == nullptr || MarathonDayTaken(*day).value_or(true)) {
         return ErrorAnswer("marathon_week: no reward to take that day");
     }
     GiveMarathonDay(record, *day);
@@ -112,7 +139,7 @@ Json MarathonRules::TakeChest(Json& record, const Json& request) const
     const std::int64_t dayNumber = IntegerField(request, "day").value_or(0);
     std::int64_t startDay = 1;
     Json* chest = MarathonDayOf(*marathon, "days_reward", IntegerField(request, "group").value_or(0), dayNumber, startDay);
-    if (chest == nullptr || BoolField(*chest, "end")) {
+    if (chest == nullptr || MarathonDayTaken(*chest).value_or(true)) {
         return ErrorAnswer("marathon_days: no chest to open");
     }
     if (IntegerField(*marathon, "day").value_or(0) < dayNumber + startDay) {

@@ -7,7 +7,6 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Marathon/ServerMarathon.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
-#include "Static/Areas/Areas.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -78,7 +77,11 @@ void UserMarathon::ShowRewardScreen()
     if (items == nullptr) {
         return;
     }
-    auto showAd = [this](const YouGotItemsWindow::AdAction& afterShow, const YouGotItemsWindow::AdAction& failure) {
+    auto showAd = [this, token = _alive.Token()](
+                      const YouGotItemsWindow::AdAction& afterShow, const YouGotItemsWindow::AdAction& failure) {
+        if (token.expired()) {
+            return;
+        }
         ShowAd().Done([afterShow] {
             if (afterShow) {
                 afterShow();
@@ -94,7 +97,9 @@ void UserMarathon::ShowRewardScreen()
         const AdvertisingController* adverts = Game::AdvertisingController();
         return adverts != nullptr && adverts->IsMarathonAdvPossible();
     };
-    YouGotItemsWindow::Of(*items, YouGotItemsWindow::TYPE_GOT, [this] { return GetReward(nullptr); }, showAd, haveAd,
+    YouGotItemsWindow::Of(*items, YouGotItemsWindow::TYPE_GOT, [this, token = _alive.Token()] {
+            return token.expired() ? engine::Promise<void>::Resolved() : GetReward(nullptr);
+        }, showAd, haveAd,
         AdvertisingController::AD_REWARD_MARATHON, true, true)
         .Done();
 }
@@ -107,7 +112,11 @@ engine::Promise<void> UserMarathon::ShowAd()
     }
     engine::Promise<void> done;
     adverts->ShowAdPromise(AdvertisingController::AD_REWARD_MARATHON)
-        .Done([this, done](const AdOptions& options) mutable {
+        .Done([this, done, token = _alive.Token()](const AdOptions& options) mutable {
+            if (token.expired()) {
+                done.Resolve();
+                return;
+            }
             GetReward(&options).Done([done]() mutable { done.Resolve(); });
         },
             [done](const std::exception_ptr&) mutable { done.Resolve(); });
@@ -131,6 +140,6 @@ void UserMarathon::AddTodayReward() const
 {
     const std::vector<ItemCount>* items = CurrentRewardItems();
     if (items != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
-        Game::User->Items->AddItems(*items, Areas::FARM);
+        Game::User->Items->AddItems(*items);
     }
 }

@@ -2,6 +2,7 @@
 // The daily marathon ("mrthn") of eight days: the reward of the day is taken
 // through the reward window, twice over when the player watches an advert.
 
+#include "Network/Sockets/AliveGuard.h"
 #include "Static/Items/ItemCount.h"
 
 #include "engine/core/Promise.h"
@@ -44,4 +45,6 @@ public:
 
 private:
     void AddTodayReward() const;
+
+    AliveGuard _alive;
 };

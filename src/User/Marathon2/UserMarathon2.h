@@ -18,6 +18,11 @@ public:
     static constexpr std::int64_t DAY_SECONDS = 86'400;
     static constexpr int WEEK_DAYS = 7;
 
+    UserMarathon2() = default;
+    // The days and weeks hold references back to their marathon.
+    UserMarathon2(const UserMarathon2&) = delete;
+    UserMarathon2& operator=(const UserMarathon2&) = delete;
+
     // None changes nothing.
     void Update(const ServerMarathon2* record);
 

@@ -5,7 +5,6 @@
 #include "Network/Queries/Operations/Api/Marathon/Marathon2GetChestRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Marathon/ServerMarathon2RewardDay.h"
-#include "Static/Areas/Areas.h"
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/Marathon2/UserMarathon2Week.h"
 #include "User/MapStore/UserMapStore.h"
@@ -34,7 +33,7 @@ bool UserMarathon2Day::GetReward(std::optional<std::vector<ItemCount>>& shown)
     shown.emplace(Items);
     UserData* user = Game::User.get();
     if (user != nullptr && user->Items != nullptr) {
-        user->Items->AddItems(Items, Areas::FARM);
+        user->Items->AddItems(Items);
     }
     if (user != nullptr && user->Store != nullptr) {
         user->Store->AddEntities(Entities);

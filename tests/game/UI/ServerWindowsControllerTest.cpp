@@ -332,6 +332,29 @@ TEST_F(ServerWindowsQueueTest, TheMarathonEntriesWithNothingToTakeGoOnAtOnce)
     EXPECT_TRUE(Windows->IsFree());
 }
 
+TEST_F(ServerWindowsQueueTest, TheDailyMarathonEntryOfAnEmptyDayShowsTheCalendarAndGoesOn)
+{
+    for (const char* rewards : {"[[]]", R"([[{"id": 1, "cnt": 0}]])"}) {
+        SCOPED_TRACE(rewards);
+        auto daily = engine::json::FromText<ServerMarathon>(
+            std::string(R"({"day": 1, "end": [false], "rwrd": )") + rewards + "}");
+        ASSERT_TRUE(daily);
+        Game::User->Marathon->Update(&*daily);
+        Queue->Update({"marathon"});
+        auto played = Queue->CheckQueue(true);
+        Frames(2);
+        auto* calendar = Windows->GetOpenWindow<DailyRewardScreen>();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_TRUE(played.IsResolved()) << "no reward window will close to end the entry";
+        calendar->Close();
+        Frames(2);
+        if (auto* reward = Windows->GetOpenWindow<YouGotItemsWindow>()) {
+            reward->Close();
+            Frames(2);
+        }
+    }
+}
+
 TEST_F(ServerWindowsQueueTest, TheMarathonEntriesWaitForTheirWindowsAndTheHandOverAfterThem)
 {
     auto weekly = engine::json::FromText<ServerMarathon2>(

@@ -36,6 +36,14 @@
 namespace {
 
 constexpr float TIMER_PERIOD = 0.5f;
+
+void KillMarathonFades(std::vector<engine::Tween>& fades)
+{
+    for (engine::Tween& fade : fades) {
+        fade.Kill();
+    }
+    fades.clear();
+}
 constexpr float AFTER_REWARD_DELAY = 0.5f;
 constexpr float TRACK_CHANGE_DURATION = 0.9f;
 constexpr int TIMER_GROUPS = 2;
@@ -172,7 +180,7 @@ void Marathon2Window::Init(std::shared_ptr<UserMarathon2> marathon)
     if (_daysText) {
         _daysText->SetText(Game::Localize("day_one"));
     }
-    _timer.Dispose();
+    _timer.Clear();
     UpdateTimerText();
     _timer.Add(engine::FrameStreams::Interval(TIMER_PERIOD, [this] { UpdateTimerText(); }));
     SetSlider();
@@ -363,18 +371,20 @@ void Marathon2Window::MoveSlider(float value, float duration)
 
 void Marathon2Window::FadeDays(float alpha)
 {
+    KillMarathonFades(_dayFades);
     for (const engine::Handle<Marathon2DayView>& day : _daysView) {
         if (day && day->DayCanvas() != nullptr) {
-            _fades.push_back(FadeMarathonGroup(*day->DayCanvas(), alpha));
+            _dayFades.push_back(FadeMarathonGroup(*day->DayCanvas(), alpha));
         }
     }
 }
 
 void Marathon2Window::FadeChests(float alpha)
 {
+    KillMarathonFades(_chestFades);
     for (const engine::Handle<Marathon2ChestView>& chest : _chests) {
         if (chest && chest->ChestCanvas() != nullptr) {
-            _fades.push_back(FadeMarathonGroup(*chest->ChestCanvas(), alpha));
+            _chestFades.push_back(FadeMarathonGroup(*chest->ChestCanvas(), alpha));
         }
     }
 }
@@ -436,9 +446,7 @@ void Marathon2Window::OnDestroy()
 {
     _timer.Dispose();
     _sliderAnim.Kill();
-    for (engine::Tween& fade : _fades) {
-        fade.Kill();
-    }
-    _fades.clear();
+    KillMarathonFades(_dayFades);
+    KillMarathonFades(_chestFades);
     AbstractWindow::OnDestroy();
 }

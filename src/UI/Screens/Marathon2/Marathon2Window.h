@@ -70,13 +70,14 @@ private:
     // The new reward window over this one, its items dropped to their counters on close.
     engine::Promise<bool> ShowReward(std::vector<ItemCount> items);
     void MoveSlider(float value, float duration);
-    // Fades every day place's or chest place's group to `alpha`.
+    // Fades every day place's or chest place's group to `alpha`, stopping that kind's fades still running.
     void FadeDays(float alpha);
     void FadeChests(float alpha);
 
     std::shared_ptr<UserMarathon2Week> _currentPresentWeek;
     std::shared_ptr<UserMarathon2Week> _currentWeek;
     engine::Tween _sliderAnim;
-    std::vector<engine::Tween> _fades;
+    std::vector<engine::Tween> _dayFades;
+    std::vector<engine::Tween> _chestFades;
     engine::CompositeDisposable _timer;
 };

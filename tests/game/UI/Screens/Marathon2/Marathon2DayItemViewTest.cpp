@@ -8,7 +8,6 @@
 #include "UI/Screens/Marathon2/Marathon2DayView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/Map/UserMaps.h"
-#include "Utils/TextFormatting.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -23,7 +22,6 @@ namespace {
 constexpr int SILO_SKIN = 50;
 constexpr int DELIVERY_SKIN = 51;
 constexpr int CAR_SKIN = 52;
-constexpr std::int64_t THREE_DAYS = 3 * 86'400;
 
 class Marathon2DayItemViewTest : public test::MapFixture {
 protected:
@@ -61,7 +59,7 @@ TEST_F(Marathon2DayItemViewTest, ASkinShowsItsDaysAndTheBonusOfItsKind)
         SCOPED_TRACE(c.Item);
         View->SetItem(ItemCount(c.Item, 1), DayStatus::Future);
         EXPECT_EQ(View->_rewardCount->GetText(), "");
-        EXPECT_EQ(View->_rewardTimerText->GetText(), TextFormatting::GetStringDaysTime(THREE_DAYS));
+        EXPECT_EQ(View->_rewardTimerText->GetText(), "3 day_four") << "the skin's 259200 s, with the plural of 2 to 4 days";
         EXPECT_TRUE(Shown(View->_rewardTimerText));
         EXPECT_EQ(BonusShown(), c.Bonus != nullptr);
         if (c.Bonus != nullptr) {

@@ -3,9 +3,12 @@
 // the change to a new week and to the next chest group on the game clock,
 // and everything left handed over in one window whatever closes it.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/Screens/RewardWindowFixture.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "Network/Queries/ServerObjects/Marathon/ServerMarathon2.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Marathon2/Marathon2ChestView.h"
@@ -16,6 +19,7 @@
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/Marathon2/UserMarathon2Day.h"
 #include "User/Marathon2/UserMarathon2Week.h"
+#include "Utils/TextFormatting.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +31,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,7 +56,7 @@ class Marathon2WindowTest : public test::RewardWindowFixture {
 protected:
     Marathon2WindowTest()
     {
-        GameTime::SetDeviceClock([] { return NOW; });
+        GameTime::SetDeviceClock([this] { return Clock; });
         GameTime::SetDirty();
         Apply(MARATHON);
     }
@@ -98,6 +103,14 @@ protected:
     void TapChest(int place) const { Chest(place)._button->onClick().OnNext(engine::Unit{}); }
     YouGotItemsNewWindow* Reward() const { return Windows->GetOpenWindow<YouGotItemsNewWindow>(); }
 
+    void MoveClock(std::int64_t seconds)
+    {
+        Clock += seconds;
+        GameTime::SetDirty();
+        Seconds(1);
+    }
+
+    std::int64_t Clock = NOW;
     std::shared_ptr<UserMarathon2> Marathon = std::make_shared<UserMarathon2>();
     Marathon2Window* Window = nullptr;
 };
@@ -128,6 +141,25 @@ TEST_F(Marathon2WindowTest, TheTracksShowTheWeekAndTheChestGroupByStatus)
     EXPECT_FLOAT_EQ(Window->_chestSlider->Value(), 3);
     EXPECT_EQ(Window->_daysCount->GetText(), "3");
     EXPECT_NE(Window->_timerText->GetText().find("next_reward_in"), std::string::npos);
+}
+
+// The shown moment, passed by 1000 s, is rolled a day on: 85 400 s are left.
+TEST_F(Marathon2WindowTest, TheCountdownShowsTwoUnitsToTheNextDayAndTicks)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{
+        {"next_reward_in", "Next reward in @1"}, {"h", "@1h"}, {"m", "@1m"}, {"s", "@1s"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    TextFormatting::SetLocalizer([](std::string_view key, const std::vector<std::string>& parameters) {
+        return Game::Localize(key, parameters);
+    });
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Window->_timerText->GetText(), "Next reward in 23h 43m");
+    MoveClock(60);
+    EXPECT_EQ(Window->_timerText->GetText(), "Next reward in 23h 42m");
+    TextFormatting::SetLocalizer({});
+    Game::Localization.reset();
 }
 
 TEST_F(Marathon2WindowTest, DayZeroCountsAsDayOne)
