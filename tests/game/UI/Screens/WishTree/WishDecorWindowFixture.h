@@ -2,7 +2,8 @@
 // The wish decor windows over the reward windows' ground: a farm with a wish
 // tree (60), a boxless wish tree (62) and a running wheel (61), the player's
 // decors filled from "wish_tree" records, a scripted game server whose answers
-// are applied, a game clock the test moves, and the texts the labels use.
+// are applied, a game clock the test moves, the routines timed waits run on,
+// and the texts the labels use.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Network/Queries/ScriptedTransport.h"
@@ -23,8 +24,10 @@
 #include "User/UserSettings.h"
 #include "User/WishDecor/UserWishDecor.h"
 #include "User/WishDecor/UserWishDecors.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/json/Mapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -69,6 +72,7 @@ protected:
         _texts = {{"wish_tree_restart_time", "Next gifts in @1"}, {"entity_700", "Wish tree"}};
         Game::Localization = std::make_shared<GameLocalization>(_localizationServices);
         Game::Localization->Load(&_texts);
+        Utils::setMainContainer(&_routines);
         GameTime::Reset();
         GameTime::SetDeviceClock([this] { return Clock; });
         GameTime::SetDirty();
@@ -92,6 +96,7 @@ protected:
     {
         _poll.Dispose();
         _applied.Dispose();
+        Utils::setMainContainer(nullptr);
         Game::User->WishDecors.reset();
         Game::ServerDataUpdater.reset();
         Game::Social.reset();
@@ -178,6 +183,7 @@ private:
     GameLocalization::Texts _texts;
     engine::Disposable _poll;
     engine::Disposable _applied;
+    engine::RoutineRunner _routines{_application};
 };
 
 } // namespace test
