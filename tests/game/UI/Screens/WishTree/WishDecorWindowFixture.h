@@ -1,9 +1,9 @@
 #pragma once
-// The wish decor windows over the reward windows' ground: a farm with a wish
+// The wish decor window `Window` over the reward windows' ground: a farm with a wish
 // tree (60), a boxless wish tree (62) and a running wheel (61), the player's
 // decors filled from "wish_tree" records, a scripted game server whose answers
 // are applied, a game clock the test moves, the routines timed waits run on,
-// and the texts the labels use.
+// the texts the labels use, and the window's gifts reached by their numbers.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Network/Queries/ScriptedTransport.h"
@@ -16,6 +16,8 @@
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/WishTree/WishDecorGiftsWindow.h"
 #include "UI/Utils/SimpleUIDrag.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
@@ -27,6 +29,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Promise.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/json/Mapper.h"
 #include "engine/ui/Image.h"
@@ -43,6 +46,7 @@
 
 namespace test {
 
+template <class Window>
 class WishDecorWindowFixture : public RewardWindowFixture {
 protected:
     static constexpr std::int64_t NOW = 1'716'300'000;
@@ -124,6 +128,39 @@ protected:
         Server.Push({200, R"({"users":{"me":{"info":{"uid":"me"},)" + sections + "}}}"});
     }
 
+    Window* Open(const std::shared_ptr<UserWishDecor>& decor)
+    {
+        Closed = Window::Of(*Windows, decor);
+        Frame();
+        return Windows->template GetOpenWindow<Window>();
+    }
+    static engine::RectTransform& Gift(const WishDecorGiftsWindow& window, int number)
+    {
+        return *window.GiftsViews().at(number);
+    }
+    static void Tap(const engine::RectTransform& gift)
+    {
+        gift.GetGameObject().GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
+    }
+    static std::vector<int> Numbers(const WishDecorGiftsWindow& window)
+    {
+        std::vector<int> numbers;
+        for (const auto& [number, view] : window.GiftsViews()) {
+            numbers.push_back(number);
+        }
+        return numbers;
+    }
+    // The box of each "wish_tree_select" sent, in order; "none" when it names none.
+    std::vector<std::string> SelectBoxes() const
+    {
+        std::vector<std::string> boxes;
+        for (const std::string& body : Sent("wish_tree_select")) {
+            const auto at = body.find(R"("box":)");
+            boxes.push_back(at == std::string::npos ? "none" : body.substr(at + 6, body.find_first_of(",}", at) - at - 6));
+        }
+        return boxes;
+    }
+
     // Moves the clock and lets the per-second timers run.
     void Advance(std::int64_t seconds)
     {
@@ -177,6 +214,7 @@ protected:
 
     std::int64_t Clock = NOW;
     ScriptedTransport Server;
+    engine::Promise<void> Closed;
 
 private:
     FakeLocalizationServices _localizationServices;

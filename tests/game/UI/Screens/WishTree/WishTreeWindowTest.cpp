@@ -25,22 +25,8 @@ constexpr float TREE_GIFT_WIDTH = 120; // the gift templates' width
 // Three crystals, fifty coins, and an egg hidden behind its own picture.
 constexpr const char* TREE_BOXES = R"({"1":{"it":{"id":2,"cnt":3}},"2":{"it":{"id":1,"cnt":50}},"3":{"it":{"id":4,"cnt":1},"img":"surprise"}})";
 
-class WishTreeWindowTest : public test::WishDecorWindowFixture {
+class WishTreeWindowTest : public test::WishDecorWindowFixture<WishTreeWindow> {
 protected:
-    WishTreeWindow* Open(const std::shared_ptr<UserWishDecor>& decor)
-    {
-        Closed = WishTreeWindow::Of(*Windows, decor);
-        Frame();
-        return Windows->GetOpenWindow<WishTreeWindow>();
-    }
-    static engine::RectTransform& Gift(const WishTreeWindow& window, int number)
-    {
-        return *window.GiftsViews().at(number);
-    }
-    static void Tap(const engine::RectTransform& gift)
-    {
-        gift.GetGameObject().GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
-    }
     static engine::RectTransform& ChosenArea(const WishTreeWindow& window)
     {
         return engine::RectTransform::Ensure(*window.chosenRect->GetGameObject().Parent());
@@ -53,29 +39,10 @@ protected:
     {
         return Gift(window, number).GetGameObject().Parent() == &window.chosenRect->GetGameObject();
     }
-    static std::vector<int> Numbers(const WishTreeWindow& window)
-    {
-        std::vector<int> numbers;
-        for (const auto& [number, view] : window.GiftsViews()) {
-            numbers.push_back(number);
-        }
-        return numbers;
-    }
     static float BoardWidthFor(const WishTreeWindow& window, int gifts)
     {
         return 2 * window.giftsPadding + TREE_GIFT_WIDTH * static_cast<float>(gifts) + window.giftsSpacing * static_cast<float>(gifts + 1);
     }
-    std::vector<std::string> SelectBoxes() const
-    {
-        std::vector<std::string> boxes;
-        for (const std::string& body : Sent("wish_tree_select")) {
-            const auto at = body.find(R"("box":)");
-            boxes.push_back(at == std::string::npos ? "none" : body.substr(at + 6, body.find_first_of(",}", at) - at - 6));
-        }
-        return boxes;
-    }
-
-    engine::Promise<void> Closed;
 };
 
 TEST_F(WishTreeWindowTest, TheBoardLaysOutTheCyclesGiftsWithTheChosenOneInItsSlot)
