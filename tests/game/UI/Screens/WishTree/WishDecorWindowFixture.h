@@ -122,10 +122,10 @@ protected:
         return R"("wish_tree":{"1":{")" + std::to_string(id) + R"(":{"etm":)" + std::to_string(Clock + end) + R"(,"tm":)"
             + std::to_string(Clock + cycle) + R"(,"box":)" + boxes + R"(,"selected":")" + selected + R"("}}})";
     }
-    // The next answer carries the player's `sections`.
-    void AnswerWithPlayer(const std::string& sections)
+    // The next answer carries the player's `sections`, `delayMs` of game time after its request.
+    void AnswerWithPlayer(const std::string& sections, int delayMs = 0)
     {
-        Server.Push({200, R"({"users":{"me":{"info":{"uid":"me"},)" + sections + "}}}"});
+        Server.Push({200, R"({"users":{"me":{"info":{"uid":"me"},)" + sections + "}}}", false, delayMs});
     }
 
     Window* Open(const std::shared_ptr<UserWishDecor>& decor)

@@ -161,11 +161,16 @@ TEST_F(WishTreeWindowTest, TheRestartIsAskedOnceAndRefillsTheBoardWithTheServers
     auto decor = Decor(TREE_ID, DAY, 2, TREE_BOXES);
     WishTreeWindow* window = Open(decor);
     ASSERT_NE(window, nullptr);
-    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, R"({"1":{"it":{"id":1,"cnt":70}},"3":{"it":{"id":2,"cnt":1}}})", ""));
+    // Held back past the three seconds below, so every tick meets the pending restart.
+    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, R"({"1":{"it":{"id":1,"cnt":70}},"3":{"it":{"id":2,"cnt":1}}})", ""), 6000);
     Advance(2);
-    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty() && !decor->Restarting(); }));
+    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty(); }));
+    Tap(Gift(*window, 1));
     Advance(3);
+    EXPECT_TRUE(decor->Restarting());
     EXPECT_EQ(Sent("wish_tree_restart").size(), 1u) << "one restart, not one a second";
+    EXPECT_TRUE(InSlot(*window, 1)) << "no refill of the old boxes while the restart is pending";
+    ASSERT_TRUE(RunUntil([&] { return !decor->Restarting(); }));
 
     EXPECT_EQ(Numbers(*window), (std::vector<int>{1, 3})) << "a gift the new cycle lacks leaves the board";
     EXPECT_FLOAT_EQ(window->giftsRect->Size().x, BoardWidthFor(*window, 2));
