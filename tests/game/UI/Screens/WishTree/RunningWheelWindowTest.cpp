@@ -1,7 +1,7 @@
 // The running wheel window: only the gifts the player's level allows, read
 // again at every fill; the wheel's clips when a start and a stop meet in one
-// change; the animal of the chosen gift, never one of an older request; and
-// the restart time on its own line.
+// change; a drop over the whole chosen area; the animal of the chosen gift,
+// never one of an older request; and the restart time on its own line.
 
 #include "game/UI/Screens/WishTree/WishDecorWindowFixture.h"
 
@@ -139,6 +139,21 @@ TEST_F(RunningWheelWindowTest, AStartAndAStopInOneChangeEndWithTheLaterOne)
     EXPECT_TRUE(Animals(*window).empty());
     ASSERT_TRUE(RunUntil([&] { return Sent("wish_tree_select").size() == 4; }));
     EXPECT_EQ(SelectBoxes(), (std::vector<std::string>{"3", "-1", "3", "-1"}));
+}
+
+TEST_F(RunningWheelWindowTest, AGiftDroppedOverTheWholeAreaIsTaken)
+{
+    RunningWheelWindow* window = Open(Decor(WHEEL_ID, DAY, HOUR, WHEEL_BOXES));
+    ASSERT_NE(window, nullptr);
+    Seconds(window->tweenTime);
+    engine::RectTransform& gift = Gift(*window, 1);
+    Lift(gift);
+    // Wider than the area on every side: none of the gift's corners lies within it.
+    gift.SetLocalScale({3, 3, 1});
+    Drop(gift, ChosenArea(*window).Position());
+    EXPECT_EQ(window->Chosen(), 1) << "the area lying within the gift is a drop on it";
+    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_select").empty(); }));
+    EXPECT_EQ(SelectBoxes(), (std::vector<std::string>{"1"}));
 }
 
 TEST_F(RunningWheelWindowTest, TheAnimalIsTheChosenGiftsAndNeverOneOfAnOlderRequest)

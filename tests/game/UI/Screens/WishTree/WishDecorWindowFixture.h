@@ -30,6 +30,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Promise.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/json/Mapper.h"
 #include "engine/ui/Image.h"
@@ -137,6 +138,11 @@ protected:
     static engine::RectTransform& Gift(const WishDecorGiftsWindow& window, int number)
     {
         return *window.GiftsViews().at(number);
+    }
+    // The chosen slot's parent, where a drop chooses a gift.
+    static engine::RectTransform& ChosenArea(const WishDecorGiftsWindow& window)
+    {
+        return engine::RectTransform::Ensure(*window.chosenRect->GetGameObject().Parent());
     }
     static void Tap(const engine::RectTransform& gift)
     {

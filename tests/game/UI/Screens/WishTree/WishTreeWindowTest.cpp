@@ -1,10 +1,12 @@
 // The wish tree window: the board laid out from the decor's boxes, taps and
 // drops that choose, swap and take back a gift with one command each, refused
-// drops, the refill after the restart, the boxless and hidden gifts, and the
-// tutor page of the first opening.
+// drops, the refill after the restart, an empty cycle, the boxless and hidden
+// gifts, the silhouette, and the tutor page of the first opening.
 
 #include "game/UI/Screens/WishTree/WishDecorWindowFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
@@ -12,10 +14,13 @@
 #include "UI/Screens/WishTree/WishTreeWindowTutor.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,10 +32,6 @@ constexpr const char* TREE_BOXES = R"({"1":{"it":{"id":2,"cnt":3}},"2":{"it":{"i
 
 class WishTreeWindowTest : public test::WishDecorWindowFixture<WishTreeWindow> {
 protected:
-    static engine::RectTransform& ChosenArea(const WishTreeWindow& window)
-    {
-        return engine::RectTransform::Ensure(*window.chosenRect->GetGameObject().Parent());
-    }
     static bool OnBoard(const WishTreeWindow& window, int number)
     {
         return Gift(window, number).GetGameObject().Parent() == &window.giftsRect->GetGameObject();
@@ -38,6 +39,15 @@ protected:
     static bool InSlot(const WishTreeWindow& window, int number)
     {
         return Gift(window, number).GetGameObject().Parent() == &window.chosenRect->GetGameObject();
+    }
+    // Where to drop the gift for its bottom-left corner to lie `depth` of its size within
+    // the area's top-right corner (beyond it when negative), its other corners outside.
+    static engine::Vector3 CornerOver(const engine::RectTransform& gift, const engine::RectTransform& area, float depth)
+    {
+        const auto corners = gift.WorldCorners();
+        const engine::Vector3 size = corners[2] - corners[0];
+        const engine::Vector3 corner = area.WorldCorners()[2] - engine::Vector3{size.x * depth, size.y * depth, 0};
+        return corner + (gift.Position() - corners[0]);
     }
     static float BoardWidthFor(const WishTreeWindow& window, int gifts)
     {
@@ -112,12 +122,17 @@ TEST_F(WishTreeWindowTest, ADropOnTheOtherAreaIsTakenAndAnyOtherSlidesBack)
     Seconds(window->tweenTime);
 
     Lift(Gift(*window, 1));
+    Drop(Gift(*window, 1), CornerOver(Gift(*window, 1), ChosenArea(*window), -0.1f));
+    EXPECT_TRUE(OnBoard(*window, 1)) << "a corner just beyond the area is refused";
+    Seconds(window->tweenTime + 0.1f);
+
+    Lift(Gift(*window, 1));
     EXPECT_TRUE(window->arrow->ActiveSelf()) << "the arrow shows the way to the chosen slot";
     EXPECT_FALSE(window->restartTimerText->GetGameObject().ActiveSelf());
-    Drop(Gift(*window, 1), ChosenArea(*window).Position());
+    Drop(Gift(*window, 1), CornerOver(Gift(*window, 1), ChosenArea(*window), 0.1f));
     EXPECT_FALSE(window->arrow->ActiveSelf());
     EXPECT_TRUE(window->restartTimerText->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(InSlot(*window, 1));
+    EXPECT_TRUE(InSlot(*window, 1)) << "one corner within the area is enough";
     ASSERT_TRUE(RunUntil([&] { return Sent("wish_tree_select").size() == 1; }));
     Seconds(window->tweenTime);
 
@@ -178,6 +193,58 @@ TEST_F(WishTreeWindowTest, TheRestartIsAskedOnceAndRefillsTheBoardWithTheServers
     EXPECT_TRUE(Gift(*window, 3).GetGameObject().GetComponent<ItemCountView>()->count->GetGameObject().ActiveSelf())
         << "a hidden gift's view shows its count again once the box is plain";
     EXPECT_TRUE(Closed.IsPending());
+}
+
+TEST_F(WishTreeWindowTest, ACycleWithoutBoxesLeavesAnEmptyBoardOfItsMargins)
+{
+    auto decor = Decor(TREE_ID, DAY, 2, TREE_BOXES);
+    WishTreeWindow* window = Open(decor);
+    ASSERT_NE(window, nullptr);
+    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, "{}", ""));
+    Advance(2);
+    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty() && !decor->Restarting(); }));
+    EXPECT_TRUE(Numbers(*window).empty()) << "no view is left";
+    EXPECT_EQ(window->giftsRect->GetGameObject().ChildCount(), 1u) << "only the hidden template";
+    EXPECT_FLOAT_EQ(window->giftsRect->Size().x, 2 * window->giftsPadding + window->giftsSpacing);
+    EXPECT_FLOAT_EQ(window->closeBlockerRect->Size().x, 2 * window->giftsPadding + window->giftsSpacing);
+    EXPECT_TRUE(Closed.IsPending());
+}
+
+// The model's own silhouette, else the common one.
+class WishTreeSilhouetteTest : public WishTreeWindowTest {
+protected:
+    WishTreeSilhouetteTest()
+    {
+        // Loads settle through the game's main-thread queue.
+        Game::Create();
+        AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    }
+    ~WishTreeSilhouetteTest() override { AssetsManager::Instance()->Loader.reset(); }
+
+    void AddPicture(const std::string& path, const std::string& picture)
+    {
+        AssetsManager::Instance()->Loader->Cache[path] = engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{picture, {64, 64}}));
+    }
+    std::string SilhouetteOf(WishTreeWindow& window)
+    {
+        RunUntil([&] { return window.silhouette->GetSprite().has_value(); });
+        return window.silhouette->GetSprite() ? window.silhouette->GetSprite()->PicturePath : "none";
+    }
+};
+
+TEST_F(WishTreeSilhouetteTest, AModelWithoutItsOwnSilhouetteShowsTheCommonOne)
+{
+    AddPicture(WishTreeWindow::FALLBACK_SILHOUETTE, "common");
+    WishTreeWindow* window = Open(Decor(BOXLESS_ID, DAY, HOUR, TREE_BOXES));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SilhouetteOf(*window), "common");
+    window->Close();
+    ASSERT_TRUE(RunUntil([&] { return !Closed.IsPending() && Windows->GetOpenWindow<WishTreeWindow>() == nullptr; }));
+
+    AddPicture("img/wish_tree/wish_tree_gold_silhouette", "gold");
+    window = Open(Game::User->WishDecors->GetByAreaId(1, BOXLESS_ID));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SilhouetteOf(*window), "gold");
 }
 
 TEST_F(WishTreeWindowTest, TheWindowClosesWhenTheDecorEndsAndIsRefusedWithoutOne)
