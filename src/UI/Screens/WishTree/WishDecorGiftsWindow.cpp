@@ -1,6 +1,7 @@
 #include "UI/Screens/WishTree/WishDecorGiftsWindow.h"
 
 #include "Game.h"
+#include "GameLogger.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -16,9 +17,8 @@
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Tween.h"
-#include "engine/core/Waits.h"
+#include "engine/core/Promise.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -417,9 +417,8 @@ void WishDecorGiftsWindow::OnDragStart(engine::GameObject& object)
             onBoard.push_back(handle.Get());
         }
     }
-    if (!onBoard.empty()) {
-        const auto target = static_cast<std::size_t>(engine::Random::Index(static_cast<int>(onBoard.size())));
-        ShowArrow(*area, area->WorldCorners()[0].y, *onBoard[target]);
+    if (const engine::RectTransform* target = Utils::RandomElement(onBoard)) {
+        ShowArrow(*area, area->WorldCorners()[0].y, *target);
     }
 }
 
@@ -481,14 +480,16 @@ void WishDecorGiftsWindow::BlockTouchesForReturn()
     SetItemsTouchable(false);
     engine::Promise<void> wait;
     _makeTouchablePromise = wait;
-    engine::Waits::Seconds(tweenTime).Done([wait] { Utils::ResolveOnce(wait); });
+    Utils::Wait(tweenTime).Done([wait] { Utils::ResolveOnce(wait); });
     engine::Handle<WishDecorGiftsWindow> self(this);
     wait.Then([self] {
             if (WishDecorGiftsWindow* window = self.Get()) {
                 window->SetItemsTouchable(true);
             }
         })
-        .Catch([](const std::exception_ptr&) {});
+        .Catch([](const std::exception_ptr& error) {
+            GameLogger::warning("[WishDecorGiftsWindow] The touch wait was ended: " + engine::DescribeException(error));
+        });
 }
 
 void WishDecorGiftsWindow::TerminateTouchWait()

@@ -98,7 +98,10 @@ void WishTreeWindowTutor::ShowStep0()
         });
         RevealText(*step);
     }
-    CharacterLoader::LoadCurrentGender(persPosition ? &persPosition->GetGameObject() : nullptr).Done();
+    // Without its place the avatar would have no parent and outlive the page.
+    if (persPosition) {
+        CharacterLoader::LoadCurrentGender(&persPosition->GetGameObject()).Done();
+    }
     if (Game::User != nullptr && Game::User->Settings != nullptr) {
         Game::User->Settings->SetWasWishTreeWindowTutor(1);
     }

@@ -21,7 +21,6 @@ class WindowsController;
 
 class WishTreeWindowTutor : public AbstractWindow {
 public:
-    static constexpr const char* SETTING = "tutor_wish_tree_window";
     static constexpr float TEXT_DELAY = 2.0f;
     static constexpr float PULSE_TIME = 1.0f;
     static constexpr float TEXT_START_ALPHA = 0.2f;

@@ -1,12 +1,11 @@
 // The running wheel window: only the gifts the player's level allows, read
 // again at every fill; the wheel's clips when a start and a stop meet in one
-// change; the animal of the chosen gift, never one of an older request; and
-// the restart time on its own line.
+// change; a drop over the whole chosen area; the animal of the chosen gift,
+// never one of an older request; and the restart time on its own line.
 
 #include "game/UI/Screens/WishTree/WishDecorWindowFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
-#include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/WishTree/RunningWheelWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -34,7 +33,7 @@ std::shared_ptr<const engine::SkeletonData> WheelTestSkeleton(const std::string&
     return engine::SkeletonData::Parse(R"({"bones": [{"name": "root"}], "animations": [)" + animations + "]}", name);
 }
 
-class RunningWheelWindowTest : public test::WishDecorWindowFixture {
+class RunningWheelWindowTest : public test::WishDecorWindowFixture<RunningWheelWindow> {
 protected:
     RunningWheelWindowTest()
     {
@@ -55,28 +54,6 @@ protected:
     }
     ~RunningWheelWindowTest() override { AssetsManager::Instance()->Loader.reset(); }
 
-    RunningWheelWindow* Open(const std::shared_ptr<UserWishDecor>& decor)
-    {
-        Closed = RunningWheelWindow::Of(*Windows, decor);
-        Frame();
-        return Windows->GetOpenWindow<RunningWheelWindow>();
-    }
-    static engine::RectTransform& Gift(const RunningWheelWindow& window, int number)
-    {
-        return *window.GiftsViews().at(number);
-    }
-    static void Tap(const RunningWheelWindow& window, int number)
-    {
-        Gift(window, number).GetGameObject().GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
-    }
-    static std::vector<int> Numbers(const RunningWheelWindow& window)
-    {
-        std::vector<int> numbers;
-        for (const auto& [number, view] : window.GiftsViews()) {
-            numbers.push_back(number);
-        }
-        return numbers;
-    }
     static std::string Wheel(const RunningWheelWindow& window)
     {
         return window.wheelController->CurrentPlayingAnimation().value_or("none");
@@ -91,17 +68,6 @@ protected:
         }
         return names;
     }
-    std::vector<std::string> SelectBoxes() const
-    {
-        std::vector<std::string> boxes;
-        for (const std::string& body : Sent("wish_tree_select")) {
-            const auto at = body.find(R"("box":)");
-            boxes.push_back(body.substr(at + 6, body.find_first_of(",}", at) - at - 6));
-        }
-        return boxes;
-    }
-
-    engine::Promise<void> Closed;
 };
 
 TEST_F(RunningWheelWindowTest, OnlyTheGiftsTheLevelAllowsAreOfferedAtEveryFill)
@@ -119,7 +85,7 @@ TEST_F(RunningWheelWindowTest, OnlyTheGiftsTheLevelAllowsAreOfferedAtEveryFill)
     ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty() && !wheel->Restarting(); }));
     EXPECT_EQ(Numbers(*window), (std::vector<int>{5, 6})) << "the new cycle's gifts, not the first ones";
     EXPECT_FLOAT_EQ(window->giftsRect->Size().x, 2 * window->giftsPadding + WHEEL_GIFT_WIDTH * 2 + window->giftsSpacing * 3);
-    Tap(*window, 5);
+    Tap(Gift(*window, 5));
     ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_select").empty(); }));
     EXPECT_EQ(SelectBoxes(), (std::vector<std::string>{"5"}));
 
@@ -140,7 +106,7 @@ TEST_F(RunningWheelWindowTest, AChosenBoxTheLevelForbidsLeavesTheSlotEmptyWhileT
     ASSERT_NE(window->CurrentAnimal(), nullptr);
     EXPECT_EQ(window->CurrentAnimal()->GetGameObject().GetTransform().LocalScale(), RunningWheelWindow::ANIMAL_SCALE);
 
-    Tap(*window, 1);
+    Tap(Gift(*window, 1));
     EXPECT_EQ(window->Chosen(), 1);
     EXPECT_EQ(Gift(*window, 1).GetGameObject().Parent(), &window->chosenRect->GetGameObject());
     Seconds(window->tweenTime + 0.1f);
@@ -154,16 +120,16 @@ TEST_F(RunningWheelWindowTest, AStartAndAStopInOneChangeEndWithTheLaterOne)
 {
     RunningWheelWindow* window = Open(Decor(WHEEL_ID, DAY, HOUR, WHEEL_BOXES));
     ASSERT_NE(window, nullptr);
-    Tap(*window, 3);
+    Tap(Gift(*window, 3));
     EXPECT_EQ(Wheel(*window), RunningWheelWindow::WHEEL_CHANGE);
     Seconds(WHEEL_CHANGE_TIME / 2);
-    Tap(*window, 3);
+    Tap(Gift(*window, 3));
     EXPECT_EQ(Wheel(*window), RunningWheelWindow::WHEEL_CHANGE) << "the stop waits for the change under way";
     EXPECT_TRUE(Animals(*window).empty()) << "the animal goes at once";
     Seconds(WHEEL_CHANGE_TIME);
     EXPECT_EQ(Wheel(*window), RunningWheelWindow::WHEEL_STANDING);
 
-    Tap(*window, 3);
+    Tap(Gift(*window, 3));
     Seconds(WHEEL_CHANGE_TIME + 0.1f);
     EXPECT_EQ(Wheel(*window), RunningWheelWindow::WHEEL_RUNNING);
     EXPECT_EQ(Animals(*window), (std::vector<std::string>{"Entities/duck2"})) << "ducks eat the duck food";
@@ -173,6 +139,21 @@ TEST_F(RunningWheelWindowTest, AStartAndAStopInOneChangeEndWithTheLaterOne)
     EXPECT_TRUE(Animals(*window).empty());
     ASSERT_TRUE(RunUntil([&] { return Sent("wish_tree_select").size() == 4; }));
     EXPECT_EQ(SelectBoxes(), (std::vector<std::string>{"3", "-1", "3", "-1"}));
+}
+
+TEST_F(RunningWheelWindowTest, AGiftDroppedOverTheWholeAreaIsTaken)
+{
+    RunningWheelWindow* window = Open(Decor(WHEEL_ID, DAY, HOUR, WHEEL_BOXES));
+    ASSERT_NE(window, nullptr);
+    Seconds(window->tweenTime);
+    engine::RectTransform& gift = Gift(*window, 1);
+    Lift(gift);
+    // Wider than the area on every side: none of the gift's corners lies within it.
+    gift.SetLocalScale({3, 3, 1});
+    Drop(gift, ChosenArea(*window).Position());
+    EXPECT_EQ(window->Chosen(), 1) << "the area lying within the gift is a drop on it";
+    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_select").empty(); }));
+    EXPECT_EQ(SelectBoxes(), (std::vector<std::string>{"1"}));
 }
 
 TEST_F(RunningWheelWindowTest, TheAnimalIsTheChosenGiftsAndNeverOneOfAnOlderRequest)

@@ -1,8 +1,9 @@
 #pragma once
-// The wish decor windows over the reward windows' ground: a farm with a wish
+// The wish decor window `Window` over the reward windows' ground: a farm with a wish
 // tree (60), a boxless wish tree (62) and a running wheel (61), the player's
 // decors filled from "wish_tree" records, a scripted game server whose answers
-// are applied, a game clock the test moves, and the texts the labels use.
+// are applied, a game clock the test moves, the routines timed waits run on,
+// the texts the labels use, and the window's gifts reached by their numbers.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Network/Queries/ScriptedTransport.h"
@@ -15,6 +16,8 @@
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/WishTree/WishDecorGiftsWindow.h"
 #include "UI/Utils/SimpleUIDrag.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
@@ -23,8 +26,12 @@
 #include "User/UserSettings.h"
 #include "User/WishDecor/UserWishDecor.h"
 #include "User/WishDecor/UserWishDecors.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Promise.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/json/Mapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -40,6 +47,7 @@
 
 namespace test {
 
+template <class Window>
 class WishDecorWindowFixture : public RewardWindowFixture {
 protected:
     static constexpr std::int64_t NOW = 1'716'300'000;
@@ -69,6 +77,7 @@ protected:
         _texts = {{"wish_tree_restart_time", "Next gifts in @1"}, {"entity_700", "Wish tree"}};
         Game::Localization = std::make_shared<GameLocalization>(_localizationServices);
         Game::Localization->Load(&_texts);
+        Utils::setMainContainer(&_routines);
         GameTime::Reset();
         GameTime::SetDeviceClock([this] { return Clock; });
         GameTime::SetDirty();
@@ -92,6 +101,7 @@ protected:
     {
         _poll.Dispose();
         _applied.Dispose();
+        Utils::setMainContainer(nullptr);
         Game::User->WishDecors.reset();
         Game::ServerDataUpdater.reset();
         Game::Social.reset();
@@ -113,10 +123,48 @@ protected:
         return R"("wish_tree":{"1":{")" + std::to_string(id) + R"(":{"etm":)" + std::to_string(Clock + end) + R"(,"tm":)"
             + std::to_string(Clock + cycle) + R"(,"box":)" + boxes + R"(,"selected":")" + selected + R"("}}})";
     }
-    // The next answer carries the player's `sections`.
-    void AnswerWithPlayer(const std::string& sections)
+    // The next answer carries the player's `sections`, `delayMs` of game time after its request.
+    void AnswerWithPlayer(const std::string& sections, int delayMs = 0)
     {
-        Server.Push({200, R"({"users":{"me":{"info":{"uid":"me"},)" + sections + "}}}"});
+        Server.Push({200, R"({"users":{"me":{"info":{"uid":"me"},)" + sections + "}}}", false, delayMs});
+    }
+
+    Window* Open(const std::shared_ptr<UserWishDecor>& decor)
+    {
+        Closed = Window::Of(*Windows, decor);
+        Frame();
+        return Windows->template GetOpenWindow<Window>();
+    }
+    static engine::RectTransform& Gift(const WishDecorGiftsWindow& window, int number)
+    {
+        return *window.GiftsViews().at(number);
+    }
+    // The chosen slot's parent, where a drop chooses a gift.
+    static engine::RectTransform& ChosenArea(const WishDecorGiftsWindow& window)
+    {
+        return engine::RectTransform::Ensure(*window.chosenRect->GetGameObject().Parent());
+    }
+    static void Tap(const engine::RectTransform& gift)
+    {
+        gift.GetGameObject().GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
+    }
+    static std::vector<int> Numbers(const WishDecorGiftsWindow& window)
+    {
+        std::vector<int> numbers;
+        for (const auto& [number, view] : window.GiftsViews()) {
+            numbers.push_back(number);
+        }
+        return numbers;
+    }
+    // The box of each "wish_tree_select" sent, in order; "none" when it names none.
+    std::vector<std::string> SelectBoxes() const
+    {
+        std::vector<std::string> boxes;
+        for (const std::string& body : Sent("wish_tree_select")) {
+            const auto at = body.find(R"("box":)");
+            boxes.push_back(at == std::string::npos ? "none" : body.substr(at + 6, body.find_first_of(",}", at) - at - 6));
+        }
+        return boxes;
     }
 
     // Moves the clock and lets the per-second timers run.
@@ -172,12 +220,14 @@ protected:
 
     std::int64_t Clock = NOW;
     ScriptedTransport Server;
+    engine::Promise<void> Closed;
 
 private:
     FakeLocalizationServices _localizationServices;
     GameLocalization::Texts _texts;
     engine::Disposable _poll;
     engine::Disposable _applied;
+    engine::RoutineRunner _routines{_application};
 };
 
 } // namespace test

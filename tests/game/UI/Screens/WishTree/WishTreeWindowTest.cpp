@@ -1,10 +1,12 @@
 // The wish tree window: the board laid out from the decor's boxes, taps and
 // drops that choose, swap and take back a gift with one command each, refused
-// drops, the refill after the restart, the boxless and hidden gifts, and the
-// tutor page of the first opening.
+// drops, the refill after the restart, an empty cycle, the boxless and hidden
+// gifts, the silhouette, and the tutor page of the first opening.
 
 #include "game/UI/Screens/WishTree/WishDecorWindowFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
@@ -12,10 +14,13 @@
 #include "UI/Screens/WishTree/WishTreeWindowTutor.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,26 +30,8 @@ constexpr float TREE_GIFT_WIDTH = 120; // the gift templates' width
 // Three crystals, fifty coins, and an egg hidden behind its own picture.
 constexpr const char* TREE_BOXES = R"({"1":{"it":{"id":2,"cnt":3}},"2":{"it":{"id":1,"cnt":50}},"3":{"it":{"id":4,"cnt":1},"img":"surprise"}})";
 
-class WishTreeWindowTest : public test::WishDecorWindowFixture {
+class WishTreeWindowTest : public test::WishDecorWindowFixture<WishTreeWindow> {
 protected:
-    WishTreeWindow* Open(const std::shared_ptr<UserWishDecor>& decor)
-    {
-        Closed = WishTreeWindow::Of(*Windows, decor);
-        Frame();
-        return Windows->GetOpenWindow<WishTreeWindow>();
-    }
-    static engine::RectTransform& Gift(const WishTreeWindow& window, int number)
-    {
-        return *window.GiftsViews().at(number);
-    }
-    static void Tap(const engine::RectTransform& gift)
-    {
-        gift.GetGameObject().GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
-    }
-    static engine::RectTransform& ChosenArea(const WishTreeWindow& window)
-    {
-        return engine::RectTransform::Ensure(*window.chosenRect->GetGameObject().Parent());
-    }
     static bool OnBoard(const WishTreeWindow& window, int number)
     {
         return Gift(window, number).GetGameObject().Parent() == &window.giftsRect->GetGameObject();
@@ -53,29 +40,19 @@ protected:
     {
         return Gift(window, number).GetGameObject().Parent() == &window.chosenRect->GetGameObject();
     }
-    static std::vector<int> Numbers(const WishTreeWindow& window)
+    // Where to drop the gift for its bottom-left corner to lie `depth` of its size within
+    // the area's top-right corner (beyond it when negative), its other corners outside.
+    static engine::Vector3 CornerOver(const engine::RectTransform& gift, const engine::RectTransform& area, float depth)
     {
-        std::vector<int> numbers;
-        for (const auto& [number, view] : window.GiftsViews()) {
-            numbers.push_back(number);
-        }
-        return numbers;
+        const auto corners = gift.WorldCorners();
+        const engine::Vector3 size = corners[2] - corners[0];
+        const engine::Vector3 corner = area.WorldCorners()[2] - engine::Vector3{size.x * depth, size.y * depth, 0};
+        return corner + (gift.Position() - corners[0]);
     }
     static float BoardWidthFor(const WishTreeWindow& window, int gifts)
     {
         return 2 * window.giftsPadding + TREE_GIFT_WIDTH * static_cast<float>(gifts) + window.giftsSpacing * static_cast<float>(gifts + 1);
     }
-    std::vector<std::string> SelectBoxes() const
-    {
-        std::vector<std::string> boxes;
-        for (const std::string& body : Sent("wish_tree_select")) {
-            const auto at = body.find(R"("box":)");
-            boxes.push_back(at == std::string::npos ? "none" : body.substr(at + 6, body.find_first_of(",}", at) - at - 6));
-        }
-        return boxes;
-    }
-
-    engine::Promise<void> Closed;
 };
 
 TEST_F(WishTreeWindowTest, TheBoardLaysOutTheCyclesGiftsWithTheChosenOneInItsSlot)
@@ -145,12 +122,17 @@ TEST_F(WishTreeWindowTest, ADropOnTheOtherAreaIsTakenAndAnyOtherSlidesBack)
     Seconds(window->tweenTime);
 
     Lift(Gift(*window, 1));
+    Drop(Gift(*window, 1), CornerOver(Gift(*window, 1), ChosenArea(*window), -0.1f));
+    EXPECT_TRUE(OnBoard(*window, 1)) << "a corner just beyond the area is refused";
+    Seconds(window->tweenTime + 0.1f);
+
+    Lift(Gift(*window, 1));
     EXPECT_TRUE(window->arrow->ActiveSelf()) << "the arrow shows the way to the chosen slot";
     EXPECT_FALSE(window->restartTimerText->GetGameObject().ActiveSelf());
-    Drop(Gift(*window, 1), ChosenArea(*window).Position());
+    Drop(Gift(*window, 1), CornerOver(Gift(*window, 1), ChosenArea(*window), 0.1f));
     EXPECT_FALSE(window->arrow->ActiveSelf());
     EXPECT_TRUE(window->restartTimerText->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(InSlot(*window, 1));
+    EXPECT_TRUE(InSlot(*window, 1)) << "one corner within the area is enough";
     ASSERT_TRUE(RunUntil([&] { return Sent("wish_tree_select").size() == 1; }));
     Seconds(window->tweenTime);
 
@@ -194,11 +176,16 @@ TEST_F(WishTreeWindowTest, TheRestartIsAskedOnceAndRefillsTheBoardWithTheServers
     auto decor = Decor(TREE_ID, DAY, 2, TREE_BOXES);
     WishTreeWindow* window = Open(decor);
     ASSERT_NE(window, nullptr);
-    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, R"({"1":{"it":{"id":1,"cnt":70}},"3":{"it":{"id":2,"cnt":1}}})", ""));
+    // Held back past the three seconds below, so every tick meets the pending restart.
+    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, R"({"1":{"it":{"id":1,"cnt":70}},"3":{"it":{"id":2,"cnt":1}}})", ""), 6000);
     Advance(2);
-    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty() && !decor->Restarting(); }));
+    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty(); }));
+    Tap(Gift(*window, 1));
     Advance(3);
+    EXPECT_TRUE(decor->Restarting());
     EXPECT_EQ(Sent("wish_tree_restart").size(), 1u) << "one restart, not one a second";
+    EXPECT_TRUE(InSlot(*window, 1)) << "no refill of the old boxes while the restart is pending";
+    ASSERT_TRUE(RunUntil([&] { return !decor->Restarting(); }));
 
     EXPECT_EQ(Numbers(*window), (std::vector<int>{1, 3})) << "a gift the new cycle lacks leaves the board";
     EXPECT_FLOAT_EQ(window->giftsRect->Size().x, BoardWidthFor(*window, 2));
@@ -206,6 +193,58 @@ TEST_F(WishTreeWindowTest, TheRestartIsAskedOnceAndRefillsTheBoardWithTheServers
     EXPECT_TRUE(Gift(*window, 3).GetGameObject().GetComponent<ItemCountView>()->count->GetGameObject().ActiveSelf())
         << "a hidden gift's view shows its count again once the box is plain";
     EXPECT_TRUE(Closed.IsPending());
+}
+
+TEST_F(WishTreeWindowTest, ACycleWithoutBoxesLeavesAnEmptyBoardOfItsMargins)
+{
+    auto decor = Decor(TREE_ID, DAY, 2, TREE_BOXES);
+    WishTreeWindow* window = Open(decor);
+    ASSERT_NE(window, nullptr);
+    AnswerWithPlayer(Section(TREE_ID, DAY, HOUR + 2, "{}", ""));
+    Advance(2);
+    ASSERT_TRUE(RunUntil([&] { return !Sent("wish_tree_restart").empty() && !decor->Restarting(); }));
+    EXPECT_TRUE(Numbers(*window).empty()) << "no view is left";
+    EXPECT_EQ(window->giftsRect->GetGameObject().ChildCount(), 1u) << "only the hidden template";
+    EXPECT_FLOAT_EQ(window->giftsRect->Size().x, 2 * window->giftsPadding + window->giftsSpacing);
+    EXPECT_FLOAT_EQ(window->closeBlockerRect->Size().x, 2 * window->giftsPadding + window->giftsSpacing);
+    EXPECT_TRUE(Closed.IsPending());
+}
+
+// The model's own silhouette, else the common one.
+class WishTreeSilhouetteTest : public WishTreeWindowTest {
+protected:
+    WishTreeSilhouetteTest()
+    {
+        // Loads settle through the game's main-thread queue.
+        Game::Create();
+        AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    }
+    ~WishTreeSilhouetteTest() override { AssetsManager::Instance()->Loader.reset(); }
+
+    void AddPicture(const std::string& path, const std::string& picture)
+    {
+        AssetsManager::Instance()->Loader->Cache[path] = engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{picture, {64, 64}}));
+    }
+    std::string SilhouetteOf(WishTreeWindow& window)
+    {
+        RunUntil([&] { return window.silhouette->GetSprite().has_value(); });
+        return window.silhouette->GetSprite() ? window.silhouette->GetSprite()->PicturePath : "none";
+    }
+};
+
+TEST_F(WishTreeSilhouetteTest, AModelWithoutItsOwnSilhouetteShowsTheCommonOne)
+{
+    AddPicture(WishTreeWindow::FALLBACK_SILHOUETTE, "common");
+    WishTreeWindow* window = Open(Decor(BOXLESS_ID, DAY, HOUR, TREE_BOXES));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SilhouetteOf(*window), "common");
+    window->Close();
+    ASSERT_TRUE(RunUntil([&] { return !Closed.IsPending() && Windows->GetOpenWindow<WishTreeWindow>() == nullptr; }));
+
+    AddPicture("img/wish_tree/wish_tree_gold_silhouette", "gold");
+    window = Open(Game::User->WishDecors->GetByAreaId(1, BOXLESS_ID));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SilhouetteOf(*window), "gold");
 }
 
 TEST_F(WishTreeWindowTest, TheWindowClosesWhenTheDecorEndsAndIsRefusedWithoutOne)
