@@ -121,16 +121,23 @@ engine::Promise<void> UserFriends::Load(bool silent)
     }
     engine::Promise<void> loaded;
     _onLoadAll = loaded;
+    // The answers may come after the friends are gone (a reload): then only the promise is settled.
     LoadUsersFromServer(Neighbours, silent)
-        .Then([this, silent] { return LoadUsersFromServer(Subscribers, silent); })
+        .Then([this, alive = _alive.Token(), silent] {
+            return alive.expired() ? engine::Promise<void>::Resolved() : LoadUsersFromServer(Subscribers, silent);
+        })
         .Then(
-            [this, loaded]() mutable {
-                Updated.Invoke();
+            [this, alive = _alive.Token(), loaded]() mutable {
+                if (!alive.expired()) {
+                    Updated.Invoke();
+                }
                 loaded.Resolve();
             },
-            [this, loaded](const std::exception_ptr& error) mutable {
-                Updated.Invoke();
-                GameLogger::error("Error while loading friends");
+            [this, alive = _alive.Token(), loaded](const std::exception_ptr& error) mutable {
+                if (!alive.expired()) {
+                    Updated.Invoke();
+                    GameLogger::error("Error while loading friends");
+                }
                 loaded.Reject(error);
             });
     return loaded;
@@ -198,8 +205,8 @@ void UserFriends::AddNeighbour(UserData& user)
     }
     if (!Game::Checks->CanAddNeighbour()) {
         std::weak_ptr<UserData> wanted = user.weak_from_this();
-        Game::Checks->Windows().OpenNotEnoughNeighbourSlots([this, wanted] {
-            if (std::shared_ptr<UserData> again = wanted.lock()) {
+        Game::Checks->Windows().OpenNotEnoughNeighbourSlots([this, alive = _alive.Token(), wanted] {
+            if (std::shared_ptr<UserData> again = wanted.lock(); again != nullptr && !alive.expired()) {
                 AddNeighbour(*again);
             }
         });

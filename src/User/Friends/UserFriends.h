@@ -7,6 +7,8 @@
 // network's friends, the friends' push channels and sharing an invitation
 // come with the full social model.
 
+#include "Network/Sockets/AliveGuard.h"
+
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
 
@@ -75,4 +77,5 @@ private:
     engine::Promise<void> LoadUsersFromServer(const Users& users, bool silent);
 
     std::optional<engine::Promise<void>> _onLoadAll;
+    AliveGuard _alive;
 };

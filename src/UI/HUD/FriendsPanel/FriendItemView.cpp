@@ -9,7 +9,6 @@
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/InfoScreen.h"
 #include "User/Friends/UserFriends.h"
-#include "User/GameChecks.h"
 #include "User/UserData.h"
 
 #include "engine/core/Unit.h"
@@ -109,7 +108,7 @@ void FriendItemView::BuySlot()
 {
     PlayRowClickSound();
     UserFriends* friends = RowFriends();
-    if (friends == nullptr || Game::Checks == nullptr || !Game::Checks->EnoughMoney2(friends->GetAddNeighbourSlotMoney2(), true)) {
+    if (friends == nullptr) {
         return;
     }
     friends->AddNeighbourSlot().Done([] {}, [](const std::exception_ptr&) {});

@@ -155,9 +155,9 @@ void BalloonWindow::OnAwake()
                 continue;
             }
             fireworksIcons.emplace_back(icon->GetComponent<engine::Image>());
-            if (engine::GameObject* used = icon->Find("used")) {
-                fireworksUsed.emplace_back(used->GetComponent<engine::Image>());
-            }
+            // One entry per icon, empty without a mark, so the marks stay with their icons.
+            engine::GameObject* used = icon->Find("used");
+            fireworksUsed.emplace_back(used != nullptr ? used->GetComponent<engine::Image>() : nullptr);
         }
     }
     avaHolder = BalloonPart<engine::CanvasGroup>(root, "avaHolder");
@@ -448,8 +448,10 @@ void BalloonWindow::Close()
     ButtonAction onButton = std::exchange(OnButton, nullptr);
     CloseAction onClose = std::exchange(OnClose, nullptr);
     AbstractWindow::Close();
-    if (free != nullptr && onButton) {
-        onButton(*free, false);
+    if (free != nullptr) {
+        if (onButton) {
+            onButton(*free, false);
+        }
     } else if (onClose) {
         onClose();
     }

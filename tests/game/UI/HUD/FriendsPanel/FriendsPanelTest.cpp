@@ -235,6 +235,16 @@ TEST_F(FriendsPanelTest, ThePanelSlidesUpHidesTheButtonsAndSlidesBackDown)
     EXPECT_TRUE(Hud->Content->canvasButtons->Interactable());
 }
 
+TEST_F(FriendsPanelTest, TappingTheSelectedBookmarkKeepsItsList)
+{
+    Panel().OnBookmarkClick(FriendsPanel::NEIGHBOURS);
+    ASSERT_EQ(Panel().ScrollViewAdvanced->Items().size(), 1u);
+    Friends().NeighboursSlots = 2;
+    Panel().OnBookmarkClick(FriendsPanel::NEIGHBOURS);
+    EXPECT_EQ(Panel().ScrollViewAdvanced->Items().size(), 1u) << "the list is not built again";
+    EXPECT_EQ(Panel().CurrentBookmark(), FriendsPanel::NEIGHBOURS);
+}
+
 TEST_F(FriendsPanelTest, AFriendsUpdateRebuildsTheSelectedBookmarkOnTheNextFrame)
 {
     Panel().OnBookmarkClick(FriendsPanel::NEIGHBOURS);

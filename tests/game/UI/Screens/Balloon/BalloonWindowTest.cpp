@@ -10,6 +10,7 @@
 #include "Core/GameTime.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Balloon/BalloonWindow.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/GameChecks.h"
 #include "User/Map/Balloon/UserBalloonMerged.h"
 #include "User/Map/Balloon/UserMapBalloonComponent.h"
@@ -62,12 +63,15 @@ TEST_F(BalloonWindowTest, LeavingTakesAFreeStepsBombElseSendsTheBalloonAwayOnce)
         std::vector<UserBalloonBomb> Bombs; // none for the end form
         std::function<void(BalloonWindow&)> Act;
         std::vector<std::string> Expected;
+        bool WithButton = true;
     };
     const std::vector<Case> cases = {
         {"leaving a free step", {Bomb(1, true, 0)}, [](BalloonWindow& w) { w.OnByeClick(); }, {"bomb 1"}},
         {"leaving a paid step", {Bomb(2, false, 9)}, [](BalloonWindow& w) { w.OnByeClick(); }, {"close"}},
         {"the back key on a free step", {Bomb(1, true, 0)}, [](BalloonWindow& w) { w.Back(); }, {"bomb 1"}},
         {"leaving the end form", {}, [](BalloonWindow& w) { w.OnByeClick(); }, {"close"}},
+        {"a free step without a bomb action keeps the balloon", {Bomb(1, true, 0)}, [](BalloonWindow& w) { w.OnByeClick(); },
+            {}, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -78,7 +82,7 @@ TEST_F(BalloonWindowTest, LeavingTakesAFreeStepsBombElseSendsTheBalloonAwayOnce)
             if (test.Bombs.empty()) {
                 opened.InitAsDone(OnClose());
             } else {
-                opened.Init(&merged, OnClose(), OnButton());
+                opened.Init(&merged, OnClose(), test.WithButton ? OnButton() : nullptr);
             }
         });
         ASSERT_NE(window, nullptr);
@@ -208,6 +212,32 @@ TEST_F(BalloonWindowDrawTest, TheRowDimsAndMarksTheStepsUsedAndEndsWithTheBigBom
     Seconds(3);
     EXPECT_FLOAT_EQ(window->fireworksIcons[0]->GetColor().a, 1.0f) << "the entrance has shown the row";
     EXPECT_FLOAT_EQ(window->buttonHolder->Alpha(), 1.0f);
+}
+
+TEST_F(BalloonWindowDrawTest, AnIconWithoutAMarkKeepsTheOtherMarksOnTheirIcons)
+{
+    auto layout = WindowTemplates::ReadLayout("Windows/BalloonWindow");
+    ASSERT_TRUE(layout.has_value());
+    bool unmarked = false;
+    engine::Resources::Register("Windows/BalloonWindow", [layout = std::move(*layout), &unmarked](engine::GameObject& root) {
+        layout(root);
+        if (engine::GameObject* used = root.Find("dialogHolder/fireworksGroup/0/used")) {
+            used->SetName("gone");
+            unmarked = true;
+        }
+    });
+    Balloon.Bombs.at(1).Bombs.front().End = true;
+    BalloonWindow* window = Open(&Balloon.Bombs.at(2));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(unmarked);
+    ASSERT_EQ(window->fireworksUsed.size(), window->fireworksIcons.size());
+    EXPECT_FALSE(window->fireworksUsed[0]) << "the first icon has no mark";
+    for (std::size_t i = 1; i < window->fireworksIcons.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(window->fireworksUsed[i]);
+        EXPECT_EQ(window->fireworksUsed[i]->GetGameObject().Parent(), &window->fireworksIcons[i]->GetGameObject());
+    }
+    EXPECT_FALSE(On(window->fireworksUsed[1])) << "the second step is not done";
 }
 
 TEST_F(BalloonWindowDrawTest, BuyingNeedsASecondTapAndTheCrystals)
