@@ -25,6 +25,11 @@ public:
     static constexpr int AD_REWARD_TRAIN_ASK = 45;
     // The advert point of the cinema's rewarded videos.
     static constexpr int AD_CINEMA = 3;
+    // The advert points of the car-order board: an order's speed-up, a
+    // time-limited order's speed-up, and the board's native banner.
+    static constexpr int AD_REWARD_CAR = 14;
+    static constexpr int AD_REWARD_CAR_TIME_LIMIT = 63;
+    static constexpr int AD_NATIVE_BANNER_ORDERS_BOARD = 106;
 
     virtual ~AdvertisingController() = default;
 
@@ -37,6 +42,11 @@ public:
     bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
     bool IsBankPackAdvAvailable(int point) const { return IsRewardAvailable(point, false); }
     bool IsCinemaAvailable() const { return IsRewardAvailable(AD_CINEMA, false); }
+    bool IsOrderBoardAvailable() const { return IsRewardAvailable(AD_REWARD_CAR, false); }
+    bool IsOrderBoardTimeLimitAvailable() const { return IsRewardAvailable(AD_REWARD_CAR_TIME_LIMIT, false); }
+    // The player has the advert point and one of its partners can show a
+    // native banner now. No native-advert network is built in, so none can.
+    bool IsNativeBannerAvailable(int point) const;
     // Seconds until the tree's advert point is available again; 0 without the
     // point, which is logged when `throwError`.
     std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;
