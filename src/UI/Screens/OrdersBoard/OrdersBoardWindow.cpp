@@ -178,7 +178,11 @@ void OrdersBoardWindow::Init(std::optional<NewItems> items)
         }));
     }
     if (buttonInfo) {
-        _buttons.Add(buttonInfo->onClick().Subscribe([](engine::Unit) { OrderBoardInfoScreen::Of(); }));
+        _buttons.Add(buttonInfo->onClick().Subscribe([this](engine::Unit) {
+            if (Controller) {
+                OrderBoardInfoScreen::Of(*Controller);
+            }
+        }));
     }
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         _dropFinished = Game::User->Items->OnDropFinishEvent.Subscribe([this](const ItemCount&) { RefreshVisualOrders(); });
@@ -956,7 +960,12 @@ void OrdersBoardWindow::DrawSkinTitle()
             if (!self) {
                 return;
             }
-            self->ClosePromise().Done([] { Of(std::nullopt, false); });
+            engine::Handle<WindowsController> windows = self->Controller;
+            self->ClosePromise().Done([windows] {
+                if (windows) {
+                    Of(*windows, std::nullopt, false);
+                }
+            });
             self->CloseWhenCan();
         },
         BoardSecond);

@@ -16,6 +16,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/OrdersBoard/BoardOrderView.h"
+#include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrderItemView.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -136,8 +137,37 @@ TEST_F(OrdersBoardWindowTest, CardsBeyondTheOrdersStayEmptyAndCannotBeSelected)
     Tap(window->GetBoardOrderView(4)->selectButton.Get());
     EXPECT_EQ(Selected(*window), 1) << "an empty card is not selected";
     EXPECT_EQ(OrdersBoardWindow::LastSelectedOrder(), 1);
-    EXPECT_TRUE(Shown(window->GetBoardOrderView(0)->galka) == false) << "five wheat are not held";
+    EXPECT_FALSE(Shown(window->GetBoardOrderView(0)->galka)) << "five wheat are not held";
     EXPECT_TRUE(Shown(window->GetBoardOrderView(1)->galka));
+}
+
+TEST_F(OrdersBoardWindowTest, TheNeededItemRowsFollowTheHeldCount)
+{
+    GiveWheat(1);
+    AddOrder(1, 2);
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const OrderItemView& row = *window->orderItemsViews[0];
+    EXPECT_TRUE(row.textNotEnough->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(row.textEnough->GetGameObject().ActiveSelf());
+    EXPECT_EQ(row.textNotEnough->GetText(), "1/2");
+    for (std::size_t k = 1; k < window->orderItemsViews.size(); ++k) {
+        EXPECT_FALSE(window->orderItemsViews[k]->GetGameObject().ActiveSelf()) << k;
+    }
+    GiveWheat(2);
+    EXPECT_TRUE(row.textEnough->GetGameObject().ActiveSelf());
+    EXPECT_EQ(row.textEnough->GetText(), "3/2");
+}
+
+TEST_F(OrdersBoardWindowTest, TheHelpOpensOverTheBoard)
+{
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Tap(window->buttonInfo.Get());
+    Frames(2);
+    EXPECT_NE(Windows->GetOpenWindow<OrderBoardInfoScreen>(), nullptr);
+    EXPECT_EQ(Windows->GetOpenWindow<OrdersBoardWindow>(), window) << "the board stays as it is";
+    EXPECT_FALSE(window->IsMinimized());
 }
 
 TEST_F(OrdersBoardWindowTest, WithoutOrdersTheFirstEmptyCardIsChosenAndNoFaceShows)
