@@ -341,13 +341,15 @@ void OrdersBoardWindow::FlyToken(BoardOrderView& card, const ItemCount& token)
             }
             return;
         }
+        auto land = [self, target] {
+            if (self) {
+                self->EndFlight(target.Get());
+            }
+        };
+        // A flight stopped on the way ends as well, so the lock never outlives it.
         hud->DropController()
             .DropVisualItem(token, BoardWorldPoint(from->GetGameObject()), BoardWorldPoint(*target->activePanel))
-            .Done([self, target] {
-                if (self) {
-                    self->EndFlight(target.Get());
-                }
-            });
+            .Done(land, [land](const std::exception_ptr&) { land(); });
     }, card.GetGameObject().LifeToken());
     _flights.push_back(std::move(flight));
 }
