@@ -341,6 +341,13 @@ bool UserItems::BuyItems(const ShopItems& shopItems, int areaId, int advertId, C
     return true;
 }
 
+bool UserItems::BuyItems(const std::shared_ptr<ShopItemItem>& shopItem, int count, int areaId, int advertId,
+    Callback completeCallBack, Callback onFail)
+{
+    return shopItem != nullptr
+           && BuyItems(ShopItems{{shopItem, count}}, areaId, advertId, std::move(completeCallBack), std::move(onFail));
+}
+
 bool UserItems::BuyItems(
     const std::vector<ItemCount>& items, int areaId, int advertId, Callback completeCallBack, Callback onFail)
 {

@@ -122,6 +122,9 @@ public:
     // available (no callback), or the means are short (onFail, and the bank or
     // the missing-resources window opens).
     bool BuyItems(const ShopItems& shopItems, int areaId, int advertId, Callback completeCallBack, Callback onFail);
+    // `count` packs of one offer, as above.
+    bool BuyItems(const std::shared_ptr<ShopItemItem>& shopItem, int count, int areaId, int advertId,
+        Callback completeCallBack, Callback onFail);
     // Each entry by the first offer of its item, bought its count of times;
     // false when one has no offer.
     bool BuyItems(const std::vector<ItemCount>& items, int areaId, int advertId, Callback completeCallBack,

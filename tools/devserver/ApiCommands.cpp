@@ -245,6 +245,7 @@ ApiCommands::ApiCommands(
         {"getmap", {true, [this](CommandCall& call) { return GetMap(call); }}},
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
+        {"itembuy", {true, RecordHandler(_itemBuyRules, &ItemBuyRules::Buy)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

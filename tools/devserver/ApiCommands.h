@@ -19,6 +19,7 @@
 #include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
+#include "tools/devserver/ItemBuyRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
@@ -132,6 +133,7 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    ItemBuyRules _itemBuyRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

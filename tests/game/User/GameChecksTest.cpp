@@ -538,6 +538,7 @@ TEST_F(GameChecksResourcesAlertTest, TheAlertOpensItsWindowAndClosingItUnboughtC
     EXPECT_EQ(Bought, 0);
 
     engine::Resources::Clear();
+    Game::Windows()->NewWindowsCreationAvailable = false;
     Alert();
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(Cancelled, 2) << "a window that did not open leaves nothing bought";

@@ -10,12 +10,16 @@
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMapObjectStorage.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -179,16 +183,17 @@ AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController
 }
 
 AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsController& wnd,
-    const std::vector<ItemCount>& /*items*/, std::function<void()> /*onBuy*/, std::function<void()> onCancel,
-    bool closeAllOther, bool /*needCloseWindow*/)
+    const std::vector<ItemCount>& items, std::function<void()> onBuy, std::function<void()> onCancel,
+    bool closeAllOther, bool needCloseWindow)
 {
-    AbstractWindow* window = OpenRegistered(wnd, "ResourcesAlertWindow", closeAllOther ? Others::Closed : Others::Minimised);
-    // The stand-in sells nothing, so closing it is the player's cancel; the
-    // caller waiting on the purchase goes on either way.
-    if (window != nullptr && onCancel) {
-        window->ClosePromise().Done([onCancel = std::move(onCancel)] { onCancel(); });
+    const std::shared_ptr<Item> item = items.size() == 1 ? items.front().GetItem() : nullptr;
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    std::shared_ptr<UserOfferBuyAnimalFood> food = item != nullptr && offers != nullptr ? offers->GetByType<UserOfferBuyAnimalFood>() : nullptr;
+    if (food != nullptr && food->IsAvailable() && food->HasItem(*item)) {
+        return ResourcesAlertOfferWindow::Of(
+            &wnd, std::move(food), items.front(), std::move(onBuy), std::move(onCancel), closeAllOther, needCloseWindow);
     }
-    return window;
+    return ResourcesAlertWindow::Of(&wnd, items, std::move(onBuy), std::move(onCancel), closeAllOther, needCloseWindow);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenRegistered(

@@ -1,0 +1,83 @@
+#include "UI/Screens/ResourcesAlertWindow/ResourceItem.h"
+
+#include "Game.h"
+#include "Map/MapBase.h"
+#include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/OffersController.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool IsPartyStorageItem(const Item& item)
+{
+    const auto party = std::dynamic_pointer_cast<UserStoryOfferPartyHawaii>(OffersController::GetStoryOfferParty());
+    if (party == nullptr) {
+        return false;
+    }
+    const std::vector<std::string> types = party->GetStorageItemTypes();
+    return item.Type == "party" || std::ranges::find(types, item.Type) != types.end();
+}
+
+} // namespace
+
+void ResourceItem::Awake()
+{
+    const engine::GameObject& root = GetGameObject();
+    if (auto* view = ResourcesAlertLayout::Widget<ItemCountView>(root, "itemCount")) {
+        view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
+        view->count = Utils::GetChildComponentByName<engine::Text>(view->GetGameObject(), "count");
+        _itemCountViev = view;
+    }
+    InfoButton = ResourcesAlertLayout::Widget<BasicButton>(root, "InfoButton");
+}
+
+void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
+{
+    _itemCount = itemCount;
+    _onOpenInfo = std::move(onOpenInfo);
+    const std::shared_ptr<Item> item = itemCount.GetItem();
+    if (ItemCountView* view = _itemCountViev.Get()) {
+        view->SetItemCount(itemCount).Done();
+        if (item != nullptr) {
+            HintBuilder::ItemProductionHint(view->GetGameObject(), item);
+        }
+    }
+    BasicButton* info = InfoButton.Get();
+    if (info == nullptr) {
+        return;
+    }
+    info->onClick().Subscribe([this](engine::Unit) { OnInfoClick(); });
+    info->GetGameObject().SetActive(item != nullptr && CanShowInfo(*item));
+}
+
+bool ResourceItem::CanShowInfo(const Item& item)
+{
+    return !item.IsMoney() && item.Type != "race_upgrade_token" && !IsPartyStorageItem(item) && !IsBoostWithoutBuilding(item);
+}
+
+bool ResourceItem::IsBoostWithoutBuilding(const Item& item)
+{
+    const MapBase* map = Game::Map();
+    return item.IsProductionBoost() && (map == nullptr || map->GetObjectByEntityId(item.EntityId) == nullptr);
+}
+
+void ResourceItem::OnInfoClick()
+{
+    const std::shared_ptr<Item> item = _itemCount.GetItem();
+    if (item != nullptr && _onOpenInfo && InfoButton) {
+        _onOpenInfo(item, InfoButton->GetGameObject().GetTransform().Position());
+    }
+}

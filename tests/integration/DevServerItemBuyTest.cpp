@@ -1,0 +1,81 @@
+// The development server's shop purchase on the sample player (coins 1500,
+// crystals 25, wheat 12, eggs 3): each entry's first price is taken for its
+// count and its pieces added, the record is saved, and a purchase without a
+// price or beyond the player's means is refused whole.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int COINS = 1;
+constexpr int CRYSTALS = 2;
+constexpr int WHEAT = 10;
+constexpr int EGG = 20;
+
+class DevServerItemBuyTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["shop"] = Json::parse(R"({
+                "900": {"id": 900, "item": 10, "cnt": 1, "it_in": [{"id": 2, "cnt": 0, "fcnt": 0.3}]},
+                "901": {"id": 901, "item": 20, "cnt": 5, "it_in": [{"id": 1, "cnt": 40}], "add_items": [{"id": 3, "cnt": 2}]},
+                "902": {"id": 902, "item": 20, "cnt": 1, "advert_id": 7},
+                "903": {"id": 903, "item": 20, "cnt": 1},
+                "904": {"id": 904, "item": 20, "cnt": 1, "pos": 40, "it_in": [{"id": 2, "cnt": 1}]}})");
+        });
+        DevServerMapTest::SetUp();
+    }
+
+    static int Held(const Json& record, int itemId) { return record["items"].value(std::to_string(itemId), 0); }
+    static Json Buys(int id, int count) { return {{"buys", Json::array({{{"id", id}, {"cnt", count}}})}, {"area", 0}}; }
+};
+
+TEST_F(DevServerItemBuyTest, EachEntryIsPaidAtItsFirstPriceAndItsPiecesAreAdded)
+{
+    Json request = Buys(900, 5);
+    request["buys"].push_back({{"id", 901}, {"cnt", 2}});
+    const Json answer = Command("itembuy", request);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+
+    // 5 x 0.3 crystals is 2; two packs of 5 eggs cost 80 coins and bring 2 experience once.
+    EXPECT_EQ(Held(Changed(answer), CRYSTALS), 23);
+    EXPECT_EQ(Held(Changed(answer), COINS), 1420);
+    EXPECT_EQ(Held(Changed(answer), WHEAT), 17);
+    EXPECT_EQ(Held(Changed(answer), EGG), 13);
+    EXPECT_EQ(Changed(answer)["items"], Record()["items"]) << "the answer carries the saved items whole";
+
+    const Json advert = Command("itembuy", [] {
+        Json watched = Buys(902, 1);
+        watched["adp_id"] = 7;
+        return watched;
+    }());
+    ASSERT_FALSE(advert.contains("error")) << advert.dump();
+    EXPECT_EQ(Held(Changed(advert), EGG), 14);
+}
+
+TEST_F(DevServerItemBuyTest, APurchaseWithoutAPriceOrBeyondTheMeansIsRefusedWhole)
+{
+    Json short1 = Buys(900, 5);
+    short1["buys"].push_back({{"id", 901}, {"cnt", 40}}); // 1600 coins of 1500
+    ExpectRefused({
+        {"an entry without a price", "itembuy", Buys(903, 1)},
+        {"an advert entry without an advert", "itembuy", Buys(902, 1)},
+        {"a real-money entry", "itembuy", Buys(904, 1)},
+        {"an unknown entry", "itembuy", Buys(999, 1)},
+        {"no count", "itembuy", Buys(900, 0)},
+        {"nothing to buy", "itembuy", Json::object()},
+        {"more crystals than held", "itembuy", Buys(900, 90)},
+        {"the second entry beyond the coins", "itembuy", short1},
+    });
+    const Json record = Record();
+    EXPECT_EQ(Held(record, CRYSTALS), 25);
+    EXPECT_EQ(Held(record, COINS), 1500);
+    EXPECT_EQ(Held(record, WHEAT), 12);
+}
+
+} // namespace
