@@ -53,12 +53,12 @@ private:
     FarmScriptRun _run{"orders-board"};
 };
 
-// The board stands on cells 24..25 x 70..71.
+// The board stands on cells 15..16 x 69..70, left of the fields and off the road.
 TEST_F(OrdersBoardScriptTest, AnOrderAskingForMoreThanIsHeldIsBoughtAndSentWithTheCar)
 {
     std::string output;
     const int status = Play("wait-loaded\nwait 1\n"
-                            "tap-cell 25 71\nwait 1\n"
+                            "tap-cell 16 70\nwait 1\n"
                             "tap-ui card2/selectButton\nwait 0.5\n"
                             "tap-ui sendOrderButton\nwait 1\n"
                             "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 3\nquit\n",
