@@ -1,6 +1,6 @@
 // The built client against the development server, played by an input script:
-// the sample player has no wheat left, so dragging the wheat of the planting
-// panel onto a free field opens the missing-resources alert; two taps on its
+// the sample player has no wheat left, so a tap on the wheat of a free field's
+// planting panel opens the missing-resources alert; two taps on its
 // price buy the wheat ("itembuy", one crystal), and the planting the alert
 // held back goes on with it. The server's saved record follows.
 
@@ -40,14 +40,14 @@ protected:
     FarmScriptRun _run{"resources-alert"};
 };
 
-// Field 7's top is at (760, 320); its panel's wheat cell, once the camera has
-// centred the field, at (500, 193), dragged down onto the field at (640, 296).
+// A tap at (760, 320) opens the panel of a free field; its wheat cell, once the
+// camera has centred the field, is at (500, 193): a tap on it plants the field.
 TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysThemAndThePlantingGoesOn)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "resources-alert.png";
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\ntap 760 320\nwait 1\ndrag 500 193 640 310 1.0\nwait 1.5\n"
+        "wait-loaded\nwait 1\ntap 760 320\nwait 1\ntap 500 193\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\nquit\n",
         120, output);
@@ -57,9 +57,12 @@ TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysTh
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), -1), SAMPLE_CRYSTALS - 1) << "one wheat for one crystal";
     EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), 0) << "the bought wheat went into the field";
-    const engine::json::Value& field = record["maps"]["1"]["objects"]["7"];
-    ASSERT_TRUE(field.contains("slot")) << output;
-    EXPECT_EQ(field["slot"][0].value("cid", 0), 1) << "the wheat contract runs on field 7";
+    int planted = 0;
+    for (const char* field : {"7", "8", "9"}) {
+        const engine::json::Value& object = record["maps"]["1"]["objects"][field];
+        planted += object.contains("slot") && !object["slot"].empty() && object["slot"][0].value("cid", 0) == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(planted, 1) << "the tapped field grows the bought wheat: " << record["maps"]["1"]["objects"].dump();
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

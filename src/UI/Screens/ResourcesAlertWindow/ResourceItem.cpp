@@ -21,7 +21,7 @@
 
 namespace {
 
-bool IsPartyStorageItem(const Item& item)
+bool RowIsPartyStorageItem(const Item& item)
 {
     const auto party = std::dynamic_pointer_cast<UserStoryOfferPartyHawaii>(OffersController::GetStoryOfferParty());
     if (party == nullptr) {
@@ -33,8 +33,15 @@ bool IsPartyStorageItem(const Item& item)
 
 } // namespace
 
-void ResourceItem::Awake()
+void ResourceItem::Awake() { Bind(); }
+
+// The row may be filled before it wakes (its window is still hidden), so it binds its nodes on first use.
+void ResourceItem::Bind()
 {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const engine::GameObject& root = GetGameObject();
     if (auto* view = ResourcesAlertLayout::Widget<ItemCountView>(root, "itemCount")) {
         view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
@@ -46,6 +53,7 @@ void ResourceItem::Awake()
 
 void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
 {
+    Bind();
     _itemCount = itemCount;
     _onOpenInfo = std::move(onOpenInfo);
     const std::shared_ptr<Item> item = itemCount.GetItem();
@@ -65,7 +73,7 @@ void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
 
 bool ResourceItem::CanShowInfo(const Item& item)
 {
-    return !item.IsMoney() && item.Type != "race_upgrade_token" && !IsPartyStorageItem(item) && !IsBoostWithoutBuilding(item);
+    return !item.IsMoney() && item.Type != "race_upgrade_token" && !RowIsPartyStorageItem(item) && !IsBoostWithoutBuilding(item);
 }
 
 bool ResourceItem::IsBoostWithoutBuilding(const Item& item)

@@ -38,8 +38,10 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
     void OnInfoClick();
 
     ItemCount _itemCount;
     OpenInfo _onOpenInfo;
+    bool _bound = false;
 };

@@ -51,8 +51,15 @@ void ShowToolCardWidget(const engine::Component* component, bool shown)
 
 } // namespace
 
-void ResourceToolWithButton::Awake()
+void ResourceToolWithButton::Awake() { Bind(); }
+
+// The card may be filled before it wakes (its window is still hidden), so it binds its nodes on first use.
+void ResourceToolWithButton::Bind()
 {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const engine::GameObject& root = GetGameObject();
     if (auto* view = ResourcesAlertLayout::Widget<ItemCountPriceView>(root, "itemCountPrice")) {
         view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
@@ -228,6 +235,7 @@ void ResourceToolWithButton::OnDestroy()
 void ResourceToolWithButton::InitByOffer(ResourcesAlertOfferWindow& win,
     const std::optional<OfferBuyTimePositionData>& positionData, ResourceItem::OpenInfo onOpenInfo)
 {
+    Bind();
     StopAdvertStatus();
     _offerWindow = &win;
     _positionData = positionData;

@@ -71,6 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Bind();
     void Redraw();
     void DrawBestValue();
     void WireButtons();
@@ -103,4 +104,5 @@ private:
     std::optional<OfferBuyTimePositionData> _positionData;
     std::optional<EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate>> _adListener;
     std::optional<bool> _advertAvailable;
+    bool _bound = false;
 };

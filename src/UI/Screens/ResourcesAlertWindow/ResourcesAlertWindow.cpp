@@ -37,11 +37,11 @@
 
 namespace {
 
-constexpr const char* RESOURCE_ITEM_TEMPLATE = "Windows/ResourceItem";
-constexpr float ONE_ROW_SCALE = 1.2f;
-constexpr std::size_t TOOL_ENTRIES_MIN = 3;
-constexpr std::string_view TOOL_VIEW_PREFIX = "toolView";
-constexpr float ROW_STEP = 240;
+constexpr const char* ALERT_ROW_TEMPLATE = "Windows/ResourceItem";
+constexpr float ALERT_ONE_ROW_SCALE = 1.2f;
+constexpr std::size_t ALERT_TOOL_ENTRIES_MIN = 3;
+constexpr std::string_view ALERT_TOOL_VIEW_PREFIX = "toolView";
+constexpr float ALERT_ROW_STEP = 240;
 
 void SetAlertText(engine::Text* text, const std::string& value)
 {
@@ -51,7 +51,7 @@ void SetAlertText(engine::Text* text, const std::string& value)
 }
 
 // Coins are bought at the level's rate; a rate that is not positive would divide by zero, so they add nothing.
-int CoinsPrice(int count)
+int AlertCoinsPrice(int count)
 {
     const GameLevel* level = Game::User != nullptr ? Game::User->Level.get() : nullptr;
     const float koef = level != nullptr ? level->Money1BankKoef : 0.0f;
@@ -62,7 +62,7 @@ int CoinsPrice(int count)
     return static_cast<int>(std::ceil(static_cast<float>(count) / koef));
 }
 
-int ItemPrice(const Item& item, int count)
+int AlertItemPrice(const Item& item, int count)
 {
     const UserShop* shop = Game::User != nullptr ? Game::User->Shop.get() : nullptr;
     const std::shared_ptr<ShopItemItem> entry = shop != nullptr ? shop->ShopItem(item, true) : nullptr;
@@ -103,7 +103,7 @@ void ResourcesAlertWindow::OnAwake()
     buttonNeedPriceText = ResourcesAlertLayout::Widget<engine::Text>(root, "buttonNeedPriceText");
     if (toolContent) {
         for (engine::GameObject* card : toolContent->Children()) {
-            if (card->Name().starts_with(TOOL_VIEW_PREFIX)) {
+            if (card->Name().starts_with(ALERT_TOOL_VIEW_PREFIX)) {
                 toolViews.emplace_back(ResourcesAlertLayout::Widget<ResourceToolWithButton>(*card, card->Name()));
             }
         }
@@ -111,7 +111,7 @@ void ResourcesAlertWindow::OnAwake()
     if (auto* close = ResourcesAlertLayout::Widget<BasicButton>(root, "btnClose")) {
         close->onClick().Subscribe([this](engine::Unit) { Close(); });
     }
-    _itemTemplate = WindowTemplates::Load(RESOURCE_ITEM_TEMPLATE);
+    _itemTemplate = WindowTemplates::Load(ALERT_ROW_TEMPLATE);
     HideInfo();
 }
 
@@ -148,7 +148,7 @@ int ResourcesAlertWindow::NeedPrice(const std::vector<ItemCount>& items)
     for (const ItemCount& need : items) {
         const std::shared_ptr<Item> item = need.GetItem();
         if (item != nullptr) {
-            total += item->IsMoney1() ? CoinsPrice(need.Count) : ItemPrice(*item, need.Count);
+            total += item->IsMoney1() ? AlertCoinsPrice(need.Count) : AlertItemPrice(*item, need.Count);
         }
     }
     return total;
@@ -163,7 +163,7 @@ std::optional<std::vector<std::shared_ptr<ShopItemItem>>> ResourcesAlertWindow::
         return std::nullopt;
     }
     std::vector<std::shared_ptr<ShopItemItem>> entries = shop->GetAllByItem(*item);
-    if (entries.size() < TOOL_ENTRIES_MIN) {
+    if (entries.size() < ALERT_TOOL_ENTRIES_MIN) {
         return std::nullopt;
     }
     const auto advert = std::ranges::find_if(entries, [](const auto& entry) { return entry->IsAd(); });
@@ -282,9 +282,9 @@ void ResourcesAlertWindow::SetAsRegular()
             row = row != nullptr ? row : &node.AddComponent<ResourceItem>();
             row->Init(need, [this](const std::shared_ptr<Item>& item, engine::Vector3 point) { ShowInfo(item, point, false); });
             const float offset = static_cast<float>(itemsView.size()) - static_cast<float>(_items.size() - 1) / 2;
-            node.GetTransform().SetLocalPosition({offset * ROW_STEP, 0, 0});
+            node.GetTransform().SetLocalPosition({offset * ALERT_ROW_STEP, 0, 0});
             if (_items.size() == 1) {
-                node.GetTransform().SetLocalScale({ONE_ROW_SCALE, ONE_ROW_SCALE, ONE_ROW_SCALE});
+                node.GetTransform().SetLocalScale({ALERT_ONE_ROW_SCALE, ALERT_ONE_ROW_SCALE, ALERT_ONE_ROW_SCALE});
             }
             itemsView.push_back(row);
         }

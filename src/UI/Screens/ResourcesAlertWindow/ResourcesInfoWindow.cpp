@@ -5,6 +5,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectDeliveryCar.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Map/MapObjects/MapObjectFishSlot.h"
@@ -18,8 +19,6 @@
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
-#include "UI/Floating/FloatingPanelsManager.h"
-#include "UI/Floating/PanelType.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -45,11 +44,11 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> MINE_ORES = {"SilverOre", "PlatinumOre", "CoalOre", "IronOre", "GoldOre"};
-constexpr std::array<std::string_view, 8> ACADEMY_CORRALS = {"ChickenCorralAcademy", "CowCorralAcademy",
+constexpr std::array<std::string_view, 5> INFO_MINE_ORES = {"SilverOre", "PlatinumOre", "CoalOre", "IronOre", "GoldOre"};
+constexpr std::array<std::string_view, 8> INFO_ACADEMY_CORRALS = {"ChickenCorralAcademy", "CowCorralAcademy",
     "PigCorralAcademy", "SheepCorralAcademy", "GoatCorralAcademy", "DuckCorralAcademy", "PeacockCorralAcademy",
     "MaralCorralAcademy"};
-constexpr std::string_view ACADEMY_SUFFIX = "Academy";
+constexpr std::string_view INFO_ACADEMY_SUFFIX = "Academy";
 
 bool InfoOnOwnFarm(const MapBase* map) { return map != nullptr && map->IsFarm() && map->IsHome(); }
 
@@ -60,7 +59,7 @@ std::shared_ptr<Entity> InfoEntityOf(const MapObject& object)
     return object.UserMapObject != nullptr ? object.UserMapObject->Entity : nullptr;
 }
 
-MapObject* SpeedUpHouseOf(const MapBase& map, const Item& boost)
+MapObject* InfoSpeedUpHouseOf(const MapBase& map, const Item& boost)
 {
     for (MapObject* object : map.MapObjects()) {
         const auto house = std::dynamic_pointer_cast<EntitySpeedupHouse>(InfoEntityOf(*object));
@@ -72,14 +71,14 @@ MapObject* SpeedUpHouseOf(const MapBase& map, const Item& boost)
     return nullptr;
 }
 
-bool FieldYields(const MapObjectProductionAbstract& field, const Item& item)
+bool InfoFieldYields(const MapObjectProductionAbstract& field, const Item& item)
 {
     const std::shared_ptr<const Contract> ready = field.GetFirstCompletedContract();
     return ready != nullptr && ready->Yields(item);
 }
 
 // A field with the crop ready, else the last one growing it, else the last empty one, else the first.
-MapObject* FieldFor(const std::vector<MapObject*>& objects, const Item& item)
+MapObject* InfoFieldFor(const std::vector<MapObject*>& objects, const Item& item)
 {
     MapObject* growing = nullptr;
     MapObject* empty = nullptr;
@@ -88,7 +87,7 @@ MapObject* FieldFor(const std::vector<MapObject*>& objects, const Item& item)
         if (field == nullptr) {
             continue;
         }
-        if (FieldYields(*field, item)) {
+        if (InfoFieldYields(*field, item)) {
             return object;
         }
         const UserMapObjectSlotAbstract* slot = field->GetActiveOrCompletedSlot();
@@ -102,11 +101,11 @@ MapObject* FieldFor(const std::vector<MapObject*>& objects, const Item& item)
     return growing != nullptr ? growing : empty != nullptr ? empty : objects.front();
 }
 
-MapObject* ProducerAmong(const MapBase& map, const std::vector<MapObject*>& objects, const Entity& entity, const Item& item)
+MapObject* InfoProducerAmong(const MapBase& map, const std::vector<MapObject*>& objects, const Entity& entity, const Item& item)
 {
     if (objects.empty()) {
-        const bool academy = std::ranges::find(ACADEMY_CORRALS, entity.ModelId) != ACADEMY_CORRALS.end();
-        return academy ? map.GetObjectByEntityModelId(entity.ModelId.substr(0, entity.ModelId.size() - ACADEMY_SUFFIX.size()))
+        const bool academy = std::ranges::find(INFO_ACADEMY_CORRALS, entity.ModelId) != INFO_ACADEMY_CORRALS.end();
+        return academy ? map.GetObjectByEntityModelId(entity.ModelId.substr(0, entity.ModelId.size() - INFO_ACADEMY_SUFFIX.size()))
                        : nullptr;
     }
     MapObject* first = objects.front();
@@ -114,12 +113,12 @@ MapObject* ProducerAmong(const MapBase& map, const std::vector<MapObject*>& obje
         return fish->Slots().empty() ? nullptr : static_cast<MapObject*>(fish->Slots().front().second.Get());
     }
     if (dynamic_cast<MapObjectField*>(first) != nullptr) {
-        return FieldFor(objects, item);
+        return InfoFieldFor(objects, item);
     }
     return first;
 }
 
-bool ProducedOutsideWorkings(const FarmContract& contract)
+bool InfoProducedOutsideWorkings(const FarmContract& contract)
 {
     const std::shared_ptr<EntityProduction> entity = contract.ProductionEntity();
     return entity == nullptr || (entity->ModelId != "Mine" && entity->ModelId != "career");
@@ -149,15 +148,11 @@ void OnOwnFarmAfterClose(std::string_view tag, std::function<void()> action)
         .Done([action = std::move(action)] { action(); }, [](const std::exception_ptr&) {});
 }
 
-void OpenTaskHelp(MapObject& object)
-{
-    if (FloatingPanelsManager* panels = Game::FloatingPanels()) {
-        panels->OpenVariablePanel(PanelType::TaskHelp, object, true);
-    }
-}
+// The task-help hand over the producer, closed by a touch elsewhere.
+void InfoOpenTaskHelp(MapObject& object) { MapObjectPanels::Instance().OpenVariablePanel(object, "TaskHelp", 0); }
 
 template <class T>
-T* FirstOnMap(const MapBase& map)
+T* InfoFirstOnMap(const MapBase& map)
 {
     for (MapObject* object : map.MapObjects()) {
         if (auto* found = dynamic_cast<T*>(object)) {
@@ -169,8 +164,15 @@ T* FirstOnMap(const MapBase& map)
 
 } // namespace
 
-void ResourcesInfoWindow::Awake()
+void ResourcesInfoWindow::Awake() { Bind(); }
+
+// The panel may be filled before it wakes, so it binds its nodes on first use.
+void ResourcesInfoWindow::Bind()
 {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const engine::GameObject& root = GetGameObject();
     deliveryRaw = ResourcesAlertLayout::Node(root, "deliveryRaw");
     teletypeRaw = ResourcesAlertLayout::Node(root, "teletypeRaw");
@@ -216,6 +218,7 @@ void ResourcesInfoWindow::Open(std::shared_ptr<Item> item, engine::Vector3 world
 
 void ResourcesInfoWindow::SetItem(std::shared_ptr<Item> item)
 {
+    Bind();
     _item = std::move(item);
     CheckContract();
 }
@@ -240,16 +243,16 @@ void ResourcesInfoWindow::CheckContract()
 MapObject* ResourcesInfoWindow::FindProducerOnFarm(const MapBase& map, const Item& item)
 {
     if (item.IsProductionBoost()) {
-        return SpeedUpHouseOf(map, item);
+        return InfoSpeedUpHouseOf(map, item);
     }
-    if (std::ranges::find(MINE_ORES, item.ModelId) != MINE_ORES.end()) {
+    if (std::ranges::find(INFO_MINE_ORES, item.ModelId) != INFO_MINE_ORES.end()) {
         return map.GetObjectByEntityModelId("Mine");
     }
     if (item.ModelId == "clay") {
         return map.GetObjectByEntityModelId("career");
     }
-    const std::shared_ptr<EntityProduction> entity = item.FindWhereCanProduce(ProducedOutsideWorkings);
-    return entity != nullptr ? ProducerAmong(map, map.GetAllByEntity(*entity), *entity, item) : nullptr;
+    const std::shared_ptr<EntityProduction> entity = item.FindWhereCanProduce(InfoProducedOutsideWorkings);
+    return entity != nullptr ? InfoProducerAmong(map, map.GetAllByEntity(*entity), *entity, item) : nullptr;
 }
 
 void ResourcesInfoWindow::FindProducer()
@@ -309,6 +312,7 @@ void ResourcesInfoWindow::SetRow(Row row, bool shown)
 
 void ResourcesInfoWindow::SetPosition(engine::Vector3 worldPoint, bool couldBeTop)
 {
+    Bind();
     engine::RectTransform* panel = rectTransform.Get();
     const engine::Transform* parent = panel != nullptr ? panel->GetGameObject().GetTransform().Parent() : nullptr;
     if (panel == nullptr || parent == nullptr) {
@@ -346,7 +350,7 @@ void ResourcesInfoWindow::OnTeletypeClicked()
 {
     OnOwnFarmAfterClose("ResourcesInfoWindow OnTeletypeClicked", [] {
         const MapBase* farm = Game::Map();
-        if (MapObject* teletype = farm != nullptr ? FirstOnMap<MapObjectTeletype>(*farm) : nullptr) {
+        if (MapObject* teletype = farm != nullptr ? InfoFirstOnMap<MapObjectTeletype>(*farm) : nullptr) {
             teletype->OnClick();
         }
     });
@@ -361,7 +365,7 @@ void ResourcesInfoWindow::OnProductionClicked()
         }
         CloseAllForInfo("ResourcesInfoWindow OnProductionClicked").Done([producer] {
             if (producer) {
-                OpenTaskHelp(*producer);
+                InfoOpenTaskHelp(*producer);
             }
         });
         return;
@@ -370,7 +374,7 @@ void ResourcesInfoWindow::OnProductionClicked()
     OnOwnFarmAfterClose("ResourcesInfoWindow OnProductionClicked", [model] {
         MapBase* farm = Game::Map();
         if (MapObject* producer = model != nullptr && farm != nullptr ? farm->GetByUserMapObject(*model) : nullptr) {
-            OpenTaskHelp(*producer);
+            InfoOpenTaskHelp(*producer);
         }
     });
 }

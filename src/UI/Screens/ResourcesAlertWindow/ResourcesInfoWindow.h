@@ -66,6 +66,7 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
     void CheckContract();
     void FindProducer();
     void ShowProducerIcon(const UserMapObject* producer);
@@ -80,4 +81,5 @@ private:
     std::shared_ptr<UserMapObject> _productionUserMapObject;
     std::array<bool, 4> panelsData{true, true, true, true};
     std::shared_ptr<Item> _item;
+    bool _bound = false;
 };

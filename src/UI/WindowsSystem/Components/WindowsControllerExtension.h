@@ -80,9 +80,11 @@ public:
     static AbstractWindow* OpenBuyForestBoost(WindowsController& wnd, const Item& boost, IForestGameData& forest,
         std::function<void()> onBuyCallback = nullptr);
 
-    // The missing-resources window, all others closed first or, without
-    // `closeAllOther`, the top one minimised; none when it is refused. Closed
-    // without a purchase, it runs `onCancel`.
+    // The missing-resources alert, all others closed first or, without
+    // `closeAllOther`, the top one minimised; none when it is refused. One
+    // missing item that an available animal-food offer sells opens the offer's
+    // alert, anything else the regular one. A purchase runs `onBuy`, a close
+    // without one `onCancel`.
     static AbstractWindow* OpenResourcesAlertWindow(WindowsController& wnd, const std::vector<ItemCount>& items,
         std::function<void()> onBuy = nullptr, std::function<void()> onCancel = nullptr, bool closeAllOther = true,
         bool needCloseWindow = true);

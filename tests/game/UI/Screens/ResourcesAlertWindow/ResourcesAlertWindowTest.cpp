@@ -7,6 +7,7 @@
 #include "Core/Locker.h"
 #include "Game.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "Static/Items/Item.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceItem.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
@@ -171,6 +172,8 @@ TEST_F(ResourcesAlertWindowTest, TheNameTheServerSeesCarriesTheFirstMissingItem)
     ResourcesAlertWindow* window = Open({ItemCount(HAY, 5), ItemCount(CRATE, 1)});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->ClassName(), "ResourcesAlertWindow_Hay");
+    ASSERT_EQ(window->ItemsView().size(), 2U);
+    EXPECT_EQ(Node(*window->ItemsView().front(), "count")->GetComponent<engine::Text>()->GetText(), "5");
     ASSERT_TRUE(window->AdditionalLogParams().has_value());
     EXPECT_TRUE(window->AdditionalLogParams()->contains("need"));
 }
@@ -223,6 +226,29 @@ TEST_F(ResourcesAlertWindowTest, AKeptWindowBuysPackAfterPackAndHidesAdvertCards
     EXPECT_FALSE(window->WasClose());
     window->Close();
     EXPECT_EQ(Cancelled, 0) << "a window that sold something is no cancel";
+}
+
+TEST_F(ResourcesAlertWindowTest, TheInfoButtonIsLeftOutWhereTheWhereToGetPanelHasNothingToTell)
+{
+    struct Case {
+        const char* ModelId;
+        const char* Type;
+        bool Info;
+    };
+    const Case cases[] = {
+        {"Money1", "Common", false},
+        {"Money2", "Common", false},
+        {"Money3", "Common", false},
+        {"race_token_1", "race_upgrade_token", false},
+        {"mill_boost", "production_boost", false}, // no mill on a map that is not shown
+        {"Hay", "silos", true},
+    };
+    for (const Case& c : cases) {
+        Item item;
+        item.ModelId = c.ModelId;
+        item.Type = c.Type;
+        EXPECT_EQ(ResourceItem::CanShowInfo(item), c.Info) << c.ModelId;
+    }
 }
 
 } // namespace

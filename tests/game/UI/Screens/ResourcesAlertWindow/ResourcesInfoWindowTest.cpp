@@ -13,11 +13,13 @@
 #include "User/GameChecksWindows.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,10 +30,13 @@ protected:
     static constexpr int PICKAXE = 62;
     static constexpr int CROP = 63;
     static constexpr int NUGGET = 64; // no producer, no market, no delivery
+    static constexpr int PUMP_BOOST = 65;
+    static constexpr int WAGON_BOOST = 66; // no house on the farm makes it
     static constexpr int CROP_CONTRACT = 33;
     static constexpr int CROP_FIELD = 330;
     static constexpr int MINE_ID = 800;
     static constexpr int CAREER_ID = 801;
+    static constexpr int PUMP_ID = 802;
 
     ResourcesInfoWindowTest()
     {
@@ -39,11 +44,15 @@ protected:
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "4": {"id": 4, "#id": "Egg"},
                 "20": {"id": 20, "#id": "Wheat"}, "60": {"id": 60, "#id": "IronOre"}, "61": {"id": 61, "#id": "clay"},
                 "62": {"id": 62, "#id": "Pickaxe"}, "63": {"id": 63, "#id": "Pea", "def_money1": 3, "scar2": 1},
-                "64": {"id": 64, "#id": "Nugget", "desc_1": "item_where_64"}}})"},
+                "64": {"id": 64, "#id": "Nugget", "desc_1": "item_where_64"},
+                "65": {"id": 65, "#id": "pump_boost", "type": "production_boost"},
+                "66": {"id": 66, "#id": "wagon_boost", "type": "production_boost"}}})"},
             {"drops.json", R"({"43": {"it": {"1": "items:63"}, "cnt": {"1": 2}}})"},
             {"contr.json", R"({"33": {"id": 33, "time": 300, "in_it": [{"id": 63, "cnt": 1}], "dropmain": 43}})"},
             {"entity.json", R"({"field": {"330": {"id": 330, "#id": "PeaField", "type": "field", "wx": 2, "wy": 2,
                     "contrs": [33], "lvls": {"1": {"slots": 1}}}},
+                "speeduphouse": {"360": {"id": 360, "#id": "PumpHouse", "type": "speeduphouse", "wx": 2, "wy": 2,
+                    "lvls": {"1": {}, "2": {}}, "speedup_ticket": 65}},
                 "decor": {"606": {"id": 606, "#id": "Mine"}, "607": {"id": 607, "#id": "career"}}})"}});
         Put(MINE_ID, 606, {40, 40});
         Put(CAREER_ID, 607, {40, 50});
@@ -76,6 +85,25 @@ TEST_F(ResourcesInfoWindowTest, OresPointAtTheMineClayAtTheQuarryAndThePickaxeAt
     EXPECT_EQ(Producer(CLAY), CAREER_ID);
     EXPECT_EQ(Producer(PICKAXE), 0);
     EXPECT_FALSE(Panel->IsRowShown(ResourcesInfoWindow::Production));
+}
+
+TEST_F(ResourcesInfoWindowTest, TheProducerButtonPointsAtTheProducerOnceTheWindowsHaveClosed)
+{
+    engine::GameObject& root = engine::GameObject::Create("infoPanel");
+    engine::RectTransform::Ensure(engine::GameObject::Create("createBtn", &root));
+    auto& panel = root.AddComponent<ResourcesInfoWindow>();
+    panel.SetItem(Game::Static->Items->Get(ORE));
+    ASSERT_TRUE(panel.createBtn);
+    panel.createBtn->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(PanelsOpened(), (std::vector<test::RecordingMapObjectPanels::Opened>{{MINE_ID, "TaskHelp", 0}}));
+}
+
+TEST_F(ResourcesInfoWindowTest, AProductionBoostPointsAtTheSpeedUpHouseThatMakesIt)
+{
+    Put(PUMP_ID, 360, {44, 40}, R"({"l": 2})");
+    EXPECT_EQ(Producer(PUMP_BOOST), PUMP_ID);
+    EXPECT_EQ(Producer(WAGON_BOOST), 0);
 }
 
 TEST_F(ResourcesInfoWindowTest, ACropPrefersAFieldWithItReadyThenOneGrowingItThenAnEmptyOne)

@@ -1,0 +1,226 @@
+// The alert of a player short of one item that the animal-food offer sells:
+// when it opens instead of the regular alert, its positions bought with
+// items or a watched advert (OnBuy after the window has gone), a sold-out
+// position's countdown, and the refresh that keeps the window open.
+
+#include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
+
+#include "Core/GameTime.h"
+#include "Core/Locker.h"
+#include "Game.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The offer's slots as the test sets them; each purchase is noted and answered as told.
+class ScriptedFood : public UserOfferBuyAnimalFood {
+public:
+    ScriptedFood() : UserOfferBuyAnimalFood(70, "animal_food", false) {}
+
+    bool HasItem(const Item& item) const override
+    {
+        for (const auto& [slot, position] : Slots) {
+            if (position.Item && position.Item->ItemId == item.Id) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::optional<OfferBuyTimePositionData> GetItemAt(int slot) const override
+    {
+        const auto found = Slots.find(slot);
+        return found != Slots.end() ? std::optional(found->second) : std::nullopt;
+    }
+    bool BuyPosition(const OfferBuyTimePositionData& position, const AdOptions* adOptions) override
+    {
+        Bought.push_back(position.Id * (adOptions != nullptr ? -1 : 1));
+        return Accept;
+    }
+    bool NeedRefresh() const override { return Stale; }
+    engine::Promise<void> Refresh() override
+    {
+        ++Refreshes;
+        Answer = engine::Promise<void>();
+        return Answer;
+    }
+
+    std::map<int, OfferBuyTimePositionData> Slots;
+    std::vector<int> Bought;
+    bool Accept = true;
+    bool Stale = false;
+    int Refreshes = 0;
+    engine::Promise<void> Answer;
+};
+
+OfferBuyTimePositionData Position(int slot, int item, int count)
+{
+    OfferBuyTimePositionData position;
+    position.Id = slot;
+    position.Item = ItemCount(item, count);
+    return position;
+}
+
+class ResourcesAlertOfferWindowTest : public test::ResourcesAlertFixture {
+protected:
+    ResourcesAlertOfferWindowTest()
+    {
+        Food->TimeEnd = GameTime::Now() + 1000;
+        OfferBuyTimePositionData coins = Position(1, HAY, 5);
+        coins.Price = ItemCount(COINS, 20);
+        OfferBuyTimePositionData advert = Position(2, HAY, 10);
+        advert.AdPoint = AD_POINT;
+        OfferBuyTimePositionData soldOut = Position(3, HAY, 30);
+        soldOut.Price = ItemCount(CRYSTALS, 3);
+        soldOut.BuyLimit = 0;
+        soldOut.TimeEnd = GameTime::Now() + 125;
+        Food->Slots = {{1, coins}, {2, advert}, {3, soldOut}};
+        Game::User->Offers = std::make_shared<UserOffers>();
+        Game::User->Offers->All.push_back(Food);
+    }
+
+    AbstractWindow* Open(const std::vector<ItemCount>& items, bool needClose = true)
+    {
+        AbstractWindow* window = WindowsControllerExtension::OpenResourcesAlertWindow(
+            *Game::Windows(), items, [this] { ++Bought; }, [this] { ++Cancelled; }, true, needClose);
+        Frames(2);
+        return window;
+    }
+    ResourcesAlertOfferWindow* OpenOffer(bool needClose = true)
+    {
+        auto* window = dynamic_cast<ResourcesAlertOfferWindow*>(Open({ItemCount(HAY, 4)}, needClose));
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    std::shared_ptr<ScriptedFood> Food = std::make_shared<ScriptedFood>();
+    int Bought = 0;
+    int Cancelled = 0;
+};
+
+TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSellsOpensTheOfferWindow)
+{
+    struct Case {
+        const char* Name;
+        std::vector<ItemCount> Missing;
+        bool Expired;
+        bool Offer;
+    };
+    const Case cases[] = {
+        {"the offer holds the item", {ItemCount(HAY, 4)}, false, true},
+        {"the offer lacks the item", {ItemCount(CRATE, 4)}, false, false},
+        {"two missing items", {ItemCount(HAY, 4), ItemCount(CRATE, 1)}, false, false},
+        {"the offer has ended", {ItemCount(HAY, 4)}, true, false},
+    };
+    for (const Case& c : cases) {
+        Food->TimeEnd = GameTime::Now() + (c.Expired ? -1 : 1000);
+        AbstractWindow* window = Open(c.Missing);
+        ASSERT_NE(window, nullptr) << c.Name;
+        EXPECT_EQ(dynamic_cast<ResourcesAlertOfferWindow*>(window) != nullptr, c.Offer) << c.Name;
+        EXPECT_EQ(dynamic_cast<ResourcesAlertWindow*>(window) != nullptr, !c.Offer) << c.Name;
+        window->Close();
+        Frames(2);
+    }
+    EXPECT_EQ(Cancelled, 4);
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, APricedPositionBuysOnOneTapAndEndsTheWindowWithOnBuy)
+{
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ClassName(), "ResourcesAlertOfferWindow_Hay");
+    EXPECT_EQ(window->Offer(), Food.get());
+
+    Tap(*window->toolViews[0], "BuyButton");
+
+    EXPECT_EQ(Food->Bought, (std::vector<int>{1}));
+    EXPECT_EQ(Bought, 1);
+    EXPECT_TRUE(window->WasClose());
+    EXPECT_EQ(Cancelled, 0);
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, ARefusedPositionKeepsTheWindowAndAnUnboughtCloseCancelsOnce)
+{
+    Food->Accept = false;
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+
+    Tap(*window->toolViews[0], "BuyButton");
+    EXPECT_FALSE(window->WasClose());
+    EXPECT_EQ(Bought, 0);
+
+    window->Close();
+    window->Close();
+    EXPECT_EQ(Cancelled, 1);
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, AnAdvertPositionClosesAtOnceAndRunsOnBuyAfterTheLockedPause)
+{
+    ReadyPoint(AD_POINT);
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(*window->toolViews[1], "adBtn"));
+
+    Tap(*window->toolViews[1], "adBtn");
+    EXPECT_FALSE(window->CanClose.Value()) << "the advert runs";
+    Adverts().Answer.Resolve(AdOptions::Of(AD_POINT, std::nullopt));
+
+    EXPECT_EQ(Food->Bought, (std::vector<int>{-2}));
+    EXPECT_TRUE(window->WasClose());
+    ASSERT_NE(Game::Locker, nullptr);
+    EXPECT_TRUE(Game::Locker->IsLockedByKey(ResourcesAlertOfferWindow::LOCK_KEY));
+    EXPECT_EQ(Bought, 0);
+    Frames(static_cast<int>(0.8f / FRAME));
+    EXPECT_EQ(Bought, 1);
+    EXPECT_EQ(Cancelled, 0);
+    EXPECT_FALSE(Game::Locker->IsLockedByKey(ResourcesAlertOfferWindow::LOCK_KEY));
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, ASoldOutPositionShowsOnlyItsCountdown)
+{
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    const ResourceToolWithButton& soldOut = *window->toolViews[2];
+
+    EXPECT_TRUE(Shown(soldOut, "timerButton"));
+    EXPECT_FALSE(Shown(soldOut, "BuyButton"));
+    EXPECT_FALSE(Shown(soldOut, "adBtn"));
+    Tap(soldOut, "timerButton");
+    EXPECT_TRUE(Food->Bought.empty());
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, WhileTheOfferRefreshesTheWindowCannotCloseAndIgnoresNoPurchaseAfter)
+{
+    Food->Stale = true;
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Food->Refreshes, 1) << "asked at once";
+    EXPECT_FALSE(window->CanClose.Value());
+    window->Close();
+    EXPECT_FALSE(window->WasClose());
+    Frames(static_cast<int>(1.2f / FRAME));
+    EXPECT_EQ(Food->Refreshes, 1) << "one refresh at a time";
+
+    Food->Stale = false;
+    Food->Slots.at(1).Item = ItemCount(HAY, 7);
+    Food->Answer.Resolve();
+    EXPECT_TRUE(window->CanClose.Value());
+    EXPECT_EQ(window->toolViews[0]->PositionData()->Item->Count, 7) << "the cards show the new positions";
+    window->Close();
+    EXPECT_TRUE(window->WasClose());
+    EXPECT_EQ(Cancelled, 1);
+}
+
+} // namespace
