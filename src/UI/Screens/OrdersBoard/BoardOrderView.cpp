@@ -128,12 +128,13 @@ void BoardOrderView::Init(std::shared_ptr<UserCarOrder> order, bool showFp, bool
     }
     Order = std::move(order);
     _lastState.reset();
-    orderSub = engine::FrameStreams::Interval(CardRefreshPeriod, [this] { RefreshOrder(); });
-    RefreshOrder();
-    KillPing();
+    // Subscribed before the first refresh: the subscription's immediate call must not undo the state's alpha.
     if (activeSub.IsDisposed()) {
         activeSub = Active.Subscribe([this](bool selected) { OnActiveChanged(selected); });
     }
+    orderSub = engine::FrameStreams::Interval(CardRefreshPeriod, [this] { RefreshOrder(); });
+    RefreshOrder();
+    KillPing();
 }
 
 void BoardOrderView::OnActiveChanged(bool selected)
@@ -141,6 +142,12 @@ void BoardOrderView::OnActiveChanged(bool selected)
     if (canvasGroup) {
         canvasGroup->SetAlpha(selected || _lastState == OrderState::None ? 1.0f : CardUnselectedAlpha);
     }
+    ShowSelection(selected);
+}
+
+// The selection marks only: a state change sets its own alpha, which must survive redrawing them.
+void BoardOrderView::ShowSelection(bool selected)
+{
     const engine::Color pin = selected ? activePin : inactivePin;
     if (_lastState == OrderState::Waiting) {
         ShowCardNode(waitingSelected, selected);
@@ -193,7 +200,7 @@ void BoardOrderView::SetState(OrderState state)
             canvasGroup->SetAlpha(CardWaitingAlpha);
         }
         TintCard(WaitingBack, _isLastTimeLimit ? CardLimitTimeWaiting : engine::Color{1, 1, 1, 1});
-        OnActiveChanged(Active.Value());
+        ShowSelection(Active.Value());
         return;
     }
     if (canvasGroup) {

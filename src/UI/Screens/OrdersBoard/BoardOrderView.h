@@ -94,6 +94,7 @@ protected:
 private:
     void WireSelectButton();
     void OnActiveChanged(bool selected);
+    void ShowSelection(bool selected);
     void DrawActive();
     void DrawBackground();
     void SetBackground(ColorState color, const char* pattern);

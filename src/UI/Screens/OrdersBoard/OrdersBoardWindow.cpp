@@ -865,7 +865,7 @@ void OrdersBoardWindow::OnFPBought()
             const std::shared_ptr<Item> token = Game::Static != nullptr && Game::Static->Items != nullptr
                 ? Game::Static->Items->FPToken()
                 : nullptr;
-            if (response != nullptr && token != nullptr && Game::User->CarOrders != nullptr) {
+            if (response != nullptr && token != nullptr && Game::User != nullptr && Game::User->CarOrders != nullptr) {
                 for (const auto& [id, order] : Game::User->CarOrders->All) {
                     if (order->GetFp() >= 1 && !withTokens.contains(id)) {
                         self->newItems->emplace(id, ItemCount(token->Id, 1));
@@ -993,12 +993,14 @@ void OrdersBoardWindow::SelectElementMainTutor()
     ShowBoardNode(activeContent, false);
     ShowBoardNode(tutorPanel, true);
     SetBoardText(tutorText, BoardLocalize("tutor_select_order"));
+    // Replaced, not added: each call of the tutorial would stack one more handler.
+    _tutorSelect.Dispose();
     BoardOrderView* first = GetBoardOrderView(0);
     if (first != nullptr && first->selectButton) {
-        _buttons.Add(first->selectButton->onClick().Subscribe([this](engine::Unit) {
+        _tutorSelect = first->selectButton->onClick().Subscribe([this](engine::Unit) {
             ShowBoardNode(activeContent, true);
             ShowBoardNode(tutorPanel, false);
-        }));
+        });
     }
 }
 
@@ -1035,6 +1037,7 @@ void OrdersBoardWindow::OnDestroy()
     TimerListener.Dispose();
     sub.Dispose();
     _buttons.Dispose();
+    _tutorSelect.Dispose();
     _dropFinished.Dispose();
     for (engine::Disposable& click : _rowClicks) {
         click.Dispose();

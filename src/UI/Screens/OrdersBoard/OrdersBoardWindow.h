@@ -204,6 +204,7 @@ private:
     engine::CompositeDisposable sub;
     engine::CompositeDisposable _buttons;
     engine::Disposable _dropFinished;
+    engine::Disposable _tutorSelect;
     engine::Sequence timeout;
     engine::Sequence btnShowTween;
     std::vector<Flight> _flights;

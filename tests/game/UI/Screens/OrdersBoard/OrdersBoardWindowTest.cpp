@@ -15,6 +15,8 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/OrdersBoard/BoardOrderView.h"
 #include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrderItemView.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,7 @@ protected:
     }
     ~OrdersBoardWindowTest() override
     {
+        Game::HUD = {};
         OrdersBoardWindow::ResetLastSelectedOrder();
         Game::Locker = nullptr;
         Game::User->CarOrders.reset();
@@ -113,6 +117,19 @@ protected:
     static float BorderAlpha(const BoardOrderView& card) { return card.timeAlarmBorder->GetColor().a; }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
     static bool Locked() { return Game::Locker->IsLockedByKey(OrdersBoardWindow::LOCK_KEY); }
+    // The free-car icon the tokens start from and the top layer they fly over, so they really fly.
+    static void InstallHud()
+    {
+        engine::GameObject& hudObject = engine::GameObject::Create("HUD");
+        engine::RectTransform::Ensure(hudObject);
+        auto& hud = hudObject.AddComponent<HUD>();
+        auto& content = engine::GameObject::Create("Content", &hudObject).AddComponent<HudContent>();
+        content.FPFreeCar = &engine::GameObject::Create("FPFreeCar", &hudObject).AddComponent<FpTokenDisplay>();
+        hud.Content = &content;
+        hud.hudTopLayer = &engine::GameObject::Create("TopLayer", &hudObject);
+        hud.DropController().Targets().hudTopLayer = hud.hudTopLayer;
+        Game::HUD = &hud;
+    }
 
     WindowsController* Windows = nullptr;
 };
@@ -291,6 +308,47 @@ TEST_F(OrdersBoardWindowTest, AClosedBoardStopsItsTokenFlightsAndReleasesTheLock
     EXPECT_TRUE(Locked()) << "no late flight of the closed board releases a lock taken since";
     EXPECT_TRUE(Game::Locker->IsLockedByKey("other"));
     EXPECT_EQ(Windows->GetOpenWindow<OrdersBoardWindow>(), nullptr);
+}
+
+TEST_F(OrdersBoardWindowTest, ABoardClosedWhileATokenFliesLeavesALaterLockToTheLanding)
+{
+    InstallHud();
+    AddOrder(1, 1, 0, 3);
+    OrdersBoardWindow* window = Open(OrdersBoardWindow::NewItems{{1, ItemCount(TOKEN, 1)}});
+    ASSERT_NE(window, nullptr);
+    Seconds(1.2f - 2 * FRAME);
+    ASSERT_EQ(window->FlightsRunning(), 1) << "the token is in the air";
+    window->Close();
+    EXPECT_FALSE(Locked());
+    Game::Locker->Lock(OrdersBoardWindow::LOCK_KEY);
+    Seconds(3);
+    EXPECT_TRUE(Locked()) << "the landing of the closed board's token releases nothing";
+}
+
+TEST_F(OrdersBoardWindowTest, ATokenThatCannotFlyStillReleasesTheInputLock)
+{
+    InstallHud();
+    AddOrder(1, 1, 0, 3);
+    OrdersBoardWindow* window = Open(OrdersBoardWindow::NewItems{{1, ItemCount(999, 1)}});
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Locked());
+    Seconds(1.2f);
+    EXPECT_EQ(window->FlightsRunning(), 0) << "an item without a catalogue entry has no icon to fly";
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(window->GetBoardOrderView(0)->FpCount->Count(), 3);
+}
+
+TEST_F(OrdersBoardWindowTest, AWaitingCardStaysDimmerThanTheReadyOnes)
+{
+    AddOrder(1);
+    AddOrder(2, 1, 600);
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Selected(*window), 0);
+    const BoardOrderView& waiting = *window->GetBoardOrderView(1);
+    ASSERT_EQ(waiting.State(), State::Waiting);
+    EXPECT_FLOAT_EQ(waiting.canvasGroup->Alpha(), 0.9f);
+    EXPECT_FLOAT_EQ(window->GetBoardOrderView(0)->canvasGroup->Alpha(), 1);
 }
 
 TEST_F(OrdersBoardWindowTest, TheSidePanelSendsDeletesAndSpeedsUpTheSelectedOrder)
