@@ -13,6 +13,8 @@
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/Screens/NeedBuy/NeedBuyWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -177,7 +179,12 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFarmerPassPanel(Ma
     return SpawnPanel(owner, "FarmerPassBubble");
 }
 
-void MapObjectPanels::OpenBoardOrdersScreen() { GameLogger::info("[MapObjectPanels] No window for the car orders board"); }
+void MapObjectPanels::OpenBoardOrdersScreen()
+{
+    if (WindowsController* windows = Game::Windows()) {
+        WindowsControllerExtension::OpenBoardOrdersScreen(*windows);
+    }
+}
 
 void MapObjectPanels::OpenTrainOrdersScreen(MapObject& station)
 {

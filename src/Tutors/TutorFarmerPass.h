@@ -14,4 +14,7 @@ public:
     // The museum build step is due.
     static inline bool fpMuseumBuildTutor = false;
     static engine::Promise<void> OnMuseumItemObtain();
+    // The map step of the tutorial runs: the order board shows only its
+    // tutorial order. Never, until the tutorial is built.
+    static inline bool isFPMapTutor = false;
 };

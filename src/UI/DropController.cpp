@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -429,8 +430,10 @@ engine::Promise<void> DropController::DropVisualItem(
     const engine::Vector3 target = ToLocal(toWorldPoint);
     std::shared_ptr<Item> item = itemCount.GetItem();
     engine::Handle<engine::GameObject> layer = _targets->hudTopLayer;
+    // A flight that cannot start rejects, so whoever waits for the landing is never left waiting.
     AfterFrames(1, [item, layer, start, target, landed]() mutable {
         if (item == nullptr || !layer) {
+            landed.Reject(std::make_exception_ptr(std::invalid_argument("[DropController] nothing to fly")));
             return;
         }
         IconPlacer::SpawnIcon(item.get(), layer.Get()).Done([start, target, landed](engine::Image* icon) mutable {
@@ -443,7 +446,7 @@ engine::Promise<void> DropController::DropVisualItem(
                 engine::Object::Destroy(flying.Get());
                 landed.Resolve();
             });
-        });
+        }, [landed](const std::exception_ptr& error) mutable { landed.Reject(error); });
     });
     return landed;
 }

@@ -25,6 +25,7 @@
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Offers/UserOfferVipSN.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
@@ -599,6 +600,14 @@ std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends(
         return nullptr;
     }
     return Game::User->Offers->GetByType<UserOfferInviteFriends>();
+}
+
+std::shared_ptr<UserOfferVipSN> OffersController::getOfferVipSN()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetByType<UserOfferVipSN>();
 }
 
 std::shared_ptr<UserQuestsIcon> OffersController::GetUserQuestsIcon()

@@ -32,6 +32,7 @@ class UserStoryOfferParty;
 class UserStoryOfferMeta1;
 class UserStoryOfferTortoise;
 class UserOfferInviteFriends;
+class UserOfferVipSN;
 class UserQuestsIcon;
 class UserStoryCollectItemsQuestIcon;
 struct UserOfferType;
@@ -122,6 +123,9 @@ public:
     static std::shared_ptr<UserStoryCollectItemsQuestIcon> GetQuestsCollectIcon();
     // A current farmer pass is running and the player can still take tokens.
     static bool NeedToDrawFPTokens();
+    // The player's VIP social-network offer; none without one.
+    static std::shared_ptr<UserOfferVipSN> getOfferVipSN();
+    static bool needToDrawVipSNInOrdersBoard() { return getOfferVipSN() != nullptr; }
     static bool NeedToDrawSubmarineItems();
     static bool NeedToDrawForestItems();
 

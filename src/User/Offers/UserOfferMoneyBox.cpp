@@ -9,10 +9,26 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "User/UserData.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserItems.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferMoneyBox.h"
 
 #include <cmath>
+
+void UserOfferMoneyBox::TriggerDrop(
+    MoneyBoxType boxType, TriggerType trigger, std::optional<engine::Vector3>, std::optional<int>)
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return;
+    }
+    for (const auto& box : Game::User->Offers->GetAllByType<UserOfferMoneyBox>()) {
+        if (box->BoxType == boxType && !box->IsFull()) {
+            GameLogger::debug("[UserOfferMoneyBox] No portion for the trigger "
+                + TolerantStringEnumConverter{}.WireText(trigger));
+            return;
+        }
+    }
+}
 
 void UserOfferMoneyBox::Update(const nlohmann::ordered_json& data)
 {

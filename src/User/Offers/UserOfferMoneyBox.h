@@ -4,9 +4,11 @@
 // countdown; once expired it refreshes instead of leaving the HUD.
 
 #include "Network/Queries/ServerObjects/Offers/MoneyBoxType.h"
+#include "Network/Queries/ServerObjects/Offers/TriggerType.h"
 #include "User/Offers/UserOffer.h"
 
 #include "engine/core/Reactive.h"
+#include "engine/core/Vector.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,12 @@
 class UserOfferMoneyBox : public UserOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconMoneyBox";
+
+    // The player's box of that kind takes its portion for the trigger;
+    // nothing without such a box. The portions by trigger come with the
+    // boxes' drop rules, so until then a box found takes nothing.
+    static void TriggerDrop(MoneyBoxType boxType, TriggerType trigger,
+        std::optional<engine::Vector3> startPosition = std::nullopt, std::optional<int> count = std::nullopt);
 
     using UserOffer::UserOffer;
 

@@ -25,6 +25,12 @@ bool AdvertisingController::IsRewardAvailable(int point, bool needLog) const
     return partner != nullptr && partner->IsRewardAvailable();
 }
 
+bool AdvertisingController::IsNativeBannerAvailable(int point) const
+{
+    auto adPoint = Game::User != nullptr && Game::User->Ads != nullptr ? Game::User->Ads->GetUserAdPoint(point) : nullptr;
+    return adPoint != nullptr && adPoint->GetAvailableNativeBannerPartner() != nullptr;
+}
+
 std::int64_t AdvertisingController::GetAdvTreeTimeLeftAvailable(bool throwError) const
 {
     auto adPoint = Game::User != nullptr && Game::User->Ads != nullptr ? Game::User->Ads->GetUserAdPoint(AD_REWARD_TREE) : nullptr;

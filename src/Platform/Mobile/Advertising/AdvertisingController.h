@@ -27,6 +27,11 @@ public:
     static constexpr int AD_CINEMA = 3;
     // The advert point of the daily marathon's doubled reward.
     static constexpr int AD_REWARD_MARATHON = 18;
+    // The advert points of the car-order board: an order's speed-up, a
+    // time-limited order's speed-up, and the board's native banner.
+    static constexpr int AD_REWARD_CAR = 14;
+    static constexpr int AD_REWARD_CAR_TIME_LIMIT = 63;
+    static constexpr int AD_NATIVE_BANNER_ORDERS_BOARD = 106;
 
     virtual ~AdvertisingController() = default;
 
@@ -40,6 +45,11 @@ public:
     bool IsBankPackAdvAvailable(int point) const { return IsRewardAvailable(point, false); }
     bool IsCinemaAvailable() const { return IsRewardAvailable(AD_CINEMA, false); }
     bool IsMarathonAdvPossible() const { return IsRewardAvailable(AD_REWARD_MARATHON, false); }
+    bool IsOrderBoardAvailable() const { return IsRewardAvailable(AD_REWARD_CAR, false); }
+    bool IsOrderBoardTimeLimitAvailable() const { return IsRewardAvailable(AD_REWARD_CAR_TIME_LIMIT, false); }
+    // The player has the advert point and one of its partners can show a
+    // native banner now. No native-advert network is built in, so none can.
+    bool IsNativeBannerAvailable(int point) const;
     // Seconds until the tree's advert point is available again; 0 without the
     // point, which is logged when `throwError`.
     std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;

@@ -5,12 +5,18 @@
 #include "Map/MapEvents.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/CarOrders/UserCarOrder.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMapObjectStorage.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
@@ -18,6 +24,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
+
+#include <memory>
+#include <set>
+#include <vector>
 
 void WindowsControllerExtension::OpenConnectionErrorWindow(
     std::optional<std::string> key, std::function<void()> callback)
@@ -191,4 +201,38 @@ AbstractWindow* WindowsControllerExtension::OpenRegistered(
 {
     return wnd.ScreenChange(className, RegisteredWindow::AttacherFor(className), nullptr, others == Others::Closed,
         others == Others::Minimised, addLogParams, false);
+}
+
+namespace {
+
+std::vector<std::shared_ptr<UserCarOrder>> BoardOrdersWithTokens()
+{
+    return Game::User != nullptr && Game::User->CarOrders != nullptr ? Game::User->CarOrders->getAllWithFPTokens()
+                                                                     : std::vector<std::shared_ptr<UserCarOrder>>{};
+}
+
+} // namespace
+
+void WindowsControllerExtension::OpenBoardOrdersScreen(WindowsController& wnd)
+{
+    std::set<int> withTokens;
+    for (const auto& order : BoardOrdersWithTokens()) {
+        withTokens.insert(order->Id);
+    }
+    engine::Handle<WindowsController> windows(&wnd);
+    UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_CAR_2)
+        .Then([windows, withTokens](const std::shared_ptr<BaseApiResponse>&) {
+            OrdersBoardWindow::NewItems newItems;
+            const std::shared_ptr<Item> token =
+                Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->FPToken() : nullptr;
+            for (const auto& order : BoardOrdersWithTokens()) {
+                if (token != nullptr && !withTokens.contains(order->Id)) {
+                    newItems.emplace(order->Id, ItemCount(token->Id, 1));
+                }
+            }
+            if (windows) {
+                OrdersBoardWindow::Of(*windows, std::move(newItems), true);
+            }
+        })
+        .Catch([](const std::exception_ptr&) {});
 }

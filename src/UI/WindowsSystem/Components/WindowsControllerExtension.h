@@ -89,6 +89,11 @@ public:
         std::function<void()> onBuy = nullptr, std::function<void()> onCancel = nullptr, bool closeAllOther = true,
         bool needCloseWindow = true);
 
+    // The car-orders board over no other window, after the farmer pass has
+    // made its car orders (source 3); the orders that gained farmer-pass
+    // tokens get one token flying in each.
+    static void OpenBoardOrdersScreen(WindowsController& wnd);
+
 private:
     // What happens to the windows already open.
     enum class Others { Closed, Minimised, Kept };

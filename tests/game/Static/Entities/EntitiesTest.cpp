@@ -41,7 +41,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 
     EXPECT_EQ(log.Count(LogLevel::Debug, "Entities parsed"), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u);
-    EXPECT_EQ(entities.All->size(), 21u);
+    EXPECT_EQ(entities.All->size(), 22u);
     EXPECT_NE(Get<EntityPreset>(100), nullptr);
     EXPECT_TRUE(Get(100)->IsPresetRemovable());
     EXPECT_EQ(Get<EntityIsland>(120)->LocationId, 101);
@@ -58,6 +58,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(entities.Get(701)->Type, "beagle");
     EXPECT_EQ(entities.Get("Mill"), entities.Get(300));
     EXPECT_EQ(entities.Get("DogsHouse"), entities.Get(380));
+    EXPECT_EQ(entities.Get("CarOrders"), entities.Get(720));
 
     auto field = Get<EntityField>(200);
     EXPECT_EQ(Ids(field->Contracts), (std::vector<int>{1, 2}));

@@ -1,0 +1,59 @@
+#include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
+
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/ControlElements/CarouselControlls.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+OrderBoardInfoScreen* OrderBoardInfoScreen::Of()
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? Of(*windows) : nullptr;
+}
+
+OrderBoardInfoScreen* OrderBoardInfoScreen::Of(WindowsController& windows)
+{
+    return windows.ScreenChange<OrderBoardInfoScreen>(
+        false, [](OrderBoardInfoScreen& window) { window.Init(); }, false);
+}
+
+void OrderBoardInfoScreen::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    Pers = Utils::GetChildComponentByName<engine::RectTransform>(root, "Pers");
+    if (auto* pages = Utils::GetChildComponentByName<engine::RectTransform>(root, "carousel")) {
+        carousel = &pages->GetGameObject().AddComponent<CarouselControlls>();
+    }
+}
+
+void OrderBoardInfoScreen::Init()
+{
+    AssetsManager* assets = AssetsManager::Instance();
+    if (Pers && assets != nullptr) {
+        engine::Handle<OrderBoardInfoScreen> self(this);
+        assets->CreateSpineGraphic(PERS_PATH, Pers.Get(), "idle")
+            .Then([self](const engine::Handle<AbstractAnimationController>& pers) {
+                if (self && pers) {
+                    pers->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
+                    pers->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+                }
+            })
+            .Catch([](const std::exception_ptr&) {});
+    }
+    if (carousel) {
+        carousel->Init();
+    }
+}
+
+void OrderBoardInfoScreen::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBookOpen();
+    }
+}

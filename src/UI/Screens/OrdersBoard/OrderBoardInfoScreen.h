@@ -1,0 +1,31 @@
+#pragma once
+// The order board's help: a page carousel beside the animated helper.
+
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class RectTransform;
+} // namespace engine
+class CarouselControlls;
+class WindowsController;
+
+class OrderBoardInfoScreen : public AbstractWindow {
+public:
+    static constexpr const char* PERS_PATH = "map_anim/offer_bank_SkeletonData";
+
+    // Over the open windows, which stay as they are; null when refused.
+    static OrderBoardInfoScreen* Of();
+    static OrderBoardInfoScreen* Of(WindowsController& windows);
+
+    void Init();
+
+    // Set on the template.
+    engine::Handle<CarouselControlls> carousel;
+    engine::Handle<engine::RectTransform> Pers;
+
+protected:
+    void OnAwake() override;
+    void OnShowPlaySound() override;
+};
