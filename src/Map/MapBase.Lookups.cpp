@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "Map/Editor/EditorController.h"
+#include "Map/Editor/MapEditorTouchController.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"

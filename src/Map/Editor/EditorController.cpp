@@ -4,6 +4,7 @@
 #include "GameLogger.h"
 #include "Map/Editor/MapEditorChooseTouchActionController.h"
 #include "Map/Editor/MapEditorMoveTouchController.h"
+#include "Map/Editor/MapEditorTouchController.h"
 #include "Map/Editor/MapObjectBuildFromStoreWrapper.h"
 #include "Map/Editor/MapObjectBuildWrapper.h"
 #include "Map/Editor/MapObjectMoveWrapper.h"
@@ -28,6 +29,8 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
 #include "engine/scene/Camera.h"
 
 #include <algorithm>
@@ -212,14 +215,22 @@ MapObjectEditorWrapper* EditorController::StartBuildFromShop(const std::shared_p
     if (mapObject == nullptr) {
         return nullptr;
     }
+    // SetState cancels only on a change: a build already held would keep its unbuilt object.
+    if (MapEditorTouchController* held = TouchController.Get()) {
+        held->Cancel();
+    }
     SetState(State::BUILD_OBJECT);
     MapEditorTouchController* controller = TouchController.Get();
-    if (controller != nullptr) {
-        if (StoreCount(*entity) < 1) {
-            controller->SetMovedObject(std::make_unique<MapObjectBuildWrapper>(*mapObject, shopItem));
-        } else {
-            controller->SetMovedObject(std::make_unique<MapObjectBuildFromStoreWrapper>(*mapObject, shopItem));
-        }
+    if (controller == nullptr) {
+        // An editor without a controller for builds would leave an unbuilt object on the map.
+        world.RemoveChild(*mapObject);
+        SetState(State::NONE);
+        return nullptr;
+    }
+    if (StoreCount(*entity) < 1) {
+        controller->SetMovedObject(std::make_unique<MapObjectBuildWrapper>(*mapObject, shopItem));
+    } else {
+        controller->SetMovedObject(std::make_unique<MapObjectBuildFromStoreWrapper>(*mapObject, shopItem));
     }
     if (auto* border = dynamic_cast<MapObjectBorder*>(mapObject)) {
         border->Updatable = true;
@@ -237,7 +248,7 @@ MapObjectEditorWrapper* EditorController::StartBuildFromShop(const std::shared_p
     }
     mapObject->SetPosition(position, true, true);
     startBuildPromise = OpenPlacementMenu(*this);
-    return controller != nullptr ? controller->MovedObject() : nullptr;
+    return controller->MovedObject();
 }
 
 IsoCell EditorController::BuildStartCell(MapObject& mapObject, const std::string& entityType, bool near) const
@@ -322,6 +333,7 @@ void EditorController::MoveToStoreMapObject()
             StoreDecorWindow::Of(*wrapper).Then([target](bool stash) {
                 if (stash && target) {
                     target->ToStore();
+                    MapObjectMoveWrapper::PlaySoundClick();
                 }
             });
         } else {

@@ -7,12 +7,9 @@
 // controller writes the result into the model, which sends the command.
 
 #include "IsoEngine/IsoCell.h"
-#include "Map/Editor/MapEditorTouchController.h"
 #include "Network/Sockets/AliveGuard.h"
 
-#include "engine/core/Disposable.h"
 #include "engine/core/Event.h"
-#include "engine/core/Promise.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
@@ -25,10 +22,17 @@
 #include <vector>
 
 class MapBase;
+class MapEditorTouchController;
 class MapObject;
 class MapObjectEditorWrapper;
 class ShopItemEntity;
 struct ItemCount;
+
+namespace engine {
+class Disposable;
+template <typename T>
+class Promise;
+} // namespace engine
 
 class EditorController {
 public:
@@ -87,7 +91,7 @@ public:
     MapObjectEditorWrapper* StartBuildFromShop(
         const std::shared_ptr<const ShopItemEntity>& shopItem, engine::Vector2 screenPosition, bool invokeByDrag);
     // The common start: position (0, 0) means no cell; startBuildPromise
-    // receives the placement menu's opening.
+    // receives the placement menu's opening. An edit already held is cancelled.
     MapObjectEditorWrapper* StartBuildFromShop(const std::shared_ptr<const ShopItemEntity>& shopItem, IsoCell position,
         engine::Promise<void>& startBuildPromise, bool invokeByDrag = false, bool needZoom = true);
     void StartMoveObject(MapObject& mapObject);

@@ -4,6 +4,7 @@
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
+#include "Map/Editor/MapEditorTouchController.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"

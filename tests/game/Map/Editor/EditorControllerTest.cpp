@@ -18,6 +18,8 @@
 #include "User/Map/UserMapObject.h"
 #include "Map/MapTouchController.h"
 
+#include "engine/core/Disposable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -181,6 +183,39 @@ TEST_F(EditorControllerEditTest, TheShopsEntryPointTakesTheCellUnderItsScreenPoi
     EXPECT_NE(dynamic_cast<MapEditorMoveTouchController*>(Map().TouchController.Get()), nullptr);
 }
 
+TEST_F(EditorControllerEditTest, AShopBuildInAnEditorWithoutABuildControllerLeavesNothingOnTheMap)
+{
+    EstateEditorController estate(Map());
+    const std::size_t objects = Map().MapObjects().size();
+    engine::Promise<void> menu;
+    EXPECT_EQ(estate.StartBuildFromShop(ShopItem(SHED), IsoCell{30, 70}, menu, false, false), nullptr);
+    EXPECT_EQ(estate.CurrentState, State::NONE);
+    Frame();
+    EXPECT_EQ(Map().MapObjects().size(), objects) << "no unbuilt object stays";
+    EXPECT_FALSE(Map().TileMatrix->IsTileWithObjects({30, 70}));
+}
+
+TEST_F(EditorControllerEditTest, ASecondShopBuildCancelsTheHeldOne)
+{
+    GiveCoins(PRICE);
+    const std::size_t objects = Map().MapObjects().size();
+    MapObjectEditorWrapper* first = Build(SHED, {30, 70});
+    ASSERT_NE(first, nullptr);
+    engine::Handle<MapObject> firstShed = first->MapObject;
+
+    MapObjectEditorWrapper* second = Build(SHED, {30, 74});
+    ASSERT_NE(second, nullptr);
+    Frame();
+    EXPECT_FALSE(firstShed) << "the first unbuilt shed has left the map";
+    EXPECT_EQ(Map().MapObjects().size(), objects + 1);
+    EXPECT_EQ(Held(), second->MapObject.Get());
+    EXPECT_EQ(Editor().CurrentState, State::BUILD_OBJECT);
+
+    EXPECT_TRUE(Editor().Commit());
+    EXPECT_EQ(Commands(), std::vector<std::string>{"objadd x=30 y=74"});
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(EditorControllerEditTest, AConfirmedBuildTakesThePriceAndSendsObjadd)
 {
     GiveCoins(15);
@@ -304,6 +339,39 @@ TEST_F(EditorControllerEditTest, TheMenusTurnAndStoreButtonsTurnAndStoreTheHeldO
     ASSERT_EQ(Commands().size(), 2u);
     EXPECT_EQ(Commands()[0], "objmove x=20 y=66 r=1");
     EXPECT_EQ(Commands()[1], "objputstore");
+}
+
+TEST_F(EditorControllerEditTest, AMenuTurnIntoAnOverlapCannotBeConfirmed)
+{
+    // Turned, a 3 x 1 shed covers the two cells above its anchor: the bench is
+    // above the placed shed at (30, 70), the fence above (34, 70).
+    SetFarm(R"({"map":[[1,100,30,68,0],[2,101,34,68,0],[3,771,30,70,0]]})");
+    Frames(3);
+    GiveCoins(100);
+    struct Case {
+        const char* Name;
+        bool FromShop;
+    };
+    for (const Case& c : {Case{"a move of the placed shed", false}, Case{"a shop build", true}}) {
+        if (c.FromShop) {
+            ASSERT_NE(Build(SHED, {34, 70}), nullptr) << c.Name;
+        } else {
+            Editor().StartMoveObject(Shown(3));
+        }
+        ASSERT_TRUE(Editor().CanRotate()) << c.Name;
+        ASSERT_TRUE(Editor().CanCommit()) << c.Name;
+
+        Editor().RotateMapObject();
+        EXPECT_TRUE(Held() != nullptr && Held()->IsRotated()) << c.Name;
+        EXPECT_FALSE(Editor().CanCommit()) << c.Name;
+        EXPECT_FALSE(Editor().Commit()) << c.Name;
+        EXPECT_NE(Editor().MovedObject(), nullptr) << c.Name << ": still in placement";
+        EXPECT_TRUE(Commands().empty()) << c.Name;
+
+        Editor().RotateMapObject();
+        EXPECT_TRUE(Editor().CanCommit()) << c.Name << ": turned back it fits again";
+        Editor().Cancel();
+    }
 }
 
 TEST_F(EditorControllerEditTest, APressOnAnotherObjectCommitsTheHeldOneOnlyWhereItFits)

@@ -19,6 +19,7 @@
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
 
+#include "engine/core/Promise.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"

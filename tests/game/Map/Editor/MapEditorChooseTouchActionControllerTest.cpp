@@ -47,10 +47,18 @@ TEST_F(MapEditorChooseTouchActionControllerTest, RotateTurnsTheObjectPlacesItAga
     EXPECT_TRUE(shed.UserMapObject->IsRotated);
     EXPECT_TRUE(Map().TileMatrix->IsTileWithObjects({30, 69})) << "the turned footprint is in the matrix";
     EXPECT_FALSE(Map().TileMatrix->IsTileWithObjects({28, 70})) << "the old one is not";
+    EXPECT_EQ(Map().TileMatrix->GetTileObjectsCount({30, 68}), 2) << "the shed overlaps the bench";
     EXPECT_EQ(Commands(), std::vector<std::string>{"objmove x=30 y=70 r=1"});
 
+    choose.OnObjectDown(&shed);
+    EXPECT_FALSE(shed.IsRotated());
+    EXPECT_EQ(Map().TileMatrix->GetTileObjectsCount({30, 68}), 1) << "the bench still counts on its cell";
+    EXPECT_FALSE(Map().TileMatrix->IsTileWithObjects({30, 69}));
+    EXPECT_TRUE(Map().TileMatrix->IsTileWithObjects({28, 70}));
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"objmove x=30 y=70 r=1", "objmove x=30 y=70"}));
+
     choose.OnObjectDown(&Shown(2));
-    EXPECT_EQ(Commands().size(), 1u) << "the fence cannot move";
+    EXPECT_EQ(Commands().size(), 2u) << "the fence cannot move";
 }
 
 TEST_F(MapEditorChooseTouchActionControllerTest, StorePutsAStorableObjectAwayAndNothingElse)
