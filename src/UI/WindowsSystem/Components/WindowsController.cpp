@@ -443,7 +443,7 @@ void WindowsController::OnBackKey()
 void WindowsController::OnBackKeyWithoutWindows()
 {
     if (BuildSettings::IsFarmEditor()) {
-        ScreenChange<MainMenuWindow>(true);
+        MainMenuWindow::Of(*this);
         return;
     }
     ::Loader* loader = Game::Loader();
