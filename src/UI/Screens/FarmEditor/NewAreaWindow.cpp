@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -165,7 +166,7 @@ void NewAreaWindow::OnOkClick()
     }
     // The map is looked up again once the windows are gone: a reload may have replaced it.
     const int areaId = userMap->Area().Id;
-    windows->CloseAllScreensPromise(ClassName(), false).Then([areaId] {
+    windows->CloseAllScreensPromise(CLOSE_TAG, false).Then([areaId] {
         Game* game = Game::Instance();
         UserMap* map = game != nullptr && Game::User != nullptr && Game::User->Maps != nullptr
             ? (*Game::User->Maps)[areaId]

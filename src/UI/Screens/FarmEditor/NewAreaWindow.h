@@ -25,6 +25,7 @@ public:
     using CloudsByRegion = engine::json::OrderedMap<int, std::vector<std::string>>;
 
     static constexpr const char* DEFAULT_MAIN_CLOUDS = "cloud_4 cloud_5 cloud_6 cloud_7";
+    static constexpr const char* CLOSE_TAG = "NewAreaWindow";
 
     // Opens it over the main menu, for a new area.
     static NewAreaWindow* Of();

@@ -103,7 +103,7 @@ TEST_F(DynamiteCellsTest, TheSearchStartsInTheCamerasViewAndInsideTheMap)
         SCOPED_TRACE(c.Name);
         lastRemoved.LastRemovedObject = nullptr;
         if (c.Removed) {
-            lastRemoved.LastRemovedObject = std::make_shared<UserMapObject>();
+            lastRemoved.LastRemovedObject = std::make_shared<UserMapObject>(9, nullptr, &Island());
             lastRemoved.LastRemovedObject->SetPosition({c.Removed->x, c.Removed->y});
         }
         DynamiteCells::UsedObjects used;
