@@ -43,9 +43,6 @@ void Dropdown::Show()
         return;
     }
     GameObject& list = GameObject::Create(LIST_NAME, &GetGameObject());
-    auto& canvas = list.AddComponent<Canvas>();
-    canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(LIST_SORTING_ORDER);
     // One widget's height per item, hanging from the widget's lower edge.
     const float itemHeight = GetRectTransform().LocalRect().height;
     RectTransform& rect = RectTransform::Ensure(list);
@@ -53,6 +50,9 @@ void Dropdown::Show()
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({0, itemHeight * static_cast<float>(_options.size())});
     rect.SetAnchoredPosition({});
+    auto& canvas = list.AddComponent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(LIST_SORTING_ORDER);
     list.AddComponent<Image>().SetColor(Color(1, 1, 1, 1));
     for (std::size_t i = 0; i < _options.size(); ++i) {
         AddItem(list, static_cast<int>(i), itemHeight);

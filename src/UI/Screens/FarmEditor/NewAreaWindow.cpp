@@ -114,11 +114,14 @@ NewAreaWindow* NewAreaWindow::Of()
 
 void NewAreaWindow::Init(const UserMap* userMap)
 {
-    FindFields();
-    for (auto [button, action] : {std::pair{_createBtn, &NewAreaWindow::OnOkClick},
-             std::pair{_cancelBtn, &NewAreaWindow::OnCancelClick}}) {
-        if (button) {
-            button->OnClick().Subscribe([this, action = action](engine::Unit) { (this->*action)(); });
+    // Filled again for another map, the window keeps its fields and buttons.
+    if (!_idDropDown) {
+        FindFields();
+        for (auto [button, action] : {std::pair{_createBtn, &NewAreaWindow::OnOkClick},
+                 std::pair{_cancelBtn, &NewAreaWindow::OnCancelClick}}) {
+            if (button) {
+                button->OnClick().Subscribe([this, action = action](engine::Unit) { (this->*action)(); });
+            }
         }
     }
     // The map's own area is chosen, so that create writes its data back to it.

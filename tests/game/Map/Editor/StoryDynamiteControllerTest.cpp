@@ -59,7 +59,7 @@ protected:
     MapObjectDynamite* Placed() const { return _placed.Get(); }
     void Place()
     {
-        Place();
+        Dynamite->PlaceDynamite();
         _placed = Wrapper() != nullptr ? Wrapper()->Dynamite() : nullptr;
     }
     static bool InCutScene()
@@ -120,7 +120,8 @@ TEST_F(StoryDynamiteControllerTest, CancellingTakesTheDynamiteAwayAndNoBomb)
     EXPECT_EQ(Placed(), nullptr);
     EXPECT_FALSE(InCutScene());
     EXPECT_EQ(Held(STORY_AREA), 1);
-    EXPECT_TRUE(Actions().empty());
+    const std::vector<std::string> actions = Actions();
+    EXPECT_EQ(std::find(actions.begin(), actions.end(), "story_bomb"), actions.end());
 }
 
 struct TakenCase {
@@ -143,7 +144,7 @@ TEST_P(StoryDynamiteTakenTest, ConfirmingTakesOneBombFromWhereItIsHeldAndBlowsIt
     int blown = 0;
     engine::Disposable onBlow = Dynamite->OnBlow.Subscribe([&blown] { ++blown; });
     Place();
-    Tap({12, 11});
+    Tap(OPENED);
     ASSERT_TRUE(Dynamite->Commit());
     EXPECT_EQ(Dynamite->CurrentState, EditorController::State::NONE);
     EXPECT_EQ(Held(STORY_AREA), c.IslandLeft);

@@ -15,13 +15,16 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
 
+#include "engine/core/Unit.h"
 #include "engine/json/Parser.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +49,7 @@ protected:
     {
         BuildMainScene();
         UseSettings(Settings{});
-        auto areas = engine::json::Parse(R"({"1":{"id":1},"101":{"id":101,"type":1},"102":{"id":102,"type":1}})");
+        auto areas = engine::json::Parse(R"({"1":{"id":1},"101":{"id":101},"102":{"id":102}})");
         Game::Static->Areas = std::make_shared<Areas>(&*areas);
         Game::User = MakePlayer("me");
         StartGame();
@@ -75,6 +78,11 @@ protected:
         Ids(window).SetValue(static_cast<int>(std::find(options.begin(), options.end(), areaId) - options.begin()));
     }
     static UserMap& Map(int areaId) { return *(*Game::User->Maps)[areaId]; }
+    // The button's click, as a press would push it.
+    static void Press(AbstractWindow& window, const std::string& name)
+    {
+        engine::UiDriver::Find<engine::Button>(window.GetGameObject(), "Content/Panel/" + name).OnClick().OnNext(engine::Unit{});
+    }
 
     std::shared_ptr<EditorMapLoader> Loader = std::make_shared<EditorMapLoader>();
 };
@@ -85,11 +93,11 @@ TEST_F(NewAreaWindowTest, TheMainMenuOpensTheNewAreaWindowOverItselfAndItsOtherB
     ASSERT_NE(menu, nullptr);
     Frames(2);
     for (const char* button : {"btnLoad", "btnTest", "btnSave"}) {
-        engine::UiDriver::Click(menu->GetGameObject(), std::string("Content/Panel/") + button);
+        Press(*menu, button);
     }
     EXPECT_EQ(Windows->OpenedWindowsCount(), 1);
 
-    engine::UiDriver::Click(menu->GetGameObject(), "Content/Panel/btnNew");
+    Press(*menu, "btnNew");
     ASSERT_EQ(Windows->OpenedWindowsCount(), 2);
     EXPECT_NE(Windows->GetOpenWindow<NewAreaWindow>(), nullptr);
     EXPECT_FALSE(menu->WasClose());
@@ -118,7 +126,7 @@ TEST_F(NewAreaWindowTest, CreateSetsTheAreasLocationDataClosesTheWindowsAndOpens
     for (const auto& [name, text] : typed) {
         Input(window, name).SetText(text);
     }
-    engine::UiDriver::Click(window.GetGameObject(), "Content/Panel/createBtn");
+    Press(window, "createBtn");
     Frames(10);
 
     const auto* location = Map(101).GetUserMapComponent<UserMapLocationStatic>();
@@ -153,7 +161,7 @@ TEST_F(NewAreaWindowTest, ANumberThatDoesNotReadStopsCreateAndChangesNothing)
         Input(window, name).SetText(was);
     }
     Input(window, "cloudsTextArea/1").SetText("");
-    engine::UiDriver::Click(window.GetGameObject(), "Content/Panel/cancelBtn");
+    Press(window, "cancelBtn");
     EXPECT_EQ(Map(102).GetUserMapComponent<UserMapLocationStatic>(), nullptr);
     EXPECT_TRUE(window.WasClose());
     EXPECT_TRUE(Loader->Opened.empty());
@@ -161,13 +169,13 @@ TEST_F(NewAreaWindowTest, ANumberThatDoesNotReadStopsCreateAndChangesNothing)
 
 TEST_F(NewAreaWindowTest, AnAreaWithoutAPlayerMapLeavesTheWindowOpen)
 {
-    auto areas = engine::json::Parse(R"({"1":{"id":1},"101":{"id":101,"type":1},"55":{"id":55}})");
+    auto areas = engine::json::Parse(R"({"1":{"id":1},"101":{"id":101},"55":{"id":55}})");
     NewAreaWindow& window = Open();
     Game::Static->Areas = std::make_shared<Areas>(&*areas);
     window.FillDropDownIds(nullptr);
     Choose(window, "55");
     Game::Static->Areas = nullptr;
-    engine::UiDriver::Click(window.GetGameObject(), "Content/Panel/createBtn");
+    Press(window, "createBtn");
     Frames(5);
     EXPECT_FALSE(window.WasClose());
     EXPECT_TRUE(Loader->Opened.empty());
