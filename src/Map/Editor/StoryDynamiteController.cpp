@@ -3,6 +3,7 @@
 #include "BuildSettings/BuildSettings.h"
 #include "FarmEditor/FEditor.h"
 #include "Game.h"
+#include "GameLogger.h"
 #include "Map/Components/MapLastRemovedComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
 #include "Map/Editor/MapEditorMoveTouchController.h"
@@ -17,9 +18,13 @@ StoryDynamiteController::StoryDynamiteController(MapBase& map) : EditorControlle
 
 void StoryDynamiteController::PlaceDynamite()
 {
+    // One dynamite at a time: the held one stays until it is confirmed or cancelled.
+    if (CurrentState == State::STORY_BOMB) {
+        return;
+    }
     const auto* roads = world.GetMapComponent<MapRoadsComponent>();
     if (BuildSettings::IsFarmEditor() && roads != nullptr && roads->Roads.empty()) {
-        FEditor::Error(NO_ROADS_ERROR);
+        GameLogger::warning(FEditor::Error(NO_ROADS_ERROR));
         return;
     }
     SetState(State::STORY_BOMB);

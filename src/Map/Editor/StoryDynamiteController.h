@@ -19,7 +19,8 @@ public:
     // Raised after each blast.
     engine::Event<> OnBlow;
 
-    // A new dynamite on the map under the move controller, with the placement menu open.
+    // A new dynamite on the map under the move controller, with the placement menu open;
+    // nothing while one is already held.
     virtual void PlaceDynamite();
     void SetByCurrentState() override;
     // False while the dynamite stands where it may not go off.

@@ -59,8 +59,12 @@ void ButtonDynamite::OnClickDynamite()
 {
     PlaySoundClick();
     const auto bomb = IslandBombItem();
-    if (bomb != nullptr && bomb->UserAmountFromAreaAndMain() >= 1) {
-        MapBase* map = Game::Map();
+    MapBase* map = Game::Map();
+    // Bombs may be held on the island on screen as well as in the main stock.
+    const int held = bomb == nullptr ? 0
+        : map != nullptr             ? bomb->UserAmountFromAreaAndMain(map->Id(), false)
+                                     : bomb->UserAmountFromAreaAndMain();
+    if (held >= 1) {
         if (auto* dynamite = map != nullptr ? dynamic_cast<StoryDynamiteController*>(map->Editor.get()) : nullptr) {
             dynamite->PlaceDynamite();
         }

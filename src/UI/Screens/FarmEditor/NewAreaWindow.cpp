@@ -130,6 +130,15 @@ void NewAreaWindow::Init(const UserMap* userMap)
         FillFromLocation(*userMap);
         return;
     }
+    // A map shown before may have left its fields filled or locked.
+    for (const auto* input : {&_music, &_atmosphere}) {
+        if (*input) {
+            (*input)->SetInteractable(true);
+        }
+    }
+    for (const auto* input : {&_mainPers, &_music, &_atmosphere, &_balloonObject}) {
+        SetTyped(*input, "");
+    }
     SetTyped(_verText, "0");
     SetTyped(_catalogTextInput, "0");
     SetTyped(_mainCloudsTextArea, DEFAULT_MAIN_CLOUDS);

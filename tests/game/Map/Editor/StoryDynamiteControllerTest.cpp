@@ -15,6 +15,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/HUD/ButtonDynamite.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -124,6 +125,34 @@ TEST_F(StoryDynamiteControllerTest, CancellingTakesTheDynamiteAwayAndNoBomb)
     EXPECT_EQ(std::find(actions.begin(), actions.end(), "story_bomb"), actions.end());
 }
 
+TEST_F(StoryDynamiteControllerTest, PlacingAgainWhileADynamiteIsHeldKeepsTheHeldOne)
+{
+    Start();
+    Hold(STORY_AREA, 1);
+    Place();
+    MapObjectDynamiteWrapper* held = Wrapper();
+    MapObjectDynamite* placed = Placed();
+    Dynamite->PlaceDynamite();
+    EXPECT_EQ(Wrapper(), held);
+    EXPECT_EQ(Placed(), placed);
+
+    Dynamite->Cancel();
+    Frames(2);
+    EXPECT_EQ(Placed(), nullptr) << "no second dynamite stays behind";
+    EXPECT_FALSE(InCutScene());
+}
+
+TEST_F(StoryDynamiteControllerTest, TheHudButtonPlacesWithBombsHeldOnlyOnTheIsland)
+{
+    Start();
+    Hold(STORY_AREA, 1);
+    engine::GameObject& node = engine::GameObject::Create("btnDynamite");
+    auto& button = node.AddComponent<ButtonDynamite>();
+    button.onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(Dynamite->CurrentState, EditorController::State::STORY_BOMB);
+    EXPECT_NE(Wrapper(), nullptr);
+}
+
 struct TakenCase {
     const char* Name;
     const char* BombType;
@@ -162,7 +191,7 @@ TEST_P(StoryDynamiteTakenTest, ConfirmingTakesOneBombFromWhereItIsHeldAndBlowsIt
 INSTANTIATE_TEST_SUITE_P(Cases, StoryDynamiteTakenTest,
     ::testing::Values(TakenCase{"OnTheIslandFirst", "storyitem", 1, 2, 0, 2},
         TakenCase{"FromTheMainStockWhenTheIslandHasNone", "storyitem", 0, 2, 0, 1},
-        TakenCase{"AnItemOfTheFarmAlwaysFromTheMainStock", "", 0, 2, 0, 1}),
+        TakenCase{"AnItemOfTheFarmAlwaysFromTheMainStock", "", 1, 2, 1, 1}),
     [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -206,4 +206,22 @@ TEST_F(NewAreaWindowTest, AMapsOwnLocationDataFillsTheWindowAndChoosesItsArea)
     EXPECT_FALSE(Input(window, "atmosphere").Interactable());
 }
 
+TEST_F(NewAreaWindowTest, ANewAreaAfterAMapClearsItsFieldsAndUnlocksItsSounds)
+{
+    auto& location = Map(101).AddMapComponent<UserMapLocationStatic>();
+    location.MainPers = "granny";
+    location.AreaMusic = "tune";
+    location.AreaAtmosphere = "wind";
+    location.BalloonModelId = "balloon_2";
+    NewAreaWindow& window = Open();
+    window.Init(&Map(101));
+    window.Init(&Map(102));
+    window.Init(nullptr);
+    for (const char* name : {"mainPers", "music", "atmosphere", "balloonObject"}) {
+        EXPECT_EQ(Input(window, name).GetText(), "") << name;
+    }
+    EXPECT_TRUE(Input(window, "music").Interactable());
+    EXPECT_TRUE(Input(window, "atmosphere").Interactable());
+}
+
 } // namespace
