@@ -6,7 +6,9 @@
 #include "game/Map/IdleIslandFixture.h"
 #include "game/Static/CatalogueFixture.h"
 
+#include "BuildSettings/BuildSettings.h"
 #include "Map/Components/MapDeferredsComponent.h"
+#include "Map/Components/MapRoadsComponent.h"
 #include "Map/Editor/DynamiteCells.h"
 #include "Map/Editor/MapEditorMoveTouchController.h"
 #include "Map/Editor/MapObjectDynamiteWrapper.h"
@@ -140,6 +142,20 @@ TEST_F(StoryDynamiteControllerTest, PlacingAgainWhileADynamiteIsHeldKeepsTheHeld
     Frames(2);
     EXPECT_EQ(Placed(), nullptr) << "no second dynamite stays behind";
     EXPECT_FALSE(InCutScene());
+}
+
+TEST_F(StoryDynamiteControllerTest, TheFarmEditorRefusesAnIslandWithoutRoadsAndSaysSo)
+{
+    Start();
+    Game::Map()->GetMapComponent<MapRoadsComponent>()->Roads.clear();
+    BuildSettings::SetGameType(GameTypeEnum::FarmEditor);
+    LogRecord log;
+    Dynamite->PlaceDynamite();
+    BuildSettings::Instance() = BuildSettings();
+    EXPECT_EQ(Dynamite->CurrentState, EditorController::State::NONE);
+    EXPECT_EQ(Wrapper(), nullptr);
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), StoryDynamiteController::NO_ROADS_ERROR), warnings.end());
 }
 
 TEST_F(StoryDynamiteControllerTest, TheHudButtonPlacesWithBombsHeldOnlyOnTheIsland)
