@@ -16,6 +16,7 @@ public:
     }
     static void Alert(const std::string&) {}
     // The message, two line breaks and the exception's message in brackets; nothing is shown.
+    static std::string Error(const std::string& message) { return message; }
     static std::string Error(const std::string& message, const std::exception& exception)
     {
         return message + "\n\n(" + exception.what() + ")";

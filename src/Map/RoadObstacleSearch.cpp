@@ -40,25 +40,16 @@ MapObjectStory* RoadObstacleSearch::GetRoadMapObjectToRemove()
         return nullptr;
     }
     MapObjectStory* target = GetQuestTarget();
-    IsoCell start = FirstPoint(SearchCentre(), {}, [this](IsoCell cell) { return IsOpened(cell); });
-    start = FirstPoint(
-        start, [this](IsoCell cell) { return IsStatic(cell); }, [this](IsoCell cell) { return IsRoad(cell); });
+    const IsoCell start = RoadStart(SearchCentre());
     if (target != nullptr) {
-        if (InCameraView(target->Position()) && MapObjectUnderCloudComponent::IsAvailableFor(*target)) {
+        if (InReach(*target)) {
             return target;
         }
-        if (_roads != nullptr) {
-            const MapRoadsComponent::Path road = _roads->GetRoadPath(_roads->GetFirstGreenTile(*target), start, false);
-            _questRoad.insert(road.begin(), road.end());
-        }
+        AddQuestRoad(*target, start);
     }
-    IsoCell point = FirstPoint(
-        start, [this](IsoCell cell) { return IsNotGround(cell); }, [this](IsoCell cell) { return IsClosedRoad(cell); });
-    point = LastPoint(
-        point, [this](IsoCell cell) { return !IsRoad(cell) || IsOpened(cell) || IsObjectOpened(cell); }, ROAD_STRETCH);
     MapObjectStory* found = nullptr;
-    FirstPoint(
-        point, [this](IsoCell cell) { return IsNotGround(cell); },
+    GetFirstPoint(
+        ClosedRoadEnd(start), [this](IsoCell cell) { return IsNotGround(cell); },
         [this, &found](IsoCell cell) {
             found = RemovableOn(cell);
             return found != nullptr;
@@ -66,7 +57,54 @@ MapObjectStory* RoadObstacleSearch::GetRoadMapObjectToRemove()
     return found;
 }
 
-IsoCell RoadObstacleSearch::FirstPoint(IsoCell start, const CellTest& reject, const CellTest& accept) const
+IsoCell RoadObstacleSearch::CameraStart() const
+{
+    const auto* lastRemoved = _map.GetMapComponent<MapLastRemovedComponent>();
+    const UserMapObject* removed = lastRemoved != nullptr ? lastRemoved->LastRemovedObject.get() : nullptr;
+    const IsoCell removedCell = removed != nullptr ? IsoCell{removed->Position().x, removed->Position().y} : IsoCell{};
+    if (removed != nullptr && InCameraView(removedCell)) {
+        return removedCell;
+    }
+    const IsoViewPort* viewPort = _map.ViewPort.Get();
+    return viewPort != nullptr ? viewPort->CenterPoint() : IsoCell{};
+}
+
+IsoCell RoadObstacleSearch::ClampToMap(IsoCell cell) const
+{
+    const int width = _map.TileMatrix != nullptr ? _map.TileMatrix->Width() : 0;
+    const int height = _map.TileMatrix != nullptr ? _map.TileMatrix->Height() : 0;
+    return {std::clamp(cell.x, 0, std::max(width, 0)), std::clamp(cell.y, 0, std::max(height, 0))};
+}
+
+IsoCell RoadObstacleSearch::RoadStart(IsoCell from) const
+{
+    const IsoCell opened = GetFirstPoint(from, {}, [this](IsoCell cell) { return IsOpened(cell); });
+    return GetFirstPoint(
+        opened, [this](IsoCell cell) { return IsStatic(cell); }, [this](IsoCell cell) { return IsRoad(cell); });
+}
+
+bool RoadObstacleSearch::InReach(const MapObject& target) const
+{
+    return InCameraView(target.Position()) && MapObjectUnderCloudComponent::IsAvailableFor(target);
+}
+
+void RoadObstacleSearch::AddQuestRoad(const MapObject& target, IsoCell start)
+{
+    if (_roads != nullptr) {
+        const MapRoadsComponent::Path road = _roads->GetRoadPath(_roads->GetFirstGreenTile(target), start, false);
+        _questRoad.insert(road.begin(), road.end());
+    }
+}
+
+IsoCell RoadObstacleSearch::ClosedRoadEnd(IsoCell start) const
+{
+    const IsoCell closed = GetFirstPoint(
+        start, [this](IsoCell cell) { return IsNotGround(cell); }, [this](IsoCell cell) { return IsClosedRoad(cell); });
+    return GetLastPoint(closed, [this](IsoCell cell) { return IsRoadEnd(cell); }, ROAD_STRETCH);
+}
+
+IsoCell RoadObstacleSearch::GetFirstPoint(
+    IsoCell start, const CheckTileDelegate& reject, const CheckTileDelegate& accept) const
 {
     std::optional<IsoCell> result;
     PathFinder::getWave(start, [&](IsoCell cell, int) {
@@ -83,7 +121,7 @@ IsoCell RoadObstacleSearch::FirstPoint(IsoCell start, const CellTest& reject, co
     return result.has_value() && *result != IsoCell{0, 0} ? *result : start;
 }
 
-IsoCell RoadObstacleSearch::LastPoint(IsoCell start, const CellTest& reject, int count) const
+IsoCell RoadObstacleSearch::GetLastPoint(IsoCell start, const CheckTileDelegate& reject, int count) const
 {
     IsoCell result = start;
     PathFinder::getWave(start, [&](IsoCell cell, int wave) {
@@ -98,6 +136,11 @@ IsoCell RoadObstacleSearch::LastPoint(IsoCell start, const CellTest& reject, int
 
 MapObjectStory* RoadObstacleSearch::GetQuestTarget() const
 {
+    return dynamic_cast<MapObjectStory*>(GetQuestObject(false));
+}
+
+MapObject* RoadObstacleSearch::GetQuestObject(bool needOpenBank) const
+{
     const auto* quests = _map.UserMap().GetUserMapComponent<UserMapQuestComponent>();
     if (quests == nullptr || quests->UserQuests == nullptr) {
         return nullptr;
@@ -111,7 +154,7 @@ MapObjectStory* RoadObstacleSearch::GetQuestTarget() const
         if (task->IsCompleted || task->LocationTask == nullptr || task->LocationTask->ObjectId == 0) {
             continue;
         }
-        MapObject* object = TaskObject(_map.GetById(task->LocationTask->ObjectId));
+        MapObject* object = TaskObject(_map.GetById(task->LocationTask->ObjectId), needOpenBank);
         if (object == nullptr) {
             continue;
         }
@@ -119,19 +162,19 @@ MapObjectStory* RoadObstacleSearch::GetQuestTarget() const
             if (underCloud->IsAvailable.Value()) {
                 continue;
             }
-            return dynamic_cast<MapObjectStory*>(object);
+            return object;
         }
         const auto* energy = object->UserMapObject != nullptr
             ? object->UserMapObject->GetUserMapComponent<UserMapObjectEnergyComponent>()
             : nullptr;
         if (energy != nullptr && energy->Energy > 0) {
-            return dynamic_cast<MapObjectStory*>(object);
+            return object;
         }
     }
     return nullptr;
 }
 
-MapObject* RoadObstacleSearch::TaskObject(MapObject* object) const
+MapObject* RoadObstacleSearch::TaskObject(MapObject* object, bool needOpenBank) const
 {
     const auto* story = dynamic_cast<const MapObjectStory*>(object);
     const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
@@ -139,7 +182,7 @@ MapObject* RoadObstacleSearch::TaskObject(MapObject* object) const
         return object;
     }
     for (const ItemCount& need : entity->InItems()) {
-        if (Game::Checks != nullptr && Game::Checks->EnoughItems(&need, 1, _map.Id(), false)) {
+        if (Game::Checks != nullptr && Game::Checks->EnoughItems(&need, 1, _map.Id(), needOpenBank)) {
             continue;
         }
         const std::shared_ptr<Item> item = need.GetItem();
@@ -151,21 +194,8 @@ MapObject* RoadObstacleSearch::TaskObject(MapObject* object) const
 
 IsoCell RoadObstacleSearch::SearchCentre() const
 {
-    IsoCell centre = _map.Player->Position();
-    if (centre == IsoCell{0, 0}) {
-        const auto* lastRemoved = _map.GetMapComponent<MapLastRemovedComponent>();
-        const UserMapObject* removed = lastRemoved != nullptr ? lastRemoved->LastRemovedObject.get() : nullptr;
-        const IsoCell removedCell = removed != nullptr ? IsoCell{removed->Position().x, removed->Position().y} : IsoCell{};
-        const IsoViewPort* viewPort = _map.ViewPort.Get();
-        if (removed != nullptr && InCameraView(removedCell)) {
-            centre = removedCell;
-        } else if (viewPort != nullptr) {
-            centre = viewPort->CenterPoint();
-        }
-    }
-    const int width = _map.TileMatrix != nullptr ? _map.TileMatrix->Width() : 0;
-    const int height = _map.TileMatrix != nullptr ? _map.TileMatrix->Height() : 0;
-    return {std::clamp(centre.x, 0, std::max(width, 0)), std::clamp(centre.y, 0, std::max(height, 0))};
+    const IsoCell player = _map.Player->Position();
+    return ClampToMap(player == IsoCell{0, 0} ? CameraStart() : player);
 }
 
 bool RoadObstacleSearch::InCameraView(IsoCell cell) const

@@ -1,7 +1,8 @@
 #pragma once
-// Finds the one obstacle worth clearing on a story island: a jungle object at
-// the far end of the still clouded road nearest to the player, or on the road
-// toward the current quest's target. It only reads the map.
+// The walks over a story island's roads and clouds, and the one obstacle worth
+// clearing they find: a jungle object at the far end of the still clouded road
+// nearest to the player, or on the road toward the current quest's target. The
+// dynamite's start cell is found with the same walks. It only reads the map.
 
 #include "IsoEngine/IsoCell.h"
 
@@ -15,7 +16,8 @@ class MapRoadsComponent;
 
 class RoadObstacleSearch {
 public:
-    using CellTest = std::function<bool(IsoCell cell)>;
+    // A test of one cell.
+    using CheckTileDelegate = std::function<bool(IsoCell cell)>;
 
     // How far along a clouded road the search looks for its end.
     static constexpr int ROAD_STRETCH = 20;
@@ -27,16 +29,31 @@ public:
 
     // The nearest cell that passes accept, walking over cells that fail it and
     // around rejected ones; start when none does.
-    IsoCell FirstPoint(IsoCell start, const CellTest& reject, const CellTest& accept) const;
+    IsoCell GetFirstPoint(IsoCell start, const CheckTileDelegate& reject, const CheckTileDelegate& accept) const;
     // The last cell closer than count waves that is not rejected; start when none.
-    IsoCell LastPoint(IsoCell start, const CellTest& reject, int count) const;
+    IsoCell GetLastPoint(IsoCell start, const CheckTileDelegate& reject, int count) const;
 
     // The story object a quest task is waiting on, or none.
     MapObjectStory* GetQuestTarget() const;
+    // The object the current quest wants opened, or none; with needOpenBank a
+    // locker's missing coins or crystals open the bank.
+    MapObject* GetQuestObject(bool needOpenBank) const;
 
-private:
-    IsoCell SearchCentre() const;
-    bool InCameraView(IsoCell cell) const;
+    // --- The steps both searches take
+    // The last removed object's cell while it is on screen, else the camera's centre cell.
+    IsoCell CameraStart() const;
+    // Clamped to 0 ... width by 0 ... height, both ends included.
+    IsoCell ClampToMap(IsoCell cell) const;
+    // The nearest road cell to the nearest opened cell, not crossing static objects.
+    IsoCell RoadStart(IsoCell from) const;
+    // On screen and out of the clouds: the quest target is reached without a road.
+    bool InReach(const MapObject& target) const;
+    // From here on the road from the target's first ground cell to start counts as road.
+    void AddQuestRoad(const MapObject& target, IsoCell start);
+    // The far end, at most ROAD_STRETCH waves away, of the clouded road nearest to start.
+    IsoCell ClosedRoadEnd(IsoCell start) const;
+
+    // --- Cell tests
     bool InsideMap(IsoCell cell) const;
     bool IsOpened(IsoCell cell) const;
     bool IsRoad(IsoCell cell) const;
@@ -45,11 +62,16 @@ private:
     bool IsNotGround(IsoCell cell) const { return !IsGround(cell) || (IsStatic(cell) && !IsRoad(cell)); }
     bool IsObjectOpened(IsoCell cell) const;
     bool IsClosedRoad(IsoCell cell) const { return !IsOpened(cell) && IsRoad(cell) && !IsObjectOpened(cell); }
+    bool IsRoadEnd(IsoCell cell) const { return !IsRoad(cell) || IsOpened(cell) || IsObjectOpened(cell); }
+
+private:
+    IsoCell SearchCentre() const;
+    bool InCameraView(IsoCell cell) const;
     // The first story object on the cell that the player could start clearing now.
     MapObjectStory* RemovableOn(IsoCell cell) const;
     bool IsRemovable(const MapObjectStory& story) const;
     // What a task's object stands for: the place of an item its locker still lacks.
-    MapObject* TaskObject(MapObject* object) const;
+    MapObject* TaskObject(MapObject* object, bool needOpenBank) const;
 
     const MapBase& _map;
     const MapRoadsComponent* _roads = nullptr;

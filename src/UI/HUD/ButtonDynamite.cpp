@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "Map/Editor/StoryDynamiteController.h"
+#include "Map/MapBase.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -52,12 +54,20 @@ void ButtonDynamite::OnPanelState(DynamiteOfferPanel::State state)
     }
 }
 
-// Placing a bomb belongs to the story island's dynamite controller; without bombs the tap sells them.
+// With a bomb the island's dynamite editor places it; without bombs the tap sells them.
 void ButtonDynamite::OnClickDynamite()
 {
     PlaySoundClick();
     const auto bomb = IslandBombItem();
-    if (bomb != nullptr && bomb->UserAmountFromAreaAndMain() >= 1) {
+    MapBase* map = Game::Map();
+    // Bombs may be held on the island on screen as well as in the main stock.
+    const int held = bomb == nullptr ? 0
+        : map != nullptr             ? bomb->UserAmountFromAreaAndMain(map->Id(), false)
+                                     : bomb->UserAmountFromAreaAndMain();
+    if (held >= 1) {
+        if (auto* dynamite = map != nullptr ? dynamic_cast<StoryDynamiteController*>(map->Editor.get()) : nullptr) {
+            dynamite->PlaceDynamite();
+        }
         return;
     }
     WindowsController* windows = Game::Windows();

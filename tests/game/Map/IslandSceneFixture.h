@@ -101,8 +101,9 @@ protected:
     // "Grid", respectively under "Map".
     std::string IslandGridLayers;
     std::string IslandMapNodes;
-    // Cells of the island painted as water.
+    // Cells of the island painted as water, and as teleport ground.
     std::vector<IsoCell> WaterCells;
+    std::vector<IsoCell> TeleportCells;
     // Timed waits run on it.
     engine::RoutineRunner Routines{_application};
     std::shared_ptr<MapProgressLoader> Loader = std::make_shared<MapProgressLoader>();
@@ -116,9 +117,11 @@ private:
                 {"name": "Roads", "tilemap": {"cellSize": [1, 0.5], "fill": [{"tile": "road", "min": [3, 3], "max": [3, 12]}]}})"
                                                                 : "";
             std::string water;
-            for (const IsoCell cell : WaterCells) {
-                const std::string at = "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
-                water += R"(, {"tile": "water", "min": )" + at + R"(, "max": )" + at + "}";
+            for (const auto& [tile, cells] : {std::pair{"water", &WaterCells}, std::pair{"teleport", &TeleportCells}}) {
+                for (const IsoCell cell : *cells) {
+                    const std::string at = "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+                    water += std::string(R"(, {"tile": ")") + tile + R"(", "min": )" + at + R"(, "max": )" + at + "}";
+                }
             }
             const std::string text = R"({"objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -10], "camera": {"size": 6}},
@@ -129,7 +132,7 @@ private:
                 + (island ? IslandMapNodes : "") + "]}]}";
             const bool built = engine::SceneDescription(name, [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
                 const BasePrefabs* prefabs = Game::BasePrefabs.Get();
-                for (const Tile& known : {prefabs->TileGround, prefabs->TileWater, prefabs->TileRoad}) {
+                for (const Tile& known : {prefabs->TileGround, prefabs->TileWater, prefabs->TileRoad, prefabs->TileTeleportGround}) {
                     if (known->Name() == tile) {
                         return known;
                     }

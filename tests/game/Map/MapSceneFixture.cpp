@@ -11,6 +11,7 @@ MapSceneFixture::MapSceneFixture()
     prefabs.TileWater = std::make_shared<const TileBase>("water");
     prefabs.TileSand = std::make_shared<const TileBase>("sand");
     prefabs.TileRoad = std::make_shared<const TileBase>("road");
+    prefabs.TileTeleportGround = std::make_shared<const TileBase>("teleport");
     Game::BasePrefabs = &prefabs;
     GameScenes::RegisterMapScenes(std::filesystem::path(FARM_SOURCE_DIR) / "data" / "Scenes");
     Game::MapLoader = std::make_shared<MapLoader>();

@@ -60,14 +60,14 @@ TEST_F(RoadObstacleSearchTest, TheWalksStopAtTheirFirstCellOrKeepTheirStart)
     ASSERT_NE(roads, nullptr);
     const auto isRoad = [roads](IsoCell cell) { return roads->IsRoad(cell); };
 
-    EXPECT_EQ(search.FirstPoint({8, 8}, {}, isRoad), (IsoCell{3, 8})) << "the nearest road cell";
-    EXPECT_EQ(search.FirstPoint({8, 8}, {}, [](IsoCell) { return false; }), (IsoCell{8, 8}))
+    EXPECT_EQ(search.GetFirstPoint({8, 8}, {}, isRoad), (IsoCell{3, 8})) << "the nearest road cell";
+    EXPECT_EQ(search.GetFirstPoint({8, 8}, {}, [](IsoCell) { return false; }), (IsoCell{8, 8}))
         << "nothing accepted: the walk ends at the map's edge and keeps its start";
-    EXPECT_EQ(search.FirstPoint({8, 8}, [](IsoCell cell) { return cell.x < 8; }, isRoad), (IsoCell{8, 8}))
+    EXPECT_EQ(search.GetFirstPoint({8, 8}, [](IsoCell cell) { return cell.x < 8; }, isRoad), (IsoCell{8, 8}))
         << "the road lies behind rejected cells";
-    EXPECT_EQ(search.LastPoint({3, 5}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 3), (IsoCell{3, 8}))
+    EXPECT_EQ(search.GetLastPoint({3, 5}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 3), (IsoCell{3, 8}))
         << "three waves along the road";
-    EXPECT_EQ(search.LastPoint({9, 9}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 20), (IsoCell{9, 9}));
+    EXPECT_EQ(search.GetLastPoint({9, 9}, [&isRoad](IsoCell cell) { return !isRoad(cell); }, 20), (IsoCell{9, 9}));
 }
 
 // A removal task that waits behind earlier quests.

@@ -455,7 +455,7 @@ void WindowsController::OnBackKeyWithoutWindows()
         return;
     }
     if (BuildSettings::IsFarmEditor()) {
-        ScreenChange<MainMenuWindow>(true);
+        MainMenuWindow::Of(*this);
         return;
     }
     ::Loader* loader = Game::Loader();
