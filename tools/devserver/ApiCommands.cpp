@@ -103,6 +103,7 @@ ApiCommands::ApiCommands(
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
+    , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},

@@ -1,9 +1,12 @@
 // The alert of a player short of one item that the animal-food offer sells:
 // when it opens instead of the regular alert, its positions bought with
 // items or a watched advert (OnBuy after the window has gone), a sold-out
-// position's countdown, and the refresh that keeps the window open.
+// position's countdown and its "already_bought" hint, and the refresh that
+// keeps the window open and buys nothing meanwhile.
 
 #include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
+
+#include "game/UI/FloatingTextHud.h"
 
 #include "Core/GameTime.h"
 #include "Core/Locker.h"
@@ -11,11 +14,17 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
+#include "UI/Utils/FloatingText.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
+#include "Utils/TextFormatting.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -197,8 +206,35 @@ TEST_F(ResourcesAlertOfferWindowTest, ASoldOutPositionShowsOnlyItsCountdown)
     EXPECT_TRUE(Shown(soldOut, "timerButton"));
     EXPECT_FALSE(Shown(soldOut, "BuyButton"));
     EXPECT_FALSE(Shown(soldOut, "adBtn"));
+    engine::GameObject* timer = Node(soldOut, "timerButton");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(Utils::GetChildComponentByName<engine::Text>(*timer, "text")->GetText(),
+        TextFormatting::GetCharNumericTime(Food->Slots.at(3).TimeLeft(), true, 2));
+
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    int floatingTexts = 0;
+    InstallFloatingTextHud(canvas, floatingTexts);
     Tap(soldOut, "timerButton");
     EXPECT_TRUE(Food->Bought.empty());
+    const std::vector<FloatingText*> hints = timer->GetComponentsInChildren<FloatingText>(true);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints.front()->text->GetText(), Game::Localize("already_bought"));
+    Game::HUD = {};
+    engine::Object::Destroy(&canvas);
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, ABuyTapWhileTheOfferRefreshesBuysNothing)
+{
+    Food->Stale = true;
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Food->Refreshes, 1);
+
+    Tap(*window->toolViews[0], "BuyButton");
+
+    EXPECT_TRUE(Food->Bought.empty());
+    EXPECT_EQ(Bought, 0);
+    EXPECT_FALSE(window->WasClose());
 }
 
 TEST_F(ResourcesAlertOfferWindowTest, WhileTheOfferRefreshesTheWindowCannotCloseAndIgnoresNoPurchaseAfter)
