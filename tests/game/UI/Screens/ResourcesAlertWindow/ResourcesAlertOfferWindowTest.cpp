@@ -19,6 +19,7 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
+#include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
@@ -30,6 +31,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +60,11 @@ public:
         Bought.push_back(position.Id * (adOptions != nullptr ? -1 : 1));
         return Accept;
     }
+    void BuyBankItem(const OfferBuyTimePositionData& /*position*/, Callback onComplete, Callback onError) override
+    {
+        BankDone = std::move(onComplete);
+        BankFailed = std::move(onError);
+    }
     bool NeedRefresh() const override { return Stale; }
     engine::Promise<void> Refresh() override
     {
@@ -72,6 +79,8 @@ public:
     bool Stale = false;
     int Refreshes = 0;
     engine::Promise<void> Answer;
+    Callback BankDone;
+    Callback BankFailed;
 };
 
 OfferBuyTimePositionData Position(int slot, int item, int count)
@@ -197,6 +206,28 @@ TEST_F(ResourcesAlertOfferWindowTest, AnAdvertPositionClosesAtOnceAndRunsOnBuyAf
     EXPECT_FALSE(Game::Locker->IsLockedByKey(ResourcesAlertOfferWindow::LOCK_KEY));
 }
 
+TEST_F(ResourcesAlertOfferWindowTest, ABankAnswerAfterTheWindowWentStillReleasesThePaymentHold)
+{
+    const std::shared_ptr<ServerDataUpdater> before = Game::ServerDataUpdater;
+    for (const bool completed : {true, false}) {
+        Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
+        ResourcesAlertOfferWindow* window = OpenOffer();
+        ASSERT_NE(window, nullptr);
+        OfferBuyTimePositionData real = Position(1, HAY, 5);
+        real.Pos = 900;
+        window->BuyPos(real, window->GetGameObject().GetTransform());
+        ASSERT_TRUE(Game::ServerDataUpdater->WaitToUnlockPayment().IsPending()) << completed;
+
+        engine::Object::Destroy(&window->GetGameObject());
+        Frames(1);
+        (completed ? Food->BankDone : Food->BankFailed)();
+
+        EXPECT_FALSE(Game::ServerDataUpdater->WaitToUnlockPayment().IsPending()) << completed;
+        EXPECT_EQ(Bought, 0) << completed;
+    }
+    Game::ServerDataUpdater = before;
+}
+
 TEST_F(ResourcesAlertOfferWindowTest, ASoldOutPositionShowsOnlyItsCountdown)
 {
     ResourcesAlertOfferWindow* window = OpenOffer();
@@ -225,10 +256,11 @@ TEST_F(ResourcesAlertOfferWindowTest, ASoldOutPositionShowsOnlyItsCountdown)
 
 TEST_F(ResourcesAlertOfferWindowTest, ABuyTapWhileTheOfferRefreshesBuysNothing)
 {
-    Food->Stale = true;
     ResourcesAlertOfferWindow* window = OpenOffer();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(Food->Refreshes, 1);
+    Food->Stale = true;
+    Frames(static_cast<int>(1.2f / FRAME));
+    ASSERT_EQ(Food->Refreshes, 1) << "the timer found the offer stale";
 
     Tap(*window->toolViews[0], "BuyButton");
 
