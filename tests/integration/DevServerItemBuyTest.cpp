@@ -1,7 +1,8 @@
 // The development server's shop purchase on the sample player (coins 1500,
 // crystals 25, wheat 12, eggs 3): each entry's first price is taken for its
-// count and its pieces added, the record is saved, and a purchase without a
-// price or beyond the player's means is refused whole.
+// count (coins bought for crystals at the level's rate) and its pieces added,
+// the record is saved, and a purchase without a price or beyond the player's
+// means is refused whole.
 
 #include "integration/DevServerFixture.h"
 
@@ -26,8 +27,12 @@ protected:
                 "901": {"id": 901, "item": 20, "cnt": 5, "it_in": [{"id": 1, "cnt": 40}], "add_items": [{"id": 3, "cnt": 2}]},
                 "902": {"id": 902, "item": 20, "cnt": 1, "advert_id": 7},
                 "903": {"id": 903, "item": 20, "cnt": 1},
-                "904": {"id": 904, "item": 20, "cnt": 1, "pos": 40, "it_in": [{"id": 2, "cnt": 1}]}})");
+                "904": {"id": 904, "item": 20, "cnt": 1, "pos": 40, "it_in": [{"id": 2, "cnt": 1}]},
+                "905": {"id": 905, "item": 1, "cnt": 10, "it_in": [{"id": 2, "cnt": 1}]},
+                "906": {"id": 906, "item": 20, "cnt": 1, "advert_id": 8}})");
         });
+        // The coin rate of the player's level (3): 100 coins a crystal.
+        Edit(Server.DataFolder() / "static" / "levels.json", [](Json& levels) { levels["3"]["k"] = 100; });
         DevServerMapTest::SetUp();
     }
 
@@ -58,6 +63,15 @@ TEST_F(DevServerItemBuyTest, EachEntryIsPaidAtItsFirstPriceAndItsPiecesAreAdded)
     EXPECT_EQ(Held(Changed(advert), EGG), 14);
 }
 
+TEST_F(DevServerItemBuyTest, CoinsForCrystalsCostTheCountOverTheLevelRateRoundedUp)
+{
+    // As the client pays it: 250 packs at 100 a crystal cost 3 crystals, and bring 250 packs of 10 coins.
+    const Json answer = Command("itembuy", Buys(905, 250));
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Held(Changed(answer), CRYSTALS), 22);
+    EXPECT_EQ(Held(Changed(answer), COINS), 4000);
+}
+
 TEST_F(DevServerItemBuyTest, APurchaseWithoutAPriceOrBeyondTheMeansIsRefusedWhole)
 {
     Json short1 = Buys(900, 5);
@@ -65,6 +79,16 @@ TEST_F(DevServerItemBuyTest, APurchaseWithoutAPriceOrBeyondTheMeansIsRefusedWhol
     ExpectRefused({
         {"an entry without a price", "itembuy", Buys(903, 1)},
         {"an advert entry without an advert", "itembuy", Buys(902, 1)},
+        {"an advert entry paid by another entry's advert", "itembuy", [] {
+             Json watched = Buys(906, 1);
+             watched["adp_id"] = 7;
+             return watched;
+         }()},
+        {"an absurd count of a free advert entry", "itembuy", [] {
+             Json watched = Buys(902, 1'000'001);
+             watched["adp_id"] = 7;
+             return watched;
+         }()},
         {"a real-money entry", "itembuy", Buys(904, 1)},
         {"an unknown entry", "itembuy", Buys(999, 1)},
         {"no count", "itembuy", Buys(900, 0)},

@@ -2,7 +2,9 @@
 // The game server's rule for buying from the player's shop ("itembuy": "buys"
 // lists {"id", "cnt"} by shop entry of the record's "shop" section). Each
 // entry costs its first price ("it_in", a fraction in "fcnt") times its count,
-// rounded up, or a watched advert ("adp_id") for an advert entry; the whole
+// rounded up; an entry selling coins for crystals costs its count divided by
+// the player's level rate ("k" of "levels.json"), rounded up, as the client
+// pays it; an advert entry costs a watched advert of its own ("adp_id"). The whole
 // purchase is paid at once or refused. The entry's item, "cnt" pieces a
 // purchase, and its "add_items" are added; the answer carries "items" whole.
 // An entry without a price, one sold for real money, or a player who cannot
@@ -10,11 +12,29 @@
 
 #include "tools/devserver/JsonFields.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace devserver {
 
 class ItemBuyRules {
 public:
+    struct Catalogue {
+        const Json& Items;  // "items.json"
+        const Json& Levels; // "levels.json"
+    };
+
+    explicit ItemBuyRules(Catalogue catalogue);
+
     Json Buy(Json& record, const Json& request) const;
+
+private:
+    std::optional<std::int64_t> PriceOf(const Json& record, const Json& entry, std::int64_t count) const;
+    double CoinRate(const Json& record) const;
+
+    std::int64_t _coins;
+    std::int64_t _crystals;
+    const Json& _levels;
 };
 
 } // namespace devserver

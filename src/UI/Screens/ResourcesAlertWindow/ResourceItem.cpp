@@ -42,7 +42,7 @@ void ResourceItem::Bind()
         return;
     }
     _bound = true;
-    const engine::GameObject& root = GetGameObject();
+    engine::GameObject& root = GetGameObject();
     if (auto* view = ResourcesAlertLayout::Widget<ItemCountView>(root, "itemCount")) {
         view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
         view->count = Utils::GetChildComponentByName<engine::Text>(view->GetGameObject(), "count");

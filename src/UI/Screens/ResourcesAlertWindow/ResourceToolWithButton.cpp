@@ -13,6 +13,7 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/IconPlacer.h"
+#include "UI/Utils/Util.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-ButtonTextIcon* ToolCardButton(const engine::GameObject& root, std::string_view name)
+ButtonTextIcon* ToolCardButton(engine::GameObject& root, std::string_view name)
 {
     auto* button = ResourcesAlertLayout::Widget<ButtonTextIcon>(root, name);
     if (button != nullptr && !button->text) {
@@ -40,13 +41,6 @@ ButtonTextIcon* ToolCardButton(const engine::GameObject& root, std::string_view 
         button->icon = Utils::GetChildComponentByName<engine::Image>(button->GetGameObject(), "icon");
     }
     return button;
-}
-
-void ShowToolCardWidget(const engine::Component* component, bool shown)
-{
-    if (component != nullptr) {
-        component->GetGameObject().SetActive(shown);
-    }
 }
 
 } // namespace
@@ -60,7 +54,7 @@ void ResourceToolWithButton::Bind()
         return;
     }
     _bound = true;
-    const engine::GameObject& root = GetGameObject();
+    engine::GameObject& root = GetGameObject();
     if (auto* view = ResourcesAlertLayout::Widget<ItemCountPriceView>(root, "itemCountPrice")) {
         view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
         view->count = Utils::GetChildComponentByName<engine::Text>(view->GetGameObject(), "count");
@@ -86,6 +80,7 @@ void ResourceToolWithButton::Bind()
 void ResourceToolWithButton::Init(std::shared_ptr<ShopItemItem> shopItem, std::function<void(bool)> onBuy,
     std::function<void()> onFail, ResourceItem::OpenInfo onOpenInfo)
 {
+    Bind();
     _onBuy = std::move(onBuy);
     _onFail = std::move(onFail);
     _onOpenInfo = std::move(onOpenInfo);
@@ -109,13 +104,13 @@ void ResourceToolWithButton::SetIsBestValue(bool value)
 void ResourceToolWithButton::Redraw()
 {
     timer.Dispose();
-    ShowToolCardWidget(_timerButton.Get(), false);
+    Util::SetActive(_timerButton.Get(), false);
     if (_shopItem == nullptr) {
         return;
     }
     const bool advert = _shopItem->IsAd();
-    ShowToolCardWidget(BuyButton.Get(), !advert);
-    ShowToolCardWidget(adBtn.Get(), advert);
+    Util::SetActive(BuyButton.Get(), !advert);
+    Util::SetActive(adBtn.Get(), advert);
     ResourcesAlertLayout::Show(adBack.Get(), advert);
     if (ItemCountPriceView* view = _itemCountPriceViev.Get()) {
         view->SetItemCount(_shopItem->GetItemCount()).Done();
@@ -158,8 +153,16 @@ void ResourceToolWithButton::PollAdvert()
     }
 }
 
+// A card filled again starts from bare buttons, so its handlers never stack.
 void ResourceToolWithButton::WireButtons()
 {
+    for (BasicButton* button : {static_cast<BasicButton*>(BuyButton.Get()), static_cast<BasicButton*>(adBtn.Get())}) {
+        if (button != nullptr) {
+            // Clearing the click stream drops the double-click confirmation's subscription too.
+            button->onClick().Clear();
+            button->ResetDoubleClick();
+        }
+    }
     if (ButtonTextIcon* buy = BuyButton.Get()) {
         buy->SetOnDoubleClick([this] { BuyForPrice(); });
     }
@@ -244,7 +247,7 @@ void ResourceToolWithButton::InitByOffer(ResourcesAlertOfferWindow& win,
     ResetOfferButtons();
     if (!_positionData) {
         for (engine::Component* button : {static_cast<engine::Component*>(BuyButton.Get()), static_cast<engine::Component*>(adBtn.Get())}) {
-            ShowToolCardWidget(button, false);
+            Util::SetActive(button, false);
         }
         return;
     }
@@ -292,15 +295,15 @@ void ResourceToolWithButton::ResetOfferButtons()
         buy->Icon()->GetGameObject().SetActive(true);
     }
     _timerButtonSubscribe.Dispose();
-    ShowToolCardWidget(_timerButton.Get(), false);
+    Util::SetActive(_timerButton.Get(), false);
     ResourcesAlertLayout::Show(adBack.Get(), false);
 }
 
 void ResourceToolWithButton::DrawSoldOut()
 {
-    ShowToolCardWidget(BuyButton.Get(), false);
-    ShowToolCardWidget(adBtn.Get(), false);
-    ShowToolCardWidget(_timerButton.Get(), true);
+    Util::SetActive(BuyButton.Get(), false);
+    Util::SetActive(adBtn.Get(), false);
+    Util::SetActive(_timerButton.Get(), true);
     auto redraw = [this] {
         if (ButtonText* timerButton = _timerButton.Get(); timerButton != nullptr && _positionData) {
             timerButton->SetText(TextFormatting::GetCharNumericTime(_positionData->TimeLeft(), true, 2));
@@ -312,8 +315,8 @@ void ResourceToolWithButton::DrawSoldOut()
 
 void ResourceToolWithButton::DrawRealPosition()
 {
-    ShowToolCardWidget(adBtn.Get(), false);
-    ShowToolCardWidget(BuyButton.Get(), true);
+    Util::SetActive(adBtn.Get(), false);
+    Util::SetActive(BuyButton.Get(), true);
     const UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
     const std::shared_ptr<UserBankItem> bankItem = bank != nullptr ? bank->GetById(*_positionData->Pos) : nullptr;
     UserBank::MakeBuyButton(BuyButton.Get(), bankItem.get(), [this] {
@@ -325,8 +328,8 @@ void ResourceToolWithButton::DrawRealPosition()
 
 void ResourceToolWithButton::DrawAdvertPosition()
 {
-    ShowToolCardWidget(BuyButton.Get(), false);
-    ShowToolCardWidget(adBtn.Get(), true);
+    Util::SetActive(BuyButton.Get(), false);
+    Util::SetActive(adBtn.Get(), true);
     ResourcesAlertLayout::Show(adBack.Get(), true);
     if (ButtonTextIcon* ad = adBtn.Get()) {
         ad->SetText(Game::Localize("cinema_watch"));
@@ -368,9 +371,9 @@ void ResourceToolWithButton::StopAdvertStatus()
 
 void ResourceToolWithButton::DrawPricedPosition()
 {
-    ShowToolCardWidget(adBtn.Get(), false);
+    Util::SetActive(adBtn.Get(), false);
     ButtonTextIcon* buy = BuyButton.Get();
-    ShowToolCardWidget(buy, true);
+    Util::SetActive(buy, true);
     if (buy == nullptr) {
         return;
     }
@@ -390,9 +393,9 @@ void ResourceToolWithButton::DrawPricedPosition()
 
 void ResourceToolWithButton::DrawFreePosition()
 {
-    ShowToolCardWidget(adBtn.Get(), false);
+    Util::SetActive(adBtn.Get(), false);
     ButtonTextIcon* buy = BuyButton.Get();
-    ShowToolCardWidget(buy, true);
+    Util::SetActive(buy, true);
     if (buy == nullptr) {
         return;
     }

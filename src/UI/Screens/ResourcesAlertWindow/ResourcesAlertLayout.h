@@ -1,32 +1,26 @@
 #pragma once
 // How the missing-resources alerts, their cards, rows and the where-to-get
-// panel reach the nodes of their templates: by node name anywhere below a
-// root, inactive nodes included, each widget added when the template lacks it.
+// panel reach the nodes of their templates: by node name, the root or anywhere
+// below it, inactive nodes included, each widget added when the template lacks it.
 
-#include "Utils/Utils.h"
+#include "UI/Utils/Util.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 
 #include <string_view>
 
 class ResourcesAlertLayout {
 public:
-    static engine::GameObject* Node(const engine::GameObject& root, std::string_view name)
+    static engine::GameObject* Node(engine::GameObject& root, std::string_view name)
     {
-        auto* rect = Utils::GetChildComponentByName<engine::RectTransform>(root, name);
-        return rect != nullptr ? &rect->GetGameObject() : nullptr;
+        // A card names its own node, so the root itself counts.
+        return root.Name() == name ? &root : Util::FindInChildrenRecursively(&root, name);
     }
 
     template <class T>
-    static T* Widget(const engine::GameObject& root, std::string_view name)
+    static T* Widget(engine::GameObject& root, std::string_view name)
     {
-        engine::GameObject* node = Node(root, name);
-        if (node == nullptr) {
-            return nullptr;
-        }
-        T* widget = node->GetComponent<T>();
-        return widget != nullptr ? widget : &node->AddComponent<T>();
+        return Util::GetOrAddComponent<T>(Node(root, name));
     }
 
     static void Show(engine::GameObject* node, bool shown)

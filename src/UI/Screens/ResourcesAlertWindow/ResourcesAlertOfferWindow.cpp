@@ -32,7 +32,7 @@ namespace {
 
 constexpr std::string_view OFFER_CARD_PREFIX = "toolView";
 
-void SetOfferText(engine::Text* text, const std::string& value)
+void SetAlertOfferText(engine::Text* text, const std::string& value)
 {
     if (text != nullptr) {
         text->SetText(value);
@@ -73,7 +73,7 @@ ResourcesAlertOfferWindow* ResourcesAlertOfferWindow::Of(WindowsController* wind
 
 void ResourcesAlertOfferWindow::OnAwake()
 {
-    const engine::GameObject& root = GetGameObject();
+    engine::GameObject& root = GetGameObject();
     infoWindow = ResourcesAlertLayout::Widget<ResourcesInfoWindow>(root, "infoWindow");
     header = ResourcesAlertLayout::Widget<engine::Text>(root, "header");
     toolContent = ResourcesAlertLayout::Node(root, "toolContent");
@@ -101,8 +101,8 @@ void ResourcesAlertOfferWindow::Init(std::shared_ptr<UserOfferBuyAnimalFood> off
     OnBuy = std::move(onBuy);
     OnCancel = std::move(onCancel);
     _needClose = needCloseWindow;
-    SetOfferText(header.Get(), Game::Localize("no_resources"));
-    SetOfferText(toolsHeader.Get(), Game::Localize("no_resources_desc"));
+    SetAlertOfferText(header.Get(), Game::Localize("no_resources"));
+    SetAlertOfferText(toolsHeader.Get(), Game::Localize("no_resources_desc"));
     SetAsBuyOffer();
     _timerSub.Add(engine::FrameStreams::Interval(REFRESH_PERIOD, [this] { OnTimer(); }));
     OnTimer();
@@ -139,7 +139,8 @@ void ResourcesAlertOfferWindow::ReinitOfferPos(int posIndex)
 
 void ResourcesAlertOfferWindow::BuyPos(const OfferBuyTimePositionData& position, engine::Transform& buttonTransform)
 {
-    if (_buyInProgress || _offerBuyItems == nullptr) {
+    // A purchase and a refresh exclude each other: a tap during either is ignored.
+    if (_buyInProgress || _refreshInProgress || _offerBuyItems == nullptr) {
         return;
     }
     if (position.HasRealPos()) {
@@ -169,11 +170,8 @@ void ResourcesAlertOfferWindow::BuyReal(const OfferBuyTimePositionData& position
     engine::Handle<ResourcesAlertOfferWindow> self(this);
     _offerBuyItems->BuyBankItem(
         position,
+        // The hold and the busy indicator are released even when the window has gone meanwhile.
         [self, position] {
-            if (!self) {
-                return;
-            }
-            self->SetBusy(false);
             if (ServerDataUpdater* payments = Game::ServerDataUpdater.get()) {
                 payments->MinimizeOnTopPaymentReward = true;
                 payments->PaymentPromise.Done([] {
@@ -184,18 +182,22 @@ void ResourcesAlertOfferWindow::BuyReal(const OfferBuyTimePositionData& position
                 payments->UnlockPaymentPromise();
             }
             ShowOfferBusy(false);
-            self->RedrawCardOf(position);
-            self->OnBuyComplete(false, std::nullopt);
-        },
-        [self] {
             if (!self) {
                 return;
             }
             self->SetBusy(false);
+            self->RedrawCardOf(position);
+            self->OnBuyComplete(false, std::nullopt);
+        },
+        [self] {
             if (ServerDataUpdater* payments = Game::ServerDataUpdater.get()) {
                 payments->UnlockPaymentPromise();
             }
             ShowOfferBusy(false);
+            if (!self) {
+                return;
+            }
+            self->SetBusy(false);
             self->OnTimer();
         });
 }

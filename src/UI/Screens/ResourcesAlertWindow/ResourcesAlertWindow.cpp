@@ -27,6 +27,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -91,7 +92,7 @@ ResourcesAlertWindow* ResourcesAlertWindow::Of(WindowsController* windows, std::
 
 void ResourcesAlertWindow::OnAwake()
 {
-    const engine::GameObject& root = GetGameObject();
+    engine::GameObject& root = GetGameObject();
     infoWindow = ResourcesAlertLayout::Widget<ResourcesInfoWindow>(root, "infoWindow");
     header = ResourcesAlertLayout::Widget<engine::Text>(root, "header");
     toolContent = ResourcesAlertLayout::Node(root, "toolContent");
@@ -203,8 +204,21 @@ bool ResourcesAlertWindow::TrySetAsInstruments()
             continue;
         }
         const std::shared_ptr<ShopItemItem> entry = (*entries)[i];
+        // An advert may end after the window was closed (its cancel already reported): then nothing more happens.
+        engine::Handle<ResourcesAlertWindow> self(this);
+        engine::Handle<ResourceToolWithButton> shownCard(card);
         card->Init(
-            entry, [this, entry, card](bool fromAd) { OnToolBuy(entry, *card, fromAd); }, [this] { OnToolFail(); },
+            entry,
+            [self, entry, shownCard](bool fromAd) {
+                if (self && shownCard && !self->IsClosing()) {
+                    self->OnToolBuy(entry, *shownCard, fromAd);
+                }
+            },
+            [self] {
+                if (self && !self->IsClosing()) {
+                    self->OnToolFail();
+                }
+            },
             [this](const std::shared_ptr<Item>& item, engine::Vector3 point) { ShowInfo(item, point, true); });
     }
     return true;

@@ -173,7 +173,7 @@ void ResourcesInfoWindow::Bind()
         return;
     }
     _bound = true;
-    const engine::GameObject& root = GetGameObject();
+    engine::GameObject& root = GetGameObject();
     deliveryRaw = ResourcesAlertLayout::Node(root, "deliveryRaw");
     teletypeRaw = ResourcesAlertLayout::Node(root, "teletypeRaw");
     productionRaw = ResourcesAlertLayout::Node(root, "productionRaw");
@@ -233,6 +233,7 @@ void ResourcesInfoWindow::CheckContract()
         engine::Object::Destroy(_productionIconEntity.Get());
         _productionIconEntity = nullptr;
     }
+    ++_productionIconRequest;
     if (_item == nullptr || _item->ModelId == Item::PICKAXE) {
         SetRow(Production, false);
         return;
@@ -278,10 +279,11 @@ void ResourcesInfoWindow::ShowProducerIcon(const UserMapObject* producer)
     if (!found || !productionIcon) {
         return;
     }
+    // An icon that arrives after the panel moved on to another item is dropped.
     engine::Handle<ResourcesInfoWindow> self(this);
     IconPlacer::InstantiateEntityIconInsideRect(*productionIcon, producer->Entity.get(), 1, PRODUCTION_ICON_BORDER)
-        .Done([self](engine::Handle<engine::GameObject> icon) {
-            if (self) {
+        .Done([self, request = _productionIconRequest](engine::Handle<engine::GameObject> icon) {
+            if (self && self->_productionIconRequest == request) {
                 self->_productionIconEntity = icon;
             } else if (icon) {
                 engine::Object::Destroy(icon.Get());

@@ -77,6 +77,8 @@ private:
 
     engine::Vector2 layoutInitPos;
     engine::Handle<engine::GameObject> _productionIconEntity;
+    // Counts the producer icons asked for; only the latest one is kept.
+    int _productionIconRequest = 0;
     engine::Handle<MapObject> _productionMapObject;
     std::shared_ptr<UserMapObject> _productionUserMapObject;
     std::array<bool, 4> panelsData{true, true, true, true};

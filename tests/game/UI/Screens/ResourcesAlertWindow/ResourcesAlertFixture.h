@@ -9,6 +9,7 @@
 #include "game/User/Ad/AdvertFixture.h"
 
 #include "Static/Items/Items.h"
+#include "UI/Utils/Util.h"
 #include "User/GameChecks.h"
 #include "User/GameChecksWindows.h"
 #include "User/Shop/UserShop.h"
@@ -77,7 +78,12 @@ protected:
     static void Hold(const std::map<int, int>& counts) { Game::User->Items->Update(&counts, 1); }
     static int Held(int id) { return Game::User->Items->Get(id, 1); }
 
-    static engine::GameObject* Node(const engine::Component& window, const std::string& name);
+    // The component's object or the first node of that name under it, inactive ones included.
+    static engine::GameObject* Node(const engine::Component& window, const std::string& name)
+    {
+        engine::GameObject& root = window.GetGameObject();
+        return root.Name() == name ? &root : Util::FindInChildrenRecursively(&root, name);
+    }
     static bool Shown(const engine::Component& window, const std::string& name)
     {
         engine::GameObject* node = Node(window, name);
@@ -93,22 +99,5 @@ protected:
 
     std::shared_ptr<BankRecorder> Banks = std::make_shared<BankRecorder>();
 };
-
-// The first node of that name under the component's object, inactive ones included.
-inline engine::GameObject* ResourcesAlertFixture::Node(const engine::Component& window, const std::string& name)
-{
-    std::vector<engine::GameObject*> open{&window.GetGameObject()};
-    while (!open.empty()) {
-        engine::GameObject* next = open.front();
-        open.erase(open.begin());
-        if (next->Name() == name) {
-            return next;
-        }
-        for (engine::GameObject* child : next->Children()) {
-            open.push_back(child);
-        }
-    }
-    return nullptr;
-}
 
 } // namespace test

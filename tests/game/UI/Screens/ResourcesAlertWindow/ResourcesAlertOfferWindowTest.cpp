@@ -1,9 +1,12 @@
 // The alert of a player short of one item that the animal-food offer sells:
 // when it opens instead of the regular alert, its positions bought with
 // items or a watched advert (OnBuy after the window has gone), a sold-out
-// position's countdown, and the refresh that keeps the window open.
+// position's countdown and its "already_bought" hint, and the refresh that
+// keeps the window open and buys nothing meanwhile.
 
 #include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
+
+#include "game/UI/FloatingTextHud.h"
 
 #include "Core/GameTime.h"
 #include "Core/Locker.h"
@@ -11,16 +14,24 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
+#include "UI/Utils/FloatingText.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
+#include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
+#include "Utils/TextFormatting.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,6 +60,11 @@ public:
         Bought.push_back(position.Id * (adOptions != nullptr ? -1 : 1));
         return Accept;
     }
+    void BuyBankItem(const OfferBuyTimePositionData& /*position*/, Callback onComplete, Callback onError) override
+    {
+        BankDone = std::move(onComplete);
+        BankFailed = std::move(onError);
+    }
     bool NeedRefresh() const override { return Stale; }
     engine::Promise<void> Refresh() override
     {
@@ -63,6 +79,8 @@ public:
     bool Stale = false;
     int Refreshes = 0;
     engine::Promise<void> Answer;
+    Callback BankDone;
+    Callback BankFailed;
 };
 
 OfferBuyTimePositionData Position(int slot, int item, int count)
@@ -188,6 +206,28 @@ TEST_F(ResourcesAlertOfferWindowTest, AnAdvertPositionClosesAtOnceAndRunsOnBuyAf
     EXPECT_FALSE(Game::Locker->IsLockedByKey(ResourcesAlertOfferWindow::LOCK_KEY));
 }
 
+TEST_F(ResourcesAlertOfferWindowTest, ABankAnswerAfterTheWindowWentStillReleasesThePaymentHold)
+{
+    const std::shared_ptr<ServerDataUpdater> before = Game::ServerDataUpdater;
+    for (const bool completed : {true, false}) {
+        Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
+        ResourcesAlertOfferWindow* window = OpenOffer();
+        ASSERT_NE(window, nullptr);
+        OfferBuyTimePositionData real = Position(1, HAY, 5);
+        real.Pos = 900;
+        window->BuyPos(real, window->GetGameObject().GetTransform());
+        ASSERT_TRUE(Game::ServerDataUpdater->WaitToUnlockPayment().IsPending()) << completed;
+
+        engine::Object::Destroy(&window->GetGameObject());
+        Frames(1);
+        (completed ? Food->BankDone : Food->BankFailed)();
+
+        EXPECT_FALSE(Game::ServerDataUpdater->WaitToUnlockPayment().IsPending()) << completed;
+        EXPECT_EQ(Bought, 0) << completed;
+    }
+    Game::ServerDataUpdater = before;
+}
+
 TEST_F(ResourcesAlertOfferWindowTest, ASoldOutPositionShowsOnlyItsCountdown)
 {
     ResourcesAlertOfferWindow* window = OpenOffer();
@@ -197,8 +237,36 @@ TEST_F(ResourcesAlertOfferWindowTest, ASoldOutPositionShowsOnlyItsCountdown)
     EXPECT_TRUE(Shown(soldOut, "timerButton"));
     EXPECT_FALSE(Shown(soldOut, "BuyButton"));
     EXPECT_FALSE(Shown(soldOut, "adBtn"));
+    engine::GameObject* timer = Node(soldOut, "timerButton");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(Utils::GetChildComponentByName<engine::Text>(*timer, "text")->GetText(),
+        TextFormatting::GetCharNumericTime(Food->Slots.at(3).TimeLeft(), true, 2));
+
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    int floatingTexts = 0;
+    InstallFloatingTextHud(canvas, floatingTexts);
     Tap(soldOut, "timerButton");
     EXPECT_TRUE(Food->Bought.empty());
+    const std::vector<FloatingText*> hints = timer->GetComponentsInChildren<FloatingText>(true);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints.front()->text->GetText(), Game::Localize("already_bought"));
+    Game::HUD = {};
+    engine::Object::Destroy(&canvas);
+}
+
+TEST_F(ResourcesAlertOfferWindowTest, ABuyTapWhileTheOfferRefreshesBuysNothing)
+{
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    Food->Stale = true;
+    Frames(static_cast<int>(1.2f / FRAME));
+    ASSERT_EQ(Food->Refreshes, 1) << "the timer found the offer stale";
+
+    Tap(*window->toolViews[0], "BuyButton");
+
+    EXPECT_TRUE(Food->Bought.empty());
+    EXPECT_EQ(Bought, 0);
+    EXPECT_FALSE(window->WasClose());
 }
 
 TEST_F(ResourcesAlertOfferWindowTest, WhileTheOfferRefreshesTheWindowCannotCloseAndIgnoresNoPurchaseAfter)

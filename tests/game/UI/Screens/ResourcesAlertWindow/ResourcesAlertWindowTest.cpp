@@ -203,6 +203,46 @@ TEST_F(ResourcesAlertWindowTest, AnAdvertPackClosesTheWindowAndRunsOnBuyAfterThe
     EXPECT_FALSE(Game::Locker->IsLockedByKey(ResourcesAlertWindow::LOCK_KEY));
 }
 
+TEST_F(ResourcesAlertWindowTest, AWindowClosedWhileItsAdvertShowsReportsOnlyTheCancel)
+{
+    MakeAdvertReady();
+    Hold({{AXE, 0}});
+    ResourcesAlertWindow* window = Open({ItemCount(AXE, 1)});
+    ASSERT_NE(window, nullptr);
+    Tap(*window->toolViews.front(), "adBtn");
+    window->Close();
+    ASSERT_EQ(Cancelled, 1);
+
+    Adverts().Answer.Resolve(AdOptions::Of(AD_POINT, std::nullopt));
+    Frames(static_cast<int>(1.0f / FRAME));
+
+    EXPECT_EQ(Bought, 0) << "no purchase reported after the cancel";
+    ASSERT_NE(Game::Locker, nullptr);
+    EXPECT_FALSE(Game::Locker->IsLockedByKey(ResourcesAlertWindow::LOCK_KEY));
+}
+
+TEST_F(ResourcesAlertWindowTest, ACardFilledAgainAnswersATapOnce)
+{
+    MakeAdvertReady();
+    Hold({{AXE, 0}, {CRYSTALS, 20}});
+    ResourcesAlertWindow* window = Open({ItemCount(AXE, 1)}, false);
+    ASSERT_NE(window, nullptr);
+    int advertBuys = 0;
+    int priceBuys = 0;
+    for (const int card : {0, 1}) {
+        ResourceToolWithButton& tool = *window->toolViews[card];
+        tool.Init(tool.ShopItem(), [&](bool fromAd) { ++(fromAd ? advertBuys : priceBuys); }, nullptr, nullptr);
+    }
+
+    Tap(*window->toolViews[0], "adBtn");
+    EXPECT_EQ(Adverts().Shown, (std::vector<int>{AD_POINT}));
+    Tap(*window->toolViews[1], "BuyButton");
+    Tap(*window->toolViews[1], "BuyButton");
+    EXPECT_EQ(priceBuys, 1);
+    EXPECT_EQ(Bought, 0) << "the first filling's handlers are gone";
+    EXPECT_EQ(Held(AXE), 3);
+}
+
 TEST_F(ResourcesAlertWindowTest, AKeptWindowBuysPackAfterPackAndHidesAdvertCardsWhenTheAdvertFails)
 {
     MakeAdvertReady();
