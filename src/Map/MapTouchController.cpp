@@ -105,10 +105,22 @@ void MapTouchController::CreateArrows(IsoObject* isoObject)
         isDownAnimLoading = false;
         return;
     }
+    CreateArrowsUnder(map->GetGameObject(), isoObject,
+        [](const MapTouchController&, const IsoObject& target) { return target.WorldPosition(); });
+}
+
+void MapTouchController::CreateArrowsUnder(
+    engine::GameObject& parent, IsoObject* isoObject, engine::Vector3 (*place)(const MapTouchController&, const IsoObject&))
+{
+    MapBase* map = World();
+    if (map == nullptr) {
+        isDownAnimLoading = false;
+        return;
+    }
     engine::Handle<MapTouchController> self(this);
     engine::Handle<IsoObject> target(isoObject);
-    map->AssetManagerLocal.Create("map_anim/replace_arrows", &map->GetGameObject())
-        .Then([self, target](const engine::Handle<engine::GameObject>& anim) {
+    map->AssetManagerLocal.Create("map_anim/replace_arrows", &parent)
+        .Then([self, target, place](const engine::Handle<engine::GameObject>& anim) {
             MapTouchController* controller = self.Get();
             if (controller == nullptr || !controller->isDownAnimLoading) {
                 if (anim) {
@@ -119,7 +131,7 @@ void MapTouchController::CreateArrows(IsoObject* isoObject)
             controller->isDownAnimLoading = false;
             controller->downAnim = anim;
             if (anim && target) {
-                anim->GetTransform().SetPosition(target->WorldPosition());
+                anim->GetTransform().SetPosition(place(*controller, *target));
             }
         });
 }

@@ -47,6 +47,9 @@ public:
     void OnTileUp(IsoCell position, TileBaseType type);
 
 protected:
+    // The grab hint made under parent and, while its object is there, put
+    // where place says once it has come.
+    void CreateArrowsUnder(engine::GameObject& parent, IsoObject* isoObject, engine::Vector3 (*place)(const MapTouchController&, const IsoObject&));
     void Awake() override;
     void OnDestroy() override;
     void OnChangeViewPort() override { OnDrag(); }
