@@ -7,6 +7,7 @@
 #include "GameServices.h"
 #include "Initer.h"
 #include "Map/LightRegionData.h"
+#include "Map/MapObjectTiles.h"
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
 #include "Utils/DamagedGameFile.h"
@@ -135,6 +136,8 @@ void MakeBasePrefabs()
     auto& prefabs = object.AddComponent<BasePrefabs>();
     prefabs.PreloaderScreen = engine::Template("PreloaderScreen", PreloaderScreen::BuildTemplate);
     prefabs.DropItemCount = engine::Template("DropItemCount", BuildDropItemCount);
+    prefabs.mapObjectTiles = engine::Template("MapObjectTiles", [](engine::GameObject& root) { root.AddComponent<MapObjectTiles>(); });
+    MapObjectTiles::RegisterPlaceholderArt();
     prefabs.TileGround = std::make_shared<const TileBase>("ground");
     prefabs.TileWater = std::make_shared<const TileBase>("water");
     prefabs.TileSand = std::make_shared<const TileBase>("sand");

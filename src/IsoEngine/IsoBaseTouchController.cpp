@@ -234,6 +234,14 @@ void IsoBaseTouchController::LongClick(engine::Handle<IsoObject> picked)
     }
 }
 
+void IsoBaseTouchController::TakePress(IsoObject* isoObject, bool held)
+{
+    lastMouseDownNotOnUI = true;
+    currentDownObject = isoObject;
+    _wasHeld = held;
+    mousePos = PointerWorld();
+}
+
 engine::Vector3 IsoBaseTouchController::PointerWorld() const
 {
     const auto* camera = engine::Camera::Main();

@@ -68,6 +68,16 @@ protected:
     // the back of the hits wins; map controllers know which objects those are.
     virtual bool IsFunctionalObject(const IsoObject&) const { return false; }
 
+    // Hands an object a press that began elsewhere (a long press on the map, a
+    // drag out of the shop): with `held`, the held button counts as this controller's own.
+    void TakePress(IsoObject* isoObject, bool held);
+    const IPointerInput& Input() const { return *_input; }
+    bool PrimaryButtonHeld() const { return _wasHeld; }
+    // The pointer's world point as this frame's step read it.
+    engine::Vector3 MousePos() const { return mousePos; }
+    // The pointer's world point now, through the main camera.
+    engine::Vector3 PointerWorld() const;
+
     engine::Handle<IsoWorld> world;
 
 private:
@@ -80,7 +90,6 @@ private:
     void TouchGround(bool down, bool up);
     void PressObject(IsoObject& picked, bool down, bool held);
     void LongClick(engine::Handle<IsoObject> picked);
-    engine::Vector3 PointerWorld() const;
 
     const IPointerInput* _input = &PointerInputState::Shared();
     engine::Disposable _viewPortSubscription;

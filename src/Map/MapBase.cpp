@@ -22,6 +22,7 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ShapeRenderer.h"
@@ -112,13 +113,19 @@ void MapBase::ReleaseTouchController()
         TouchController = {};
         return;
     }
-    IsoWorld::ReleaseTouchController();
+    // Off at once, gone at the end of the frame: the controller may be the one
+    // whose handler asked for the change.
+    if (current != nullptr) {
+        current->SetEnabled(false);
+        engine::Object::Destroy(current);
+    }
+    TouchController = {};
 }
 
 void MapBase::SetDefaultTouchController()
 {
     if (TouchController && TouchController.Get() != DefTouchController.Get()) {
-        IsoWorld::ReleaseTouchController();
+        ReleaseTouchController();
     }
     TouchController = DefTouchController;
     if (IsoBaseTouchController* controller = TouchController.Get()) {
@@ -364,6 +371,18 @@ std::optional<engine::Vector2> MapBase::ScreenPointOfCell(IsoCell cell) const
     }
     const engine::Vector3 world = TileMatrix->GetCellCenterWorld(cell);
     return camera->WorldToScreenPoint({world.x, world.y, 0}).XY();
+}
+
+IsoCell MapBase::ScreenCentreCell() const
+{
+    const IsoViewPort* viewPort = ViewPort.Get();
+    const engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
+    if (camera == nullptr || TileMatrix == nullptr) {
+        return {};
+    }
+    const auto x = static_cast<float>(engine::Screen::Width() / 2);
+    const auto y = static_cast<float>(engine::Screen::Height() / 2);
+    return TileMatrix->WorldToCell(camera->ScreenToWorldPoint({x, y, 0}));
 }
 
 void MapBase::OnDestroy()

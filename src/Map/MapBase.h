@@ -95,6 +95,9 @@ public:
     // The screen point (pixels, origin bottom left) over the middle of the cell,
     // through the map's camera; none without a camera.
     std::optional<engine::Vector2> ScreenPointOfCell(IsoCell cell) const;
+    // The cell under the middle of the screen (integer halves of its size),
+    // through the map's camera; (0, 0) without a camera.
+    IsoCell ScreenCentreCell() const;
 
     // The default controller takes the input back; any other one goes.
     void SetDefaultTouchController();

@@ -5,9 +5,12 @@
 #include "IsoEngine/IsoObject.h"
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapBase.h"
+#include "Map/MapPlaceholders.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/ShapeRenderer.h"
 
 #include <stdexcept>
 
@@ -16,6 +19,10 @@ namespace {
 constexpr engine::Color TilesFree{0, 1, 0, 1};
 constexpr engine::Color TilesTaken{1, 0, 0, 1};
 constexpr engine::Color TilesNone{1, 1, 1, 1};
+constexpr engine::Color GridPlaceholderFree{0.25f, 0.85f, 0.3f, 0.55f};
+constexpr engine::Color GridPlaceholderTaken{0.95f, 0.25f, 0.2f, 0.55f};
+// Just under the edited object, which the editor draws at 110.
+constexpr int PLACEHOLDER_SORTING_ORDER = 109;
 
 std::exception_ptr TilesError(const std::string& what) { return std::make_exception_ptr(std::runtime_error(what)); }
 
@@ -66,8 +73,39 @@ engine::Promise<void> MapObjectTiles::LoadGrid(AssetManagerLocal& assets, bool g
             transform.SetLocalPosition({0, dy, 0});
             transform.SetLocalScale({scale, scale, transform.LocalScale().z});
             grid->SetActive(false);
+            tiles->FillPlaceholder(*grid, green, dy);
             (green ? tiles->backGreen : tiles->backRed) = grid;
         });
+}
+
+void MapObjectTiles::RegisterPlaceholderArt()
+{
+    for (const int width : {1, 2}) {
+        for (const bool green : {true, false}) {
+            const std::string path = GridAssetPath(width, green);
+            if (!engine::Resources::Contains(path)) {
+                engine::Resources::Register(path, [](engine::GameObject& root) { root.AddComponent<engine::ShapeRenderer>(); });
+            }
+        }
+    }
+}
+
+void MapObjectTiles::FillPlaceholder(engine::GameObject& grid, bool green, float dy) const
+{
+    auto* shape = grid.GetComponent<engine::ShapeRenderer>();
+    const auto* container = world;
+    if (shape == nullptr || !shape->Polygons.empty() || container == nullptr || container->TileMatrix == nullptr) {
+        return;
+    }
+    MapPlaceholders::Fill(*shape, container->TileMatrix->Grid(), MapObject->Size,
+        {MapPlaceholders::Shape::Flat, green ? GridPlaceholderFree : GridPlaceholderTaken, {}});
+    // The art sits below the object's pivot; the footprint starts at the pivot.
+    for (engine::Renderable::Polygon& polygon : shape->Polygons) {
+        for (engine::Vector2& point : polygon.Points) {
+            point.y -= dy;
+        }
+    }
+    shape->SetSortingOrder(PLACEHOLDER_SORTING_ORDER);
 }
 
 void MapObjectTiles::OnChangePosition()

@@ -31,6 +31,10 @@ public:
 
     // The grid's art for an object of that width, "grid3_*" for one cell, else "grid5_*".
     static std::string GridAssetPath(int width, bool green);
+    // Stands in for grid art that does not exist: an empty shape that the
+    // tiles fill with the object's footprint, green or red. Paths already
+    // registered keep their art.
+    static void RegisterPlaceholderArt();
 
 protected:
     virtual void OnChangePosition();
@@ -38,6 +42,7 @@ protected:
 
 private:
     engine::Promise<void> LoadGrid(AssetManagerLocal& assets, bool green, float scale, float dy);
+    void FillPlaceholder(engine::GameObject& grid, bool green, float dy) const;
 
     engine::Disposable _positionSubscription;
 };

@@ -1,6 +1,7 @@
 #include "Map/MapTouchController.h"
 
 #include "GameLogger.h"
+#include "Map/Editor/EditorController.h"
 #include "Map/Expansions/MapHomeExpansion.h"
 #include "Map/Expansions/MapSurfaceExpansions.h"
 #include "Map/MapBase.h"
@@ -170,7 +171,11 @@ void MapTouchController::OnObjectLongClick(IsoObject* isoObject)
     }
     GameLogger::debug("OnObjectLongClick");
     if (CanMoveOnOwnMap(map, isoObject)) {
-        OnMoveObjectRequest.Invoke(*dynamic_cast<MapObject*>(isoObject));
+        auto& mapObject = *dynamic_cast<MapObject*>(isoObject);
+        OnMoveObjectRequest.Invoke(mapObject);
+        if (map->Editor != nullptr) {
+            map->Editor->StartMoveObject(mapObject);
+        }
     }
 }
 

@@ -29,7 +29,7 @@ public:
     // 4 on tablets, 3 otherwise: the camera size of focus moves.
     static float ZOOM();
 
-    // A long press asks for the object to be moved; the map editor answers it.
+    // A long press on an own movable object: raised before the map editor starts moving it.
     engine::Event<MapObject&> OnMoveObjectRequest;
 
     MapBase* World() const;

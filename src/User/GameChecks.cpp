@@ -495,6 +495,15 @@ bool GameChecks::AvailableToBuy(const ShopItem* item) const
 }
 
 // A price per piece may be fractional: the pieces together cost it rounded up.
+bool GameChecks::CanBuy(const Entity* e) const
+{
+    if (!AvailableToBuy(e)) {
+        return false;
+    }
+    const std::optional<ItemCount> price = e->GetPriceFromShop();
+    return EnoughItems(price ? &*price : nullptr, 1, 0, false, false);
+}
+
 bool GameChecks::CanBuy(const ShopItem* item, int count) const
 {
     if (!AvailableToBuy(item)) {

@@ -158,6 +158,8 @@ public:
     bool AvailableToBuy(const ShopItem* item) const;
     // Available, and the price of `count` pieces is held; the bank opens when short.
     bool CanBuy(const ShopItem* item, int count = 1) const;
+    // Available, and one piece at the entity's shop price is held; no window opens. False for none.
+    bool CanBuy(const Entity* e) const;
     // An entity allowed 999 times is not limited: (false, 0, 0), as for none.
     ShopLimit ShopCheckLimit(const Entity* e) const;
     // The next level that allows more copies, and how many it allows.

@@ -43,12 +43,13 @@ void PlaceEditedObject(MapBase& map, const MapEditorCommandSystemComponent::Obje
     if (shown == nullptr) {
         return;
     }
-    if (position != nullptr) {
-        object->SetPosition(*position);
-        shown->SetPosition({position->x, position->y}, true, true);
-    }
+    // Turned before it is placed, so that the tile matrix holds the turned footprint.
     object->IsRotated = rotated;
     shown->SetIsRotated(rotated);
+    if (position != nullptr) {
+        object->SetPosition(*position);
+    }
+    shown->SetPosition({object->Position().x, object->Position().y}, true, true);
     RaiseEditedObjectUpdate(object);
 }
 

@@ -12,7 +12,9 @@
 void EstateEditorController::SetByCurrentState()
 {
     updateVisibleObjects();
-    if (CurrentState != State::CHOOSE_SKIN) {
+    if (CurrentState == State::CHOOSE_SKIN) {
+        RememberTouchController(world.SetTouchController<MapEditorTouchController>());
+    } else {
         RestoreDefaultTouch();
     }
 }

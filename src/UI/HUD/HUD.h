@@ -27,6 +27,7 @@
 
 class AbstractWindow;
 class DropController;
+class EditorController;
 class HintBuilder;
 class HudCenterTaskNotify;
 class HudTaskIndicator;
@@ -92,6 +93,12 @@ public:
     void HoldChatButtonHidden(bool hold);
     // A hover hint on target headed by the localised key; isLeft puts it right of the pointer.
     void SetHint(engine::GameObject* target, const std::string& headerKey, const std::string& text, bool isLeft);
+
+    // --- The map editor's placement menu. Least form until the building panel
+    // comes: opening closes every window and hides the buttons and offer
+    // panels, closing shows them again.
+    engine::Promise<void> OpenPlacementMenu(EditorController& editor);
+    void ClosePlacementMenu();
 
     bool IsShowed() const { return _isShowed; }
     bool BadConnection() const { return _badConnection; }

@@ -22,4 +22,7 @@ public:
     virtual bool PrimaryButtonWentDown() const = 0;
     virtual bool PrimaryButtonWentUp() const = 0;
     virtual engine::Vector2 MousePosition() const = 0;
+    // The secondary (right) mouse button; touch screens have none.
+    virtual bool SecondaryButtonHeld() const { return false; }
+    virtual bool SecondaryButtonWentUp() const { return false; }
 };

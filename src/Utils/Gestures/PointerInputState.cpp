@@ -20,11 +20,16 @@ void PointerInputState::Feed(const engine::InputEvent& event)
         if (event.Button == PRIMARY_BUTTON) {
             _buttonDownFrame = engine::Time::FrameCount();
         }
+        _secondaryHeld = _secondaryHeld || event.Button == SECONDARY_BUTTON;
         return;
     case engine::InputEventType::MouseUp:
         _mousePosition = event.Position;
         if (event.Button == PRIMARY_BUTTON) {
             _buttonUpFrame = engine::Time::FrameCount();
+        }
+        if (event.Button == SECONDARY_BUTTON) {
+            _secondaryHeld = false;
+            _secondaryUpFrame = engine::Time::FrameCount();
         }
         return;
     case engine::InputEventType::MouseMove: _mousePosition = event.Position; return;
@@ -60,6 +65,8 @@ Touch PointerInputState::GetTouch(int index) const
 bool PointerInputState::PrimaryButtonWentDown() const { return _buttonDownFrame == engine::Time::FrameCount(); }
 
 bool PointerInputState::PrimaryButtonWentUp() const { return _buttonUpFrame == engine::Time::FrameCount(); }
+
+bool PointerInputState::SecondaryButtonWentUp() const { return _secondaryUpFrame == engine::Time::FrameCount(); }
 
 void PointerInputState::FingerDown(const engine::InputEvent& event)
 {

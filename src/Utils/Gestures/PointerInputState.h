@@ -25,9 +25,12 @@ public:
     bool PrimaryButtonWentDown() const override;
     bool PrimaryButtonWentUp() const override;
     engine::Vector2 MousePosition() const override { return _mousePosition; }
+    bool SecondaryButtonHeld() const override { return _secondaryHeld; }
+    bool SecondaryButtonWentUp() const override;
 
 private:
     static constexpr int PRIMARY_BUTTON = 1;
+    static constexpr int SECONDARY_BUTTON = 3;
     static constexpr int NO_FRAME = -1;
 
     struct Finger {
@@ -52,4 +55,6 @@ private:
     engine::Vector2 _mousePosition;
     int _buttonDownFrame = NO_FRAME;
     int _buttonUpFrame = NO_FRAME;
+    bool _secondaryHeld = false;
+    int _secondaryUpFrame = NO_FRAME;
 };
