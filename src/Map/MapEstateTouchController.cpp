@@ -59,9 +59,7 @@ void MapEstateTouchController::CreateArrows(IsoObject* isoObject)
         RemoveDownAnim();
         return;
     }
-    CreateArrowsUnder(*parent, isoObject, [](const MapTouchController& controller, const IsoObject&) {
-        engine::Vector3 point = controller.LastTouchWorld();
-        point.z = 0.0f;
-        return point;
-    });
+    engine::Vector3 point = MousePos();
+    point.z = 0.0f;
+    CreateArrowsUnder(*parent, isoObject, point);
 }

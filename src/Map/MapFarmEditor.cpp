@@ -6,6 +6,8 @@
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapPersMarkComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
+#include "Map/Editor/FarmEditor/FarmEditorEditorController.h"
+#include "Map/Editor/FarmEditor/MapEditorDragAndMoveTouchController.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjectPartyFactory.h"
@@ -38,6 +40,17 @@ void MapFarmEditor::CreateRenderer()
         return;
     }
     MapBase::CreateRenderer();
+}
+
+void MapFarmEditor::CreateEditor() { Editor = std::make_unique<FarmEditorEditorController>(*this); }
+
+void MapFarmEditor::CreateTouchController() { SetTouchController<MapEditorDragAndMoveTouchController>(); }
+
+FarmEditorEditorController* MapFarmEditor::EditorOfFarm() const { return dynamic_cast<FarmEditorEditorController*>(Editor.get()); }
+
+MapEditorDragAndMoveTouchController* MapFarmEditor::DragTouchController() const
+{
+    return dynamic_cast<MapEditorDragAndMoveTouchController*>(TouchController.Get());
 }
 
 void MapFarmEditor::CreateFactory()

@@ -106,12 +106,10 @@ void MapTouchController::CreateArrows(IsoObject* isoObject)
         isDownAnimLoading = false;
         return;
     }
-    CreateArrowsUnder(map->GetGameObject(), isoObject,
-        [](const MapTouchController&, const IsoObject& target) { return target.WorldPosition(); });
+    CreateArrowsUnder(map->GetGameObject(), isoObject, std::nullopt);
 }
 
-void MapTouchController::CreateArrowsUnder(
-    engine::GameObject& parent, IsoObject* isoObject, engine::Vector3 (*place)(const MapTouchController&, const IsoObject&))
+void MapTouchController::CreateArrowsUnder(engine::GameObject& parent, IsoObject* isoObject, std::optional<engine::Vector3> point)
 {
     MapBase* map = World();
     if (map == nullptr) {
@@ -121,7 +119,7 @@ void MapTouchController::CreateArrowsUnder(
     engine::Handle<MapTouchController> self(this);
     engine::Handle<IsoObject> target(isoObject);
     map->AssetManagerLocal.Create("map_anim/replace_arrows", &parent)
-        .Then([self, target, place](const engine::Handle<engine::GameObject>& anim) {
+        .Then([self, target, point](const engine::Handle<engine::GameObject>& anim) {
             MapTouchController* controller = self.Get();
             if (controller == nullptr || !controller->isDownAnimLoading) {
                 if (anim) {
@@ -132,7 +130,7 @@ void MapTouchController::CreateArrowsUnder(
             controller->isDownAnimLoading = false;
             controller->downAnim = anim;
             if (anim && target) {
-                anim->GetTransform().SetPosition(place(*controller, *target));
+                anim->GetTransform().SetPosition(point.value_or(target->WorldPosition()));
             }
         });
 }
