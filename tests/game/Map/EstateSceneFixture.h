@@ -12,6 +12,7 @@
 #include "User/Estate/UserMapEstate.h"
 #include "User/Estate/UserMapEstateRegionComponent.h"
 #include "User/Map/UserMapObjectEstate.h"
+#include "User/Map/UserMapObjectFactory.h"
 
 #include <memory>
 #include <string>

@@ -40,7 +40,7 @@ protected:
 
     MapZooTest()
     {
-        Load({{"entity.json", R"({"decor": {
+        CatalogueFixture::Load({{"entity.json", R"({"decor": {
                 "732": {"id": 732, "#id": "zoo_enterance", "wx": 3, "wy": 3, "lvls": {"1": {}}},
                 "733": {"id": 733, "#id": "zoo_incubator", "wx": 2, "wy": 2, "lvls": {"1": {}}}},
               "zoo_type": {
@@ -110,6 +110,9 @@ protected:
 
 TEST_F(MapZooTest, OnlyTheNextAviaryToUnlockGetsAStateOfItsOwn)
 {
+    ASSERT_TRUE(Load(ZooMap(), MapKind::MapZoo));
+    ASSERT_EQ(Zoo().zooAviaries.size(), 3u);
+    EXPECT_EQ(Zoo().zooAviaries[0]->Id(), LEMUR_ID) << "sorted by animal type";
     struct Case {
         const char* Name;
         std::vector<int> Unlocked;
@@ -125,9 +128,7 @@ TEST_F(MapZooTest, OnlyTheNextAviaryToUnlockGetsAStateOfItsOwn)
             Expedition().UnlockAviaries[type] = true;
         }
         Game::User->Items->Set(*Game::Static->Items->Money1(), 1, c.Coins);
-        ASSERT_TRUE(Load(ZooMap(), MapKind::MapZoo));
-        ASSERT_EQ(Zoo().zooAviaries.size(), 3u);
-        EXPECT_EQ(Zoo().zooAviaries[0]->Id(), LEMUR_ID) << "sorted by animal type";
+        Zoo().UpdateAviariesState();
         EXPECT_EQ(States(), c.States);
     }
 }

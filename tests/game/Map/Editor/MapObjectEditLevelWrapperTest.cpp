@@ -8,6 +8,7 @@
 
 #include "Core/GameTime.h"
 #include "Estate/EstateGroupBubble.h"
+#include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/Editor/MapObjectEditLevelWrapper.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"

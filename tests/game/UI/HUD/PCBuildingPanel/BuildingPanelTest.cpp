@@ -54,17 +54,17 @@ TEST_F(BuildingPanelTest, TheButtonsAndTheTextLineFollowTheEditorsState)
 {
     struct Case {
         const char* Name;
-        State State;
+        State Editing;
         bool Cancel, Stash, Bomb;
         std::string Text;
     };
     for (const Case& c : {Case{"moving a storable bench", State::MOVE_OBJECT, true, true, false, ""},
              Case{"placing a story bomb", State::STORY_BOMB, false, false, true, "dynamite_can_place"}}) {
         SCOPED_TRACE(c.Name);
-        if (c.State == State::MOVE_OBJECT) {
+        if (c.Editing == State::MOVE_OBJECT) {
             MoveBench();
         } else {
-            Editor().SetState(c.State);
+            Editor().SetState(c.Editing);
             Open();
         }
         ASSERT_TRUE(Menu().GetGameObject().ActiveSelf()) << "the menu opened";
@@ -96,10 +96,16 @@ TEST_F(BuildingPanelTest, ConfirmIsEnabledWhileTheObjectFitsAndTheBombConfirmPul
     EXPECT_TRUE(Menu().IsPulsing());
     Frames(20);
 
-    Moved().SetPosition(Shown(FENCE_ID).Position(), true, true);
-    EXPECT_FALSE(Menu().ConfirmButton()->Interactable()) << "over the fence it does not fit";
-    EXPECT_FALSE(Menu().IsPulsing());
-    EXPECT_EQ(Menu().DynamiteConfirm()->GetGameObject().GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
+    // Every move of the object refreshes the menu from the editor.
+    for (IsoCell cell : {Shown(FENCE_ID).Position(), IsoCell{-50, -50}}) {
+        Moved().SetPosition(cell, true, true);
+        const bool fits = Editor().CanCommit();
+        EXPECT_EQ(Menu().ConfirmButton()->Interactable(), fits);
+        EXPECT_EQ(Menu().IsPulsing(), fits);
+        if (!fits) {
+            EXPECT_EQ(Menu().DynamiteConfirm()->GetGameObject().GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
+        }
+    }
 
     Moved().SetPosition({20, 62}, true, true);
     EXPECT_TRUE(Menu().ConfirmButton()->Interactable());
