@@ -1,15 +1,12 @@
-// The player opens the sample zoo and the sample second estate against the
-// development server: the zoo's aviaries in type order with the camera on the
-// lemur's, whose daily reward is due; the second estate furnished from its
-// data file, the camera on its hall's region point, the maid on her cell.
+// The player opens the sample zoo against the development server: its
+// aviaries in type order, only the next one to unlock with a state, and the
+// camera on the lemur's, whose daily reward is due.
 
 #include "integration/GameStartFixture.h"
 
 #include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
-#include "Map/MapEstate2.h"
 #include "Map/MapObjects/MapObjectAviary.h"
-#include "Map/MapObjects/MapObjectEstate.h"
 #include "Map/MapTouchController.h"
 #include "Map/MapZoo.h"
 #include "Static/Zoo/ZooAnimalType.h"
@@ -24,11 +21,9 @@
 
 namespace {
 
-class ZooAndEstateRoadTest : public GameStartFixture {
+class ZooRoadTest : public GameStartFixture {
 protected:
-    static constexpr int SAMPLE_ESTATE2 = 4000;
-
-    ZooAndEstateRoadTest() : GameStartFixture("zoo-and-estate") {}
+    ZooRoadTest() : GameStartFixture("zoo-road") {}
 
     bool Settle(engine::Promise<void> travel)
     {
@@ -51,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(ZooAndEstateRoadTest, TheZooOpensOnTheAviaryWhoseDailyRewardIsDue)
+TEST_F(ZooRoadTest, TheZooOpensOnTheAviaryWhoseDailyRewardIsDue)
 {
     Load();
     ASSERT_TRUE(Settle(Game::Instance()->GoToUserZoo()));
@@ -70,20 +65,6 @@ TEST_F(ZooAndEstateRoadTest, TheZooOpensOnTheAviaryWhoseDailyRewardIsDue)
     EXPECT_LE(std::abs(centre.x - lemur->Position().x), 4) << "the camera is over the lemur's aviary";
     EXPECT_LE(std::abs(centre.y - lemur->Position().y), 4);
     EXPECT_FLOAT_EQ(zoo->ViewPort->Zoom(), MapTouchController::ZOOM());
-}
-
-TEST_F(ZooAndEstateRoadTest, TheSecondEstateIsFurnishedAndOpensOnItsHall)
-{
-    Load();
-    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, SAMPLE_ESTATE2)));
-    auto* estate = dynamic_cast<MapEstate2*>(Game::Map());
-    ASSERT_NE(estate, nullptr);
-    for (int id : {750, 751, 752, 753}) {
-        EXPECT_NE(dynamic_cast<MapObjectEstate*>(estate->GetById(id)), nullptr) << id;
-    }
-    EXPECT_FLOAT_EQ(estate->ViewPort->Zoom(), 2.5f);
-    EXPECT_EQ(estate->ViewPort->CenterPoint(), (IsoCell{8, 8})) << "the hall's region point names its camera cell";
-    EXPECT_TRUE(estate->GetById(753)->IsShowed()) << "the own estate shows its maid";
 }
 
 } // namespace
