@@ -94,13 +94,14 @@ void MapFarmEditor::CreateRoads()
 void MapFarmEditor::CreatePlayer()
 {
     auto& player = CreateIsoObject<MapObjectPlayer>({1, 1});
-    player.GetGameObject().SetName("Player");
     AddChild(player);
     Player = &player;
     std::shared_ptr<::UserMapObject> model = LocationObjectBuilder::PlayerModel(*this);
     model->AddUserMapComponent<UserMapStoryPlayerComponent>();
     player.UpdateByUserMapObject(std::move(model), true, true);
+    // The model names the object and sizes it after the fake entity; the figure is "Player" on one cell.
     player.GetGameObject().SetName("Player");
+    player.SetSize({1, 1});
     player.AddMapComponent<MapObjectPersBuilderComponent>();
     player.AddMapComponent<MapPersMarkComponent>();
     player.AddMapComponent<MapObjectPersComponent>();

@@ -160,7 +160,7 @@ engine::Promise<void> MapObjectEditLevelWrapper::ChangeLevelTo(int toLevel)
     if (group == nullptr || CurrentLevel == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    return group->ChangeLevelTo(from, CurrentLevel->ShowId());
+    return group->ChangeLevelTo(from, CurrentLevel->PreShowLevel());
 }
 
 void MapObjectEditLevelWrapper::UpdateWasState()

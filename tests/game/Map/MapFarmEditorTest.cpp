@@ -63,6 +63,7 @@ TEST_F(MapFarmEditorTest, TheIslandsRoadsAndTheAuthorsFigureOnTheStartCell)
     EXPECT_EQ(player->GetGameObject().Name(), "Player");
     EXPECT_EQ(player->Id(), std::numeric_limits<int>::max());
     EXPECT_EQ(player->Position(), START);
+    EXPECT_EQ(player->Size, (IsoCell{1, 1})) << "the figure stands on one cell";
     EXPECT_EQ(player->UserMapObject->Position().x, START.x);
     EXPECT_NE(player->UserMapObject->GetUserMapComponent<UserMapStoryPlayerComponent>(), nullptr);
     EXPECT_NE(player->GetMapComponent<MapPersMarkComponent>(), nullptr);
