@@ -23,6 +23,7 @@
 #include "User/Map/UserMapObjectEstate.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "engine/scene/Handle.h"
 
 namespace {
 
@@ -46,11 +47,18 @@ engine::Promise<void> BuildSkinUnlocked()
     return deferreds != nullptr ? deferreds->WaitUnlockBuildSkinPromise() : engine::Promise<void>::Resolved();
 }
 
-// The bubble component of the map shown now; null once that map or object has gone.
-MapObjectEstateBubbleComponent* ShownBubble(int bubbleId)
+// The editor's map while it is still the one shown; null once it has gone or another map shows.
+MapBase* LevelEditMapStillShown(const engine::Handle<MapBase>& map)
 {
-    MapBase* map = Game::Map();
-    MapObject* object = map != nullptr ? map->GetById(bubbleId) : nullptr;
+    MapBase* shown = map.Get();
+    return shown != nullptr && shown == Game::Map() ? shown : nullptr;
+}
+
+// The bubble component on the editor's map; null once that map or object has gone.
+MapObjectEstateBubbleComponent* ShownBubble(const engine::Handle<MapBase>& map, int bubbleId)
+{
+    MapBase* shown = LevelEditMapStillShown(map);
+    MapObject* object = shown != nullptr ? shown->GetById(bubbleId) : nullptr;
     return object != nullptr ? object->GetMapComponent<MapObjectEstateBubbleComponent>() : nullptr;
 }
 
@@ -262,16 +270,17 @@ bool MapObjectEditLevelWrapper::ApplyBought(int from, int to, bool build)
     if (group != nullptr) {
         group->SetLevelTo(from);
     }
-    // The map may change while the chain waits: each step finds what it needs again.
+    // The map may change while the chain waits: each step finds the bubble again, on this map only.
+    const engine::Handle<MapBase> map(MapObject->Container());
     const int bubbleId = ObjectId();
     BuildSkinUnlocked()
-        .Then([bubbleId, from, to] {
-            MapObjectEstateBubbleComponent* shown = ShownBubble(bubbleId);
+        .Then([map, bubbleId, from, to] {
+            MapObjectEstateBubbleComponent* shown = ShownBubble(map, bubbleId);
             EstateGroupBubble* building = shown != nullptr ? shown->GroupBubble() : nullptr;
             return building != nullptr ? building->BuildLevelFromTo(from, to) : engine::Promise<void>::Resolved();
         })
-        .Then([bubbleId] {
-            MapObjectEstateBubbleComponent* shown = ShownBubble(bubbleId);
+        .Then([map, bubbleId] {
+            MapObjectEstateBubbleComponent* shown = ShownBubble(map, bubbleId);
             UserMapEstateBubbleComponent* model = shown != nullptr ? shown->UserBubble() : nullptr;
             if (UserMapEstateEventsComponent* events = CurrentEstateEvents(); events != nullptr && model != nullptr) {
                 events->EstateLevelUpdateEnd(*model);
