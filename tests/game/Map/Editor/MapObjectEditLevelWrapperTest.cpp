@@ -8,11 +8,14 @@
 
 #include "Core/GameTime.h"
 #include "Estate/EstateGroupBubble.h"
+#include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
+#include "Map/MapBase.h"
 #include "Map/Editor/MapObjectEditLevelWrapper.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"
+#include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -140,6 +143,26 @@ TEST_F(MapObjectEditLevelWrapperTest, ACancelAfterPreviewsShowsTheLevelTheBuildi
     EXPECT_EQ(wrapper.CurrentLevel->Id, 1);
     EXPECT_FALSE(group->IsBlinking());
     EXPECT_EQ(ShownLevel(), 1);
+}
+
+TEST_F(MapObjectEditLevelWrapperTest, AForcedBuildWaitsForTheBuildSkinLockAndThenEndsTheUpdate)
+{
+    Levels().SetLevel(2, false, *Shown(BUBBLE_ID).UserMapObject);
+    Levels().SetLevel(1, false, *Shown(BUBBLE_ID).UserMapObject);
+    int ended = 0;
+    auto subscription = Estate().GetUserMapComponent<UserMapEstateEventsComponent>()->estateLevelUpdateEnd.Subscribe(
+        [&ended](UserMapEstateBubbleComponent&) { ++ended; });
+    auto* deferreds = Game::Map()->GetMapComponent<MapDeferredsComponent>();
+    ASSERT_NE(deferreds, nullptr);
+    deferreds->LockBuildSkin();
+    MapObjectEditLevelWrapper wrapper(Shown(BUBBLE_ID));
+    wrapper.SetForceBuild();
+    wrapper.ChangeLevelTo(2);
+    wrapper.Commit();
+    EXPECT_EQ(ended, 0) << "the build waits while the lock is held";
+    deferreds->UnlockBuildSkin();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ShownLevel(), 2);
 }
 
 } // namespace
