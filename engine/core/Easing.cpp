@@ -37,6 +37,8 @@ float OutElastic(float t)
     return std::pow(2.0f, -10.0f * t) * std::sin((t - Period / 4.0f) * TwoPi / Period) + 1.0f;
 }
 
+constexpr float HalfPi = 1.57079632679f;
+
 } // namespace
 
 float Easing::Evaluate(Ease ease, float t)
@@ -55,6 +57,9 @@ float Easing::Evaluate(Ease ease, float t)
     case Ease::OutBack: return 1.0f - InBack(u);
     case Ease::InOutBack: return InOutBack(t);
     case Ease::OutElastic: return OutElastic(t);
+    case Ease::InSine: return 1.0f - std::cos(t * HalfPi);
+    case Ease::OutSine: return std::sin(t * HalfPi);
+    case Ease::InOutSine: return 0.5f * (1.0f - std::cos(t * 2.0f * HalfPi));
     }
     return t;
 }

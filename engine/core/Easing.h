@@ -17,6 +17,9 @@ enum class Ease {
     OutBack,
     InOutBack,
     OutElastic,
+    InSine,
+    OutSine,
+    InOutSine,
 };
 
 class Easing {

@@ -29,6 +29,19 @@ EstateGroupBubble* BubbleGroupControllerComponent::GetGroupBubble(int id)
     return _groups.emplace(id, std::make_unique<EstateGroupBubble>(*Map, id)).first->second.get();
 }
 
+void BubbleGroupControllerComponent::UpdateLockRegions(int lastOpenedRegion)
+{
+    for (const auto& [id, object] : UserMap().MapObjects()) {
+        const auto* bubble = object != nullptr ? object->GetUserMapComponent<UserMapEstateBubbleComponent>() : nullptr;
+        if (bubble == nullptr) {
+            continue;
+        }
+        if (EstateGroupBubble* group = GetGroupBubble(id)) {
+            group->SetLock(bubble->Region > lastOpenedRegion);
+        }
+    }
+}
+
 void BubbleGroupControllerComponent::Destroy()
 {
     _groups.clear();

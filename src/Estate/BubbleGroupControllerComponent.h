@@ -19,6 +19,8 @@ public:
     void SetFirstCanBuyBubble(MapObjectAbstractComponent* bubble);
     // The group of that bubble object, made on first ask; none for an object that is no bubble.
     EstateGroupBubble* GetGroupBubble(int id);
+    // The groups of the regions after the last opened one show locked, the others open.
+    void UpdateLockRegions(int lastOpenedRegion);
     void Destroy() override;
 
 private:

@@ -6,6 +6,4 @@
 class DefMap : public MapBase {
 public:
     bool IsEnabledForTutorController() const override { return false; }
-    // The estates are shown by this map until they have a kind of their own.
-    void CreateFactory() override;
 };

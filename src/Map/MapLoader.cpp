@@ -4,9 +4,13 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/DefMap.h"
+#include "Map/MapEstate.h"
+#include "Map/MapEstate2.h"
+#include "Map/MapFarmEditor.h"
 #include "Map/MapHome.h"
 #include "Map/MapIsland.h"
 #include "Map/MapParty.h"
+#include "Map/MapZoo.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Map/MapChangeIntentOperation.h"
@@ -87,6 +91,14 @@ MapBase& AddMap(engine::GameObject& node, MapKind kind)
         return node.AddComponent<MapIsland>();
     case MapKind::MapParty:
         return node.AddComponent<MapParty>();
+    case MapKind::MapZoo:
+        return node.AddComponent<MapZoo>();
+    case MapKind::MapEstate:
+        return node.AddComponent<MapEstate>();
+    case MapKind::MapEstate2:
+        return node.AddComponent<MapEstate2>();
+    case MapKind::MapFarmEditor:
+        return node.AddComponent<MapFarmEditor>();
     default:
         return node.AddComponent<DefMap>();
     }

@@ -106,10 +106,20 @@ void MapTouchController::CreateArrows(IsoObject* isoObject)
         isDownAnimLoading = false;
         return;
     }
+    CreateArrowsUnder(map->GetGameObject(), isoObject, std::nullopt);
+}
+
+void MapTouchController::CreateArrowsUnder(engine::GameObject& parent, IsoObject* isoObject, std::optional<engine::Vector3> point)
+{
+    MapBase* map = World();
+    if (map == nullptr) {
+        isDownAnimLoading = false;
+        return;
+    }
     engine::Handle<MapTouchController> self(this);
     engine::Handle<IsoObject> target(isoObject);
-    map->AssetManagerLocal.Create("map_anim/replace_arrows", &map->GetGameObject())
-        .Then([self, target](const engine::Handle<engine::GameObject>& anim) {
+    map->AssetManagerLocal.Create("map_anim/replace_arrows", &parent)
+        .Then([self, target, point](const engine::Handle<engine::GameObject>& anim) {
             MapTouchController* controller = self.Get();
             if (controller == nullptr || !controller->isDownAnimLoading) {
                 if (anim) {
@@ -120,7 +130,7 @@ void MapTouchController::CreateArrows(IsoObject* isoObject)
             controller->isDownAnimLoading = false;
             controller->downAnim = anim;
             if (anim && target) {
-                anim->GetTransform().SetPosition(target->WorldPosition());
+                anim->GetTransform().SetPosition(point.value_or(target->WorldPosition()));
             }
         });
 }

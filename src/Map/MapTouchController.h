@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 
+#include <optional>
 #include <vector>
 
 class MapBase;
@@ -47,6 +48,9 @@ public:
     void OnTileUp(IsoCell position, TileBaseType type);
 
 protected:
+    // The grab hint made under parent and, while its object is there, put at
+    // the point (the object's own position without one) once it has come.
+    void CreateArrowsUnder(engine::GameObject& parent, IsoObject* isoObject, std::optional<engine::Vector3> point);
     void Awake() override;
     void OnDestroy() override;
     void OnChangeViewPort() override { OnDrag(); }

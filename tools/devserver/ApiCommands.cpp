@@ -372,12 +372,15 @@ std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
     return {answer};
 }
 
-std::vector<Json> ApiCommands::GetMap(CommandCall& call) const
+std::vector<Json> ApiCommands::GetMap(CommandCall& call)
 {
     const std::string uid = TextField(call.Request, "fuid");
-    const Player* owner = uid.empty() ? call.Caller : _players.Find(uid);
+    Player* owner = uid.empty() ? call.Caller : _players.Find(uid);
     if (owner == nullptr) {
         return {ErrorAnswer("getmap names no stored player")};
+    }
+    if (_storyRules.SeedEstateMap(owner->Record, call.Request)) {
+        _players.Save();
     }
     return {_storyRules.GetMap(owner->Record, call.Request)};
 }

@@ -91,7 +91,7 @@ private:
     // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.
     std::vector<Json> HelpFriendTrees(CommandCall& call);
     // The map of an area of the player, or of the stored player "fuid".
-    std::vector<Json> GetMap(CommandCall& call) const;
+    std::vector<Json> GetMap(CommandCall& call);
     template <class Rules>
     Handler RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const);
 

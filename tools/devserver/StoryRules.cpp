@@ -10,6 +10,8 @@ namespace devserver {
 namespace {
 
 constexpr std::int64_t IslandAreaType = 1;
+constexpr std::int64_t EstateAreaType = 2;
+constexpr std::int64_t Estate2AreaType = 4;
 constexpr const char* StoryActive = "active";
 constexpr const char* StoryEnded = "end";
 
@@ -75,6 +77,25 @@ Json StoryRules::GetMap(const Json& owner, const Json& request) const
     Json user = Json::object();
     user["maps"][areaKey] = map != nullptr ? *map : Json{{"map", Json::array()}};
     return StoryUserAnswer(owner, std::move(user));
+}
+
+bool StoryRules::SeedEstateMap(Json& record, const Json& request) const
+{
+    const auto areaId = IntegerField(request, "id");
+    const Json* area = areaId ? ObjectField(_catalogues.Areas, std::to_string(*areaId)) : nullptr;
+    const auto type = area != nullptr ? IntegerField(*area, "type") : std::nullopt;
+    if (type != EstateAreaType && type != Estate2AreaType) {
+        return false;
+    }
+    const std::string areaKey = std::to_string(*areaId);
+    const Json* maps = ObjectField(record, "maps");
+    const Json* file = ObjectField(_catalogues.Locations, areaKey);
+    if ((maps != nullptr && ObjectField(*maps, areaKey) != nullptr) || file == nullptr || !file->contains("map")) {
+        return false;
+    }
+    const Json* objects = ObjectField(*file, "objects");
+    record["maps"][areaKey] = {{"map", ArrayField(*file, "map")}, {"objects", objects != nullptr ? *objects : Json::object()}};
+    return true;
 }
 
 Json StoryRules::Init(Json& record, const Json& request) const

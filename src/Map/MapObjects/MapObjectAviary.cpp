@@ -8,6 +8,7 @@
 #include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectWindows.h"
+#include "Map/MapZoo.h"
 #include "Map/MapObjects/Zoo/AviaryAnimal.h"
 #include "Static/Drops/Drop.h"
 #include "Static/Entities/EntityZooAviary.h"
@@ -54,12 +55,6 @@ std::shared_ptr<ZooAnimalType> ZooTypeOfEntity(const UserMapObject* model)
         return nullptr;
     }
     return Game::Static->ZooTypes->Get(*entity->ZooType);
-}
-
-bool IsZooMapShown()
-{
-    const MapBase* map = Game::Map();
-    return map != nullptr && map->Kind() == MapKind::MapZoo;
 }
 
 } // namespace
@@ -299,10 +294,10 @@ void MapObjectAviary::OnUnlockBubbleArrived(const MapObjectPanels::Panel& bubble
         GameLogger::error("FloatingPanels was null for " + GetGameObject().Name());
         return;
     }
-    const int typeId = zooAnimalType->Id;
-    TakeIcon(bubble, {}, [typeId] {
-        if (IsZooMapShown()) {
-            MapObjectFeatures::Instance().UnlockAviary(typeId);
+    engine::Handle<MapObjectAviary> self(this);
+    TakeIcon(bubble, {}, [self] {
+        if (auto* zoo = dynamic_cast<MapZoo*>(Game::Map()); zoo != nullptr && self) {
+            zoo->UnlockAviary(*self);
         }
     });
     if (auto* view = bubble->GetComponentInChildren<ItemCountView>(true)) {

@@ -191,8 +191,3 @@ UserFriendRewards& MapObjectFeatures::FriendRewards()
     static UserFriendRewards rewards;
     return rewards;
 }
-
-void MapObjectFeatures::UnlockAviary(int typeId)
-{
-    GameLogger::info("[MapObjectFeatures] No zoo map yet to unlock the aviary of type " + std::to_string(typeId));
-}

@@ -86,8 +86,6 @@ public:
     virtual UserPVP* PVP() const { return nullptr; }
     // The friend rewards of the current player's visits.
     virtual UserFriendRewards& FriendRewards();
-    // The zoo map unlocks the aviary of the zoo type; logged until the zoo map is built.
-    virtual void UnlockAviary(int typeId);
 
     // The map holding the building belongs to the current player; false without a map.
     static bool IsOwnerCurrent(const MapObject& building);

@@ -15,6 +15,8 @@ class EntityEstateLevel : public EntityLevel {
 public:
     // The level whose name and picture this one shows.
     int ShowId() const { return ShowLevel == -1 ? Id : ShowLevel; }
+    // The level the editor previews while this one is chosen.
+    int PreShowLevel() const { return PreShow == -1 ? Id : PreShow; }
     // The estate entity that owns the level; none once it is gone.
     std::shared_ptr<EntityEstate> EstateEntity() const;
     // Those named by AvailableLevels, in that order; made on first use.
@@ -24,6 +26,8 @@ public:
 
     // -1 shows the level itself.
     int ShowLevel = -1;
+    // -1 previews the level itself.
+    int PreShow = -1;
     std::optional<std::vector<ItemCount>> InItems;
     std::vector<int> AvailableLevels;
     bool LockedSkin = false;

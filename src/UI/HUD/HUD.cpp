@@ -731,23 +731,3 @@ void HUD::OnDestroy()
     tweenButtons.Kill();
     _btnCarSequence.Kill();
 }
-
-engine::Promise<void> HUD::OpenPlacementMenu(EditorController&)
-{
-    WindowsController* windows = Game::Windows();
-    engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise("HUD PlacementMenu")
-                                                      : engine::Promise<void>::Resolved();
-    engine::Handle<HUD> self(this);
-    return closed.Then([self] {
-        if (HUD* hud = self.Get()) {
-            hud->SetButtonsVisibility(false);
-            hud->SetOffersPanelsVisibility(false);
-        }
-    });
-}
-
-void HUD::ClosePlacementMenu()
-{
-    SetButtonsVisibility(true);
-    SetOffersPanelsVisibility(true);
-}

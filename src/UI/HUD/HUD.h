@@ -26,6 +26,7 @@
 #include <vector>
 
 class AbstractWindow;
+class BuildingPanel;
 class DropController;
 class EditorController;
 class HintBuilder;
@@ -97,11 +98,13 @@ public:
     // A hover hint on target headed by the localised key; isLeft puts it right of the pointer.
     void SetHint(engine::GameObject* target, const std::string& headerKey, const std::string& text, bool isLeft);
 
-    // --- The map editor's placement menu. Least form until the building panel
-    // comes: opening closes every window and hides the buttons and offer
-    // panels, closing shows them again.
+    // --- The map editor's placement menu (HUD.PlacementMenu.cpp). Opening
+    // closes every window, then, while the editor still edits, hides the offer
+    // panels, fades the buttons out and opens the menu on it; closing undoes that.
     engine::Promise<void> OpenPlacementMenu(EditorController& editor);
     void ClosePlacementMenu();
+    // The menu on the content's "buildingPanel"; null without content.
+    BuildingPanel* PlacementMenu() const;
 
     bool IsShowed() const { return _isShowed; }
     bool BadConnection() const { return _badConnection; }

@@ -7,6 +7,7 @@
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "UI/HUD/PCBuildingPanel/BuildingPanel.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
@@ -104,6 +105,7 @@ void HudContent::Bind()
     BindButtons();
     BindStoryAndEstate();
     BindFriends();
+    BuildingPanel::Bind(buildingPanel.Get());
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);

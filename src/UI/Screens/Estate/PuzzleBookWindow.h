@@ -15,6 +15,9 @@ public:
     // Opens the book at the puzzle of a locked bubble.
     static PuzzleBookWindow* Of(MapObjectEstateBubbleComponent* bubble);
 
+    // The bookmark the book opens at next; -1 for its first.
+    static inline int LastActiveBookmark = -1;
+
     MapObjectEstateBubbleComponent* Bubble = nullptr;
 
     std::string ClassName() const override { return "PuzzleBookWindow"; }
