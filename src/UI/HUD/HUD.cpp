@@ -36,6 +36,7 @@
 #include "UI/HUD/TrainAlarmButton.h"
 #include "UI/HUD/Zoo/ZooPanel.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"

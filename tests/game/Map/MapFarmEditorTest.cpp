@@ -27,6 +27,9 @@ namespace {
 
 class MapFarmEditorTest : public test::IslandSceneFixture {
 protected:
+    // The scenes load one after another offline: no server to tell of the change of area.
+    MapFarmEditorTest() { Game::Network.reset(); }
+
     static MapFarmEditor& Editor() { return dynamic_cast<MapFarmEditor&>(*Game::Map()); }
     static UserMap& EstateMap() { return *(*Game::User->Maps)[2000]; }
 };

@@ -208,9 +208,9 @@ TEST_F(MapLoaderTest, AFailedLoadRejectsLeavesNoMapAndOpensTheErrorScreenThatRel
         std::function<UserMap&()> Map;
     };
     auto failingPreload = std::make_shared<FailingPreloadMap>("me", Game::Static->Areas->Get(Areas::FARM));
-    auto zoo = std::make_shared<UserMap>("me", Game::Static->Areas->Get(Areas::ZOO));
+    auto unscened = std::make_shared<UserMap>("me", Game::Static->Areas->Get(Areas::TEST));
     const std::vector<Case> cases = {
-        {"a scene nobody describes", [&]() -> UserMap& { return *zoo; }},
+        {"a scene nobody describes", [&]() -> UserMap& { return *unscened; }},
         {"an entity preload that fails", [&]() -> UserMap& { return *failingPreload; }},
     };
     for (const Case& c : cases) {

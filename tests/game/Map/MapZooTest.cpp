@@ -53,6 +53,9 @@ protected:
                 "3": {"id": 3, "#id": "fox", "entity": 731, "bm_id": 1, "unlock_items": [{"id": 1, "cnt": 500}]}})"},
             {"zoo_animals.json", R"({"31": {"id": 31, "#id": "fox_cub", "subtype": "Kid", "type": 3}})"}});
         Game::User->Expedition = std::make_shared<UserExpedition>();
+        Game::User->Settings = std::make_shared<UserSettings>();
+        // The zoos load one after another offline: no server to tell of the change of area.
+        Game::Network.reset();
         auto windows = std::make_unique<test::RecordingMapObjectWindows>();
         Opened = windows->Opened;
         MapObjectWindows::SetInstance(std::move(windows));
