@@ -14,6 +14,7 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HUD.h"
