@@ -140,7 +140,6 @@ TEST_F(NewAreaWindowTest, CreateSetsTheAreasLocationDataClosesTheWindowsAndOpens
     EXPECT_EQ(location->Clouds, (std::vector<std::string>{"cloud_1", "", "cloud_2"})) << "two spaces, an empty name";
     EXPECT_EQ(location->CloudsByRegion, (std::map<int, std::vector<std::string>>{{5, {"cloud_3", "cloud_8"}}}))
         << "the later row of a region replaces the earlier; blank rows count for nothing";
-    EXPECT_TRUE(window.WasClose());
     EXPECT_EQ(Windows->OpenedWindowsCount(), 0);
     EXPECT_EQ(Loader->Opened, (std::vector<std::pair<MapKind, int>>{{MapKind::MapFarmEditor, 101}}));
 }

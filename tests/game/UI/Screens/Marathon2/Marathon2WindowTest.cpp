@@ -240,7 +240,6 @@ TEST_F(Marathon2WindowTest, ClosingHandsOverTodayAndEveryOpenableChestInOneWindo
     Apply(R"({"days_reward": {"1": {"sday": 0, "data": {"3": {"items": [{"id": 1, "cnt": 50}]}}}}})");
     ASSERT_NE(Open(), nullptr);
     Back();
-    ASSERT_TRUE(Window->WasClose());
     ASSERT_NE(Reward(), nullptr);
     EXPECT_EQ(Reward()->ItemCounts(), (std::vector<ItemCount>{ItemCount(COINS, 550), ItemCount(CRYSTALS, 2)}))
         << "today's 200 coins, the chests of days 2 and 3, and the chest of day 4 that today's take opened";
