@@ -629,18 +629,27 @@ void OrdersBoardWindow::OnOrderLimitTick()
     SetBoardText(_timerOrderText, TextFormatting::GetCharNumericTime(left, true, 2, false, false));
 }
 
-void OrdersBoardWindow::OnSendClick()
+std::shared_ptr<UserCarOrder> OrdersBoardWindow::OrderToSend()
 {
     BoardOrderView* card = _activeOrder.Get();
     if (!car || card == nullptr || card->Order == nullptr) {
-        return;
+        return nullptr;
     }
     if (isFpTutor) {
+        // During the farmer pass tutorial the send buttons only close the board.
         _lastSelectedOrder = -1;
         Close();
+        return nullptr;
+    }
+    return card->Order;
+}
+
+void OrdersBoardWindow::OnSendClick()
+{
+    std::shared_ptr<UserCarOrder> order = OrderToSend();
+    if (order == nullptr) {
         return;
     }
-    std::shared_ptr<UserCarOrder> order = card->Order;
     if (order->Free) {
         SendWithCar(car, engine::Handle<OrdersBoardWindow>(this), order, nullptr);
         return;
@@ -657,16 +666,10 @@ void OrdersBoardWindow::OnSendClick()
 
 void OrdersBoardWindow::OnSendAdvertClick()
 {
-    BoardOrderView* card = _activeOrder.Get();
-    if (!car || card == nullptr || card->Order == nullptr) {
+    std::shared_ptr<UserCarOrder> order = OrderToSend();
+    if (order == nullptr) {
         return;
     }
-    if (isFpTutor) {
-        _lastSelectedOrder = -1;
-        Close();
-        return;
-    }
-    std::shared_ptr<UserCarOrder> order = card->Order;
     AdvertisingController* adverts = Game::AdvertisingController();
     if (order->AdvertId && adverts != nullptr && adverts->IsRewardAvailable(*order->AdvertId, true)) {
         adverts->ShowAdPromise(*order->AdvertId)

@@ -75,6 +75,8 @@ public:
     void Close() override;
 
     // The side panel's actions, as its buttons run them.
+    // The selected order when it may be sent now; none (the window closed during the tutorial) otherwise.
+    std::shared_ptr<UserCarOrder> OrderToSend();
     void OnSendClick();
     void OnSendAdvertClick();
     void OnDeleteClick();
