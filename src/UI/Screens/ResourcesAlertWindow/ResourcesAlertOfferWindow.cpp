@@ -8,12 +8,10 @@
 #include "Network/Logs/ServerLogsParams.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Items/Item.h"
-#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
-#include "UI/Screens/ResourcesAlertWindow/ResourcesInfoWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
@@ -21,7 +19,6 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -73,22 +70,7 @@ ResourcesAlertOfferWindow* ResourcesAlertOfferWindow::Of(WindowsController* wind
 
 void ResourcesAlertOfferWindow::OnAwake()
 {
-    engine::GameObject& root = GetGameObject();
-    infoWindow = ResourcesAlertLayout::Widget<ResourcesInfoWindow>(root, "infoWindow");
-    header = ResourcesAlertLayout::Widget<engine::Text>(root, "header");
-    toolContent = ResourcesAlertLayout::Node(root, "toolContent");
-    toolsHeader = ResourcesAlertLayout::Widget<engine::Text>(root, "toolsHeader");
-    resourcesContent = ResourcesAlertLayout::Node(root, "resourcesContent");
-    if (toolContent) {
-        for (engine::GameObject* card : toolContent->Children()) {
-            if (card->Name().starts_with(OFFER_CARD_PREFIX)) {
-                toolViews.emplace_back(ResourcesAlertLayout::Widget<ResourceToolWithButton>(*card, card->Name()));
-            }
-        }
-    }
-    if (auto* close = ResourcesAlertLayout::Widget<BasicButton>(root, "btnClose")) {
-        close->onClick().Subscribe([this](engine::Unit) { Close(); });
-    }
+    BindSharedNodes(OFFER_CARD_PREFIX);
     HideInfo();
 }
 
@@ -320,36 +302,8 @@ void ResourcesAlertOfferWindow::OnTimer()
         .Done([] {}, [](const std::exception_ptr&) {});
 }
 
-void ResourcesAlertOfferWindow::ShowInfo(const std::shared_ptr<Item>& item, engine::Vector3 worldPoint, bool couldBeTop)
-{
-    if (ResourcesInfoWindow* info = infoWindow.Get()) {
-        info->Open(item, worldPoint, couldBeTop);
-    }
-}
-
-void ResourcesAlertOfferWindow::HideInfo()
-{
-    if (infoWindow) {
-        infoWindow->GetGameObject().SetActive(false);
-    }
-}
-
-void ResourcesAlertOfferWindow::OnShowPlaySound()
-{
-    if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundProhibited();
-    }
-}
-
 void ResourcesAlertOfferWindow::BeforeClose()
 {
-    AbstractWindow::BeforeClose();
     _timerSub.Dispose();
-    if (_wasBuyClick) {
-        return;
-    }
-    Callback onCancel = std::exchange(OnCancel, nullptr);
-    if (onCancel) {
-        onCancel();
-    }
+    ResourcesAlertWindowBase::BeforeClose();
 }

@@ -9,7 +9,7 @@
 #include "Network/Queries/ServerObjects/Offers/OfferBuyTimePositionData.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
-#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindowBase.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
@@ -32,10 +32,8 @@ class ResourceToolWithButton;
 class UserOfferBuyAnimalFood;
 class WindowsController;
 
-class ResourcesAlertOfferWindow : public AbstractWindow, public IOfferWindow {
+class ResourcesAlertOfferWindow : public ResourcesAlertWindowBase, public IOfferWindow {
 public:
-    using Callback = std::function<void()>;
-
     static constexpr float BUY_AFTER_CLOSE_DELAY = 0.7f;
     static constexpr float REFRESH_PERIOD = 0.5f;
     static constexpr const char* LOCK_KEY = "ResourcesAlertOfferWindow";
@@ -60,22 +58,9 @@ public:
     void BuyPos(const OfferBuyTimePositionData& position, engine::Transform& buttonTransform);
     void OnBuyComplete(bool fromAd, const std::optional<ItemCount>& itemCount);
     void OnTimer();
-    void ShowInfo(const std::shared_ptr<Item>& item, engine::Vector3 worldPoint, bool couldBeTop);
-    void HideInfo();
-
-    engine::Handle<ResourcesInfoWindow> infoWindow;
-    engine::Handle<engine::Text> header;
-    engine::Handle<engine::GameObject> toolContent;
-    engine::Handle<engine::Text> toolsHeader;
-    std::vector<engine::Handle<ResourceToolWithButton>> toolViews;
-    engine::Handle<engine::GameObject> resourcesContent;
-
-    Callback OnBuy;
-    Callback OnCancel;
 
 protected:
     void OnAwake() override;
-    void OnShowPlaySound() override;
     void BeforeClose() override;
 
 private:
@@ -85,11 +70,9 @@ private:
     void SetBusy(bool busy);
     void RedrawCardOf(const OfferBuyTimePositionData& position);
 
-    bool _needClose = true;
     ItemCount _needItems;
     bool _buyInProgress = false;
     bool _refreshInProgress = false;
     engine::CompositeDisposable _timerSub;
     std::shared_ptr<UserOfferBuyAnimalFood> _offerBuyItems;
-    bool _wasBuyClick = false;
 };

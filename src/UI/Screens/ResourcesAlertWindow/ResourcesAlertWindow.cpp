@@ -1,7 +1,6 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 
 #include "Core/Locker.h"
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Network/Logs/ServerLogsParams.h"
@@ -9,14 +8,12 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Shop/ShopItemItem.h"
-#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceItem.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
-#include "UI/Screens/ResourcesAlertWindow/ResourcesInfoWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -25,7 +22,6 @@
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -92,26 +88,12 @@ ResourcesAlertWindow* ResourcesAlertWindow::Of(WindowsController* windows, std::
 
 void ResourcesAlertWindow::OnAwake()
 {
+    BindSharedNodes(ALERT_TOOL_VIEW_PREFIX);
     engine::GameObject& root = GetGameObject();
-    infoWindow = ResourcesAlertLayout::Widget<ResourcesInfoWindow>(root, "infoWindow");
-    header = ResourcesAlertLayout::Widget<engine::Text>(root, "header");
-    toolContent = ResourcesAlertLayout::Node(root, "toolContent");
-    toolsHeader = ResourcesAlertLayout::Widget<engine::Text>(root, "toolsHeader");
-    resourcesContent = ResourcesAlertLayout::Node(root, "resourcesContent");
     resourcesHeader = ResourcesAlertLayout::Widget<engine::Text>(root, "resourcesHeader");
     itemContent = ResourcesAlertLayout::Node(root, "itemContent");
     buttonNeedPrice = ResourcesAlertLayout::Widget<ButtonText>(root, "buttonNeedPrice");
     buttonNeedPriceText = ResourcesAlertLayout::Widget<engine::Text>(root, "buttonNeedPriceText");
-    if (toolContent) {
-        for (engine::GameObject* card : toolContent->Children()) {
-            if (card->Name().starts_with(ALERT_TOOL_VIEW_PREFIX)) {
-                toolViews.emplace_back(ResourcesAlertLayout::Widget<ResourceToolWithButton>(*card, card->Name()));
-            }
-        }
-    }
-    if (auto* close = ResourcesAlertLayout::Widget<BasicButton>(root, "btnClose")) {
-        close->onClick().Subscribe([this](engine::Unit) { Close(); });
-    }
     _itemTemplate = WindowTemplates::Load(ALERT_ROW_TEMPLATE);
     HideInfo();
 }
@@ -321,45 +303,4 @@ bool ResourcesAlertWindow::BuyItems(const std::vector<ItemCount>& items)
     CallOnBuy();
     Close();
     return true;
-}
-
-void ResourcesAlertWindow::CallOnBuy() const
-{
-    if (OnBuy) {
-        OnBuy();
-    }
-}
-
-void ResourcesAlertWindow::ShowInfo(const std::shared_ptr<Item>& item, engine::Vector3 worldPoint, bool couldBeTop)
-{
-    if (ResourcesInfoWindow* info = infoWindow.Get()) {
-        info->Open(item, worldPoint, couldBeTop);
-    }
-}
-
-void ResourcesAlertWindow::HideInfo()
-{
-    if (infoWindow) {
-        infoWindow->GetGameObject().SetActive(false);
-    }
-}
-
-void ResourcesAlertWindow::OnShowPlaySound()
-{
-    if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundProhibited();
-    }
-}
-
-// Closed without a purchase, the waiting action is abandoned, once.
-void ResourcesAlertWindow::BeforeClose()
-{
-    AbstractWindow::BeforeClose();
-    if (_wasBuyClick) {
-        return;
-    }
-    Callback onCancel = std::exchange(OnCancel, nullptr);
-    if (onCancel) {
-        onCancel();
-    }
 }

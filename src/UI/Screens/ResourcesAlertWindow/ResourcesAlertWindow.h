@@ -7,7 +7,7 @@
 // kept open may run it once per bought card), a close without one `OnCancel`.
 
 #include "Static/Items/ItemCount.h"
-#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindowBase.h"
 #include "User/ActionsByRules/IWasBuyWindow.h"
 
 #include "engine/core/Vector.h"
@@ -32,10 +32,8 @@ class ResourceToolWithButton;
 class ShopItemItem;
 class WindowsController;
 
-class ResourcesAlertWindow : public AbstractWindow, public IWasBuyWindow {
+class ResourcesAlertWindow : public ResourcesAlertWindowBase, public IWasBuyWindow {
 public:
-    using Callback = std::function<void()>;
-
     // Seconds between closing the window after an advert and running OnBuy, with input locked.
     static constexpr float BUY_AFTER_CLOSE_DELAY = 0.7f;
     static constexpr const char* LOCK_KEY = "ad";
@@ -66,27 +64,14 @@ public:
     void OnBuyAll();
     // False when nothing was bought (the purchase layer opens the bank when the price cannot be paid).
     bool BuyItems(const std::vector<ItemCount>& items);
-    void ShowInfo(const std::shared_ptr<Item>& item, engine::Vector3 worldPoint, bool couldBeTop);
-    void HideInfo();
 
-    engine::Handle<ResourcesInfoWindow> infoWindow;
-    engine::Handle<engine::Text> header;
-    engine::Handle<engine::GameObject> toolContent;
-    engine::Handle<engine::Text> toolsHeader;
-    std::vector<engine::Handle<ResourceToolWithButton>> toolViews;
-    engine::Handle<engine::GameObject> resourcesContent;
     engine::Handle<engine::Text> resourcesHeader;
     engine::Handle<engine::GameObject> itemContent;
     engine::Handle<ButtonText> buttonNeedPrice;
     engine::Handle<engine::Text> buttonNeedPriceText;
 
-    Callback OnBuy;
-    Callback OnCancel;
-
 protected:
     void OnAwake() override;
-    void OnShowPlaySound() override;
-    void BeforeClose() override;
 
 private:
     bool TrySetAsInstruments();
@@ -94,12 +79,9 @@ private:
     void OnToolBuy(const std::shared_ptr<ShopItemItem>& entry, const ResourceToolWithButton& card, bool fromAd);
     void OnToolFail();
     void CloseThenBuy();
-    void CallOnBuy() const;
 
     std::optional<engine::Template> _itemTemplate;
     std::vector<ResourceItem*> itemsView;
-    bool _needClose = true;
     std::vector<ItemCount> _items;
-    bool _wasBuyClick = false;
     bool _toolsMode = false;
 };
