@@ -55,6 +55,8 @@ Vector2 VectorOf(const DescriptionReader& reader, const Json& object, const char
 void ApplyRect(const DescriptionReader& reader, const Json& node, GameObject& object)
 {
     RectTransform& rect = RectTransform::Ensure(object);
+    // A node sits on its anchors unless it says otherwise, whatever the parent's pivot.
+    rect.SetAnchoredPosition({});
     auto found = node.find("rect");
     if (found == node.end() || !found->is_object()) {
         return;
