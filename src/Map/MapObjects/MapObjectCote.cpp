@@ -666,6 +666,9 @@ void MapObjectCote::OnAlarmTimer()
 
 void MapObjectCote::AddListeners()
 {
+    if (EventController::Instance() == nullptr) {
+        return;
+    }
     EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
         this, &MapObjectCote::OnOfferAnimalUpdate));
     _listening = true;

@@ -93,7 +93,13 @@ protected:
 
     static MapObjectCote& Pen() { return dynamic_cast<MapObjectCote&>(Shown(PEN_ID)); }
     static UserMapObjectCote& Model() { return dynamic_cast<UserMapObjectCote&>(*Farm()[PEN_ID]); }
-    static MapCoteAnimal& Animal(std::size_t index) { return *Pen().Animals().at(index); }
+    // Its random walk always stays put, so that what it plays is known.
+    static MapCoteAnimal& Animal(std::size_t index)
+    {
+        MapCoteAnimal& animal = *Pen().Animals().at(index);
+        animal.MoveLogic().Random = [] { return 0.0f; };
+        return animal;
+    }
     static void Give(int item, int count) { Game::User->Items->AddItems(*Game::Static->Items->Get(item), count, 1); }
     static std::optional<std::string> Playing(const MapCoteAnimal& animal)
     {
@@ -293,7 +299,6 @@ TEST_F(MapObjectCoteTest, TheBubbleTellsWhatThePenNeedsCollectingFirst)
     EXPECT_TRUE(Pen().IsAlarmTimerRunning());
 
     Give(FOOD, 1);
-    Pen().CollectContract(nullptr);
     Later(601);
     ASSERT_TRUE(Pen().CollectContract(Model().Slots[1].get()));
     Frames(2);
