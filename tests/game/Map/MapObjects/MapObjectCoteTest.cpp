@@ -13,6 +13,7 @@
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Static/Entities/Entity.h"
 #include "UI/ConcretePanels/DoubleItemAdPanel.h"
+#include "User/GameChecks.h"
 #include "User/AllUsers.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
@@ -172,15 +173,18 @@ TEST_F(MapObjectCoteTest, AFullShedOpensItsWindowAndTheEggsStay)
     auto panels = std::make_unique<StoragePanels>();
     StoragePanels* recorded = panels.get();
     MapObjectPanels::SetInstance(std::move(panels));
+    Game::Checks = std::make_shared<GameChecks>();
     Give(FOOD, 1);
     ASSERT_TRUE(Pen().RunContract(nullptr));
     Later(601);
     Game::Static->Items->Get(21)->Type = "shed";
 
     EXPECT_FALSE(Pen().CollectContract(nullptr));
+    ASSERT_FALSE(recorded->Panels->empty());
     EXPECT_EQ(recorded->Panels->back().Type, "NotEnoughSpaceInShed");
     EXPECT_TRUE(Model().Slots[0]->IsReady());
     EXPECT_EQ(Game::User->Items->GetCount(21, false, 1), 0);
+    Game::Checks.reset();
 }
 
 TEST_F(MapObjectCoteTest, ProgressRisesFromNothingToOneAsTheFirstContractEnds)
