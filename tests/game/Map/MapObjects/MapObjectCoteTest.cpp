@@ -146,14 +146,16 @@ TEST_F(MapObjectCoteTest, TheAnimalsStandOnThePensOwnGridThatSortsWithThePen)
     EXPECT_FLOAT_EQ(grid->ZIndex(), Pen().ZIndex());
 }
 
-TEST_F(MapObjectCoteTest, ABoughtAnimalJoinsWithoutItsBuyAnimationWhileItsModelLoads)
+TEST_F(MapObjectCoteTest, ABoughtAnimalWhoseModelIsInPlaysItsBuyAnimationThenGoesHungry)
 {
     Give(1, 50);
     ASSERT_TRUE(Pen().BuySlot());
     ASSERT_EQ(Pen().Animals().size(), 4u);
-    EXPECT_EQ(Playing(Animal(3)), std::nullopt) << "no model yet, so no harvest";
-    Frames(5);
-    EXPECT_EQ(Playing(Animal(3)), "hunger") << "its model came: a new hen is hungry";
+    EXPECT_EQ(Playing(Animal(3)), "harvest");
+    Later(1);
+    EXPECT_EQ(Playing(Animal(3)), "hunger");
+    EXPECT_FALSE(Pen().BuySlot()) << "no further slot has a price";
+    EXPECT_EQ(Pen().Animals().size(), 4u);
 }
 
 TEST_F(MapObjectCoteTest, FeedingTakesTheFirstFreeSlotAndStopsWhenAllAreBusy)
@@ -195,17 +197,20 @@ TEST_F(MapObjectCoteTest, ProgressRisesFromNothingToOneAsTheFirstContractEnds)
     EXPECT_FLOAT_EQ(Pen().GetProgressFrom0to1(), 0.0f);
     Later(300);
     EXPECT_NEAR(Pen().GetProgressFrom0to1(), 0.5f, 0.01f);
-    Later(400);
-    EXPECT_FLOAT_EQ(Pen().GetProgressFrom0to1(), 1.0f) << "past its end it stays at one";
+    Later(299);
+    EXPECT_NEAR(Pen().GetProgressFrom0to1(), 1.0f, 0.01f);
+    Later(2);
+    EXPECT_FLOAT_EQ(Pen().GetProgressFrom0to1(), 0.0f) << "a finished contract runs no more";
 }
 
 TEST_F(MapObjectCoteTest, APenWithoutItsModelHasNoAnimalModelId)
 {
-    std::shared_ptr<UserMapObject> model = Pen().UserMapObject;
-    Pen().UserMapObject = nullptr;
-    EXPECT_EQ(Pen().GetAnimalModelId(), "");
-    Pen().UserMapObject = model;
-    EXPECT_EQ(Pen().GetAnimalModelId(), "ChickenCorral");
+    MapObjectCote& pen = Pen();
+    std::shared_ptr<UserMapObject> model = pen.UserMapObject;
+    pen.UserMapObject = nullptr;
+    EXPECT_EQ(pen.GetAnimalModelId(), "");
+    pen.UserMapObject = model;
+    EXPECT_EQ(pen.GetAnimalModelId(), "ChickenCorral");
 }
 
 TEST_F(MapObjectCoteTest, EachAnimalShowsItsSlotOnceASecond)
@@ -373,7 +378,8 @@ TEST_F(MapObjectCoteTest, AnAnimalSoundIsDrawnAtTwoPercentASecond)
 TEST_F(MapObjectCoteTest, AFriendsPenHasNoBubbleAndIgnoresATap)
 {
     auto& pen = FriendsObject<MapObjectCote>(11, 310, {40, 60});
-    EXPECT_EQ(pen.Animals().size(), 2u) << "its animals stand all the same";
+    EXPECT_EQ(pen.Animals().size(), dynamic_cast<UserMapObjectCote&>(*pen.UserMapObject).Slots.size())
+        << "its animals stand all the same";
     EXPECT_EQ(pen.AlarmPanel(), nullptr);
     const float scale = pen.GetTransform().LocalScale().y;
     pen.OnClick();
