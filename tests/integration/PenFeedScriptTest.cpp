@@ -1,8 +1,8 @@
 // The built client against the development server, played by an input script:
-// the sample player holds chicken feed, so the bubble over the chicken pen asks
-// for food; a tap on it opens the pen's animals panel, and two taps on the
+// the sample player holds chicken feed; once a drag has brought the chicken
+// pen into sight, a tap on it opens its animals panel, and two taps on the
 // panel's food feed two hens ("contrstrt" twice), which then eat. The server's
-// saved record follows, and a screenshot shows the pen.
+// saved record follows, and a screenshot shows the pen with the panel.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -18,12 +18,12 @@
 
 namespace {
 
-class PenBubbleScriptTest : public ::testing::Test {
+class PenFeedScriptTest : public ::testing::Test {
 protected:
     static constexpr int CHICKEN_FOOD = 30;
     static constexpr int EGG_CONTRACT = 4;
 
-    PenBubbleScriptTest()
+    PenFeedScriptTest()
     {
         EditDataFile(_server.DataFolder() / "player.json",
             [](devserver_wire::Json& player) { player["items"][std::to_string(CHICKEN_FOOD)] = 3; });
@@ -36,16 +36,17 @@ protected:
     }
 
     DevServerProcess _server;
-    FarmScriptRun _run{"pen-bubble"};
+    FarmScriptRun _run{"pen-feed"};
 };
 
-TEST_F(PenBubbleScriptTest, TheFoodBubbleOpensTheAnimalsPanelWhoseFoodFeedsTwoHens)
+TEST_F(PenFeedScriptTest, ThePensPanelFeedsTwoHensThatTheServerSetsEating)
 {
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pen-bubble-eating.png";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pen-feed-eating.png";
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 2\n"
-        "tap-ui DoubleItemAdBubble/back\nwait 1\n"
+        "drag 500 500 800 250 0.5\nwait 1\n"
+        "tap-cell 17 73\nwait 1\n"
         "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 1\n"
         "key Escape\nwait 1.5\n"
         "screenshot " + shot.string() + "\nquit\n",
