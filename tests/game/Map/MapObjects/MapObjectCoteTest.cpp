@@ -60,7 +60,7 @@ public:
     bool Available = true;
 };
 
-class StoragePanels : public test::RecordingMapObjectPanels {
+class PenStoragePanels : public test::RecordingMapObjectPanels {
 public:
     void OpenNotEnoughSpaceInShed() override { Panels->push_back({0, "NotEnoughSpaceInShed", 0}); }
 };
@@ -172,8 +172,8 @@ TEST_F(MapObjectCoteTest, FeedingTakesTheFirstFreeSlotAndStopsWhenAllAreBusy)
 
 TEST_F(MapObjectCoteTest, AFullShedOpensItsWindowAndTheEggsStay)
 {
-    auto panels = std::make_unique<StoragePanels>();
-    StoragePanels* recorded = panels.get();
+    auto panels = std::make_unique<PenStoragePanels>();
+    PenStoragePanels* recorded = panels.get();
     MapObjectPanels::SetInstance(std::move(panels));
     Game::Checks = std::make_shared<GameChecks>();
     Give(FOOD, 1);
