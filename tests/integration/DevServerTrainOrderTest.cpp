@@ -142,6 +142,7 @@ protected:
 
 TEST_F(DevServerTrainFillBuffTest, ARunningTrainFillBuffFillsOneBoxOncePerStay)
 {
+    ASSERT_TRUE(Record().contains("tordr")) << "the login brings the train";
     EXPECT_TRUE(Command("buffuse", {{"id", 840}}).contains("error")) << "held, not running";
     Run(840);
     const Json used = Command("buffuse", {{"id", 840}});
@@ -155,6 +156,7 @@ TEST_F(DevServerTrainFillBuffTest, ARunningTrainFillBuffFillsOneBoxOncePerStay)
 
 TEST_F(DevServerTrainFillBuffTest, ABuffOfAnotherTypeFillsNothing)
 {
+    ASSERT_TRUE(Record().contains("tordr")) << "the login brings the train";
     Run(100);
     const Json before = Record()["tordr"];
     EXPECT_TRUE(Command("buffuse", {{"id", 100}}).contains("error"));
