@@ -6,6 +6,7 @@
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Static/Items/Item.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -13,6 +14,7 @@
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/Screens/NeedBuy/NeedBuyWindow.h"
+#include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
@@ -188,7 +190,13 @@ void MapObjectPanels::OpenBoardOrdersScreen()
 
 void MapObjectPanels::OpenTrainOrdersScreen(MapObject& station)
 {
-    GameLogger::info("[MapObjectPanels] No window for the train orders of " + station.ToString());
+    auto* railway = dynamic_cast<MapObjectRailwayStation*>(&station);
+    UserTrainOrders* orders = railway != nullptr ? railway->Orders() : nullptr;
+    if (orders == nullptr) {
+        GameLogger::info("[MapObjectPanels] No train at " + station.ToString());
+        return;
+    }
+    TrainOrdersScreen::Of(*orders, false).Done();
 }
 
 void MapObjectPanels::OpenNeedBuyRailway(MapObject& station)

@@ -115,3 +115,52 @@ TEST_F(DevServerTrainOrderTest, AFriendHelpsOnceWithABoxThePlayerAskedHelpFor)
 }
 
 } // namespace
+
+namespace {
+
+// A train-fill buff (840) held by the player, beside the sample's field buff (100).
+class DevServerTrainFillBuffTest : public DevServerTrainOrderTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "static" / "items.json", [](Json& items) {
+            items["buffs"]["840"] = {{"id", 840}, {"#id", "buff_train_box"}, {"buff_type", "bufftrainorders"}, {"tm", 3600}};
+        });
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["items"]["840"] = 1;
+            player["items"]["100"] = 1;
+        });
+        DevServerTrainOrderTest::SetUp();
+    }
+    void Run(int buff)
+    {
+        ASSERT_FALSE(Command("buffputstore", {{"id", buff}}).contains("error"));
+        const Json active = Command("buffactivation", {{"id", buff}});
+        ASSERT_FALSE(active.contains("error")) << active.dump();
+    }
+};
+
+TEST_F(DevServerTrainFillBuffTest, ARunningTrainFillBuffFillsOneBoxOncePerStay)
+{
+    ASSERT_TRUE(Record().contains("tordr")) << "the login brings the train";
+    EXPECT_TRUE(Command("buffuse", {{"id", 840}}).contains("error")) << "held, not running";
+    Run(840);
+    const Json used = Command("buffuse", {{"id", 840}});
+    ASSERT_FALSE(used.contains("error")) << used.dump();
+    const Json train = Changed(used)["tordr"];
+    EXPECT_EQ(train["buff"], true);
+    EXPECT_EQ(train["rail"]["1"]["1"]["s"], true);
+    EXPECT_EQ(train["rail"]["1"]["2"]["s"], false) << "one box only";
+    EXPECT_TRUE(Command("buffuse", {{"id", 840}}).contains("error")) << "the train has used its buff";
+}
+
+TEST_F(DevServerTrainFillBuffTest, ABuffOfAnotherTypeFillsNothing)
+{
+    ASSERT_TRUE(Record().contains("tordr")) << "the login brings the train";
+    Run(100);
+    const Json before = Record()["tordr"];
+    EXPECT_TRUE(Command("buffuse", {{"id", 100}}).contains("error"));
+    EXPECT_EQ(Record()["tordr"], before);
+}
+
+} // namespace

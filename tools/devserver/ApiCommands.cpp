@@ -258,6 +258,7 @@ ApiCommands::ApiCommands(
         {"nghbrbuyslot", {true, RecordHandler(_neighbourRules, &NeighbourRules::BuySlot)}},
         {"nghbradd", {true, RecordHandler(_neighbourRules, &NeighbourRules::Add)}},
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
+        {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
@@ -405,6 +406,16 @@ std::vector<Json> ApiCommands::HelpFriendTrain(CommandCall& call)
         _players.Save();
     }
     return {answer};
+}
+
+std::vector<Json> ApiCommands::UseTrainFillBuff(CommandCall& call)
+{
+    return RecordCommand(call, [this](Json& record, const Json& request) {
+        if (!_buffRules.IsActiveOfType(record, request, TrainFillBuffType)) {
+            return ErrorAnswer("buffuse: no such train-fill buff is running");
+        }
+        return _trainOrderRules.FillByBuff(record);
+    });
 }
 
 const Json* ApiCommands::OtherPlayerRecord(std::string_view uid)

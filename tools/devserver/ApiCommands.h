@@ -86,6 +86,9 @@ private:
     static std::vector<Json> Unlink(CommandCall& call);
     // A friend's help with a box of the train of the player "fid"; both players are saved.
     std::vector<Json> HelpFriendTrain(CommandCall& call);
+    // A running train-fill buff ("buff_type" "bufftrainorders") fills one box of the train at the station.
+    std::vector<Json> UseTrainFillBuff(CommandCall& call);
+    static constexpr std::string_view TrainFillBuffType = "bufftrainorders";
     // One command that changes the player record through its rule; the player is saved when it is accepted.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
     // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.

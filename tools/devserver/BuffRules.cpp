@@ -181,6 +181,19 @@ Json BuffRules::Activate(Json& record, const Json& request) const
     return Accept(record, std::move(buffs));
 }
 
+bool BuffRules::IsActiveOfType(const Json& record, const Json& request, std::string_view type) const
+{
+    const std::int64_t id = RequestedId(request);
+    const Json* buff = Buff(id);
+    if (buff == nullptr || TextField(*buff, "buff_type") != type) {
+        return false;
+    }
+    Json buffs = BuffsOf(record);
+    const Json& active = ListOf(buffs, "active");
+    return std::any_of(active.begin(), active.end(),
+        [id](const Json& running) { return IntegerField(running, "id").value_or(0) == id; });
+}
+
 Json BuffRules::TrashHeld(Json& record, const Json& request) const
 {
     const std::int64_t id = RequestedId(request);

@@ -37,6 +37,8 @@ public:
     Json TrashHeld(Json& record, const Json& request) const;
     Json TrashStored(Json& record, const Json& request) const;
     Json TrashActive(Json& record, const Json& request) const;
+    // The request's "id" names a running buff of that catalogue "buff_type".
+    bool IsActiveOfType(const Json& record, const Json& request, std::string_view type) const;
 
 private:
     const Json* Buff(std::int64_t itemId) const;

@@ -229,6 +229,25 @@ Json TrainOrderRules::FillBox(Json& record, const Json& request) const
     return Answer(record, true, false);
 }
 
+Json TrainOrderRules::FillByBuff(Json& record) const
+{
+    const auto train = record.find("tordr");
+    if (train == record.end() || !train->is_object() || !AtStation(*train) || BoolField(*train, "buff")) {
+        return ErrorAnswer("buffuse: no train at the station can take a buff");
+    }
+    for (auto& [wagonId, boxes] : (*train)["rail"].items()) {
+        for (auto& [boxId, box] : boxes.items()) {
+            if (box.is_object() && !IsBoxComplete(box)) {
+                HeldItems::AddAll(record, box.value("rwrd", Json::array()), 1);
+                box["s"] = true;
+                (*train)["buff"] = true;
+                return Answer(record, true, false);
+            }
+        }
+    }
+    return ErrorAnswer("buffuse: every box is filled");
+}
+
 Json TrainOrderRules::SpeedUp(Json& record, const Json& request) const
 {
     const auto train = record.find("tordr");

@@ -1,7 +1,7 @@
 #pragma once
 // The game server's rules for the train ("infotrainorders", "trainorderend",
-// "trainorderup", "trainorderhelp", "trainorderrwrd", "trainorderdel" and a
-// friend's "frndtrainhelp") on stored player records. The train lives in the
+// "trainorderup", "trainorderhelp", "trainorderrwrd", "trainorderdel", a
+// friend's "frndtrainhelp" and the train-fill buff's "buffuse") on stored player records. The train lives in the
 // record's "tordr" section as the client reads it: wagons of boxes under
 // "rail", the per-wagon rewards under "rwrd", the arrival "tm" and the end of
 // the stay "etm"; help requests live in "wish"/"train". Every train is made
@@ -42,6 +42,9 @@ public:
     Json AskHelp(Json& record, const Json& request) const;
     Json TakeReward(Json& record, const Json& request) const;
     Json Remove(Json& record, const Json& request) const;
+    // A train-fill buff fills the first open box of the train at the station,
+    // once per stay: the train is marked as having used its buff.
+    Json FillByBuff(Json& record) const;
     // The helper fills a box of the owner's train that the owner asked help for.
     Json HelpFriend(Json& helper, Json& owner, const Json& request) const;
 

@@ -19,6 +19,8 @@ public:
     bool Upgrade() override;
     bool CheckAlarm() const;
     void PlaySoundOnClick() override;
+    // The train orders of the farm's owner; none without them.
+    UserTrainOrders* Orders() const;
 
 private:
     // A tap; the one that follows a request of its own asks for nothing more,
@@ -27,6 +29,4 @@ private:
     void ClickOwn(UserTrainOrders& orders, bool afterRequest);
     bool IsOwnerCurrent() const;
     int LevelId() const;
-    // The train orders of the farm's owner; none without them.
-    UserTrainOrders* Orders() const;
 };

@@ -68,7 +68,7 @@ public:
     engine::Promise<void> DeleteFromStore(const std::shared_ptr<ItemBuff>& buff);
     engine::Promise<void> DeleteFromActive(const std::shared_ptr<UserBuff>& buff);
     // Sent alone with input locked; resolved once its answer has been applied.
-    engine::Promise<void> BuffTrainFillBox(const UserBuff& buff);
+    virtual engine::Promise<void> BuffTrainFillBox(const UserBuff& buff);
     // --- Map hooks (UserBuffs.Boost.cpp): a running buff that speeds up what
     // just started plays the boost animation over the map object.
 

@@ -1,5 +1,7 @@
 #pragma once
-// The player's ratings. The competitions are not built yet, so no rating prize is pending.
+// The player's ratings. The competitions are not built yet, so no rating prize
+// is pending and no rating window opens.
+
 
 class UsersRating {
 public:
@@ -7,4 +9,6 @@ public:
 
     // Once the game is loaded, shows a pending rating prize.
     virtual void onCheckPrize() {}
+    // Loads the player ratings and opens the rating window at `page`.
+    virtual void getReward(int page);
 };

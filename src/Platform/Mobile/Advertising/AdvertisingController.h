@@ -23,6 +23,9 @@ public:
     // The advert points of the train: the doubled send-off reward and a help request.
     static constexpr int AD_REWARD_TRAIN = 20;
     static constexpr int AD_REWARD_TRAIN_ASK = 45;
+    // The advert points of the station: bringing the train in and loading a box.
+    static constexpr int AD_REWARD_TRAIN_NEXT_TRAIN = 46;
+    static constexpr int AD_REWARD_TRAIN_VAGON_LOAD = 47;
     // The advert point of the cinema's rewarded videos.
     static constexpr int AD_CINEMA = 3;
     // The advert point of the daily marathon's doubled reward.
