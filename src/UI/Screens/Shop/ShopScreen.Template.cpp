@@ -21,6 +21,7 @@
 #include "UI/Screens/Shop/ShopMultipleBookmarksView.h"
 #include "UI/Screens/Shop/ShopView.h"
 #include "UI/Utils/DragItemWIthScroll.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/core/Unit.h"
@@ -181,13 +182,14 @@ TabPanel* AddTabPanel(engine::GameObject* node)
 
 } // namespace
 
+// The window controller moves the layout under its own content node, so the top nodes are searched for.
 void ShopScreen::BindLayout()
 {
     engine::GameObject& root = GetGameObject();
-    arrow = HudContent::AddAwake<ArrowForUi>(root.Find("arrow"), [](ArrowForUi& hand, engine::GameObject& node) {
+    arrow = HudContent::AddAwake<ArrowForUi>(Util::FindInChildrenRecursively(&root, "arrow"), [](ArrowForUi& hand, engine::GameObject& node) {
         hand.handImage = HudContent::ComponentAt<engine::Image>(&node, "handImage");
     });
-    engine::GameObject* shopNode = root.Find("shop");
+    engine::GameObject* shopNode = Util::FindInChildrenRecursively(&root, "shop");
     if (shopNode == nullptr) {
         return;
     }
@@ -207,7 +209,8 @@ void ShopScreen::BindLayout()
     view.shopBodyTransform = ShopRect(*shopNode, "shopBody");
     view.holder = shopNode->Find("shopBody/holder");
     view.endDragArea = ShopRect(*shopNode, "endDragArea");
-    view.dragPlane = ShopRect(root, "dragPlane");
+    engine::GameObject* plane = Util::FindInChildrenRecursively(&root, "dragPlane");
+    view.dragPlane = plane != nullptr ? &engine::RectTransform::Ensure(*plane) : nullptr;
     view.arrow = arrow;
     view.defaultBg.emplace_back(shopNode->Find("defaultBg"));
     view.multipleBookmarksBg.emplace_back(shopNode->Find("multipleBookmarksBg"));

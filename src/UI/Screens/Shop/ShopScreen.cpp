@@ -15,9 +15,12 @@ int ShopScreen::LastShopTabIndex = -1;
 ShopScreen* ShopScreen::Of(const ShopItemEntity* shopItem)
 {
     WindowsController* windows = Game::Windows();
-    return windows != nullptr
-        ? windows->ScreenChange<ShopScreen>(false, [shopItem](ShopScreen& window) { window.Init(shopItem); }, true)
-        : nullptr;
+    return windows != nullptr ? Of(*windows, shopItem) : nullptr;
+}
+
+ShopScreen* ShopScreen::Of(WindowsController& windows, const ShopItemEntity* shopItem)
+{
+    return windows.ScreenChange<ShopScreen>(false, [shopItem](ShopScreen& window) { window.Init(shopItem); }, true);
 }
 
 void ShopScreen::ResetRemembered()

@@ -13,6 +13,7 @@ class ArrowForUi;
 class ShopItemEntity;
 class ShopItemView;
 class ShopView;
+class WindowsController;
 
 class ShopScreen : public AbstractWindow {
 public:
@@ -22,6 +23,7 @@ public:
     // Opens it over the top window, which is minimised, and inits it with the
     // entry (none for the remembered tab); null when it is refused.
     static ShopScreen* Of(const ShopItemEntity* shopItem);
+    static ShopScreen* Of(WindowsController& windows, const ShopItemEntity* shopItem);
     // Forgets the remembered tab and area, as at the start of a run.
     static void ResetRemembered();
 

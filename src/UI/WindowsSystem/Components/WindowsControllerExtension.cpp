@@ -71,7 +71,7 @@ void WindowsControllerExtension::ShowConnectionError(
 
 void WindowsControllerExtension::OpenShopScreen(WindowsController& wnd, const ShopItemEntity* shopItem)
 {
-    wnd.ScreenChange<ShopScreen>(false, [shopItem](ShopScreen& window) { window.Init(shopItem); }, true);
+    ShopScreen::Of(wnd, shopItem);
 }
 
 void WindowsControllerExtension::OpenSiloShedScreen(
