@@ -1,7 +1,7 @@
 #pragma once
 // The build shop over the farm scene: a player at level 1 (of three), a shop of
-// one entity per entry state in tab 1, two more tabs (the second of two
-// bookmarks that both sell entities), window templates from the data folder,
+// one entity per entry state in tab 1, two more tabs (the third, also shown
+// on the zoo, of two bookmarks that both sell entities), window templates from the data folder,
 // and a scripted server whose requests the test reads.
 
 #include "game/Map/MapSceneFixture.h"
@@ -74,8 +74,8 @@ protected:
                 "830": {"id": 830, "#id": "lamp", "lvls": {"1": {}}}}})"},
             {"bookmarks.json", R"({"1": {"id": 1, "sort_key": 1, "show2": 1, "client_bm": 1},
                 "2": {"id": 2, "sort_key": 2, "show2": 1, "client_bm": 2},
-                "3": {"id": 3, "sort_key": 3, "show2": 1, "client_bm": 3},
-                "4": {"id": 4, "sort_key": 4, "show2": 1, "client_bm": 3}})"}});
+                "3": {"id": 3, "sort_key": 3, "show2": 1, "shop_decor": 1, "client_bm": 3},
+                "4": {"id": 4, "sort_key": 4, "show2": 1, "shop_decor": 1, "client_bm": 3}})"}});
         Game::User->Level = Game::Static->GameLevels->Get(1);
         Game::User->Shop = std::make_shared<UserShop>();
         Game::User->Settings = std::make_shared<UserSettings>();
