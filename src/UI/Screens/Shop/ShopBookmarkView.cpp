@@ -94,6 +94,17 @@ ShopItemView* ShopBookmarkView::GetShopItemViewByIndex(int index)
     return dynamic_cast<ShopItemView*>(row->Content.Get());
 }
 
+void ShopBookmarkView::CheckVisibleRows()
+{
+    if (ScrollViewAdvanced* list = scroll.Get()) {
+        for (const auto& row : list->Items()) {
+            if (row) {
+                row->Check();
+            }
+        }
+    }
+}
+
 void ShopBookmarkView::SetNormalizedPosition(float verticalNormalizedPosition)
 {
     if (engine::ScrollRect* rect = scrollRect.Get()) {

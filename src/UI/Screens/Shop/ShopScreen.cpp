@@ -4,6 +4,7 @@
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/Shop/ShopBookmarkView.h"
 #include "UI/Screens/Shop/ShopItemView.h"
 #include "UI/Screens/Shop/ShopView.h"
 #include "UI/Utils/Util.h"
@@ -62,6 +63,14 @@ ShopItemView* ShopScreen::GetShopItemViewByItem(const ShopItemEntity* item)
 {
     ShopView* view = shop.Get();
     return view != nullptr ? view->GetShopItemViewByItem(item) : nullptr;
+}
+
+void ShopScreen::OnScaleComplete()
+{
+    AbstractWindow::OnScaleComplete();
+    for (ShopBookmarkView* list : GetComponentsInChildren<ShopBookmarkView>()) {
+        list->CheckVisibleRows();
+    }
 }
 
 void ShopScreen::Update()

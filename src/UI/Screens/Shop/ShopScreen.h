@@ -42,6 +42,8 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    // A list filled while the window still scaled in saw its rows as empty.
+    void OnScaleComplete() override;
 
 private:
     // Binds the layout's nodes and the list templates; in ShopScreen.Template.cpp.
