@@ -258,6 +258,7 @@ ApiCommands::ApiCommands(
         {"nghbrbuyslot", {true, RecordHandler(_neighbourRules, &NeighbourRules::BuySlot)}},
         {"nghbradd", {true, RecordHandler(_neighbourRules, &NeighbourRules::Add)}},
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
+        {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {
