@@ -147,8 +147,7 @@ void ShopItemView::Init(std::shared_ptr<ShopItemEntity> item)
     InitOnce();
     DrawByState();
     ClearNewMarkLater();
-    _available = touchEnabled()
-        && (Game::Checks != nullptr && Game::Checks->AvailableToBuy(_shopItem.get()) || currentState == STORAGE_STATE);
+    _available = touchEnabled() && Available();
     SetDragEnabled(_available);
     SubscribeDragging();
     if (dragItem) {
@@ -374,7 +373,7 @@ void ShopItemView::OnClick()
 
 bool ShopItemView::Available() const
 {
-    return Game::Checks != nullptr && Game::Checks->AvailableToBuy(_shopItem.get()) || currentState == STORAGE_STATE;
+    return (Game::Checks != nullptr && Game::Checks->AvailableToBuy(_shopItem.get())) || currentState == STORAGE_STATE;
 }
 
 void ShopItemView::StartBuild(bool isDrag)
