@@ -259,6 +259,7 @@ ApiCommands::ApiCommands(
         {"nghbradd", {true, RecordHandler(_neighbourRules, &NeighbourRules::Add)}},
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
+        {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -20,6 +20,7 @@
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
+#include "tools/devserver/ShopUnlockRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
@@ -143,6 +144,7 @@ private:
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
+    ShopUnlockRules _shopUnlockRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -1,7 +1,13 @@
 #include "Static/Shop/ShopPlayer.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/Academy/UserAcademyDataNode.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMaps.h"
+#include "User/MapStore/UserMapStore.h"
 #include "User/UserData.h"
 
 int ShopPlayer::Level()
@@ -9,27 +15,30 @@ int ShopPlayer::Level()
     return Game::User && Game::User->Level ? Game::User->Level->Id : 0;
 }
 
-int ShopPlayer::OnHomeMap(const Entity&)
+int ShopPlayer::OnHomeMap(const Entity& entity)
 {
-    return 0;
+    return Game::User && Game::User->Maps ? Game::User->Maps->GetEntityCount(entity) : 0;
 }
 
-int ShopPlayer::OnCurrentMap(const Entity&)
+int ShopPlayer::OnCurrentMap(const Entity& entity)
 {
-    return 0;
+    const MapBase* map = Game::Map();
+    UserMap* shown = map != nullptr && Game::User && Game::User->Maps ? (*Game::User->Maps)[map->Id()] : nullptr;
+    return shown != nullptr ? shown->GetMapObjectCount(entity) : 0;
 }
 
-int ShopPlayer::InStore(const Entity&)
+int ShopPlayer::InStore(const Entity& entity)
 {
-    return 0;
+    return Game::User && Game::User->Store ? Game::User->Store->GetEntityCount(entity) : 0;
 }
 
 std::vector<std::shared_ptr<Entity>> ShopPlayer::StoreEntities()
 {
-    return {};
+    return Game::User && Game::User->Store ? Game::User->Store->GetEntities() : std::vector<std::shared_ptr<Entity>>{};
 }
 
-std::optional<int> ShopPlayer::AcademyNeedLevel(const Entity&)
+std::optional<int> ShopPlayer::AcademyNeedLevel(const Entity& entity)
 {
-    return std::nullopt;
+    const auto node = Game::User && Game::User->Academy ? Game::User->Academy->GetForEntity(&entity) : nullptr;
+    return node != nullptr ? std::optional<int>(node->NeedLevel()) : std::nullopt;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // What the shop's order and counts read of the current player: the level, and
-// the objects on the maps, in the entity store and in the academy. The map
-// model and the academy are not built yet, so no object stands on any map,
-// the store is empty and no entity has an academy node.
+// the objects on the maps, in the entity store and in the academy.
 
 #include <memory>
 #include <optional>

@@ -12,6 +12,7 @@
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
+#include "UI/Screens/Shop/ShopScreen.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/CarOrders/UserCarOrder.h"
@@ -68,9 +69,9 @@ void WindowsControllerExtension::ShowConnectionError(
     windows.NewWindowsCreationAvailable = false;
 }
 
-void WindowsControllerExtension::OpenShopScreen(WindowsController& wnd, const ShopItemEntity* /*shopItem*/)
+void WindowsControllerExtension::OpenShopScreen(WindowsController& wnd, const ShopItemEntity* shopItem)
 {
-    OpenRegistered(wnd, "ShopScreen", Others::Minimised);
+    ShopScreen::Of(wnd, shopItem);
 }
 
 void WindowsControllerExtension::OpenSiloShedScreen(

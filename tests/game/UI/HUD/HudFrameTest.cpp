@@ -15,6 +15,7 @@
 #include "UI/HUD/SettingsButton.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
+#include "UI/Screens/Shop/ShopScreen.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
@@ -267,8 +268,8 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{
-            "Screen 'ShopScreen' not found", "Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found"}));
+        (std::vector<std::string>{"Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found"}));
+    EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
 }
 

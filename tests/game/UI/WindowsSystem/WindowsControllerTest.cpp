@@ -155,8 +155,8 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     EXPECT_TRUE(unlisted.IsRejected()) << "a rejection, not an exception through the chain";
     EXPECT_EQ(Open<windowstest::ChatScreen>() != nullptr, true);
     engine::Resources::Clear();
-    EXPECT_EQ(Open<ShopScreen>(), nullptr);
-    auto missing = Windows->ScreenChangeAsync<ShopScreen>();
+    EXPECT_EQ(Open<BankScreen>(), nullptr);
+    auto missing = Windows->ScreenChangeAsync<BankScreen>();
     ASSERT_TRUE(missing.IsRejected());
     try {
         std::rethrow_exception(missing.Error());
@@ -165,7 +165,7 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     }
     const auto errors = log.Texts(engine::LogLevel::Error);
     EXPECT_EQ(errors, (Strings{"Не найдено окно UnlistedWindow!", "Не найдено окно UnlistedWindow!",
-                          "Screen 'ShopScreen' not found", "Prefab 'Windows/ShopScreen' not found"}));
+                          "Screen 'BankScreen' not found", "Prefab 'Windows/BankScreen' not found"}));
     EXPECT_EQ(Windows->OpenedWindowsCount(), 1);
 }
 
