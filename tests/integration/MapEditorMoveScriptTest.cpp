@@ -3,7 +3,8 @@
 // moving it, a drag takes it two cells along, and a press on a field, another
 // movable object, places the bench where it stands. The server hears "objmove"
 // and saves the new cell with the bench unturned. The screenshot taken while
-// the bench is held shows its placement grid.
+// the bench is held shows its placement grid. Turned with the placement
+// menu's rotate and placed with its confirm, the bench goes with "r" on the wire.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -26,6 +27,19 @@ protected:
 
     MapEditorMoveScriptTest() { _server.Start(); }
 
+    // Each command the server heard with its parameters, in order.
+    std::vector<devserver_wire::Json> Requests() const
+    {
+        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
+        EXPECT_EQ(answer.Status, 200u) << answer.Body;
+        std::vector<devserver_wire::Json> requests;
+        for (const auto& entry : answer.First()["requests"]) {
+            for (const auto& request : entry["requests"]) {
+                requests.push_back(request);
+            }
+        }
+        return requests;
+    }
     std::vector<std::string> Commands() const
     {
         const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
@@ -73,6 +87,31 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
     EXPECT_EQ(bench.at(2).get<int>(), 23) << bench.dump();
     EXPECT_EQ(bench.at(3).get<int>(), 70) << bench.dump();
     EXPECT_EQ(bench.at(4).get<int>(), 0) << "no \"r\" for a bench that was not turned";
+}
+
+TEST_F(MapEditorMoveScriptTest, ThePlacementMenuTurnsTheHeldBenchAndItsConfirmSendsTheFlip)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "drag-cells 21 71 21 71 1.5\nwait 0.5\n"
+        "tap-ui buildingPanel/panelWithButtons/rotate\nwait 0.5\n"
+        "tap-ui buildingPanel/panelWithButtons/confirm\nwait 2\nquit\n",
+        40, output);
+    ASSERT_EQ(status, 0) << output;
+
+    std::vector<devserver_wire::Json> moves;
+    for (const auto& request : Requests()) {
+        if (request.value("action", "") == "objmove") {
+            moves.push_back(request);
+        }
+    }
+    ASSERT_EQ(moves.size(), 1u) << output;
+    const devserver_wire::Json& bench = moves[0]["obj"];
+    EXPECT_EQ(bench.value("id", 0), BENCH_ID) << moves[0].dump();
+    EXPECT_EQ(bench.value("x", 0), 21) << "placed where it stood";
+    EXPECT_EQ(bench.value("r", 0), 1) << "the turned bench is flipped on the wire: " << moves[0].dump();
+    EXPECT_FALSE(moves[0].contains("auth_key")) << "the log keeps the credentials out";
 }
 
 } // namespace

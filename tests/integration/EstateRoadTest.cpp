@@ -1,0 +1,60 @@
+// The player opens the sample second estate against the development server:
+// the estate's scene comes with its own map kind, its objects from the
+// estate's catalogue, and the camera on the hall's region point.
+
+#include "integration/GameStartFixture.h"
+
+#include "Game.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapEstate2.h"
+#include "Static/Areas/Area.h"
+#include "User/Map/UserMap.h"
+
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+class EstateRoadTest : public GameStartFixture {
+protected:
+    static constexpr int ESTATE2_AREA = 4000;
+
+    EstateRoadTest() : GameStartFixture("estate-road") {}
+
+    bool Settle(engine::Promise<void> travel)
+    {
+        std::optional<bool> resolved;
+        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
+        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
+        return resolved.value_or(false);
+    }
+    void Load()
+    {
+        engine::SceneManager::LoadScene(std::string(GameScenes::START));
+        ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
+    }
+};
+
+TEST_F(EstateRoadTest, TheSecondEstateOpensAsItsOwnMapKind)
+{
+    Load();
+    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE2_AREA)));
+    auto* estate = dynamic_cast<MapEstate2*>(Game::Map());
+    if (estate == nullptr) {
+        for (const auto& message : Game::GameLogger->Messages()) {
+            std::cout << message.Message << '\n';
+        }
+    }
+    ASSERT_NE(estate, nullptr) << "the map shown is not the second estate";
+    EXPECT_EQ(estate->UserMap().Area().Id, ESTATE2_AREA);
+    for (int id : {750, 751, 752, 753}) {
+        EXPECT_NE(estate->GetById(id), nullptr) << "object " << id;
+    }
+}
+
+} // namespace
