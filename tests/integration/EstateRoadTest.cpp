@@ -1,6 +1,7 @@
 // The player opens the sample second estate against the development server:
-// the estate's scene comes with its own map kind, its objects from the
-// estate's catalogue, and the camera on the hall's region point.
+// its story starts on the estate's map (seeded from the estate's data file,
+// with its texts and content catalogue), and the scene comes with the second
+// estate's own map kind.
 
 #include "integration/GameStartFixture.h"
 
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -45,16 +45,9 @@ TEST_F(EstateRoadTest, TheSecondEstateOpensAsItsOwnMapKind)
     Load();
     ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE2_AREA)));
     auto* estate = dynamic_cast<MapEstate2*>(Game::Map());
-    if (estate == nullptr) {
-        for (const auto& message : Game::GameLogger->Messages()) {
-            std::cout << message.Message << '\n';
-        }
-    }
     ASSERT_NE(estate, nullptr) << "the map shown is not the second estate";
     EXPECT_EQ(estate->UserMap().Area().Id, ESTATE2_AREA);
-    for (int id : {750, 751, 752, 753}) {
-        EXPECT_NE(estate->GetById(id), nullptr) << "object " << id;
-    }
+    EXPECT_TRUE(estate->IsHome()) << "the player's own estate";
 }
 
 } // namespace

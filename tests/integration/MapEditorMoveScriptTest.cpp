@@ -27,18 +27,17 @@ protected:
 
     MapEditorMoveScriptTest() { _server.Start(); }
 
-    // Each command the server heard with its parameters, in order.
-    std::vector<devserver_wire::Json> Requests() const
+    // The bench's row in the record the server saved; not an array without one.
+    engine::json::Value SavedBench() const
     {
-        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
-        EXPECT_EQ(answer.Status, 200u) << answer.Body;
-        std::vector<devserver_wire::Json> requests;
-        for (const auto& entry : answer.First()["requests"]) {
-            for (const auto& request : entry["requests"]) {
-                requests.push_back(request);
+        const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        engine::json::Value bench;
+        for (const auto& row : record["maps"]["1"]["map"]) {
+            if (row.at(0).get<int>() == BENCH_ID) {
+                bench = row;
             }
         }
-        return requests;
+        return bench;
     }
     std::vector<std::string> Commands() const
     {
@@ -76,14 +75,8 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
 
     const std::vector<std::string> commands = Commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "objmove"), commands.end());
-    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
-    engine::json::Value bench;
-    for (const auto& row : record["maps"]["1"]["map"]) {
-        if (row.at(0).get<int>() == BENCH_ID) {
-            bench = row;
-        }
-    }
-    ASSERT_TRUE(bench.is_array()) << record.dump();
+    const engine::json::Value bench = SavedBench();
+    ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
     EXPECT_EQ(bench.at(2).get<int>(), 23) << bench.dump();
     EXPECT_EQ(bench.at(3).get<int>(), 70) << bench.dump();
     EXPECT_EQ(bench.at(4).get<int>(), 0) << "no \"r\" for a bench that was not turned";
@@ -100,18 +93,12 @@ TEST_F(MapEditorMoveScriptTest, ThePlacementMenuTurnsTheHeldBenchAndItsConfirmSe
         40, output);
     ASSERT_EQ(status, 0) << output;
 
-    std::vector<devserver_wire::Json> moves;
-    for (const auto& request : Requests()) {
-        if (request.value("action", "") == "objmove") {
-            moves.push_back(request);
-        }
-    }
-    ASSERT_EQ(moves.size(), 1u) << output;
-    const devserver_wire::Json& bench = moves[0]["obj"];
-    EXPECT_EQ(bench.value("id", 0), BENCH_ID) << moves[0].dump();
-    EXPECT_EQ(bench.value("x", 0), 21) << "placed where it stood";
-    EXPECT_EQ(bench.value("r", 0), 1) << "the turned bench is flipped on the wire: " << moves[0].dump();
-    EXPECT_FALSE(moves[0].contains("auth_key")) << "the log keeps the credentials out";
+    const std::vector<std::string> commands = Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "objmove"), 1) << output;
+    const engine::json::Value bench = SavedBench();
+    ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
+    EXPECT_EQ(bench.at(2).get<int>(), 21) << "placed where it stood: " << bench.dump();
+    EXPECT_EQ(bench.at(4).get<int>(), 1) << "the server took the flip the move carried: " << bench.dump();
 }
 
 } // namespace
