@@ -78,13 +78,18 @@ std::shared_ptr<UserMapObject> LocationObjectBuilder::PlayerModel(MapBase& map)
     return std::make_shared<UserMapObject>(std::numeric_limits<int>::max(), Entity::GetFake(), &map.UserMap());
 }
 
-void LocationObjectBuilder::MakePlayer(MapBase& map, MapObject& player, std::shared_ptr<UserMapObject> model)
+void LocationObjectBuilder::PlacePlayer(MapBase& map, MapObject& player, std::shared_ptr<UserMapObject> model)
 {
     map.Player = &player;
     player.UpdateByUserMapObject(std::move(model), true, true);
     // The figure stands on one cell, whatever size its placeholder entity gives.
     player.SetSize({1, 1});
     player.AddMapComponent<MapObjectPersBuilderComponent>();
+}
+
+void LocationObjectBuilder::MakePlayer(MapBase& map, MapObject& player, std::shared_ptr<UserMapObject> model)
+{
+    PlacePlayer(map, player, std::move(model));
     AddLock(player, MapObjectStoryFactory::PERS_LOCK);
     player.AddMapComponent<MapObjectStoryPersComponent>().PathLengthToPortal = DEF_PATH_LENGTH_TO_PORTAL;
 }

@@ -34,6 +34,8 @@ public:
     // A model object of the player's own on the map: the largest id and the fake entity.
     static std::shared_ptr<UserMapObject> PlayerModel(MapBase& map);
     // The figure, already on the map, becomes the map's player: it shows the
-    // model and gets its clothes, the lock key "pers" and its story character.
+    // model on one cell and gets its clothes.
+    static void PlacePlayer(MapBase& map, MapObject& player, std::shared_ptr<UserMapObject> model);
+    // PlacePlayer, then the lock key "pers" and its story character.
     static void MakePlayer(MapBase& map, MapObject& player, std::shared_ptr<UserMapObject> model);
 };

@@ -2,7 +2,6 @@
 
 #include "Estate/BubbleGroupControllerComponent.h"
 #include "IsoEngine/IsoEstateRenderer.h"
-#include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapPersMarkComponent.h"
 #include "Map/Components/MapRoadsComponent.h"
@@ -95,14 +94,11 @@ void MapFarmEditor::CreatePlayer()
 {
     auto& player = CreateIsoObject<MapObjectPlayer>({1, 1});
     AddChild(player);
-    Player = &player;
     std::shared_ptr<::UserMapObject> model = LocationObjectBuilder::PlayerModel(*this);
     model->AddUserMapComponent<UserMapStoryPlayerComponent>();
-    player.UpdateByUserMapObject(std::move(model), true, true);
-    // The model names the object and sizes it after the fake entity; the figure is "Player" on one cell.
+    LocationObjectBuilder::PlacePlayer(*this, player, std::move(model));
+    // The model names the object after the fake entity; the figure is "Player".
     player.GetGameObject().SetName("Player");
-    player.SetSize({1, 1});
-    player.AddMapComponent<MapObjectPersBuilderComponent>();
     player.AddMapComponent<MapPersMarkComponent>();
     player.AddMapComponent<MapObjectPersComponent>();
 }

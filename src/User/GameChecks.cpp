@@ -507,7 +507,6 @@ bool GameChecks::AvailableToBuy(const ShopItem* item) const
     return entityItem == nullptr || AvailableToBuy(entityItem->Entity().get());
 }
 
-// A price per piece may be fractional: the pieces together cost it rounded up.
 bool GameChecks::CanBuy(const Entity* e) const
 {
     if (!AvailableToBuy(e)) {
@@ -517,6 +516,7 @@ bool GameChecks::CanBuy(const Entity* e) const
     return EnoughItems(price ? &*price : nullptr, 1, 0, false, false);
 }
 
+// A price per piece may be fractional: the pieces together cost it rounded up.
 bool GameChecks::CanBuy(const ShopItem* item, int count) const
 {
     if (!AvailableToBuy(item)) {

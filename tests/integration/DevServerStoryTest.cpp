@@ -65,7 +65,7 @@ TEST_F(DevServerStoryTest, GetmapServesEveryAreaOfAStoredPlayer)
 TEST_F(DevServerStoryTest, RefusalsChangeNothing)
 {
     const Json before = Record();
-    ASSERT_FALSE(before.contains("story_data"));
+    ASSERT_FALSE(before.value("story_data", Json::object()).contains("101")) << "the island's story has not started";
     const std::vector<std::pair<const char*, std::pair<const char*, Json>>> refused = {
         {"the farm", {"story_init", {{"id", 1}}}},
         {"an estate", {"story_init", {{"id", 2000}}}},
@@ -82,7 +82,7 @@ TEST_F(DevServerStoryTest, RefusalsChangeNothing)
     const Json after = Record();
     EXPECT_EQ(after["maps"], before["maps"]);
     EXPECT_EQ(after["items"], before["items"]);
-    EXPECT_FALSE(after.contains("story_data"));
+    EXPECT_EQ(after.value("story_data", Json::object()), before.value("story_data", Json::object()));
 }
 
 } // namespace

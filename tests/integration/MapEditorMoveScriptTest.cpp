@@ -3,7 +3,8 @@
 // moving it, a drag takes it two cells along, and a press on a field, another
 // movable object, places the bench where it stands. The server hears "objmove"
 // and saves the new cell with the bench unturned. The screenshot taken while
-// the bench is held shows its placement grid.
+// the bench is held shows its placement grid. Turned with the placement
+// menu's rotate and placed with its confirm, the bench goes with "r" on the wire.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -26,6 +27,18 @@ protected:
 
     MapEditorMoveScriptTest() { _server.Start(); }
 
+    // The bench's row in the record the server saved; not an array without one.
+    engine::json::Value SavedBench() const
+    {
+        const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        engine::json::Value bench;
+        for (const auto& row : record["maps"]["1"]["map"]) {
+            if (row.at(0).get<int>() == BENCH_ID) {
+                bench = row;
+            }
+        }
+        return bench;
+    }
     std::vector<std::string> Commands() const
     {
         const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
@@ -62,17 +75,30 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
 
     const std::vector<std::string> commands = Commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "objmove"), commands.end());
-    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
-    engine::json::Value bench;
-    for (const auto& row : record["maps"]["1"]["map"]) {
-        if (row.at(0).get<int>() == BENCH_ID) {
-            bench = row;
-        }
-    }
-    ASSERT_TRUE(bench.is_array()) << record.dump();
+    const engine::json::Value bench = SavedBench();
+    ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
     EXPECT_EQ(bench.at(2).get<int>(), 23) << bench.dump();
     EXPECT_EQ(bench.at(3).get<int>(), 70) << bench.dump();
     EXPECT_EQ(bench.at(4).get<int>(), 0) << "no \"r\" for a bench that was not turned";
+}
+
+TEST_F(MapEditorMoveScriptTest, ThePlacementMenuTurnsTheHeldBenchAndItsConfirmSendsTheFlip)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "drag-cells 21 71 21 71 1.5\nwait 0.5\n"
+        "tap-ui buildingPanel/panelWithButtons/rotate\nwait 0.5\n"
+        "tap-ui buildingPanel/panelWithButtons/confirm\nwait 2\nquit\n",
+        40, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "objmove"), 1) << output;
+    const engine::json::Value bench = SavedBench();
+    ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
+    EXPECT_EQ(bench.at(2).get<int>(), 21) << "placed where it stood: " << bench.dump();
+    EXPECT_EQ(bench.at(4).get<int>(), 1) << "the server took the flip the move carried: " << bench.dump();
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Editor/MapEditorTouchController.h"
+#include "Map/Editor/MapObjectEditLevelWrapper.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "UI/HUD/EstateMonologue.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/UserMap.h"
@@ -15,6 +17,8 @@
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/UserData.h"
+
+#include <memory>
 
 void EstateEditorController::SetState(State state)
 {
@@ -37,6 +41,23 @@ void EstateEditorController::SetState(State state)
         });
 }
 
+MapObjectEditLevelWrapper* EstateEditorController::SetSelectedObject(MapObject* mapObject)
+{
+    auto* bubble = mapObject != nullptr ? mapObject->GetMapComponent<MapObjectEstateBubbleComponent>() : nullptr;
+    const UserMapEstateBubbleComponent* model = bubble != nullptr ? bubble->UserBubble() : nullptr;
+    if (CurrentState == State::CHOOSE_SKIN || model == nullptr || !model->IsAvailable()) {
+        return dynamic_cast<MapObjectEditLevelWrapper*>(MovedObject());
+    }
+    SetState(State::CHOOSE_SKIN);
+    if (TouchController == nullptr) {
+        return nullptr;
+    }
+    auto wrapper = std::make_unique<MapObjectEditLevelWrapper>(*mapObject);
+    MapObjectEditLevelWrapper* held = wrapper.get();
+    TouchController->SetMovedObject(std::move(wrapper));
+    return held;
+}
+
 void EstateEditorController::EndSelectRegion()
 {
     if (CurrentState == State::CHOOSE_REGION) {
@@ -56,6 +77,7 @@ void EstateEditorController::SetByCurrentState()
 
 void EstateEditorController::updateVisibleObjects()
 {
+    ShowHideDialogs(CurrentState == State::NONE);
     ShowHideNPCs(CurrentState == State::NONE);
     ShowHideBubbles();
 }
@@ -76,11 +98,20 @@ void EstateEditorController::ShowHideBubbles()
     }
 }
 
+void EstateEditorController::ShowHideDialogs(bool show)
+{
+    if (EstateMonologue* monologue = EstateMonologue::Current()) {
+        monologue->GetGameObject().SetActive(show);
+    }
+}
+
 void EstateEditorController::ShowHideNPCs(bool show)
 {
     for (MapObjectPersComponent* character : world.GetComponentsInChildren<MapObjectPersComponent>()) {
         if (show) {
             character->ResumeCurrentScript();
+        } else {
+            character->PauseScript();
         }
         character->MapObject->SetAlpha(show ? 1.0f : 0.0f);
     }

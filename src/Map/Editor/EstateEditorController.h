@@ -9,6 +9,7 @@
 #include "Map/Editor/EditorController.h"
 
 class MapObject;
+class MapObjectEditLevelWrapper;
 
 class EstateEditorController : public EditorController {
 public:
@@ -19,10 +20,16 @@ public:
     void SetState(State state) override;
     void SetByCurrentState() override;
 
+    // The skin selector's object: a building whose bubble is available starts
+    // the skin choice with a new level edit; during the choice, the edit held;
+    // none otherwise (the selector closes itself then).
+    MapObjectEditLevelWrapper* SetSelectedObject(MapObject* mapObject);
     void SetSelectRegion() { SetState(State::CHOOSE_REGION); }
     // Only a region choice ends here.
     void EndSelectRegion();
     void updateVisibleObjects();
+    // The characters' speech bubble shows only while nothing is edited.
+    static void ShowHideDialogs(bool show);
     // The level of the group whose bubble object is mapObject.
     void LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild);
     void ShowHideNPCs(bool show);

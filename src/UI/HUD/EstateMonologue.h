@@ -51,6 +51,8 @@ public:
     static void Of(MapObject* target, const std::string& message, float showDuration);
     // The live monologue, made from the HUD content's template when there is none; null without one.
     static EstateMonologue* Instance();
+    // The live monologue, none when there is none.
+    static EstateMonologue* Current() { return current.Get(); }
 
     void Init(MapObject* target, const std::string& message, float showDuration);
     void Hide(bool force);

@@ -29,6 +29,7 @@
 #include "UI/HUD/HudTaskIndicatorViewEstatePostmanTelegram.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/HUD/InviteFriendsButton.h"
+#include "UI/HUD/PCBuildingPanel/BuildingButton.h"
 #include "UI/HUD/QuestButton.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "UI/HUD/PartyHUD.h"
@@ -248,6 +249,10 @@ void HUD::HudInit()
         SetShown(*hidden, false);
     }
     SetShown(Content->noButtonsSpacer, true);
+    // Nothing in the game shows the desktop building menu.
+    if (const auto* building = Content->buildingButton ? Content->buildingButton->GetComponent<BuildingButton>() : nullptr) {
+        SetShown(building->BuildingButtonContainer, false);
+    }
     StartSupportSign();
     if (HudTaskIndicator* indicator = TaskIndicator()) {
         indicator->Init();

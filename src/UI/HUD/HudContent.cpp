@@ -7,6 +7,7 @@
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "UI/HUD/PCBuildingPanel/BuildingButton.h"
 #include "UI/HUD/PCBuildingPanel/BuildingPanel.h"
 
 #include "engine/scene/Resources.h"
@@ -106,6 +107,7 @@ void HudContent::Bind()
     BindStoryAndEstate();
     BindFriends();
     BuildingPanel::Bind(buildingPanel.Get());
+    BuildingButton::Bind(Widget("BuildingButtonContainer"));
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);
     FPDoubleTokenIcon = AddToken(Widget("FPDoubleTokenIcon"), FpTokenDisplayType::FPDoubleToken);

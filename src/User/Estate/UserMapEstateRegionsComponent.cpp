@@ -8,9 +8,17 @@
 
 std::vector<UserMapEstateRegionComponent*> UserMapEstateRegionsComponent::Regions() const
 {
-    if (_regions.empty()) {
+    std::vector<UserMapEstateRegionComponent*> regions = LiveRegions();
+    // Every gathered point gone counts as no list: the map's points were made again.
+    if (regions.empty()) {
         Gather();
+        regions = LiveRegions();
     }
+    return regions;
+}
+
+std::vector<UserMapEstateRegionComponent*> UserMapEstateRegionsComponent::LiveRegions() const
+{
     std::vector<UserMapEstateRegionComponent*> regions;
     regions.reserve(_regions.size());
     for (const RegionPoint& point : _regions) {
@@ -24,6 +32,7 @@ std::vector<UserMapEstateRegionComponent*> UserMapEstateRegionsComponent::Region
 
 void UserMapEstateRegionsComponent::Gather() const
 {
+    _regions.clear();
     const ::UserMap* map = UserMap();
     if (map == nullptr) {
         return;

@@ -2,7 +2,8 @@
 // The regions (rooms) of an estate map: the region points among the map's
 // estate objects, in the map's order. The list is gathered on first use once
 // the map holds its region points and kept from then on; a point whose object
-// is gone, or lost its region component, is left out.
+// is gone, or lost its region component, is left out, and once every gathered
+// point is gone the list is gathered again.
 
 #include "User/Map/Components/UserMapAbstractComponent.h"
 
@@ -26,6 +27,7 @@ private:
         UserMapEstateRegionComponent* Region = nullptr;
     };
 
+    std::vector<UserMapEstateRegionComponent*> LiveRegions() const;
     void Gather() const;
 
     mutable std::vector<RegionPoint> _regions;

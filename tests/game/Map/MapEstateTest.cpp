@@ -58,7 +58,6 @@ TEST_F(MapEstateTest, TheEstateShowsWithItsOwnKindsAndComponents)
 
 TEST_F(MapEstateTest, TheCameraOpensOnTheLastOpenedRegion)
 {
-    GTEST_SKIP() << "a second region's zoom of 4 is not taken by the camera yet (it stays at 2 over (0, 0))";
     struct Case {
         const char* Name;
         int LastOpened;

@@ -11,6 +11,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/Storage/StoreDecorWindow.h"
 #include "UI/Utils/LayoutElementWithMaxValues.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* BUY_FOR_KEY = "buy_for";
-constexpr const char* DECOR_STORE_WINDOW = "StoreDecorWindow";
 
 void ShowNode(const engine::Component* widget, bool shown)
 {
@@ -220,7 +220,7 @@ void BuildingPanel::StopPulse()
 
 void BuildingPanel::OnWindowOpen(const AbstractWindow* window)
 {
-    if (window == nullptr || window->ClassName() != DECOR_STORE_WINDOW) {
+    if (window == nullptr || !StoreDecorWindow::IsDecorStore(*window)) {
         Cancel();
     }
 }

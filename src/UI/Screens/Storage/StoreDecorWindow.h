@@ -6,6 +6,7 @@
 
 #include "engine/core/Promise.h"
 
+class AbstractWindow;
 class MapObject;
 class MapObjectEditorWrapper;
 
@@ -18,4 +19,6 @@ public:
     static engine::Promise<bool> Of(MapObject& mapObject);
     // The object's model has a decor reward running, so storing it needs the question.
     static bool IsNeeded(const MapObject& mapObject);
+    // The window is the decor store (its registered stand-in until the window is built).
+    static bool IsDecorStore(const AbstractWindow& window);
 };

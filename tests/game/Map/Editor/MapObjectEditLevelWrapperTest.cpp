@@ -2,7 +2,8 @@
 // level applies for nothing, an unbought one takes its items and, when the
 // level left has a build time, starts a timer and keeps showing the old
 // level; no commit while a timer runs; a local change sends nothing; the
-// build animation by force or by the level left; a cancel restores the level.
+// build animation by force or by the level left, waiting for the build-skin
+// lock when the map has one; a cancel restores the level.
 
 #include "game/Map/EstateSceneFixture.h"
 
@@ -162,6 +163,24 @@ TEST_F(MapObjectEditLevelWrapperTest, AForcedBuildWaitsForTheBuildSkinLockAndThe
     EXPECT_EQ(ended, 0) << "the build waits while the lock is held";
     deferreds->UnlockBuildSkin();
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ShownLevel(), 2);
+}
+
+TEST_F(MapObjectEditLevelWrapperTest, AForcedBuildOnAMapWithoutDeferredsEndsTheUpdateAtOnce)
+{
+    Levels().SetLevel(2, false, *Shown(BUBBLE_ID).UserMapObject);
+    Levels().SetLevel(1, false, *Shown(BUBBLE_ID).UserMapObject);
+    int ended = 0;
+    auto subscription = Estate().GetUserMapComponent<UserMapEstateEventsComponent>()->estateLevelUpdateEnd.Subscribe(
+        [&ended](UserMapEstateBubbleComponent&) { ++ended; });
+    Game::Map()->DestroyComponent<MapDeferredsComponent>();
+    Frame();
+    ASSERT_EQ(Game::Map()->GetMapComponent<MapDeferredsComponent>(), nullptr);
+    MapObjectEditLevelWrapper wrapper(Shown(BUBBLE_ID));
+    wrapper.SetForceBuild();
+    wrapper.ChangeLevelTo(2);
+    wrapper.Commit();
+    EXPECT_EQ(ended, 1) << "nothing to wait for";
     EXPECT_EQ(ShownLevel(), 2);
 }
 

@@ -1,5 +1,5 @@
 // The estate's regions: gathered from the map's region points in map order and
-// kept, looked up by number; and the region point's record, lock picture and
+// kept until every gathered point is gone, looked up by number; and the region point's record, lock picture and
 // localised name.
 
 #include "game/User/Estate/EstateFixture.h"
@@ -53,6 +53,12 @@ TEST_F(UserMapEstateRegionsComponentTest, TheListIsGatheredFromTheRegionPointsOn
     EXPECT_EQ(Regions().RegionsCount(), 3) << "a point placed later is not seen";
     Estate().SetMapObject(10, nullptr);
     EXPECT_EQ(Numbers(Regions().GetRegions()), (std::vector<int>{2, 2})) << "a point gone from the model is left out";
+
+    // Made again under their ids (a reloaded estate): the old points are all gone.
+    PlaceRegionPoint(12, 3);
+    PlaceRegionPoint(14, 4);
+    EXPECT_EQ(Numbers(Regions().GetRegions()), (std::vector<int>{3, 4, 5})) << "gathered again from the map";
+    EXPECT_EQ(Regions().GetRegion(4), &RegionOf(std::dynamic_pointer_cast<UserMapObjectEstate>(Estate()[14])));
 }
 
 TEST_F(UserMapEstateRegionsComponentTest, ThePointReadsAndWritesItsCameraRegionAndShadow)

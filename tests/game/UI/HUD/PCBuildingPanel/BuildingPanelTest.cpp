@@ -1,5 +1,5 @@
 // The placement menu over the farm: which buttons and which text line show in
-// each editor state, confirm enabled only while the edit can be committed
+// each editor state (a coin price with its icon, no row for a free build), confirm enabled only while the edit can be committed
 // (the bomb's confirm pulses then and is back at scale 1 otherwise), and the
 // buttons' calls of the editor with the menu closing after them.
 
@@ -8,8 +8,13 @@
 #include "Map/Editor/EditorController.h"
 #include "Map/Editor/MapObjectEditorWrapper.h"
 #include "Map/MapObject.h"
+#include "Static/Items/ItemFCount.h"
+#include "Static/Items/Items.h"
+#include "Static/Shop/ShopItemEntity.h"
+#include "Static/StaticData.h"
 #include "UI/HUD/PCBuildingPanel/BuildingPanel.h"
 
+#include "engine/core/Promise.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,11 @@ protected:
 
     BuildingPanelTest()
     {
+        // The catalogue's bench and fence take one cell each here, so that they can cover one another.
+        for (const int id : {BENCH, FENCE}) {
+            EntityOf(id)->SetSizeX(1);
+            EntityOf(id)->SetSizeY(1);
+        }
         SetFarm(R"({"map":[[1,100,20,66,0],[2,101,24,66,0]]})");
         LoadFarmWithHud();
     }
@@ -97,22 +108,44 @@ TEST_F(BuildingPanelTest, ConfirmIsEnabledWhileTheObjectFitsAndTheBombConfirmPul
     Frames(20);
 
     // Every move of the object refreshes the menu from the editor.
-    for (IsoCell cell : {Shown(FENCE_ID).Position(), IsoCell{-50, -50}}) {
-        Moved().SetPosition(cell, true, true);
-        const bool fits = Editor().CanCommit();
-        EXPECT_EQ(Menu().ConfirmButton()->Interactable(), fits);
-        EXPECT_EQ(Menu().IsPulsing(), fits);
-        if (!fits) {
+    struct Case {
+        const char* Name;
+        IsoCell Cell;
+        bool Fits;
+    };
+    for (const Case& c : {Case{"over the fence", Shown(FENCE_ID).Position(), false},
+             Case{"off the map", {-50, -50}, false}, Case{"on free grass: the pulse starts again", {20, 62}, true}}) {
+        SCOPED_TRACE(c.Name);
+        Moved().SetPosition(c.Cell, true, true);
+        EXPECT_EQ(Menu().ConfirmButton()->Interactable(), c.Fits);
+        EXPECT_EQ(Menu().DynamiteConfirm()->Interactable(), c.Fits);
+        EXPECT_EQ(Menu().IsPulsing(), c.Fits);
+        if (!c.Fits) {
             EXPECT_EQ(Menu().DynamiteConfirm()->GetGameObject().GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
         }
     }
-
-    Moved().SetPosition({20, 62}, true, true);
-    EXPECT_TRUE(Menu().ConfirmButton()->Interactable());
-    EXPECT_TRUE(Menu().IsPulsing()) << "the pulse starts again";
     Menu().Confirm();
     EXPECT_FALSE(Menu().GetGameObject().ActiveSelf()) << "a committed move closes the menu";
     EXPECT_EQ(Shown(BENCH_ID).Position(), (IsoCell{20, 62}));
+}
+
+TEST_F(BuildingPanelTest, AShopBuildShowsItsCoinPriceAndAFreeOneNoPriceRow)
+{
+    for (const float price : {10.0f, 0.0f}) {
+        SCOPED_TRACE(price);
+        auto item = ShopItemEntity::FakeShopItem(100);
+        item->Prices = std::vector<ItemFCount>{ItemFCount(Game::Static->Items->Money1(), price)};
+        engine::Promise<void> opening;
+        ASSERT_NE(Editor().StartBuildFromShop(item, IsoCell{20, 62}, opening, false, false), nullptr);
+        Frames(3);
+        ASSERT_TRUE(Menu().GetGameObject().ActiveSelf());
+        EXPECT_EQ(RowShown(), price != 0.0f);
+        if (price != 0.0f) {
+            EXPECT_TRUE(Menu().iconGold->GetGameObject().ActiveSelf());
+            EXPECT_FALSE(Menu().iconDiamonds->GetGameObject().ActiveSelf());
+        }
+        Menu().Cancel();
+    }
 }
 
 TEST_F(BuildingPanelTest, StashPutsTheObjectInTheStoreAndClosesTheMenu)
