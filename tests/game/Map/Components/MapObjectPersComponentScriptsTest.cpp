@@ -13,6 +13,7 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
+#include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
 #include "Static/Entities/Entity.h"
@@ -42,6 +43,17 @@ constexpr int OTHER_TALK = 11; // interaction
 constexpr int WAVE = 12;       // click interaction
 constexpr int BUSH = 950;
 
+// A script step that holds its character until the script is stopped or ended.
+class HoldStep : public AbstractCommandAction, public std::enable_shared_from_this<HoldStep> {
+public:
+    std::shared_ptr<NPCCommandBase> getCommand(BaseCommandController& controller) override
+    {
+        auto hold = std::make_shared<NPCWaitCommand>(controller, shared_from_this());
+        hold->Time = 1000.0f;
+        return hold;
+    }
+};
+
 class FixedStoryEnergy : public UserStoryEnergy {
 public:
     int Energy() const override { return Left; }
@@ -59,7 +71,9 @@ protected:
         for (auto [id, type] : {std::pair{IDLE, NPCScript::SCRIPT_TYPE_AUTO_RUN}, {OTHER_IDLE, NPCScript::SCRIPT_TYPE_AUTO_RUN},
                  {TALK, NPCScript::SCRIPT_TYPE_INTERACTION}, {OTHER_TALK, NPCScript::SCRIPT_TYPE_INTERACTION},
                  {WAVE, NPCScript::SCRIPT_TYPE_CLICK_INTERACTION}}) {
-            scripts.Add(std::make_shared<NPCScript>(id, type));
+            auto script = std::make_shared<NPCScript>(id, type);
+            script->ScriptCommands.push_back({std::make_shared<HoldStep>(), 1, {}});
+            scripts.Add(script);
         }
         Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
         DefineStory(BUSH, "jungle")->EnergyCount = 5;
