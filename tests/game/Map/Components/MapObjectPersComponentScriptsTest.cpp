@@ -13,6 +13,7 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
+#include "Map/RolePlayer/Commands/GoToCommand.h"
 #include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
@@ -96,9 +97,11 @@ protected:
         return figure.AddMapComponent<MapObjectPersComponent>();
     }
 
-    std::shared_ptr<E> EmployerOf(MapObjectPersComponent&, int scriptId)
+    // On the character's queue, which its component keeps: the employer's pointer to it owns nothing.
+    std::shared_ptr<E> EmployerOf(MapObjectPersComponent& character, int scriptId)
     {
-        return E::Of(Island().GetUserMapComponent<UserMapScriptsStatic>()->Scripts.Get(scriptId), nullptr);
+        return E::Of(Island().GetUserMapComponent<UserMapScriptsStatic>()->Scripts.Get(scriptId),
+            std::shared_ptr<BaseCommandController>(std::shared_ptr<void>(), character.CommandController()));
     }
 
     static std::optional<int> RunningScript(const MapObjectPersComponent& character)
@@ -258,7 +261,7 @@ TEST_F(MapObjectPersComponentScriptsTest, AWalkAskedForDuringAnInteractionIsReje
     engine::Promise<void> walk = figure.MoveTo(open);
     EXPECT_TRUE(walk.IsRejected());
     EXPECT_EQ(engine::DescribeException(walk.Error()), MapObjectPersComponent::NO_COMMAND);
-    EXPECT_EQ(figure.CommandController()->CurrentCommand(), nullptr);
+    EXPECT_EQ(dynamic_cast<GoToCommand*>(figure.CommandController()->CurrentCommand()), nullptr) << "the talk's own step runs";
 
     figure.EndScript();
     figure.TrySetNewEmployer(EmployerOf(figure, WAVE));

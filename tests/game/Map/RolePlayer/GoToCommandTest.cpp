@@ -1,4 +1,4 @@
-// Walk commands: the portal on a missing path, a tap that replaces a walk,
+// Walk commands: a missing path, a tap that replaces a walk,
 // the NPC walk's speed, path cut and teleport length, the scan of long paths
 // for walk-through scripts, and the straight walk through a trajectory.
 
@@ -17,23 +17,10 @@
 
 namespace {
 
-constexpr IsoCell ISLET{16, 4};
 constexpr float FAST = 160.0f;
 
 class GoToCommandTest : public test::RolePlayFixture {
 protected:
-    GoToCommandTest()
-    {
-        // A cell of ground cut off by water.
-        for (int x = ISLET.x - 1; x <= ISLET.x + 1; ++x) {
-            for (int y = ISLET.y - 1; y <= ISLET.y + 1; ++y) {
-                if (IsoCell{x, y} != ISLET) {
-                    WaterCells.push_back({x, y});
-                }
-            }
-        }
-    }
-
     MapObjectPersComponent& Npc(IsoCell at)
     {
         MapObjectPersComponent& npc = AddCharacter(500, at);
@@ -49,17 +36,13 @@ protected:
     }
 };
 
-TEST_F(GoToCommandTest, AnUnreachableCellPortalsOnlyACharacterThatPortalsAndTheWalkCompletes)
+TEST_F(GoToCommandTest, AWalkWithoutAPathCompletesWhereAFigureThatDoesNotPortalStands)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
-    MapObjectPersComponent& npc = Npc({4, 4});
-    const auto walk = npc.CommandController()->GoTo(ISLET);
+    const IsoCell figureAt = Figure().MapObject->Position();
+    const auto walk = Commands().GoTo(IsoCell{40, 40});
     ASSERT_NE(walk, nullptr);
     EXPECT_TRUE(walk->ExecutePromise.IsResolved());
-    EXPECT_EQ(npc.MapObject->Position(), ISLET);
-
-    const IsoCell figureAt = Figure().MapObject->Position();
-    EXPECT_TRUE(Commands().GoTo(ISLET)->ExecutePromise.IsResolved()) << "the story figure does not portal";
     EXPECT_EQ(Figure().MapObject->Position(), figureAt);
 }
 

@@ -181,7 +181,8 @@ TEST_F(ScriptEmployerPlayTest, AnInterruptedInteractionPutsTheCharacterBackWhere
     const auto done = EmployerOn(npc, ScriptOf(11, INTERACTION, {Step("quick", false)}));
     npc.MapObject->SetPosition(start + IsoCell{3, 0});
     npc.TrySetNewEmployer(done);
-    EXPECT_TRUE(done->Promise.IsResolved());
+    Frames(2);
+    EXPECT_TRUE(done->Promise.IsResolved()) << "a pass of instant steps goes on next frame";
     EXPECT_EQ(npc.MapObject->Position(), (start + IsoCell{3, 0})) << "a completed interaction stays";
 }
 

@@ -3,6 +3,7 @@
 // when the callback fails, and a crush without a walk neither moves nor
 // animates the figure.
 
+#include "game/Map/IdleIslandFixture.h"
 #include "game/Map/RolePlayer/RolePlayFixture.h"
 
 #include "Map/Components/MapObjectLockKeysComponent.h"
@@ -11,7 +12,6 @@
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RolePlayer/Commands/StoryCrushCommand.h"
 #include "User/Map/Components/UserMapObjectEnergyComponent.h"
-#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +26,6 @@ namespace {
 constexpr int BUSH = 980;
 constexpr int FREE = 981;
 
-class CrushEnergy : public UserStoryEnergy {
-public:
-    int Energy() const override { return Left; }
-    void RemoveEnergy(int count) override { Left -= count; }
-    void OpenEnergyWindow(bool) override {}
-
-    int Left = 5;
-};
-
 class StoryCrushCommandTest : public test::RolePlayFixture {
 protected:
     StoryCrushCommandTest()
@@ -43,8 +34,10 @@ protected:
         DefineStory(FREE, "jungle")->EnergyCount = 0;
         Place(Island(), "[1,980,6,6],[2,980,8,6],[3,980,10,6],[4,981,6,9]");
         for (int id = 1; id <= 3; ++id) {
-            StoryModel(Island(), id)->AddUserMapComponent<UserMapObjectEnergyComponent>().Energy = 3;
+            // No taps made yet: three left.
+            StoryModel(Island(), id)->AddUserMapComponent<UserMapObjectEnergyComponent>().Energy = 0;
         }
+        Energy->Left = 5;
         Game::User->StoryEnergy = Energy;
     }
 
@@ -60,7 +53,7 @@ protected:
         return std::make_shared<StoryCrushCommand>(Commands(), Object(id), needGo, std::move(onComplete), std::nullopt);
     }
 
-    std::shared_ptr<CrushEnergy> Energy = std::make_shared<CrushEnergy>();
+    std::shared_ptr<test::IdleStoryEnergy> Energy = std::make_shared<test::IdleStoryEnergy>();
 };
 
 TEST_F(StoryCrushCommandTest, ContainersComeBeforeLockersAndLockersBeforeTheRest)

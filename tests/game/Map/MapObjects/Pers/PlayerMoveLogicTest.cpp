@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int ROCK = 960;
 
 class PlayerMoveLogicTest : public test::RolePlayFixture {
 protected:
@@ -98,10 +98,12 @@ TEST_F(PlayerMoveLogicTest, RandomStepsAreTakenAtTheWalkingSpeed)
 
 TEST_F(PlayerMoveLogicTest, NextToAnObjectTheFirstRingWithFreeCellsIsTriedNearestFirst)
 {
-    DefineStory(ROCK, "obstacle", {1, 1});
-    Place(Island(), "[1,960,10,10]");
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
-    MapObjectStory& rock = *Shown().GetStoryObject(*Island()[1]);
+    auto model = std::make_shared<UserMapStoryObject>(1, DefineStory(955, "obstacle"), &Island());
+    auto& rock = Shown().CreateIsoObject<MapObjectStory>({1, 1});
+    Shown().AddChild(rock);
+    rock.UpdateByUserMapObject(model, true, false);
+    rock.SetPosition({10, 10});
     MapObjectPersComponent& npc = AddCharacter(500, {10, 13});
     StoryMoveLogic logic(75.0f, 80.0f);
     logic.SetIsoObject(npc.MapObject);
