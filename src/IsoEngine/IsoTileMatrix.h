@@ -22,6 +22,7 @@ public:
     static int MatrixCellSize();
 
     void Load() override;
+    int BucketSide() const { return _bucketSide; }
 
     using IsoTileMatrixAbstract::GetTileObjects;
     using IsoTileMatrixAbstract::GetTileObjectsCount;

@@ -94,6 +94,13 @@ public:
         return found;
     }
 
+    // Every object listed in the cell's bucket, in the order added; the cell must be within the bounds.
+    const std::vector<T*>& GetBucket(int x, int y) const
+    {
+        const IsoCell bucket = CalcInsideCoords(x, y);
+        return _content[Slot(bucket.x, bucket.y)];
+    }
+
 private:
     std::size_t Slot(int bx, int by) const
     {

@@ -32,6 +32,8 @@ public:
     // The stored idle name when the art has it, else the default stay animation.
     std::optional<std::string> IdleAnim();
     void SetIdleAnim(const std::string& name);
+    // Whether an idle name has been stored at all.
+    bool HasIdleAnim() const { return _idleAnim.has_value(); }
     std::optional<std::string> CurName() const;
     bool CurLoop() const { return !animQueue.empty() && animQueue.front().Loop; }
     bool CurPlayIdleNext() const { return animQueue.empty() || animQueue.front().PlayIdleNext; }

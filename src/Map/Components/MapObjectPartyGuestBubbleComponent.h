@@ -6,8 +6,12 @@
 class MapObjectPartyGuestBubbleComponent : public MapObjectAbstractComponent {
 public:
     bool IsBig() const { return _isBig; }
-    void ToggleToBig() { _isBig = true; }
+    bool IsShown() const { return _isShown; }
+    void ToggleToBig() { _isBig = true; _isShown = true; }
+    void ToggleToSmall() { _isBig = false; _isShown = true; }
+    void RemoveBubble() { _isShown = false; }
 
 private:
     bool _isBig = false;
+    bool _isShown = true;
 };

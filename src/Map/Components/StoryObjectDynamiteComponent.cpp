@@ -43,7 +43,7 @@ namespace {
 // Lock keys that leave an object in reach: the clouds over it and a running effect.
 bool IsBlastLock(const std::string& key)
 {
-    return key != MapObjectUnderCloudComponent::LOCK_BY_CLOUD && key != ObjectAnimHelper::LOCK_KEY;
+    return key != MapObjectUnderCloudComponent::LOCK_BY_CLOUD && key != ObjectAnimHelper::LOCK_BY_ANIM_KEY;
 }
 
 bool HoldsBlastLock(const MapObject& object)

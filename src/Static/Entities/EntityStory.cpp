@@ -34,6 +34,8 @@ struct engine::json::Mapping<EntityStory> {
             Field("slot_price", &T::SlotPrices),
             Field("run_speed", &T::RunSpeed),
             Field("anim", &T::AnimName),
+            Field("animtype", &T::PlayerAnim),
+            Field("rem_anim", &T::RemoveAnim),
             Field("stage_count", &T::StagesCount),
             Field("go_throw_objects", &T::GoThrowObjects).With(BoolConverter{}),
             Field("tutor_hand_clip", &T::TutorHandClip),

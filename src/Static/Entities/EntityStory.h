@@ -46,6 +46,10 @@ public:
     engine::json::OrderedMap<int, std::vector<ItemCount>> SlotPrices;
     int RunSpeed = 80;
     std::optional<std::string> AnimName;
+    // What the player's character plays working on the object; empty for the default.
+    std::string PlayerAnim;
+    // The removal effect's name; empty for the default of the object's kind.
+    std::string RemoveAnim;
     // The visual stages of a building that changes look as it grows (the party barn).
     int StagesCount = 0;
     bool GoThrowObjects = false;

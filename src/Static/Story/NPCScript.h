@@ -11,7 +11,15 @@
 class NPCScript {
 public:
     struct ScriptCommand {
+        struct Link {
+            int Id = 0;
+            int Weight = 0;
+        };
+
         std::shared_ptr<AbstractCommandAction> CommandAction;
+        int Id = 0;
+        // The weighted links to the next commands, in their stored order.
+        std::vector<Link> Next;
     };
 
     static constexpr int SCRIPT_TYPE_SCENARIO = 0;
@@ -25,6 +33,11 @@ public:
     bool IsInfinity() const { return Infinity; }
     // Whether the script's conditions hold; scripts read so far carry none.
     virtual bool CanRunScript() const { return true; }
+
+    // After lastCommand, its weighted choice: the next in list order when its
+    // weights sum below 1, else a draw over the weights of 1 and more. Before
+    // any step (or for a command of another script), the first command. None at the end.
+    const ScriptCommand* GetNextRandom(const ScriptCommand* lastCommand) const;
 
     int Id;
     int Type;

@@ -1,16 +1,19 @@
 #pragma once
-// A character's command queue: commands wait by priority and run one at a time
-// from the head. The character walks through it (GoTo); while an interaction
-// script drives the character, no walk is queued. Script steps and the rest of
-// the role-play commands come with the role-play scripts.
+// One character's command queue: commands wait by priority and run one at a
+// time from the head (index 0). Script steps come through RunCommand, walks
+// through GoTo, and other callers add commands themselves. While an
+// interaction script drives the character, no walk is queued.
 
 #include "IsoEngine/IsoCell.h"
+#include "Network/Sockets/AliveGuard.h"
 
-#include <cstddef>
+#include "engine/core/Promise.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
 
+class AbstractCommandAction;
 class GoToCommand;
 class IsoObject;
 class MapObjectPersComponent;
@@ -23,34 +26,45 @@ public:
     BaseCommandController(const BaseCommandController&) = delete;
     BaseCommandController& operator=(const BaseCommandController&) = delete;
 
-    // Null once disposed.
+    // Null once disposed: the character may go before whoever still holds its queue.
     MapObjectPersComponent* PersComponent;
 
+    const std::vector<std::shared_ptr<RoleCommandBase>>& CommandQueue() const { return _commandQueue; }
     // The head command; null when idle.
     RoleCommandBase* CurrentCommand() const;
-    std::size_t QueueLength() const { return _commands.size(); }
-    // Before the first waiting command of lower priority, then runs the head.
+    // Before the first waiting command of lower priority, then runs the next;
+    // nothing once disposed (the command's promise never settles then).
     void AddCommand(std::shared_ptr<RoleCommandBase> command);
+    void AddCommand(const std::vector<std::shared_ptr<RoleCommandBase>>& commands);
+    // Drops ended heads and heads that may not start, then starts a waiting head.
     void RunNext();
+    // The step's command promise; resolved at once for a step that acts at once.
+    engine::Promise<void> RunCommand(AbstractCommandAction& action);
+    // needDispose: cancels and drops everything, the head last. Otherwise only
+    // the commands behind the head that wait, their status left as it is.
     void RemoveCommands(bool needDispose);
-    // Drops a pending walk and queues one; none while an interaction drives the character.
+    // Drops a walk at the head (and the queue with it) and queues a new one;
+    // none while an interaction drives the character.
     std::shared_ptr<GoToCommand> GoTo(IsoCell cell, std::function<void()> onComplete = {});
-    std::shared_ptr<GoToCommand> GoTo(const IsoObject& target, std::function<void()> onComplete = {});
-    // The whole queue goes when a walk is at its head.
+    std::shared_ptr<GoToCommand> GoTo(const IsoObject& isoObject, std::function<void()> onComplete = {});
+    // Disposes the whole queue when its head is a walk.
     void RemoveGoTo();
     bool HasInteraction() const;
-    // Whether a queued or running command targets the object.
-    bool HasTargetInCommands(const IsoObject* target) const;
+    // Whether any command in the queue, whatever its status, targets it.
+    bool HasTargetInCommands(const IsoObject* target) const { return HasTarget(target); }
+    bool HasTargetInCommands(const AbstractCommandAction* target) const { return HasTarget(target); }
     bool IsDisposed() const { return _isDisposed; }
-    // Ends every queued command; nothing is queued afterwards.
+    void SetIsDisposed(bool value) { _isDisposed = value; }
     void Dispose();
-
-    // A command that has completed leaves the queue and the next one runs.
-    void OnCommandComplete(const RoleCommandBase& command);
+    // Callbacks that may outlive the controller go through it.
+    const AliveGuard& Alive() const { return _alive; }
 
 private:
+    // Targets compare as the pointers of their own kind, cast before they get here.
+    bool HasTarget(const void* target) const;
     std::shared_ptr<GoToCommand> QueueGoTo(std::shared_ptr<GoToCommand> command);
 
-    std::vector<std::shared_ptr<RoleCommandBase>> _commands;
+    std::vector<std::shared_ptr<RoleCommandBase>> _commandQueue;
     bool _isDisposed = false;
+    AliveGuard _alive;
 };

@@ -24,7 +24,7 @@ void StoryCommandController::GoToAndCrush(
     if (HasInteraction()) {
         return;
     }
-    if (QueueLength() == 1) {
+    if (CommandQueue().size() == 1) {
         RemoveGoTo();
     }
     QueueCrush(mapObject, true, std::move(onComplete), std::move(adOptions));

@@ -1,66 +1,86 @@
 #include "Map/RolePlayer/Commands/GoToCommand.h"
 
-#include "IsoEngine/IsoMovableLogic.h"
 #include "Map/Components/MapObjectPersComponent.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
 
-#include <stdexcept>
 #include <utility>
 
 GoToCommand::GoToCommand(BaseCommandController& controller, IsoCell cell, std::function<void()> onComplete)
     : RoleCommandBase(controller)
-    , _cell(cell)
+    , Point(cell)
+    , _toObject(false)
     , _onComplete(std::move(onComplete))
 {
 }
 
-GoToCommand::GoToCommand(BaseCommandController& controller, const IsoObject& target, std::function<void()> onComplete)
+GoToCommand::GoToCommand(BaseCommandController& controller, const IsoObject& isoObject, std::function<void()> onComplete)
     : RoleCommandBase(controller)
-    , _target(&target)
+    , Point{0, 0}
+    , _isoObject(&isoObject)
+    , _toObject(true)
     , _onComplete(std::move(onComplete))
 {
 }
 
 void GoToCommand::Execute()
 {
-    IsoMovableLogic* logic = CharacterLogic();
-    const IsoObject* target = _target.Get();
-    if (logic == nullptr || (!_cell && target == nullptr)) {
-        SetFailed(std::make_exception_ptr(std::runtime_error(NO_MOVABLE_LOGIC)));
+    PlayerMoveLogic* logic = MoveLogic();
+    const IsoObject* target = _isoObject.Get();
+    if (logic == nullptr || (_toObject && target == nullptr)) {
+        SetComplete();
         return;
     }
-    engine::Promise<void> walk
-        = _cell ? logic->FindPathAndMoveFast(*_cell, Controller->PersComponent->PathLengthToPortal) : WalkTo(*logic, *target);
-    const std::weak_ptr<RoleCommandBase> weak = weak_from_this();
-    walk.Done(
-        [weak] {
-            if (const auto self = std::static_pointer_cast<GoToCommand>(weak.lock())) {
-                self->Arrive();
-            }
-        },
-        [weak](const std::exception_ptr& error) {
-            if (const auto self = std::static_pointer_cast<GoToCommand>(weak.lock())) {
-                self->SetFailed(error);
-            }
-        });
+    std::optional<PathFinder::Path> path = _toObject ? logic->FindPath(*target) : logic->FindPath(Point);
+    GoOrRunScript(std::move(path), PersComponent()->PathLengthToPortal)
+        .Done(WhileRunning(*this, [](GoToCommand& self) { self.SetComplete(); }),
+            WhileRunning(*this, [](GoToCommand& self, const std::exception_ptr& error) { self.TryPortal(error); }));
 }
 
-void GoToCommand::Arrive()
+engine::Promise<void> GoToCommand::GoOrRunScript(std::optional<PathFinder::Path> path, int tpLength)
 {
-    if (!IsRunning()) {
+    MapObjectPersComponent& character = *PersComponent();
+    if (path && WalkThrowScripts::NeedScan(*path, tpLength)) {
+        if (std::shared_ptr<NPCScript> script = _walkThrow.TakeNext(*path, character)) {
+            // The queue waits out the script, then runs again from this walk.
+            std::vector<std::shared_ptr<RoleCommandBase>> commands = Controller->CommandQueue();
+            Controller->RemoveCommands(false);
+            for (const auto& command : commands) {
+                command->Status = CommandStatus::StatusInQueue;
+            }
+            BaseCommandController* controller = Controller;
+            character.TryRunScript(std::move(script))
+                .Done(controller->Alive().Wrap([controller, commands] { controller->AddCommand(commands); }),
+                    [](const std::exception_ptr&) {});
+            return engine::Promise<void>::Rejected(nullptr);
+        }
+    }
+    return MoveLogic()->MoveByPathWithPortal(std::move(path), tpLength);
+}
+
+void GoToCommand::TryPortal(const std::exception_ptr& error)
+{
+    if (!WalkThrowScripts::IsNoPath(error)) {
         return;
     }
-    if (_onComplete) {
-        _onComplete();
+    if (!_toObject) {
+        WalkThrowScripts::Portal(*PersComponent(), Point, true);
     }
     SetComplete();
 }
 
+void GoToCommand::SetComplete()
+{
+    if (IsRunning() && _onComplete) {
+        _onComplete();
+    }
+    RoleCommandBase::SetComplete();
+}
+
 void GoToCommand::ForceComplete()
 {
-    const bool wasRunning = IsRunning();
-    RoleCommandBase::ForceComplete();
-    if (IsoMovableLogic* logic = wasRunning ? CharacterLogic() : nullptr) {
+    if (PlayerMoveLogic* logic = MoveLogic()) {
         logic->Stop();
     }
+    RoleCommandBase::ForceComplete();
 }

@@ -1,35 +1,46 @@
 #pragma once
-// Walks the character to a cell or up to an object on its movement logic,
-// taking paths longer than the character's PathLengthToPortal fast. The walk's
-// failure ("NO_PATH", no movement logic) rejects the command's promise;
-// cancelling the command stops the walk.
+// The walk that BaseCommandController.GoTo queues, to a cell or up to an
+// object, teleporting over paths longer than the character's
+// PathLengthToPortal. An object on a long path that carries a walk-through
+// script starts it first, and the queue (this walk included) comes back
+// after it. A missing path puts a portalling character on a target cell.
 
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
+#include "Map/RolePlayer/Commands/WalkThrowScripts.h"
 
 #include "IsoEngine/IsoCell.h"
+
+#include "IsoEngine/IsoObject.h"
 
 #include "engine/scene/Handle.h"
 
 #include <functional>
-#include <optional>
+
 
 class GoToCommand : public RoleCommandBase {
 public:
-    static constexpr const char* NO_MOVABLE_LOGIC = "[GoToCommand] The character has no movement logic";
-
     GoToCommand(BaseCommandController& controller, IsoCell cell, std::function<void()> onComplete);
-    GoToCommand(BaseCommandController& controller, const IsoObject& target, std::function<void()> onComplete);
+    GoToCommand(BaseCommandController& controller, const IsoObject& isoObject, std::function<void()> onComplete);
 
-    const IsoObject* Target() const override { return _target.Get(); }
+    // The zero cell when the target is an object.
+    const IsoCell Point;
+    // The target object (IsoObject), or null.
+    const IsoObject* TargetObject() const { return _isoObject.Get(); }
+
+    const void* Target() const override { return _isoObject.Get(); }
+    std::string Name() const override { return "goto"; }
+    void SetComplete() override;
     void ForceComplete() override;
 
 protected:
     void Execute() override;
 
 private:
-    void Arrive();
+    engine::Promise<void> GoOrRunScript(std::optional<PathFinder::Path> path, int tpLength);
+    void TryPortal(const std::exception_ptr& error);
 
-    std::optional<IsoCell> _cell;
-    engine::Handle<const IsoObject> _target;
+    engine::Handle<const IsoObject> _isoObject;
+    bool _toObject;
     std::function<void()> _onComplete;
+    WalkThrowScripts _walkThrow;
 };

@@ -1,63 +1,57 @@
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 
-#include "IsoEngine/IsoMovableLogic.h"
+#include "GameLogger.h"
 #include "Map/Components/MapObjectPersComponent.h"
-#include "Map/MapObject.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
 
 #include <stdexcept>
 
-void RoleCommandBase::Run()
+MapObjectPersComponent* RoleCommandBase::PersComponent() const
 {
-    CommandStatus = Status::StatusRunning;
-    Execute();
+    return Controller != nullptr ? Controller->PersComponent : nullptr;
 }
 
-void RoleCommandBase::SetComplete() { Finish(nullptr); }
-
-void RoleCommandBase::SetFailed(const std::exception_ptr& error) { Finish(error); }
-
-void RoleCommandBase::Finish(const std::exception_ptr& error)
+PlayerMoveLogic* RoleCommandBase::MoveLogic() const
 {
-    if (CommandStatus != Status::StatusRunning) {
+    const MapObjectPersComponent* character = PersComponent();
+    return character != nullptr ? character->MovableLogic() : nullptr;
+}
+
+void RoleCommandBase::LogExecute() const { GameLogger::debug(TAG() + "run command"); }
+
+void RoleCommandBase::SetComplete()
+{
+    if (IsEnd()) {
         return;
     }
-    CommandStatus = Status::StatusComplete;
     // The queue may drop the last owner of this command.
     const std::shared_ptr<RoleCommandBase> self = shared_from_this();
+    Status = CommandStatus::StatusComplete;
     if (ExecutePromise.IsPending()) {
-        if (error != nullptr) {
-            ExecutePromise.Reject(error);
-        } else {
-            ExecutePromise.Resolve();
-        }
+        ExecutePromise.Resolve();
     }
-    Controller->OnCommandComplete(*this);
-}
-
-IsoMovableLogic* RoleCommandBase::CharacterLogic() const
-{
-    const MapObjectPersComponent* character = Controller->PersComponent;
-    return character != nullptr && character->MapObject != nullptr ? character->MapObject->MovableLogic() : nullptr;
-}
-
-engine::Promise<void> RoleCommandBase::WalkTo(IsoMovableLogic& logic, const IsoObject& target) const
-{
-    return logic.FindPathAndMoveFast(target, Controller->PersComponent->PathLengthToPortal);
+    Controller->RunNext();
 }
 
 void RoleCommandBase::ForceComplete()
 {
-    CommandStatus = Status::StatusCanceled;
+    Status = CommandStatus::StatusCanceled;
     if (ExecutePromise.IsPending()) {
         ExecutePromise.Reject(std::make_exception_ptr(std::runtime_error(FORCE_COMPLETE)));
     }
 }
 
+void RoleCommandBase::Run()
+{
+    LogExecute();
+    Status = CommandStatus::StatusRunning;
+    Execute();
+}
+
 void RoleCommandBase::Dispose()
 {
-    if (CommandStatus == Status::StatusRunning || CommandStatus == Status::StatusInQueue) {
+    if (IsRunning()) {
         ForceComplete();
     }
-    CommandStatus = Status::StatusDisposed;
+    Status = CommandStatus::StatusDisposed;
 }

@@ -1,17 +1,29 @@
 #include "Map/RolePlayer/Commands/StoryCrushCommand.h"
 
 #include "Game.h"
-#include "IsoEngine/IsoMovableLogic.h"
+#include "IsoEngine/IsoObjectContainer.h"
+#include "IsoEngine/PathFinder.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectPersComponent.h"
+#include "Map/Components/StoryObjectContainerComponent.h"
+#include "Map/Components/StoryObjectLockerComponent.h"
 #include "Map/MapObjects/MapObjectStory.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "Map/ObjectAnimHelper.h"
-#include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
+#include "Core/Sound/SoundManager.h"
+#include "Static/Entities/EntityStory.h"
 #include "Static/Settings.h"
+#include "Static/Areas/Area.h"
+#include "User/GameChecks.h"
+#include "User/Map/UserMap.h"
 #include "User/Map/UserMapStoryObject.h"
 #include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -34,7 +46,19 @@ StoryCrushCommand::StoryCrushCommand(BaseCommandController& controller, MapObjec
 {
 }
 
-const IsoObject* StoryCrushCommand::Target() const { return _mapObject.Get(); }
+const void* StoryCrushCommand::Target() const { return static_cast<const IsoObject*>(_mapObject.Get()); }
+
+int StoryCrushCommand::Priority() const
+{
+    const MapObjectStory* object = _mapObject.Get();
+    if (object == nullptr) {
+        return 1;
+    }
+    if (object->GetMapComponent<StoryObjectContainerComponent>() != nullptr) {
+        return 100;
+    }
+    return object->GetMapComponent<StoryObjectLockerComponent>() != nullptr ? 2 : 1;
+}
 
 bool StoryCrushCommand::CanExecute() const
 {
@@ -42,6 +66,12 @@ bool StoryCrushCommand::CanExecute() const
     const UserMapStoryObject* model = object != nullptr ? object->StoryObject() : nullptr;
     if (model == nullptr || !object->IsTouchAvailable() || model->IsRemoved) {
         return false;
+    }
+    const EntityStory* entity = object->StoryEntity();
+    if (_adOptions && entity != nullptr && !entity->InItems().empty()) {
+        if (Game::Checks == nullptr || !Game::Checks->EnoughItems(entity->InItems(), 1, model->UserMap != nullptr ? model->UserMap->Area().Id : 0)) {
+            return false;
+        }
     }
     const int energy = CrushStoryEnergy();
     const ::Settings* settings = Game::Settings();
@@ -62,41 +92,120 @@ void StoryCrushCommand::Execute()
 {
     SetLock(true);
     const std::weak_ptr<RoleCommandBase> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<StoryCrushCommand>(weak.lock()); };
+    const auto self = [weak] { return std::static_pointer_cast<StoryCrushCommand>(weak.lock()); };
     Go()
         .Then([self] { return self() != nullptr ? self()->StartCrash() : engine::Promise<void>::Resolved(); })
         .Then([self] {
             const auto command = self();
-            return command != nullptr && command->IsRunning() && command->_onComplete ? command->_onComplete(command->CountLeft())
-                                                                                      : engine::Promise<void>::Resolved();
+            return command != nullptr && command->_onComplete ? command->_onComplete(command->CountLeft())
+                                                              : engine::Promise<void>::Resolved();
         })
         .Finally([self] {
+            // A cancelled crush still unlocks its object; its SetComplete does nothing then.
             if (const auto command = self()) {
                 command->SetLock(false);
                 command->SetComplete();
             }
         })
-        .Done();
+        .Done([] {}, [](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> StoryCrushCommand::Go() const
 {
-    const MapObjectStory* object = _mapObject.Get();
-    IsoMovableLogic* logic = CharacterLogic();
+    MapObjectStory* object = _mapObject.Get();
+    PlayerMoveLogic* logic = MoveLogic();
     if (!_needGo || object == nullptr || logic == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    // Arrived or not, the crush goes on from where the walk ended.
-    return WalkTo(*logic, *object).Catch([](const std::exception_ptr&) {});
+    std::optional<PathFinder::Path> path = logic->FindPath(*object);
+    if (path && !path->empty()) {
+        // Arrived or cancelled, the crush goes on from where the walk ended.
+        return logic->MoveByPathWithPortal(std::move(path), PersComponent()->PathLengthToPortal)
+            .Catch([](const std::exception_ptr&) {});
+    }
+    const std::optional<IsoCell> cell = NearestFreeCell();
+    ::MapObject* figure = PersComponent()->MapObject;
+    if (!cell || figure == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    const engine::Handle<::MapObject> character(figure);
+    const IsoCell to = *cell;
+    return ObjectAnimHelper::HideAnim(*figure, FADE_TIME).Then([character, to] {
+        ::MapObject* alive = character.Get();
+        if (alive == nullptr) {
+            return engine::Promise<void>::Resolved();
+        }
+        alive->SetPosition(to, true, true);
+        return ObjectAnimHelper::ShowAnim(*alive, FADE_TIME);
+    });
+}
+
+std::optional<IsoCell> StoryCrushCommand::NearestFreeCell() const
+{
+    const MapObjectStory* object = _mapObject.Get();
+    const ::MapObject* figure = PersComponent() != nullptr ? PersComponent()->MapObject : nullptr;
+    const IsoObjectContainer* container = figure != nullptr ? figure->IsoObject::Container() : nullptr;
+    if (object == nullptr || container == nullptr) {
+        return std::nullopt;
+    }
+    const IsoCell from = figure->Position();
+    const auto distance = [from](IsoCell cell) { return std::hypot(cell.x - from.x, cell.y - from.y); };
+    std::optional<IsoCell> chosen;
+    PathFinder::getWaveFromTargets(object->AllInsidePoints(), [&](IsoCell cell, int) {
+        if (!container->CanAddChild(*figure, cell)) {
+            return !chosen.has_value();
+        }
+        // The zero cell stands for no choice and is never chosen.
+        if (cell != IsoCell{0, 0} && (!chosen || distance(cell) < distance(*chosen))) {
+            chosen = cell;
+        }
+        return false;
+    });
+    return chosen;
 }
 
 engine::Promise<void> StoryCrushCommand::StartCrash() const
 {
     MapObjectStory* object = _mapObject.Get();
+    PlayerMoveLogic* logic = MoveLogic();
     if (!_needGo || object == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    return ObjectAnimHelper::JumpAnim(*object, JUMP_TIME, 0.0f);
+    const std::string anim = PlayerAnim();
+    if (const std::string sound = ToolSound(anim); !sound.empty() && Game::Sound) {
+        Game::Sound->PlaySound(sound);
+    }
+    engine::Promise<void> played = engine::Promise<void>::Resolved();
+    if (logic != nullptr) {
+        logic->SetDirection(object->CenterPosition());
+        played = logic->PlayAnim(anim, false);
+    }
+    return engine::Promise<void>::All({played, ObjectAnimHelper::JumpAnim(*object, JUMP_TIME, 0.0f)});
+}
+
+std::string StoryCrushCommand::PlayerAnim() const
+{
+    const MapObjectStory* object = _mapObject.Get();
+    const EntityStory* entity = object != nullptr ? object->StoryEntity() : nullptr;
+    if (entity != nullptr && !entity->PlayerAnim.empty()) {
+        return entity->PlayerAnim;
+    }
+    const bool locker = object != nullptr && object->GetMapComponent<StoryObjectLockerComponent>() != nullptr;
+    return locker ? PlayerMoveLogic::TAKE_ANIM : PlayerMoveLogic::CRASH_ANIM;
+}
+
+std::string StoryCrushCommand::ToolSound(const std::string& playerAnim)
+{
+    if (playerAnim == "chop") {
+        return "big_tree_remove";
+    }
+    if (playerAnim == "crash") {
+        return "expedition_char_object_hit_" + std::to_string(1 + engine::Random::Index(2));
+    }
+    if (playerAnim == "dig") {
+        return SoundManager::GetSoundCollectPlant();
+    }
+    return playerAnim == "peck" ? "rock_click" : "";
 }
 
 void StoryCrushCommand::SetLock(bool locked) const

@@ -5,12 +5,14 @@
 #include "Map/Editor/EditorController.h"
 #include "Map/MapBase.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
+#include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerAutoRun.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerClickInteraction.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerInteraction.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerScenario.h"
-#include "Static/Story/NPCScript.h"
+#include "Utils/Utils.h"
 
+#include <algorithm>
 #include <utility>
 
 std::shared_ptr<ScriptEmployerBase> ScriptEmployerBase::Of(
@@ -81,6 +83,80 @@ void ScriptEmployerBase::UpdateByStatus(int status)
         break;
     }
 }
+
+void ScriptEmployerBase::Play()
+{
+    if (_lastCommand == nullptr) {
+        RunNext();
+    } else {
+        PlayLastCommand();
+    }
+}
+
+void ScriptEmployerBase::PlayLastCommand()
+{
+    if (CommandController == nullptr || _lastCommand->CommandAction == nullptr) {
+        RunNext();
+        return;
+    }
+    // A cancelled step rejects: the script waits on it until it is played again or ended.
+    CommandController->RunCommand(*_lastCommand->CommandAction)
+        .Done(_alive.Wrap([this] { RunNext(); }), [](const std::exception_ptr&) {});
+}
+
+void ScriptEmployerBase::RunNext()
+{
+    if (_isRunningSteps) {
+        _stepEnded = true;
+        return;
+    }
+    _isRunningSteps = true;
+    const std::size_t pass = std::max<std::size_t>(1, Script != nullptr ? Script->ScriptCommands.size() : 0);
+    std::size_t instantSteps = 0;
+    _stepEnded = false;
+    while (StartNextStep() && _stepEnded) {
+        _stepEnded = false;
+        if (++instantSteps >= pass) {
+            // A whole pass without a step that waits: an endless script of
+            // such steps goes on next frame instead of holding this one.
+            Utils::NextFrame().Done(_alive.Wrap([this] { RunNext(); }), [](const std::exception_ptr&) {});
+            break;
+        }
+    }
+    _isRunningSteps = false;
+}
+
+bool ScriptEmployerBase::StartNextStep()
+{
+    if (!Promise.IsPending()) {
+        return false;
+    }
+    if (Script == nullptr || Script->ScriptCommands.empty()) {
+        Complete();
+        return false;
+    }
+    if (CommandController != nullptr && CommandController->CurrentCommand() != nullptr) {
+        CommandController->RemoveCommands(true);
+    }
+    const NPCScript::ScriptCommand* next = Script->GetNextRandom(_lastCommand);
+    if (next == nullptr) {
+        Complete();
+        return false;
+    }
+    _lastCommand = next;
+    PlayLastCommand();
+    return true;
+}
+
+void ScriptEmployerBase::Pause()
+{
+    const RoleCommandBase* current = CommandController != nullptr ? CommandController->CurrentCommand() : nullptr;
+    if (_lastCommand != nullptr && current != nullptr && current->Target() == _lastCommand->CommandAction.get()) {
+        CommandController->RemoveCommands(true);
+    }
+}
+
+void ScriptEmployerBase::Complete() { UpdateByStatus(END); }
 
 void ScriptEmployerBase::End()
 {

@@ -1,16 +1,19 @@
 #pragma once
-// Runs one behaviour script on a character's command queue and tells, when
+// Runs one NPC behaviour script on a character's command queue: it plays the
+// script's steps one after another along their weighted links, stops and
+// resumes (a resumed step plays again from its start), ends, and tells, when
 // another script is asked for while one runs, which of the two goes on. Its
-// promise resolves when the script ends (and the employer disposes itself) and
-// is rejected when the employer is disposed first. Playing the script's steps
-// comes with the role-play scripts; until then a played script waits to be ended.
+// promise resolves when the script ends (and the employer disposes itself)
+// and is rejected when the employer is disposed first.
+
+#include "Network/Sockets/AliveGuard.h"
+#include "Static/Story/NPCScript.h"
 
 #include "engine/core/Promise.h"
 
 #include <memory>
 
 class BaseCommandController;
-class NPCScript;
 
 class ScriptEmployerBase {
 public:
@@ -47,17 +50,33 @@ public:
     virtual bool NeedEnd() const { return IsDisposed(); }
     // PLAY, STOP or END; a repeated status, NONE and a disposed employer are ignored.
     virtual void UpdateByStatus(int status);
+    // The step being played or played last; null before the first.
+    const NPCScript::ScriptCommand* LastCommand() const { return _lastCommand; }
     void Dispose();
 
 protected:
     // The common rules first; -1 when the kinds decide.
     int CompareCommon(const ScriptEmployerBase* oldEmployer) const;
-    virtual void Play() {}
-    virtual void Pause() {}
+    virtual void Play();
+    // Cancels the queue only when its head is this script's step.
+    void Pause();
+    // The next step on an emptied queue; the script completes without one.
+    void RunNext();
+    virtual void Complete();
     virtual void End();
     static bool IsCutScene();
     static bool IsEditor();
 
 private:
+    // One step of RunNext; false when none was started.
+    bool StartNextStep();
+    void PlayLastCommand();
+
+    const NPCScript::ScriptCommand* _lastCommand = nullptr;
+    // Set while RunNext walks the script, so that a step ending at once does
+    // not start the next one inside itself but hands it back to the walk.
+    bool _isRunningSteps = false;
+    bool _stepEnded = false;
     std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
+    AliveGuard _alive;
 };

@@ -13,6 +13,8 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
+#include "Map/RolePlayer/Commands/GoToCommand.h"
+#include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
 #include "Static/Entities/Entity.h"
@@ -42,6 +44,17 @@ constexpr int OTHER_TALK = 11; // interaction
 constexpr int WAVE = 12;       // click interaction
 constexpr int BUSH = 950;
 
+// A script step that holds its character until the script is stopped or ended.
+class HoldStep : public AbstractCommandAction, public std::enable_shared_from_this<HoldStep> {
+public:
+    std::shared_ptr<NPCCommandBase> getCommand(BaseCommandController& controller) override
+    {
+        auto hold = std::make_shared<NPCWaitCommand>(controller, shared_from_this());
+        hold->Time = 1000.0f;
+        return hold;
+    }
+};
+
 class FixedStoryEnergy : public UserStoryEnergy {
 public:
     int Energy() const override { return Left; }
@@ -59,7 +72,9 @@ protected:
         for (auto [id, type] : {std::pair{IDLE, NPCScript::SCRIPT_TYPE_AUTO_RUN}, {OTHER_IDLE, NPCScript::SCRIPT_TYPE_AUTO_RUN},
                  {TALK, NPCScript::SCRIPT_TYPE_INTERACTION}, {OTHER_TALK, NPCScript::SCRIPT_TYPE_INTERACTION},
                  {WAVE, NPCScript::SCRIPT_TYPE_CLICK_INTERACTION}}) {
-            scripts.Add(std::make_shared<NPCScript>(id, type));
+            auto script = std::make_shared<NPCScript>(id, type);
+            script->ScriptCommands.push_back({std::make_shared<HoldStep>(), 1, {}});
+            scripts.Add(script);
         }
         Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
         DefineStory(BUSH, "jungle")->EnergyCount = 5;
@@ -82,9 +97,11 @@ protected:
         return figure.AddMapComponent<MapObjectPersComponent>();
     }
 
-    std::shared_ptr<E> EmployerOf(MapObjectPersComponent&, int scriptId)
+    // On the character's queue, which its component keeps: the employer's pointer to it owns nothing.
+    std::shared_ptr<E> EmployerOf(MapObjectPersComponent& character, int scriptId)
     {
-        return E::Of(Island().GetUserMapComponent<UserMapScriptsStatic>()->Scripts.Get(scriptId), nullptr);
+        return E::Of(Island().GetUserMapComponent<UserMapScriptsStatic>()->Scripts.Get(scriptId),
+            std::shared_ptr<BaseCommandController>(std::shared_ptr<void>(), character.CommandController()));
     }
 
     static std::optional<int> RunningScript(const MapObjectPersComponent& character)
@@ -244,7 +261,7 @@ TEST_F(MapObjectPersComponentScriptsTest, AWalkAskedForDuringAnInteractionIsReje
     engine::Promise<void> walk = figure.MoveTo(open);
     EXPECT_TRUE(walk.IsRejected());
     EXPECT_EQ(engine::DescribeException(walk.Error()), MapObjectPersComponent::NO_COMMAND);
-    EXPECT_EQ(figure.CommandController()->CurrentCommand(), nullptr);
+    EXPECT_EQ(dynamic_cast<GoToCommand*>(figure.CommandController()->CurrentCommand()), nullptr) << "the talk's own step runs";
 
     figure.EndScript();
     figure.TrySetNewEmployer(EmployerOf(figure, WAVE));

@@ -152,9 +152,9 @@ TEST_F(StoryObjectComponentsTest, ATapIsConsumedWhileTheFigureAlreadyHeadsForThe
 
     EXPECT_TRUE(jungle->OnClick()) << "the first tap sends the figure";
     EXPECT_TRUE(Targeted(1));
-    const std::size_t queued = Figure().QueueLength();
+    const std::size_t queued = Figure().CommandQueue().size();
     EXPECT_FALSE(jungle->OnClick()) << "the figure is on its way already";
-    EXPECT_EQ(Figure().QueueLength(), queued) << "nothing new is queued";
+    EXPECT_EQ(Figure().CommandQueue().size(), queued) << "nothing new is queued";
 }
 
 TEST_F(StoryObjectComponentsTest, OffAnIslandATapIsConsumed)

@@ -1,6 +1,9 @@
 // Script employers: which of two scripts runs on a character, how a status
 // reaches an employer, and how its promise tells the end from a disposal.
 
+#include "game/Map/RolePlayer/RolePlayFixture.h"
+
+#include "Map/Components/MapDeferredsComponent.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
 #include "Static/Story/NPCScript.h"
 
@@ -8,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,117 @@ TEST(ScriptEmployerBaseTest, EndingResolvesAndDisposesWhileDisposingRejects)
     dropped->Dispose();
     EXPECT_TRUE(dropped->Promise.IsRejected());
     EXPECT_EQ(dropped->LastStatus, E::STOP);
+}
+
+class ScriptEmployerPlayTest : public test::RolePlayFixture {
+protected:
+    // On the character's queue, which its component keeps: the employer's pointer to it owns nothing.
+    static std::shared_ptr<E> EmployerOn(MapObjectPersComponent& character, std::shared_ptr<NPCScript> script)
+    {
+        return E::Of(std::move(script), std::shared_ptr<BaseCommandController>(std::shared_ptr<void>(), character.CommandController()));
+    }
+};
+
+TEST_F(ScriptEmployerPlayTest, StepsRunInOrderEachOnAnEmptiedQueueAndTheScriptThenEnds)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
+    const auto first = Step("first", true);
+    const auto speed = Step("speed", false);
+    const auto last = Step("last", true);
+    const auto employer = EmployerOn(npc, ScriptOf(1, SCENARIO, {first, speed, last}));
+    const auto stray = std::make_shared<test::ProbeCommand>(*npc.CommandController(), "stray", Runs);
+    npc.CommandController()->AddCommand(stray);
+
+    employer->UpdateByStatus(E::PLAY);
+    EXPECT_EQ(stray->Status, RoleCommandBase::CommandStatus::StatusDisposed) << "whatever the character did is dropped";
+    EXPECT_EQ(StepLog, std::vector<std::string>{"first"});
+    first->Last->End();
+    EXPECT_EQ(StepLog, (std::vector<std::string>{"first", "speed", "last"})) << "a step that acts at once is done at once";
+    EXPECT_TRUE(employer->Promise.IsPending());
+    last->Last->End();
+    EXPECT_TRUE(employer->Promise.IsResolved());
+    EXPECT_TRUE(npc.CommandController()->CommandQueue().empty());
+}
+
+TEST_F(ScriptEmployerPlayTest, AStoppedStepPlaysAgainFromItsStartButAnotherHeadIsLeftAlone)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
+    const auto wait = Step("wait", true);
+    const auto employer = EmployerOn(npc, ScriptOf(1, AUTO_RUN, {wait}));
+    employer->UpdateByStatus(E::PLAY);
+    const auto interrupted = wait->Last;
+
+    employer->UpdateByStatus(E::STOP);
+    EXPECT_TRUE(interrupted->ExecutePromise.IsRejected());
+    employer->UpdateByStatus(E::PLAY);
+    EXPECT_EQ(StepLog, (std::vector<std::string>{"wait", "wait"}));
+    EXPECT_NE(wait->Last, interrupted);
+
+    npc.CommandController()->RemoveCommands(true);
+    const auto own = std::make_shared<test::ProbeCommand>(*npc.CommandController(), "own walk", Runs);
+    npc.CommandController()->AddCommand(own);
+    employer->UpdateByStatus(E::STOP);
+    EXPECT_TRUE(own->IsRunning()) << "the player's own walk goes on";
+}
+
+TEST_F(ScriptEmployerPlayTest, AnEndlessScriptOfInstantStepsGoesOnFromFrameToFrame)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
+    const auto script = ScriptOf(1, AUTO_RUN, {Step("set_speed_cmd", false)});
+    script->ScriptCommands[0].Next = {{1, 1}};
+    const auto employer = EmployerOn(npc, script);
+
+    employer->UpdateByStatus(E::PLAY);
+    const std::size_t firstFrame = StepLog.size();
+    EXPECT_GE(firstFrame, 1u);
+    Frames(3);
+    EXPECT_GT(StepLog.size(), firstFrame) << "the loop goes on in later frames instead of overflowing the stack";
+    EXPECT_TRUE(employer->Promise.IsPending());
+    employer->UpdateByStatus(E::END);
+    const std::size_t ended = StepLog.size();
+    Frames(3);
+    EXPECT_EQ(StepLog.size(), ended);
+}
+
+TEST_F(ScriptEmployerPlayTest, AnInterruptedInteractionPutsTheCharacterBackWhereItStarted)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    const IsoCell start = START + IsoCell{2, 2};
+    MapObjectPersComponent& npc = AddCharacter(500, start);
+    const auto talk = EmployerOn(npc, ScriptOf(10, INTERACTION, {Step("walk off", true)}));
+    npc.TrySetNewEmployer(talk);
+    npc.MapObject->SetPosition(start + IsoCell{3, 0});
+    npc.EndScript();
+    EXPECT_EQ(npc.MapObject->Position(), start) << "ended before completing";
+
+    const auto done = EmployerOn(npc, ScriptOf(11, INTERACTION, {Step("quick", false)}));
+    npc.MapObject->SetPosition(start + IsoCell{3, 0});
+    npc.TrySetNewEmployer(done);
+    Frames(2);
+    EXPECT_TRUE(done->Promise.IsResolved()) << "a pass of instant steps goes on next frame";
+    EXPECT_EQ(npc.MapObject->Position(), (start + IsoCell{3, 0})) << "a completed interaction stays";
+}
+
+TEST_F(ScriptEmployerPlayTest, ACutSceneHoldsOffAnIdleScriptsPlayUntilItEnds)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
+    auto& deferreds = Shown().AddMapComponent<MapDeferredsComponent>();
+    deferreds.startCutSceneByKey("scene");
+    const auto idle = EmployerOn(npc, ScriptOf(2, AUTO_RUN, {Step("idle", true)}));
+    EXPECT_EQ(idle->CompareWith(nullptr), E::END_NEW_CMD) << "no idle script starts in a cut scene";
+
+    idle->UpdateByStatus(E::PLAY);
+    EXPECT_EQ(idle->LastStatus, E::NONE);
+    EXPECT_TRUE(StepLog.empty());
+    deferreds.endCutSceneByKey("scene");
+    Frames(2);
+    idle->UpdateByStatus(E::PLAY);
+    EXPECT_EQ(idle->LastStatus, E::PLAY);
+    EXPECT_EQ(StepLog, std::vector<std::string>{"idle"});
 }
 
 } // namespace
