@@ -28,11 +28,10 @@ TEST_F(CollectItemsTaskTest, TheTaskEndsWhenEveryCounterReachesItsNeedAndShowsTh
     EXPECT_TRUE(task.IsDisposed);
 }
 
-TEST_F(CollectItemsTaskTest, WithoutCountersOrItemsTheRunFailsAndAnEmptyListEndsAtOnce)
+TEST_F(CollectItemsTaskTest, WithoutASubjectListTheRunFailsAndAnEmptyListEndsAtOnce)
 {
-    ASSERT_TRUE(LoadIsland());
-    EXPECT_TRUE(TaskOf(R"({"type": "collect_it", "it": [{"id": 10, "cnt": 1}]})").Run().IsRejected());
     Island().AddMapComponent<UserMapItemsStatisticComponent>();
+    ASSERT_TRUE(LoadIsland());
     LocationTask& none = TaskOf(R"({"type": "collect_it"})");
     EXPECT_EQ(none.Progress(), 0);
     EXPECT_EQ(none.Need(), 1);

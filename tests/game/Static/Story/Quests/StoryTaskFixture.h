@@ -8,6 +8,8 @@
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/LocationTask.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 
 #include "engine/json/Value.h"
 
@@ -18,7 +20,11 @@ namespace test {
 
 class StoryTaskFixture : public IslandSceneFixture {
 protected:
-    StoryTaskFixture() { AbstractAction::ResetStatics(); }
+    StoryTaskFixture()
+    {
+        AbstractAction::ResetStatics();
+        Game::User->Settings = std::make_shared<UserSettings>();
+    }
     ~StoryTaskFixture() override { AbstractAction::ResetStatics(); }
 
     bool LoadIsland(const std::string& rows = "")
