@@ -1,11 +1,16 @@
 // A story node's parameters, its generated name, its subtree and its run:
-// skipped, failing and disposed nodes.
+// waiting for the quests screen, skipped, failing and disposed nodes.
+
+#include "game/UI/WindowsSystem/WindowsFixture.h"
+#include "game/User/Ad/AdvertFixture.h"
 
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/ActionWithActions.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/UnknownAction.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
@@ -169,6 +174,39 @@ TEST_F(AbstractActionTest, ANodeStartedWhileACutSceneIsSkippedIsSkippedAndARunni
     EXPECT_EQ(started->Executed, 0);
     AbstractAction::Skip().SetValue(nullptr);
     running->Work.Resolve();
+    EXPECT_TRUE(run.IsResolved());
+}
+
+} // namespace
+
+namespace {
+
+// The main scene's window stack, with the quests screen's template.
+class AbstractActionScreensTest : public test::AdvertFixture {
+protected:
+    AbstractActionScreensTest() : AdvertFixture(nullptr, true)
+    {
+        engine::Resources::Register("Windows/QuestsScreen", windowstest::WindowBuilder);
+        AbstractAction::ResetStatics();
+    }
+    ~AbstractActionScreensTest() override { AbstractAction::ResetStatics(); }
+};
+
+TEST_F(AbstractActionScreensTest, ARunWaitsForTheQuestsScreenToCloseAndOneFrameMore)
+{
+    ASSERT_NE(Game::Windows(), nullptr);
+    AbstractWindow* screen = WindowsControllerExtension::OpenQuestsScreen(*Game::Windows());
+    ASSERT_NE(screen, nullptr);
+    Frames(5);
+    auto action = std::make_shared<TableAction>();
+    action->Work.Resolve();
+    const engine::Promise<void> run = action->Run();
+    Frames(5);
+    EXPECT_EQ(action->Executed, 0);
+    screen->Close();
+    EXPECT_EQ(action->Executed, 0) << "one frame after the close";
+    Frames(2);
+    EXPECT_EQ(action->Executed, 1);
     EXPECT_TRUE(run.IsResolved());
 }
 
