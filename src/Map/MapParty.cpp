@@ -38,7 +38,7 @@ const PartyAction* FindPartyStart(const UserQuestsLocation& quests, const UserQu
         }
         for (const auto& action : candidate->QuestStatic->PostActions) {
             const auto* partyAction = dynamic_cast<const PartyAction*>(action.get());
-            if (partyAction != nullptr && partyAction->Type == PartyAction::ActionType::PartyStart) {
+            if (partyAction != nullptr && partyAction->ActionType() == PartyAction::EActionType::PartyStart) {
                 quest = candidate.get();
                 return partyAction;
             }

@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 3> QuestScreens{"QuestRewardScreen", "Est
 
 std::string QuestName(const AbstractAction& action)
 {
-    return action.Quest != nullptr ? action.Quest->Name : std::string();
+    return action.Quest != nullptr ? action.Quest->Name() : std::string();
 }
 
 std::string ModelIdOf(const UserMapObject& object) { return object.Entity != nullptr ? object.Entity->ModelId : std::string(); }

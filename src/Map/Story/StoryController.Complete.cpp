@@ -98,10 +98,11 @@ std::vector<ItemCount> StoryBackpackItems(const UserStory& userStory)
 int EndTaskAnimalId(const AbstractAction* task)
 {
     const auto* endTask = dynamic_cast<const EndTask*>(task);
-    if (endTask == nullptr || endTask->Data.empty()) {
+    const std::string data = endTask != nullptr ? endTask->Data() : std::string();
+    if (data.empty()) {
         return -1;
     }
-    const std::vector<std::string_view> parts = Utils::Split(endTask->Data, ':');
+    const std::vector<std::string_view> parts = Utils::Split(data, ':');
     if (parts.size() < 2) {
         return -1;
     }
@@ -322,8 +323,8 @@ void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& 
     run.userOffer = userStory.UserOffer;
     run.needGoToZoo = EndTaskAnimalId(endTask) != -1;
     run.isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
-    run.needOpenOffer = endTask != nullptr && endTask->NeedOpenOffer && !run.userOffer.expired();
-    run.haveTimer = endTask != nullptr && endTask->Time > 0;
+    run.needOpenOffer = endTask != nullptr && endTask->NeedOpenOffer() && !run.userOffer.expired();
+    run.haveTimer = endTask != nullptr && endTask->Time() > 0;
     Windows->StoryCompleteWindow(userStory, userStoryTask).Done([run] { AfterEndTaskWindow(run); });
 }
 

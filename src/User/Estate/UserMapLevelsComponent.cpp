@@ -241,7 +241,7 @@ void UserMapLevelsComponent::SendQuery(
     std::optional<std::int32_t> taskId;
     std::optional<std::int32_t> questId;
     if (waitLevelTask != nullptr) {
-        taskId = waitLevelTask->Id;
+        taskId = waitLevelTask->Id();
         if (waitLevelTask->Quest != nullptr) {
             questId = waitLevelTask->Quest->Id;
         }

@@ -2,4 +2,4 @@
 
 #include "Static/Story/Quests/AbstractAction.h"
 
-int UserTaskLocation::Id() const { return LocationTask != nullptr ? LocationTask->Id : 0; }
+int UserTaskLocation::Id() const { return LocationTask != nullptr ? LocationTask->Id() : 0; }

@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<PartyAction> StartQuest(bool completed)
     {
         auto start = std::make_shared<PartyAction>();
-        start->Type = PartyAction::ActionType::PartyStart;
+        start->SetParam(0, "1");
         auto quest = std::make_shared<LocationQuest>();
         quest->Id = 1;
         quest->PostActions.push_back(start);

@@ -1,13 +1,17 @@
 #include "Static/Story/Quests/LockZoneAction.h"
 
+#include "Static/Story/Quests/LocationQuests.h"
+
 #include "Game.h"
 #include "Map/Components/MapLockZonesComponent.h"
 #include "Map/MapBase.h"
 
-engine::Promise<void> LockZoneAction::Execute() const
+engine::Promise<void> LockZoneAction::Execute()
 {
     if (MapBase* map = Game::Map()) {
         map->AddMapComponent<MapLockZonesComponent>().LockZone(Start, End, NeedFilter, Message);
     }
     return engine::Promise<void>::Resolved();
 }
+
+const ActionType& LockZoneAction::Type() const { return LocationQuests::GetActionType(TYPE); }

@@ -8,11 +8,17 @@
 #include "engine/core/Promise.h"
 
 #include <string>
+#include <string_view>
 
 class LockZoneAction : public AbstractAction {
 public:
+    static constexpr std::string_view TYPE = "lock_zone";
+    static constexpr std::string_view NAME = "Заблокировать территорию";
+    static constexpr std::string_view DESC = "Блокирует землю между двумя клетками; нажатие там показывает сообщение";
+
+    const ActionType& Type() const override;
     // Resolves at once; nothing without a map.
-    engine::Promise<void> Execute() const;
+    engine::Promise<void> Execute() override;
 
     IsoCell Start;
     IsoCell End;

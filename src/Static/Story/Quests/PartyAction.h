@@ -4,13 +4,19 @@
 
 #include "Static/Story/Quests/AbstractAction.h"
 
-#include "engine/core/Promise.h"
+#include <string_view>
 
 class PartyAction : public AbstractAction {
 public:
-    enum class ActionType { None, PartyStart };
+    enum class EActionType { None = 0, PartyStart = 1, PartyEnd = 2, ToastMaster = 3, PartyPlaceOpened = 4 };
 
-    ActionType Type = ActionType::None;
-    // Resolved when the step has run.
-    engine::Promise<void> ExecutePromise;
+    static constexpr std::string_view TYPE = "party_action";
+    static constexpr std::string_view NAME = "Вечеринка на острове";
+    static constexpr std::string_view DESC = "Ждёт события вечеринки на острове";
+
+    const ::ActionType& Type() const override;
+    // Its wait on the party comes with the party actions; until then it completes at once.
+    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
+    // Parameter 0.
+    EActionType ActionType() const { return static_cast<EActionType>(IntParam(0)); }
 };

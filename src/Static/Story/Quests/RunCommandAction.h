@@ -4,11 +4,19 @@
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
+#include <string_view>
 
 class NPCScript;
 
 class RunCommandAction : public AbstractAction {
 public:
+    static constexpr std::string_view TYPE = "run_cmd";
+    static constexpr std::string_view NAME = "Запустить команду";
+    static constexpr std::string_view DESC = "Запускает команду на объекте-персонаже вместо его сценария";
+
+    const ActionType& Type() const override;
+    // Running scripts on characters comes with the role-play commands; until then it completes at once.
+    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
     // None for an action without commands.
     std::shared_ptr<NPCScript> Script;
 };

@@ -4,11 +4,19 @@
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
+#include <string_view>
 
 class NPCScript;
 
 class RunScriptAction : public AbstractAction {
 public:
+    static constexpr std::string_view TYPE = "run_script";
+    static constexpr std::string_view NAME = "Запустить сценарий";
+    static constexpr std::string_view DESC = "Запускает сценарий на объекте-персонаже вместо его сценария; без объекта - на игровом персонаже";
+
+    const ActionType& Type() const override;
+    // Running scripts on characters comes with the role-play commands; until then it completes at once.
+    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
     // None when the action names no script the location has.
     std::shared_ptr<NPCScript> Script;
 };

@@ -3,4 +3,15 @@
 
 #include "Static/Story/Quests/AbstractAction.h"
 
-class SetHideAction : public AbstractAction {};
+#include <string_view>
+
+class SetHideAction : public AbstractAction {
+public:
+    static constexpr std::string_view TYPE = "set_hide";
+    static constexpr std::string_view NAME = "Скрыть объект";
+    static constexpr std::string_view DESC = "Делает объект невидимым";
+
+    const ActionType& Type() const override;
+    // Its own work comes with the object actions; until then it completes at once.
+    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
+};

@@ -1,10 +1,12 @@
 #include "Static/Story/Quests/SetTopOnRegionAction.h"
 
+#include "Static/Story/Quests/LocationQuests.h"
+
 #include "Game.h"
 #include "Map/Components/MapTopSurfaceComponent.h"
 #include "Map/MapBase.h"
 
-engine::Promise<void> SetTopOnRegionAction::Execute() const
+engine::Promise<void> SetTopOnRegionAction::Execute()
 {
     MapBase* map = Game::Map();
     if (auto* top = map != nullptr ? map->GetMapComponent<MapTopSurfaceComponent>() : nullptr) {
@@ -12,3 +14,5 @@ engine::Promise<void> SetTopOnRegionAction::Execute() const
     }
     return engine::Promise<void>::Resolved();
 }
+
+const ActionType& SetTopOnRegionAction::Type() const { return LocationQuests::GetActionType(TYPE); }

@@ -6,10 +6,17 @@
 
 #include "engine/core/Promise.h"
 
+#include <string_view>
+
 class UnlockZoneAction : public AbstractAction {
 public:
+    static constexpr std::string_view TYPE = "unlock_zone";
+    static constexpr std::string_view NAME = "Разблокировать территорию";
+    static constexpr std::string_view DESC = "Разблокирует землю между двумя клетками";
+
+    const ActionType& Type() const override;
     // Resolves at once; nothing without a map.
-    engine::Promise<void> Execute() const;
+    engine::Promise<void> Execute() override;
 
     IsoCell Start;
     IsoCell End;

@@ -38,7 +38,7 @@ protected:
         auto quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value());
         auto quest = std::make_shared<LocationQuest>();
         quest->Id = 1;
-        quest->Name = "quest_1";
+        quest->SetName("quest_1");
         auto task = std::make_shared<RemoveObjectTask>();
         task->ObjectId = objectId;
         quest->Tasks = {task};

@@ -24,7 +24,7 @@
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/Components/MapObjectsClickActionsComponent.h"
-#include "Static/Story/Quests/AbstractAction.h"
+#include "Static/Story/Quests/UnknownAction.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@
 namespace {
 
 // A story action whose runs the test settles by hand.
-class ScriptedAction : public AbstractAction {
+class ScriptedAction : public UnknownAction {
 public:
     explicit ScriptedAction(std::vector<int>& started) : _started(started) {}
 
@@ -54,7 +54,7 @@ public:
 protected:
     engine::Promise<void> ExecuteMany() override
     {
-        _started.push_back(Id);
+        _started.push_back(Id());
         Current = engine::Promise<void>();
         return Current;
     }
@@ -70,7 +70,7 @@ protected:
     std::shared_ptr<ScriptedAction> MakeAction(int id)
     {
         auto action = std::make_shared<ScriptedAction>(Started);
-        action->Id = id;
+        action->SetId(id);
         return action;
     }
 

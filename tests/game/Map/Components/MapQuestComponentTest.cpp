@@ -10,6 +10,7 @@
 #include "Static/Story/IEndPointCommandAction.h"
 #include "Static/Story/NPCScript.h"
 #include "Static/Story/Quests/LocationQuests.h"
+#include "Static/Story/Quests/UnknownAction.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
 #include "Static/Story/Quests/RunScriptAction.h"
 #include "Static/Story/Quests/SetHideAction.h"
@@ -61,7 +62,7 @@ std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<A
 }
 
 // An action holding others, as a story action with nested actions does.
-class GroupAction : public AbstractAction {
+class GroupAction : public UnknownAction {
 public:
     std::vector<std::shared_ptr<AbstractAction>> Nested;
     std::vector<AbstractAction*> GetAllActions() override
@@ -89,7 +90,7 @@ protected:
     {
         auto quest = std::make_shared<LocationQuest>();
         quest->Id = id;
-        quest->Name = "quest_" + std::to_string(id);
+        quest->SetName("quest_" + std::to_string(id));
         quest->Tasks = tasks;
         Quests->Add(quest);
         return quest;

@@ -128,7 +128,7 @@ TEST_F(DynamiteCellsTest, AQuestObjectInReachGivesItsFirstRoadCell)
     auto quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value());
     auto quest = std::make_shared<LocationQuest>();
     quest->Id = 1;
-    quest->Name = "quest_1";
+    quest->SetName("quest_1");
     auto task = std::make_shared<RemoveObjectTask>();
     task->ObjectId = 2;
     quest->Tasks.push_back(task);

@@ -564,9 +564,8 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
     }
     Windows->Accept = c.Accept;
     auto endTask = std::make_shared<EndTask>();
-    endTask->Data = c.Data;
-    endTask->Time = c.Time;
-    endTask->NeedOpenOffer = c.NeedOpenOffer;
+    endTask->SetParam(0, std::to_string(c.Time));
+    endTask->SetParam(1, c.NeedOpenOffer ? std::string("open_offer") : c.Data);
     UserQuestLocation quest(std::make_shared<LocationQuest>());
     UserTaskLocation task(endTask, quest);
     Server.Push({200, "{}"});

@@ -54,7 +54,7 @@ protected:
     static std::shared_ptr<WaitLevelTask> WaitTask(int id, int objectId, int fromLevel)
     {
         auto task = std::make_shared<WaitLevelTask>();
-        task->Id = id;
+        task->SetId(id);
         task->ObjectId = objectId;
         task->FromLevel = fromLevel;
         return task;

@@ -6,8 +6,8 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "Static/Entities/EntityEstate.h"
-#include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/WaitLevelTask.h"
 #include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
@@ -228,8 +228,8 @@ TEST_P(UserMapLevelsCommandsTest, LevelsAndUnlocksAreSentUnderTheEstatesNames)
     auto& levels = Prepare(*map);
     LocationQuest quest;
     quest.Id = 12;
-    AbstractAction waitLevelTask;
-    waitLevelTask.Id = 11;
+    WaitLevelTask waitLevelTask;
+    waitLevelTask.SetId(11);
     waitLevelTask.Quest = &quest;
     levels.SetLevel(3, true, *_sofa, &waitLevelTask);
     levels.UnlockLevel(HALL_ENTITY, 4);

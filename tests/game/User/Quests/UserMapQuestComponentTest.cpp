@@ -5,6 +5,7 @@
 #include "Static/Areas/Area.h"
 #include "Static/Story/Quests/EndTask.h"
 #include "Static/Story/Quests/LocationQuests.h"
+#include "Static/Story/Quests/UnknownTask.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
 #include "User/Quests/UserMapQuestComponent.h"
@@ -37,15 +38,15 @@ std::shared_ptr<LocationQuests> IslandQuests(const UserMap& map)
     auto quests = std::make_shared<LocationQuests>(&map, engine::json::Value());
     auto five = std::make_shared<LocationQuest>();
     five->Id = 5;
-    five->Tasks.push_back(std::make_shared<AbstractAction>());
-    five->Tasks.back()->Id = 51;
+    five->Tasks.push_back(std::make_shared<UnknownTask>());
+    five->Tasks.back()->SetId(51);
     five->Tasks.push_back(std::make_shared<EndTask>());
-    five->Tasks.back()->Id = 52;
+    five->Tasks.back()->SetId(52);
     quests->Add(five);
     auto six = std::make_shared<LocationQuest>();
     six->Id = 6;
-    six->Tasks.push_back(std::make_shared<AbstractAction>());
-    six->Tasks.back()->Id = 61;
+    six->Tasks.push_back(std::make_shared<UnknownTask>());
+    six->Tasks.back()->SetId(61);
     quests->Add(six);
     return quests;
 }

@@ -1,0 +1,189 @@
+// The task and action registries, in the order of the story editor's lists.
+
+#include "Static/Story/Quests/LocationQuests.h"
+
+#include "Static/Story/Quests/ActionType.h"
+#include "Static/Story/Quests/ActionWithActions.h"
+#include "Static/Story/Quests/ActionWithAsyncActions.h"
+#include "Static/Story/Quests/CollectItemsTask.h"
+#include "Static/Story/Quests/EndTask.h"
+#include "Static/Story/Quests/GoToObjectTask.h"
+#include "Static/Story/Quests/LockZoneAction.h"
+#include "Static/Story/Quests/NeedItemsTask.h"
+#include "Static/Story/Quests/PartyAction.h"
+#include "Static/Story/Quests/RegisteredAction.h"
+#include "Static/Story/Quests/RemoveObjectTask.h"
+#include "Static/Story/Quests/RunCommandAction.h"
+#include "Static/Story/Quests/RunScriptAction.h"
+#include "Static/Story/Quests/SetHideAction.h"
+#include "Static/Story/Quests/SetShowAction.h"
+#include "Static/Story/Quests/SetTopOnRegionAction.h"
+#include "Static/Story/Quests/TaskDynamite.h"
+#include "Static/Story/Quests/TaskEnergyProd.h"
+#include "Static/Story/Quests/TaskWithActions.h"
+#include "Static/Story/Quests/TaskWithAsyncActions.h"
+#include "Static/Story/Quests/UnknownAction.h"
+#include "Static/Story/Quests/UnknownTask.h"
+#include "Static/Story/Quests/UnlockZoneAction.h"
+#include "Static/Story/Quests/WaitLevelTask.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+template <class T>
+std::shared_ptr<AbstractAction> MakeKind(const ActionType&)
+{
+    return std::make_shared<T>();
+}
+
+std::shared_ptr<AbstractAction> MakeRegisteredAction(const ActionType& entry) { return std::make_shared<RegisteredAction>(entry); }
+
+template <class T>
+constexpr ActionType Kind(std::string_view className, ActionGroup group)
+{
+    return ActionType(T::TYPE, className, group, T::NAME, T::DESC, &MakeKind<T>);
+}
+
+constexpr ActionType Later(std::string_view type, std::string_view className, ActionGroup group, std::string_view name,
+    std::string_view description)
+{
+    return ActionType(type, className, group, name, description, &MakeRegisteredAction);
+}
+
+using G = ActionGroup;
+
+constexpr std::array TaskTypes{
+    Kind<WaitLevelTask>("WaitLevelTask", G::Estate),
+    Kind<GoToObjectTask>("GoToObjectTask", G::Story),
+    Kind<RemoveObjectTask>("RemoveObjectTask", G::Story),
+    Kind<CollectItemsTask>("CollectItemsTask", G::Story),
+    Kind<NeedItemsTask>("NeedItemsTask", G::None),
+    Kind<TaskWithActions>("TaskWithActions", G::None),
+    Kind<TaskWithAsyncActions>("TaskWithAsyncActions", G::None),
+    Kind<TaskDynamite>("TaskDynamite", G::Deprecated),
+    Kind<TaskEnergyProd>("TaskEnergyProd", G::Deprecated),
+    Kind<EndTask>("EndTask", G::Story),
+};
+
+constexpr std::array ActionTypes{
+    Later("lk_bld", "LockBuildSkinAction", G::Estate, "Вау-эффект лок", "Не даёт зданию показать вау-эффект"),
+    Later("soon", "ShowComingSoonAction", G::Estate, "Скоро в игре!", "Показывает окно «Скоро в игре» или окно закрытого региона"),
+    Later("unlk_bld", "UnlockBuildSkinAction", G::Estate, "Вау-эффект анлок", "Разрешает зданию показать вау-эффект"),
+    Later("unlk_rg", "UnlockUpdateRegionAction", G::Estate, "Разблокировать регион", "Разрешает открыть новый регион"),
+    Later("wait_bld_lvl", "WaitBuildAction", G::Estate, "Ждать постройки уровня", "Ждёт, пока объект начнёт строиться до уровня"),
+    Later("wait_region", "WaitRegionAction", G::Estate, "Ждать регион", "Ждёт, пока откроется регион объекта"),
+    Later("wait_level", "WaitLevelAction", G::Estate, "Ждать уровня", "Ждёт, пока объект покажется на выбранном уровне"),
+    Kind<SetHideAction>("SetHideAction", G::None),
+    Kind<SetShowAction>("SetShowAction", G::None),
+    Later("touch_lock", "TouchLockAction", G::None, "TouchLock", "Запрещает касания экрана"),
+    Later("touch_unlock", "TouchUnlockAction", G::None, "TouchUnlock", "Разрешает касания экрана"),
+    Later("anim", "AnimAction", G::None, "Анимация", "Проигрывает анимацию объекта"),
+    Later("idle_anim", "IdleAnimAction", G::None, "Анимация IDLE", "Задаёт объекту анимацию покоя"),
+    Later("wide_screen_off", "WideScreenOffAction", G::None, "Отключить широкий формат", "Заканчивает широкоформатную сцену"),
+    Later("wide_screen_on", "WideScreenOnAction", G::None, "Включить широкий формат", "Начинает широкоформатную сцену"),
+    Later("show", "WaitShowObjectAction", G::None, "Ждать показа объекта", "Ждёт, пока объект покажется"),
+    Later("hide", "WaitHideObjectAction", G::None, "Ждать скрытия объекта", "Ждёт, пока объект скроется"),
+    Later("click", "WaitClickObjectAction", G::None, "Ждать клика по объекту", "Ждёт, пока игрок нажмёт на объект"),
+    Later("wait_quest", "WaitQuestAction", G::None, "Ждать завершения квеста", "Ждёт завершения квеста"),
+    Later("crush", "WaitRemoveObjectAction", G::Story, "Ждать удаления объекта", "Ждёт, пока объект удалят"),
+    Kind<RunCommandAction>("RunCommandAction", G::None),
+    Kind<RunScriptAction>("RunScriptAction", G::None),
+    Kind<LockZoneAction>("LockZoneAction", G::Story),
+    Kind<UnlockZoneAction>("UnlockZoneAction", G::Story),
+    Later("go_to", "GoToAction", G::Story, "Идти до", "Ждёт, пока персонаж сможет дойти до объекта"),
+    Later("mv_cam", "MoveCameraAction", G::None, "Камера передвижение", "Передвигает камеру к клетке"),
+    Later("mv_cam_obj", "MoveCameraToObjectAction", G::None, "Камера передвижение к объекту", "Передвигает камеру к объекту"),
+    Kind<ActionWithActions>("ActionWithActions", G::None),
+    Kind<ActionWithAsyncActions>("ActionWithAsyncActions", G::None),
+    Later("dg", "DialogueAction", G::None, "Окно диалога", "Показывает окно диалога"),
+    Later("sw_dg", "MonologueAction", G::Deprecated, "Окно диалога", "Показывает окно диалога (старый вид)"),
+    Later("play_music", "PlayMusicAction", G::None, "Проиграть музыку", "Включает музыку; 1 - обычная громкость"),
+    Later("play_sound", "PlaySoundAction", G::None, "Проиграть звук", "Проигрывает звук"),
+    Later("set_clothes", "SetClothesAction", G::Story, "Надеть одежду", "Сразу меняет одежду"),
+    Later("rem_it", "RemoveItemFromBagAction", G::Story, "Удалить предмет из рюкзака", "Удаляет предмет со склада игрока"),
+    Later("set_on_click", "SetOnClickActions", G::None, "Действия при клике", "Задаёт действия при нажатии на объект"),
+    Later("clear_on_click", "ClearOnClickAction", G::None, "Очистить действия при клике", "Убирает действия при нажатии на объект"),
+    Later("go_to_area", "GoToAreaAction", G::None, "Выйти из локации", "Открывает другую локацию"),
+    Later("lock_all", "LockAllAction", G::None, "Заморозить все", "Запрещает нажатия во всей игре"),
+    Later("unlock_all", "UnlockAllAction", G::None, "Разморозить все", "Снова разрешает нажатия на все объекты"),
+    Later("lock", "LockObjectAction", G::None, "Заморозить объект", "Запрещает нажатия на объект"),
+    Later("unlock", "UnlockObjectAction", G::None, "Разморозить объект", "Разрешает нажатия на объект"),
+    Later("need_it", "NeedItemsAction", G::None, "Необходимо предметов", "Ждёт, пока на складе будут нужные предметы"),
+    Later("add_hand", "AddTutorHandAction", G::None, "Палец", "Ставит обучающий палец на объект"),
+    Later("add_hand_pos", "AddTutorHandToPosAction", G::None, "Палец на координату", "Ставит обучающий палец на клетку"),
+    Later("rm_hand", "RemoveTutorHandAction", G::None, "Палец УДАЛИТЬ", "Убирает обучающий палец с объекта"),
+    Later("rm_hand_pos", "RemoveTutorHandFromPosAction", G::None, "Палец с координатами УДАЛИТЬ", "Убирает обучающий палец с клетки"),
+    Later("ch_nm", "ChooseNameAction", G::None, "Окно выбора навания", "Задаёт ключ в окне выбора названия"),
+    Later("set_tt_key", "SetTutorKeyAction", G::None, "Сохранить туторный ключ", "Сохраняет туторный ключ в данных игрока"),
+    Later("shake", "ShakeAction", G::None, "Встряска", "Трясёт объект или камеру, если объект не задан"),
+    Later("timer", "TimerAction", G::None, "Таймер", "Ждёт N секунд; отрицательное N - бесконечно"),
+    Kind<SetTopOnRegionAction>("SetTopOnRegionAction", G::Story),
+    Later("unlk_dc", "UnlockDecorAction", G::Story, "Разблокировать декор", "Разблокирует декор с заданным id"),
+    Later("lock_cam", "LockCameraAction", G::Deprecated, "Камеру заморозить", "Запрещает двигать камеру до «unlock_cam»"),
+    Later("unlock_cam", "UnlockCameraAction", G::Deprecated, "Камеру разморозить", "Снова разрешает двигать камеру"),
+    Later("show_sub_container", "ShowSubAreaAction", G::Deprecated, "Показать локацию", "Открывает локацию"),
+    Later("vibrate", "VibrateAction", G::Deprecated, "Вибрация", "Вибрирует телефоном"),
+    Kind<PartyAction>("PartyAction", G::Party),
+};
+
+constexpr ActionType UnknownTaskEntry = Kind<UnknownTask>("UnknownTask", G::None);
+constexpr ActionType UnknownActionEntry = Kind<UnknownAction>("UnknownAction", G::None);
+
+template <std::size_t N>
+std::vector<const ActionType*> EntriesOf(const std::array<ActionType, N>& table)
+{
+    std::vector<const ActionType*> entries;
+    for (const ActionType& entry : table) {
+        entries.push_back(&entry);
+    }
+    return entries;
+}
+
+using TypeIndex = std::unordered_map<std::string_view, const ActionType*>;
+
+TypeIndex IndexOf(const std::vector<const ActionType*>& entries)
+{
+    TypeIndex index;
+    for (const ActionType* entry : entries) {
+        index.emplace(entry->Type, entry);
+    }
+    return index;
+}
+
+const ActionType& Find(const TypeIndex& index, std::string_view key, const ActionType& unknown)
+{
+    const auto found = index.find(key);
+    return found != index.end() ? *found->second : unknown;
+}
+
+} // namespace
+
+const std::vector<const ActionType*>& LocationQuests::ALL_TASKS_TYPES()
+{
+    static const std::vector<const ActionType*> entries = EntriesOf(TaskTypes);
+    return entries;
+}
+
+const std::vector<const ActionType*>& LocationQuests::ALL_ACTION_TYPES()
+{
+    static const std::vector<const ActionType*> entries = EntriesOf(ActionTypes);
+    return entries;
+}
+
+const ActionType& LocationQuests::UnknownTaskType() { return UnknownTaskEntry; }
+const ActionType& LocationQuests::UnknownActionType() { return UnknownActionEntry; }
+
+const ActionType& LocationQuests::GetTaskType(std::string_view key)
+{
+    static const TypeIndex index = IndexOf(ALL_TASKS_TYPES());
+    return Find(index, key, UnknownTaskEntry);
+}
+
+const ActionType& LocationQuests::GetActionType(std::string_view key)
+{
+    static const TypeIndex index = IndexOf(ALL_ACTION_TYPES());
+    return Find(index, key, UnknownActionEntry);
+}

@@ -1,0 +1,66 @@
+// A location quest: its types, names and reward, and its post-actions, each
+// behind the map's balloon gate.
+
+#include "game/Static/Story/Quests/StoryTaskFixture.h"
+
+#include "Map/Components/MapDeferredsComponent.h"
+#include "Static/Story/Quests/LocationQuest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LocationQuestTest : public test::StoryTaskFixture {
+protected:
+    LocationQuest& Quest(const std::string& record)
+    {
+        Quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value::parse(R"({"12": )" + record + "}"));
+        return *(*Quests)[12];
+    }
+};
+
+TEST_F(LocationQuestTest, TypesAndGeneratedNamesFollowTheRecord)
+{
+    struct Case {
+        const char* Record;
+        const char* Name;
+        bool CollectTask;
+        bool CollectReward;
+    };
+    const Case cases[] = {
+        {R"({"id": 12, "type": 4, "prev": []})", "Новое призовое задание 12", true, false},
+        {R"({"id": 12, "type": 4, "prev": [3]})", "Новое призовое задание 12", false, true},
+        {R"({"id": 12, "type": 1})", "Новый тутор 12", false, false},
+        {R"({"id": 12, "type": 2})", "12", false, false},
+        {R"({"id": 12, "name": "q", "test_end": true})", "q", false, false},
+    };
+    for (const Case& c : cases) {
+        const LocationQuest& quest = Quest(c.Record);
+        EXPECT_EQ(quest.Name(), c.Name) << c.Record;
+        EXPECT_EQ(quest.isCollectItemsTask(), c.CollectTask) << c.Record;
+        EXPECT_EQ(quest.isCollectItemsReward(), c.CollectReward) << c.Record;
+        EXPECT_FALSE(quest.EndFlag) << "the game clears test_end";
+    }
+}
+
+TEST_F(LocationQuestTest, EachPostActionWaitsForTheBalloonAndAFailingOneStopsTheRest)
+{
+    ASSERT_TRUE(LoadIsland());
+    auto& deferreds = Game::Map()->AddMapComponent<MapDeferredsComponent>();
+    deferreds.LockByBalloon();
+    LocationQuest& quest = Quest(R"({"id": 12, "post": [{"type": "timer"}, {"type": "timer"}]})");
+    EXPECT_FALSE(quest.PostActionsComplete());
+    const engine::Promise<void> run = quest.RunPostActions();
+    EXPECT_FALSE(quest.PostActions[0]->IsDisposed) << "the balloon has not arrived";
+    deferreds.UnlockByBalloon();
+    EXPECT_TRUE(run.IsResolved());
+    EXPECT_TRUE(quest.PostActionsComplete());
+
+    LocationQuest& failing = Quest(R"({"id": 12, "post": [{"type": "timer"}, {"type": "timer"}]})");
+    failing.PostActions[0]->Dispose();
+    EXPECT_TRUE(failing.RunPostActions().IsRejected());
+    EXPECT_FALSE(failing.PostActions[1]->IsDisposed);
+    EXPECT_TRUE(Quest(R"({"id": 12})").RunPostActions().IsResolved());
+}
+
+} // namespace
