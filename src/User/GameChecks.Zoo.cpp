@@ -53,7 +53,7 @@ std::shared_ptr<UserStoryIsland> GameChecks::IslandWhereCanGetZoo() const
     if (Game::User == nullptr || Game::User->UserStories == nullptr) {
         return nullptr;
     }
-    const auto& islands = Game::User->UserStories->Chapters.AllIslands;
+    const auto& islands = Game::User->UserStories->Chapters.AllIslands();
     const auto found = std::find_if(islands.begin(), islands.end(), [](const auto& island) {
         return island != nullptr && island->RewardItem != nullptr && island->RewardItem->ModelId == ZOO_ISLAND_REWARD;
     });

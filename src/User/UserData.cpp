@@ -70,6 +70,8 @@
 #include "User/Sockets/UserSockets.h"
 #include "User/Stats/UserStats.h"
 #include "User/Story/UserStories.h"
+#include "User/Story/Decor/UserStoriesDecor.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/Support/UserSupport.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/Wishes/UserWishes.h"
@@ -298,6 +300,8 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     BankPacks = std::make_shared<UserBankPacks>();
     Marathon = std::make_shared<UserMarathon>();
     Marathon2 = std::make_shared<UserMarathon2>();
+    StoryEnergy = std::make_shared<UserStoryEnergy>(this);
+    UserStoriesDecor = std::make_shared<::UserStoriesDecor>();
 }
 
 void UserData::Listen()

@@ -85,6 +85,7 @@ class UserOffers;
 class UserPersOrders;
 class UserQuestsAbstract;
 class UserStoryEnergy;
+class UserStoriesDecor;
 class UserTeletype;
 class UserTrainOrders;
 class UserWishes;
@@ -215,8 +216,9 @@ public:
     std::shared_ptr<UserMapStore> Store;
     // Set by the social subsystem; none until it is there.
     std::shared_ptr<UserCharacter> Character;
-    // Set by the story subsystem; none until it is there.
+    // The current player only.
     std::shared_ptr<::UserStoryEnergy> StoryEnergy;
+    std::shared_ptr<::UserStoriesDecor> UserStoriesDecor;
     // The running energy-storm offer, set by the offers model; none without one.
     std::shared_ptr<UserOfferEnergyStorm> EnergyStorm;
     // The player's timed offers.

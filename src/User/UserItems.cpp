@@ -18,6 +18,7 @@
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserMaps.h"
 #include "User/Shop/UserShop.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -159,6 +160,12 @@ void UserItems::AddItems(const Item& item, int count, int areaId, bool needLog)
     if (needLog && NeedLog()) {
         LogChangeItems(item.Id);
     }
+    if (item.IsStoryEnergy()) {
+        if (UserStoryEnergy* energy = StoryEnergy()) {
+            energy->AddEnergy(count, item.Type != Item::REFILL_ENERGY);
+        }
+        return;
+    }
     int area = SmartGetArea(item, areaId);
     Set(item, area, count + Get(item.Id, area));
     const UserData* owner = Owner();
@@ -187,6 +194,12 @@ void UserItems::RemoveItems(const Item& item, int count, int areaId, bool needLo
 {
     if (needLog && NeedLog()) {
         LogChangeItems(item.Id);
+    }
+    if (item.IsStoryEnergy()) {
+        if (UserStoryEnergy* energy = StoryEnergy()) {
+            energy->RemoveEnergyFromItems(count);
+        }
+        return;
     }
     int area = SmartGetArea(item, areaId);
     Set(item, area, Get(item.Id, area) - count);
@@ -274,6 +287,12 @@ void UserItems::OnDropFinish(const ItemCount& itemCount, int areaId)
 }
 
 UserData* UserItems::Owner() const { return _user != nullptr ? _user : Game::User.get(); }
+
+UserStoryEnergy* UserItems::StoryEnergy() const
+{
+    UserData* owner = Owner();
+    return owner != nullptr && owner->IsCurrent() ? owner->StoryEnergy.get() : nullptr;
+}
 
 int UserItems::ApplyLevelUp(const Item& item, int value)
 {

@@ -29,6 +29,7 @@ class ShopItemItem;
 class UserData;
 class UserMapObjectCote;
 class UserMapObjectStorage;
+class UserStoryEnergy;
 template <class T>
 struct ShopItemCount;
 
@@ -217,6 +218,8 @@ public:
 
 private:
     UserData* Owner() const;
+    // The owner's story energy, which takes the energy items; none for another player.
+    UserStoryEnergy* StoryEnergy() const;
     // The value left after a level-up that `value` completes, else `value`.
     int ApplyLevelUp(const Item& item, int value);
     void Store(int areaId, int itemId, int value);

@@ -39,6 +39,8 @@
 #include "User/Stats/UserStats.h"
 #include "User/UserActions.h"
 #include "User/Story/UserStories.h"
+#include "User/Story/Decor/UserStoriesDecor.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "User/Map/UserMaps.h"
 #include "User/Map/UserSkins.h"
@@ -304,6 +306,20 @@ void UserRecordSections::ApplyStories(UserData& user, const ServerUser& record)
 {
     if (user.UserStories != nullptr) {
         user.UserStories->Update(record);
+    }
+}
+
+void UserRecordSections::ApplyStoriesDecor(UserData& user, const ServerUser& record)
+{
+    if (user.UserStoriesDecor != nullptr) {
+        user.UserStoriesDecor->Update(record);
+    }
+}
+
+void UserRecordSections::ApplyStoryEnergy(UserData& user, const ServerUser& record)
+{
+    if (user.StoryEnergy != nullptr && record.Info) {
+        user.StoryEnergy->Update(*record.Info);
     }
 }
 

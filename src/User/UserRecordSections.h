@@ -80,9 +80,13 @@ private:
     static void ApplyMuseum(UserData& user, const ServerUser& record);
     // "cheat_items": a test account's cheat list, after every other section.
     static void ApplyCheat(UserData& user, const ServerUser& record);
-    // "scar": the delivery car.
-    // "story_times" and "story_data": the story locations' times and progress.
+    // "story_areas", "story_data" and "story_times": the story chapters and locations.
     static void ApplyStories(UserData& user, const ServerUser& record);
+    // "story_decor": the decor each story area sells.
+    static void ApplyStoriesDecor(UserData& user, const ServerUser& record);
+    // The info record's story energy ("energy", "addenrg", "maxenrg", "tmenrg").
+    static void ApplyStoryEnergy(UserData& user, const ServerUser& record);
+    // "scar": the delivery car.
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
     // "objst", then "dbox": the entity stars and the drop boxes.
@@ -106,14 +110,17 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 39> Order{
+    static constexpr std::array<Section, 41> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
+        &UserRecordSections::ApplyStoryEnergy,
         &UserRecordSections::ApplyItems,
         &UserRecordSections::ApplyMaps,
         &UserRecordSections::ApplyAnimalCollectors,
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyNotifications,
+        &UserRecordSections::ApplyStories,
+        &UserRecordSections::ApplyStoriesDecor,
         &UserRecordSections::ApplyWishes,
         &UserRecordSections::ApplyActions,
         &UserRecordSections::ApplyExpedition,
@@ -145,6 +152,5 @@ private:
         &UserRecordSections::ApplyTeletype,
         &UserRecordSections::ApplyStarsAndDropBox,
         &UserRecordSections::ApplyCheat,
-        &UserRecordSections::ApplyStories,
     };
 };

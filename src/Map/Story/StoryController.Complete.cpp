@@ -281,7 +281,7 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
 engine::Promise<bool> StoryController::CheckPreviousNotComplete()
 {
     UserStories* stories = PlayerStories();
-    const UserStoryIsland* current = stories != nullptr ? stories->CurrentStoryIsland : nullptr;
+    const UserStoryIsland* current = stories != nullptr ? stories->Chapters.CurrentStoryIsland() : nullptr;
     const UserStoryIsland* previous = current != nullptr ? current->Previous : nullptr;
     if (previous == nullptr || previous->UserStory == nullptr
         || !(previous->IsCompleteTimerTick() || previous->UserStory->StoryProgress.IsNeedToClose())) {
@@ -320,7 +320,7 @@ void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& 
     const UserStoryIsland* island = userStory.UserStoryIsland;
     EndTaskRun run;
     run.userStory = &userStory;
-    run.userOffer = userStory.UserOffer;
+    run.userOffer = userStory.UserOffer();
     run.needGoToZoo = EndTaskAnimalId(endTask) != -1;
     run.isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
     run.needOpenOffer = endTask != nullptr && endTask->NeedOpenOffer() && !run.userOffer.expired();
@@ -397,7 +397,7 @@ std::vector<UserStory*> StoryController::GetNotCompletedStories()
     if (UserStories* stories = PlayerStories()) {
         for (const auto& [areaId, story] : stories->All()) {
             if (story->StoryProgress.IsNeedToClose()) {
-                found.push_back(story.get());
+                found.push_back(story);
             }
         }
     }
@@ -446,8 +446,8 @@ std::vector<UserStory*> StoryController::StoriesWithEnergyComplete()
         return found;
     }
     std::vector<UserStory*> candidates;
-    if (stories->CurrentStoryIsland != nullptr && stories->CurrentStoryIsland->UserStory != nullptr) {
-        candidates.push_back(stories->CurrentStoryIsland->UserStory);
+    if (stories->Chapters.CurrentStoryIsland() != nullptr && stories->Chapters.CurrentStoryIsland()->UserStory != nullptr) {
+        candidates.push_back(stories->Chapters.CurrentStoryIsland()->UserStory);
     }
     for (UserStory* story : stories->GetEventStoriesToShowInMap()) {
         candidates.push_back(story);
@@ -465,7 +465,7 @@ std::vector<UserStory*> StoryController::StoriesWithEnergyComplete()
 bool StoryController::NeedMapBtnAlarm()
 {
     UserStories* stories = PlayerStories();
-    if (stories != nullptr && stories->CurrentStoryIsland != nullptr && Windows->NeedAlarmFor(*stories->CurrentStoryIsland)) {
+    if (stories != nullptr && stories->Chapters.CurrentStoryIsland() != nullptr && Windows->NeedAlarmFor(*stories->Chapters.CurrentStoryIsland())) {
         return true;
     }
     if (GetAnyNotInitedEvent(false, true) != nullptr) {

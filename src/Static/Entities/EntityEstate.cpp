@@ -1,6 +1,9 @@
 #include "Static/Entities/EntityEstate.h"
 
 #include "Game.h"
+#include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "User/AllUsers.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
 #include "User/UserData.h"
@@ -23,6 +26,16 @@ std::optional<int> ParseId(std::string_view text)
     return value;
 }
 
+// The player whose map is shown; the bound object is on that player's map.
+std::shared_ptr<const UserData> MapOwner()
+{
+    const MapBase* shown = Game::Map();
+    if (shown == nullptr || shown->UserMap().IsOwnerCurrent() || Game::AllUsers == nullptr) {
+        return Game::User;
+    }
+    return Game::AllUsers->GetByUid(shown->UserMap().OwnerUid());
+}
+
 } // namespace
 
 void EntityEstate::OnDeserialized()
@@ -43,17 +56,20 @@ void EntityEstate::OnDeserialized()
 
 std::shared_ptr<UserMapObject> EntityEstate::GetBindObject() const
 {
-    const auto colon = BindObjectId.find(':');
-    if (colon == std::string::npos || Game::User == nullptr || Game::User->Maps == nullptr) {
+    if (!HasBindObject()) {
         return nullptr;
     }
     const std::string_view text = BindObjectId;
-    const auto areaId = ParseId(text.substr(0, colon));
-    const auto objectId = ParseId(text.substr(colon + 1));
+    const auto colon = text.find(':');
+    const auto areaId = colon != std::string_view::npos ? ParseId(text.substr(0, colon)) : std::nullopt;
+    const auto objectId = colon != std::string_view::npos ? ParseId(text.substr(colon + 1)) : std::nullopt;
     if (!areaId || !objectId) {
+        GameLogger::warning("[EntityEstate] Entity " + std::to_string(Id) + " binds \"" + BindObjectId
+            + "\", not a map id and an object id");
         return nullptr;
     }
-    UserMap* map = (*Game::User->Maps)[*areaId];
+    const auto owner = MapOwner();
+    UserMap* map = owner != nullptr && owner->Maps != nullptr ? (*owner->Maps)[*areaId] : nullptr;
     return map != nullptr ? map->GetMapObjectById(*objectId) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "Static/Entities/EntityEstateLevel.h"
 
+#include "GameLogger.h"
 #include "Static/Entities/EntityEstate.h"
 
 std::shared_ptr<EntityEstate> EntityEstateLevel::EstateEntity() const
@@ -22,6 +23,9 @@ const std::vector<std::shared_ptr<EntityEstateLevel>>& EntityEstateLevel::Availa
     for (const int id : AvailableLevels) {
         if (auto level = entity->GetEstateLevel(id)) {
             _availableEstateLevels->push_back(std::move(level));
+        } else {
+            GameLogger::warning("[EntityEstate] Level " + std::to_string(Id) + " of entity " + std::to_string(entity->Id)
+                + " names a missing next level " + std::to_string(id));
         }
     }
     return *_availableEstateLevels;

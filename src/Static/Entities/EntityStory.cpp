@@ -1,8 +1,56 @@
 #include "Static/Entities/EntityStory.h"
 
+#include "Core/BasePrefabs.h"
+#include "Game.h"
+#include "Map/MapBase.h"
 #include "Static/Entities/EntityParty.h"
+#include "User/GameChecks.h"
 
 #include "engine/json/RecordCodec.h"
+
+#include <algorithm>
+
+namespace {
+
+int ShownMapAreaId()
+{
+    const MapBase* map = Game::Map();
+    return map != nullptr ? map->Id() : 0;
+}
+
+bool HoldsSecondList(const EntityStory& entity)
+{
+    return entity.InItems2 && Game::Checks != nullptr
+        && Game::Checks->EnoughItems(*entity.InItems2, 1, ShownMapAreaId(), true, false);
+}
+
+} // namespace
+
+const std::vector<ItemCount>& EntityStory::InItems() const { return HoldsSecondList(*this) ? *InItems2 : InItems1; }
+
+int EntityStory::ItemsPriory() const { return HoldsSecondList(*this) ? 2 : 0; }
+
+std::string EntityStory::Name() const { return Game::Localize(LocalizationNameKey()); }
+
+std::string EntityStory::StoryDescription() const { return Game::Localize(LocalizationDescriptionKey(), {Name()}); }
+
+std::string EntityStory::StoryDescription2() const { return Game::Localize(LocalizationDescription2Key(), {Name()}); }
+
+std::vector<TileBaseType> EntityStory::GetAvailableTiles() const
+{
+    if (!AvailableTileIds) {
+        return {TileBaseType::Ground};
+    }
+    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
+    std::vector<TileBaseType> tiles;
+    for (const int id : *AvailableTileIds) {
+        const TileBaseType tile = prefabs != nullptr ? prefabs->GetTileById(id) : TileBaseType::Unknown;
+        if (tile != TileBaseType::Unknown) {
+            tiles.push_back(tile);
+        }
+    }
+    return tiles;
+}
 
 std::optional<ItemCount> EntityStory::SlotPrice(int slotId) const
 {
@@ -45,7 +93,15 @@ struct engine::json::Mapping<EntityStory> {
             Field("click_on_cloud_clear", &T::ClickOnCloudClearTime),
             Field("click_on_quest_available", &T::ClickOnQuestAvailableTime),
             Field("click_on_enough_items", &T::ClickOnEnoughItemsTime),
-            Field("in_items", &T::InItems1)));
+            Field("auto_click_lock_time", &T::AutoClickLockTime),
+            Field("animtype", &T::PlayerAnim),
+            Field("rem_anim", &T::RemoveAnim),
+            Field("init_contract", &T::InitContract).With(BoolConverter{}),
+            Field("no_content", &T::NoContent).With(BoolConverter{}),
+            Field("can_place_bomb", &T::CanPlaceDynamite).With(BoolConverter{}),
+            Field("available_tiles", &T::AvailableTileIds),
+            Field("in_items", &T::InItems1),
+            Field("in_items2", &T::InItems2)));
 };
 
 template struct engine::json::RecordCodec<EntityStory>;

@@ -5,6 +5,7 @@
 // and an inner part ("x1" by "y1"). A building with contract slots produces
 // like a farm building, through its production component.
 
+#include "Core/TileBaseType.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/ItemCount.h"
 
@@ -17,15 +18,37 @@
 
 class EntityStory : public Entity {
 public:
+    static constexpr std::string_view TYPE_CONTAINER = "container";
+    static constexpr std::string_view TYPE_PLANE = "plane";
+    static constexpr std::string_view TYPE_DYNAMITE = "dynamite";
+    static constexpr std::string_view TYPE_FIELD = "field";
     static constexpr std::string_view TYPE_NPC = "npc";
+    static constexpr std::string_view TYPE_PARTICLES = "particles";
+    static constexpr std::string_view TYPE_MINI_GAME_DOOR = "mini_game_door";
     static constexpr std::string_view TYPE_INTERACTION = "interaction";
+    static constexpr std::string_view PLAYER_ANIM_GIVE = "work_1";
+    static constexpr std::string_view PLAYER_ANIM_TAKE = "work_2";
+    static constexpr std::string_view PLAYER_ANIM_PECK = "peck";
+    static constexpr std::string_view PLAYER_ANIM_CHOP = "chop";
+    static constexpr std::string_view PLAYER_ANIM_DIG = "dig";
+    static constexpr std::string_view PLAYER_ANIM_CRASH = "crash";
     // An energy count that no clicks reach.
     static constexpr int NOT_CLEARABLE = -1;
 
     // The price of the slot with the given number: the first entry of its list; none when not sold.
     std::optional<ItemCount> SlotPrice(int slotId) const;
     // The player may clear it: it goes once cleared, and clicks or items clear it.
-    bool IsRemovable() const { return !NotRemoveAfter && (EnergyCount >= 0 || !InItems1.empty()); }
+    bool IsRemovable() const { return !NotRemoveAfter && (EnergyCount >= 0 || !InItems().empty()); }
+    // "story_entity_" + text id, localised.
+    std::string Name() const override;
+    std::string LocalizationNameKey() const { return "story_entity_" + ModelId; }
+    std::string LocalizationDescriptionKey() const { return "story_entity_desc_" + ModelId; }
+    std::string LocalizationDescription2Key() const { return LocalizationDescriptionKey() + "_2"; }
+    // The descriptions take the name as their first parameter.
+    std::string StoryDescription() const;
+    std::string StoryDescription2() const;
+    // The tile kinds of "available_tiles" that the game knows, in order; Ground alone without the key.
+    std::vector<TileBaseType> GetAvailableTiles() const override;
 
     int SizeX() const override { return _outerSizeX; }
     void SetSizeX(int value) override { _outerSizeX = value; }
@@ -65,15 +88,24 @@ public:
     float ClickOnCloudClearTime = -1.0f;
     float ClickOnQuestAvailableTime = -1.0f;
     float ClickOnEnoughItemsTime = -1.0f;
-    // Items the object asks for.
+    float AutoClickLockTime = -1.0f;
+    // The player character's animation while working on the object.
+    std::optional<std::string> PlayerAnim;
+    std::optional<std::string> RemoveAnim;
+    bool InitContract = false;
+    bool NoContent = false;
+    bool CanPlaceDynamite = false;
+    std::optional<std::vector<int>> AvailableTileIds;
+    // Items the object asks for, and the alternative paid once the player holds all of it.
     std::vector<ItemCount> InItems1;
+    std::optional<std::vector<ItemCount>> InItems2;
 
-    const std::vector<ItemCount>& InItems() const { return InItems1; }
+    // The second list when the player holds it all (checked anew on every call), else the first.
+    const std::vector<ItemCount>& InItems() const;
     // The first entry of the asked items; none when nothing is asked.
     std::optional<ItemCount> FirstInItem() const;
-    // Which item list the player pays, sent with the removal: the first (0),
-    // the only list read so far.
-    int ItemsPriory() const { return 0; }
+    // Which item list the player pays, sent with the removal: 2 for the second, else 0.
+    int ItemsPriory() const;
 
 private:
     friend struct engine::json::Mapping<EntityStory>;

@@ -25,7 +25,7 @@ void ButtonStoryMap::UpdateIndicators(bool needShow)
     const UserStoryEnergy* energy = Game::User != nullptr ? Game::User->StoryEnergy.get() : nullptr;
     ShowStoryMark(energyContainer, needShow && energy != nullptr);
     if (needShow && energy != nullptr) {
-        ShowEnergy(energy->Energy(), energy->MaxEnergy());
+        ShowEnergy(energy->Energy(), energy->MaxEnergy);
     }
 }
 

@@ -98,7 +98,7 @@ void EnergyDisplay::StartState()
 {
     const UserStoryEnergy* energy = StoryEnergy();
     _lastEnergy = energy != nullptr ? energy->Energy() : 0;
-    _lastMax = energy != nullptr ? energy->MaxEnergy() : 0;
+    _lastMax = energy != nullptr ? energy->MaxEnergy : 0;
     if (slider) {
         slider->Reset(static_cast<float>(_lastEnergy), 0, static_cast<float>(_lastMax));
     }
@@ -177,7 +177,7 @@ void EnergyDisplay::RefreshLocale()
 void EnergyDisplay::OnRefillClick()
 {
     UserStoryEnergy* energy = StoryEnergy();
-    if (energy != nullptr && energy->Energy() < energy->MaxEnergy()) {
+    if (energy != nullptr && energy->Energy() < energy->MaxEnergy) {
         energy->BuyRefill();
     }
 }
@@ -265,7 +265,7 @@ void EnergyDisplay::EnergyUpdate(bool force)
     if (energy == nullptr) {
         return;
     }
-    const int max = energy->MaxEnergy();
+    const int max = energy->MaxEnergy;
     if (max != _lastMax) {
         _lastMax = max;
         if (slider) {
@@ -304,7 +304,7 @@ EnergyState EnergyDisplay::StateCalculate() const
         return EnergyState::None;
     }
     const UserStoryEnergy* energy = StoryEnergy();
-    const int max = energy != nullptr ? energy->MaxEnergy() : 0;
+    const int max = energy != nullptr ? energy->MaxEnergy : 0;
     int total = energy != nullptr ? energy->Energy() : 0;
     const std::shared_ptr<Item> flying =
         Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Energy() : nullptr;

@@ -2,61 +2,96 @@
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 
+#include <algorithm>
+
 UserStory& UserStories::GetLocationById(int areaId)
 {
     auto& location = _locations[areaId];
     if (location == nullptr) {
-        location = std::make_unique<UserStory>(areaId, _owner);
+        location = std::make_unique<UserStory>(areaId, UserData);
     }
     return *location;
 }
 
+std::map<int, UserStory*> UserStories::All() const
+{
+    std::map<int, UserStory*> all;
+    for (const auto& [areaId, story] : _locations) {
+        all.emplace(areaId, story.get());
+    }
+    return all;
+}
+
 void UserStories::Update(const ServerUser& record)
 {
-    if (record.StoryTimes) {
-        for (const ServerStoryTime& time : *record.StoryTimes) {
-            if (time.AreaId <= 0) {
-                continue;
-            }
-            UserStoryTime& story = GetLocationById(time.AreaId).Time;
-            story.StartTime = time.StartTime.value_or(story.StartTime);
-            story.EndTime = time.EndTime.value_or(story.EndTime);
-            if (!time.Type.empty()) {
-                story.Type = time.Type;
-            }
-        }
+    Chapters.Update(record.StoryAreas ? &*record.StoryAreas : nullptr);
+    UpdateAreaData(record);
+    UpdateTimes(record);
+}
+
+void UserStories::UpdateAreaData(const ServerUser& record)
+{
+    if (!record.StoryAreaData) {
+        return;
     }
-    if (record.StoryAreaData) {
-        for (const auto& [areaId, data] : *record.StoryAreaData) {
-            UserStory& story = GetLocationById(areaId);
-            if (!data.State.empty()) {
-                story.StoryProgress.Status = data.State;
-            }
-            if (data.EndTime > 0) {
-                story.Time.EndTime = data.EndTime;
-            }
-        }
+    for (const auto& [areaId, data] : *record.StoryAreaData) {
+        GetLocationById(areaId).UpdateAreaData(data);
+    }
+    if (Chapters.FirstUserStoryChapter != nullptr) {
+        Chapters.CalculateCurrentIsland(true);
+        Chapters.CalculateCurrentIsland(false);
     }
 }
 
-template <class Match>
-std::vector<UserStory*> UserStories::EventStories(Match match) const
+void UserStories::UpdateTimes(const ServerUser& record)
+{
+    if (!record.StoryTimes) {
+        return;
+    }
+    for (auto& [areaId, story] : _locations) {
+        story->Time.ResetShowIndex();
+    }
+    int index = 0;
+    for (const ServerStoryTime& time : *record.StoryTimes) {
+        UserStoryTime& story = GetLocationById(time.AreaId).Time;
+        story.Update(time);
+        story.SetShowIndex(index++);
+    }
+}
+
+std::vector<UserStory*> UserStories::GetAllEventStories() const
 {
     std::vector<UserStory*> found;
     for (const auto& [areaId, story] : _locations) {
-        if (story->IsEventStory() && match(*story)) {
+        if (story->IsEventStory() && story->Time.TimeLeftToEnd() > 0) {
             found.push_back(story.get());
         }
     }
+    std::stable_sort(found.begin(), found.end(),
+        [](const UserStory* a, const UserStory* b) { return a->Time.ShowIndex < b->Time.ShowIndex; });
     return found;
 }
 
 std::vector<UserStory*> UserStories::GetNotInitedEventStories() const
 {
-    return EventStories([](const UserStory& story) { return story.StoryProgress.NeedInit(); });
+    std::vector<UserStory*> found = GetAllEventStories();
+    std::erase_if(found, [](const UserStory* story) { return !story->StoryProgress.NeedInit(); });
+    return found;
 }
 
 std::vector<UserStory*> UserStories::GetEventStoriesToShowInMap() const
 {
-    return EventStories([](const UserStory& story) { return story.StoryProgress.IsActiveIsland(); });
+    std::vector<UserStory*> found = GetAllEventStories();
+    std::erase_if(found, [](const UserStory* story) { return !story->NeedToShowInMap(); });
+    return found;
+}
+
+UserStory* UserStories::GetAnyAnimalStory() const
+{
+    for (UserStory* story : GetAllEventStories()) {
+        if (story->IsAnimalStory()) {
+            return story;
+        }
+    }
+    return nullptr;
 }

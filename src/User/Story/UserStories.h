@@ -1,7 +1,8 @@
 #pragma once
-// The player's story locations by area, each made on first use, with the
-// story sections of a player record ("story_times", "story_data") applied to
-// them and the lists of event stories the story map asks for.
+// The player's progress through the story: the story locations by area, each
+// made on first mention, and the chapter tree, filled from the record's
+// "story_areas", "story_data" and "story_times", with the event-story lists
+// that the story map and the server's window queue ask for.
 
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryChapters.h"
@@ -11,36 +12,35 @@
 #include <vector>
 
 class UserData;
-class UserStoryIsland;
 struct ServerUser;
 
 class UserStories {
 public:
-    using Stories = std::map<int, std::unique_ptr<UserStory>>;
-
     // The owner, when given, must outlive the stories.
-    explicit UserStories(::UserData* owner = nullptr) : _owner(owner) {}
+    explicit UserStories(::UserData* owner = nullptr) : UserData(owner), Chapters(this) {}
+    UserStories(const UserStories&) = delete;
+    UserStories& operator=(const UserStories&) = delete;
 
     UserStory& GetLocationById(int areaId);
     UserStory& GetUserStory(int areaId) { return GetLocationById(areaId); }
-    const Stories& All() const { return _locations; }
-    // "story_times" then "story_data"; an absent section changes nothing.
+    // A copy, so that callers may iterate while answers add locations.
+    std::map<int, UserStory*> All() const;
+    // "story_areas", then "story_data", then "story_times"; an absent section changes nothing.
     void Update(const ServerUser& record);
 
-    // Event stories that the server has still to start, in area order.
+    // Event stories with time left to their end, by show index.
+    std::vector<UserStory*> GetAllEventStories() const;
     std::vector<UserStory*> GetNotInitedEventStories() const;
-    // Event stories that are open now, in area order.
     std::vector<UserStory*> GetEventStoriesToShowInMap() const;
+    // The first animal story of the event stories; none without one.
+    UserStory* GetAnyAnimalStory() const;
 
-    // The island the player is on in the story chapters; none until the chapters set it.
-    UserStoryIsland* CurrentStoryIsland = nullptr;
-
+    ::UserData* UserData;
     UserStoryChapters Chapters;
 
 private:
-    template <class Match>
-    std::vector<UserStory*> EventStories(Match match) const;
+    void UpdateAreaData(const ServerUser& record);
+    void UpdateTimes(const ServerUser& record);
 
-    ::UserData* _owner;
-    Stories _locations;
+    std::map<int, std::unique_ptr<UserStory>> _locations;
 };

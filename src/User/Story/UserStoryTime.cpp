@@ -1,11 +1,57 @@
 #include "User/Story/UserStoryTime.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryTime.h"
+#include "Static/Entities/Entities.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/StaticData.h"
+#include "User/UserData.h"
 
 #include <algorithm>
 
-std::int64_t UserStoryTime::TimeLeftToEnd() const { return std::max<std::int64_t>(EndTime - GameTime::Now(), 0); }
+namespace {
 
-bool UserStoryTime::IsStarted() const { return StartTime <= GameTime::Now(); }
+std::int64_t StoryTimeLeft(std::int64_t time) { return std::max<std::int64_t>(time - GameTime::Now(), 0); }
 
-bool UserStoryTime::IsAvailable() const { return IsStarted() && (!HaveEndTime() || TimeLeftToEnd() > 0); }
+} // namespace
+
+void UserStoryTime::Update(const ServerStoryTime& record)
+{
+    StartTime = record.StartTime.value_or(StartTime);
+    EndTime = record.EndTime.value_or(EndTime);
+    ComingSoonTime = record.ComingSoonTime.value_or(ComingSoonTime);
+    if (record.EntityId && Game::Static != nullptr && Game::Static->Entities != nullptr) {
+        RewardEntity = Game::Static->Entities->Get(*record.EntityId);
+    }
+    InitLevel = record.InitLevel.value_or(InitLevel);
+    if (!record.Type.empty()) {
+        Type = record.Type;
+    }
+    if (!record.SubType.empty()) {
+        SubType = record.SubType;
+    }
+}
+
+std::int64_t UserStoryTime::TimeLeftToEnd() const { return StoryTimeLeft(EndTime); }
+
+std::int64_t UserStoryTime::TimeLeftToStart() const { return StoryTimeLeft(StartTime); }
+
+std::int64_t UserStoryTime::TimeLeftToComingSoon() const { return StoryTimeLeft(ComingSoonTime); }
+
+bool UserStoryTime::HaveLevel() const
+{
+    const UserData* user = Game::User.get();
+    if (user == nullptr) {
+        return false;
+    }
+    return (user->Level != nullptr ? user->Level->Id : 0) >= InitLevel;
+}
+
+bool UserStoryTime::IsAvailable() const
+{
+    if ((HaveStartTime() && !HaveStarted()) || !HaveLevel()) {
+        return false;
+    }
+    return !HaveEndTime() || TimeLeftToEnd() > 0;
+}

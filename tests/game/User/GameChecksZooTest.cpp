@@ -2,6 +2,7 @@
 // keys and zoo map, and the alarm of the zoo car that sums them up.
 
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/Story/StoryChaptersFixture.h"
 
 #include "Core/GameTime.h"
 #include "Game.h"
@@ -86,20 +87,46 @@ protected:
         map.Update(&*record);
     }
     static void Hold(int itemId, int count) { Game::User->Items->AddItems(*Game::Static->Items->Get(itemId), count, 1); }
-    // The island of the chapters that rewards `itemId`, in the given state.
+    // The next island of chapter 1, rewarding `itemId`, brought to the given state
+    // through its location's progress: a current island passes the ones before
+    // it, a locked one follows a current one.
     std::shared_ptr<UserStoryIsland> Island(int itemId, StoryIslandState state)
     {
-        auto island = std::make_shared<UserStoryIsland>();
-        island->RewardItem = Game::Static->Items->Get(itemId);
-        island->State = state;
-        island->UserStory = &Game::User->UserStories->GetLocationById(101);
-        Game::User->UserStories->Chapters.AllIslands.push_back(island);
+        if (state == StoryIslandState::Locked && _islands.empty()) {
+            Island(93, StoryIslandState::Current);
+        }
+        UserStories& stories = *Game::User->UserStories;
+        const int islandId = static_cast<int>(_islands.size()) + 1;
+        const int areaId = 100 + islandId;
+        // One answer with every island, so that they are linked in order.
+        _islands.push_back({1, islandId, areaId, itemId});
+        test::UpdateStoryAreas(stories, _islands);
+        if (state == StoryIslandState::Current) {
+            for (const auto& before : _islands) {
+                if (before.Island < islandId) {
+                    test::SetStoryProgress(stories, before.AreaId, UserStoryProgress::STATUS_END);
+                }
+            }
+        } else if (state == StoryIslandState::Passed) {
+            test::SetStoryProgress(stories, areaId, UserStoryProgress::STATUS_END);
+        } else if (state == StoryIslandState::CompleteTimerTick) {
+            test::SetStoryProgress(stories, areaId, UserStoryProgress::STATUS_ACTIVE, GameTime::Now() + 600);
+        }
+        stories.Chapters.CalculateCurrentIsland(true);
+        auto island = stories.Chapters.GetById(1)->GetIslandById(islandId);
+        EXPECT_EQ(island->State(), state) << "the island reaches the state asked for";
         return island;
+    }
+    void ClearIslands()
+    {
+        _islands.clear();
+        Game::User->UserStories = std::make_shared<UserStories>(Game::User.get());
     }
     static const UserMapObject& ZooCar() { return *(*Game::User->Maps->Farm())[9]; }
     static const GameChecks& Checks() { return *Game::Checks; }
 
     std::shared_ptr<StoryWindows> _windows = std::make_shared<StoryWindows>();
+    std::vector<test::StoryIslandRecord> _islands;
 };
 
 TEST_F(GameChecksZooTest, TheZooOpensByTheAviaryKeyIslandTheMetaFlagAndTheLevel)
@@ -123,7 +150,7 @@ TEST_F(GameChecksZooTest, TheZooOpensByTheAviaryKeyIslandTheMetaFlagAndTheLevel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Game::User->UserStories->Chapters.AllIslands.clear();
+        ClearIslands();
         Island(93, StoryIslandState::Current);
         const auto zooIsland = c.IslandState == NO_ISLAND ? nullptr : Island(Z_AVIARY_KEY, *c.IslandState);
         Game::User->NeedMeta1 = c.Meta1;

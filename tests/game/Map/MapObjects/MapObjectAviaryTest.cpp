@@ -4,6 +4,7 @@
 // animals and the friend-reward icon.
 
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
+#include "game/User/Story/StoryChaptersFixture.h"
 
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapObjects/MapObjectAviary.h"
@@ -173,17 +174,13 @@ TEST_F(MapObjectAviaryTest, ANewAnimalOfItsKindMarksTheOpenAviary)
 
 TEST_F(MapObjectAviaryTest, ALockedAviaryShowsEachIslandThatGivesAnUnlockItem)
 {
-    auto story = std::make_unique<UserStory>(7, Game::User.get());
-    auto island = std::make_shared<UserStoryIsland>();
-    island->RewardItem = Game::Static->Items->Get(EGG);
-    island->UserStory = story.get();
-    Game::User->UserStories->Chapters.AllIslands.push_back(island);
+    test::UpdateStoryAreas(*Game::User->UserStories, {{1, 1, 7, EGG}});
     auto& aviary = Aviary();
     aviary.UpdateState(-1);
     aviary.OnClick();
     EXPECT_EQ(WindowsOpened(),
         (std::vector<std::string>{"StoryMap(7)", "DialogWindowTutor.Of(unlock_aviary_dialog, PersFemale)", "StoryMap(7, hand)"}));
-    Game::User->UserStories->Chapters.AllIslands.clear();
+    Game::User->UserStories = std::make_shared<UserStories>(Game::User.get());
 }
 
 TEST_F(MapObjectAviaryTest, OnAFriendsZooTheAnimalsAndTheFriendIconShowAndNoStateIsComputed)

@@ -2,6 +2,7 @@
 #include "game/Map/InstantMapLoader.h"
 #include "game/Network/Queries/Files/CacheFolder.h"
 #include "game/User/Map/AnsweringMapFixture.h"
+#include "game/User/Story/StoryChaptersFixture.h"
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
@@ -451,8 +452,13 @@ TEST_F(StoryControllerTest, EveryStoryWhoseTimeRanOutIsEndedInTurn)
 
 struct PipkaCase {
     const char* Name;
-    StoryIslandState State;
-    std::optional<StoryIslandState> Previous;
+    std::vector<test::StoryIslandRecord> Islands;
+    // The story island's location: its status, end time and start time from now (0 for none).
+    const char* Status;
+    int EndIn;
+    int StartIn;
+    // The island before it, on PARTY_MAP, is passed.
+    bool PreviousPassed;
     bool Handled;
 };
 
@@ -460,33 +466,32 @@ class StoryPipkaTest : public StoryControllerTest, public testing::WithParamInte
 
 TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
 {
-    UserStoryIsland previous;
-    previous.UserStory = &Game::User->UserStories->GetLocationById(PARTY_MAP);
-    UserStoryIsland island;
-    island.AreaId = STORY_ISLAND;
-    island.UserStory = &Island();
-    island.State = GetParam().State;
-    if (GetParam().Previous) {
-        previous.State = *GetParam().Previous;
-        island.Previous = &previous;
+    const PipkaCase& c = GetParam();
+    UserStories& stories = *Game::User->UserStories;
+    test::UpdateStoryAreas(stories, c.Islands);
+    if (c.PreviousPassed) {
+        test::SetStoryProgress(stories, PARTY_MAP, UserStoryProgress::STATUS_END);
     }
-    Game::User->UserStories->CurrentStoryIsland = &island;
+    Island().Time.StartTime = c.StartIn != 0 ? NOW + c.StartIn : 0;
+    test::SetStoryProgress(stories, STORY_ISLAND, c.Status, c.EndIn != 0 ? NOW + c.EndIn : 0);
+    UserStoryIsland& island = *Island().UserStoryIsland;
     auto loader = std::make_shared<InstantLoadController>();
     Game::StoryController = loader;
     Game::MapLoader = std::make_shared<test::InstantMapLoader>();
 
-    EXPECT_EQ(Settle(StoryController::OnPipkaClick(island)), GetParam().Handled);
-    EXPECT_EQ(loader->Loaded, GetParam().Handled ? std::vector<int>{STORY_ISLAND} : std::vector<int>{})
+    EXPECT_EQ(Settle(StoryController::OnPipkaClick(island)), c.Handled);
+    EXPECT_EQ(loader->Loaded, c.Handled ? std::vector<int>{STORY_ISLAND} : std::vector<int>{})
         << "a handled click goes to the island";
     Game::MapLoader.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StoryPipkaTest,
-    testing::Values(PipkaCase{"Locked", StoryIslandState::Locked, std::nullopt, false},
-        PipkaCase{"CurrentFirst", StoryIslandState::Current, std::nullopt, true},
-        PipkaCase{"CurrentAfterAPassedOne", StoryIslandState::Current, StoryIslandState::Passed, true},
-        PipkaCase{"CurrentAfterALockedOne", StoryIslandState::Current, StoryIslandState::Locked, false},
-        PipkaCase{"EndTimerRunning", StoryIslandState::CompleteTimerTick, std::nullopt, true}),
+    testing::Values(
+        PipkaCase{"Locked", {{1, 1, PARTY_MAP}, {2, 1, STORY_ISLAND}}, "", 0, 0, false, false},
+        PipkaCase{"CurrentFirst", {{1, 1, STORY_ISLAND}}, "", 0, 0, false, true},
+        PipkaCase{"CurrentAfterAPassedOne", {{1, 1, PARTY_MAP}, {1, 2, STORY_ISLAND}}, "", 0, 0, true, true},
+        PipkaCase{"CurrentBeforeItsStart", {{1, 1, STORY_ISLAND}}, "", 0, 60, false, false},
+        PipkaCase{"EndTimerRunning", {{1, 1, STORY_ISLAND}}, UserStoryProgress::STATUS_ACTIVE, 60, 0, false, true}),
     [](const testing::TestParamInfo<PipkaCase>& info) { return std::string(info.param.Name); });
 
 struct EndTaskCase {
@@ -539,7 +544,7 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
     story.StoryProgress.Status = UserStoryProgress::STATUS_ACTIVE;
     story.Time.EndTime = NOW + c.SecondsLeft;
     story.Time.Type = c.AnimalStory ? UserStoryTime::ANIMAL_TYPE : "";
-    UserStoryIsland island;
+    UserStoryIsland island(1, nullptr);
     island.AreaId = STORY_ISLAND;
     island.UserStory = &story;
     if (c.SpeedupHouse != 0) {
@@ -560,7 +565,10 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
         Windows->WhileCompleteWindowOpen = takeIsland;
     }
     if (c.StoryHasOffer) {
-        story.UserOffer = offer;
+        story.Time.SubType = offer->Type;
+        if (std::find(Game::User->Offers->All.begin(), Game::User->Offers->All.end(), offer) == Game::User->Offers->All.end()) {
+            Game::User->Offers->All.push_back(offer);
+        }
     }
     Windows->Accept = c.Accept;
     auto endTask = std::make_shared<EndTask>();

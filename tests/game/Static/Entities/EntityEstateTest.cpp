@@ -80,3 +80,14 @@ TEST_F(EntityEstateTest, TheBoundObjectIsThatObjectOfThePlayersMapOfThatArea)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EntityEstateTest, ANextLevelTheEntityLacksIsSkipped)
+{
+    auto entity = Read({{3, {9, 5}}, {5, {}}});
+    EXPECT_EQ(entity->GetEstateLevel(3)->AvailableEstateLevels(),
+        (std::vector<std::shared_ptr<EntityEstateLevel>>{entity->GetEstateLevel(5)}));
+}
+
+} // namespace

@@ -29,20 +29,20 @@ public:
     static constexpr int CRYSTALS = 2;
 
     int Now = 0;
-    int Max = 10;
+    ScriptedStoryEnergy() { MaxEnergy = 10; }
+
     std::int64_t TimeLeft = 0;
     bool Free = false;
     bool Advert = false;
     int Refills = 0;
 
     int Energy() const override { return Now; }
-    int MaxEnergy() const override { return Max; }
     void RemoveEnergy(int count) override { Now -= count; }
     void OpenEnergyWindow(bool) override {}
     std::int64_t TimeLeftForEnergy() const override { return TimeLeft; }
     bool NeedFreeAlarm() const override { return Free; }
     bool NeedAdAlarm() const override { return Advert; }
-    int GetNeedEnergyBuyCount() const override { return (Max - Now) * 2; }
+    int GetNeedEnergyBuyCount() const override { return (MaxEnergy - Now) * 2; }
     std::optional<ItemCount> GetNeedEnergyBuyItemCount() const override
     {
         return ItemCount(CRYSTALS, GetNeedEnergyBuyCount());
@@ -133,7 +133,7 @@ TEST_F(EnergyDisplayTest, AnEmptyCounterOffersTheRefillOfWhatIsMissing)
     EXPECT_EQ(Counter().refillPrice->Count(), 20);
 
     Energy->Now = 3;
-    Energy->Max = 8;
+    Energy->MaxEnergy = 8;
     Seconds(1.0f);
     EXPECT_EQ(Counter().slider->MaxValue(), 8.0f) << "the slider follows a new cap";
 }

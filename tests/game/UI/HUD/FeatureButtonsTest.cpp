@@ -61,14 +61,13 @@ public:
 
 class FixedStoryEnergy : public UserStoryEnergy {
 public:
-    FixedStoryEnergy(int energy, int maxEnergy) : _energy(energy), _max(maxEnergy) {}
+    FixedStoryEnergy(int energy, int maxEnergy) : _energy(energy) { MaxEnergy = maxEnergy; }
     int Energy() const override { return _energy; }
-    int MaxEnergy() const override { return _max; }
     void RemoveEnergy(int count) override { _energy -= count; }
     void OpenEnergyWindow(bool) override {}
 
 private:
-    int _energy, _max;
+    int _energy;
 };
 
 class FeatureButtonsTest : public OffersFixture {

@@ -47,6 +47,7 @@
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Network/Queries/ServerObjects/Stats/ServerUserStats.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryDecorArea.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryTime.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
@@ -156,8 +157,8 @@ struct ServerUser {
     std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerStoryIsland>>> StoryAreas;
     std::optional<engine::json::OrderedMap<int, ServerStoryAreaData>> StoryAreaData;
     std::optional<std::vector<ServerStoryTime>> StoryTimes;
-    // Story decor per area. Kept as sent until its record is built.
-    std::optional<engine::json::OrderedMap<int, engine::json::Value>> StoryDecors;
+    // Story decor per area.
+    std::optional<engine::json::OrderedMap<int, ServerStoryDecorArea>> StoryDecors;
     std::optional<ServerExpedition> Expedition;
     // Academy node id -> current upgrade level.
     std::optional<engine::json::OrderedMap<int, int>> Academy;

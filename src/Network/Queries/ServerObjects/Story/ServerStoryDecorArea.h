@@ -1,0 +1,21 @@
+#pragma once
+// One area of the player's "story_decor": the buy-all price and discount and
+// the decors on sale. A null or missing member changes nothing.
+
+#include "Static/Items/ItemCount.h"
+#include "User/Story/Decor/UserStoryDecor.h"
+
+#include "engine/json/Mapper.h"
+#include "engine/json/OrderedMap.h"
+
+#include <optional>
+
+struct ServerStoryDecorArea {
+    // Percent off the buy-all price; -1 keeps the previous one.
+    std::optional<int> Sale;
+    std::optional<ItemCount> Cost;
+    // Decor id -> decor; replaces the whole list.
+    std::optional<engine::json::OrderedMap<int, UserStoryDecor>> Decors;
+};
+
+ENGINE_JSON_RECORD(ServerStoryDecorArea);
