@@ -12,8 +12,12 @@
 #include "UI/Screens/Storage/StorageTabView.h"
 #include "UI/Screens/Storage/StorageWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Core/GameTime.h"
 #include "User/Map/UserMapObjectSilo.h"
+#include "User/Map/UserSkin.h"
+#include "User/Map/UserSkins.h"
 #include "User/Map/UserMaps.h"
+#include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserStorageBookmarks.h"
 
@@ -32,13 +36,16 @@ namespace {
 
 constexpr int FIRST_CROP = 100; // crops 100 to 124, kept in the silo; 100 to 109 in tab 1, the rest in tab 2
 constexpr int SILO = 10;
+constexpr int GOLD_SKIN = 50;
+constexpr std::int64_t NOW = 1'716'300'000;
+std::int64_t clockNow = NOW;
 
 class StorageWindowTest : public test::MapFixture {
 protected:
     StorageWindowTest()
     {
         std::string items = R"("0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
-            "3": {"id": 3, "#id": "Exp"})";
+            "3": {"id": 3, "#id": "Exp"}, "50": {"id": 50, "#id": "skin_gold", "type": "skins", "skin_type": "silos"})";
         for (int id = FIRST_CROP; id < FIRST_CROP + 25; ++id) {
             items += ", \"" + std::to_string(id) + "\": {\"id\": " + std::to_string(id) + ", \"#id\": \"crop" + std::to_string(id)
                 + "\", \"type\": \"silos\", \"level\": 1, \"storage_bm\": " + (id < FIRST_CROP + 10 ? "1" : "2") + "}";
@@ -49,6 +56,15 @@ protected:
         Game::User->Maps = std::make_shared<UserMaps>("me", true);
         Game::User->StorageBookmarks = std::make_shared<UserStorageBookmarks>();
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+        clockNow = NOW;
+        GameTime::Reset();
+        GameTime::SetDeviceClock([] { return clockNow; });
+        GameTime::SetDirty();
+    }
+    ~StorageWindowTest() override
+    {
+        GameTime::Reset();
+        GameTime::SetDeviceClock(nullptr);
     }
 
     static void PlaceSilo(int level)
@@ -151,6 +167,25 @@ TEST_F(StorageWindowTest, TheCapacityLineAndUpgradeButtonFollowTheLevel)
         window->Close();
         Frames(30);
     }
+}
+
+TEST_F(StorageWindowTest, TheSkinBlockHidesWhenTheSkinRunsOutWithTheWindowOpen)
+{
+    PlaceSilo(1);
+    Game::User->Skins = std::make_shared<UserSkins>(*Game::User);
+    Game::User->Skins->Skins.insert_or_assign("silos", std::make_shared<UserSkin>(GOLD_SKIN, NOW + 5));
+    StorageWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->timer.Get(), nullptr);
+    EXPECT_TRUE(Shown(&window->timer->GetGameObject()));
+    EXPECT_TRUE(Shown(window->clockIcon));
+
+    clockNow = NOW + 5;
+    GameTime::SetDirty();
+    Frames(60);
+    EXPECT_FALSE(Shown(&window->timer->GetGameObject())) << "the skin ran out within a second";
+    EXPECT_FALSE(Shown(window->clockIcon));
+    EXPECT_FALSE(Shown(&window->skinImage->GetGameObject()));
 }
 
 } // namespace
