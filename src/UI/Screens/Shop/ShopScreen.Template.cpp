@@ -26,7 +26,6 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -44,22 +43,6 @@ constexpr const char* SHOP_SINGLE_PATH = "Windows/ShopBookmarkView";
 constexpr const char* SHOP_MULTIPLE_PATH = "Windows/ShopMultipleBookmarksView";
 constexpr engine::Vector2 SHOP_ENTRY_SIZE{290, 380};
 constexpr engine::Vector2 SHOP_ENTRY_SPACING{16, 16};
-
-// The layout at the path with `attach` run over each copy; none when the file is missing.
-std::optional<engine::Template> ShopTemplate(const std::string& path, void (*attach)(engine::GameObject&))
-{
-    if (!engine::Resources::Contains(path)) {
-        std::optional<engine::Template::Builder> layout = WindowTemplates::ReadLayout(path);
-        if (!layout) {
-            return std::nullopt;
-        }
-        engine::Resources::Register(path, [layout = std::move(*layout), attach](engine::GameObject& root) {
-            layout(root);
-            attach(root);
-        });
-    }
-    return engine::Resources::Load(path);
-}
 
 engine::RectTransform* ShopRect(engine::GameObject& root, std::string_view path)
 {
@@ -109,7 +92,7 @@ void AttachEntryRow(engine::GameObject& root)
 void AttachSingleList(engine::GameObject& root)
 {
     auto& list = root.AddComponent<ShopBookmarkView>();
-    list.shopItemView = ShopTemplate(SHOP_ENTRY_PATH, AttachShopEntry);
+    list.shopItemView = WindowTemplates::Load(SHOP_ENTRY_PATH, AttachShopEntry);
     engine::GameObject* scrollNode = root.Find("scroll");
     engine::RectTransform* content = ShopRect(root, "scroll/scrollContent");
     if (scrollNode == nullptr || content == nullptr) {
@@ -135,7 +118,7 @@ void AttachSingleList(engine::GameObject& root)
 void AttachTwoLists(engine::GameObject& root)
 {
     auto& view = root.AddComponent<ShopMultipleBookmarksView>();
-    view.subListTemplate = ShopTemplate(SHOP_SINGLE_PATH, AttachSingleList);
+    view.subListTemplate = WindowTemplates::Load(SHOP_SINGLE_PATH, AttachSingleList);
     view.subListHolder = root.Find("lists");
     for (int i = 0; i < ShopMultipleBookmarksView::SUB_LISTS; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -214,8 +197,8 @@ void ShopScreen::BindLayout()
     view.arrow = arrow;
     view.defaultBg.emplace_back(shopNode->Find("defaultBg"));
     view.multipleBookmarksBg.emplace_back(shopNode->Find("multipleBookmarksBg"));
-    view.singleListTemplate = ShopTemplate(SHOP_SINGLE_PATH, AttachSingleList);
-    view.multipleListTemplate = ShopTemplate(SHOP_MULTIPLE_PATH, AttachTwoLists);
+    view.singleListTemplate = WindowTemplates::Load(SHOP_SINGLE_PATH, AttachSingleList);
+    view.multipleListTemplate = WindowTemplates::Load(SHOP_MULTIPLE_PATH, AttachTwoLists);
     shop = &view;
     if (auto* close = HudContent::WidgetAt<BasicButton>(*shopNode, "btnClose")) {
         close->onClick().Subscribe([this](engine::Unit) { Close(); });

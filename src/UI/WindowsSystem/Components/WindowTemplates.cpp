@@ -22,6 +22,21 @@ std::optional<engine::Template> WindowTemplates::Load(const std::string& path)
     return engine::Resources::Load(path);
 }
 
+std::optional<engine::Template> WindowTemplates::Load(const std::string& path, void (*attach)(engine::GameObject&))
+{
+    if (!engine::Resources::Contains(path)) {
+        std::optional<engine::Template::Builder> layout = ReadLayout(path);
+        if (!layout) {
+            return std::nullopt;
+        }
+        engine::Resources::Register(path, [layout = std::move(*layout), attach](engine::GameObject& root) {
+            layout(root);
+            attach(root);
+        });
+    }
+    return engine::Resources::Load(path);
+}
+
 std::optional<engine::Template::Builder> WindowTemplates::ReadLayout(const std::string& path)
 {
     std::ifstream file(Folder() / (path + ".json"), std::ios::binary);

@@ -15,6 +15,9 @@ public:
     // The template registered under the path, else the one read from its file;
     // none (logged by the reader) when there is neither.
     static std::optional<engine::Template> Load(const std::string& path);
+    // As Load, with `attach` run over each copy made from the file: a list's
+    // row or cell gets its components where the window's code cannot reach.
+    static std::optional<engine::Template> Load(const std::string& path, void (*attach)(engine::GameObject&));
     // The builder of the layout in the path's file, not registered; none
     // (logged by the reader) when the file is missing or not a layout.
     static std::optional<engine::Template::Builder> ReadLayout(const std::string& path);

@@ -13,6 +13,7 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/Screens/Shop/ShopScreen.h"
+#include "UI/Screens/Storage/StorageWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/CarOrders/UserCarOrder.h"
@@ -75,9 +76,13 @@ void WindowsControllerExtension::OpenShopScreen(WindowsController& wnd, const Sh
 }
 
 void WindowsControllerExtension::OpenSiloShedScreen(
-    WindowsController& wnd, const UserMapObjectStorage& /*storage*/, const LogParams& addLogParams)
+    WindowsController& wnd, const UserMapObjectStorage& storage, const LogParams& addLogParams)
 {
-    OpenRegistered(wnd, "StorageWindow", Others::Closed, addLogParams);
+    // The window follows the map object while it is open, so it keeps the owner's pointer.
+    auto owned = std::const_pointer_cast<UserMapObject>(storage.weak_from_this().lock());
+    if (auto shared = std::dynamic_pointer_cast<UserMapObjectStorage>(owned)) {
+        StorageWindow::Of(wnd, shared, addLogParams);
+    }
 }
 
 void WindowsControllerExtension::OpenSiloShedUpgradeScreen(
