@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -203,7 +204,8 @@ void OrdersHelicopterItem::RedrawMain()
         if (mainContainer.icon) {
             order->GetIcon(*mainContainer.icon);
             if (auto* button = mainContainer.icon->GetGameObject().GetComponent<BasicButton>()) {
-                _buttons.Add(button->onClick().Subscribe([this](engine::Unit) { OnImageClick(); }));
+                _imageClick.Dispose();
+                _imageClick = button->onClick().Subscribe([this](engine::Unit) { OnImageClick(); });
             }
         }
     }
@@ -281,4 +283,5 @@ void OrdersHelicopterItem::OnDestroy()
 {
     timer.Dispose();
     _buttons.Dispose();
+    _imageClick.Dispose();
 }

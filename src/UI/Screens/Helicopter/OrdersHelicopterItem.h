@@ -95,5 +95,6 @@ private:
     std::shared_ptr<UserEstateJSONOrder> _lastOrderData;
     engine::Disposable timer;
     engine::CompositeDisposable _buttons;
+    engine::Disposable _imageClick;
     bool _wasAdvert = false;
 };
