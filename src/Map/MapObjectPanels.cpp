@@ -14,6 +14,7 @@
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/Screens/NeedBuy/NeedBuyWindow.h"
+#include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -204,7 +205,7 @@ void MapObjectPanels::OpenNeedBuyRailway(MapObject& station)
     GameLogger::info("[MapObjectPanels] No window offering to repair " + station.ToString());
 }
 
-void MapObjectPanels::OpenHelicopterOrders() { GameLogger::info("[MapObjectPanels] No window for the helicopter orders"); }
+void MapObjectPanels::OpenHelicopterOrders() { OrdersHelicopterWindow::Of().Done(); }
 
 void MapObjectPanels::OpenWindow(const std::string&, const std::function<void()>& open) { open(); }
 

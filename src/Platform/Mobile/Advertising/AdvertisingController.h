@@ -26,6 +26,8 @@ public:
     // The advert points of the station: bringing the train in and loading a box.
     static constexpr int AD_REWARD_TRAIN_NEXT_TRAIN = 46;
     static constexpr int AD_REWARD_TRAIN_VAGON_LOAD = 47;
+    // The advert point of a flights offer of the helicopter orders.
+    static constexpr int AD_REWARD_HELICOPTER_ITEM = 28;
     // The advert point of the cinema's rewarded videos.
     static constexpr int AD_CINEMA = 3;
     // The advert point of the daily marathon's doubled reward.

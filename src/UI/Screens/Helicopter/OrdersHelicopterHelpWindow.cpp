@@ -1,0 +1,62 @@
+#include "UI/Screens/Helicopter/OrdersHelicopterHelpWindow.h"
+
+#include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+engine::Promise<OrdersHelicopterHelpWindow*> OrdersHelicopterHelpWindow::Of()
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? Of(*windows) : engine::Promise<OrdersHelicopterHelpWindow*>::Resolved(nullptr);
+}
+
+engine::Promise<OrdersHelicopterHelpWindow*> OrdersHelicopterHelpWindow::Of(WindowsController& windows)
+{
+    return windows.ScreenChangeAsync<OrdersHelicopterHelpWindow>(
+        false,
+        [](OrdersHelicopterHelpWindow& window) {
+            window.Init();
+            return engine::Promise<void>::Resolved();
+        },
+        false);
+}
+
+void OrdersHelicopterHelpWindow::OnAwake()
+{
+    const engine::GameObject& root = GetGameObject();
+    text = TrainLayout::Text(root, "text");
+    pers = TrainLayout::Image(root, "pers");
+    image = TrainLayout::Image(root, "image");
+    if (engine::GameObject* shade = TrainLayout::Node(root, "UIBlock")) {
+        _clicks.Add(shade->AddComponent<BasicButton>().onClick().Subscribe([this](engine::Unit) { Close(); }));
+    }
+}
+
+void OrdersHelicopterHelpWindow::Init()
+{
+    if (text) {
+        text->SetText(Utils::Localize("orders_helicopter_help_1"));
+    }
+    if (pers) {
+        IconPlacer::LoadFromAssets(pers.Get(), std::string(PATH) + "/pers").Done();
+    }
+    if (image) {
+        IconPlacer::LoadFromAssets(image.Get(), std::string(PATH) + "/help_1_1").Done();
+    }
+}
+
+void OrdersHelicopterHelpWindow::OnDestroy()
+{
+    _clicks.Dispose();
+    AbstractWindow::OnDestroy();
+}
