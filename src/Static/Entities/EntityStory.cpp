@@ -94,8 +94,6 @@ struct engine::json::Mapping<EntityStory> {
             Field("click_on_quest_available", &T::ClickOnQuestAvailableTime),
             Field("click_on_enough_items", &T::ClickOnEnoughItemsTime),
             Field("auto_click_lock_time", &T::AutoClickLockTime),
-            Field("animtype", &T::PlayerAnim),
-            Field("rem_anim", &T::RemoveAnim),
             Field("init_contract", &T::InitContract).With(BoolConverter{}),
             Field("no_content", &T::NoContent).With(BoolConverter{}),
             Field("can_place_bomb", &T::CanPlaceDynamite).With(BoolConverter{}),

@@ -89,9 +89,6 @@ public:
     float ClickOnQuestAvailableTime = -1.0f;
     float ClickOnEnoughItemsTime = -1.0f;
     float AutoClickLockTime = -1.0f;
-    // The player character's animation while working on the object.
-    std::optional<std::string> PlayerAnim;
-    std::optional<std::string> RemoveAnim;
     bool InitContract = false;
     bool NoContent = false;
     bool CanPlaceDynamite = false;
