@@ -51,14 +51,25 @@ TEST_F(ShopItemViewTest, AnEntryTakesTheFirstStateWhoseRuleApplies)
         std::string_view State;
     };
     const auto noSetup = [] {};
+    const auto researchable = [] {
+        SetLevel(2);
+        Hold(WORKSHOP_ITEM, 1);
+    };
     const Case cases[] = {
-        {"an academy building off the maps with its build item", WORKSHOP, [] { Hold(WORKSHOP_ITEM, 1); },
-            ShopItemView::AVAILABLE_STATE},
-        {"an academy building without its build item", WORKSHOP, noSetup, ShopItemView::NEED_ACADEMY_STATE},
+        {"an academy building off the maps with its build item", WORKSHOP, researchable, ShopItemView::AVAILABLE_STATE},
+        {"an academy building without its build item", WORKSHOP, [] { SetLevel(2); }, ShopItemView::NEED_ACADEMY_STATE},
+        {"an academy building with its build item below its node's level", WORKSHOP, [] { Hold(WORKSHOP_ITEM, 1); },
+            ShopItemView::NEED_ACADEMY_STATE},
+        {"an academy building the player's academy has no node for", WORKSHOP,
+            [researchable] {
+                researchable();
+                SetAcademy(false);
+            },
+            ShopItemView::NEED_ACADEMY_STATE},
         {"an academy building on a map is at its maximum", WORKSHOP,
-            [this] {
+            [this, researchable] {
+                researchable();
                 SetFarm(R"({"map":[[40,820,30,30,0]]})");
-                Hold(WORKSHOP_ITEM, 1);
             },
             ShopItemView::MAX_STATE},
         {"below its level, a locked entry waits for the level", OVEN, noSetup, ShopItemView::NEED_LEVEL_STATE},
@@ -68,7 +79,11 @@ TEST_F(ShopItemViewTest, AnEntryTakesTheFirstStateWhoseRuleApplies)
         {"at its limit for good", BARN, [this] { SetFarm(R"({"map":[[42,823,30,30,0]]})"); }, ShopItemView::MAX_STATE},
         {"at its limit that a later level raises", COOP, [this] { SetFarm(R"({"map":[[41,822,30,30,0]]})"); },
             ShopItemView::PLUS_LEVEL_STATE},
-        {"at its limit with a copy stored", COOP, [] { Game::User->Store->AddEntities(COOP, 1); },
+        {"at its limit with a copy stored", COOP,
+            [this] {
+                SetFarm(R"({"map":[[41,822,30,30,0]]})");
+                Game::User->Store->AddEntities(COOP, 1);
+            },
             ShopItemView::STORAGE_STATE},
         {"priced 0", FLOWERBED, noSetup, ShopItemView::FREE_STATE},
         {"locked with a cost", SILO_DECOR, noSetup, ShopItemView::UNLOCK_STATE},
@@ -78,6 +93,8 @@ TEST_F(ShopItemViewTest, AnEntryTakesTheFirstStateWhoseRuleApplies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetLevel(1);
+        SetAcademy(true);
+        SetFarm(R"({"map":[]})");
         Game::User->Store->Clear();
         Hold(WORKSHOP_ITEM, 0);
         c.Setup();
