@@ -4,6 +4,8 @@
 
 #include "game/UI/Screens/Shop/ShopFixture.h"
 
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "UI/General/DragItem.h"
 #include "UI/Screens/Shop/ShopItemState.h"
 
@@ -122,6 +124,54 @@ TEST_F(ShopItemViewTest, TheDrawnStateShowsItsOwnTextsAndTheAmountOnlyUnderALimi
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(Shown(*path, &ShopItemState::amountTextField), "(hidden)") << "999 copies mean no limit";
     EXPECT_TRUE(path->DragEnabled());
+}
+
+TEST_F(ShopItemViewTest, ADragOrATapHandsTheEntryToTheEditorWhenItCanBePaidOrIsStored)
+{
+    struct Case {
+        const char* Name;
+        int Entity;
+        std::function<void()> Setup;
+        bool Drag;
+        bool Started;
+    };
+    const Case cases[] = {
+        {"a drag that succeeds", PATH, [] {}, true, true},
+        {"a tap", PATH, [] {}, false, true},
+        {"a stored copy with no coins needs no price check", BARN,
+            [] {
+                Game::User->Store->AddEntities(BARN, 1);
+                Hold(COINS, 0);
+            },
+            true, true},
+        {"too few coins for a drag", PATH, [] { Hold(COINS, PRICE - 1); }, true, false},
+        {"too few coins for a tap", PATH, [] { Hold(COINS, PRICE - 1); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Hold(COINS, 100);
+        Game::User->Store->Clear();
+        c.Setup();
+        ShopScreen* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        ShopItemView* view = ViewOf(*shop, c.Entity);
+        ASSERT_NE(view, nullptr);
+        EditorController& editor = *Game::Map()->Editor;
+        std::vector<MapObject*> started;
+        auto watch = editor.OnStartBuildFromShopEvent.Subscribe([&started](MapObject* made) { started.push_back(made); });
+        if (c.Drag) {
+            view->dragItem->MousePos().SetValue({300, 500});
+            view->dragItem->dragSuccessEvent.Invoke(*view->dragItem, *view->dragItem);
+        } else {
+            Tap(*view);
+        }
+        Frames(2);
+        EXPECT_EQ(started.size(), c.Started ? 1U : 0U);
+        watch.Dispose();
+        editor.Cancel();
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
 }
 
 TEST_F(ShopItemViewTest, TwoDragsAtOnceDisableEveryEntryUntilOneEnds)
