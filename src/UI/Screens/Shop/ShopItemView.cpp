@@ -21,6 +21,7 @@
 #include "UI/Screens/Shop/ShopScreen.h"
 #include "UI/Utils/DragItemWIthScroll.h"
 #include "UI/Utils/RectFitter.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Shop/UserShop.h"
@@ -424,16 +425,23 @@ void ShopItemView::Unlock()
         return;
     }
     const std::shared_ptr<Entity> entity = _shopItem->Entity();
+    // The shop is reopened on the controller that holds this one, so the list shows the unlocked entry.
+    WindowsController* holder = GetComponentInParent<WindowsController>();
+    engine::Handle<WindowsController> windows(holder != nullptr ? holder : Game::Windows());
     Game::Network->QueryManager->RequestPromise(std::make_shared<ShopItemUnlockOperation>(_shopItem->Id), true)
         .Done(
-            [entity](const std::shared_ptr<BaseApiResponse>& answer) {
-                if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
+            [entity, windows](const std::shared_ptr<BaseApiResponse>& answer) {
+                // A refusal still arrives as an answer; the request layer has shown it.
+                if (answer == nullptr || !answer->Error.empty()) {
+                    return;
+                }
+                if (Game::ServerDataUpdater != nullptr) {
                     Game::ServerDataUpdater->Update(*answer);
                 }
                 if (Game::Sound) {
                     Game::Sound->PlaySound("purchase");
                 }
-                ShopScreen* shop = ShopScreen::Of(nullptr);
+                ShopScreen* shop = windows ? ShopScreen::Of(*windows, nullptr) : nullptr;
                 const UserShop* userShop = Game::User != nullptr ? Game::User->Shop.get() : nullptr;
                 if (shop != nullptr && userShop != nullptr && entity != nullptr) {
                     shop->FocusItemWithoutArrow(userShop->ShopItem(*entity).get());

@@ -245,4 +245,44 @@ TEST_F(ShopItemViewTest, ATapOnAnEntryWithAnUnlockCostSendsTheUnlockAloneOnceItI
     EXPECT_EQ(SentActions().size(), 1U) << "an entry locked without a cost reacts to nothing";
 }
 
+TEST_F(ShopItemViewTest, AnAcceptedUnlockReopensTheShopOnTheEntryAndARefusalDoesNot)
+{
+    struct Case {
+        const char* Name;
+        const char* Answer;
+        bool Reopened;
+    };
+    const Case cases[] = {
+        {"accepted", R"({"responses": []})", true},
+        {"refused", R"({"error": "not enough crystals"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Game::Network->QueryManager->IsValid = true;
+        Hold(CRYSTALS, UNLOCK_PRICE);
+        ShopScreen* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        engine::Handle<ShopScreen> first(shop);
+        Wire.Push({200, c.Answer});
+        Tap(*ViewOf(*shop, SILO_DECOR));
+        Frames(2);
+        Wire.Poll();
+        Frames(10);
+        int shops = 0;
+        ShopScreen* reopened = nullptr;
+        for (AbstractWindow* window : Windows->OpenWindows()) {
+            if (auto* open = dynamic_cast<ShopScreen*>(window); open != nullptr && open != first.Get()) {
+                reopened = open;
+                ++shops;
+            }
+        }
+        EXPECT_EQ(shops, c.Reopened ? 1 : 0);
+        if (reopened != nullptr) {
+            EXPECT_NE(reopened->GetShopItemViewByItem(Entry(SILO_DECOR).get()), nullptr) << "its list shows the entry";
+        }
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
+}
+
 } // namespace
