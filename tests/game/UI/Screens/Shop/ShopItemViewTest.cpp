@@ -8,11 +8,14 @@
 #include "Map/MapBase.h"
 #include "UI/General/DragItem.h"
 #include "UI/Screens/Shop/ShopItemState.h"
+#include "UI/Utils/DragItemWIthScroll.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Unit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +173,40 @@ TEST_F(ShopItemViewTest, ADragOrATapHandsTheEntryToTheEditorWhenItCanBePaidOrIsS
         watch.Dispose();
         editor.Cancel();
         Windows->CloseAllScreens();
+        Frames(30);
+    }
+}
+
+TEST_F(ShopItemViewTest, AShortVerticalDragScrollsTheListAndASidewaysOneLiftsTheEntry)
+{
+    ShopScreen* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ShopItemView* view = ViewOf(*shop, PATH);
+    ASSERT_NE(view, nullptr);
+    DragItemWIthScroll& share = *view->dragItemWIthScroll;
+    const auto height = static_cast<float>(engine::Screen::Height());
+    const auto width = static_cast<float>(engine::Screen::Width());
+    struct Case {
+        const char* Name;
+        engine::Vector2 Offset;
+        bool Lifted;
+    };
+    const Case cases[] = {
+        {"up a little", {0, 0.1f * height}, false},
+        {"down a little", {0, -0.1f * height}, false},
+        {"sideways", {0.05f * width, 0}, true},
+        {"far up, towards the map", {0, 0.2f * height}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        engine::PointerEventData event;
+        event.PressPosition = {width / 2, height / 4};
+        event.Position = event.PressPosition;
+        share.OnBeginDrag(event);
+        event.Position = event.PressPosition + c.Offset;
+        share.OnDrag(event);
+        EXPECT_EQ(share.StartedDraggingObject(), c.Lifted);
+        share.OnEndDrag(event);
         Frames(30);
     }
 }
