@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "Tutors/TutorController.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/Academy/UserAcademyDataNode.h"
 #include "User/Map/UserMap.h"
@@ -41,4 +42,10 @@ std::optional<int> ShopPlayer::AcademyNeedLevel(const Entity& entity)
 {
     const auto node = Game::User && Game::User->Academy ? Game::User->Academy->GetForEntity(&entity) : nullptr;
     return node != nullptr ? std::optional<int>(node->NeedLevel()) : std::nullopt;
+}
+
+bool ShopPlayer::InMainTutor()
+{
+    const TutorController* tutor = Game::Tutor();
+    return tutor != nullptr && tutor->IsMainTutor();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the shop's order and counts read of the current player: the level, and
-// the objects on the maps, in the entity store and in the academy.
+// the objects on the maps, in the entity store and in the academy, and the
+// main tutorial.
 
 #include <memory>
 #include <optional>
@@ -24,4 +25,6 @@ public:
     static std::vector<std::shared_ptr<Entity>> StoreEntities();
     // The need level of the player's academy node for the entity; none without a node.
     static std::optional<int> AcademyNeedLevel(const Entity& entity);
+    // Whether the main tutorial runs, which keeps the shop open and its lists still.
+    static bool InMainTutor();
 };

@@ -1,9 +1,9 @@
 #include "UI/Screens/Shop/ShopBookmarkView.h"
 
-#include "Game.h"
+#include "GameLogger.h"
 #include "Static/Shop/ShopBookmark.h"
 #include "Static/Shop/ShopItemEntity.h"
-#include "Tutors/TutorController.h"
+#include "Static/Shop/ShopPlayer.h"
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/HUD/ArrowForUi.h"
@@ -17,6 +17,16 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The entry view of a row the arrow points at appears within a few frames; a list
+// that never makes it must not keep a wait running for the window's whole life.
+constexpr int SHOP_LIST_ARROW_WAIT_FRAMES = 300;
+
+} // namespace
 
 std::vector<std::shared_ptr<ShopItemEntity>> ShopBookmarkView::ShopItems() const
 {
@@ -51,8 +61,7 @@ void ShopBookmarkView::InitAdvanced()
 {
     initialized = true;
     if (engine::ScrollRect* rect = scrollRect.Get()) {
-        const TutorController* tutor = Game::Tutor();
-        if (tutor != nullptr && tutor->IsMainTutor()) {
+        if (ShopPlayer::InMainTutor()) {
             rect->SetVertical(false);
         } else {
             Util::SetPlatformSetting(*rect);
@@ -94,17 +103,6 @@ ShopItemView* ShopBookmarkView::GetShopItemViewByIndex(int index)
     return dynamic_cast<ShopItemView*>(row->Content.Get());
 }
 
-void ShopBookmarkView::CheckVisibleRows()
-{
-    if (ScrollViewAdvanced* list = scroll.Get()) {
-        for (const auto& row : list->Items()) {
-            if (row) {
-                row->Check();
-            }
-        }
-    }
-}
-
 void ShopBookmarkView::SetNormalizedPosition(float verticalNormalizedPosition)
 {
     if (engine::ScrollRect* rect = scrollRect.Get()) {
@@ -142,17 +140,22 @@ void ShopBookmarkView::PointWhenShown(int index, engine::Handle<ArrowForUi> arro
 {
     engine::Handle<ShopBookmarkView> self(this);
     auto view = std::make_shared<engine::Handle<ShopItemView>>();
-    engine::Waits::Until([self, index, view] {
+    auto framesLeft = std::make_shared<int>(SHOP_LIST_ARROW_WAIT_FRAMES);
+    engine::Waits::Until([self, index, view, framesLeft] {
         ShopBookmarkView* alive = self.Get();
-        if (alive == nullptr) {
+        if (alive == nullptr || --*framesLeft < 0) {
             return true;
         }
         *view = alive->GetShopItemViewByIndex(index);
         return static_cast<bool>(*view);
-    }).Done([view, arrow, disableOnClick, disableDelay, parentTransform] {
+    }).Done([view, arrow, disableOnClick, disableDelay, parentTransform, index] {
         ShopItemView* entry = view->Get();
+        if (entry == nullptr) {
+            GameLogger::warning("Shop list shows no entry at " + std::to_string(index) + " for the arrow");
+            return;
+        }
         ArrowForUi* hand = arrow.Get();
-        if (entry == nullptr || hand == nullptr || !entry->arrowTransform) {
+        if (hand == nullptr || !entry->arrowTransform) {
             return;
         }
         engine::GameObject* actual = parentTransform ? &parentTransform->GetGameObject() : nullptr;

@@ -44,8 +44,6 @@ public:
     // Scrolls to the entry and, once its view exists, points the arrow at it.
     void Open(int index, ArrowForUi* arrow, bool disableOnClick, float disableDelay, engine::RectTransform* parentTransform);
     void SetNormalizedPosition(float verticalNormalizedPosition);
-    // Makes or parks the entry views of the rows by where they are now.
-    void CheckVisibleRows();
 
 protected:
     void OnEnable() override;

@@ -12,18 +12,17 @@
 #include "Network/Queries/Operations/Api/Items/ShopItemUnlockOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Static/Entities/Entity.h"
-#include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Shop/ShopItemEntity.h"
+#include "Static/Shop/ShopPlayer.h"
 #include "UI/General/DragItem.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Shop/ShopItemState.h"
 #include "UI/Screens/Shop/ShopScreen.h"
 #include "UI/Utils/DragItemWIthScroll.h"
-#include "User/Academy/UserAcademy.h"
-#include "User/Academy/UserAcademyDataNode.h"
+#include "UI/Utils/RectFitter.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
-#include "User/MapStore/UserMapStore.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
@@ -35,6 +34,7 @@
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,24 +50,9 @@ constexpr float SHOP_ENTRY_ICON_BORDER = 5;
 constexpr float SHOP_ENTRY_CAMERA_MOVE = 0.1f;
 constexpr int SHOP_ENTRY_UNLIMITED = 999;
 constexpr engine::Color SHOP_ENTRY_LOCKED_TINT{0.7f, 0.7f, 0.7f, 0.5f};
-
-int ShopEntryPlayerLevel()
-{
-    return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;
-}
-
-int ShopEntryStoredCount(const Entity& entity)
-{
-    const UserMapStore* store = Game::User != nullptr ? Game::User->Store.get() : nullptr;
-    return store != nullptr ? store->GetEntityCount(entity) : 0;
-}
-
-int ShopEntryAcademyLevel(const Entity& entity)
-{
-    const UserAcademy* academy = Game::User != nullptr ? Game::User->Academy.get() : nullptr;
-    const auto node = academy != nullptr ? academy->GetForEntity(&entity) : nullptr;
-    return node != nullptr ? node->NeedLevel() : 0;
-}
+constexpr float SHOP_ENTRY_SQUARE_MIN = 0.9f;
+constexpr float SHOP_ENTRY_SQUARE_MAX = 1.1f;
+constexpr float SHOP_ENTRY_SQUARE_BORDER = 20;
 
 // The build item is counted on the current map's area together with the farm's.
 bool ShopEntryHoldsBuildItem(const Entity& entity)
@@ -90,10 +75,26 @@ std::optional<ItemCount> ShopEntryPrice(const ShopItemEntity& item)
 
 void ShopEntryTint(engine::GameObject& iconObject, engine::Color color)
 {
+    if (auto* graphic = iconObject.GetComponentInChildren<engine::SkeletonGraphic>(true)) {
+        graphic->SetColor(color);
+    }
     for (engine::GameObject* child : iconObject.Children()) {
         if (auto* image = child->GetComponent<engine::Image>()) {
             image->SetColor(color);
         }
+    }
+}
+
+// A nearly square icon is scaled to fill its place, less a wider border.
+void ShopEntryFitSquare(engine::RectTransform& iconRect, const engine::RectTransform* place)
+{
+    const engine::Vector2 size = iconRect.Size();
+    if (size.y <= 0) {
+        return;
+    }
+    const float ratio = size.x / size.y;
+    if (ratio > SHOP_ENTRY_SQUARE_MIN && ratio < SHOP_ENTRY_SQUARE_MAX) {
+        RectFitter::FitRectTransformScale(&iconRect, place, SHOP_ENTRY_SQUARE_BORDER);
     }
 }
 
@@ -115,13 +116,14 @@ std::string_view ShopItemView::CalculateState(const ShopItemEntity& item)
     if (entity == nullptr) {
         return NONE_STATE;
     }
-    const int level = ShopEntryPlayerLevel();
+    const int level = ShopPlayer::Level();
     if (entity->IsAcademyBuilding()) {
         if (item.CurrentCountOnMap() > 0) {
             return MAX_STATE;
         }
-        return level >= ShopEntryAcademyLevel(*entity) && ShopEntryHoldsBuildItem(*entity) ? AVAILABLE_STATE
-                                                                                            : NEED_ACADEMY_STATE;
+        const std::optional<int> academyLevel = ShopPlayer::AcademyNeedLevel(*entity);
+        return academyLevel && level >= *academyLevel && ShopEntryHoldsBuildItem(*entity) ? AVAILABLE_STATE
+                                                                                           : NEED_ACADEMY_STATE;
     }
     if (level < item.NeedLevel()) {
         return NEED_LEVEL_STATE;
@@ -132,7 +134,7 @@ std::string_view ShopItemView::CalculateState(const ShopItemEntity& item)
     if (!item.CanBuildByCount()) {
         return entity->GetNewCountUserLevel(level) < 1 ? MAX_STATE : PLUS_LEVEL_STATE;
     }
-    if (ShopEntryStoredCount(*entity) > 0) {
+    if (ShopPlayer::InStore(*entity) > 0) {
         return STORAGE_STATE;
     }
     const std::optional<ItemFCount> price = item.Price();
@@ -245,10 +247,11 @@ void ShopItemView::DrawStateTexts(const ShopItemState& state) const
         return;
     }
     state.StorageAmountTextField(
-        Utils::Localize("storage_available_count", {std::to_string(ShopEntryStoredCount(*entity))}));
-    const int needLevel = entity->IsAcademyBuilding() ? ShopEntryAcademyLevel(*entity) : _shopItem->NeedLevel();
+        Utils::Localize("storage_available_count", {std::to_string(ShopPlayer::InStore(*entity))}));
+    const int needLevel =
+        entity->IsAcademyBuilding() ? ShopPlayer::AcademyNeedLevel(*entity).value_or(0) : _shopItem->NeedLevel();
     state.NeedLevelTextField(Utils::Localize("new_need_user_level", {std::to_string(needLevel)}));
-    const int nextLevel = entity->GetNewCountUserLevel(ShopEntryPlayerLevel());
+    const int nextLevel = entity->GetNewCountUserLevel(ShopPlayer::Level());
     const int nextCount = entity->GetCountByUserLevel(nextLevel);
     state.PlusLevelTextField(
         Utils::Localize("shop_item_count_level", {std::to_string(nextCount - max), std::to_string(nextLevel)}));
@@ -271,28 +274,31 @@ void ShopItemView::LoadIcon()
     if (entity == nullptr || rect == nullptr) {
         return;
     }
-    Utils::RemoveAllChilds(rect->GetGameObject());
-    GetGameObject().SetName(entity->ContentAssetName());
     const bool locked = currentState == LOCKED_STATE;
     engine::Handle<ShopItemView> self(this);
     engine::Handle<engine::RectTransform> place(rect);
+    // Cleared only when this load's turn comes, so an older load still pending cannot add a second icon.
     iconLoadPromise = iconLoadPromise.Then([self, place, entity, locked]() {
         engine::RectTransform* target = place.Get();
         if (!self || target == nullptr) {
             return engine::Promise<void>::Resolved();
         }
+        Utils::RemoveAllChilds(target->GetGameObject());
+        self->GetGameObject().SetName(entity->ContentAssetName());
         return IconPlacer::InstantiateEntityIconInsideRect(*target, entity.get(), 1, SHOP_ENTRY_ICON_BORDER)
-            .Then([self, entity, locked](const engine::Handle<engine::GameObject>& made) {
+            .Then([self, place, entity, locked](const engine::Handle<engine::GameObject>& made) {
                 engine::GameObject* iconObject = made.Get();
                 if (iconObject == nullptr) {
                     GameLogger::warning("No content for " + entity->ContentAssetName());
                     return;
                 }
-                if (!self || iconObject->GetComponent<engine::RectTransform>() == nullptr) {
+                auto* iconRect = iconObject->GetComponent<engine::RectTransform>();
+                if (!self || iconRect == nullptr) {
                     engine::Object::Destroy(iconObject);
                     return;
                 }
                 ShopEntryTint(*iconObject, locked ? SHOP_ENTRY_LOCKED_TINT : engine::Color::White());
+                ShopEntryFitSquare(*iconRect, place.Get());
             });
     });
 }
@@ -383,7 +389,7 @@ void ShopItemView::StartBuild(bool isDrag)
     if (!Available() || entity == nullptr) {
         return;
     }
-    if (ShopEntryStoredCount(*entity) == 0) {
+    if (ShopPlayer::InStore(*entity) == 0) {
         const std::optional<ItemFCount> price = _shopItem->Price();
         const ItemCount* need = price ? &*price : nullptr;
         if (Game::Checks == nullptr || !Game::Checks->EnoughItems(need, 1, 0, true, false)) {
@@ -419,16 +425,23 @@ void ShopItemView::Unlock()
         return;
     }
     const std::shared_ptr<Entity> entity = _shopItem->Entity();
+    // The shop is reopened on the controller that holds this one, so the list shows the unlocked entry.
+    WindowsController* holder = GetComponentInParent<WindowsController>();
+    engine::Handle<WindowsController> windows(holder != nullptr ? holder : Game::Windows());
     Game::Network->QueryManager->RequestPromise(std::make_shared<ShopItemUnlockOperation>(_shopItem->Id), true)
         .Done(
-            [entity](const std::shared_ptr<BaseApiResponse>& answer) {
-                if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
+            [entity, windows](const std::shared_ptr<BaseApiResponse>& answer) {
+                // A refusal still arrives as an answer; the request layer has shown it.
+                if (answer == nullptr || !answer->Error.empty()) {
+                    return;
+                }
+                if (Game::ServerDataUpdater != nullptr) {
                     Game::ServerDataUpdater->Update(*answer);
                 }
                 if (Game::Sound) {
                     Game::Sound->PlaySound("purchase");
                 }
-                ShopScreen* shop = ShopScreen::Of(nullptr);
+                ShopScreen* shop = windows ? ShopScreen::Of(*windows, nullptr) : nullptr;
                 const UserShop* userShop = Game::User != nullptr ? Game::User->Shop.get() : nullptr;
                 if (shop != nullptr && userShop != nullptr && entity != nullptr) {
                     shop->FocusItemWithoutArrow(userShop->ShopItem(*entity).get());

@@ -1,5 +1,6 @@
 #include "UI/Screens/Shop/ShopMultipleBookmarksView.h"
 
+#include "GameLogger.h"
 #include "Static/Shop/ClientBookmark.h"
 #include "Static/Shop/ShopBookmark.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -9,7 +10,10 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
+
+#include <string>
 
 void ShopMultipleBookmarksView::Init(ShopView& owner)
 {
@@ -19,12 +23,16 @@ void ShopMultipleBookmarksView::Init(ShopView& owner)
         const auto slot = static_cast<std::size_t>(i);
         if (subListTemplate && ClientBookmark != nullptr && slot < ClientBookmark->ShopBookmarks.size()) {
             engine::GameObject& made = subListTemplate->Instantiate(parent);
-            ShopBookmarkView* list = made.GetComponent<ShopBookmarkView>();
-            list->dragPlane = DragPlane;
-            list->Bookmark = ClientBookmark->ShopBookmarks[slot];
-            list->endDragArea = endDragArea;
-            made.SetActive(false);
-            shopBookmarkViews[slot] = list;
+            if (ShopBookmarkView* list = made.GetComponent<ShopBookmarkView>()) {
+                list->dragPlane = DragPlane;
+                list->Bookmark = ClientBookmark->ShopBookmarks[slot];
+                list->endDragArea = endDragArea;
+                made.SetActive(false);
+                shopBookmarkViews[slot] = list;
+            } else {
+                GameLogger::error("Shop sub-list " + std::to_string(i) + " has no list view in its layout");
+                engine::Object::Destroy(&made);
+            }
         }
         if (BasicButton* button = inactiveButtons[slot].Get()) {
             _clicks.Add(button->onClick().Subscribe([this, i](engine::Unit) { SelectTopBookmark(i); }));

@@ -43,6 +43,12 @@ constexpr const char* SHOP_SINGLE_PATH = "Windows/ShopBookmarkView";
 constexpr const char* SHOP_MULTIPLE_PATH = "Windows/ShopMultipleBookmarksView";
 constexpr engine::Vector2 SHOP_ENTRY_SIZE{290, 380};
 constexpr engine::Vector2 SHOP_ENTRY_SPACING{16, 16};
+// An entry's dead zone, in fractions of the screen: the list scrolls vertically, so
+// a vertical move stays a scroll unless it is long (up towards the map lifts the
+// entry sooner), while a small sideways move lifts it.
+constexpr float SHOP_ENTRY_DRAG_TOP = 0.15f;
+constexpr float SHOP_ENTRY_DRAG_BOTTOM = 0.3f;
+constexpr float SHOP_ENTRY_DRAG_SIDE = 0.03f;
 
 engine::RectTransform* ShopRect(engine::GameObject& root, std::string_view path)
 {
@@ -76,7 +82,11 @@ void AttachShopEntry(engine::GameObject& root)
         drag.checkIfInsideRectInsteadOfRaycast = true;
         drag.reachingCancelMeansSuccess = true;
         view.dragItem = &drag;
-        view.dragItemWIthScroll = &dragNode->AddComponent<DragItemWIthScroll>();
+        auto& share = dragNode->AddComponent<DragItemWIthScroll>();
+        share.relativeTopLimit = SHOP_ENTRY_DRAG_TOP;
+        share.relativeBotLimit = SHOP_ENTRY_DRAG_BOTTOM;
+        share.relativeLeftLimit = share.relativeRightLimit = SHOP_ENTRY_DRAG_SIDE;
+        view.dragItemWIthScroll = &share;
     }
 }
 
@@ -115,29 +125,6 @@ void AttachSingleList(engine::GameObject& root)
     list.scroll = &scroll;
 }
 
-void AttachTwoLists(engine::GameObject& root)
-{
-    auto& view = root.AddComponent<ShopMultipleBookmarksView>();
-    view.subListTemplate = WindowTemplates::Load(SHOP_SINGLE_PATH, AttachSingleList);
-    view.subListHolder = root.Find("lists");
-    for (int i = 0; i < ShopMultipleBookmarksView::SUB_LISTS; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (engine::GameObject* button = root.Find("subTab" + std::to_string(i))) {
-            view.inactiveButtons[slot] = &button->AddComponent<BasicButton>();
-            if (engine::GameObject* badge = button->Find("notif")) {
-                auto& counter = badge->AddComponent<NotificationCounter>();
-                counter.group = badge->GetComponent<engine::CanvasGroup>();
-                counter._redBack = badge->Find("redBack");
-                counter._greenBack = badge->Find("greenBack");
-                counter.text = HudContent::ComponentAt<engine::Text>(badge, "text");
-                counter.alarmText = HudContent::ComponentAt<engine::Text>(badge, "alarmText");
-                view.notificationCounters[slot] = &counter;
-            }
-        }
-        view.activeButtonsGO[slot] = root.Find("activeSubTab" + std::to_string(i));
-    }
-}
-
 NotificationCounter* AddTabCounter(engine::GameObject& button)
 {
     return HudContent::AddAwake<NotificationCounter>(button.Find("notif"), [](NotificationCounter& counter, engine::GameObject& node) {
@@ -147,6 +134,21 @@ NotificationCounter* AddTabCounter(engine::GameObject& button)
         counter.text = HudContent::ComponentAt<engine::Text>(&node, "text");
         counter.alarmText = HudContent::ComponentAt<engine::Text>(&node, "alarmText");
     });
+}
+
+void AttachTwoLists(engine::GameObject& root)
+{
+    auto& view = root.AddComponent<ShopMultipleBookmarksView>();
+    view.subListTemplate = WindowTemplates::Load(SHOP_SINGLE_PATH, AttachSingleList);
+    view.subListHolder = root.Find("lists");
+    for (int i = 0; i < ShopMultipleBookmarksView::SUB_LISTS; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (engine::GameObject* button = root.Find("subTab" + std::to_string(i))) {
+            view.inactiveButtons[slot] = &button->AddComponent<BasicButton>();
+            view.notificationCounters[slot] = AddTabCounter(*button);
+        }
+        view.activeButtonsGO[slot] = root.Find("activeSubTab" + std::to_string(i));
+    }
 }
 
 TabPanel* AddTabPanel(engine::GameObject* node)

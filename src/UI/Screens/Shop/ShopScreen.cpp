@@ -1,10 +1,10 @@
 #include "UI/Screens/Shop/ShopScreen.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
-#include "Tutors/TutorController.h"
-#include "UI/Screens/Shop/ShopBookmarkView.h"
+#include "Static/Shop/ShopPlayer.h"
 #include "UI/Screens/Shop/ShopItemView.h"
 #include "UI/Screens/Shop/ShopView.h"
 #include "UI/Utils/Util.h"
@@ -33,13 +33,13 @@ void ShopScreen::ResetRemembered()
 
 void ShopScreen::OnAwake()
 {
+    ScaleOnAppear = false;
     BindLayout();
 }
 
 void ShopScreen::Init(const ShopItemEntity* item)
 {
-    const TutorController* tutor = Game::Tutor();
-    CanCloseByBackButton = tutor == nullptr || !tutor->IsMainTutor();
+    CanCloseByBackButton = !ShopPlayer::InMainTutor();
     if (ShopView* view = shop.Get()) {
         view->Init(item);
     }
@@ -65,11 +65,17 @@ ShopItemView* ShopScreen::GetShopItemViewByItem(const ShopItemEntity* item)
     return view != nullptr ? view->GetShopItemViewByItem(item) : nullptr;
 }
 
-void ShopScreen::OnScaleComplete()
+void ShopScreen::OnShowPlaySound()
 {
-    AbstractWindow::OnScaleComplete();
-    for (ShopBookmarkView* list : GetComponentsInChildren<ShopBookmarkView>()) {
-        list->CheckVisibleRows();
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySound("book_open_eq");
+    }
+}
+
+void ShopScreen::OnHidePlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySound("delete_order");
     }
 }
 

@@ -28,6 +28,8 @@ public:
     static void ResetRemembered();
 
     std::string ClassName() const override { return "ShopScreen"; }
+    // The HUD stays visible under the shop, so the player sees the map being built on.
+    bool HideHudAll() const override { return false; }
 
     void Init(const ShopItemEntity* item);
     void FocusItem(const ShopItemEntity* item, bool disableArrowOnClick, float disableArrowDelay);
@@ -42,8 +44,8 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
-    // A list filled while the window still scaled in saw its rows as empty.
-    void OnScaleComplete() override;
+    void OnShowPlaySound() override;
+    void OnHidePlaySound() override;
 
 private:
     // Binds the layout's nodes and the list templates; in ShopScreen.Template.cpp.

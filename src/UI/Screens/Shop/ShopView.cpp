@@ -4,13 +4,12 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapBase.h"
-#include "Static/GameLevels/GameLevel.h"
 #include "Static/Shop/ClientBookmark.h"
 #include "Static/Shop/ShopBookmark.h"
 #include "Static/Shop/ShopBookmarks.h"
 #include "Static/Shop/ShopItemEntity.h"
+#include "Static/Shop/ShopPlayer.h"
 #include "Static/StaticData.h"
-#include "Tutors/TutorController.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/NotificationCounter.h"
 #include "UI/ControlElements/TabPanel.h"
@@ -24,11 +23,13 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 int ShopView::prevArea = -1;
 
@@ -36,15 +37,11 @@ namespace {
 
 constexpr std::string_view SHOP_BOOKMARK_PREFIX = "bookmark_";
 
-int ShopViewLevel()
+// A tab whose layout lacks its list component is left out rather than half built.
+void ShopViewSkipTab(engine::GameObject& made, const ClientBookmark& tab)
 {
-    return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;
-}
-
-bool ShopViewMainTutor()
-{
-    const TutorController* tutor = Game::Tutor();
-    return tutor != nullptr && tutor->IsMainTutor();
+    GameLogger::error("Shop tab " + std::to_string(tab.Id()) + " has no list view in its layout");
+    engine::Object::Destroy(&made);
 }
 
 int ShopViewArea()
@@ -71,7 +68,7 @@ ShopTabCount ShopViewCount(const ShopBookmark& bookmark)
     ShopTabCount count;
     const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
     count.New = settings != nullptr ? settings->GetNewEntitiesCountForBookmark(bookmark.GetSortedItemsForShop(nullptr)) : 0;
-    if (!bookmark.hideInformer && !ShopViewMainTutor()) {
+    if (!bookmark.hideInformer && !ShopPlayer::InMainTutor()) {
         count.CanBuild = bookmark.GetCanBuildCount(count.Green);
     }
     return count;
@@ -136,6 +133,10 @@ void ShopView::InitializePanel(const std::shared_ptr<ClientBookmark>& tab, bool 
     if (twoLists && multipleListTemplate) {
         engine::GameObject& made = multipleListTemplate->Instantiate(parent);
         auto* view = made.GetComponent<ShopMultipleBookmarksView>();
+        if (view == nullptr) {
+            ShopViewSkipTab(made, *tab);
+            return;
+        }
         view->DragPlane = dragPlane;
         view->ClientBookmark = tab;
         view->endDragArea = endDragArea;
@@ -145,6 +146,10 @@ void ShopView::InitializePanel(const std::shared_ptr<ClientBookmark>& tab, bool 
     } else if (singleListTemplate) {
         engine::GameObject& made = singleListTemplate->Instantiate(parent);
         auto* view = made.GetComponent<ShopBookmarkView>();
+        if (view == nullptr) {
+            ShopViewSkipTab(made, *tab);
+            return;
+        }
         view->Bookmark = members.front();
         view->dragPlane = dragPlane;
         view->endDragArea = endDragArea;
@@ -223,7 +228,7 @@ void ShopView::SelectClientBookmark(int index)
         Game::Sound->PlaySound("tab_list");
     }
     TitleText(chosen->ShopBookmarks.front()->Name());
-    if (ShopViewLevel() >= REMEMBER_TAB_LEVEL) {
+    if (ShopPlayer::Level() >= REMEMBER_TAB_LEVEL) {
         ShopScreen::LastShopTabIndex = index;
     }
     bool chosenIsMultiple = false;

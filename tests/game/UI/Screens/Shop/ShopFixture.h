@@ -10,6 +10,7 @@
 #include "Core/Locker.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "Static/AcademyTreeData/AcademyTreeDataNode.h"
 #include "Static/Entities/Entities.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Items/Items.h"
@@ -18,6 +19,8 @@
 #include "UI/Screens/Shop/ShopItemView.h"
 #include "UI/Screens/Shop/ShopScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/Academy/UserAcademyDataNode.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
@@ -39,7 +42,7 @@ namespace test {
 class ShopFixture : public MapSceneFixture {
 protected:
     static constexpr int WORKSHOP_ITEM = 60; // builds the academy's workshop
-    static constexpr int WORKSHOP = 820;     // an academy building
+    static constexpr int WORKSHOP = 820;     // an academy building, researched from level 2
     static constexpr int OVEN = 821;         // from level 2, and locked with a cost
     static constexpr int COOP = 822;         // one copy, two from level 2
     static constexpr int BARN = 823;         // one copy at every level
@@ -61,7 +64,7 @@ protected:
                 "60": {"id": 60, "#id": "workshop_item", "type": "entityitem", "entity": 820}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 10}, "2": {"id": 2, "exp": 20}, "3": {"id": 3, "exp": 30}})"},
             {"entity.json", R"({"decor": {
-                "820": {"id": 820, "#id": "workshop", "lvls": {"1": {}}},
+                "820": {"id": 820, "#id": "workshop", "ulevel": {"2": 1}, "lvls": {"1": {}}},
                 "821": {"id": 821, "#id": "oven", "ulevel": {"2": 1}, "lvls": {"1": {}}},
                 "822": {"id": 822, "#id": "coop", "store": 1, "ulevel": {"1": 1, "2": 2}, "lvls": {"1": {}}},
                 "823": {"id": 823, "#id": "barn", "ulevel": {"1": 1}, "lvls": {"1": {}}},
@@ -79,6 +82,7 @@ protected:
         Game::User->Level = Game::Static->GameLevels->Get(1);
         Game::User->Shop = std::make_shared<UserShop>();
         Game::User->Settings = std::make_shared<UserSettings>();
+        SetAcademy(true);
         Sell(R"({
             "920": {"id": 920, "entity": 820, "bm_shop_id": 1, "sort": 1, "it_in": [{"id": 1, "cnt": 10}]},
             "921": {"id": 921, "entity": 821, "bm_shop_id": 1, "sort": 2, "it_in": [{"id": 1, "cnt": 10}],
@@ -121,6 +125,16 @@ protected:
     static std::shared_ptr<ShopItemEntity> Entry(int entityId) { return Game::User->Shop->ShopItem(entityId); }
     static void Hold(int itemId, int count) { Items().Set(*Game::Static->Items->Get(itemId), 1, count); }
     static void SetLevel(int level) { Game::User->Level = Game::Static->GameLevels->Get(level); }
+    // The player's academy with, or without, the workshop's node.
+    static void SetAcademy(bool withWorkshop)
+    {
+        Game::User->Academy = std::make_shared<UserAcademy>(nullptr);
+        if (withWorkshop) {
+            auto node = std::make_shared<AcademyTreeDataNode>();
+            node->AffectedEntitiesModelId = std::vector<std::string>{"workshop"};
+            Game::User->Academy->All.insert_or_assign(1, std::make_shared<UserAcademyDataNode>(1, node, *Game::User->Academy));
+        }
+    }
     static void MarkNew(int entityId)
     {
         Game::User->Settings->AddNewEntities({Game::Static->Entities->Get(entityId)});

@@ -4,13 +4,18 @@
 
 #include "game/UI/Screens/Shop/ShopFixture.h"
 
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "UI/General/DragItem.h"
 #include "UI/Screens/Shop/ShopItemState.h"
+#include "UI/Utils/DragItemWIthScroll.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Unit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -51,14 +56,25 @@ TEST_F(ShopItemViewTest, AnEntryTakesTheFirstStateWhoseRuleApplies)
         std::string_view State;
     };
     const auto noSetup = [] {};
+    const auto researchable = [] {
+        SetLevel(2);
+        Hold(WORKSHOP_ITEM, 1);
+    };
     const Case cases[] = {
-        {"an academy building off the maps with its build item", WORKSHOP, [] { Hold(WORKSHOP_ITEM, 1); },
-            ShopItemView::AVAILABLE_STATE},
-        {"an academy building without its build item", WORKSHOP, noSetup, ShopItemView::NEED_ACADEMY_STATE},
+        {"an academy building off the maps with its build item", WORKSHOP, researchable, ShopItemView::AVAILABLE_STATE},
+        {"an academy building without its build item", WORKSHOP, [] { SetLevel(2); }, ShopItemView::NEED_ACADEMY_STATE},
+        {"an academy building with its build item below its node's level", WORKSHOP, [] { Hold(WORKSHOP_ITEM, 1); },
+            ShopItemView::NEED_ACADEMY_STATE},
+        {"an academy building the player's academy has no node for", WORKSHOP,
+            [researchable] {
+                researchable();
+                SetAcademy(false);
+            },
+            ShopItemView::NEED_ACADEMY_STATE},
         {"an academy building on a map is at its maximum", WORKSHOP,
-            [this] {
+            [this, researchable] {
+                researchable();
                 SetFarm(R"({"map":[[40,820,30,30,0]]})");
-                Hold(WORKSHOP_ITEM, 1);
             },
             ShopItemView::MAX_STATE},
         {"below its level, a locked entry waits for the level", OVEN, noSetup, ShopItemView::NEED_LEVEL_STATE},
@@ -68,7 +84,11 @@ TEST_F(ShopItemViewTest, AnEntryTakesTheFirstStateWhoseRuleApplies)
         {"at its limit for good", BARN, [this] { SetFarm(R"({"map":[[42,823,30,30,0]]})"); }, ShopItemView::MAX_STATE},
         {"at its limit that a later level raises", COOP, [this] { SetFarm(R"({"map":[[41,822,30,30,0]]})"); },
             ShopItemView::PLUS_LEVEL_STATE},
-        {"at its limit with a copy stored", COOP, [] { Game::User->Store->AddEntities(COOP, 1); },
+        {"at its limit with a copy stored", COOP,
+            [this] {
+                SetFarm(R"({"map":[[41,822,30,30,0]]})");
+                Game::User->Store->AddEntities(COOP, 1);
+            },
             ShopItemView::STORAGE_STATE},
         {"priced 0", FLOWERBED, noSetup, ShopItemView::FREE_STATE},
         {"locked with a cost", SILO_DECOR, noSetup, ShopItemView::UNLOCK_STATE},
@@ -78,6 +98,8 @@ TEST_F(ShopItemViewTest, AnEntryTakesTheFirstStateWhoseRuleApplies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetLevel(1);
+        SetAcademy(true);
+        SetFarm(R"({"map":[]})");
         Game::User->Store->Clear();
         Hold(WORKSHOP_ITEM, 0);
         c.Setup();
@@ -105,6 +127,88 @@ TEST_F(ShopItemViewTest, TheDrawnStateShowsItsOwnTextsAndTheAmountOnlyUnderALimi
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(Shown(*path, &ShopItemState::amountTextField), "(hidden)") << "999 copies mean no limit";
     EXPECT_TRUE(path->DragEnabled());
+}
+
+TEST_F(ShopItemViewTest, ADragOrATapHandsTheEntryToTheEditorWhenItCanBePaidOrIsStored)
+{
+    struct Case {
+        const char* Name;
+        int Entity;
+        std::function<void()> Setup;
+        bool Drag;
+        bool Started;
+    };
+    const Case cases[] = {
+        {"a drag that succeeds", PATH, [] {}, true, true},
+        {"a tap", PATH, [] {}, false, true},
+        {"a stored copy with no coins needs no price check", BARN,
+            [] {
+                Game::User->Store->AddEntities(BARN, 1);
+                Hold(COINS, 0);
+            },
+            true, true},
+        {"too few coins for a drag", PATH, [] { Hold(COINS, PRICE - 1); }, true, false},
+        {"too few coins for a tap", PATH, [] { Hold(COINS, PRICE - 1); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Hold(COINS, 100);
+        Game::User->Store->Clear();
+        c.Setup();
+        ShopScreen* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        ShopItemView* view = ViewOf(*shop, c.Entity);
+        ASSERT_NE(view, nullptr);
+        EditorController& editor = *Game::Map()->Editor;
+        std::vector<MapObject*> started;
+        auto watch = editor.OnStartBuildFromShopEvent.Subscribe([&started](MapObject* made) { started.push_back(made); });
+        if (c.Drag) {
+            view->dragItem->MousePos().SetValue({300, 500});
+            view->dragItem->dragSuccessEvent.Invoke(*view->dragItem, *view->dragItem);
+        } else {
+            Tap(*view);
+        }
+        Frames(2);
+        EXPECT_EQ(started.size(), c.Started ? 1U : 0U);
+        watch.Dispose();
+        editor.Cancel();
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
+}
+
+TEST_F(ShopItemViewTest, AShortVerticalDragScrollsTheListAndASidewaysOneLiftsTheEntry)
+{
+    ShopScreen* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ShopItemView* view = ViewOf(*shop, PATH);
+    ASSERT_NE(view, nullptr);
+    DragItemWIthScroll& share = *view->dragItemWIthScroll;
+    const auto height = static_cast<float>(engine::Screen::Height());
+    const auto width = static_cast<float>(engine::Screen::Width());
+    struct Case {
+        const char* Name;
+        engine::Vector2 Offset;
+        bool Lifted;
+    };
+    const Case cases[] = {
+        {"up a little", {0, 0.1f * height}, false},
+        {"down a little", {0, -0.1f * height}, false},
+        {"sideways", {0.05f * width, 0}, true},
+        {"far up, towards the map", {0, 0.2f * height}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        engine::PointerEventData event;
+        event.PressPosition = {width / 2, height / 4};
+        event.Position = event.PressPosition;
+        share.OnBeginDrag(event);
+        event.Position = event.PressPosition + c.Offset;
+        share.OnDrag(event);
+        EXPECT_EQ(share.StartedDraggingObject(), c.Lifted);
+        share.OnEndDrag(event);
+        Frames(30);
+    }
 }
 
 TEST_F(ShopItemViewTest, TwoDragsAtOnceDisableEveryEntryUntilOneEnds)
@@ -176,6 +280,46 @@ TEST_F(ShopItemViewTest, ATapOnAnEntryWithAnUnlockCostSendsTheUnlockAloneOnceItI
     Tap(*ViewOf(*shop, STONE));
     Frames(2);
     EXPECT_EQ(SentActions().size(), 1U) << "an entry locked without a cost reacts to nothing";
+}
+
+TEST_F(ShopItemViewTest, AnAcceptedUnlockReopensTheShopOnTheEntryAndARefusalDoesNot)
+{
+    struct Case {
+        const char* Name;
+        const char* Answer;
+        bool Reopened;
+    };
+    const Case cases[] = {
+        {"accepted", R"({"responses": []})", true},
+        {"refused", R"({"error": "not enough crystals"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Game::Network->QueryManager->IsValid = true;
+        Hold(CRYSTALS, UNLOCK_PRICE);
+        ShopScreen* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        engine::Handle<ShopScreen> first(shop);
+        Wire.Push({200, c.Answer});
+        Tap(*ViewOf(*shop, SILO_DECOR));
+        Frames(2);
+        Wire.Poll();
+        Frames(10);
+        int shops = 0;
+        ShopScreen* reopened = nullptr;
+        for (AbstractWindow* window : Windows->OpenWindows()) {
+            if (auto* open = dynamic_cast<ShopScreen*>(window); open != nullptr && open != first.Get()) {
+                reopened = open;
+                ++shops;
+            }
+        }
+        EXPECT_EQ(shops, c.Reopened ? 1 : 0);
+        if (reopened != nullptr) {
+            EXPECT_NE(reopened->GetShopItemViewByItem(Entry(SILO_DECOR).get()), nullptr) << "its list shows the entry";
+        }
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
 }
 
 } // namespace

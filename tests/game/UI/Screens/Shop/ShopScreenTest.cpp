@@ -5,6 +5,7 @@
 #include "game/IsoEngine/FakePointerInput.h"
 #include "game/UI/Screens/Shop/ShopFixture.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Static/Shop/ClientBookmark.h"
@@ -18,9 +19,16 @@
 #include "User/Map/UserMaps.h"
 
 #include "engine/core/Unit.h"
+#include "engine/render/Audio.h"
+#include "engine/scene/AudioClip.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -113,9 +121,45 @@ TEST_F(ShopScreenTest, FocusingAnEntryOfTheSecondSubListSelectsItsTabAndListAndP
     EXPECT_TRUE(shop->Arrow()->GetGameObject().ActiveSelf());
     EXPECT_EQ(&shop->Arrow()->GetTransform().Parent()->GetGameObject(), &shop->Shop()->shopBodyTransform->GetGameObject());
 
-    shop->FocusItem(Entry(HEDGE + 100).get(), false, 0);
+    const auto unsold = ShopItemEntity::FakeShopItem(FLOWERBED + 1000);
+    shop->FocusItem(unsold.get(), false, 0);
     Frames(2);
     EXPECT_FALSE(shop->Arrow()->GetGameObject().ActiveSelf()) << "an entity no list holds only hides the arrow";
+}
+
+TEST_F(ShopScreenTest, TheShopKeepsTheHudOpensAtFullSizeAndSoundsItsOpeningAndClosing)
+{
+    engine::NullAudio output;
+    Game::AudioOutput = &output;
+    Game::User->Settings->SetInt(UserSettings::SOUND, 1);
+    for (const char* name : {"book_open_eq", "delete_order"}) {
+        engine::Resources::Add(SoundManager::GetSoundUrl(name),
+            engine::Asset::Of(std::make_shared<const engine::AudioClip>(
+                engine::AudioClip{SoundManager::GetSoundUrl(name) + ".wav", 0.5, name})));
+    }
+    engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+    Frame();
+    const auto played = [&output](const std::string& name) {
+        return std::ranges::count_if(output.Record(), [&name](const auto& clip) {
+            return clip.Clip == SoundManager::GetSoundUrl(name) + ".wav";
+        });
+    };
+
+    ShopScreen* shop = ShopScreen::Of(*Windows, nullptr);
+    ASSERT_NE(shop, nullptr);
+    Frame();
+    EXPECT_FALSE(shop->HideHudAll());
+    EXPECT_FALSE(shop->ScaleOnAppear);
+    ASSERT_NE(shop->Content(), nullptr);
+    EXPECT_FLOAT_EQ(shop->Content()->LocalScale().x, 1.0f) << "no scale-in on the first frame";
+    Frames(5);
+    EXPECT_EQ(played("book_open_eq"), 1);
+    EXPECT_EQ(played("delete_order"), 0);
+
+    CloseShop();
+    EXPECT_EQ(played("delete_order"), 1);
+    Game::Sound = nullptr;
+    Game::AudioOutput = nullptr;
 }
 
 TEST_F(ShopScreenTest, OnTheZooEveryTabIsASingleList)
