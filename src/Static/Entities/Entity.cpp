@@ -313,6 +313,9 @@ std::shared_ptr<Entity> Entity::NewFake()
 std::shared_ptr<Entity> Entity::GetFake()
 {
     static const std::shared_ptr<Entity> fakeEntity = NewFake();
+    // Callers resize the shared fake; each call hands it out with its fresh footprint.
+    fakeEntity->_sizeX = 0;
+    fakeEntity->_sizeY = 0;
     fakeEntity->_size = {1, 1};
     return fakeEntity;
 }

@@ -142,9 +142,10 @@ TEST_F(MapIslandTest, AClearedObjectOpensItsCloudsLeavesAndDropsItsItemsOnceAfte
     EXPECT_TRUE(Shown().GetMapComponent<MapCloudsComponent>()->IsPointOpened({5, 5})) << "the clouds over it open";
     rock->PrettyRemove(true);
     Frames(3);
-    EXPECT_TRUE(Shown().StoryObjects().empty()) << "the object has left the island";
+    EXPECT_FALSE(Shown().StoryObjects().empty()) << "its removal effect still plays";
     EXPECT_EQ(Milk(), before) << "not before the removal time";
     Frames(20);
+    EXPECT_TRUE(Shown().StoryObjects().empty()) << "the object has left the island";
     EXPECT_EQ(Milk(), before + 3) << "dropped once";
 }
 

@@ -9,6 +9,7 @@
 #include "IsoEngine/IsoRandomMovableLogic.h"
 #include "Map/Components/MapObjectHomePersComponent.h"
 #include "Map/Components/MapPersMarkComponent.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     {
         Figure().SetSize({1, 1});
         Figure().AvailableTiles = std::vector<TileBaseType>{TileBaseType::Ground};
-        Figure().SetMovableLogic(std::make_unique<IsoMovableLogic>(40.0f, false));
+        Figure().SetMovableLogic(std::make_unique<PlayerMoveLogic>(40.0f, 80.0f));
         return *Figure().MovableLogic();
     }
     static void TapCell(IsoCell cell) { Game::Map()->TouchController->OnTileUpEvent.Invoke(cell, TileBaseType::Ground); }

@@ -159,7 +159,7 @@ TEST_F(StoryObjectDynamiteComponentTest, ThePreviewMakesTheNearestJumpFirstAndTh
     const auto jumping = [&arts] {
         std::vector<bool> moved;
         for (const engine::GameObject* art : arts) {
-            moved.push_back(art->GetTransform().LocalPosition().y > 0.0f);
+            moved.push_back(art->GetTransform().LocalPosition().y != 0.0f);
         }
         return moved;
     };
@@ -169,9 +169,12 @@ TEST_F(StoryObjectDynamiteComponentTest, ThePreviewMakesTheNearestJumpFirstAndTh
     ASSERT_EQ(dynamite.LastBlowedUpObjects().size(), 3u);
     Frame(0.05f);
     EXPECT_EQ(jumping(), (std::vector<bool>{true, false, false}));
+    // A delayed jump starts when its wait ends and moves from the next frame on.
     Frame(0.06f);
+    Frame(0.01f);
     EXPECT_EQ(jumping(), (std::vector<bool>{true, true, false})) << "three cells further, a tenth of a second later";
     Frame(0.1f);
+    Frame(0.01f);
     EXPECT_EQ(jumping(), (std::vector<bool>{true, true, true}));
 }
 

@@ -5,6 +5,7 @@
 #include "game/Map/Offers/BomberOfferFixture.h"
 
 #include "IsoEngine/IsoTileMatrixAbstract.h"
+#include "Map/MapObject.h"
 #include "Map/MapObjects/BomberJack.h"
 #include "Map/Offers/BomberOfferSteps.h"
 #include "Map/Offers/MapOfferBomber.h"
@@ -13,6 +14,7 @@
 #include "User/Offers/UserOfferBomber.h"
 
 #include "engine/scene/Collider2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Physics2D.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +64,10 @@ TEST_F(MapOfferBomberTest, TheCascadeTakesTheModelsAtOnceAndTheObjectsOneAfterAn
 {
     std::vector<MapObject*> rocks;
     for (const int id : AllRocks()) {
-        rocks.push_back(&Shown(id));
+        // A pump only plays on an object with art.
+        MapObject& rock = Shown(id);
+        rock.SetContent(&engine::GameObject::Create("art", &rock.GetGameObject()));
+        rocks.push_back(&rock);
     }
     bool done = false;
     BomberOfferSteps::RemoveObjects(rocks).Then([&done] { done = true; });

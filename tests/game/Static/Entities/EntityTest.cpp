@@ -225,6 +225,7 @@ TEST_F(EntityTest, TheSharedFakeIsOneObjectWhoseSizeIsResetOnEveryCall)
     fake->SetSizeY(5);
     EXPECT_EQ(Entity::GetFake(), fake);
     EXPECT_EQ(fake->Size(), (Entity::Vector2Int{1, 1}));
+    EXPECT_EQ(fake->SizeX(), 0) << "the whole footprint is reset";
     EXPECT_EQ(fake->AdvertId, -1);
     EXPECT_NE(fake->GetLevelById(1), nullptr);
 
