@@ -14,6 +14,7 @@
 #include "Map/MapEstate.h"
 #include "UI/HUD/EstateMonologue.h"
 #include "UI/HUD/HudContent.h"
+#include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
 
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +90,31 @@ TEST_F(EstateEditorControllerTest, WithoutAnAvailableBubbleNothingStarts)
              Case{"a bubble whose level is being built", &Shown(BUBBLE_ID)}}) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(Editor().SetSelectedObject(c.Object), nullptr);
+        EXPECT_EQ(Editor().CurrentState, State::NONE);
+        EXPECT_EQ(Editor().TouchController.Get(), nullptr);
+    }
+}
+
+TEST_F(EstateEditorControllerTest, ALevelSetOutsideTheChoiceBuildsItAndEndsTheUpdate)
+{
+    struct Case {
+        const char* Name;
+        bool NeedQuery;
+        std::vector<std::string> Sent;
+    };
+    int ended = 0;
+    auto subscription = Estate().GetUserMapComponent<UserMapEstateEventsComponent>()->estateLevelUpdateEnd.Subscribe(
+        [&ended](UserMapEstateBubbleComponent&) { ++ended; });
+    for (const Case& c : {Case{"sent to the server", true, {"estate_object_set_level"}}, Case{"a local change", false, {}}}) {
+        SCOPED_TRACE(c.Name);
+        Levels().SetLevel(2, false, *Shown(BUBBLE_ID).UserMapObject);
+        Levels().SetLevel(1, false, *Shown(BUBBLE_ID).UserMapObject);
+        Queued.clear();
+        ended = 0;
+        Editor().LevelFromTo(Shown(BUBBLE_ID), 1, 2, c.NeedQuery, true);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(Levels().GetObjectLevel(*Shown(BUBBLE_ID).UserMapObject), 2);
+        EXPECT_EQ(Actions(), c.Sent);
         EXPECT_EQ(Editor().CurrentState, State::NONE);
         EXPECT_EQ(Editor().TouchController.Get(), nullptr);
     }
