@@ -146,4 +146,12 @@ TEST_F(EstateEditorDialogsTest, TheSpeechBubbleHidesWhileEditingAndComesBackAfte
     EXPECT_TRUE(EstateMonologue::Current()->GetGameObject().ActiveSelf());
 }
 
+TEST_F(EstateEditorDialogsTest, ASpeechBubbleMadeWhileEditingStartsHidden)
+{
+    Game::Map()->Editor->CurrentState = State::CHOOSE_SKIN;
+    ASSERT_NE(EstateMonologue::Instance(), nullptr);
+    EXPECT_FALSE(EstateMonologue::Current()->GetGameObject().ActiveSelf());
+    Game::Map()->Editor->CurrentState = State::NONE;
+}
+
 } // namespace
