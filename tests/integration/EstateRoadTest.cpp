@@ -25,19 +25,6 @@ protected:
     static constexpr int ESTATE2_AREA = 4000;
 
     EstateRoadTest() : GameStartFixture("estate-road") {}
-
-    bool Settle(engine::Promise<void> travel)
-    {
-        std::optional<bool> resolved;
-        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
-        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
-        return resolved.value_or(false);
-    }
-    void Load()
-    {
-        engine::SceneManager::LoadScene(std::string(GameScenes::START));
-        ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
-    }
 };
 
 TEST_F(EstateRoadTest, TheSecondEstateOpensAsItsOwnMapKind)

@@ -23,10 +23,12 @@
 #include "Utils/Amf/FlashUidGetter.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Promise.h"
 #include "engine/io/AppFolders.h"
 #include "engine/io/NetworkPoller.h"
 #include "engine/io/Settings.h"
 #include "engine/json/Parser.h"
+#include "engine/scene/SceneManager.h"
 
 #include "support/RunUntil.h"
 
@@ -34,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -96,6 +99,21 @@ protected:
     {
         PreloaderScreen* preloader = Game::Preloader();
         return Game::IsLoaded.Value() && preloader != nullptr && !preloader->GetGameObject().ActiveSelf();
+    }
+
+    // Runs frames until the travel settles; whether it resolved.
+    bool Settle(engine::Promise<void> travel)
+    {
+        std::optional<bool> resolved;
+        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
+        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
+        return resolved.value_or(false);
+    }
+    // Starts the game and runs it until it is fully loaded.
+    void Load()
+    {
+        engine::SceneManager::LoadScene(std::string(GameScenes::START));
+        ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
     }
 
     int RegisteredPlayers() const

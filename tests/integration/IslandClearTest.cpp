@@ -39,14 +39,6 @@ protected:
 
     IslandClearTest() : GameStartFixture("island-clear") {}
 
-    bool Settle(engine::Promise<void> travel)
-    {
-        std::optional<bool> resolved;
-        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
-        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
-        return resolved.value_or(false);
-    }
-
     // Whether the server's saved island still lists the object among its rows.
     bool SavedOnIsland(int objectId) const
     {

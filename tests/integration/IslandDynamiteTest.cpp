@@ -38,14 +38,6 @@ protected:
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 
-    bool Settle(engine::Promise<void> travel)
-    {
-        std::optional<bool> resolved;
-        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
-        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
-        return resolved.value_or(false);
-    }
-
     bool ServerGot(const std::string& command) const
     {
         const devserver_wire::Json answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();

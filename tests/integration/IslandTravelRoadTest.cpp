@@ -25,14 +25,6 @@ protected:
     static constexpr int SAMPLE_ISLAND = 101;
 
     IslandTravelRoadTest() : GameStartFixture("island-travel") {}
-
-    bool Settle(engine::Promise<void> travel)
-    {
-        std::optional<bool> resolved;
-        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
-        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
-        return resolved.value_or(false);
-    }
 };
 
 TEST_F(IslandTravelRoadTest, TheSampleIslandOpensWithItsObjectsAndThePlayer)

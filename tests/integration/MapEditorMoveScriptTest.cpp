@@ -98,6 +98,7 @@ TEST_F(MapEditorMoveScriptTest, ThePlacementMenuTurnsTheHeldBenchAndItsConfirmSe
     const engine::json::Value bench = SavedBench();
     ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
     EXPECT_EQ(bench.at(2).get<int>(), 21) << "placed where it stood: " << bench.dump();
+    EXPECT_EQ(bench.at(3).get<int>(), 71) << "placed where it stood: " << bench.dump();
     EXPECT_EQ(bench.at(4).get<int>(), 1) << "the server took the flip the move carried: " << bench.dump();
 }
 

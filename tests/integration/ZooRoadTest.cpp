@@ -25,18 +25,6 @@ class ZooRoadTest : public GameStartFixture {
 protected:
     ZooRoadTest() : GameStartFixture("zoo-road") {}
 
-    bool Settle(engine::Promise<void> travel)
-    {
-        std::optional<bool> resolved;
-        travel.Done([&resolved] { resolved = true; }, [&resolved](const std::exception_ptr&) { resolved = false; });
-        EXPECT_TRUE(RunUntil([&] { return resolved.has_value(); }));
-        return resolved.value_or(false);
-    }
-    void Load()
-    {
-        engine::SceneManager::LoadScene(std::string(GameScenes::START));
-        ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
-    }
     // Lets the camera's opening flight end.
     void Wait(int frames)
     {

@@ -10,9 +10,6 @@
 #include "Map/MapObject.h"
 #include "UI/HUD/EstateMonologue.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"
-#include "User/Estate/UserMapLevelsComponent.h"
-#include "User/Map/UserMap.h"
-#include "User/Map/UserMapObject.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
@@ -119,13 +116,12 @@ void EstateEditorController::ShowHideNPCs(bool show)
 
 void EstateEditorController::LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild)
 {
-    const ::UserMapObject* model = mapObject.UserMapObject.get();
-    auto* levels = model != nullptr && model->UserMap != nullptr ? model->UserMap->GetUserMapComponent<UserMapLevelsComponent>() : nullptr;
-    if (levels == nullptr || (fromLevel == toLevel && !needForceBuild)) {
-        return;
-    }
-    levels->SetLevel(toLevel, needQuery, *model);
+    MapObjectEditLevelWrapper wrapper(mapObject);
+    wrapper.NeedQuery = needQuery;
     if (needForceBuild) {
-        mapObject.UpdateContent();
+        wrapper.SetForceBuild();
     }
+    wrapper.SetLevelFromTo(fromLevel, toLevel);
+    wrapper.Commit();
+    wrapper.End();
 }

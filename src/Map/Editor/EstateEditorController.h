@@ -2,9 +2,7 @@
 // The editor of the estate maps: while the player edits, the estate's
 // inhabitants step aside (hidden, their scripts held) and come back when the
 // editing ends; the group bubbles show while rooms are chosen, and those of a
-// running build always. It also sets a group's level (least form: the level is stored,
-// sent when asked, and the group's object rebuilt when asked; the level
-// change's scene comes with the estate's group logic).
+// running build always. It also sets a group's level outside the skin choice.
 
 #include "Map/Editor/EditorController.h"
 
@@ -30,7 +28,8 @@ public:
     void updateVisibleObjects();
     // The characters' speech bubble shows only while nothing is edited.
     static void ShowHideDialogs(bool show);
-    // The level of the group whose bubble object is mapObject.
+    // The level of the group whose bubble object is mapObject, through a level
+    // edit of its own; the editor's state does not change.
     void LevelFromTo(MapObject& mapObject, int fromLevel, int toLevel, bool needQuery, bool needForceBuild);
     void ShowHideNPCs(bool show);
     void ShowHideBubbles();

@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Map/MapObject.h"
 #include "UI/HUD/HUD.h"
@@ -57,6 +59,9 @@ EstateMonologue* EstateMonologue::Instance()
         return nullptr;
     }
     engine::GameObject& made = content->EstateMonologue->Instantiate(&content->GetGameObject());
+    // The estate editor hides the bubble while the player edits; one made meanwhile starts hidden too.
+    const MapBase* map = Game::Map();
+    made.SetActive(map == nullptr || map->Editor == nullptr || !map->Editor->IsWorking());
     auto* monologue = made.GetComponent<EstateMonologue>();
     if (monologue == nullptr) {
         monologue = &made.AddComponent<EstateMonologue>();

@@ -41,8 +41,8 @@ void HUD::SetHint(engine::GameObject* target, const std::string& headerKey, cons
     AttachHint(target, [headerKey] { return Game::Localize(headerKey); }, text, isLeft ? HINT_OFFSET_X : -HINT_OFFSET_X);
 }
 
-void HUD::AttachHint(
-    engine::GameObject* target, std::function<std::string()> header, const std::string& text, float offsetX)
+void HUD::AttachHint(engine::GameObject* target, std::function<std::string()> header, const std::string& text,
+    float offsetX, float appearDelay)
 {
     if (target == nullptr) {
         return;
@@ -50,8 +50,8 @@ void HUD::AttachHint(
     // The event system enters an element on a press as well, so this one display
     // opens the hint on hover and on touch.
     HintBuilder::SetupHintShower<HintDisplayMouseEnter, HeaderTextHint>("HeaderTextHint", *target,
-        [header = std::move(header), text](HeaderTextHint& hint) {
-            hint.SetAppearDelay(HINT_APPEAR_DELAY);
+        [header = std::move(header), text, appearDelay](HeaderTextHint& hint) {
+            hint.SetAppearDelay(appearDelay);
             hint.SetData(HeaderTextHintData(header(), text, HINT_WIDTH));
         })
         .SetPosition(DisplayPosition::Mouse)

@@ -110,6 +110,10 @@ public:
     bool BadConnection() const { return _badConnection; }
     const std::vector<std::string>& HideKeys() const { return _hideKeys; }
 
+    // The hover hint of a HUD element; the header is asked for each time the hint opens.
+    static void AttachHint(engine::GameObject* target, std::function<std::string()> header, const std::string& text,
+        float offsetX, float appearDelay = HINT_APPEAR_DELAY);
+
 protected:
     void OnDestroy() override;
 
@@ -122,9 +126,6 @@ private:
     void SetButtonHints();
     void StartCarMark();
     void InitFriends();
-    // The header is asked for each time the hint opens.
-    static void AttachHint(
-        engine::GameObject* target, std::function<std::string()> header, const std::string& text, float offsetX);
     void StartContentWatches();
     // The mark on the settings button that the support has answered.
     void StartSupportSign();

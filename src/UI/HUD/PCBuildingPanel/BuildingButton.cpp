@@ -26,18 +26,28 @@ BuildingButton* BuildingButton::Bind(engine::GameObject* container)
 
 void BuildingButton::Init()
 {
+    if (_isInited) {
+        return;
+    }
+    _isInited = true;
     IsBuildingState.SetValue(false);
     ShowMark(false);
-    onClick().Subscribe([this](engine::Unit) {
+    _subscriptions.Add(onClick().Subscribe([this](engine::Unit) {
         if (SoundManager* sound = Game::Sound.Get()) {
             sound->PlaySoundClickIcons();
         }
         Toggle(!IsBuildingState.Value(), EditorTouchAction::None, false);
-    });
+    }));
     if (panel) {
         panel->Init();
     }
     Toggle(false, EditorTouchAction::None, false);
+}
+
+void BuildingButton::OnDestroy()
+{
+    _subscriptions.Dispose();
+    BasicButton::OnDestroy();
 }
 
 void BuildingButton::Toggle(bool buildingState, EditorTouchAction state, bool onlyVisual)

@@ -7,6 +7,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/PCBuildingPanel/BuildingSubPanel.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Reactive.h"
 #include "engine/scene/Handle.h"
 
@@ -30,10 +31,15 @@ public:
 
     BuildingSubPanel* Panel() const { return panel.Get(); }
 
+    // Once only: a second call adds no handlers.
     void Init();
+    void OnDestroy() override;
     // Enters or leaves the building mode and passes the action to the sub-panel.
     void Toggle(bool buildingState, EditorTouchAction state, bool onlyVisual);
 
 private:
     void ShowMark(bool building) const;
+
+    engine::CompositeDisposable _subscriptions;
+    bool _isInited = false;
 };

@@ -4,11 +4,8 @@
 #include "Game.h"
 #include "Map/Editor/EditorController.h"
 #include "Map/MapBase.h"
-#include "UI/Hints/DisplayPosition.h"
-#include "UI/Hints/FixPosition.h"
-#include "UI/Hints/HeaderTextHint.h"
-#include "UI/Hints/HintBuilder.h"
-#include "UI/Hints/HintDisplayMouseEnter.h"
+#include "UI/HUD/HUD.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -16,34 +13,7 @@
 #include "engine/ui/Button.h"
 
 #include <string>
-#include <string_view>
 #include <tuple>
-
-namespace {
-
-engine::Handle<engine::Button> SubPanelButton(engine::GameObject& node, std::string_view name)
-{
-    engine::GameObject* found = node.Find(name);
-    return found != nullptr ? engine::Handle<engine::Button>(found->GetComponent<engine::Button>()) : engine::Handle<engine::Button>();
-}
-
-void SubPanelHint(engine::Button* button, const std::string& headerKey)
-{
-    if (button == nullptr) {
-        return;
-    }
-    HintBuilder::SetupHintShower<HintDisplayMouseEnter, HeaderTextHint>("HeaderTextHint", button->GetGameObject(),
-        [headerKey](HeaderTextHint& hint) {
-            hint.SetAppearDelay(BuildingSubPanel::HINT_APPEAR_DELAY);
-            hint.SetData(HeaderTextHintData(Game::Localize(headerKey), "", BuildingSubPanel::HINT_WIDTH));
-        })
-        .SetPosition(DisplayPosition::Mouse)
-        .SetStaticOffset(BuildingSubPanel::HINT_OFFSET_X, BuildingSubPanel::HINT_OFFSET_Y)
-        .SetPivotPosition(FixPosition::WidthAndHeight)
-        .SetDelayAppear(true);
-}
-
-} // namespace
 
 BuildingSubPanel* BuildingSubPanel::Bind(engine::GameObject* node)
 {
@@ -51,30 +21,41 @@ BuildingSubPanel* BuildingSubPanel::Bind(engine::GameObject* node)
         return nullptr;
     }
     auto& panel = node->AddComponent<BuildingSubPanel>();
-    panel.storeButton = SubPanelButton(*node, "storeButton");
-    panel.rotateButton = SubPanelButton(*node, "rotateButton");
-    panel.moveButton = SubPanelButton(*node, "moveButton");
+    panel.storeButton = Utils::GetChildComponentByName<engine::Button>(*node, "storeButton");
+    panel.rotateButton = Utils::GetChildComponentByName<engine::Button>(*node, "rotateButton");
+    panel.moveButton = Utils::GetChildComponentByName<engine::Button>(*node, "moveButton");
     panel.shineAnimation = node->Find("shineAnimation");
+    // No action is chosen yet, so nothing shines.
+    if (panel.shineAnimation) {
+        panel.shineAnimation->SetActive(false);
+    }
     return &panel;
 }
 
 void BuildingSubPanel::Init()
 {
+    if (_isInited) {
+        return;
+    }
+    _isInited = true;
     for (auto [button, state, hint] : {std::tuple{storeButton.Get(), EditorTouchAction::Store, "hint_btn_to_store"},
              std::tuple{rotateButton.Get(), EditorTouchAction::Rotate, "hint_btn_rotate"},
              std::tuple{moveButton.Get(), EditorTouchAction::Move, "hint_btn_move"}}) {
         if (button == nullptr) {
             continue;
         }
-        button->OnClick().Subscribe([this, state = state](engine::Unit) {
+        _subscriptions.Add(button->OnClick().Subscribe([this, state = state](engine::Unit) {
             if (SoundManager* sound = Game::Sound.Get()) {
                 sound->PlaySoundClickIcons();
             }
             SetState(state, false);
-        });
-        SubPanelHint(button, hint);
+        }));
+        HUD::AttachHint(&button->GetGameObject(), [key = std::string(hint)] { return Game::Localize(key); }, "",
+            HINT_OFFSET_X, HINT_APPEAR_DELAY);
     }
 }
+
+void BuildingSubPanel::OnDestroy() { _subscriptions.Dispose(); }
 
 void BuildingSubPanel::SetState(EditorTouchAction newState, bool onlyVisual)
 {

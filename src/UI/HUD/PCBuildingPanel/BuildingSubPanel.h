@@ -4,6 +4,7 @@
 
 #include "Map/Editor/MapEditorChooseTouchActionController.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -17,9 +18,7 @@ public:
     using EditorTouchAction = MapEditorChooseTouchActionController::EditorTouchAction;
 
     static constexpr float HINT_APPEAR_DELAY = 0.6f;
-    static constexpr int HINT_WIDTH = 450;
     static constexpr float HINT_OFFSET_X = -75.0f;
-    static constexpr float HINT_OFFSET_Y = 10.0f;
 
     engine::Handle<engine::Button> storeButton, rotateButton, moveButton;
     engine::Handle<engine::GameObject> shineAnimation;
@@ -30,7 +29,9 @@ public:
     engine::Button* MoveButton() const { return moveButton.Get(); }
     EditorTouchAction CurrentState() const { return _currentState; }
 
+    // Once only: a second call adds no handlers.
     void Init();
+    void OnDestroy() override;
     // Only visual: the shine moves, the editor keeps its state.
     void SetState(EditorTouchAction newState, bool onlyVisual);
 
@@ -39,4 +40,6 @@ private:
     static void SetEditorState(EditorTouchAction state);
 
     EditorTouchAction _currentState = EditorTouchAction::None;
+    engine::CompositeDisposable _subscriptions;
+    bool _isInited = false;
 };

@@ -14,6 +14,7 @@
 #include "Map/MapEstate.h"
 #include "UI/HUD/EstateMonologue.h"
 #include "UI/HUD/HudContent.h"
+#include "User/Estate/UserMapEstateEventsComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
 
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +95,31 @@ TEST_F(EstateEditorControllerTest, WithoutAnAvailableBubbleNothingStarts)
     }
 }
 
+TEST_F(EstateEditorControllerTest, ALevelSetOutsideTheChoiceBuildsItAndEndsTheUpdate)
+{
+    struct Case {
+        const char* Name;
+        bool NeedQuery;
+        std::vector<std::string> Sent;
+    };
+    int ended = 0;
+    auto subscription = Estate().GetUserMapComponent<UserMapEstateEventsComponent>()->estateLevelUpdateEnd.Subscribe(
+        [&ended](UserMapEstateBubbleComponent&) { ++ended; });
+    for (const Case& c : {Case{"sent to the server", true, {"estate_object_set_level"}}, Case{"a local change", false, {}}}) {
+        SCOPED_TRACE(c.Name);
+        Levels().SetLevel(2, false, *Shown(BUBBLE_ID).UserMapObject);
+        Levels().SetLevel(1, false, *Shown(BUBBLE_ID).UserMapObject);
+        Queued.clear();
+        ended = 0;
+        Editor().LevelFromTo(Shown(BUBBLE_ID), 1, 2, c.NeedQuery, true);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(Levels().GetObjectLevel(*Shown(BUBBLE_ID).UserMapObject), 2);
+        EXPECT_EQ(Actions(), c.Sent);
+        EXPECT_EQ(Editor().CurrentState, State::NONE);
+        EXPECT_EQ(Editor().TouchController.Get(), nullptr);
+    }
+}
+
 class EstateEditorDialogsTest : public test::MapHudFixture {
 protected:
     EstateEditorDialogsTest()
@@ -116,6 +144,14 @@ TEST_F(EstateEditorDialogsTest, TheSpeechBubbleHidesWhileEditingAndComesBackAfte
     EXPECT_FALSE(EstateMonologue::Current()->GetGameObject().ActiveSelf());
     estate.SetState(State::NONE);
     EXPECT_TRUE(EstateMonologue::Current()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(EstateEditorDialogsTest, ASpeechBubbleMadeWhileEditingStartsHidden)
+{
+    Game::Map()->Editor->CurrentState = State::CHOOSE_SKIN;
+    ASSERT_NE(EstateMonologue::Instance(), nullptr);
+    EXPECT_FALSE(EstateMonologue::Current()->GetGameObject().ActiveSelf());
+    Game::Map()->Editor->CurrentState = State::NONE;
 }
 
 } // namespace

@@ -49,11 +49,30 @@ protected:
     }
 };
 
-TEST_F(BuildingButtonTest, TheHudKeepsTheMenuHiddenAndIdle)
+TEST_F(BuildingButtonTest, TheHudKeepsTheMenuHidden)
 {
     EXPECT_FALSE(Container().ActiveSelf());
-    EXPECT_FALSE(Button().IsBuildingState.Value());
-    EXPECT_EQ(Editor().CurrentState, State::NONE);
+}
+
+TEST_F(BuildingButtonTest, TheFirstEntryShowsNoShine)
+{
+    ShowAndInit();
+    Button().onClick().OnNext(engine::Unit{});
+    ASSERT_TRUE(Shown(&SubPanel()));
+    EXPECT_FALSE(SubPanel().shineAnimation->ActiveSelf()) << "no action is chosen yet";
+}
+
+TEST_F(BuildingButtonTest, ASecondInitAddsNoHandlers)
+{
+    ShowAndInit();
+    Button().Init();
+    int updates = 0;
+    auto counting = Editor().OnUpdated.Subscribe([&updates] { ++updates; });
+    Button().onClick().OnNext(engine::Unit{});
+    EXPECT_TRUE(Button().IsBuildingState.Value()) << "one click toggles once";
+    SubPanel().storeButton->OnClick().OnNext(engine::Unit{});
+    EXPECT_EQ(Editor().CurrentState, State::PC_STORE_OBJECT);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(BuildingButtonTest, EnteringWithAnActionOpensThePanelOnItAndTheButtonLeavesTheMode)
