@@ -343,14 +343,14 @@ void TrainOrdersScreen::CheckBuff()
 {
     UserBuffs* buffs = Game::User != nullptr ? Game::User->Buffs.get() : nullptr;
     if (Orders == nullptr || Orders->User == nullptr || !Orders->User->IsCurrent() || Orders->IsBuffUsed
-        || Orders->TimeLeftToStart() > 0 || buffs == nullptr || _buffUsedForArrival == Orders->TimeStart) {
+        || Orders->TimeLeftToStart() > 0 || buffs == nullptr || Orders->BuffUsedForArrival == Orders->TimeStart) {
         return;
     }
     const std::shared_ptr<UserBuff> buff = buffs->GetActiveBuffWithType(TRAIN_FILL_BUFF_TYPE);
     if (buff == nullptr) {
         return;
     }
-    _buffUsedForArrival = Orders->TimeStart;
+    Orders->BuffUsedForArrival = Orders->TimeStart;
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySound("coins_sbor");
     }

@@ -103,8 +103,5 @@ private:
     bool _isFriendChannelSubscribed = false;
     std::unique_ptr<ServerChannel> _friendChannel;
     std::optional<bool> arrived;
-    // The arrival whose box a train-fill buff was spent on, so an answer that
-    // does not mark the buff used cannot make the screen spend it again.
-    std::optional<std::int64_t> _buffUsedForArrival;
     engine::CompositeDisposable _clicks;
 };

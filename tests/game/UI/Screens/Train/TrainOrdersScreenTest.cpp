@@ -176,6 +176,19 @@ TEST_F(TrainOrdersScreenTest, ATrainFillBuffIsSpentOncePerArrivalEvenWhenTheAnsw
     ASSERT_NE(screen, nullptr);
     Frames(5);
     EXPECT_EQ(buffs->Uses, 1);
+
+    screen->Close();
+    Frames(30);
+    ASSERT_NE(Open(Train()), nullptr);
+    Frames(5);
+    EXPECT_EQ(buffs->Uses, 1) << "reopened in the same stay";
+
+    TrainOf(Train(), 1, 0);
+    Train().TimeStart = NOW - 1;
+    Frames(5);
+    ASSERT_NE(Open(Train()), nullptr);
+    Frames(5);
+    EXPECT_EQ(buffs->Uses, 2) << "a new arrival";
 }
 
 TEST_F(TrainOrdersScreenTest, AFilledBoxOrAFriendsBoxWithoutAWishOpensNoAlert)
