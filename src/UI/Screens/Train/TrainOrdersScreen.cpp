@@ -20,6 +20,7 @@
 #include "UI/Screens/Train/TrainOrderGroupView.h"
 #include "UI/Screens/Train/TrainOrderView.h"
 #include "UI/Screens/Train/TrainRightPanel.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Buffs/UserBuff.h"
 #include "User/Buffs/UserBuffs.h"
@@ -51,12 +52,6 @@ constexpr float TrainFPFlightDelay = 0.5f;
 constexpr float TrainFPFadeTime = 0.3f;
 constexpr float TrainFPFakeTrainTime = 5.0f;
 constexpr int TrainSkinTimeGroups = 2;
-
-BasicButton* TrainPlainButton(const engine::GameObject& root, std::string_view name)
-{
-    engine::GameObject* node = TrainLayout::Node(root, name);
-    return node != nullptr ? &node->AddComponent<BasicButton>() : nullptr;
-}
 
 engine::Sequence TrainDelay(float seconds, std::function<void()> action, std::weak_ptr<const void> link)
 {
@@ -101,9 +96,7 @@ engine::Promise<TrainOrdersScreen*> TrainOrdersScreen::Of(
 void TrainOrdersScreen::OnAwake()
 {
     Bind();
-    if (auto* close = TrainLayout::Node(GetGameObject(), "closeButton")) {
-        _clicks.Add(close->AddComponent<BasicButton>().onClick().Subscribe([this](engine::Unit) { Close(); }));
-    }
+    TrainLayout::WireClose(*this, _closeClick);
 }
 
 void TrainOrdersScreen::Bind()
@@ -119,12 +112,9 @@ void TrainOrdersScreen::Bind()
     if (engine::GameObject* node = TrainLayout::Node(root, "rightPanel")) {
         rightPanel = &node->AddComponent<TrainRightPanel>();
     }
-    tutorButton = TrainPlainButton(root, "tutorButton");
-    raitingButton = TrainPlainButton(root, "raitingButton");
-    if (engine::GameObject* node = TrainLayout::Node(root, "fpContainer")) {
-        fpContainer = node->GetComponent<engine::CanvasGroup>() != nullptr ? node->GetComponent<engine::CanvasGroup>()
-                                                                           : &node->AddComponent<engine::CanvasGroup>();
-    }
+    tutorButton = TrainLayout::PlainButton(root, "tutorButton");
+    raitingButton = TrainLayout::PlainButton(root, "raitingButton");
+    fpContainer = Util::GetOrAddComponent<engine::CanvasGroup>(TrainLayout::Node(root, "fpContainer"));
     fpText = TrainLayout::Text(root, "fpText");
     fpBuyFakeButton = TrainLayout::TextButton(root, "fpBuyFakeButton");
     fpBuyRealButton = TrainLayout::TextButton(root, "fpBuyRealButton");
@@ -188,11 +178,6 @@ void TrainOrdersScreen::SubscribeFriendChannel()
 void TrainOrdersScreen::WireButtons()
 {
     _clicks.Clear();
-    if (auto* close = TrainLayout::Node(GetGameObject(), "closeButton")) {
-        if (auto* button = close->GetComponent<BasicButton>()) {
-            _clicks.Add(button->onClick().Subscribe([this](engine::Unit) { Close(); }));
-        }
-    }
     if (tutorButton) {
         _clicks.Add(tutorButton->onClick().Subscribe([](engine::Unit) { TrainInfoScreen::Of(); }));
     }
@@ -418,6 +403,7 @@ void TrainOrdersScreen::OnDestroy()
 {
     timerDis.Dispose();
     _clicks.Dispose();
+    _closeClick.Dispose();
     fpBtnShowTween.Kill();
     fpHideTween.Kill();
     _fpSteps.Kill();

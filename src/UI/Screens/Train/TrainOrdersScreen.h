@@ -104,4 +104,5 @@ private:
     std::unique_ptr<ServerChannel> _friendChannel;
     std::optional<bool> arrived;
     engine::CompositeDisposable _clicks;
+    engine::CompositeDisposable _closeClick;
 };
