@@ -3,6 +3,7 @@
 #include "Core/Locker.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "GameLogger.h"
 #include "Network/Queries/ServerObjects/Channels/ServerChannel.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
@@ -23,6 +24,7 @@
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Buffs/UserBuff.h"
+#include "User/Buffs/UserBuffType.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserSkin.h"
@@ -74,23 +76,31 @@ engine::Promise<TrainOrdersScreen*> TrainOrdersScreen::Of(UserTrainOrders& order
 engine::Promise<TrainOrdersScreen*> TrainOrdersScreen::Of(
     WindowsController& windows, UserTrainOrders& orders, bool needFriendChannelSubscribe)
 {
-    engine::Handle<WindowsController> controller(&windows);
-    auto open = [controller, &orders](bool subscribe) -> TrainOrdersScreen* {
-        if (!controller) {
-            return nullptr;
-        }
-        return controller->ScreenChange<TrainOrdersScreen>(
-            false, [&orders, subscribe](TrainOrdersScreen& screen) { screen.Init(orders, subscribe); });
-    };
     if (orders.User == nullptr || !orders.User->IsCurrent()) {
-        return engine::Promise<TrainOrdersScreen*>::Resolved(open(needFriendChannelSubscribe));
+        return engine::Promise<TrainOrdersScreen*>::Resolved(OpenStation(windows, orders, needFriendChannelSubscribe));
     }
+    // The own train is looked up again once the farmer pass answers: the
+    // player may have been reloaded meanwhile.
+    engine::Handle<WindowsController> controller(&windows);
     engine::Promise<TrainOrdersScreen*> opened;
-    auto openOwn = [open, opened]() mutable { opened.Resolve(open(false)); };
-    UserOfferFarmerPass::tryToGenerateFPOrders(FP_TRAIN_SOURCE)
-        .Then([openOwn](const std::shared_ptr<BaseApiResponse>&) mutable { openOwn(); })
-        .Catch([openOwn](const std::exception_ptr&) mutable { openOwn(); });
+    UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_TRAIN)
+        .Then([controller, opened](const std::shared_ptr<BaseApiResponse>&) mutable {
+            UserTrainOrders* own = Game::User != nullptr ? Game::User->TrainOrders.get() : nullptr;
+            opened.Resolve(controller && own != nullptr ? OpenStation(*controller, *own, false) : nullptr);
+        })
+        .Catch([opened](const std::exception_ptr&) mutable {
+            GameLogger::error("[TrainOrdersScreen] The farmer-pass train orders failed: the station stays closed");
+            opened.Resolve(nullptr);
+        });
     return opened;
+}
+
+TrainOrdersScreen* TrainOrdersScreen::OpenStation(
+    WindowsController& windows, UserTrainOrders& orders, bool needFriendChannelSubscribe)
+{
+    return windows.ScreenChange<TrainOrdersScreen>(false, [&orders, needFriendChannelSubscribe](TrainOrdersScreen& screen) {
+        screen.Init(orders, needFriendChannelSubscribe);
+    });
 }
 
 void TrainOrdersScreen::OnAwake()
@@ -144,7 +154,7 @@ void TrainOrdersScreen::Init(UserTrainOrders& train, bool needFriendChannelSubsc
             groupViews[row]->Init(std::move(group), this, static_cast<int>(row));
         }
     }
-    const std::shared_ptr<Item> fpItem = UserOfferFarmerPass::getOrderItemBySource(FP_TRAIN_SOURCE);
+    const std::shared_ptr<Item> fpItem = UserOfferFarmerPass::getOrderItemBySource(UserOfferFarmerPass::ORDER_TRAIN);
     fpShopItem = fpItem != nullptr && Game::User != nullptr && Game::User->Shop != nullptr
         ? Game::User->Shop->ShopItem(*fpItem, true)
         : nullptr;
@@ -281,7 +291,7 @@ void TrainOrdersScreen::OnFPRealClick()
         return;
     }
     const UserItems::ShopItems packs{{fpShopItem, 1}};
-    if (!items->BuyItems(packs, Areas::FARM, 0, nullptr, nullptr)) {
+    if (!items->BuyItems(packs, Areas::TEST, 0, nullptr, nullptr)) {
         return;
     }
     if (Game::Locker != nullptr) {
@@ -307,7 +317,7 @@ void TrainOrdersScreen::OnFPBought()
     }
     engine::Handle<TrainOrdersScreen> self(this);
     fpHideTween = TrainDelay(TrainFPFlightDelay, [self] {
-        UserOfferFarmerPass::tryToGenerateFPOrders(FP_TRAIN_SOURCE)
+        UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_TRAIN)
             .Then([self](const std::shared_ptr<BaseApiResponse>&) {
                 if (!self) {
                     return;
@@ -331,7 +341,7 @@ void TrainOrdersScreen::CheckBuff()
         || Orders->TimeLeftToStart() > 0 || buffs == nullptr || Orders->BuffUsedForArrival == Orders->TimeStart) {
         return;
     }
-    const std::shared_ptr<UserBuff> buff = buffs->GetActiveBuffWithType(TRAIN_FILL_BUFF_TYPE);
+    const std::shared_ptr<UserBuff> buff = buffs->GetActiveBuffWithType(UserBuffType::TRAIN_FILL_BOX);
     if (buff == nullptr) {
         return;
     }
@@ -392,6 +402,11 @@ void TrainOrdersScreen::ShowInfo(TrainOrderView* view, bool atTop)
 
 void TrainOrdersScreen::Close()
 {
+    // A close refused while the screen cannot close keeps the friend's channel.
+    if (!CanClose.Value()) {
+        AbstractWindow::Close();
+        return;
+    }
     if (_isFriendChannelSubscribed && _friendChannel != nullptr && Game::User != nullptr && Game::User->Sockets != nullptr) {
         Game::User->Sockets->Unsubscribe(*_friendChannel);
     }
