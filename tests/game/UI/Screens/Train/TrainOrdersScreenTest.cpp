@@ -139,7 +139,7 @@ TEST_F(TrainOrdersScreenTest, TheInfoPanelsButtonsFollowTheTrainTheTicketsTheAdv
     EXPECT_EQ(Label(panel.btnAskFor), "train_ask_adv") << "asks at the limit";
     Game::User->Wishes->AddWishCountByType(UserWishType::Train, -1);
     Box(*screen, 0, 0).Click();
-    EXPECT_NE(Label(panel.btnAskFor), "train_ask_adv") << "asks below the limit";
+    EXPECT_EQ(Label(panel.btnAskFor), "ask_friends_train") << "asks below the limit";
 }
 
 TEST_F(TrainOrdersScreenTest, OnAFriendsTrainOnlyBoxesWithAWishCanBeLoaded)
