@@ -38,6 +38,10 @@ public:
     // The station skin's extra reward by completed-wagon number (from 1).
     std::map<int, std::vector<ItemCount>> SkinRewardForGroup;
     bool IsBuffUsed = false;
+    // The arrival (its `TimeStart`) whose box a train-fill buff was spent on, so
+    // an answer that leaves the buff unmarked cannot spend it again this stay,
+    // however often the station is opened.
+    std::optional<std::int64_t> BuffUsedForArrival;
     // Server times (seconds) of the train's arrival and of the end of its stay.
     std::int64_t TimeStart = 0;
     std::int64_t TimeEnd = 0;

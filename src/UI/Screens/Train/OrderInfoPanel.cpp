@@ -193,7 +193,8 @@ void OrderInfoPanel::Place(const TrainOrderView& view, bool showAtTop)
 
 void OrderInfoPanel::DrawButtons(const TrainOrderView& view)
 {
-    const bool helpAdvert = TrainAdvertPossible(AdvertisingController::AD_REWARD_TRAIN_ASK);
+    const AdvertisingController* adverts = Game::AdvertisingController();
+    const bool helpAdvert = adverts != nullptr && adverts->IsTrainAskAdvPossible();
     const bool loadAdvert = TrainAdvertPossible(AdvertisingController::AD_REWARD_TRAIN_VAGON_LOAD);
     const int tickets = _trainTicketOrder != nullptr ? HeldTrainCount(_trainTicketOrder->Id) : 0;
     const UserWishes* wishes = Game::User != nullptr ? Game::User->Wishes.get() : nullptr;
@@ -214,14 +215,13 @@ void OrderInfoPanel::DrawButtons(const TrainOrderView& view)
         DrawTicketButton(tickets, true);
         DrawAskButton(view, asks);
     }
-    if (ticketAdvert && !_wasTicketAdvert) {
+    // Every showing of an advert button is an offer seen.
+    if (ticketAdvert) {
         ServerLogs::OnAdvertSeen(AdvertisingController::AD_REWARD_TRAIN_VAGON_LOAD);
     }
-    if (askAdvert && !_wasAskAdvert) {
+    if (askAdvert) {
         ServerLogs::OnAdvertSeen(AdvertisingController::AD_REWARD_TRAIN_ASK);
     }
-    _wasTicketAdvert = ticketAdvert;
-    _wasAskAdvert = askAdvert;
 }
 
 void OrderInfoPanel::DrawFriendButtons(const TrainOrderView& view, int tickets)

@@ -84,6 +84,4 @@ private:
     engine::CompositeDisposable _clicks;
     engine::Disposable _ticketClick;
     engine::Disposable _askClick;
-    bool _wasTicketAdvert = false;
-    bool _wasAskAdvert = false;
 };

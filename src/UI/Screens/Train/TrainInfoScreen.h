@@ -4,6 +4,8 @@
 
 #include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
 
+#include "engine/core/Disposable.h"
+
 class WindowsController;
 
 class TrainInfoScreen : public OrderBoardInfoScreen {
@@ -11,4 +13,10 @@ public:
     // Over the open windows, which stay as they are; null when refused.
     static TrainInfoScreen* Of();
     static TrainInfoScreen* Of(WindowsController& windows);
+
+protected:
+    void OnAwake() override;
+
+private:
+    engine::CompositeDisposable _closeClick;
 };

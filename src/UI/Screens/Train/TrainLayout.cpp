@@ -1,10 +1,16 @@
 #include "UI/Screens/Train/TrainLayout.h"
 
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/ButtonTextIconAd.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Utils/Util.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "Utils/Utils.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Unit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -91,4 +97,16 @@ ItemCountView* TrainLayout::Cell(const engine::GameObject& from, std::string_vie
 {
     engine::GameObject* node = Node(from, name);
     return node != nullptr ? &Cell(*node) : nullptr;
+}
+
+BasicButton* TrainLayout::PlainButton(const engine::GameObject& from, std::string_view name)
+{
+    return Util::GetOrAddComponent<BasicButton>(Node(from, name));
+}
+
+void TrainLayout::WireClose(AbstractWindow& window, engine::CompositeDisposable& clicks)
+{
+    if (BasicButton* close = PlainButton(window.GetGameObject(), "closeButton")) {
+        clicks.Add(close->onClick().Subscribe([&window](engine::Unit) { window.Close(); }));
+    }
 }

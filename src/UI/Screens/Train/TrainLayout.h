@@ -11,6 +11,11 @@ class GameObject;
 class Image;
 class Text;
 } // namespace engine
+namespace engine {
+class CompositeDisposable;
+} // namespace engine
+class AbstractWindow;
+class BasicButton;
 class ButtonText;
 class ButtonTextIcon;
 class ButtonTextIconAd;
@@ -26,6 +31,10 @@ public:
     static std::vector<engine::GameObject*> Children(const engine::GameObject& from, std::string_view name);
     static engine::Text* Text(const engine::GameObject& from, std::string_view name);
     static engine::Image* Image(const engine::GameObject& from, std::string_view name);
+    // The named node's button, added when the template has none.
+    static BasicButton* PlainButton(const engine::GameObject& from, std::string_view name);
+    // The window's "closeButton" closes it; the subscription goes into `clicks`.
+    static void WireClose(AbstractWindow& window, engine::CompositeDisposable& clicks);
     static ButtonText* TextButton(const engine::GameObject& from, std::string_view name);
     static ButtonTextIcon* TextIconButton(const engine::GameObject& from, std::string_view name);
     static ButtonTextIconAd* AdvertButton(const engine::GameObject& from, std::string_view name);

@@ -160,12 +160,16 @@ void TrainOrderView::DrawItem()
         }
         SetupHint(item);
         colorUpdateSab.Dispose();
-        // The live count gives its current value first.
-        colorUpdateSab = item->UserReactive()->Subscribe([this](int held) { UpdateColor(held); });
         lastItem = item;
+        // The live count gives its current value first; none without an inventory.
+        if (const auto held = item->UserReactive()) {
+            colorUpdateSab = held->Subscribe([this](int count) { UpdateColor(count); });
+        }
         return;
     }
-    UpdateColor(item->UserReactive()->Value());
+    if (const auto held = item->UserReactive()) {
+        UpdateColor(held->Value());
+    }
 }
 
 void TrainOrderView::UpdateColor(int held)

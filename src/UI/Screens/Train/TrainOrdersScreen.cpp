@@ -3,6 +3,7 @@
 #include "Core/Locker.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "GameLogger.h"
 #include "Network/Queries/ServerObjects/Channels/ServerChannel.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
@@ -20,8 +21,10 @@
 #include "UI/Screens/Train/TrainOrderGroupView.h"
 #include "UI/Screens/Train/TrainOrderView.h"
 #include "UI/Screens/Train/TrainRightPanel.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Buffs/UserBuff.h"
+#include "User/Buffs/UserBuffType.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserSkin.h"
@@ -52,12 +55,6 @@ constexpr float TrainFPFadeTime = 0.3f;
 constexpr float TrainFPFakeTrainTime = 5.0f;
 constexpr int TrainSkinTimeGroups = 2;
 
-BasicButton* TrainPlainButton(const engine::GameObject& root, std::string_view name)
-{
-    engine::GameObject* node = TrainLayout::Node(root, name);
-    return node != nullptr ? &node->AddComponent<BasicButton>() : nullptr;
-}
-
 engine::Sequence TrainDelay(float seconds, std::function<void()> action, std::weak_ptr<const void> link)
 {
     return engine::Sequence::Create()
@@ -79,31 +76,37 @@ engine::Promise<TrainOrdersScreen*> TrainOrdersScreen::Of(UserTrainOrders& order
 engine::Promise<TrainOrdersScreen*> TrainOrdersScreen::Of(
     WindowsController& windows, UserTrainOrders& orders, bool needFriendChannelSubscribe)
 {
-    engine::Handle<WindowsController> controller(&windows);
-    auto open = [controller, &orders](bool subscribe) -> TrainOrdersScreen* {
-        if (!controller) {
-            return nullptr;
-        }
-        return controller->ScreenChange<TrainOrdersScreen>(
-            false, [&orders, subscribe](TrainOrdersScreen& screen) { screen.Init(orders, subscribe); });
-    };
     if (orders.User == nullptr || !orders.User->IsCurrent()) {
-        return engine::Promise<TrainOrdersScreen*>::Resolved(open(needFriendChannelSubscribe));
+        return engine::Promise<TrainOrdersScreen*>::Resolved(OpenStation(windows, orders, needFriendChannelSubscribe));
     }
+    // The own train is looked up again once the farmer pass answers: the
+    // player may have been reloaded meanwhile.
+    engine::Handle<WindowsController> controller(&windows);
     engine::Promise<TrainOrdersScreen*> opened;
-    auto openOwn = [open, opened]() mutable { opened.Resolve(open(false)); };
-    UserOfferFarmerPass::tryToGenerateFPOrders(FP_TRAIN_SOURCE)
-        .Then([openOwn](const std::shared_ptr<BaseApiResponse>&) mutable { openOwn(); })
-        .Catch([openOwn](const std::exception_ptr&) mutable { openOwn(); });
+    UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_TRAIN)
+        .Then([controller, opened](const std::shared_ptr<BaseApiResponse>&) mutable {
+            UserTrainOrders* own = Game::User != nullptr ? Game::User->TrainOrders.get() : nullptr;
+            opened.Resolve(controller && own != nullptr ? OpenStation(*controller, *own, false) : nullptr);
+        })
+        .Catch([opened](const std::exception_ptr&) mutable {
+            GameLogger::error("[TrainOrdersScreen] The farmer-pass train orders failed: the station stays closed");
+            opened.Resolve(nullptr);
+        });
     return opened;
+}
+
+TrainOrdersScreen* TrainOrdersScreen::OpenStation(
+    WindowsController& windows, UserTrainOrders& orders, bool needFriendChannelSubscribe)
+{
+    return windows.ScreenChange<TrainOrdersScreen>(false, [&orders, needFriendChannelSubscribe](TrainOrdersScreen& screen) {
+        screen.Init(orders, needFriendChannelSubscribe);
+    });
 }
 
 void TrainOrdersScreen::OnAwake()
 {
     Bind();
-    if (auto* close = TrainLayout::Node(GetGameObject(), "closeButton")) {
-        _clicks.Add(close->AddComponent<BasicButton>().onClick().Subscribe([this](engine::Unit) { Close(); }));
-    }
+    TrainLayout::WireClose(*this, _closeClick);
 }
 
 void TrainOrdersScreen::Bind()
@@ -119,12 +122,9 @@ void TrainOrdersScreen::Bind()
     if (engine::GameObject* node = TrainLayout::Node(root, "rightPanel")) {
         rightPanel = &node->AddComponent<TrainRightPanel>();
     }
-    tutorButton = TrainPlainButton(root, "tutorButton");
-    raitingButton = TrainPlainButton(root, "raitingButton");
-    if (engine::GameObject* node = TrainLayout::Node(root, "fpContainer")) {
-        fpContainer = node->GetComponent<engine::CanvasGroup>() != nullptr ? node->GetComponent<engine::CanvasGroup>()
-                                                                           : &node->AddComponent<engine::CanvasGroup>();
-    }
+    tutorButton = TrainLayout::PlainButton(root, "tutorButton");
+    raitingButton = TrainLayout::PlainButton(root, "raitingButton");
+    fpContainer = Util::GetOrAddComponent<engine::CanvasGroup>(TrainLayout::Node(root, "fpContainer"));
     fpText = TrainLayout::Text(root, "fpText");
     fpBuyFakeButton = TrainLayout::TextButton(root, "fpBuyFakeButton");
     fpBuyRealButton = TrainLayout::TextButton(root, "fpBuyRealButton");
@@ -154,7 +154,7 @@ void TrainOrdersScreen::Init(UserTrainOrders& train, bool needFriendChannelSubsc
             groupViews[row]->Init(std::move(group), this, static_cast<int>(row));
         }
     }
-    const std::shared_ptr<Item> fpItem = UserOfferFarmerPass::getOrderItemBySource(FP_TRAIN_SOURCE);
+    const std::shared_ptr<Item> fpItem = UserOfferFarmerPass::getOrderItemBySource(UserOfferFarmerPass::ORDER_TRAIN);
     fpShopItem = fpItem != nullptr && Game::User != nullptr && Game::User->Shop != nullptr
         ? Game::User->Shop->ShopItem(*fpItem, true)
         : nullptr;
@@ -188,11 +188,6 @@ void TrainOrdersScreen::SubscribeFriendChannel()
 void TrainOrdersScreen::WireButtons()
 {
     _clicks.Clear();
-    if (auto* close = TrainLayout::Node(GetGameObject(), "closeButton")) {
-        if (auto* button = close->GetComponent<BasicButton>()) {
-            _clicks.Add(button->onClick().Subscribe([this](engine::Unit) { Close(); }));
-        }
-    }
     if (tutorButton) {
         _clicks.Add(tutorButton->onClick().Subscribe([](engine::Unit) { TrainInfoScreen::Of(); }));
     }
@@ -296,7 +291,7 @@ void TrainOrdersScreen::OnFPRealClick()
         return;
     }
     const UserItems::ShopItems packs{{fpShopItem, 1}};
-    if (!items->BuyItems(packs, Areas::FARM, 0, nullptr, nullptr)) {
+    if (!items->BuyItems(packs, Areas::TEST, 0, nullptr, nullptr)) {
         return;
     }
     if (Game::Locker != nullptr) {
@@ -322,7 +317,7 @@ void TrainOrdersScreen::OnFPBought()
     }
     engine::Handle<TrainOrdersScreen> self(this);
     fpHideTween = TrainDelay(TrainFPFlightDelay, [self] {
-        UserOfferFarmerPass::tryToGenerateFPOrders(FP_TRAIN_SOURCE)
+        UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_TRAIN)
             .Then([self](const std::shared_ptr<BaseApiResponse>&) {
                 if (!self) {
                     return;
@@ -343,14 +338,14 @@ void TrainOrdersScreen::CheckBuff()
 {
     UserBuffs* buffs = Game::User != nullptr ? Game::User->Buffs.get() : nullptr;
     if (Orders == nullptr || Orders->User == nullptr || !Orders->User->IsCurrent() || Orders->IsBuffUsed
-        || Orders->TimeLeftToStart() > 0 || buffs == nullptr || _buffUsedForArrival == Orders->TimeStart) {
+        || Orders->TimeLeftToStart() > 0 || buffs == nullptr || Orders->BuffUsedForArrival == Orders->TimeStart) {
         return;
     }
-    const std::shared_ptr<UserBuff> buff = buffs->GetActiveBuffWithType(TRAIN_FILL_BUFF_TYPE);
+    const std::shared_ptr<UserBuff> buff = buffs->GetActiveBuffWithType(UserBuffType::TRAIN_FILL_BOX);
     if (buff == nullptr) {
         return;
     }
-    _buffUsedForArrival = Orders->TimeStart;
+    Orders->BuffUsedForArrival = Orders->TimeStart;
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySound("coins_sbor");
     }
@@ -407,6 +402,11 @@ void TrainOrdersScreen::ShowInfo(TrainOrderView* view, bool atTop)
 
 void TrainOrdersScreen::Close()
 {
+    // A close refused while the screen cannot close keeps the friend's channel.
+    if (!CanClose.Value()) {
+        AbstractWindow::Close();
+        return;
+    }
     if (_isFriendChannelSubscribed && _friendChannel != nullptr && Game::User != nullptr && Game::User->Sockets != nullptr) {
         Game::User->Sockets->Unsubscribe(*_friendChannel);
     }
@@ -418,6 +418,7 @@ void TrainOrdersScreen::OnDestroy()
 {
     timerDis.Dispose();
     _clicks.Dispose();
+    _closeClick.Dispose();
     fpBtnShowTween.Kill();
     fpHideTween.Kill();
     _fpSteps.Kill();

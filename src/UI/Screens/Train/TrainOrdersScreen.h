@@ -38,13 +38,12 @@ struct ServerChannel;
 
 class TrainOrdersScreen : public AbstractWindow {
 public:
-    static constexpr int FP_TRAIN_SOURCE = 2;
-    static constexpr int TRAIN_FILL_BUFF_TYPE = 12;
     static constexpr const char* LOCK_KEY = "TrainOrdersScreen";
     static constexpr float FP_REVERT_TIME = 3.0f;
 
     // The window once it exists, or none when windows are refused; on the
-    // player's own train after the farmer pass has made its train orders.
+    // player's own train after the farmer pass has made its train orders, and
+    // none when that fails.
     static engine::Promise<TrainOrdersScreen*> Of(UserTrainOrders& orders, bool needFriendChannelSubscribe);
     static engine::Promise<TrainOrdersScreen*> Of(
         WindowsController& windows, UserTrainOrders& orders, bool needFriendChannelSubscribe);
@@ -84,6 +83,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static TrainOrdersScreen* OpenStation(
+        WindowsController& windows, UserTrainOrders& orders, bool needFriendChannelSubscribe);
     void Bind();
     void SubscribeFriendChannel();
     void WireButtons();
@@ -103,8 +104,6 @@ private:
     bool _isFriendChannelSubscribed = false;
     std::unique_ptr<ServerChannel> _friendChannel;
     std::optional<bool> arrived;
-    // The arrival whose box a train-fill buff was spent on, so an answer that
-    // does not mark the buff used cannot make the screen spend it again.
-    std::optional<std::int64_t> _buffUsedForArrival;
     engine::CompositeDisposable _clicks;
+    engine::CompositeDisposable _closeClick;
 };

@@ -42,6 +42,7 @@ void TrainSendScreen::OnAwake()
         _rewards = &node->AddComponent<TrainSkinsRewardsView>();
     }
     Pers = Utils::GetChildComponentByName<engine::RectTransform>(root, "Pers");
+    TrainLayout::WireClose(*this, _closeClick);
 }
 
 void TrainSendScreen::Init(UserTrainOrders& orders, std::function<void()> onSendCallback)
@@ -75,6 +76,7 @@ void TrainSendScreen::Init(UserTrainOrders& orders, std::function<void()> onSend
 void TrainSendScreen::OnDestroy()
 {
     _clicks.Dispose();
+    _closeClick.Dispose();
     AbstractWindow::OnDestroy();
 }
 

@@ -46,4 +46,5 @@ private:
     void LoadPers();
 
     engine::CompositeDisposable _clicks;
+    engine::CompositeDisposable _closeClick;
 };

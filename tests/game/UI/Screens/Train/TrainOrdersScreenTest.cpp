@@ -139,7 +139,7 @@ TEST_F(TrainOrdersScreenTest, TheInfoPanelsButtonsFollowTheTrainTheTicketsTheAdv
     EXPECT_EQ(Label(panel.btnAskFor), "train_ask_adv") << "asks at the limit";
     Game::User->Wishes->AddWishCountByType(UserWishType::Train, -1);
     Box(*screen, 0, 0).Click();
-    EXPECT_NE(Label(panel.btnAskFor), "train_ask_adv") << "asks below the limit";
+    EXPECT_EQ(Label(panel.btnAskFor), "ask_friends_train") << "asks below the limit";
 }
 
 TEST_F(TrainOrdersScreenTest, OnAFriendsTrainOnlyBoxesWithAWishCanBeLoaded)
@@ -176,6 +176,19 @@ TEST_F(TrainOrdersScreenTest, ATrainFillBuffIsSpentOncePerArrivalEvenWhenTheAnsw
     ASSERT_NE(screen, nullptr);
     Frames(5);
     EXPECT_EQ(buffs->Uses, 1);
+
+    screen->Close();
+    Frames(30);
+    ASSERT_NE(Open(Train()), nullptr);
+    Frames(5);
+    EXPECT_EQ(buffs->Uses, 1) << "reopened in the same stay";
+
+    TrainOf(Train(), 1, 0);
+    Train().TimeStart = NOW - 1;
+    Frames(5);
+    ASSERT_NE(Open(Train()), nullptr);
+    Frames(5);
+    EXPECT_EQ(buffs->Uses, 2) << "a new arrival";
 }
 
 TEST_F(TrainOrdersScreenTest, AFilledBoxOrAFriendsBoxWithoutAWishOpensNoAlert)

@@ -7,6 +7,7 @@
 
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Train/ConfirmSendTrainPanel.h"
+#include "UI/Screens/Train/TrainInfoScreen.h"
 #include "UI/Screens/Train/TrainSendScreen.h"
 #include "User/Train/UserTrainGroup.h"
 
@@ -66,6 +67,24 @@ TEST_F(TrainSendScreenTest, AnyOtherCountKeepsTheLayoutsText)
     screen->panel->text1->SetText("layout");
     screen->panel->Init(3);
     EXPECT_EQ(screen->panel->text1->GetText(), "layout");
+}
+
+TEST_F(TrainSendScreenTest, TheCloseButtonsOfTheConfirmationAndTheHelpCloseThem)
+{
+    AtStation(1);
+    ASSERT_NE(Open(), nullptr);
+    engine::GameObject* root = &Windows->GetOpenWindow<TrainSendScreen>()->GetGameObject();
+    Press(*root, "Content/Panel/closeButton");
+    Frames(30);
+    EXPECT_EQ(Windows->GetOpenWindow<TrainSendScreen>(), nullptr);
+    EXPECT_EQ(Sent, 0);
+
+    ASSERT_NE(TrainInfoScreen::Of(*Windows), nullptr);
+    Frames(2);
+    root = &Windows->GetOpenWindow<TrainInfoScreen>()->GetGameObject();
+    Press(*root, "Content/Panel/closeButton");
+    Frames(30);
+    EXPECT_EQ(Windows->GetOpenWindow<TrainInfoScreen>(), nullptr);
 }
 
 TEST_F(TrainSendScreenTest, ReturnOnlyClosesTheConfirmation)
