@@ -1,6 +1,5 @@
 #include "Map/MapObjects/MapObjectCote.h"
 
-#include "Core/BasePrefabs.h"
 #include "Core/Sound/SoundManager.h"
 #include "Events/EventController.h"
 #include "Game.h"
@@ -76,11 +75,7 @@ bool MapObjectCote::IsOwnMap() const
 
 // --- Content and animals
 
-engine::GameObject* MapObjectCote::OnReloadContent()
-{
-    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
-    return prefabs != nullptr && prefabs->MapObjectLoader ? &prefabs->MapObjectLoader->Instantiate(&GetGameObject()) : nullptr;
-}
+engine::GameObject* MapObjectCote::OnReloadContent() { return InstantiateMapObjectLoader(); }
 
 void MapObjectCote::UpdateContent()
 {
