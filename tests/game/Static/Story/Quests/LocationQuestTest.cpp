@@ -5,6 +5,7 @@
 
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/TaskWithActions.h"
 #include "Static/Story/Quests/UnknownAction.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,13 @@ TEST_F(LocationQuestTest, TheBalloonGateIsAskedAgainBeforeEveryPostAction)
     deferreds.UnlockByBalloon();
     EXPECT_TRUE(quest.PostActions[1]->IsDisposed);
     EXPECT_TRUE(run.IsResolved());
+}
+
+TEST_F(LocationQuestTest, ActionsByTypeCountTheKindsThatExtendIt)
+{
+    const LocationQuest& quest = Quest(R"({"id": 12,
+        "tasks": [{"type": "tutor"}, {"type": "async_tutor"}, {"type": "need_it"}]})");
+    EXPECT_EQ(quest.GetActionsByType<TaskWithActions>().size(), 2u);
 }
 
 } // namespace
