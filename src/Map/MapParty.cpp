@@ -23,11 +23,23 @@
 #include "Utils/Utils.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr float SHOW_GUEST_SECONDS = 1.0f;
+
+// The file's parameter text may be no number: such an action starts no party.
+bool IsPartyStartAction(const PartyAction& action)
+{
+    try {
+        return action.ActionType() == PartyAction::EActionType::PartyStart;
+    } catch (const std::invalid_argument& error) {
+        GameLogger::error(std::string("[MapParty] ") + error.what());
+        return false;
+    }
+}
 
 // The first party start among the post actions of the location's quests, in order.
 const PartyAction* FindPartyStart(const UserQuestsLocation& quests, const UserQuestLocation*& quest)
@@ -38,7 +50,7 @@ const PartyAction* FindPartyStart(const UserQuestsLocation& quests, const UserQu
         }
         for (const auto& action : candidate->QuestStatic->PostActions) {
             const auto* partyAction = dynamic_cast<const PartyAction*>(action.get());
-            if (partyAction != nullptr && partyAction->ActionType() == PartyAction::EActionType::PartyStart) {
+            if (partyAction != nullptr && IsPartyStartAction(*partyAction)) {
                 quest = candidate.get();
                 return partyAction;
             }

@@ -93,6 +93,17 @@ std::vector<ItemCount> StoryBackpackItems(const UserStory& userStory)
     return kept;
 }
 
+// The file's time text may be no number: such a task keeps no timer.
+bool EndTaskHasTimer(const EndTask& endTask)
+{
+    try {
+        return endTask.Time() > 0;
+    } catch (const std::invalid_argument& error) {
+        GameLogger::error(std::string("[StoryController] ") + error.what());
+        return false;
+    }
+}
+
 // The animal an end task names: the second ':'-separated part of its data
 // when that is an integer; -1 for none.
 int EndTaskAnimalId(const AbstractAction* task)
@@ -324,7 +335,7 @@ void StoryController::OnEndTaskComplete(UserStory& userStory, UserTaskLocation& 
     run.needGoToZoo = EndTaskAnimalId(endTask) != -1;
     run.isPart = island != nullptr && island->SpeedupHouseId.value_or(0) > 0;
     run.needOpenOffer = endTask != nullptr && endTask->NeedOpenOffer() && !run.userOffer.expired();
-    run.haveTimer = endTask != nullptr && endTask->Time() > 0;
+    run.haveTimer = endTask != nullptr && EndTaskHasTimer(*endTask);
     Windows->StoryCompleteWindow(userStory, userStoryTask).Done([run] { AfterEndTaskWindow(run); });
 }
 

@@ -100,6 +100,15 @@ TEST_F(MapPartyTest, GuestsOfAPartyThatHadStartedAllComeAtOnceWithoutTheirArriva
     }
 }
 
+TEST_F(MapPartyTest, APartyActionWhoseKindIsNoNumberStartsNoPartyAndLoadingGoesOn)
+{
+    RunParty(2);
+    StartQuest(false)->SetParam(0, "x");
+    ASSERT_TRUE(LoadParty());
+    Frames(10);
+    EXPECT_NO_THROW(Frames(100));
+}
+
 TEST_F(MapPartyTest, OnceThePartyStartsItsGuestsCome1Point5SecondsApart)
 {
     RunParty(3);

@@ -21,6 +21,7 @@
 #include "engine/json/Value.h"
 
 #include <algorithm>
+#include <memory>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -28,15 +29,31 @@
 
 namespace {
 
-// A run waits while one of these is the current screen, and one frame after it closes.
-engine::Promise<void> WaitScreenClosed(std::string_view screenClass)
+bool IsCurrentScreen(std::string_view screenClass)
 {
     WindowsController* windows = Game::Windows();
     AbstractWindow* current = windows != nullptr ? windows->CurrentScreen.Value().Get() : nullptr;
-    if (current == nullptr || current->ClassName() != screenClass) {
+    return current != nullptr && current->ClassName() == screenClass;
+}
+
+// A run waits while one of these is the current screen, and one frame after
+// the screen stack moves on.
+engine::Promise<void> WaitScreenClosed(std::string_view screenClass)
+{
+    if (!IsCurrentScreen(screenClass)) {
         return engine::Promise<void>::Resolved();
     }
-    return current->ClosePromise().Then([] { return engine::Waits::NextFrame(); });
+    engine::Promise<void> moved;
+    auto subscription = std::make_shared<engine::Disposable>();
+    *subscription = Game::Windows()->CurrentScreen.Subscribe([moved, screenClass](const engine::Handle<AbstractWindow>&) mutable {
+        if (!IsCurrentScreen(screenClass) && moved.IsPending()) {
+            moved.Resolve();
+        }
+    });
+    return moved.Then([subscription] {
+        subscription->Dispose();
+        return engine::Waits::NextFrame();
+    });
 }
 
 std::string_view TrimmedParam(std::string_view text)
@@ -88,7 +105,7 @@ std::shared_ptr<LocationTask> AbstractAction::OfTask(const engine::json::Node& d
     return task;
 }
 
-AbstractAction::~AbstractAction() = default;
+AbstractAction::~AbstractAction() { _skipObserver.Dispose(); }
 
 void AbstractAction::SetId(int id)
 {
@@ -179,23 +196,37 @@ std::vector<AbstractAction*> AbstractAction::GetAllActions()
 
 engine::Promise<void> AbstractAction::Run()
 {
-    // Keeps the node alive while its run is pending, when it is shared.
-    auto self = weak_from_this().lock();
+    // The continuations end up in the node's own pending promises, so they hold
+    // the node weakly: a node dropped while its run is pending is freed, and the
+    // run stops there. A node nobody shares is kept alive by its caller.
+    const std::weak_ptr<AbstractAction> weak = weak_from_this();
+    const bool shared = !weak.expired();
     return WaitScreenClosed("QuestsScreen")
         .Then([] { return WaitScreenClosed("QuestRewardScreen"); })
-        .Then([this, self] { return CheckDispose(); })
-        .Then([this, self] {
+        .Then([this, weak, shared] {
+            const auto self = weak.lock();
+            return shared && self == nullptr ? engine::Promise<void>::Rejected() : CheckDispose();
+        })
+        .Then([this, weak, shared] {
+            const auto self = weak.lock();
+            if (shared && self == nullptr) {
+                return engine::Promise<void>::Rejected();
+            }
             WatchSkip();
             LogRun();
             return Skip().Value() != nullptr ? SkipExecute() : Execute();
         })
         .Then(
-            [this, self] {
-                ExecutePromise.Resolve();
-                Dispose();
+            [this, weak, shared] {
+                if (const auto self = weak.lock(); !shared || self != nullptr) {
+                    ExecutePromise.Resolve();
+                    Dispose();
+                }
             },
-            [this, self](const std::exception_ptr& error) {
-                Dispose();
+            [this, weak, shared](const std::exception_ptr& error) {
+                if (const auto self = weak.lock(); !shared || self != nullptr) {
+                    Dispose();
+                }
                 return engine::Promise<void>::Rejected(error);
             });
 }

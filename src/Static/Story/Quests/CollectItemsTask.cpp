@@ -19,6 +19,8 @@ UserMapItemsStatisticComponent* CurrentCounters()
 
 } // namespace
 
+CollectItemsTask::~CollectItemsTask() { _update.Dispose(); }
+
 const ActionType& CollectItemsTask::Type() const { return LocationQuests::GetTaskType(TYPE); }
 
 engine::Promise<void> CollectItemsTask::Execute()

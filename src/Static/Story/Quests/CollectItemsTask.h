@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view NAME = "Набрать предметов";
     static constexpr std::string_view DESC = "Ждёт, пока на карте наберётся нужное число предметов";
 
+    ~CollectItemsTask() override;
+
     const ActionType& Type() const override;
     // Fails, without an error, on a map without counters when the quest's own
     // map has none, or has them short.

@@ -1,13 +1,17 @@
 #include "Static/Story/Quests/EndTask.h"
 
+#include "Game.h"
 #include "Static/Story/Quests/LocationQuests.h"
-#include "Static/Story/Quests/StoryBombSetting.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 
 const ActionType& EndTask::Type() const { return LocationQuests::GetTaskType(TYPE); }
 
 engine::Promise<void> EndTask::Execute()
 {
-    StoryBombSetting::Set();
+    if (Game::User != nullptr && Game::User->Settings != nullptr) {
+        Game::User->Settings->SetWasBombTutor(true);
+    }
     return engine::Promise<void>::Resolved();
 }
 

@@ -5,6 +5,8 @@
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/StoryTaskHelp.h"
 
+GoToObjectTask::~GoToObjectTask() { _observer.Dispose(); }
+
 const ActionType& GoToObjectTask::Type() const { return LocationQuests::GetTaskType(TYPE); }
 
 engine::Promise<void> GoToObjectTask::Execute()

@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view NAME = "Идти до";
     static constexpr std::string_view DESC = "Ждёт, пока персонаж сможет дойти до объекта";
 
+    ~GoToObjectTask() override;
+
     const ActionType& Type() const override;
     // At once without the object or its cloud component.
     engine::Promise<void> Execute() override;

@@ -69,12 +69,14 @@ void AppendSubtrees(std::vector<AbstractAction*>& to, const std::vector<std::sha
 
 void LocationQuest::Read(const engine::json::Node& record)
 {
-    Id = IntOf(record, "id");
+    if (record.Find("id")) {
+        Id = IntOf(record, "id");
+    }
     Type = IntOf(record, "type");
-    _prevQuestIds.clear();
+    _prevQuestsIds.clear();
     ForEachOf(record, "prev", [this](const engine::json::Node& id) {
         if (const auto value = StoryNodeReading::IntOf(id)) {
-            _prevQuestIds.push_back(*value);
+            _prevQuestsIds.push_back(*value);
         }
     });
     _prevQuests.reset();
@@ -105,7 +107,7 @@ engine::json::Value LocationQuest::Serialize() const
     record["id"] = Id;
     record["type"] = Type;
     record["tasks"] = NodesValue(Tasks);
-    record["prev"] = _prevQuestIds;
+    record["prev"] = _prevQuestsIds;
     record["rwrd"] = StoryNodeReading::SubjectsValue(_reward);
     if (_rewardGroupId != 0) {
         record["rwrd_grp"] = _rewardGroupId;
@@ -138,8 +140,8 @@ const std::vector<LocationQuest*>& LocationQuest::PrevQuests() const
 {
     if (!_prevQuests) {
         _prevQuests.emplace();
-        _prevQuests->reserve(_prevQuestIds.size());
-        for (const int id : _prevQuestIds) {
+        _prevQuests->reserve(_prevQuestsIds.size());
+        for (const int id : _prevQuestsIds) {
             _prevQuests->push_back(Parent != nullptr ? (*Parent)[id] : nullptr);
         }
     }
@@ -148,9 +150,9 @@ const std::vector<LocationQuest*>& LocationQuest::PrevQuests() const
 
 void LocationQuest::SetPrevQuests(std::vector<LocationQuest*> quests)
 {
-    _prevQuestIds.clear();
+    _prevQuestsIds.clear();
     for (const LocationQuest* quest : quests) {
-        _prevQuestIds.push_back(quest != nullptr ? quest->Id : 0);
+        _prevQuestsIds.push_back(quest != nullptr ? quest->Id : 0);
     }
     _prevQuests = std::move(quests);
 }
@@ -161,7 +163,7 @@ void LocationQuest::RemovePrevQuest(const LocationQuest* quest)
     for (std::size_t i = _prevQuests->size(); i-- > 0;) {
         if ((*_prevQuests)[i] == quest) {
             _prevQuests->erase(_prevQuests->begin() + static_cast<std::ptrdiff_t>(i));
-            _prevQuestIds.erase(_prevQuestIds.begin() + static_cast<std::ptrdiff_t>(i));
+            _prevQuestsIds.erase(_prevQuestsIds.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }
@@ -254,21 +256,28 @@ bool LocationQuest::IsPrev(const LocationQuest& quest) const
 
 int LocationQuest::GetOrderId() const
 {
-    std::vector<const LocationQuest*> path;
-    return OrderDepth(path);
+    std::unordered_map<const LocationQuest*, int> depths;
+    return OrderDepth(depths);
 }
 
-// A prerequisite already on the walk's path closes a cycle and adds no depth.
-int LocationQuest::OrderDepth(std::vector<const LocationQuest*>& path) const
+// Each quest's depth is walked once per call, so shared prerequisites cost
+// nothing more; a quest still being walked (-1) closes a cycle and adds no depth.
+int LocationQuest::OrderDepth(std::unordered_map<const LocationQuest*, int>& depths) const
 {
-    path.push_back(this);
+    depths[this] = -1;
     int depth = 0;
     for (const LocationQuest* prev : PrevQuests()) {
-        if (prev != nullptr && std::find(path.begin(), path.end(), prev) == path.end()) {
-            depth = std::max(depth, prev->OrderDepth(path) + 1);
+        if (prev == nullptr) {
+            continue;
+        }
+        const auto known = depths.find(prev);
+        if (known == depths.end()) {
+            depth = std::max(depth, prev->OrderDepth(depths) + 1);
+        } else if (known->second >= 0) {
+            depth = std::max(depth, known->second + 1);
         }
     }
-    path.pop_back();
+    depths[this] = depth;
     return depth;
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::json {
@@ -32,8 +32,8 @@ public:
 
     bool isDefault() const { return Type == Default; }
     bool isTutor() const { return Type == Tutor; }
-    bool isCollectItemsTask() const { return Type == TasksCollectItems && _prevQuestIds.empty(); }
-    bool isCollectItemsReward() const { return Type == TasksCollectItems && !_prevQuestIds.empty(); }
+    bool isCollectItemsTask() const { return Type == TasksCollectItems && _prevQuestsIds.empty(); }
+    bool isCollectItemsReward() const { return Type == TasksCollectItems && !_prevQuestsIds.empty(); }
 
     // Resolved in Parent on first use; a null entry for an id that names no quest.
     const std::vector<LocationQuest*>& PrevQuests() const;
@@ -66,14 +66,14 @@ public:
     {
         std::vector<T*> found;
         for (AbstractAction* action : GetAllActions()) {
-            if (typeid(*action) == typeid(T)) {
-                found.push_back(static_cast<T*>(action));
+            if (auto* kind = dynamic_cast<T*>(action)) {
+                found.push_back(kind);
             }
         }
         return found;
     }
 
-    // Whether `quest` is this one or depends on it through prerequisites.
+    // Whether `quest` is this one or one of its prerequisites, however deep.
     bool IsPrev(const LocationQuest& quest) const;
     // 0 without prerequisites, else one more than the deepest prerequisite.
     int GetOrderId() const;
@@ -103,10 +103,10 @@ public:
 
 private:
     std::string GeneratedName() const;
-    int OrderDepth(std::vector<const LocationQuest*>& path) const;
+    int OrderDepth(std::unordered_map<const LocationQuest*, int>& depths) const;
 
     // Kept after resolving, so an id that names no quest is written back as read.
-    std::vector<int> _prevQuestIds;
+    std::vector<int> _prevQuestsIds;
     mutable std::optional<std::vector<LocationQuest*>> _prevQuests;
     int _rewardGroupId = 0;
     AbstractAction::SubjectList _reward;

@@ -37,11 +37,12 @@ LocationQuests::LocationQuests(const UserMap* userMap, const engine::json::Value
             if (!record.is_object()) {
                 throw std::runtime_error("[LocationQuests] The quest " + key + " is no object");
             }
+            // The member name keys the quest: a record's own "id" may be missing or differ.
+            const int id = QuestIdOfKey(key);
             auto quest = std::make_shared<LocationQuest>();
-            quest->Id = QuestIdOfKey(key);
+            quest->Id = id;
             quest->Read(engine::json::Node(record));
             quest->Parent = this;
-            const int id = quest->Id;
             _quests.insert_or_assign(id, std::move(quest));
         }
     } catch (const std::exception& error) {

@@ -31,6 +31,9 @@ public:
     // `token` is the location's "quests" object; null gives no quests. A token
     // that is not such an object is logged and thrown (std::runtime_error).
     LocationQuests(const UserMap* userMap, const engine::json::Value& token);
+    // Quests point back at their collection, so it stays where it was made.
+    LocationQuests(const LocationQuests&) = delete;
+    LocationQuests& operator=(const LocationQuests&) = delete;
 
     // The location's quest file again, quests in file order.
     engine::json::Value Serialize() const;

@@ -18,6 +18,8 @@ int CurrentAreaId()
 
 } // namespace
 
+NeedItemsTask::~NeedItemsTask() { _itemsUpdated.Dispose(); }
+
 const ActionType& NeedItemsTask::Type() const { return LocationQuests::GetTaskType(TYPE); }
 
 engine::Promise<void> NeedItemsTask::Execute()

@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view NAME = "Иметь предметы";
     static constexpr std::string_view DESC = "Ждёт, пока у игрока будут нужные предметы";
 
+    ~NeedItemsTask() override;
+
     const ActionType& Type() const override;
     engine::Promise<void> Execute() override;
     // The player's count of the first item here and on the farm, without items in flight.

@@ -23,6 +23,8 @@ EventController::EventDelegate<MapEvents::UserMapObjectUpdate> RemoveTaskListene
 
 } // namespace
 
+RemoveObjectTask::~RemoveObjectTask() { StopListening(); }
+
 const ActionType& RemoveObjectTask::Type() const { return LocationQuests::GetTaskType(TYPE); }
 
 engine::Promise<void> RemoveObjectTask::Execute()
@@ -38,7 +40,7 @@ engine::Promise<void> RemoveObjectTask::Execute()
         object->AddMapComponent<MapObjectBuildPanelComponent>().ShowIcon("quest");
     }
     Check();
-    return _removePromise.Then([this] {
+    return removePromise.Then([this] {
         StopListening();
         return ActionWithActions::RunSequence(Actions);
     });
@@ -47,8 +49,8 @@ engine::Promise<void> RemoveObjectTask::Execute()
 void RemoveObjectTask::Check()
 {
     const auto object = UserMapObject();
-    if ((object == nullptr || object->IsRemoved) && _removePromise.IsPending()) {
-        _removePromise.Resolve();
+    if ((object == nullptr || object->IsRemoved) && removePromise.IsPending()) {
+        removePromise.Resolve();
     }
 }
 

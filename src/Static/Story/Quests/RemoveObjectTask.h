@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view NAME = "Удалить объект";
     static constexpr std::string_view DESC = "Ждёт, пока объект удалят с карты";
 
+    ~RemoveObjectTask() override;
+
     const ActionType& Type() const override;
     engine::Promise<void> Execute() override;
     bool CanGetHelp() const override { return true; }
@@ -29,6 +31,6 @@ private:
     void Check();
     void StopListening();
 
-    engine::Promise<void> _removePromise;
+    engine::Promise<void> removePromise;
     bool _listening = false;
 };

@@ -1,5 +1,22 @@
 #include "Static/Story/Quests/RunCommandAction.h"
 
 #include "Static/Story/Quests/LocationQuests.h"
+#include "Static/Story/Quests/StoryNodeReading.h"
+
+#include "engine/json/Node.h"
+#include "engine/json/Value.h"
 
 const ActionType& RunCommandAction::Type() const { return LocationQuests::GetActionType(TYPE); }
+
+void RunCommandAction::Create(const engine::json::Node& data)
+{
+    AbstractAction::Create(data);
+    _cmd = StoryNodeReading::RawMember(data, "cmd");
+}
+
+engine::json::Value RunCommandAction::Serialize()
+{
+    engine::json::Value node = AbstractAction::Serialize();
+    StoryNodeReading::WriteRawMember(node, "cmd", _cmd);
+    return node;
+}

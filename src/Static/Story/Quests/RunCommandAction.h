@@ -4,6 +4,8 @@
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class NPCScript;
@@ -15,8 +17,14 @@ public:
     static constexpr std::string_view DESC = "Запускает команду на объекте-персонаже вместо его сценария";
 
     const ActionType& Type() const override;
+    void Create(const engine::json::Node& data) override;
+    engine::json::Value Serialize() override;
     // Running scripts on characters comes with the role-play commands; until then it completes at once.
     engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
     // None for an action without commands.
     std::shared_ptr<NPCScript> Script;
+
+private:
+    // The command object as the file gives it, written back unchanged.
+    std::optional<std::string> _cmd;
 };

@@ -59,4 +59,17 @@ engine::json::Value SubjectsValue(const std::vector<std::optional<SubjectCount>>
     return list;
 }
 
+std::optional<std::string> RawMember(const engine::json::Node& node, std::string_view key)
+{
+    const auto member = node.Find(key);
+    return member ? std::optional<std::string>(member->ToValue().dump()) : std::nullopt;
+}
+
+void WriteRawMember(engine::json::Value& node, std::string_view key, const std::optional<std::string>& text)
+{
+    if (text) {
+        node[std::string(key)] = engine::json::Value::parse(*text);
+    }
+}
+
 } // namespace StoryNodeReading

@@ -26,5 +26,9 @@ std::vector<std::optional<std::string>> ParamsOf(const engine::json::Node& list)
 // An empty place for an entry that names no subject.
 std::vector<std::optional<SubjectCount>> SubjectsOf(const engine::json::Node& list);
 engine::json::Value SubjectsValue(const std::vector<std::optional<SubjectCount>>& subjects);
+// A member kept as its JSON text, so a kind that does not model it yet still
+// writes it back; none when the node lacks it.
+std::optional<std::string> RawMember(const engine::json::Node& node, std::string_view key);
+void WriteRawMember(engine::json::Value& node, std::string_view key, const std::optional<std::string>& text);
 
 } // namespace StoryNodeReading

@@ -4,13 +4,14 @@
 #include "Map/Editor/StoryDynamiteController.h"
 #include "Map/MapBase.h"
 #include "Static/Story/Quests/LocationQuests.h"
-#include "Static/Story/Quests/StoryBombSetting.h"
 #include "Tutors/TutorHand.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/HUD/PCBuildingPanel/BuildingPanel.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 
-#include "engine/core/Waits.h"
+#include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -26,11 +27,15 @@ engine::Transform* DynamiteButton()
 
 } // namespace
 
+TaskDynamite::~TaskDynamite() { ReleaseListeners(); }
+
 const ActionType& TaskDynamite::Type() const { return LocationQuests::GetTaskType(TYPE); }
 
 engine::Promise<void> TaskDynamite::Execute()
 {
-    StoryBombSetting::Set();
+    if (Game::User != nullptr && Game::User->Settings != nullptr) {
+        Game::User->Settings->SetWasBombTutor(true);
+    }
     if (HUD* hud = Game::HUD.Get()) {
         hud->UpdateButtonsVisibility();
     }
@@ -47,17 +52,21 @@ engine::Promise<void> TaskDynamite::Execute()
     return _handPromise.Then([executed] { return executed; });
 }
 
+// The timer fires every delay until a hand exists: a button that is missing
+// now may be there on the next try.
 void TaskDynamite::ShowHand()
 {
+    if (handShowDelay <= 0.0f) {
+        CreateHand();
+        return;
+    }
+    dynamiteSubscribe = engine::FrameStreams::Interval(handShowDelay, [this] { CreateHand(); });
+}
+
+void TaskDynamite::CreateHand()
+{
     std::weak_ptr<AbstractAction> weak = weak_from_this();
-    engine::Waits::Seconds(handShowDelay)
-        .Then([weak, this] {
-            const auto alive = weak.lock();
-            if (alive == nullptr || IsDisposed) {
-                return engine::Promise<engine::Handle<TutorHand>>::Rejected();
-            }
-            return TutorHand::CreateHandUI(DynamiteButton(), 0.0f);
-        })
+    TutorHand::CreateHandUI(DynamiteButton(), 0.0f)
         .Then([weak, this](const engine::Handle<TutorHand>& hand) {
             if (const auto alive = weak.lock(); alive != nullptr && !IsDisposed) {
                 OnHand(hand);
@@ -70,6 +79,7 @@ void TaskDynamite::ShowHand()
 
 void TaskDynamite::OnHand(engine::Handle<TutorHand> hand)
 {
+    dynamiteSubscribe.Dispose();
     CloseHand();
     _hand = std::move(hand);
     if (_handPromise.IsPending()) {
@@ -111,10 +121,16 @@ void TaskDynamite::CloseHand()
     _hand = {};
 }
 
-void TaskDynamite::Dispose()
+void TaskDynamite::ReleaseListeners()
 {
     StopListeningPanel();
+    dynamiteSubscribe.Dispose();
     CloseHand();
     _blow.Dispose();
+}
+
+void TaskDynamite::Dispose()
+{
+    ReleaseListeners();
     LocationTask::Dispose();
 }

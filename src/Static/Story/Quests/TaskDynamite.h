@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view NAME = "Взрыв бомбы";
     static constexpr std::string_view DESC = "Ждёт, пока игрок взорвёт динамит";
 
+    ~TaskDynamite() override;
+
     const ActionType& Type() const override;
     // Ends on the blow, but never before the hand has appeared.
     engine::Promise<void> Execute() override;
@@ -27,6 +29,8 @@ public:
 
 private:
     void ShowHand();
+    void CreateHand();
+    void ReleaseListeners();
     void OnHand(engine::Handle<TutorHand> hand);
     void ListenConfirm(bool open);
     void StopListeningPanel();
@@ -35,6 +39,7 @@ private:
     engine::Promise<void> _executePromise;
     engine::Promise<void> _handPromise;
     engine::Handle<TutorHand> _hand;
+    engine::Disposable dynamiteSubscribe;
     engine::Disposable _blow;
     engine::Disposable _panelOpen;
     engine::Disposable _panelClose;

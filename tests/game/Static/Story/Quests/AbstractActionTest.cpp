@@ -54,6 +54,16 @@ public:
     int SkipCalls = 0;
 };
 
+// A kind that reads its first parameter as an integer when it runs.
+class IntParamAction : public UnknownAction {
+public:
+    engine::Promise<void> Execute() override
+    {
+        IntParam(0);
+        return engine::Promise<void>::Resolved();
+    }
+};
+
 class AbstractActionTest : public ::testing::Test {
 protected:
     AbstractActionTest() { AbstractAction::ResetStatics(); }
@@ -160,6 +170,23 @@ TEST_F(AbstractActionTest, AFailingNodeIsDisposedAndFailsItsSequenceWhichStopsTh
     EXPECT_EQ(after->Executed, 0);
 }
 
+TEST_F(AbstractActionTest, ANodeWhoseRunThrowsIsRejectedWithThatErrorAndDisposed)
+{
+    auto action = std::make_shared<IntParamAction>();
+    action->Create(engine::json::Node(engine::json::Value::parse(R"({"id": 3, "params": ["x"]})")));
+    std::string message;
+    action->Run().Catch([&message](const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::invalid_argument& thrown) {
+            message = thrown.what();
+        }
+    });
+    EXPECT_NE(message.find("no integer: x"), std::string::npos) << message;
+    EXPECT_TRUE(action->IsDisposed);
+    EXPECT_TRUE(action->ExecutePromise.IsPending());
+}
+
 TEST_F(AbstractActionTest, ANodeStartedWhileACutSceneIsSkippedIsSkippedAndARunningOneHearsTheSkip)
 {
     LocationQuest quest;
@@ -205,7 +232,7 @@ TEST_F(AbstractActionScreensTest, ARunWaitsForTheQuestsScreenToCloseAndOneFrameM
     EXPECT_EQ(action->Executed, 0);
     screen->Close();
     EXPECT_EQ(action->Executed, 0) << "one frame after the close";
-    Frames(2);
+    Frames(1);
     EXPECT_EQ(action->Executed, 1);
     EXPECT_TRUE(run.IsResolved());
 }

@@ -5,10 +5,25 @@
 
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/TaskWithActions.h"
+#include "Static/Story/Quests/UnknownAction.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A post-action whose run the test settles by hand.
+class HeldAction : public UnknownAction {
+public:
+    engine::Promise<void> Execute() override
+    {
+        ++Executed;
+        return Work;
+    }
+
+    engine::Promise<void> Work;
+    int Executed = 0;
+};
 
 class LocationQuestTest : public test::StoryTaskFixture {
 protected:
@@ -63,4 +78,33 @@ TEST_F(LocationQuestTest, EachPostActionWaitsForTheBalloonAndAFailingOneStopsThe
     EXPECT_TRUE(Quest(R"({"id": 12})").RunPostActions().IsResolved());
 }
 
+TEST_F(LocationQuestTest, TheBalloonGateIsAskedAgainBeforeEveryPostAction)
+{
+    ASSERT_TRUE(LoadIsland());
+    auto& deferreds = Game::Map()->AddMapComponent<MapDeferredsComponent>();
+    LocationQuest& quest = Quest(R"({"id": 12, "post": [{"type": "timer"}]})");
+    auto held = std::make_shared<HeldAction>();
+    quest.PostActions.insert(quest.PostActions.begin(), held);
+    deferreds.LockByBalloon();
+    const engine::Promise<void> run = quest.RunPostActions();
+    EXPECT_EQ(held->Executed, 0);
+    deferreds.UnlockByBalloon();
+    EXPECT_EQ(held->Executed, 1);
+    deferreds.LockByBalloon();
+    held->Work.Resolve();
+    EXPECT_FALSE(quest.PostActions[1]->IsDisposed) << "the second waits for the new balloon";
+    EXPECT_TRUE(run.IsPending());
+    deferreds.UnlockByBalloon();
+    EXPECT_TRUE(quest.PostActions[1]->IsDisposed);
+    EXPECT_TRUE(run.IsResolved());
+}
+
+TEST_F(LocationQuestTest, ActionsByTypeCountTheKindsThatExtendIt)
+{
+    const LocationQuest& quest = Quest(R"({"id": 12,
+        "tasks": [{"type": "tutor"}, {"type": "async_tutor"}, {"type": "need_it"}]})");
+    EXPECT_EQ(quest.GetActionsByType<TaskWithActions>().size(), 2u);
+}
+
 } // namespace
+

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -133,4 +134,43 @@ TEST_F(LocationQuestsTest, AQuestFileIsWrittenBackInItsOrderWithOpaqueValuesUnch
     EXPECT_EQ(quests[2]->Name(), "Новый тутор 2");
 }
 
+TEST_F(LocationQuestsTest, KindsWithKeysOfTheirOwnWriteThemBack)
+{
+    const engine::json::Value file = Parse(R"({"1": {"id": 1, "type": 0, "tasks": [], "prev": [], "rwrd": [],
+        "post": [{"type": "wait_quest", "id": 2, "quest": 3},
+                 {"type": "run_script", "id": 3, "script": "s7"},
+                 {"type": "run_cmd", "id": 4, "cmd": {"type": "walk", "params": ["1", "2"]}},
+                 {"type": "run_cmd", "id": 5}],
+        "id2": 0, "order_id": 0}})");
+    EXPECT_EQ(LocationQuests(nullptr, file).Serialize(), file);
+}
+
+TEST_F(LocationQuestsTest, QuestsAreKeyedByTheirMemberNameAndAMissingIdKeepsIt)
+{
+    const LocationQuests quests(nullptr, Parse(R"({"5": {"type": 1}, "6": {"type": 2}, "7": {"id": 9}})"));
+    ASSERT_EQ(quests.All().size(), 3u) << "records without an id do not overwrite each other";
+    EXPECT_EQ(quests[5]->Id, 5);
+    EXPECT_EQ(quests[5]->Type, 1);
+    EXPECT_EQ(quests[6]->Type, 2);
+    EXPECT_EQ(quests[7]->Id, 9) << "a record's own id is kept";
+    EXPECT_EQ(quests[9], nullptr);
+}
+
+TEST_F(LocationQuestsTest, ALadderOfPrerequisitesIsOrderedWithoutWalkingSharedOnesAgain)
+{
+    // Quest i needs i - 1 and i - 2: a walk without memory takes exponential time.
+    engine::json::Value file = engine::json::Value::object();
+    constexpr int COUNT = 300;
+    for (int i = 1; i <= COUNT; ++i) {
+        engine::json::Value prev = engine::json::Value::array();
+        for (int p = std::max(1, i - 2); p < i; ++p) {
+            prev.push_back(p);
+        }
+        file[std::to_string(i)] = {{"id", i}, {"prev", prev}};
+    }
+    const LocationQuests quests(nullptr, file);
+    EXPECT_EQ(quests[COUNT]->GetOrderId(), COUNT - 1);
+}
+
 } // namespace
+
