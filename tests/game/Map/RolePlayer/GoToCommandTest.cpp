@@ -1,26 +1,54 @@
-// Walk commands: a missing path, a tap that replaces a walk,
+// Walk commands: the portal on a missing path, a tap that replaces a walk,
 // the NPC walk's speed, path cut and teleport length, the scan of long paths
-// for walk-through scripts, and the straight walk through a trajectory.
+// for walk-through scripts, the straight walk through a trajectory, and the
+// NPC animation and wait steps.
 
+#include "game/Map/Components/ScriptedAnimations.h"
 #include "game/Map/RolePlayer/RolePlayFixture.h"
 
+#include "Map/Components/MapDeferredsComponent.h"
+#include "Map/Components/MapObjectAnimQueueComponent.h"
+#include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectStory.h"
 #include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "Map/RolePlayer/Commands/GoToCommand.h"
 #include "Map/RolePlayer/Commands/NPCGoToCommand.h"
 #include "Map/RolePlayer/Commands/NPCGoWithTrajectoryCommand.h"
+#include "Map/RolePlayer/Commands/NPCPlayAnimCommand.h"
+#include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/WalkThrowScripts.h"
+#include "Static/Story/NPCScripts.h"
+#include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
+#include "User/Map/Components/UserMapObjectInteractionComponent.h"
+#include "User/Map/UserMapObject.h"
+
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
+constexpr IsoCell ISLET{16, 4};
 constexpr float FAST = 160.0f;
 
 class GoToCommandTest : public test::RolePlayFixture {
 protected:
+    GoToCommandTest()
+    {
+        // A cell of ground cut off by water.
+        for (int x = ISLET.x - 1; x <= ISLET.x + 1; ++x) {
+            for (int y = ISLET.y - 1; y <= ISLET.y + 1; ++y) {
+                if (IsoCell{x, y} != ISLET) {
+                    WaterCells.push_back({x, y});
+                }
+            }
+        }
+    }
+
     MapObjectPersComponent& Npc(IsoCell at)
     {
         MapObjectPersComponent& npc = AddCharacter(500, at);
@@ -36,14 +64,30 @@ protected:
     }
 };
 
-TEST_F(GoToCommandTest, AWalkWithoutAPathCompletesWhereAFigureThatDoesNotPortalStands)
+TEST_F(GoToCommandTest, AnUnreachableCellPortalsOnlyACharacterThatPortalsAndTheWalkCompletes)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
-    const IsoCell figureAt = Figure().MapObject->Position();
-    const auto walk = Commands().GoTo(IsoCell{40, 40});
+    MapObjectPersComponent& npc = Npc({4, 4});
+    const auto walk = npc.CommandController()->GoTo(ISLET);
     ASSERT_NE(walk, nullptr);
     EXPECT_TRUE(walk->ExecutePromise.IsResolved());
+    EXPECT_EQ(npc.MapObject->Position(), ISLET);
+
+    const IsoCell figureAt = Figure().MapObject->Position();
+    EXPECT_TRUE(Commands().GoTo(ISLET)->ExecutePromise.IsResolved()) << "the story figure does not portal";
     EXPECT_EQ(Figure().MapObject->Position(), figureAt);
+}
+
+TEST_F(GoToCommandTest, AnUnreachableTargetObjectNeverPortals)
+{
+    DefineStory(982, "jungle");
+    Place(Island(), "[1,982,16,4]");
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = Npc({4, 4});
+    const auto walk = npc.CommandController()->GoTo(*Shown().GetStoryObject(*Island()[1]));
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->ExecutePromise.IsResolved());
+    EXPECT_EQ(npc.MapObject->Position(), (IsoCell{4, 4}));
 }
 
 TEST_F(GoToCommandTest, ASecondTapCancelsTheWalkAndItsMoveCancelIsIgnored)
@@ -117,6 +161,61 @@ TEST_F(GoToCommandTest, OnlyPathsAtMostTwiceTheTeleportLengthAreScannedForWalkTh
     }
 }
 
+class GoToWalkThroughTest : public GoToCommandTest {
+protected:
+    // A bystander at (4, 8), on the walk from (4, 4) to (4, 12), whose walk-through script has one step.
+    void WalkThrough(int type)
+    {
+        Greet = Step("greet", true);
+        auto script = ScriptOf(20, type, {Greet});
+        NPCScripts scripts;
+        scripts.Add(script);
+        Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+        MapObjectPersComponent& bystander = AddCharacter(501, {4, 8});
+        bystander.MapObject->UserMapObject->AddUserMapComponent<UserMapObjectInteractionComponent>().SetThrowScript(script.get());
+    }
+
+    std::shared_ptr<test::ProbeStep> Greet;
+};
+
+TEST_F(GoToWalkThroughTest, AWalkThroughScriptRunsFirstAndTheCommandsBehindTheWalkComeBackAfterIt)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    WalkThrough(NPCScript::SCRIPT_TYPE_SCENARIO);
+    MapObjectPersComponent& npc = Npc({4, 4});
+    npc.PathLengthToPortal = 1000;
+    const auto hold = std::make_shared<test::ProbeCommand>(*npc.CommandController(), "hold", Runs);
+    const auto behind = std::make_shared<test::ProbeCommand>(*npc.CommandController(), "behind", Runs);
+    npc.CommandController()->AddCommand(hold);
+    const auto walk = npc.CommandController()->GoTo(IsoCell{4, 12});
+    npc.CommandController()->AddCommand(behind);
+
+    hold->End();
+    ASSERT_EQ(StepLog, std::vector<std::string>{"greet"}) << "the script on the path starts";
+    EXPECT_EQ(walk->Status, RoleCommandBase::CommandStatus::StatusDisposed) << "its first step clears the queue";
+    EXPECT_TRUE(behind->IsInQueue()) << "taken out of the queue, not dropped";
+    EXPECT_EQ(npc.MapObject->Position(), (IsoCell{4, 4}));
+
+    Greet->Last->End();
+    EXPECT_EQ(Runs, (std::vector<std::string>{"hold", "behind"})) << "the copy comes back without the ended walk";
+    EXPECT_TRUE(walk->ExecutePromise.IsPending());
+}
+
+TEST_F(GoToWalkThroughTest, ARefusedWalkThroughScriptLetsTheWalkGoOnAndIsNotTriedTwice)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    WalkThrough(NPCScript::SCRIPT_TYPE_AUTO_RUN);
+    auto& deferreds = Shown().AddMapComponent<MapDeferredsComponent>();
+    deferreds.startCutSceneByKey("scene");
+    MapObjectPersComponent& npc = Npc({4, 4});
+    npc.PathLengthToPortal = 1000;
+    const auto walk = npc.CommandController()->GoTo(IsoCell{4, 12});
+    Until(walk->ExecutePromise);
+    EXPECT_TRUE(walk->ExecutePromise.IsResolved());
+    EXPECT_EQ(npc.MapObject->Position(), (IsoCell{4, 12}));
+    EXPECT_TRUE(StepLog.empty()) << "an idle script waits out the cut scene";
+}
+
 TEST_F(GoToCommandTest, ATrajectoryMovesStraightThroughItsCellsThenCompletes)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
@@ -129,6 +228,85 @@ TEST_F(GoToCommandTest, ATrajectoryMovesStraightThroughItsCellsThenCompletes)
     Until(trajectory->ExecutePromise);
     EXPECT_TRUE(trajectory->ExecutePromise.IsResolved());
     EXPECT_EQ(visited, (std::vector<IsoCell>{{6, 6}, {6, 9}}));
+}
+
+// A one-shot plays until the test ends it.
+class HeldAnimations : public test::ScriptedAnimations {
+public:
+    engine::Promise<void> Play(const std::string& animation, bool loop) override
+    {
+        test::ScriptedAnimations::Play(animation, loop);
+        return loop ? engine::Promise<void>::Resolved() : Playing;
+    }
+
+    engine::Promise<void> Playing;
+};
+
+class NPCPlayAnimCommandTest : public test::RolePlayFixture {};
+
+TEST_F(NPCPlayAnimCommandTest, AHiddenObjectWaitsASecondAndACancelledAnimationGoesBackToIdle)
+{
+    struct Case {
+        const char* name;
+        bool hidden;
+        bool cancel;
+        float seconds;
+        bool resolved;
+        bool rejected;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {"hidden, before the second", true, false, 0.9f, false, false, {}},
+        {"hidden, after the second", true, false, 1.1f, true, false, {}},
+        {"shown, while it plays", false, false, 1.1f, false, false, {"dance"}},
+        {"shown, cancelled", false, true, 0.0f, false, true, {"dance", "idle loop"}},
+    };
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    int id = 500;
+    for (const Case& c : cases) {
+        MapObjectPersComponent& npc = AddCharacter(id++, START + IsoCell{2, 2});
+        auto& art = npc.MapObject->GetGameObject().AddComponent<HeldAnimations>();
+        art.Names = {"dance", "idle"};
+        npc.MapObject->AnimationController = &art;
+        npc.MapObject->AddMapComponent<MapObjectAnimQueueComponent>().Init(&art).SetIdleAnim("idle");
+        art.Played.clear();
+        npc.MapObject->GetGameObject().SetActive(!c.hidden);
+
+        auto anim = std::make_shared<NPCPlayAnimCommand>(*npc.CommandController(), nullptr);
+        anim->AnimName = "dance";
+        anim->MapObject = npc.MapObject;
+        npc.CommandController()->AddCommand(anim);
+        if (c.cancel) {
+            npc.CommandController()->RemoveCommands(true);
+        }
+        for (float waited = 0.0f; waited < c.seconds; waited += FRAME) {
+            Frame();
+        }
+        EXPECT_EQ(anim->ExecutePromise.IsResolved(), c.resolved) << c.name;
+        EXPECT_EQ(anim->ExecutePromise.IsRejected(), c.rejected) << c.name;
+        EXPECT_EQ(art.Played, c.played) << c.name;
+    }
+}
+
+
+class NPCWaitCommandTest : public test::RolePlayFixture {};
+
+TEST_F(NPCWaitCommandTest, NoTimeCompletesAtOnceAndATimeOnlyOnceItHasPassed)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
+    auto now = std::make_shared<NPCWaitCommand>(*npc.CommandController(), nullptr);
+    now->Time = 0.0f;
+    npc.CommandController()->AddCommand(now);
+    EXPECT_TRUE(now->ExecutePromise.IsResolved()) << "inside Execute";
+
+    auto later = std::make_shared<NPCWaitCommand>(*npc.CommandController(), nullptr);
+    later->Time = 0.5f;
+    npc.CommandController()->AddCommand(later);
+    Frames(20);
+    EXPECT_TRUE(later->ExecutePromise.IsPending()) << "0.4 s";
+    Frames(10);
+    EXPECT_TRUE(later->ExecutePromise.IsResolved()) << "0.6 s";
 }
 
 } // namespace
