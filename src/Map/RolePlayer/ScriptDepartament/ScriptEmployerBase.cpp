@@ -131,9 +131,10 @@ void ScriptEmployerBase::ContinueNextFrame()
         return;
     }
     _continuationPending = true;
-    Utils::NextFrame().Done(_alive.Wrap([this] {
+    const unsigned continuation = ++_continuation;
+    Utils::NextFrame().Done(_alive.Wrap([this, continuation] {
         // A stop in between called it off: the script stays where it is until a PLAY replays its step.
-        if (!_continuationPending) {
+        if (!_continuationPending || continuation != _continuation) {
             return;
         }
         _continuationPending = false;

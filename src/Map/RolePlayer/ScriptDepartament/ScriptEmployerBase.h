@@ -79,7 +79,9 @@ private:
     // not start the next one inside itself but hands it back to the walk.
     bool _isRunningSteps = false;
     bool _stepEnded = false;
+    // Whether the steps go on next frame, and which call of ContinueNextFrame may do it.
     bool _continuationPending = false;
+    unsigned _continuation = 0;
     std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
     AliveGuard _alive;
 };

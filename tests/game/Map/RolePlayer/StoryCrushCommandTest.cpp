@@ -136,6 +136,9 @@ TEST_F(StoryCrushCommandTest, ALockerWithoutAPlayerAnimationIsOpenedWithWork2And
     auto& art = Figure().MapObject->GetGameObject().AddComponent<test::ScriptedAnimations>();
     art.Names = {"work_2", "crash", "idle"};
     Figure().MapObject->AnimationController = &art;
+    if (Figure().MapObject->LoadContentPromise.IsPending()) {
+        Figure().MapObject->LoadContentPromise.Resolve();
+    }
     Object(2).AddMapComponent<StoryObjectLockerComponent>();
     bool done = false;
     Commands().AddCommand(Crush(2, [&done](int) {
