@@ -49,6 +49,8 @@ public:
     ScriptEmployerBase* CurrentEmployer() const { return _currentEmployer.get(); }
     // Null before the owner's model has set the character up.
     BaseCommandController* CommandController() const { return _commandController.get(); }
+    // The controller as script employers keep it.
+    const std::shared_ptr<BaseCommandController>& SharedCommandController() const { return _commandController; }
     // The owner's model character settings, or null.
     virtual UserMapObjectAbstractPersComponent* UserComponent() const;
     // The owner's movement logic when it is a character's, else null.

@@ -121,7 +121,7 @@ bool PlayerMoveLogic::RandomMove()
     return IsoRandomMovableLogic::RandomMove();
 }
 
-engine::Promise<void> PlayerMoveLogic::MoveByPathWithPortal(std::optional<PathFinder::Path> path, int tpLength)
+engine::Promise<void> PlayerMoveLogic::FastMoveOrWalkByPath(std::optional<PathFinder::Path> path, int tpLength)
 {
     if (path && tpLength < 2) {
         return MoveByPath(std::move(path));

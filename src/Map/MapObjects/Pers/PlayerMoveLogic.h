@@ -58,7 +58,7 @@ public:
     bool RandomMove() override;
     // FastMoveByPath, except that a teleport length below 2, which leaves the
     // fast move no cell to reappear on, walks the whole path.
-    engine::Promise<void> MoveByPathWithPortal(std::optional<PathFinder::Path> path, int tpLength);
+    engine::Promise<void> FastMoveOrWalkByPath(std::optional<PathFinder::Path> path, int tpLength);
 
 private:
     std::string _stayAnim = DEF_STAY_ANIM;

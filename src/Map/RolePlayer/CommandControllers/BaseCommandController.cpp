@@ -118,9 +118,8 @@ void BaseCommandController::RemoveGoTo()
 
 bool BaseCommandController::HasInteraction() const
 {
-    // An interaction that has ended holds nothing back, though the component drops it only later.
     const ScriptEmployerBase* employer = PersComponent != nullptr ? PersComponent->CurrentEmployer() : nullptr;
-    return dynamic_cast<const ScriptEmployerInteraction*>(employer) != nullptr && !employer->IsDisposed();
+    return dynamic_cast<const ScriptEmployerInteraction*>(employer) != nullptr;
 }
 
 bool BaseCommandController::HasTarget(const void* target) const

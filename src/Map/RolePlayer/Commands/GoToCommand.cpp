@@ -9,24 +9,24 @@
 GoToCommand::GoToCommand(BaseCommandController& controller, IsoCell cell, std::function<void()> onComplete)
     : RoleCommandBase(controller)
     , Point(cell)
+    , OnComplete(std::move(onComplete))
     , _toObject(false)
-    , _onComplete(std::move(onComplete))
 {
 }
 
-GoToCommand::GoToCommand(BaseCommandController& controller, const IsoObject& isoObject, std::function<void()> onComplete)
+GoToCommand::GoToCommand(BaseCommandController& controller, const ::IsoObject& isoObject, std::function<void()> onComplete)
     : RoleCommandBase(controller)
     , Point{0, 0}
+    , OnComplete(std::move(onComplete))
     , _isoObject(&isoObject)
     , _toObject(true)
-    , _onComplete(std::move(onComplete))
 {
 }
 
 void GoToCommand::Execute()
 {
     PlayerMoveLogic* logic = MoveLogic();
-    const IsoObject* target = _isoObject.Get();
+    const ::IsoObject* target = _isoObject.Get();
     if (logic == nullptr || (_toObject && target == nullptr)) {
         SetComplete();
         return;
@@ -55,7 +55,7 @@ engine::Promise<void> GoToCommand::GoOrRunScript(std::optional<PathFinder::Path>
             return engine::Promise<void>::Rejected(nullptr);
         }
     }
-    return MoveLogic()->MoveByPathWithPortal(std::move(path), tpLength);
+    return MoveLogic()->FastMoveOrWalkByPath(std::move(path), tpLength);
 }
 
 void GoToCommand::TryPortal(const std::exception_ptr& error)
@@ -71,8 +71,8 @@ void GoToCommand::TryPortal(const std::exception_ptr& error)
 
 void GoToCommand::SetComplete()
 {
-    if (IsRunning() && _onComplete) {
-        _onComplete();
+    if (IsRunning() && OnComplete) {
+        OnComplete();
     }
     RoleCommandBase::SetComplete();
 }

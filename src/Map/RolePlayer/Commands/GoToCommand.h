@@ -20,12 +20,14 @@
 class GoToCommand : public RoleCommandBase {
 public:
     GoToCommand(BaseCommandController& controller, IsoCell cell, std::function<void()> onComplete);
-    GoToCommand(BaseCommandController& controller, const IsoObject& isoObject, std::function<void()> onComplete);
+    GoToCommand(BaseCommandController& controller, const ::IsoObject& isoObject, std::function<void()> onComplete);
 
     // The zero cell when the target is an object.
     const IsoCell Point;
     // The target object (IsoObject), or null.
-    const IsoObject* TargetObject() const { return _isoObject.Get(); }
+    const ::IsoObject* IsoObject() const { return _isoObject.Get(); }
+    // Called when the walk completes, not when it is cancelled.
+    std::function<void()> OnComplete;
 
     const void* Target() const override { return _isoObject.Get(); }
     std::string Name() const override { return "goto"; }
@@ -39,8 +41,7 @@ private:
     engine::Promise<void> GoOrRunScript(std::optional<PathFinder::Path> path, int tpLength);
     void TryPortal(const std::exception_ptr& error);
 
-    engine::Handle<const IsoObject> _isoObject;
+    engine::Handle<const ::IsoObject> _isoObject;
     bool _toObject;
-    std::function<void()> _onComplete;
     WalkThrowScripts _walkThrow;
 };

@@ -17,7 +17,7 @@ NPCGoToCommand::NPCGoToCommand(
 }
 
 NPCGoToCommand::NPCGoToCommand(
-    BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, const IsoObject& isoObject)
+    BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, const ::IsoObject& isoObject)
     : NPCCommandBase(controller, std::move(commandAction))
     , Point{0, 0}
     , _isoObject(&isoObject)
@@ -28,7 +28,7 @@ NPCGoToCommand::NPCGoToCommand(
 void NPCGoToCommand::Execute()
 {
     PlayerMoveLogic* logic = MoveLogic();
-    const IsoObject* target = _isoObject.Get();
+    const ::IsoObject* target = _isoObject.Get();
     if (logic == nullptr || (_toObject && target == nullptr)) {
         SetComplete();
         return;
@@ -58,7 +58,7 @@ engine::Promise<void> NPCGoToCommand::GoOrRunScript(std::optional<PathFinder::Pa
             return engine::Promise<void>::Rejected(nullptr);
         }
     }
-    return MoveLogic()->MoveByPathWithPortal(std::move(path), tpLength);
+    return MoveLogic()->FastMoveOrWalkByPath(std::move(path), tpLength);
 }
 
 void NPCGoToCommand::TryPortal(const std::exception_ptr& error)

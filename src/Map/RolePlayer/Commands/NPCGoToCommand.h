@@ -20,7 +20,7 @@ class NPCGoToCommand : public NPCCommandBase {
 public:
     NPCGoToCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, IsoCell cell);
     NPCGoToCommand(
-        BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, const IsoObject& isoObject);
+        BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, const ::IsoObject& isoObject);
 
     // The zero cell when the target is an object.
     const IsoCell Point;
@@ -33,7 +33,7 @@ public:
     // Direction 1 to 4 to face on arrival; 0 for none.
     int RotateAfter = 0;
 
-    const IsoObject* TargetObject() const { return _isoObject.Get(); }
+    const ::IsoObject* IsoObject() const { return _isoObject.Get(); }
     std::string Name() const override { return "npc_goto"; }
     void SetComplete() override;
     void ForceComplete() override;
@@ -46,7 +46,7 @@ private:
     void TryPortal(const std::exception_ptr& error);
     void RestoreSpeed();
 
-    engine::Handle<const IsoObject> _isoObject;
+    engine::Handle<const ::IsoObject> _isoObject;
     bool _toObject;
     float _wasSpeed = 0.0f;
     WalkThrowScripts _walkThrow;

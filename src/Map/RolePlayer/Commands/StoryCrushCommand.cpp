@@ -91,21 +91,18 @@ int StoryCrushCommand::CountLeft() const
 void StoryCrushCommand::Execute()
 {
     SetLock(true);
-    const std::weak_ptr<RoleCommandBase> weak = weak_from_this();
-    const auto self = [weak] { return std::static_pointer_cast<StoryCrushCommand>(weak.lock()); };
+    // The chain holds the command to its end: a crush the queue cancels or drops
+    // still calls back and unlocks its object, and its SetComplete does nothing then.
+    // Cancelled, it leaves the character alone, whose controller may be gone.
+    const auto command = std::static_pointer_cast<StoryCrushCommand>(shared_from_this());
     Go()
-        .Then([self] { return self() != nullptr ? self()->StartCrash() : engine::Promise<void>::Resolved(); })
-        .Then([self] {
-            const auto command = self();
-            return command != nullptr && command->_onComplete ? command->_onComplete(command->CountLeft())
-                                                              : engine::Promise<void>::Resolved();
+        .Then([command] { return command->IsRunning() ? command->StartCrash() : engine::Promise<void>::Resolved(); })
+        .Then([command] {
+            return command->_onComplete ? command->_onComplete(command->CountLeft()) : engine::Promise<void>::Resolved();
         })
-        .Finally([self] {
-            // A cancelled crush still unlocks its object; its SetComplete does nothing then.
-            if (const auto command = self()) {
-                command->SetLock(false);
-                command->SetComplete();
-            }
+        .Finally([command] {
+            command->SetLock(false);
+            command->SetComplete();
         })
         .Done([] {}, [](const std::exception_ptr&) {});
 }
@@ -120,7 +117,7 @@ engine::Promise<void> StoryCrushCommand::Go() const
     std::optional<PathFinder::Path> path = logic->FindPath(*object);
     if (path && !path->empty()) {
         // Arrived or cancelled, the crush goes on from where the walk ended.
-        return logic->MoveByPathWithPortal(std::move(path), PersComponent()->PathLengthToPortal)
+        return logic->FastMoveOrWalkByPath(std::move(path), PersComponent()->PathLengthToPortal)
             .Catch([](const std::exception_ptr&) {});
     }
     const std::optional<IsoCell> cell = NearestFreeCell();

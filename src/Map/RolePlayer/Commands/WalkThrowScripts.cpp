@@ -9,8 +9,9 @@
 #include "User/Map/Components/UserMapObjectInteractionComponent.h"
 #include "User/Map/UserMapObject.h"
 
+#include "engine/core/Promise.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 bool WalkThrowScripts::NeedScan(const PathFinder::Path& path, int tpLength)
 {
@@ -40,16 +41,7 @@ std::shared_ptr<NPCScript> WalkThrowScripts::TakeNext(const PathFinder::Path& pa
 
 bool WalkThrowScripts::IsNoPath(const std::exception_ptr& error)
 {
-    if (error == nullptr) {
-        return false;
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what() == IsoMovableLogic::NO_PATH;
-    } catch (...) {
-        return false;
-    }
+    return error != nullptr && engine::DescribeException(error) == IsoMovableLogic::NO_PATH;
 }
 
 void WalkThrowScripts::Portal(MapObjectPersComponent& character, IsoCell cell, bool checkCell)

@@ -12,7 +12,7 @@
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerScenario.h"
 #include "Utils/Utils.h"
 
-#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 std::shared_ptr<ScriptEmployerBase> ScriptEmployerBase::Of(
@@ -111,19 +111,38 @@ void ScriptEmployerBase::RunNext()
         return;
     }
     _isRunningSteps = true;
-    const std::size_t pass = std::max<std::size_t>(1, Script != nullptr ? Script->ScriptCommands.size() : 0);
-    std::size_t instantSteps = 0;
+    std::unordered_set<const NPCScript::ScriptCommand*> played;
     _stepEnded = false;
     while (StartNextStep() && _stepEnded) {
         _stepEnded = false;
-        if (++instantSteps >= pass) {
-            // A whole pass without a step that waits: an endless script of
+        if (!played.insert(_lastCommand).second) {
+            // A step came round again without waiting: an endless loop of
             // such steps goes on next frame instead of holding this one.
-            Utils::NextFrame().Done(_alive.Wrap([this] { RunNext(); }), [](const std::exception_ptr&) {});
+            ContinueNextFrame();
             break;
         }
     }
     _isRunningSteps = false;
+}
+
+void ScriptEmployerBase::ContinueNextFrame()
+{
+    if (_continuationPending) {
+        return;
+    }
+    _continuationPending = true;
+    const unsigned continuation = ++_continuation;
+    Utils::NextFrame().Done(_alive.Wrap([this, continuation] {
+        // A stop in between called it off: the script stays where it is until a PLAY replays its step.
+        if (!_continuationPending || continuation != _continuation) {
+            return;
+        }
+        _continuationPending = false;
+        if (LastStatus == PLAY && !IsDisposed()) {
+            RunNext();
+        }
+    }),
+        [](const std::exception_ptr&) {});
 }
 
 bool ScriptEmployerBase::StartNextStep()
@@ -150,6 +169,7 @@ bool ScriptEmployerBase::StartNextStep()
 
 void ScriptEmployerBase::Pause()
 {
+    _continuationPending = false;
     const RoleCommandBase* current = CommandController != nullptr ? CommandController->CurrentCommand() : nullptr;
     if (_lastCommand != nullptr && current != nullptr && current->Target() == _lastCommand->CommandAction.get()) {
         CommandController->RemoveCommands(true);

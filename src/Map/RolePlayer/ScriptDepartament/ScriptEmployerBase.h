@@ -71,12 +71,17 @@ private:
     // One step of RunNext; false when none was started.
     bool StartNextStep();
     void PlayLastCommand();
+    // Goes on with the steps next frame, at most once at a time.
+    void ContinueNextFrame();
 
     const NPCScript::ScriptCommand* _lastCommand = nullptr;
     // Set while RunNext walks the script, so that a step ending at once does
     // not start the next one inside itself but hands it back to the walk.
     bool _isRunningSteps = false;
     bool _stepEnded = false;
+    // Whether the steps go on next frame, and which call of ContinueNextFrame may do it.
+    bool _continuationPending = false;
+    unsigned _continuation = 0;
     std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
     AliveGuard _alive;
 };

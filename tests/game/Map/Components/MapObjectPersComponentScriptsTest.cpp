@@ -13,7 +13,6 @@
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
-#include "Map/RolePlayer/Commands/GoToCommand.h"
 #include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
@@ -97,11 +96,9 @@ protected:
         return figure.AddMapComponent<MapObjectPersComponent>();
     }
 
-    // On the character's queue, which its component keeps: the employer's pointer to it owns nothing.
     std::shared_ptr<E> EmployerOf(MapObjectPersComponent& character, int scriptId)
     {
-        return E::Of(Island().GetUserMapComponent<UserMapScriptsStatic>()->Scripts.Get(scriptId),
-            std::shared_ptr<BaseCommandController>(std::shared_ptr<void>(), character.CommandController()));
+        return E::Of(Island().GetUserMapComponent<UserMapScriptsStatic>()->Scripts.Get(scriptId), character.SharedCommandController());
     }
 
     static std::optional<int> RunningScript(const MapObjectPersComponent& character)
@@ -257,13 +254,17 @@ TEST_F(MapObjectPersComponentScriptsTest, AWalkAskedForDuringAnInteractionIsReje
     MapObjectStoryPersComponent& figure = Figure();
     const IsoCell open = START + IsoCell{1, 0};
     figure.TrySetNewEmployer(EmployerOf(figure, TALK));
+    const std::vector<std::shared_ptr<RoleCommandBase>> talking = figure.CommandController()->CommandQueue();
+    ASSERT_EQ(talking.size(), 1u);
+    ASSERT_NE(dynamic_cast<NPCWaitCommand*>(talking.front().get()), nullptr) << "the talk's own step";
 
     engine::Promise<void> walk = figure.MoveTo(open);
     EXPECT_TRUE(walk.IsRejected());
     EXPECT_EQ(engine::DescribeException(walk.Error()), MapObjectPersComponent::NO_COMMAND);
-    EXPECT_EQ(dynamic_cast<GoToCommand*>(figure.CommandController()->CurrentCommand()), nullptr) << "the talk's own step runs";
+    EXPECT_EQ(figure.CommandController()->CommandQueue(), talking) << "the queue is left as it was";
 
     figure.EndScript();
+    Frame();
     figure.TrySetNewEmployer(EmployerOf(figure, WAVE));
     EXPECT_TRUE(figure.MoveTo(open).IsPending()) << "a click script lets walks through";
 }

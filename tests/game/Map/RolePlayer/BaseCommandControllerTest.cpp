@@ -120,6 +120,7 @@ TEST_F(BaseCommandControllerTest, GoToIsRefusedUnderAnInteractionAndReplacesTheQ
     EXPECT_EQ(Commands().GoTo(START + IsoCell{2, 0}), nullptr);
     EXPECT_EQ(Commands().CommandQueue().size(), queued);
     Figure().EndScript();
+    Frame(); // the component lets go of the ended interaction a frame later
 
     const auto first = Commands().GoTo(START + IsoCell{3, 0});
     ASSERT_NE(first, nullptr);

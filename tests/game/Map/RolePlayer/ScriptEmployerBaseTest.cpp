@@ -46,6 +46,7 @@ TEST(ScriptEmployerBaseTest, ANewEmployerMeetsTheCurrentOneByBothKinds)
         {AUTO_RUN, SCENARIO, E::END_NEW_CMD},
         {AUTO_RUN, INTERACTION, E::END_NEW_CMD},
         {AUTO_RUN, AUTO_RUN, E::END_NEW_CMD},
+        {AUTO_RUN, CLICK, E::END_NEW_CMD},
         {AUTO_RUN, OTHER, E::END_NEW_CMD},
         {CLICK, SCENARIO, E::END_NEW_CMD},
         {CLICK, INTERACTION, E::WAIT_OLD_CMD},
@@ -53,6 +54,8 @@ TEST(ScriptEmployerBaseTest, ANewEmployerMeetsTheCurrentOneByBothKinds)
         {CLICK, CLICK, E::PLAY_NEW_CMD},
         {CLICK, OTHER, E::NONE_CMD},
         {OTHER, SCENARIO, -1},
+        {OTHER, INTERACTION, -1},
+        {OTHER, OTHER, -1},
     };
     for (const Case& c : cases) {
         const auto fresh = EmployerOf(c.newType, 1);
@@ -96,10 +99,9 @@ TEST(ScriptEmployerBaseTest, EndingResolvesAndDisposesWhileDisposingRejects)
 
 class ScriptEmployerPlayTest : public test::RolePlayFixture {
 protected:
-    // On the character's queue, which its component keeps: the employer's pointer to it owns nothing.
     static std::shared_ptr<E> EmployerOn(MapObjectPersComponent& character, std::shared_ptr<NPCScript> script)
     {
-        return E::Of(std::move(script), std::shared_ptr<BaseCommandController>(std::shared_ptr<void>(), character.CommandController()));
+        return E::Of(std::move(script), character.SharedCommandController());
     }
 };
 
@@ -167,6 +169,40 @@ TEST_F(ScriptEmployerPlayTest, AnEndlessScriptOfInstantStepsGoesOnFromFrameToFra
     EXPECT_EQ(StepLog.size(), ended);
 }
 
+TEST_F(ScriptEmployerPlayTest, AStoppedLoopLeavesANewQueueAloneAndPlayingAgainKeepsOnePace)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
+    const auto script = ScriptOf(1, AUTO_RUN, {Step("set_speed_cmd", false)});
+    script->ScriptCommands[0].Next = {{1, 1}};
+    const auto employer = EmployerOn(npc, script);
+    employer->UpdateByStatus(E::PLAY);
+    Frames(1);
+    std::size_t before = StepLog.size();
+    Frames(1);
+    const std::size_t pace = StepLog.size() - before;
+    ASSERT_GT(pace, 0u);
+
+    employer->UpdateByStatus(E::STOP);
+    const auto talk = std::make_shared<test::ProbeCommand>(*npc.CommandController(), "talk", Runs);
+    npc.CommandController()->AddCommand(talk);
+    before = StepLog.size();
+    Frames(3);
+    EXPECT_EQ(StepLog.size(), before) << "a stopped script stays stopped";
+    EXPECT_TRUE(talk->IsRunning()) << "the interaction's step is not wiped";
+
+    npc.CommandController()->RemoveCommands(true);
+    for (int i = 0; i < 3; ++i) {
+        employer->UpdateByStatus(E::PLAY);
+        employer->UpdateByStatus(E::STOP);
+    }
+    employer->UpdateByStatus(E::PLAY);
+    Frames(1);
+    before = StepLog.size();
+    Frames(1);
+    EXPECT_EQ(StepLog.size() - before, pace) << "no second loop runs alongside";
+}
+
 TEST_F(ScriptEmployerPlayTest, AnInterruptedInteractionPutsTheCharacterBackWhereItStarted)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
@@ -181,8 +217,7 @@ TEST_F(ScriptEmployerPlayTest, AnInterruptedInteractionPutsTheCharacterBackWhere
     const auto done = EmployerOn(npc, ScriptOf(11, INTERACTION, {Step("quick", false)}));
     npc.MapObject->SetPosition(start + IsoCell{3, 0});
     npc.TrySetNewEmployer(done);
-    Frames(2);
-    EXPECT_TRUE(done->Promise.IsResolved()) << "a pass of instant steps goes on next frame";
+    EXPECT_TRUE(done->Promise.IsResolved());
     EXPECT_EQ(npc.MapObject->Position(), (start + IsoCell{3, 0})) << "a completed interaction stays";
 }
 

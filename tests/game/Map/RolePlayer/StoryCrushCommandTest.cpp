@@ -1,8 +1,10 @@
 // The story crush: containers go before lockers and lockers before the rest,
 // a free object breaks without energy, the object's lock is released also
-// when the callback fails, and a crush without a walk neither moves nor
-// animates the figure.
+// when the callback fails or the queue drops the crush, a locker opens with
+// "work_2", a walled-off object brings the figure next to it behind a fade,
+// and a crush without a walk neither moves nor animates the figure.
 
+#include "game/Map/Components/ScriptedAnimations.h"
 #include "game/Map/IdleIslandFixture.h"
 #include "game/Map/RolePlayer/RolePlayFixture.h"
 
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -99,6 +102,82 @@ TEST_F(StoryCrushCommandTest, AFreeObjectBreaksWithoutEnergyAndAFailedCallbackSt
     EXPECT_FALSE(keys->HasKey(StoryCrushCommand::LOCK_KEY));
     EXPECT_TRUE(crush->ExecutePromise.IsResolved());
     EXPECT_TRUE(Commands().CommandQueue().empty());
+}
+
+TEST_F(StoryCrushCommandTest, ACancelledCrushStillCallsBackAndUnlocksItsObject)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    auto* keys = &Object(4).AddMapComponent<MapObjectLockKeysComponent>();
+    engine::Promise<void> held;
+    int calledBack = 0;
+    Commands().AddCommand(Crush(4, [&held](int) { return held; }));
+    Commands().RemoveCommands(true);
+    EXPECT_TRUE(keys->HasKey(StoryCrushCommand::LOCK_KEY)) << "its callback still runs";
+    held.Resolve();
+    EXPECT_FALSE(keys->HasKey(StoryCrushCommand::LOCK_KEY)) << "dropped by the queue, it still unlocks";
+
+    // Cancelled while the figure walks up to it: the callback still comes.
+    keys = &Object(1).AddMapComponent<MapObjectLockKeysComponent>();
+    Commands().AddCommand(Crush(1, [&calledBack](int left) {
+        calledBack = left;
+        return engine::Promise<void>::Resolved();
+    }, true));
+    Commands().Dispose();
+    for (int frame = 0; frame < 2000 && keys->HasKey(StoryCrushCommand::LOCK_KEY); ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(keys->HasKey(StoryCrushCommand::LOCK_KEY));
+    EXPECT_EQ(calledBack, 3);
+}
+
+TEST_F(StoryCrushCommandTest, ALockerWithoutAPlayerAnimationIsOpenedWithWork2AndNoSound)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    auto& art = Figure().MapObject->GetGameObject().AddComponent<test::ScriptedAnimations>();
+    art.Names = {"work_2", "crash", "idle"};
+    Figure().MapObject->AnimationController = &art;
+    if (Figure().MapObject->LoadContentPromise.IsPending()) {
+        Figure().MapObject->LoadContentPromise.Resolve();
+    }
+    Object(2).AddMapComponent<StoryObjectLockerComponent>();
+    bool done = false;
+    Commands().AddCommand(Crush(2, [&done](int) {
+        done = true;
+        return engine::Promise<void>::Resolved();
+    }, true));
+    for (int frame = 0; frame < 2000 && !done; ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(done);
+    EXPECT_NE(std::find(art.Played.begin(), art.Played.end(), "work_2"), art.Played.end());
+    EXPECT_EQ(std::find(art.Played.begin(), art.Played.end(), "crash"), art.Played.end());
+    EXPECT_EQ(StoryCrushCommand::ToolSound("work_2"), "");
+}
+
+TEST_F(StoryCrushCommandTest, AnObjectWalledOffPutsTheFigureOnTheNearestFreeCellBehindAFade)
+{
+    // Water all round the bush at (6, 6): no neighbour to walk to.
+    for (int x = 5; x <= 7; ++x) {
+        for (int y = 5; y <= 7; ++y) {
+            if (IsoCell{x, y} != IsoCell{6, 6}) {
+                WaterCells.push_back({x, y});
+            }
+        }
+    }
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    const IsoCell start = Figure().MapObject->Position();
+    bool done = false;
+    Commands().AddCommand(Crush(1, [&done](int) {
+        done = true;
+        return engine::Promise<void>::Resolved();
+    }, true));
+    EXPECT_EQ(Figure().MapObject->Position(), start) << "it fades out first";
+    for (int frame = 0; frame < 2000 && !done; ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(done);
+    // Of the free cells two steps out, the one nearest the figure's start.
+    EXPECT_EQ(Figure().MapObject->Position(), (IsoCell{6, 8}));
 }
 
 TEST_F(StoryCrushCommandTest, ACrushWithoutAWalkNeitherMovesNorAnimatesTheFigure)
