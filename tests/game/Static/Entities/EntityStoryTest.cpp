@@ -6,6 +6,7 @@
 #include "Core/BasePrefabs.h"
 #include "Game.h"
 #include "Static/Entities/EntityStory.h"
+#include "Static/Items/Items.h"
 #include "User/GameChecks.h"
 #include "User/UserItems.h"
 
