@@ -70,8 +70,11 @@ int UserItems::Get(int itemId, int areaId) const
 
 void UserItems::Set(const Item& item, int areaId, int value)
 {
-    // Story energy belongs to the story energy model, not to the counts.
+    // Story energy belongs to the story energy model, not to the counts; a refill never goes above the cap.
     if (item.IsStoryEnergy()) {
+        if (UserStoryEnergy* energy = StoryEnergy()) {
+            energy->AddEnergy(value, item.Type != Item::REFILL_ENERGY);
+        }
         return;
     }
     value = ApplyLevelUp(item, value);
@@ -159,12 +162,6 @@ void UserItems::AddItems(const Item& item, int count, int areaId, bool needLog)
 {
     if (needLog && NeedLog()) {
         LogChangeItems(item.Id);
-    }
-    if (item.IsStoryEnergy()) {
-        if (UserStoryEnergy* energy = StoryEnergy()) {
-            energy->AddEnergy(count, item.Type != Item::REFILL_ENERGY);
-        }
-        return;
     }
     int area = SmartGetArea(item, areaId);
     Set(item, area, count + Get(item.Id, area));

@@ -27,13 +27,14 @@ std::optional<int> ParseId(std::string_view text)
 }
 
 // The player whose map is shown; the bound object is on that player's map.
+// Another player's map without the player list has no known owner: none, never the current player.
 std::shared_ptr<const UserData> MapOwner()
 {
     const MapBase* shown = Game::Map();
-    if (shown == nullptr || shown->UserMap().IsOwnerCurrent() || Game::AllUsers == nullptr) {
+    if (shown == nullptr || shown->UserMap().IsOwnerCurrent()) {
         return Game::User;
     }
-    return Game::AllUsers->GetByUid(shown->UserMap().OwnerUid());
+    return Game::AllUsers != nullptr ? Game::AllUsers->GetByUid(shown->UserMap().OwnerUid()) : nullptr;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ public:
     void OnDeserialized() override;
 
     bool HasBindObject() const { return !BindObjectId.empty(); }
-    // That object of the current player's map of that area; none when it is not there.
+    // That object of the shown map's owner's map of that area; none when it is not there or the owner is unknown.
     std::shared_ptr<UserMapObject> GetBindObject() const;
     // None for an id the table lacks.
     std::shared_ptr<EntityEstateLevel> GetEstateLevel(int levelId) const;

@@ -44,7 +44,8 @@ public:
     std::string LocalizationNameKey() const { return "story_entity_" + ModelId; }
     std::string LocalizationDescriptionKey() const { return "story_entity_desc_" + ModelId; }
     std::string LocalizationDescription2Key() const { return LocalizationDescriptionKey() + "_2"; }
-    // The descriptions take the name as their first parameter.
+    // The descriptions take the name as their first parameter; named apart from the base's virtual
+    // `Description()` (a parameterless catalogue text), which callers through the base still get.
     std::string StoryDescription() const;
     std::string StoryDescription2() const;
     // The tile kinds of "available_tiles" that the game knows, in order; Ground alone without the key.

@@ -7,12 +7,13 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/Screens/BuyEnergyDynamiteWindow.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <string>
 
 namespace {
 
@@ -70,12 +71,8 @@ void ButtonDynamite::OnClickDynamite()
         }
         return;
     }
-    WindowsController* windows = Game::Windows();
-    const std::string name(BUY_WINDOW);
-    if (windows == nullptr
-        || windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, false, std::nullopt, false)
-            == nullptr) {
-        GameLogger::warning("[HUD] No window " + name + " for the bombs");
+    if (BuyEnergyDynamiteWindow::Open(false) == nullptr) {
+        GameLogger::warning(std::string("[HUD] No window ") + BuyEnergyDynamiteWindow::NAME + " for the bombs");
     }
 }
 

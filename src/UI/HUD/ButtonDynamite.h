@@ -16,8 +16,6 @@ class Text;
 
 class ButtonDynamite : public BasicButton {
 public:
-    static constexpr std::string_view BUY_WINDOW = "BuyEnergyDynamiteWindow";
-
     engine::Handle<engine::Image> plusBack, plusIcon;
     engine::Handle<engine::Text> plusCount;
     engine::Handle<DynamiteOfferPanel> offerPanel;

@@ -10,13 +10,18 @@
 
 AbstractWindow* BuyEnergyDynamiteWindow::OfEnergy()
 {
-    WindowsController* windows = Game::Windows();
-    const std::string name(NAME);
-    AbstractWindow* window = windows != nullptr
-        ? windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, true, false, std::nullopt, false)
-        : nullptr;
+    AbstractWindow* window = Open(true);
     if (window == nullptr) {
-        GameLogger::warning("[Energy] No window " + name + " for story energy");
+        GameLogger::warning(std::string("[Energy] No window ") + NAME + " for story energy");
     }
     return window;
+}
+
+AbstractWindow* BuyEnergyDynamiteWindow::Open(bool closeOthers)
+{
+    WindowsController* windows = Game::Windows();
+    const std::string name(NAME);
+    return windows != nullptr
+        ? windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, closeOthers, false, std::nullopt, false)
+        : nullptr;
 }

@@ -11,4 +11,6 @@ public:
 
     // Closes the other windows and shows the energy page; none without a window controller.
     static AbstractWindow* OfEnergy();
+    // The window over the others or in their place; none when it cannot open.
+    static AbstractWindow* Open(bool closeOthers);
 };

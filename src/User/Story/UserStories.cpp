@@ -1,8 +1,10 @@
 #include "User/Story/UserStories.h"
 
+#include "GameLogger.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 
 #include <algorithm>
+#include <string>
 
 UserStory& UserStories::GetLocationById(int areaId)
 {
@@ -53,9 +55,14 @@ void UserStories::UpdateTimes(const ServerUser& record)
     }
     int index = 0;
     for (const ServerStoryTime& time : *record.StoryTimes) {
+        const int showIndex = index++;
+        if (time.AreaId <= 0) {
+            GameLogger::warning("[Story] Story time without an area id " + std::to_string(time.AreaId) + " skipped");
+            continue;
+        }
         UserStoryTime& story = GetLocationById(time.AreaId).Time;
         story.Update(time);
-        story.SetShowIndex(index++);
+        story.SetShowIndex(showIndex);
     }
 }
 

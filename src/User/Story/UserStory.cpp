@@ -92,13 +92,13 @@ std::string UserStory::IconPath() const
     return UserStoryIsland != nullptr ? UserStoryIsland->IconAddressableName() : GetEventFilePath(STORY_EVENT_ICON);
 }
 
-engine::Promise<void> UserStory::GetPipkaIcon(engine::GameObject* container) const
+engine::Promise<engine::Handle<engine::GameObject>> UserStory::GetPipkaIcon(engine::GameObject* container) const
 {
     AssetsManager* assets = AssetsManager::Instance();
     if (assets == nullptr) {
-        return engine::Promise<void>::Rejected(nullptr);
+        return engine::Promise<engine::Handle<engine::GameObject>>::Rejected(nullptr);
     }
-    return assets->Create<engine::GameObject>(IconPath(), container).Then([](const auto&) {});
+    return assets->Create<engine::GameObject>(IconPath(), container);
 }
 
 engine::Promise<void> UserStory::GetFakePipkaIcon(engine::GameObject* container)

@@ -8,6 +8,7 @@
 #include "User/Story/UserStoryTime.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <string>
@@ -67,7 +68,7 @@ public:
     std::string DataFile() const { return "island_" + std::to_string(AreaId) + ".json"; }
     std::string CatalogFile() const { return "catalog_" + std::to_string(AreaId) + ".json"; }
     std::string IconPath() const;
-    engine::Promise<void> GetPipkaIcon(engine::GameObject* container) const;
+    engine::Promise<engine::Handle<engine::GameObject>> GetPipkaIcon(engine::GameObject* container) const;
     // The owner's map of the area; none without an owner or maps.
     ::UserMap* UserMap() const;
     // The player's offer of the location's event type, kept once found.

@@ -5,21 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class Records>
-std::vector<int> AscendingKeysOf(const Records& records)
-{
-    std::vector<int> keys;
-    for (const auto& [key, record] : records) {
-        keys.push_back(key);
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-} // namespace
-
 void UserStoryChapter::Update(const IslandRecords& islands)
 {
     UserStoryIsland* previous = nullptr;

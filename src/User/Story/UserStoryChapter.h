@@ -6,6 +6,7 @@
 
 #include "engine/json/OrderedMap.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,18 @@ public:
     UserStoryChapter(int id, UserStoryChapters* chapters) : Id(id), Chapters(chapters) {}
     UserStoryChapter(const UserStoryChapter&) = delete;
     UserStoryChapter& operator=(const UserStoryChapter&) = delete;
+
+    // The ids of a section keyed by id, ascending: chapters and islands link in that order.
+    template <class Records>
+    static std::vector<int> AscendingKeysOf(const Records& records)
+    {
+        std::vector<int> keys;
+        for (const auto& [key, record] : records) {
+            keys.push_back(key);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
 
     // Islands in ascending id: existing ones updated, new ones added, the walk linked in order.
     void Update(const IslandRecords& islands);

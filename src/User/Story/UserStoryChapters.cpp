@@ -26,13 +26,8 @@ void UserStoryChapters::Update(const Section* storyAreas)
     if (storyAreas == nullptr) {
         return;
     }
-    std::vector<int> ids;
-    for (const auto& [id, islands] : *storyAreas) {
-        ids.push_back(id);
-    }
-    std::sort(ids.begin(), ids.end());
     UserStoryChapter* previous = nullptr;
-    for (const int id : ids) {
+    for (const int id : UserStoryChapter::AscendingKeysOf(*storyAreas)) {
         auto& chapter = All[id];
         if (chapter == nullptr) {
             chapter = std::make_shared<UserStoryChapter>(id, this);

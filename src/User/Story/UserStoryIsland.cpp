@@ -48,12 +48,8 @@ void UserStoryIsland::Update(const ServerStoryIsland& record)
     if (record.SpeedupHouse) {
         SpeedupHouseId = record.SpeedupHouse;
     }
-    if (!record.Icon.empty()) {
-        Icon = record.Icon;
-    }
-    if (!record.Title.empty()) {
-        TitleKey = record.Title;
-    }
+    Icon = record.Icon.value_or(Icon);
+    TitleKey = record.Title.value_or(TitleKey);
 }
 
 std::string UserStoryIsland::Title() const { return Game::Localize(TitleKey); }

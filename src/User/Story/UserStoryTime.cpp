@@ -25,12 +25,8 @@ void UserStoryTime::Update(const ServerStoryTime& record)
         RewardEntity = Game::Static->Entities->Get(*record.EntityId);
     }
     InitLevel = record.InitLevel.value_or(InitLevel);
-    if (!record.Type.empty()) {
-        Type = record.Type;
-    }
-    if (!record.SubType.empty()) {
-        SubType = record.SubType;
-    }
+    Type = record.Type.value_or(Type);
+    SubType = record.SubType.value_or(SubType);
 }
 
 std::int64_t UserStoryTime::TimeLeftToEnd() const { return StoryTimeLeft(EndTime); }

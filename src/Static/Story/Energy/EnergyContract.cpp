@@ -1,5 +1,9 @@
 #include "Static/Story/Energy/EnergyContract.h"
 
+#include "Game.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+
 #include "engine/json/RecordCodec.h"
 
 template <>
@@ -14,3 +18,9 @@ struct engine::json::Mapping<EnergyContract> {
 };
 
 template struct engine::json::RecordCodec<EnergyContract>;
+
+ItemCount EnergyContract::Energy() const
+{
+    const bool catalogue = Game::Static != nullptr && Game::Static->Items != nullptr;
+    return ItemCount(catalogue ? Game::Static->Items->Energy() : nullptr, EnergyCount);
+}

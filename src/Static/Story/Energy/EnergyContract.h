@@ -20,6 +20,9 @@ struct EnergyContract {
     std::optional<int> SpeedupAdvertId;
     // Taken when the contract starts.
     std::optional<std::vector<ItemCount>> items;
+
+    // The yield as the story energy item with `EnergyCount`.
+    ItemCount Energy() const;
 };
 
 ENGINE_JSON_RECORD(EnergyContract);

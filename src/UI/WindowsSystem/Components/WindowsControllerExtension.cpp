@@ -7,6 +7,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
@@ -185,7 +186,7 @@ void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)
 AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController& wnd, const Item& /*boost*/,
     IForestGameData& /*forest*/, std::function<void()> /*onBuyCallback*/)
 {
-    return OpenRegistered(wnd, "BuyEnergyDynamiteWindow", Others::Kept);
+    return OpenRegistered(wnd, BuyEnergyDynamiteWindow::NAME, Others::Kept);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsController& wnd,

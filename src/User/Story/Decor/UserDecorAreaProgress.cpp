@@ -5,10 +5,13 @@
 
 #include <cmath>
 
-const UserStoryDecor* UserDecorAreaProgress::operator[](int decorId) const
+std::optional<UserStoryDecor> UserDecorAreaProgress::operator[](int decorId) const
 {
     const auto found = _decors.find(decorId);
-    return found != _decors.end() ? &found->second : nullptr;
+    if (found == _decors.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 std::vector<UserStoryDecor> UserDecorAreaProgress::GetAllLockedDecors() const
@@ -23,9 +26,9 @@ std::vector<UserStoryDecor> UserDecorAreaProgress::GetAllLockedDecors() const
     return locked;
 }
 
-void UserDecorAreaProgress::OnBuyDecor(const UserStoryDecor* decor)
+void UserDecorAreaProgress::OnBuyDecor(const std::optional<UserStoryDecor>& decor)
 {
-    if (!AllDecorCost || decor == nullptr || !decor->Cost || decor->Cost->ItemId != AllDecorCost->ItemId) {
+    if (!AllDecorCost || !decor || !decor->Cost || decor->Cost->ItemId != AllDecorCost->ItemId) {
         return;
     }
     const float reduction = (100.0f - AllDecorSale) * static_cast<float>(decor->Cost->Count) * 0.01f;

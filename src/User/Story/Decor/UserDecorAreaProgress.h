@@ -17,13 +17,13 @@ class UserDecorAreaProgress {
 public:
     using Decors = engine::json::OrderedMap<int, UserStoryDecor>;
 
-    // The decor, or none.
-    const UserStoryDecor* operator[](int decorId) const;
+    // A copy of the decor, or none: an answer may replace the decor map while a window still holds it.
+    std::optional<UserStoryDecor> operator[](int decorId) const;
     const Decors& All() const { return _decors; }
     // The decors whose shop entry is still locked, in map order; a decor without an entry is left out.
     std::vector<UserStoryDecor> GetAllLockedDecors() const;
     // Lowers the buy-all price by the decor's discounted price, in the same currency only.
-    void OnBuyDecor(const UserStoryDecor* decor);
+    void OnBuyDecor(const std::optional<UserStoryDecor>& decor);
     void Update(const ServerStoryDecorArea& record);
 
     std::optional<ItemCount> AllDecorCost;

@@ -457,8 +457,9 @@ struct PipkaCase {
     const char* Status;
     int EndIn;
     int StartIn;
-    // The island before it, on PARTY_MAP, is passed.
-    bool PreviousPassed;
+    // The island before it, on PARTY_MAP: its status ("" for none) and end time from now (0 for none).
+    const char* PreviousStatus;
+    int PreviousEndIn;
     bool Handled;
 };
 
@@ -469,8 +470,8 @@ TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
     const PipkaCase& c = GetParam();
     UserStories& stories = *Game::User->UserStories;
     test::UpdateStoryAreas(stories, c.Islands);
-    if (c.PreviousPassed) {
-        test::SetStoryProgress(stories, PARTY_MAP, UserStoryProgress::STATUS_END);
+    if (*c.PreviousStatus != '\0') {
+        test::SetStoryProgress(stories, PARTY_MAP, c.PreviousStatus, c.PreviousEndIn != 0 ? NOW + c.PreviousEndIn : 0);
     }
     Island().Time.StartTime = c.StartIn != 0 ? NOW + c.StartIn : 0;
     test::SetStoryProgress(stories, STORY_ISLAND, c.Status, c.EndIn != 0 ? NOW + c.EndIn : 0);
@@ -487,11 +488,19 @@ TEST_P(StoryPipkaTest, AClickOnTheStoryMapIsHandledWhenTheIslandCanBePlayed)
 
 INSTANTIATE_TEST_SUITE_P(States, StoryPipkaTest,
     testing::Values(
-        PipkaCase{"Locked", {{1, 1, PARTY_MAP}, {2, 1, STORY_ISLAND}}, "", 0, 0, false, false},
-        PipkaCase{"CurrentFirst", {{1, 1, STORY_ISLAND}}, "", 0, 0, false, true},
-        PipkaCase{"CurrentAfterAPassedOne", {{1, 1, PARTY_MAP}, {1, 2, STORY_ISLAND}}, "", 0, 0, true, true},
-        PipkaCase{"CurrentBeforeItsStart", {{1, 1, STORY_ISLAND}}, "", 0, 60, false, false},
-        PipkaCase{"EndTimerRunning", {{1, 1, STORY_ISLAND}}, UserStoryProgress::STATUS_ACTIVE, 60, 0, false, true}),
+        PipkaCase{"Locked", {{1, 1, PARTY_MAP}, {2, 1, STORY_ISLAND}}, "", 0, 0, "", 0, false},
+        PipkaCase{"CurrentFirst", {{1, 1, STORY_ISLAND}}, "", 0, 0, "", 0, true},
+        PipkaCase{"CurrentAfterAPassedOne", {{1, 1, PARTY_MAP}, {1, 2, STORY_ISLAND}}, "", 0, 0,
+            UserStoryProgress::STATUS_END, 0, true},
+        // A closed island is coming soon, never passed, whatever its progress says.
+        PipkaCase{"CurrentAfterAClosedOne", {{1, 1, PARTY_MAP, std::nullopt, true}, {1, 2, STORY_ISLAND}}, "", 0, 0,
+            UserStoryProgress::STATUS_END, 0, false},
+        PipkaCase{"CurrentAfterAClosedOneWhoseEndTimePassed", {{1, 1, PARTY_MAP, std::nullopt, true}, {1, 2, STORY_ISLAND}},
+            "", 0, 0, UserStoryProgress::STATUS_ACTIVE, -60, true},
+        PipkaCase{"CurrentAfterOneWhoseEndTimePassedButNotClosed", {{1, 1, PARTY_MAP}, {1, 2, STORY_ISLAND}}, "", 0, 0,
+            UserStoryProgress::STATUS_ACTIVE, -60, true},
+        PipkaCase{"CurrentBeforeItsStart", {{1, 1, STORY_ISLAND}}, "", 0, 60, "", 0, false},
+        PipkaCase{"EndTimerRunning", {{1, 1, STORY_ISLAND}}, UserStoryProgress::STATUS_ACTIVE, 60, 0, "", 0, true}),
     [](const testing::TestParamInfo<PipkaCase>& info) { return std::string(info.param.Name); });
 
 struct EndTaskCase {

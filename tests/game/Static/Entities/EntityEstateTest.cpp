@@ -1,9 +1,16 @@
 // An estate entity once read: a level 1 when it has none, its smallest level
 // id, which levels can be bought, show ids, and the object it is bound to.
 
+#include "game/Map/MapSceneFixture.h"
 #include "game/User/Map/MapFixture.h"
 
+#include "Game.h"
+#include "Map/MapHome.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Entities/EntityEstate.h"
+#include "Static/StaticData.h"
+#include "User/AllUsers.h"
+#include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectFactory.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +95,41 @@ TEST_F(EntityEstateTest, ANextLevelTheEntityLacksIsSkipped)
     auto entity = Read({{3, {9, 5}}, {5, {}}});
     EXPECT_EQ(entity->GetEstateLevel(3)->AvailableEstateLevels(),
         (std::vector<std::shared_ptr<EntityEstateLevel>>{entity->GetEstateLevel(5)}));
+}
+
+} // namespace
+
+namespace {
+
+class EntityEstateShownMapTest : public test::MapSceneFixture {
+protected:
+    EntityEstateShownMapTest()
+    {
+        SetFarm(R"({"map":[[15,102,20,66,0]]})");
+        EXPECT_TRUE(Load(Farm()));
+        _friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
+        Home().SetUserMap(*_friendsFarm, MapKind::MapHome);
+    }
+    ~EntityEstateShownMapTest() override
+    {
+        Home().SetUserMap(Farm(), MapKind::MapHome);
+        Game::AllUsers.reset();
+    }
+
+private:
+    std::shared_ptr<UserMap> _friendsFarm;
+};
+
+TEST_F(EntityEstateShownMapTest, OnAnotherPlayersMapTheBoundObjectIsNeverTheCurrentPlayers)
+{
+    auto entity = std::make_shared<EntityEstate>();
+    entity->BindObjectId = "1:15";
+    ASSERT_NE(Farm().GetMapObjectById(15), nullptr) << "the current player's farm holds object 15";
+
+    EXPECT_EQ(entity->GetBindObject(), nullptr) << "no player list: the owner is unknown";
+    Game::AllUsers = std::make_shared<AllUsers>();
+    Game::AllUsers->CreateUser("friend", true);
+    EXPECT_EQ(entity->GetBindObject(), nullptr) << "the friend's farm has no object 15";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "User/Story/UserStories.h"
+#include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 
 #include "engine/json/Mapper.h"
@@ -72,6 +73,30 @@ TEST_F(UserStoriesTest, StoryTimesNumberTheLatestListAndTheirEndTimeWins)
     EXPECT_EQ(Story(9).StoryProgress.Status, "active") << "an empty status changes nothing";
 }
 
+TEST_F(UserStoriesTest, AStoryTimeWithoutAnAreaIsSkippedButKeepsItsPlace)
+{
+    Apply(R"("story_times": [{"id": 0, "etm": 900}, {"id": -3}, {"id": 7}])");
+    EXPECT_EQ(Story(7).Time.ShowIndex, 2);
+    EXPECT_EQ(Stories.All().size(), 1U) << "no location for area 0 or below";
+}
+
+TEST_F(UserStoriesTest, APresentTextReplacesTheOldOneEvenWhenEmpty)
+{
+    Apply(R"("story_areas": {"1": {"1": {"id": 40, "title": "isl_40", "icon": "pic"}}},
+        "story_times": [{"id": 40, "type": "event", "sub_type": "circus"}])");
+    Apply(R"("story_areas": {"1": {"1": {"id": 40}}}, "story_times": [{"id": 40}])");
+    ASSERT_NE(Story(40).UserStoryIsland, nullptr);
+    EXPECT_EQ(Story(40).UserStoryIsland->TitleKey, "isl_40") << "absent keeps";
+    EXPECT_EQ(Story(40).Time.Type, "event");
+
+    Apply(R"("story_areas": {"1": {"1": {"id": 40, "title": "", "icon": ""}}},
+        "story_times": [{"id": 40, "type": "", "sub_type": ""}])");
+    EXPECT_EQ(Story(40).UserStoryIsland->TitleKey, "");
+    EXPECT_EQ(Story(40).UserStoryIsland->Icon, "");
+    EXPECT_EQ(Story(40).Time.Type, "");
+    EXPECT_EQ(Story(40).Time.SubType, "");
+}
+
 TEST_F(UserStoriesTest, ProgressFollowsItsStatusAndTimes)
 {
     struct Case {
@@ -107,13 +132,13 @@ TEST_F(UserStoriesTest, ProgressFollowsItsStatusAndTimes)
 
 TEST_F(UserStoriesTest, EventStoriesNeedAnEndTimeAndComeByShowIndex)
 {
-    Apply(R"("story_times": [{"id": 31, "etm": 1700000600}, {"id": 32, "stm": 1699999000, "etm": 1700000600},
-        {"id": 33}, {"id": 34, "etm": 1700000600, "type": "animal"}])");
+    Apply(R"("story_times": [{"id": 34, "etm": 1700000600, "type": "animal"}, {"id": 31, "etm": 1700000600},
+        {"id": 33}, {"id": 32, "stm": 1699999000, "etm": 1700000600}])");
     test::UpdateStoryAreas(Stories, {{1, 1, 40}});
     Story(40).Time.EndTime = STORIES_NOW + 600;
 
-    EXPECT_EQ(Areas(Stories.GetAllEventStories()), (std::vector<int>{31, 32, 34}))
-        << "33 has no end time, 40 is an island";
+    EXPECT_EQ(Areas(Stories.GetAllEventStories()), (std::vector<int>{34, 31, 32}))
+        << "in the server's order; 33 has no end time, 40 is an island";
     EXPECT_EQ(Stories.GetAnyAnimalStory(), &Story(34));
     EXPECT_TRUE(Story(31).NeedEventEnterWindow());
     EXPECT_FALSE(Story(34).NeedEventEnterWindow()) << "an animal story has none";
@@ -121,8 +146,8 @@ TEST_F(UserStoriesTest, EventStoriesNeedAnEndTimeAndComeByShowIndex)
     EXPECT_FALSE(Story(31).NeedStoryIslandEnterWindow());
 
     Apply(R"("story_data": {"31": {"s": "end"}, "32": {"s": "active"}})");
-    EXPECT_EQ(Areas(Stories.GetNotInitedEventStories()), (std::vector<int>{31, 34}));
-    EXPECT_EQ(Areas(Stories.GetEventStoriesToShowInMap()), (std::vector<int>{31, 32, 34})) << "ended ones start anew";
+    EXPECT_EQ(Areas(Stories.GetNotInitedEventStories()), (std::vector<int>{34, 31}));
+    EXPECT_EQ(Areas(Stories.GetEventStoriesToShowInMap()), (std::vector<int>{34, 31, 32})) << "ended ones start anew";
 }
 
 TEST_F(UserStoriesTest, AnEventAboveThePlayersLevelIsShownButNotAvailable)

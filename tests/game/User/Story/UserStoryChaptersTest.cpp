@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,23 @@ protected:
         test::SetStoryProgress(Stories(), areaId, UserStoryProgress::STATUS_ACTIVE, CHAPTERS_NOW + 600);
     }
 };
+
+TEST_F(UserStoryChaptersTest, AFirstChapterWithoutIslandsHasNoCurrentIslandAndSaysSo)
+{
+    UserStoryChapters::Section section;
+    section[1];
+    ServerStoryIsland island;
+    island.Id = 21;
+    section[2][1] = island;
+    LogRecord log;
+    Chapters().Update(&section);
+
+    EXPECT_EQ(Chapters().CalculateCurrentIsland(true), nullptr);
+    EXPECT_EQ(Chapters().CurrentStoryIsland(), nullptr);
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "[Story] Chapter 1 has no island to start the story from"),
+        warnings.end());
+}
 
 TEST_F(UserStoryChaptersTest, ChaptersOfOneAnswerAreLinkedInIdOrder)
 {

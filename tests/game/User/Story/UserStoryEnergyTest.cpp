@@ -6,6 +6,8 @@
 #include "Static/Items/Items.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Shop/UserShop.h"
 #include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -115,6 +119,29 @@ TEST_F(UserStoryEnergyTest, SpendingTakesBonusFirstAndNeverGoesBelowZero)
     EXPECT_EQ(Removals, 2) << "spending nothing raises nothing";
 }
 
+TEST_F(UserStoryEnergyTest, SpendingEnergyFeedsTheEnergyMoneyBoxButSpendingItemsOrNothingDoesNot)
+{
+    Game::User->Offers = std::make_shared<UserOffers>();
+    auto box = std::make_shared<UserOfferMoneyBox>(7, "pb2", false);
+    box->BoxType = MoneyBoxType::Energy;
+    box->MaxCount = 10;
+    Game::User->Offers->All.push_back(box);
+    Regenerated(10);
+    const auto triggers = [](const LogRecord& log) {
+        const auto lines = log.Texts(engine::LogLevel::Debug);
+        return std::count_if(lines.begin(), lines.end(),
+            [](const std::string& line) { return line.starts_with("[UserOfferMoneyBox] No portion for the trigger"); });
+    };
+
+    LogRecord log;
+    Energy().RemoveEnergy(2);
+    EXPECT_EQ(triggers(log), 1);
+    Energy().RemoveEnergy(0);
+    Energy().RemoveEnergyFromItems(2);
+    EXPECT_EQ(triggers(log), 1) << "nothing spent, or spent as items";
+    Game::User->Offers.reset();
+}
+
 TEST_F(UserStoryEnergyTest, EnergyItemsGoToTheCounterNotTheInventory)
 {
     Regenerated(1);
@@ -158,6 +185,23 @@ TEST_F(UserStoryEnergyRefillTest, TheRefillPriceCoversTheMissingEnergy)
     EXPECT_EQ(Energy().GetNeedEnergyBuyCount(), 0) << "bonus above the cap costs nothing back";
 }
 
+TEST_F(UserStoryEnergyRefillTest, SettingAnEnergyItemAddsItAndOnlyARefillStopsAtTheCap)
+{
+    struct Case {
+        int ItemId;
+        int Bonus;
+    };
+    for (const Case& c : {Case{61, 3}, Case{60, 0}}) {
+        SCOPED_TRACE(c.ItemId);
+        Energy().BonusEnergy = 0;
+        Regenerated(8);
+        Items().Set(*Game::Static->Items->Get(c.ItemId), 1, 5);
+        EXPECT_EQ(Energy().UnderEnergy(), 10);
+        EXPECT_EQ(Energy().BonusEnergy, c.Bonus);
+        EXPECT_EQ(Items().Get(c.ItemId, 1), 0) << "never stored as a count";
+    }
+}
+
 TEST_F(UserStoryEnergyRefillTest, AnEntryWithoutEnergyOrWithoutAnEntrySellsNothing)
 {
     Regenerated(0);
@@ -167,8 +211,9 @@ TEST_F(UserStoryEnergyRefillTest, AnEntryWithoutEnergyOrWithoutAnEntrySellsNothi
 
     Sell(R"({"830": {"id": 830, "item": 60, "cnt": 0, "it_in": [{"id": 2, "cnt": 2}]}})");
     EXPECT_EQ(Energy().GetNeedEnergyBuyCount(), 0) << "a count below 1 refills nothing, and divides by nothing";
+    Items().AddItems(*Game::Static->Items->Get(CRYSTALS), 10, 1);
     Energy().BuyRefill();
-    EXPECT_EQ(Items().Money2(), 0);
+    EXPECT_EQ(Items().Money2(), 10) << "nothing bought";
 }
 
 TEST_F(UserStoryEnergyRefillTest, TheAdvertEntryIsTheFirstAddEnergyEntryWithAnAdvert)

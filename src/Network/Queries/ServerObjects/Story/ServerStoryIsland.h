@@ -13,9 +13,9 @@ struct ServerStoryIsland {
     // Item id of the island's reward.
     std::optional<int> Reward;
     std::optional<int> SpeedupHouse;
-    std::string Icon;
+    std::optional<std::string> Icon;
     // Translation key of the title.
-    std::string Title;
+    std::optional<std::string> Title;
 };
 
 ENGINE_JSON_RECORD(ServerStoryIsland);

@@ -21,8 +21,8 @@ struct ServerStoryTime : DataResponse {
     // Player level needed.
     std::optional<int> InitLevel;
     // Story kind.
-    std::string Type;
-    std::string SubType;
+    std::optional<std::string> Type;
+    std::optional<std::string> SubType;
 };
 
 ENGINE_JSON_RECORD(ServerStoryTime);

@@ -56,7 +56,19 @@ TEST_F(UserStoriesDecorTest, BuyingOneDecorLowersTheBuyAllPriceByItsDiscountedPr
         Area().OnBuyDecor(Area()[3]);
         EXPECT_EQ(Area().AllDecorCost, c.Left ? std::optional<ItemCount>(ItemCount(COINS, *c.Left)) : std::nullopt);
     }
-    Area().OnBuyDecor(nullptr);
+}
+
+TEST_F(UserStoriesDecorTest, ABoughtDecorStillLowersThePriceAfterAnAnswerReplacedTheDecors)
+{
+    Apply(R"({"12": {"sale": 20, "cost": {"id": 1, "cnt": 30},
+        "dec": {"3": {"id": 3, "shop": {"id": 830, "cnt": 1}, "cost": {"id": 1, "cnt": 7}}}}})");
+    const auto bought = Area()[3];
+    Apply(R"({"12": {"dec": {"4": {"id": 4, "shop": {"id": 831, "cnt": 1}}}}})");
+
+    Area().OnBuyDecor(bought);
+    EXPECT_EQ(Area().AllDecorCost, ItemCount(COINS, 24));
+    Area().OnBuyDecor(Area()[3]);
+    EXPECT_EQ(Area().AllDecorCost, ItemCount(COINS, 24)) << "a decor that is gone lowers nothing";
 }
 
 TEST_F(UserStoriesDecorTest, AnAnswerKeepsWhatItDoesNotCarry)
@@ -70,8 +82,8 @@ TEST_F(UserStoriesDecorTest, AnAnswerKeepsWhatItDoesNotCarry)
 
     Apply(R"({"12": {"sale": 0, "dec": {"4": {"id": 4, "shop": {"id": 831, "cnt": 1}}}}})");
     EXPECT_EQ(Area().AllDecorSale, 0.0f) << "\"sale\" 0 removes it";
-    EXPECT_EQ(Area()[3], nullptr) << "a new list replaces the old one";
-    ASSERT_NE(Area()[4], nullptr);
+    EXPECT_FALSE(Area()[3].has_value()) << "a new list replaces the old one";
+    EXPECT_TRUE(Area()[4].has_value());
 }
 
 TEST_F(UserStoriesDecorTest, LockedDecorsAreThoseWhoseEntityEntryIsLocked)
