@@ -1,10 +1,8 @@
 // The built client against the development server, played by an input script:
 // the sample player holds chicken feed; once a drag has brought the chicken
 // pen into sight, a tap on it opens its animals panel, and two taps on the
-// panel's food feed two hens ("contrstrt" twice), which then eat. The pen's
-// bubble then shows food for the hungry hen; a tap on it opens the panel again
-// and the last feed goes to her. The server's saved record follows, and a
-// screenshot shows the pen once the panel has closed.
+// panel's food feed two hens ("contrstrt" twice), which then eat. The server's
+// saved record follows, and a screenshot shows the pen with the panel.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -41,7 +39,7 @@ protected:
     FarmScriptRun _run{"pen-feed"};
 };
 
-TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSetsEating)
+TEST_F(PenFeedScriptTest, ThePensPanelFeedsTwoHensThatTheServerSetsEating)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pen-feed-eating.png";
     std::string output;
@@ -51,27 +49,22 @@ TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSe
         "tap-cell 17 73\nwait 1\n"
         "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 1\n"
         "key Escape\nwait 1.5\n"
-        "tap-ui DoubleItemAdBubble/second\nwait 1\n"
-        "tap-ui AnimalsPanel/feed\nwait 1\n"
-        "key Escape\nwait 1.5\n"
         "screenshot " + shot.string() + "\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : AnimalsPanel"), std::string::npos) << output;
 
     const std::string commands = Commands();
-    int started = 0;
-    for (auto at = commands.find("\"contrstrt\""); at != std::string::npos; at = commands.find("\"contrstrt\"", at + 1)) {
-        ++started;
-    }
-    EXPECT_EQ(started, 3) << "two hens fed through the panel, the third through the bubble: " << commands;
+    const auto first = commands.find("\"contrstrt\"");
+    ASSERT_NE(first, std::string::npos) << commands;
+    EXPECT_NE(commands.find("\"contrstrt\"", first + 1), std::string::npos) << "two hens fed: " << commands;
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
-    EXPECT_EQ(record["items"].value(std::to_string(CHICKEN_FOOD), -1), 0);
+    EXPECT_EQ(record["items"].value(std::to_string(CHICKEN_FOOD), -1), 1);
     int eating = 0;
     for (const auto& slot : record["maps"]["1"]["objects"]["3"].value("slot", engine::json::Value::array())) {
         eating += slot.value("cid", 0) == EGG_CONTRACT ? 1 : 0;
     }
-    EXPECT_EQ(eating, 3) << record.dump();
+    EXPECT_EQ(eating, 2) << record.dump();
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

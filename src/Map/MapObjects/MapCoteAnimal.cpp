@@ -206,11 +206,11 @@ bool MapCoteAnimal::CanSpeedUp() const { return Slot != nullptr && Slot->IsRunni
 
 bool MapCoteAnimal::RunContract()
 {
-    MoveLogic();
+    CoteAnimalMovableLogic& logic = MoveLogic();
+    static_cast<void>(logic);
     MapObjectCote* cote = Cote();
-    UserMapObjectCote* model = cote != nullptr ? cote->CoteModel() : nullptr;
     auto contract = cote != nullptr ? cote->FirstContract() : nullptr;
-    if (model == nullptr || contract == nullptr || Slot == nullptr || !model->RunContract(contract, Slot.get())) {
+    if (contract == nullptr || Slot == nullptr || !cote->MapObjectProductionAbstract::RunContract(contract, Slot.get())) {
         return false;
     }
     StartEating(EAT);

@@ -7,7 +7,6 @@
 #include "IsoEngine/IsoQuadRenderer.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjectAlarmIcon.h"
-#include "Map/MapPlaceholders.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Map/MapZoo.h"
@@ -91,16 +90,15 @@ void MapObjectAviary::UpdateContent()
 
 void MapObjectAviary::OnInnerWorldArrived(engine::GameObject* content, const std::string& path)
 {
-    if (container) {
+    if (content == nullptr || container) {
         if (content != nullptr) {
             engine::Object::Destroy(content);
+        } else {
+            // The art is missing: the common content shows its placeholder.
+            GameLogger::warning("[MapObjectAviary] No inner world at " + path);
+            MapObject::UpdateContent();
         }
         return;
-    }
-    if (content == nullptr) {
-        // Without art the aviary stands as a flat enclosure with ground for its animals.
-        GameLogger::warning("[MapObjectAviary] No inner world at " + path);
-        content = &MapPlaceholders::CreateInnerWorld(*this, *UserMapObject);
     }
     content->SetActive(false);
     auto& world = content->AddComponent<IsoObjectContainer>();

@@ -1,5 +1,6 @@
 #include "Map/MapObjects/MapObjectCote.h"
 
+#include "Core/BasePrefabs.h"
 #include "Core/Sound/SoundManager.h"
 #include "Events/EventController.h"
 #include "Game.h"
@@ -75,7 +76,11 @@ bool MapObjectCote::IsOwnMap() const
 
 // --- Content and animals
 
-engine::GameObject* MapObjectCote::OnReloadContent() { return InstantiateMapObjectLoader(); }
+engine::GameObject* MapObjectCote::OnReloadContent()
+{
+    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
+    return prefabs != nullptr && prefabs->MapObjectLoader ? &prefabs->MapObjectLoader->Instantiate(&GetGameObject()) : nullptr;
+}
 
 void MapObjectCote::UpdateContent()
 {
@@ -86,23 +91,16 @@ void MapObjectCote::UpdateContent()
     _updateContentBlock = true;
     engine::Handle<MapObjectCote> self(this);
     map->AssetManagerLocal.Create(UserMapObject->Entity->ContentAssetName())
-        .Done(
-            [self](const engine::Handle<engine::GameObject>& content) {
-                MapObjectCote* cote = self.Get();
-                if (cote == nullptr || cote->Disposed) {
-                    if (content) {
-                        engine::Object::Destroy(content.Get());
-                    }
-                    return;
+        .Then([self](const engine::Handle<engine::GameObject>& content) {
+            MapObjectCote* cote = self.Get();
+            if (cote == nullptr || cote->Disposed) {
+                if (content) {
+                    engine::Object::Destroy(content.Get());
                 }
-                cote->OnContentLoaded(content.Get());
-            },
-            // A failed load falls back to the placeholder pen rather than blocking it.
-            [self](const std::exception_ptr&) {
-                if (MapObjectCote* cote = self.Get(); cote != nullptr && !cote->Disposed) {
-                    cote->OnContentLoaded(nullptr);
-                }
-            });
+                return;
+            }
+            cote->OnContentLoaded(content.Get());
+        });
 }
 
 // Without art of its own the pen stands as a flat enclosure with ground for its animals.
@@ -332,12 +330,7 @@ bool MapObjectCote::CollectContract(UserMapObjectSlot* slot)
 {
     UserMapObjectSlot* target = slot != nullptr ? slot : GetReadySlot(nullptr);
     MapCoteAnimal* animal = target != nullptr ? GetAnimalBySlot(target) : nullptr;
-    if (animal == nullptr) {
-        return false;
-    }
-    // The check opens the not-enough-space window; the model itself refuses a result that does not fit.
-    CheckStorageFor(target);
-    return animal->Collect();
+    return animal != nullptr && CheckStorageFor(target) && animal->Collect();
 }
 
 bool MapObjectCote::CheckStorageFor(const UserMapObjectSlot* slot) const
@@ -484,20 +477,21 @@ std::optional<std::string> MapObjectCote::PlaySoundAnimal() const
         return std::nullopt;
     }
     const Settings* settings = Game::Settings();
+    std::optional<std::string> sound = SoundManager::GetAnimalRandom(GetAnimalModelId());
+    if (!sound) {
+        return std::nullopt;
+    }
     if (settings == nullptr || settings->IS_3D_SOUND) {
-        std::optional<std::string> sound = SoundManager::GetAnimalRandom(GetAnimalModelId());
-        if (sound) {
-            GameLogger::debug("[MapObjectCote] " + *sound + " at " + ToString());
-            Utils::PlaySound(*this, *sound);
-        }
+        GameLogger::debug("[MapObjectCote] " + *sound + " at " + ToString());
+        Utils::PlaySound(*this, *sound);
         return sound;
     }
     SoundManager* manager = Game::Sound.Get();
     if (manager == nullptr || !IsVisibleOnMainCamera()) {
         return std::nullopt;
     }
-    manager->PlayAnimalRandom(GetAnimalModelId());
-    return GetAnimalModelId();
+    manager->PlaySound(*sound);
+    return sound;
 }
 
 void MapObjectCote::PlaySoundBoost() const { Utils::PlaySound(*this, SoundManager::GetSoundCollectPlant()); }

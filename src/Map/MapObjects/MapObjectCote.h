@@ -102,7 +102,7 @@ public:
     void SetIsChildrenTouchAvailable(bool value);
     bool IsAnimalsPanelShowed() const { return _isAnimalsPanelShowed; }
 
-    // One draw of the sound timer: the sound class played at the pen (the animal model when played flat), or none.
+    // One draw of the sound timer: the sound class played, or none.
     std::optional<std::string> PlaySoundAnimal() const;
     void PlaySoundBoost() const;
 

@@ -53,7 +53,6 @@ void MapObjectOrangery::LoadCrop(engine::Promise<CropController> loading)
     const std::optional<ItemCount> result = _currentContract != nullptr ? _currentContract->Result() : std::nullopt;
     const std::shared_ptr<Item> item = result ? result->GetItem() : nullptr;
     if (Disposed || map == nullptr || item == nullptr) {
-        OnCropArrived(loading, nullptr, item != nullptr ? CROP_PATH + item->ModelId : CROP_PATH);
         return;
     }
     const std::string path = CROP_PATH + item->ModelId;
@@ -78,7 +77,11 @@ void MapObjectOrangery::OnCropArrived(engine::Promise<CropController> loading, e
         } else {
             GameLogger::debug("orangery object '" + path + "' not loaded");
         }
-        // The failed load stays settled until the crop is removed, so a running orangery without art asks once.
+        // A failed load is not kept: the next refresh tries again.
+        if (current) {
+            _contractContentPromise.reset();
+            _currentContract.reset();
+        }
         if (loading.IsPending()) {
             loading.Reject(std::make_exception_ptr(std::runtime_error(path + " not loaded")));
         }
@@ -111,10 +114,6 @@ void MapObjectOrangery::PlayStart()
 
 void MapObjectOrangery::UpdateState()
 {
-    // The collect fade removes the crop itself when it ends.
-    if (IsCollecting()) {
-        return;
-    }
     if (GetCompleteOrActiveSlot() == nullptr) {
         DestroyContractContent();
         return;

@@ -62,8 +62,7 @@ protected:
     MapObjectAviaryTest()
     {
         CatalogueFixture::Load({{"entity.json", R"({"zoo_type": {
-                "920": {"id": 920, "#id": "lemur_aviary", "zoo_type": 5, "lvls": {"1": {}}},
-                "921": {"id": 921, "#id": "lemur_yard", "zoo_type": 5, "lvls": {"1": {}}}}})"},
+                "920": {"id": 920, "#id": "lemur_aviary", "zoo_type": 5, "lvls": {"1": {}}}}})"},
             {"drops.json", R"({"40": {"it": {"1": "items:20"}, "cnt": {"1": 2}}})"},
             {"zoo_atypes.json", R"({"5": {"id": 5, "#id": "lemur", "entity": 920, "bm_id": 1, "day_rwrd": 40,
                 "unlock_items": [{"id": 4, "cnt": 2}]}})"},
@@ -212,22 +211,6 @@ TEST_F(MapObjectAviaryTest, OnAFriendsZooTheAnimalsAndTheFriendIconShowAndNoStat
     aviary.UpdateAnimals();
     Frames(2);
     EXPECT_EQ(aviary.animals.size(), 1u) << "an animal shown is updated, not added again";
-}
-
-TEST_F(MapObjectAviaryTest, AnAviaryWithoutArtStillShowsItsAnimalsOnAFlatEnclosure)
-{
-    Game::AllUsers = std::make_shared<AllUsers>();
-    auto friendUser = Game::AllUsers->CreateUser("friend", true);
-    if (friendUser->Expedition == nullptr) {
-        friendUser->Expedition = std::make_shared<UserExpedition>();
-    }
-    friendUser->Expedition->AllMyAnimalsIds = {LEMUR_DAD};
-    auto& aviary = FriendsObject<MapObjectAviary>(ID + 2, AVIARY + 1, CELL);
-    Frames(3);
-    ASSERT_TRUE(aviary.container.IsAlive()) << "the placeholder carries the inner world";
-    ASSERT_EQ(aviary.animals.size(), 1u);
-    EXPECT_EQ(aviary.animals.front()->ZooAnimalData->Id, LEMUR_DAD);
-    EXPECT_FALSE(aviary.LoadContentPromise.IsPending());
 }
 
 // An aviary animal's walk, its draws scripted: how many draws a step takes

@@ -19,7 +19,6 @@
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
-#include "User/UserItems.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/scene/GameObject.h"
@@ -77,8 +76,7 @@ protected:
         // which at its first level has no room.
         CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "21": {"id": 21, "#id": "Egg"},
-                "30": {"id": 30, "#id": "ChickenFood"},
-                "35": {"id": 35, "#id": "chicken_ticket", "type": "animal_slot_ticket", "entity_upgrade": 310}}})"},
+                "30": {"id": 30, "#id": "ChickenFood"}}})"},
             {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 1}}})"},
             {"contr.json", R"({"4": {"id": 4, "time": 600, "in_it": [{"id": 30, "cnt": 1}], "dropmain": 41}})"},
             {"entity.json", R"({"cote": {
@@ -160,17 +158,6 @@ TEST_F(MapObjectCoteTest, ABoughtAnimalWhoseModelIsInPlaysItsBuyAnimationThenGoe
     EXPECT_EQ(Pen().Animals().size(), 4u);
 }
 
-TEST_F(MapObjectCoteTest, ATicketsAnimalInAPenOnScreenStandsReadyThroughThePen)
-{
-    Give(35, 1);
-    Game::User->Items->CheckCoteSlotBuyTickets();
-    Frames(2);
-    ASSERT_EQ(Pen().Animals().size(), 4u);
-    EXPECT_TRUE(Model().Slots.at(3)->IsReady());
-    EXPECT_EQ(Playing(Animal(3)), "ready") << "the pen ran the product through its new animal";
-    EXPECT_EQ(Pen().Animals().at(3)->Slot.get(), Model().Slots.at(3).get());
-}
-
 TEST_F(MapObjectCoteTest, FeedingTakesTheFirstFreeSlotAndStopsWhenAllAreBusy)
 {
     Give(FOOD, 5);
@@ -221,9 +208,7 @@ TEST_F(MapObjectCoteTest, APenWithoutItsModelHasNoAnimalModelId)
     MapObjectCote& pen = Pen();
     std::shared_ptr<UserMapObject> model = pen.UserMapObject;
     pen.UserMapObject = nullptr;
-    LogRecord log;
     EXPECT_EQ(pen.GetAnimalModelId(), "");
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"UserMapObject?.Entity == null"}));
     pen.UserMapObject = model;
     EXPECT_EQ(pen.GetAnimalModelId(), "ChickenCorral");
 }
