@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "GameLogger.h"
-#include "IsoEngine/IsoMovableLogic.h"
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/IsoQuadRenderer.h"
 #include "Map/MapBase.h"
@@ -169,7 +168,6 @@ void MapObjectAviary::ShowAnimals(const std::vector<std::shared_ptr<ZooAnimalDat
         }
         AviaryAnimal& animal = container->CreateIsoObject<AviaryAnimal>({1, 1});
         animal.SetAnimal(data);
-        animal.MovableLogic()->SetRandomPosition(IsoCell{1, 1}, true, false);
         container->AddChild(animal);
         animals.emplace_back(&animal);
     }
