@@ -6,6 +6,7 @@
 #include "Network/Queries/ServerObjects/Map/ServerStorageBookmark.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/Screens/Storage/StorageTab.h"
@@ -24,6 +25,8 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
