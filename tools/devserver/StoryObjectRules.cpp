@@ -45,6 +45,16 @@ void AddItems(Json& counts, const Json& items)
     }
 }
 
+// Adds first the record's sections that clearing writes to. Adding a section
+// copies the record's others to new places, and the island's map and the
+// player's info are held by reference while clearing.
+void AddWrittenSections(Json& record)
+{
+    for (const char* section : {"info", "items", "story_items"}) {
+        ChildObject(record, section);
+    }
+}
+
 // The island's map in the record; none for an area the player has no map of.
 Json* IslandMap(Json& record, int areaId)
 {
@@ -192,6 +202,7 @@ Json StoryObjectRules::Remove(Json& record, const Json& request) const
     if (const std::string reason = ClosedReason(record, *area); !reason.empty()) {
         return ErrorAnswer(reason);
     }
+    AddWrittenSections(record);
     Json* map = IslandMap(record, *area);
     const auto obstacle = map != nullptr ? FindObstacle(*map, *area, *objectId) : std::nullopt;
     if (!obstacle) {
@@ -304,6 +315,7 @@ Json StoryObjectRules::Bomb(Json& record, const Json& request) const
     if (const std::string reason = ClosedReason(record, *area); !reason.empty()) {
         return ErrorAnswer(reason);
     }
+    AddWrittenSections(record);
     Json* map = IslandMap(record, *area);
     if (map == nullptr) {
         return ErrorAnswer("story_bomb names no island of the player");
