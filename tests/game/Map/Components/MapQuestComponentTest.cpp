@@ -52,7 +52,9 @@ std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<A
 {
     auto script = std::make_shared<NPCScript>(objectId);
     for (auto& command : commands) {
-        script->ScriptCommands.push_back({std::move(command)});
+        NPCScript::ScriptCommand step;
+        step.CommandAction = std::move(command);
+        script->ScriptCommands.push_back(std::move(step));
     }
     script->Infinity = infinity;
     auto action = std::make_shared<RunScriptAction>();
