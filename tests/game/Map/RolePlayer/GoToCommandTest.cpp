@@ -67,9 +67,7 @@ protected:
     }
 };
 
-// Disabled while the islet stays reachable: in this scene the stand-in walker
-// may stand on the water and bush cells around it (CanAddChild says yes).
-TEST_F(GoToCommandTest, DISABLED_AnUnreachableCellPortalsOnlyACharacterThatPortalsAndTheWalkCompletes)
+TEST_F(GoToCommandTest, AnUnreachableCellPortalsOnlyACharacterThatPortalsAndTheWalkCompletes)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     MapObjectPersComponent& npc = Npc({4, 4});
@@ -83,7 +81,7 @@ TEST_F(GoToCommandTest, DISABLED_AnUnreachableCellPortalsOnlyACharacterThatPorta
     EXPECT_EQ(Figure().MapObject->Position(), figureAt);
 }
 
-TEST_F(GoToCommandTest, DISABLED_AnUnreachableTargetObjectNeverPortals)
+TEST_F(GoToCommandTest, AnUnreachableTargetObjectNeverPortals)
 {
     DefineStory(982, "jungle");
     Place(Island(), WallRows + ",[1,982,16,4]");
