@@ -82,8 +82,6 @@ void LocationObjectBuilder::PlacePlayer(MapBase& map, MapObject& player, std::sh
 {
     map.Player = &player;
     player.UpdateByUserMapObject(std::move(model), true, true);
-    // The figure stands on one cell, whatever size its placeholder entity gives.
-    player.SetSize({1, 1});
     player.AddMapComponent<MapObjectPersBuilderComponent>();
 }
 

@@ -188,7 +188,10 @@ void MapObject::UpdateByUserMapObject(
     GetGameObject().SetName(std::to_string(UserMapObject->Id) + " : " + (entity != nullptr ? entity->ModelId : "") + " / "
         + (entity != nullptr ? entity->Type : ""));
     if (entity != nullptr) {
-        SetSize({entity->SizeX(), entity->SizeY()});
+        // The entity's size, not its raw width and depth: placeholder entities
+        // have neither and stand on one cell.
+        const ::Entity::Vector2Int size = entity->Size();
+        SetSize({size.x, size.y});
         SetIsRotated(UserMapObject->IsRotated);
         if (_placeholder != nullptr) {
             ShowPlaceholder();

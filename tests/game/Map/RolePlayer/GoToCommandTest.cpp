@@ -1,7 +1,7 @@
 // Walk commands: the portal on a missing path, a tap that replaces a walk,
 // the NPC walk's speed, path cut and teleport length, the scan of long paths
-// for walk-through scripts, the straight walk through a trajectory, and the
-// NPC animation and wait steps.
+// for walk-through scripts and the script a gate on the path starts, the
+// straight walk through a trajectory, and the NPC animation and wait steps.
 
 #include "game/Map/Components/ScriptedAnimations.h"
 #include "game/Map/RolePlayer/RolePlayFixture.h"
@@ -15,12 +15,17 @@
 #include "Map/RolePlayer/Commands/NPCPlayAnimCommand.h"
 #include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/WalkThrowScripts.h"
+#include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
+#include "Static/Story/NPCScripts.h"
+#include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +72,7 @@ protected:
     }
 };
 
-// Disabled while the islet stays reachable: in this scene the stand-in walker
-// may stand on the water and bush cells around it (CanAddChild says yes).
-TEST_F(GoToCommandTest, DISABLED_AnUnreachableCellPortalsOnlyACharacterThatPortalsAndTheWalkCompletes)
+TEST_F(GoToCommandTest, AnUnreachableCellPortalsOnlyACharacterThatPortalsAndTheWalkCompletes)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     MapObjectPersComponent& npc = Npc({4, 4});
@@ -83,7 +86,7 @@ TEST_F(GoToCommandTest, DISABLED_AnUnreachableCellPortalsOnlyACharacterThatPorta
     EXPECT_EQ(Figure().MapObject->Position(), figureAt);
 }
 
-TEST_F(GoToCommandTest, DISABLED_AnUnreachableTargetObjectNeverPortals)
+TEST_F(GoToCommandTest, AnUnreachableTargetObjectNeverPortals)
 {
     DefineStory(982, "jungle");
     Place(Island(), WallRows + ",[1,982,16,4]");
@@ -152,6 +155,46 @@ TEST_F(GoToCommandTest, AnNpcWalkCutsItsPathAndWalksWholeWithATeleportLengthOfZe
     Until(whole->ExecutePromise);
     EXPECT_TRUE(whole->ExecutePromise.IsResolved());
     EXPECT_EQ(npc.MapObject->Position(), (IsoCell{12, 10}));
+}
+
+// A gate across the walk whose walk-through script holds a talk: the talk runs
+// instead of the walk, and what waited behind the walk runs after the talk.
+TEST_F(GoToCommandTest, AWalkThroughScriptOnThePathRunsInsteadOfTheWalkAndTheCommandsBehindItRunAfterIt)
+{
+    constexpr int GATE = 981;
+    constexpr int GATE_SCRIPT = 7;
+    const auto talk = Step("talk", true);
+    NPCScripts scripts;
+    scripts.Add(ScriptOf(GATE_SCRIPT, NPCScript::SCRIPT_TYPE_SCENARIO, {talk}));
+    Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+    DefineStory(GATE, std::string(EntityStory::TYPE_INTERACTION));
+    ServerUserMap withGate = MapRecord(R"({"map":[)" + WallRows + R"(,[1,981,4,8]],"objects":{"1":{"on_walk_throw":7}}})");
+    Island().Update(&withGate);
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = Npc({4, 4});
+    const std::optional<PathFinder::Path> path = npc.MovableLogic()->FindPath(IsoCell{4, 12});
+    ASSERT_TRUE(path && std::find(path->begin(), path->end(), IsoCell{4, 8}) != path->end()) << "the gate lets walkers through";
+
+    BaseCommandController& queue = *npc.CommandController();
+    const auto before = std::make_shared<test::ProbeCommand>(queue, "before", Runs);
+    queue.AddCommand(before);
+    int arrived = 0;
+    const auto walk = queue.GoTo(IsoCell{4, 12}, [&arrived] { ++arrived; });
+    queue.AddCommand(std::make_shared<test::ProbeCommand>(queue, "after", Runs));
+    before->End();
+
+    ASSERT_NE(talk->Last, nullptr);
+    EXPECT_EQ(StepLog, std::vector<std::string>{"talk"});
+    EXPECT_EQ(Runs, std::vector<std::string>{"before"}) << "the commands behind the walk wait for the script";
+    EXPECT_EQ(walk->Status, RoleCommandBase::CommandStatus::StatusDisposed);
+    EXPECT_TRUE(walk->ExecutePromise.IsPending()) << "the walk neither completes nor is cancelled";
+
+    talk->Last->End();
+    EXPECT_EQ(Runs, (std::vector<std::string>{"before", "after"}));
+    Frames(60);
+    EXPECT_EQ(npc.MapObject->Position(), (IsoCell{4, 4})) << "the walk itself ended with the script";
+    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(StepLog, std::vector<std::string>{"talk"}) << "started once";
 }
 
 TEST_F(GoToCommandTest, OnlyPathsAtMostTwiceTheTeleportLengthAreScannedForWalkThroughScripts)

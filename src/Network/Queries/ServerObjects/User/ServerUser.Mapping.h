@@ -5,6 +5,7 @@
 
 #include "Network/Queries/ServerObjects/User/DropBoxFlagsConverter.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Utils/BoolConverter.h"
 
 #include "engine/json/RecordCodec.h"
 

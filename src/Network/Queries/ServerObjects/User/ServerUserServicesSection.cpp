@@ -1,0 +1,3 @@
+#include "Network/Queries/ServerObjects/User/ServerUserServicesSection.h"
+
+ENGINE_DEFAULT_SPECIAL_MEMBERS(ServerUserServicesSection);
