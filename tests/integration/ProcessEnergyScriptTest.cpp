@@ -100,7 +100,7 @@ TEST_F(ProcessEnergyScriptTest, ThePlaneButtonOpensTheWindowAndSlotOneStartsOnTh
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "process-energy-start.png";
     GameInputScriptView view;
     const engine::InputScriptPlayer& script = host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\ntap-ui HUD/btnPlane\nwait 1\ntap-ui ProcessEnergyWindow/slot1/startCollectButton\n"
+        engine::InputScript::Parse("wait 1\ntap-ui btnPlane\nwait 1\ntap-ui slot1/startCollectButton\n"
                                    "wait 1\nscreenshot "
             + shot.string() + "\n"),
         view);
