@@ -215,4 +215,23 @@ TEST_F(ProcessEnergyWindowTest, BuyingTheNextSlotPaysAndOpensTheOneAfter)
     EXPECT_EQ(Commands(), (std::vector<std::string>{"expdtnbuyslot"}));
 }
 
+TEST_F(ProcessEnergyWindowTest, AnAdvertThatDoesNotEndLeavesTheSlotWorking)
+{
+    using Status = GameEvents::UserAdsWatchStatusUpdate::AdUpdateStatus;
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 2);
+    struct Case {
+        Status Answer;
+        SlotState After;
+    };
+    for (const Case& c : {Case{Status::Failed, SlotState::working}, Case{Status::Closed, SlotState::working},
+             Case{Status::Successed, SlotState::finished}}) {
+        SCOPED_TRACE(static_cast<int>(c.Answer));
+        // As the advert speed-up shows it when the advert starts.
+        slot.ChangeState(SlotState::finished, true);
+        slot.OnAdUpdate(GameEvents::UserAdsWatchStatusUpdate(c.Answer));
+        EXPECT_EQ(slot.CurrentState(), c.After);
+    }
+}
+
 } // namespace
