@@ -7,6 +7,7 @@
 #include "GameLogger.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Static/Contracts/StoryContract.h"
+#include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityParty.h"
 #include "Static/Entities/EntityStory.h"
 #include "Static/StaticCollection.h"
@@ -14,6 +15,7 @@
 #include "Static/Story/Quests/LocationQuests.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Estate/UserMapEstate.h"
+#include "User/Map/Components/StaticComponents/UserMapEstateEntitiesStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapItemGroupsStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapPartyEntitiesStatic.h"
@@ -44,12 +46,9 @@ bool HasScriptValues(const engine::json::Value& tree) { return !tree.is_null() &
 
 void ParseEntities(const ServerLocationData& data, UserMap& userMap)
 {
-    // Estates take their catalogue when their entity kind is built; nothing here
-    // must give them the story's.
     if (dynamic_cast<UserMapEstate*>(&userMap) != nullptr) {
-        return;
-    }
-    if (dynamic_cast<UserMapStory*>(&userMap) != nullptr) {
+        userMap.AddMapComponent<UserMapEstateEntitiesStatic>().Init(StaticCollection<EntityEstate>(&data.Entities));
+    } else if (dynamic_cast<UserMapStory*>(&userMap) != nullptr) {
         userMap.AddMapComponent<UserMapStoryEntitiesStatic>().Init(StaticCollection<EntityStory>(&data.Entities));
     } else if (dynamic_cast<UserMapParty*>(&userMap) != nullptr) {
         userMap.AddMapComponent<UserMapPartyEntitiesStatic>().Init(StaticCollection<EntityParty>(&data.Entities));

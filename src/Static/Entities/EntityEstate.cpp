@@ -7,11 +7,16 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMaps.h"
 #include "User/UserData.h"
+#include "Utils/BoolConverter.h"
+
+#include "engine/json/RecordCodec.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -39,18 +44,29 @@ std::shared_ptr<const UserData> MapOwner()
 
 } // namespace
 
+std::string EntityEstate::Name() const { return Game::Localize("es_entity_" + std::to_string(Id)); }
+
 void EntityEstate::OnDeserialized()
 {
     if (Levels.empty()) {
         Levels.insert_or_assign(1, std::make_shared<EntityEstateLevel>());
     }
+    ExtraAtlas.clear();
+    for (const auto& [id, level] : Levels) {
+        if (level != nullptr && level->NeedWowEffect) {
+            ExtraAtlas = level->ExtraAtlas;
+            break;
+        }
+    }
+    // A record not held by a shared pointer gives its levels no entity.
+    const auto self = std::static_pointer_cast<EntityEstate>(weak_from_this().lock());
     MinEntityLevel = INT_MAX;
     for (auto& [id, level] : Levels) {
         if (level == nullptr) {
             level = std::make_shared<EntityEstateLevel>();
         }
         level->Id = id;
-        level->SetEntity(weak_from_this());
+        level->SetBaseEntity(self);
         MinEntityLevel = std::min(MinEntityLevel, id);
     }
 }
@@ -79,3 +95,42 @@ std::shared_ptr<EntityEstateLevel> EntityEstate::GetEstateLevel(int levelId) con
     const auto found = Levels.find(levelId);
     return found != Levels.end() ? found->second : nullptr;
 }
+
+namespace {
+
+// The base entity's keys but its "lvls": an estate reads its levels as estate levels.
+template <const auto& Fields, std::size_t I>
+constexpr auto EstateBaseField()
+{
+    if constexpr (std::get<I>(Fields).Key == std::string_view("lvls")) {
+        return std::tuple<>{};
+    } else {
+        return std::make_tuple(std::get<I>(Fields));
+    }
+}
+
+template <const auto& Fields, std::size_t... I>
+constexpr auto EstateBaseFields(std::index_sequence<I...>)
+{
+    return std::tuple_cat(EstateBaseField<Fields, I>()...);
+}
+
+} // namespace
+
+template <>
+struct engine::json::Mapping<EntityEstate> {
+    using T = EntityEstate;
+    static constexpr auto& Base = Mapping<Entity>::Fields;
+    static constexpr auto Fields = std::tuple_cat(
+        EstateBaseFields<Base>(std::make_index_sequence<std::tuple_size_v<std::decay_t<decltype(Base)>>>()),
+        std::make_tuple(
+            Field("hide_anim", &T::HideAnimation),
+            Field("show_anim", &T::ShowAnimation),
+            Field("click_anim", &T::ClickAnimation),
+            Field("lvls", &T::Levels),
+            Field("clothers_pack", &T::ClothePack),
+            Field("repalce_object_id", &T::BindObjectId),
+            Field("no_content", &T::NoContent).With(BoolConverter{})));
+};
+
+template struct engine::json::RecordCodec<EntityEstate>;

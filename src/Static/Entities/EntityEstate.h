@@ -5,6 +5,7 @@
 
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityEstateLevel.h"
+#include "Static/Entities/EstateAnim.h"
 
 #include "engine/json/OrderedMap.h"
 
@@ -19,6 +20,7 @@ class EntityEstate : public Entity {
 public:
     using EstateLevels = engine::json::OrderedMap<int, std::shared_ptr<EntityEstateLevel>>;
 
+    static constexpr std::string_view TYPE = "pet";
     static constexpr std::string_view TYPE_WALL = "wall";
     static constexpr std::string_view TYPE_FLOOR = "floor";
     static constexpr std::string_view TYPE_INTERACTION = "interaction";
@@ -26,6 +28,11 @@ public:
     static constexpr std::string_view TYPE_ESTATE = "estate";
     static constexpr std::string_view TYPE_BUBBLE = "bubble";
     static constexpr std::string_view TYPE_NPC = "npc";
+    static constexpr std::string_view TYPE_ORDER_BOARD = "order_board";
+    static constexpr std::string_view ENTITY_MODEL_ESTATE_HELICOPTER = "estate_helicopter";
+
+    // "es_entity_" + id, localised.
+    std::string Name() const override;
 
     // A level 1 when there are none, every level's id and owner, and the smallest id.
     void OnDeserialized() override;
@@ -36,9 +43,20 @@ public:
     // None for an id the table lacks.
     std::shared_ptr<EntityEstateLevel> GetEstateLevel(int levelId) const;
 
+    EstateAnim HideAnimation{std::string(EstateAnim::ANIM_TYPE_NONE)};
+    EstateAnim ShowAnimation{std::string(EstateAnim::ANIM_TYPE_UP_DOWN)};
+    EstateAnim ClickAnimation{std::string(EstateAnim::ANIM_TYPE_BUBBLE)};
     // Replace the base entity's levels.
     EstateLevels Levels;
+    // The clothes pack an estate character wears.
+    std::string ClothePack;
     // "area:object", or empty.
     std::string BindObjectId;
+    // No content of its own: the map shows a placeholder clip.
+    bool NoContent = false;
     int MinEntityLevel = INT_MAX;
+    // The extra sprite atlas of the first level with the special effect; empty without one.
+    std::string ExtraAtlas;
 };
+
+ENGINE_JSON_RECORD(EntityEstate);

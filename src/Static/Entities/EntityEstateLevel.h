@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class EntityEstate;
@@ -19,6 +20,13 @@ public:
     int PreShowLevel() const { return PreShow == -1 ? Id : PreShow; }
     // The estate entity that owns the level; none once it is gone.
     std::shared_ptr<EntityEstate> EstateEntity() const;
+    void SetBaseEntity(const std::shared_ptr<EntityEstate>& entity);
+    // "es_entity_{entity id}_{ShowId}".
+    std::string NameKey() const;
+    std::string Name() const;
+    // "img/estate/skins/{entity text id}_{ShowId}".
+    std::string ImagePath() const;
+    std::string SpedupImagePath() const { return "img/estate/speed_up_window/" + SpeedUpIcon; }
     // Those named by AvailableLevels, in that order; made on first use.
     const std::vector<std::shared_ptr<EntityEstateLevel>>& AvailableEstateLevels() const;
     // Above the entity's first level and leading somewhere.
@@ -29,14 +37,25 @@ public:
     // -1 previews the level itself.
     int PreShow = -1;
     std::optional<std::vector<ItemCount>> InItems;
+    std::optional<std::vector<ItemCount>> OutItems;
     std::vector<int> AvailableLevels;
-    bool LockedSkin = false;
     bool NeedWowEffect = false;
+    std::string ExtraAtlas;
+    bool NeedStartWow = false;
+    bool LockedSkin = false;
+    // A friend may unlock the locked skin.
+    bool CanUnlockByFriend = false;
     // Seconds the build of this level takes; separate from the base level's build time.
     int BuildTime = 0;
     // The price of finishing a whole build at once.
     std::optional<ItemCount> SpeedUp;
+    // The picture of the speed-up window.
+    std::string SpeedUpIcon;
 
 private:
+    friend struct engine::json::Mapping<EntityEstateLevel>;
+
     mutable std::optional<std::vector<std::shared_ptr<EntityEstateLevel>>> _availableEstateLevels;
 };
+
+ENGINE_JSON_RECORD(EntityEstateLevel);

@@ -13,6 +13,7 @@
 #include "Static/Areas/Area.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "User/Expedition/UserExpedition.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/Notifications/UserMapAlarms.h"
@@ -48,6 +49,12 @@ UserMapAlarms* EnergyContractAlarms()
 bool IsEnergySlotDone(std::int64_t time, std::int64_t now) { return time >= 0 && now >= time; }
 
 } // namespace
+
+int UserMapEnergyContractsComponent::OpenedSlotsCount() const
+{
+    const UserData* user = Game::User.get();
+    return user != nullptr && user->Expedition != nullptr ? user->Expedition->SlotsCount : 0;
+}
 
 int UserMapEnergyContractsComponent::AreaId() const { return UserMap() != nullptr ? UserMap()->Area().Id : 0; }
 

@@ -65,9 +65,8 @@ public:
     engine::Promise<AdOptions> ShowAd(std::int32_t slotId);
 
 protected:
-    // The player's opened energy slots. The expedition model that holds them
-    // is not in this client yet, so no slot counts as opened.
-    virtual int OpenedSlotsCount() const { return 0; }
+    // The player's bought energy slots, kept by the expedition model.
+    virtual int OpenedSlotsCount() const;
 
 private:
     int AreaId() const;

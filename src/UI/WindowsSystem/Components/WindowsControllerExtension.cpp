@@ -7,6 +7,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -180,7 +181,7 @@ void WindowsControllerExtension::OpenQuestRewardScreen(
 
 void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)
 {
-    OpenRegistered(wnd, "ProcessEnergyWindow", Others::Closed);
+    ProcessEnergyWindow::Of(wnd);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController& wnd, const Item& /*boost*/,

@@ -8,6 +8,7 @@
 #include "Map/MapHome.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Entities/EntityEstate.h"
+#include "Static/StaticCollection.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
 #include "User/Map/UserMap.h"
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/json/Value.h"
 
 namespace {
 
@@ -130,6 +134,60 @@ TEST_F(EntityEstateShownMapTest, OnAnotherPlayersMapTheBoundObjectIsNeverTheCurr
     Game::AllUsers = std::make_shared<AllUsers>();
     Game::AllUsers->CreateUser("friend", true);
     EXPECT_EQ(entity->GetBindObject(), nullptr) << "the friend's farm has no object 15";
+}
+
+} // namespace
+
+namespace {
+
+// A location's "entity" section as the estate map reads it.
+std::shared_ptr<EntityEstate> ReadEstateEntity(const std::string& record)
+{
+    const auto tree = engine::json::Value::parse(R"({"8": )" + record + "}");
+    return StaticCollection<EntityEstate>(&tree).Get(8);
+}
+
+TEST_F(EntityEstateTest, ARecordReadFromItsLocationKeepsItsLevelsNamesAndFlags)
+{
+    const auto entity = ReadEstateEntity(R"({"id": 8, "#id": "hall", "type": "bubble", "no_content": true,
+        "click_anim": {"type": "up_hide", "time": 0.5}, "repalce_object_id": "2:15",
+        "lvls": {"5": {"next_lvls": [7], "show_level": 2, "locked": 1, "need_wow": true, "extra_atlas": "wow5"},
+            "3": {"next_lvls": [5], "in_it": [{"id": 1, "cnt": 100}], "timer": 3600, "speed_up_icon": "hall"},
+            "7": {"frnd_unlock": 0, "need_wow": 1, "extra_atlas": "wow7"}}})");
+    ASSERT_NE(entity, nullptr);
+    EXPECT_FALSE(entity->NoContent) << "a JSON true is not the flag 1";
+    EXPECT_EQ(entity->ClickAnimation, (EstateAnim{"up_hide", 0.5f}));
+    EXPECT_EQ(entity->ShowAnimation, (EstateAnim{"up_down", 0.2f})) << "the default";
+    EXPECT_EQ(entity->HideAnimation.Type, "none");
+    EXPECT_EQ(entity->BindObjectId, "2:15");
+
+    EXPECT_EQ(entity->MinEntityLevel, 3);
+    const auto first = entity->GetEstateLevel(3);
+    const auto middle = entity->GetEstateLevel(5);
+    const auto last = entity->GetEstateLevel(7);
+    ASSERT_TRUE(first != nullptr && middle != nullptr && last != nullptr);
+    EXPECT_FALSE(first->IsBuyable()) << "the smallest level";
+    EXPECT_TRUE(middle->IsBuyable());
+    EXPECT_FALSE(last->IsBuyable()) << "leads nowhere";
+    EXPECT_EQ(first->BuildTime, 3600);
+    EXPECT_EQ(first->InItems, (std::vector<ItemCount>{{1, 100}}));
+    EXPECT_EQ(first->SpedupImagePath(), "img/estate/speed_up_window/hall");
+    EXPECT_TRUE(middle->LockedSkin) << "the server's 1";
+    EXPECT_FALSE(last->CanUnlockByFriend);
+
+    EXPECT_EQ(middle->NameKey(), "es_entity_8_2") << "shows level 2";
+    EXPECT_EQ(middle->ImagePath(), "img/estate/skins/hall_2");
+    EXPECT_EQ(first->NameKey(), "es_entity_8_3") << "no show level: its own";
+    EXPECT_EQ(entity->ExtraAtlas, "wow5") << "the first level in file order with the special effect";
+}
+
+TEST_F(EntityEstateTest, ARecordWithoutLevelsReadsLevel1)
+{
+    const auto entity = ReadEstateEntity(R"({"id": 8, "type": "npc"})");
+    ASSERT_NE(entity, nullptr);
+    ASSERT_EQ(entity->Levels.size(), 1u);
+    EXPECT_EQ(entity->GetEstateLevel(1)->EstateEntity(), entity);
+    EXPECT_TRUE(entity->ExtraAtlas.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Static/Items/Items.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
+#include "User/GameChecks.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Shop/UserShop.h"
@@ -162,7 +163,10 @@ protected:
             "60": {"id": 60, "#id": "EnergyRefill", "type": "island_refill_energy"},
             "61": {"id": 61, "#id": "EnergyPack", "type": "island_add_energy"}}})"}});
         Game::User->Shop = std::make_shared<UserShop>();
+        // A purchase is paid only after the resource check.
+        Game::Checks = std::make_shared<GameChecks>();
     }
+    ~UserStoryEnergyRefillTest() override { Game::Checks.reset(); }
 
     static void Sell(const std::string& section)
     {
@@ -183,6 +187,22 @@ TEST_F(UserStoryEnergyRefillTest, TheRefillPriceCoversTheMissingEnergy)
     EXPECT_EQ(Energy().GetNeedEnergyBuyCount(), 0) << "nothing missing";
     Energy().BonusEnergy = 2;
     EXPECT_EQ(Energy().GetNeedEnergyBuyCount(), 0) << "bonus above the cap costs nothing back";
+}
+
+TEST_F(UserStoryEnergyRefillTest, TheRefillBuysTheUnitsThatCoverTheMissingEnergy)
+{
+    Sell(R"({"830": {"id": 830, "item": 60, "cnt": 5, "it_in": [{"id": 2, "cnt": 2}]}})");
+    Items().AddItems(*Game::Static->Items->Get(CRYSTALS), 10, 1);
+    Regenerated(3);
+
+    Energy().BuyRefill();
+
+    EXPECT_EQ(Items().Money2(), 6) << "7 missing of 5 a unit: 2 units at 2 crystals";
+    EXPECT_EQ(Energy().UnderEnergy(), 10);
+    EXPECT_EQ(Energy().BonusEnergy, 0) << "a refill never tops up above the cap";
+
+    Energy().BuyRefill();
+    EXPECT_EQ(Items().Money2(), 6) << "nothing missing, nothing bought";
 }
 
 TEST_F(UserStoryEnergyRefillTest, SettingAnEnergyItemAddsItAndOnlyARefillStopsAtTheCap)

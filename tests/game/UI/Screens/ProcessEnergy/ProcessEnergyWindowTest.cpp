@@ -1,0 +1,237 @@
+// The process-energy window on the story island: each slot's state from the
+// model (free, running, finished, for sale, beyond sale), a contract that ends
+// while the window is open, starting, collecting and buying the next slot.
+
+#include "game/Map/IslandSceneFixture.h"
+
+#include "Core/GameTime.h"
+#include "Network/Queries/Operations/IOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Static/Expedition/Expedition.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/ProcessEnergy/ProcessEnergySlotView.h"
+#include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
+#include "User/Expedition/UserExpedition.h"
+#include "User/GameChecks.h"
+#include "User/Story/UserStoryEnergy.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SlotState = ProcessEnergySlotView::State;
+
+constexpr std::int64_t ENERGY_WINDOW_NOW = 1'700'000'000;
+std::int64_t energyWindowClock = ENERGY_WINDOW_NOW;
+
+// Slots 1 and 2 owned of three views; slot 1 free (one shell to start, 60 s,
+// 5 energy), slot 2 running for another 30 s; slot 3 sells for 10 crystals.
+// Slot 4's contract has no view.
+class ProcessEnergyWindowTest : public test::IslandSceneFixture {
+protected:
+    ProcessEnergyWindowTest()
+    {
+        // The map fixture's items with the story energy the contracts yield.
+        CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+            "2": {"id": 2, "#id": "Money2"}, "5": {"id": 5, "#id": "Shell", "type": "storyitem"},
+            "61": {"id": 61, "#id": "island_add_energy", "type": "island_add_energy"}}})"}});
+        energyWindowClock = ENERGY_WINDOW_NOW;
+        GameTime::Reset();
+        GameTime::SetDeviceClock([] { return energyWindowClock; });
+        GameTime::SetDirty();
+        Game::Checks = std::make_shared<GameChecks>();
+        Game::User->Expedition = std::make_shared<UserExpedition>();
+        Game::User->Expedition->SlotsCount = 2;
+        Game::User->StoryEnergy = std::make_shared<UserStoryEnergy>(Game::User.get());
+        Game::User->StoryEnergy->MaxEnergy = 100;
+        Game::User->StoryEnergy->EnergyTime = 100000;
+        Game::User->StoryEnergy->EnergyTimeWhenEmpty = ENERGY_WINDOW_NOW;
+        Game::Static->Expedition = std::make_shared<Expedition>();
+        Game::Static->Expedition->SlotPrices.insert_or_assign(3, ItemCount(CRYSTALS, 10));
+        Contracts().Init({{1, Contract(60, 5)}, {2, Contract(120, 8)}, {3, Contract(60, 5)}});
+        Contracts().SlotTimes.insert_or_assign(2, ENERGY_WINDOW_NOW + 30);
+        EXPECT_TRUE(Load(Island(), MapKind::MapIsland));
+        Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+        _queued = Game::Network->QueryManager->OnAddOperation.Subscribe(
+            [this](const std::shared_ptr<IOperation>& operation) { Sent.push_back(operation->RequestObject()->Write()); });
+    }
+    ~ProcessEnergyWindowTest() override
+    {
+        _queued.Dispose();
+        Game::Checks.reset();
+        GameTime::SetDeviceClock(nullptr);
+        GameTime::Reset();
+    }
+
+    static EnergyContract Contract(int time, int energy)
+    {
+        EnergyContract contract;
+        contract.Time = time;
+        contract.EnergyCount = energy;
+        contract.Speedup = 4;
+        contract.items = std::vector<ItemCount>{ItemCount(SHELL, 1)};
+        return contract;
+    }
+    static UserMapEnergyContractsComponent& Contracts()
+    {
+        if (auto* contracts = Island().GetUserMapComponent<UserMapEnergyContractsComponent>()) {
+            return *contracts;
+        }
+        return Island().AddMapComponent<UserMapEnergyContractsComponent>();
+    }
+    ProcessEnergyWindow& Open()
+    {
+        ProcessEnergyWindow* window = ProcessEnergyWindow::Of(*Windows);
+        EXPECT_NE(window, nullptr);
+        EXPECT_EQ(window->slots.size(), 3u);
+        return *window;
+    }
+    static ProcessEnergySlotView& Slot(ProcessEnergyWindow& window, int id) { return *window.slots.at(id - 1); }
+    static bool StartEnabled(ProcessEnergySlotView& slot) { return slot.startCollectButton->ButtonEnabled(); }
+    static std::vector<SlotState> States(ProcessEnergyWindow& window)
+    {
+        std::vector<SlotState> states;
+        for (const auto& slot : window.slots) {
+            states.push_back(slot->CurrentState());
+        }
+        return states;
+    }
+    std::vector<std::string> Commands() const
+    {
+        std::vector<std::string> names;
+        for (const auto& request : Sent) {
+            names.push_back(request.value("action", ""));
+        }
+        return names;
+    }
+
+    WindowsController* Windows = nullptr;
+    std::vector<engine::json::Value> Sent;
+
+private:
+    engine::Disposable _queued;
+};
+
+TEST_F(ProcessEnergyWindowTest, EachSlotShowsTheStateItsModelGives)
+{
+    struct Case {
+        const char* Name;
+        int Owned;
+        std::int64_t Slot1Time;
+        std::vector<SlotState> States;
+    };
+    const std::vector<Case> cases = {
+        {"2 of 3 owned", 2, -1, {SlotState::start, SlotState::working, SlotState::needToBuy}},
+        {"slot 1 finished", 2, ENERGY_WINDOW_NOW - 1, {SlotState::finished, SlotState::working, SlotState::needToBuy}},
+        {"1 owned: slot 3 is not the next", 1, -1, {SlotState::start, SlotState::needToBuy, SlotState::none}},
+        {"all owned", 3, -1, {SlotState::start, SlotState::working, SlotState::start}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Game::User->Expedition->SlotsCount = c.Owned;
+        Contracts().SlotTimes.insert_or_assign(1, c.Slot1Time);
+        ProcessEnergyWindow& window = Open();
+        EXPECT_EQ(States(window), c.States);
+        EXPECT_EQ(Slot(window, 3).GetGameObject().ActiveSelf(), c.States[2] != SlotState::none);
+        window.Close();
+        Frames(2);
+    }
+}
+
+TEST_F(ProcessEnergyWindowTest, AContractEndingWhileOpenFinishesWithinHalfASecond)
+{
+    ProcessEnergyWindow& window = Open();
+    ASSERT_EQ(Slot(window, 2).CurrentState(), SlotState::working);
+    energyWindowClock += 30;
+    GameTime::SetDirty();
+    Frames(40, 0.016f);
+    EXPECT_EQ(Slot(window, 2).CurrentState(), SlotState::finished);
+    EXPECT_EQ(Slot(window, 2).startCollectButton->TextField()->GetText(), "take_it");
+}
+
+TEST_F(ProcessEnergyWindowTest, StartTakesTheItemsAndCollectGivesTheEnergy)
+{
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 1);
+    EXPECT_FALSE(StartEnabled(slot)) << "no shell held";
+    slot.TryCollectStart();
+    EXPECT_EQ(slot.CurrentState(), SlotState::start) << "a start without the items does nothing";
+
+    Items().AddItems(*Game::Static->Items->Get(SHELL), 1, STORY_AREA);
+    EXPECT_TRUE(StartEnabled(slot)) << "the button follows the held items";
+    slot.TryCollectStart();
+    EXPECT_EQ(slot.CurrentState(), SlotState::working);
+    EXPECT_EQ(Contracts().GetSlotTime(1), ENERGY_WINDOW_NOW + 60);
+    EXPECT_EQ(Items().Get(SHELL, STORY_AREA), 0);
+
+    energyWindowClock += 60;
+    GameTime::SetDirty();
+    Frames(40, 0.016f);
+    ASSERT_EQ(slot.CurrentState(), SlotState::finished);
+    slot.TryCollectStart();
+    EXPECT_EQ(slot.CurrentState(), SlotState::start);
+    EXPECT_EQ(Game::User->StoryEnergy->Energy(), 5);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"story_energy_start_contract", "story_energy_end_contract"}));
+}
+
+TEST_F(ProcessEnergyWindowTest, ASlotWithoutAContractCannotStart)
+{
+    Contracts().EnergyContracts.erase(1);
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 1);
+    ASSERT_EQ(slot.CurrentState(), SlotState::start);
+    EXPECT_FALSE(StartEnabled(slot));
+    slot.TryCollectStart();
+    EXPECT_EQ(slot.CurrentState(), SlotState::start);
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(ProcessEnergyWindowTest, BuyingTheNextSlotPaysAndOpensTheOneAfter)
+{
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 3);
+    slot.TryBuySlot();
+    EXPECT_EQ(slot.CurrentState(), SlotState::needToBuy) << "no crystals";
+
+    Items().AddItems(*Game::Static->Items->Get(CRYSTALS), 10, 1);
+    slot.TryBuySlot();
+    EXPECT_EQ(slot.CurrentState(), SlotState::start);
+    EXPECT_EQ(Game::User->Expedition->SlotsCount, 3);
+    EXPECT_EQ(Items().Money2(), 0);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"expdtnbuyslot"}));
+}
+
+TEST_F(ProcessEnergyWindowTest, AnAdvertThatDoesNotEndLeavesTheSlotWorking)
+{
+    using Status = GameEvents::UserAdsWatchStatusUpdate::AdUpdateStatus;
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 2);
+    struct Case {
+        Status Answer;
+        SlotState After;
+    };
+    for (const Case& c : {Case{Status::Failed, SlotState::working}, Case{Status::Closed, SlotState::working},
+             Case{Status::Successed, SlotState::finished}}) {
+        SCOPED_TRACE(static_cast<int>(c.Answer));
+        // As the advert speed-up shows it when the advert starts.
+        slot.ChangeState(SlotState::finished, true);
+        slot.OnAdUpdate(GameEvents::UserAdsWatchStatusUpdate(c.Answer));
+        EXPECT_EQ(slot.CurrentState(), c.After);
+    }
+}
+
+} // namespace
