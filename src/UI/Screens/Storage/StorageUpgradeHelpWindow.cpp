@@ -5,6 +5,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Storage/IconTextView.h"
+#include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,7 +50,7 @@ void StorageUpgradeHelpWindow::OnAwake()
     header = TrainLayout::Text(root, "header");
     itemContainer = TrainLayout::Node(root, "itemContainer");
     if (itemContainer != nullptr) {
-        itemContainer->AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(HELP_ITEM_SPACING);
+        StorageUpgradeWindow::LayOutItemsRow(*itemContainer, HELP_ITEM_SPACING);
     }
     itemTemplate = WindowTemplates::Load("Windows/IconTextView", AttachHelpItem);
     persAvatarImage = TrainLayout::Image(root, "persAvatarImage");

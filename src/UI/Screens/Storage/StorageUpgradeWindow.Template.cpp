@@ -36,6 +36,17 @@ engine::RectTransform* UpgradePanel(const engine::GameObject& root, std::string_
 
 } // namespace
 
+void StorageUpgradeWindow::LayOutItemsRow(engine::GameObject& container, float spacing)
+{
+    auto& row = container.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+}
+
 void StorageUpgradeWindow::BindLayout()
 {
     const engine::GameObject& root = GetGameObject();
@@ -49,7 +60,7 @@ void StorageUpgradeWindow::BindLayout()
     helpButton = TrainLayout::PlainButton(root, "helpButton");
     itemsContainer = TrainLayout::Node(root, "itemsContainer");
     if (itemsContainer != nullptr) {
-        itemsContainer->AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(UPGRADE_ROW_SPACING);
+        LayOutItemsRow(*itemsContainer, UPGRADE_ROW_SPACING);
     }
     itemTemplate = WindowTemplates::Load("Windows/StorageUpgradeWindowItem", AttachUpgradeRow);
     _mainPanel = UpgradePanel(root, "mainPanel");
