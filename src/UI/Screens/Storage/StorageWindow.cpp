@@ -115,6 +115,7 @@ StorageWindow::~StorageWindow()
 {
     timerDis.Dispose();
     _upgradeClick.Dispose();
+    _windowClosed.Dispose();
     _listeners.reset();
 }
 
@@ -122,7 +123,6 @@ void StorageWindow::OnAwake()
 {
     ScaleOnAppear = false;
     BindLayout();
-    ListenToChanges();
 }
 
 // Closing the upgrade window, whatever it did, and changes of the storage or of the goods redraw the capacity;
@@ -131,12 +131,14 @@ void StorageWindow::ListenToChanges()
 {
     _listeners = std::make_shared<StorageWindowListeners>(
         *this, _alive.Wrap([this] { Redraw(); }), _alive.Wrap([this] { DrawCapacity(IsMaxLevel()); }));
-    if (WindowsController* windows = Game::Windows()) {
-        _subscriptions.Add(windows->SubscribeClosed(_alive.Wrap([this](const IServerLogsClip* window) {
+    _windowClosed.Dispose();
+    WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
+    if (windows != nullptr) {
+        _windowClosed = windows->SubscribeClosed(_alive.Wrap([this](const IServerLogsClip* window) {
             if (dynamic_cast<const StorageUpgradeWindow*>(window) != nullptr) {
                 Redraw();
             }
-        })));
+        }));
     }
 }
 
@@ -195,6 +197,7 @@ bool StorageWindow::AtEndOfScroll() const
 
 void StorageWindow::InitInner(const std::string& name, bool maxLevel)
 {
+    ListenToChanges();
     SetStorageText(title.Get(), name);
     if (ScrollViewAdvanced* list = scrollViewAdvanced.Get(); list != nullptr && list->ScrollRect() != nullptr) {
         _subscriptions.Add(list->ScrollRect()->OnValueChanged().Subscribe([this](const engine::Vector2&) {

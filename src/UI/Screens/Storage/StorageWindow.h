@@ -110,5 +110,6 @@ private:
     engine::CompositeDisposable _subscriptions;
     // The window, map and item listeners, removed when the window goes.
     std::shared_ptr<void> _listeners;
+    engine::Disposable _windowClosed;
     AliveGuard _alive;
 };
