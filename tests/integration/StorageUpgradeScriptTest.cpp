@@ -5,7 +5,6 @@
 // opens the build shop over the farm, and a screenshot shows it.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -22,23 +21,6 @@ namespace {
 class StorageUpgradeScriptTest : public ::testing::Test {
 protected:
     StorageUpgradeScriptTest() { _server.Start(); }
-
-    // Every game command the server received, in order.
-    std::vector<std::string> Commands() const
-    {
-        const auto reply = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
-        std::vector<std::string> commands;
-        const auto list = devserver_wire::Json::parse(reply.Body, nullptr, false);
-        if (!list.is_object() || !list.contains("requests")) {
-            return commands;
-        }
-        for (const auto& entry : list["requests"]) {
-            for (const auto& command : entry.value("commands", devserver_wire::Json::array())) {
-                commands.push_back(command.get<std::string>());
-            }
-        }
-        return commands;
-    }
 
     DevServerProcess _server;
     FarmScriptRun _run{"storage-upgrade"};
@@ -62,7 +44,7 @@ TEST_F(StorageUpgradeScriptTest, TheSiloIsUpgradedWithItsTicketFromItsUpgradeWin
     EXPECT_NE(output.find("[winOpen] win : StorageUpgradeWindow"), std::string::npos) << output;
     EXPECT_NE(output.find("[winOpen] win : ShopScreen"), std::string::npos) << output;
 
-    const std::vector<std::string> commands = Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "objupgr"), commands.end()) << output;
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["maps"]["1"]["objects"]["4"].value("l", 0), 3) << "the silo's new level is saved";
