@@ -5,6 +5,8 @@
 
 #include "game/User/Map/MapFixture.h"
 
+#include "Core/GameTime.h"
+#include "Static/Bank/UserBankItem.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -19,6 +21,8 @@
 #include "User/Map/UserMaps.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserMarketSlot.h"
+#include "User/Offers/UserOfferStorageUpgrade.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -289,6 +293,51 @@ TEST_F(StorageUpgradeWindowTest, TheHelpWindowListsTheGoodsAndTellsWhereTheFirst
     Frames(60);
     EXPECT_TRUE(help->bubbleCanvasGroup->Interactable());
     EXPECT_FLOAT_EQ(help->bubbleCanvasGroup->Alpha(), 1.0f);
+}
+
+// A running storage-upgrade offer for one ticket, sold as bank position 5.
+class TicketOffer : public UserOfferStorageUpgrade {
+public:
+    TicketOffer(std::shared_ptr<Item> ticket) : UserOfferStorageUpgrade(900, TYPE, false), _ticket(std::move(ticket))
+    {
+        TimeEnd = GameTime::Now() + 3600;
+        BankItems.push_back(std::make_shared<UserBankItem>(5, "storage"));
+    }
+    std::shared_ptr<Item> BuyItem() const override { return _ticket; }
+
+private:
+    std::shared_ptr<Item> _ticket;
+};
+
+TEST_F(StorageUpgradeWindowTest, TheOfferPanelShowsOnlyForThisStoragesTicketWhileSomethingIsMissing)
+{
+    struct Case {
+        const char* name;
+        const char* ticket;
+        int ticketsHeld;
+        bool shown;
+    };
+    for (const Case& c : {Case{"this storage's ticket missing", "ticket_silos", 0, true},
+             Case{"another storage's ticket", "ticket_shed", 0, false},
+             Case{"nothing missing", "ticket_silos", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        auto ticket = std::make_shared<Item>(*Game::Static->Items->Get(UPGRADE_TICKET));
+        ticket->ModelId = c.ticket;
+        Game::User->Offers = std::make_shared<UserOffers>();
+        Game::User->Offers->All.push_back(std::make_shared<TicketOffer>(ticket));
+        PlaceSilo(1);
+        Hold({{UPGRADE_TICKET, c.ticketsHeld}, {NAIL, 2}});
+        StorageUpgradeWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        Frames(40);
+        EXPECT_EQ(window->NeedShowOffer(), c.shown);
+        EXPECT_EQ(window->_rightPanel && Shown(&window->_rightPanel->GetGameObject()), c.shown);
+        const std::optional<ServerLogsParams> logged = window->LogParams();
+        ASSERT_TRUE(logged.has_value());
+        EXPECT_EQ(logged->Params.contains("pos"), c.shown) << "the log names the offer's position while it shows";
+        window->Close();
+        Frames(30);
+    }
 }
 
 } // namespace
