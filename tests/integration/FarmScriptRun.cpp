@@ -1,5 +1,7 @@
 #include "integration/FarmScriptRun.h"
 
+#include "integration/DevServerWire.h"
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -44,4 +46,20 @@ engine::json::Value FarmScriptRun::SavedRecord(const DevServerProcess& server)
         return engine::json::Value::object();
     }
     return saved["players"][0]["record"];
+}
+
+std::vector<std::string> FarmScriptRun::Commands(const DevServerProcess& server)
+{
+    const auto reply = devserver_wire::Post(server.HttpPort(), "/devserver/requests", "{}");
+    std::vector<std::string> commands;
+    const auto list = devserver_wire::Json::parse(reply.Body, nullptr, false);
+    if (!list.is_object() || !list.contains("requests")) {
+        return commands;
+    }
+    for (const auto& entry : list["requests"]) {
+        for (const auto& command : entry.value("commands", devserver_wire::Json::array())) {
+            commands.push_back(command.get<std::string>());
+        }
+    }
+    return commands;
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class FarmScriptRun {
 public:
@@ -23,6 +24,8 @@ public:
     int Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output) const;
     // The saved record of the server's first player; an empty object while there is none.
     static engine::json::Value SavedRecord(const DevServerProcess& server);
+    // Every game command the server received, in order.
+    static std::vector<std::string> Commands(const DevServerProcess& server);
 
 private:
     std::filesystem::path _folder;

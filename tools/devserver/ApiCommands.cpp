@@ -260,6 +260,7 @@ ApiCommands::ApiCommands(
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
+        {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

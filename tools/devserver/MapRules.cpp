@@ -1,5 +1,7 @@
 #include "tools/devserver/MapRules.h"
 
+#include "tools/devserver/RecordLookups.h"
+
 #include <limits>
 #include <string>
 #include <string_view>
@@ -166,6 +168,43 @@ Json MapRules::TakeOff(Json& record, const Json& request, const std::string& act
     Pay(ObjectIn(record, "items"), price);
     EraseRow(record, *areaId, *row);
     return Changed(record, {"items"}, *areaId, Json::array({Json::array({-*id, entityId})}));
+}
+
+Json MapRules::Upgrade(Json& record, const Json& request) const
+{
+    if (IntegerField(request, "watering_can").value_or(0) != 0 || IntegerField(request, "ticket").value_or(0) != 0) {
+        return ErrorAnswer("objupgr: only the next level's build items pay here");
+    }
+    const auto areaId = Int32Field(request, "areaid");
+    const auto id = Int32Field(request, "id");
+    const Json* row = areaId && id ? FindRow(record, *areaId, *id) : nullptr;
+    const Json* entity = row != nullptr ? FindEntity(EntityIdOfRow(*row)) : nullptr;
+    if (entity == nullptr) {
+        return ErrorAnswer("objupgr names no object of the map");
+    }
+    const std::string key = std::to_string(*id);
+    const Json* objects = ObjectField(record["maps"][MapKey(*areaId)], "objects");
+    const Json* stored = objects != nullptr ? ObjectField(*objects, key) : nullptr;
+    const int level = stored != nullptr ? static_cast<int>(IntegerField(*stored, "l").value_or(1)) : 1;
+    const Json* levels = ObjectField(*entity, "lvls");
+    const Json* next = levels != nullptr ? ObjectField(*levels, std::to_string(level + 1)) : nullptr;
+    if (next == nullptr) {
+        return ErrorAnswer("objupgr: the object is at its last level");
+    }
+    const Json price = ArrayField(*next, "it_bld");
+    if (!CanPay(record.value("items", Json::object()), price)) {
+        return ErrorAnswer("objupgr is not affordable");
+    }
+    Pay(ObjectIn(record, "items"), price);
+    // The object's entry is looked up again: adding keys above may have moved it.
+    Json& object = ObjectIn(ObjectIn(ObjectIn(ObjectIn(record, "maps"), MapKey(*areaId)), "objects"), key);
+    object["l"] = level + 1;
+    if (const auto slots = IntegerField(*next, "slots")) {
+        object["c"] = *slots;
+    }
+    Json answer = RecordLookups::ChangedSections(record, {"items"});
+    RecordLookups::ChangedUser(answer, record)["maps"][MapKey(*areaId)]["objects"][key] = object;
+    return answer;
 }
 
 std::optional<MapRules::Placement> MapRules::ReadPlacement(const Json& request, std::string& error)

@@ -1,7 +1,7 @@
 #pragma once
 // The game server's rules for the map editor's commands ("objadd",
-// "objgetstore", "objmove", "objputstore") and the removals ("objdel",
-// "advrmobj") on a stored player record: each request is checked against the
+// "objgetstore", "objmove", "objputstore"), the removals ("objdel",
+// "advrmobj") and the upgrade to the next level ("objupgr") on a stored player record: each request is checked against the
 // record (the object exists, the cell lies on the map, the entity is in the
 // store or affordable), applied to it, and
 // answered with the sections it changed, as the client reads a player record.
@@ -33,6 +33,10 @@ public:
     Json Remove(Json& record, const Json& request) const;
     // The free removal after an advert.
     Json AdRemove(Json& record, const Json& request) const;
+    // For the next level's build items ("it_bld"): the object takes that level
+    // ("l") and its slot count ("c") when the level names one. Paying with a
+    // watering can or a ticket is not served here and is refused.
+    Json Upgrade(Json& record, const Json& request) const;
 
 private:
     struct Placement {

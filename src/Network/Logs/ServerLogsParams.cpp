@@ -5,7 +5,9 @@
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "Static/Bank/UserBankItem.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Offers/UserOffer.h"
 
 #include <utility>
 
@@ -89,6 +91,23 @@ ServerLogsParams& ServerLogsParams::AddBankItems(const std::vector<int>& bankIte
     if (!bankItemIds.empty()) {
         Params[POS] = Joined(bankItemIds);
     }
+    return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddOffer(const UserOffer* offer)
+{
+    std::vector<int> ids;
+    for (const auto& bankItem : offer != nullptr ? offer->BankItems : decltype(offer->BankItems){}) {
+        if (bankItem != nullptr) {
+            ids.push_back(bankItem->Id);
+        }
+    }
+    if (ids.empty()) {
+        return *this;
+    }
+    const auto old = Params.find(POS);
+    const std::string before = old != Params.end() ? ValueText(old->second) : std::string();
+    Params[POS] = before.empty() ? Joined(ids) : before + ":" + Joined(ids);
     return *this;
 }
 

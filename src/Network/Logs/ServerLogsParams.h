@@ -17,6 +17,7 @@
 class Contract;
 class IServerLogsClip;
 class UserMapObject;
+class UserOffer;
 struct ServerPersOrder;
 
 class ServerLogsParams {
@@ -48,6 +49,8 @@ public:
     // "pos" = the bank item ids joined with ":"; nothing for none.
     ServerLogsParams& AddBankItems(const std::vector<int>& bankItemIds);
     ServerLogsParams& AddBankTab(int tab);
+    // The ids of the offer's bank positions appended to "pos"; nothing for none.
+    ServerLogsParams& AddOffer(const UserOffer* offer);
     ServerLogsParams& RemoveBankPoses();
     ServerLogsParams& AddCustomParam(const std::string& key, engine::json::Value value);
     ServerLogsParams& AddCustomParams(const std::optional<Map>& params);

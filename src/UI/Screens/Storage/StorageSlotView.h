@@ -27,6 +27,8 @@ public:
     void SetData(const std::shared_ptr<void>& data) override;
     // The player's home-area amount, items still flying not included.
     int Count() const;
+    // A tap on the cell shows the item's hint: its sources, or its sale for experience.
+    void LoadHint(const std::shared_ptr<Item>& item);
 
 private:
     void DrawCount();

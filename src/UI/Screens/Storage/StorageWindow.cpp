@@ -1,6 +1,9 @@
 #include "UI/Screens/Storage/StorageWindow.h"
 
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
 #include "Game.h"
+#include "Map/MapEvents.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Items/Item.h"
@@ -10,6 +13,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Storage/StorageTab.h"
 #include "UI/Screens/Storage/StorageTabView.h"
+#include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMapObjectFishStorage.h"
@@ -36,9 +40,42 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
+
+// Registers the storage window's three listeners and removes them when destroyed.
+struct StorageWindowListeners {
+    StorageWindowListeners(StorageWindow& window, std::function<void()> redraw, std::function<void()> drawCapacity)
+        : ObjectUpdate(&window,
+              [&window, redraw](const MapEvents::UserMapObjectUpdate& event) {
+                  if (event.UserMapObject != nullptr && event.UserMapObject == window.userMapObject) {
+                      redraw();
+                  }
+              })
+        , ItemExchanged(&window, [drawCapacity](const GameEvents::OnItemExchanged&) { drawCapacity(); })
+    {
+        if (EventController::Instance() != nullptr) {
+            EventController::RemoveListener(ObjectUpdate);
+            EventController::AddListener(ObjectUpdate);
+            EventController::RemoveListener(ItemExchanged);
+            EventController::AddListener(ItemExchanged);
+        }
+    }
+    ~StorageWindowListeners()
+    {
+        if (EventController::Instance() != nullptr) {
+            EventController::RemoveListener(ObjectUpdate);
+            EventController::RemoveListener(ItemExchanged);
+        }
+    }
+    StorageWindowListeners(const StorageWindowListeners&) = delete;
+    StorageWindowListeners& operator=(const StorageWindowListeners&) = delete;
+
+    EventController::EventDelegate<MapEvents::UserMapObjectUpdate> ObjectUpdate;
+    EventController::EventDelegate<GameEvents::OnItemExchanged> ItemExchanged;
+};
 
 void ShowStorageNode(engine::GameObject* node, bool shown)
 {
@@ -73,17 +110,42 @@ StorageWindow* StorageWindow::Of(WindowsController& windows, const std::shared_p
         false, addLogParams);
 }
 
-// The skin timer and the upgrade click outlive the window unless ended here.
+// The skin timer, the upgrade click and the listeners outlive the window unless ended here.
 StorageWindow::~StorageWindow()
 {
     timerDis.Dispose();
     _upgradeClick.Dispose();
+    _windowClosed.Dispose();
+    _listeners.reset();
 }
 
 void StorageWindow::OnAwake()
 {
     ScaleOnAppear = false;
     BindLayout();
+}
+
+// Closing the upgrade window, whatever it did, and changes of the storage or of the goods redraw the capacity;
+// the cells follow their own counts.
+void StorageWindow::ListenToChanges()
+{
+    _listeners = std::make_shared<StorageWindowListeners>(
+        *this, _alive.Wrap([this] { Redraw(); }), _alive.Wrap([this] { DrawCapacity(IsMaxLevel()); }));
+    _windowClosed.Dispose();
+    WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
+    if (windows != nullptr) {
+        _windowClosed = windows->SubscribeClosed(_alive.Wrap([this](const IServerLogsClip* window) {
+            if (dynamic_cast<const StorageUpgradeWindow*>(window) != nullptr) {
+                Redraw();
+            }
+        }));
+    }
+}
+
+void StorageWindow::Redraw()
+{
+    DrawCapacity(IsMaxLevel());
+    DrawBySkin();
 }
 
 void StorageWindow::Init(const std::shared_ptr<UserMapObjectShed>& shed)
@@ -135,6 +197,7 @@ bool StorageWindow::AtEndOfScroll() const
 
 void StorageWindow::InitInner(const std::string& name, bool maxLevel)
 {
+    ListenToChanges();
     SetStorageText(title.Get(), name);
     if (ScrollViewAdvanced* list = scrollViewAdvanced.Get(); list != nullptr && list->ScrollRect() != nullptr) {
         _subscriptions.Add(list->ScrollRect()->OnValueChanged().Subscribe([this](const engine::Vector2&) {
@@ -151,24 +214,29 @@ void StorageWindow::InitInner(const std::string& name, bool maxLevel)
     Utils::NextFrame().Then(_alive.Wrap([this] { UpdateScrollButtons(); })).Done();
 }
 
+std::int32_t StorageWindow::PlayerCapacity(const UserMapObjectStorage* storage)
+{
+    UserMaps* maps = Game::User != nullptr ? Game::User->Maps.get() : nullptr;
+    if (maps == nullptr || storage == nullptr) {
+        return 0;
+    }
+    std::shared_ptr<UserMapObjectStorage> own;
+    if (dynamic_cast<const UserMapObjectShed*>(storage) != nullptr) {
+        own = maps->Shed();
+    } else if (dynamic_cast<const UserMapObjectSilo*>(storage) != nullptr) {
+        own = maps->Silo();
+    } else if (dynamic_cast<const UserMapObjectFishStorage*>(storage) != nullptr) {
+        own = maps->FishStorage();
+    }
+    return own != nullptr ? own->Capacity() : 0;
+}
+
 void StorageWindow::DrawCapacity(bool maxLevel)
 {
     if (Game::User == nullptr) {
         return;
     }
-    const UserMaps* maps = Game::User->Maps.get();
-    std::int32_t room = 0;
-    if (maps != nullptr && userMapObject != nullptr) {
-        std::shared_ptr<UserMapObjectStorage> own;
-        if (std::dynamic_pointer_cast<UserMapObjectShed>(userMapObject)) {
-            own = const_cast<UserMaps*>(maps)->Shed();
-        } else if (std::dynamic_pointer_cast<UserMapObjectSilo>(userMapObject)) {
-            own = const_cast<UserMaps*>(maps)->Silo();
-        } else if (std::dynamic_pointer_cast<UserMapObjectFishStorage>(userMapObject)) {
-            own = const_cast<UserMaps*>(maps)->FishStorage();
-        }
-        room = own != nullptr ? own->Capacity() : 0;
-    }
+    const std::int32_t room = PlayerCapacity(userMapObject.get());
     const int current = Game::User->Items != nullptr ? Game::User->Items->GetItemsByTypeCount(Type, true, 1) : 0;
     const std::string text = Utils::Localize("capacity") + " " + std::to_string(current) + "/" + std::to_string(room);
     SetStorageText(maxLevel ? capacityBig.Get() : capacity.Get(), text);

@@ -10,6 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // Opens it for the storage, closing the other windows; null when refused.
     static StorageWindow* Of(WindowsController& windows, const std::shared_ptr<UserMapObjectStorage>& storage,
         const std::optional<ServerLogsParams::Map>& addLogParams = std::nullopt);
+
+    // The capacity of the player's storage of the object's kind (shed, silo or
+    // fish storage), its skin's bonus included; 0 for another object.
+    static std::int32_t PlayerCapacity(const UserMapObjectStorage* storage);
 
     std::string ClassName() const override { return "StorageWindow"; }
 
@@ -92,6 +97,9 @@ private:
     void FillList();
     void SetupScrollButtons();
     void UpdateScrollButtons();
+    void ListenToChanges();
+    // The capacity line and the skin block, after the storage or its goods changed.
+    void Redraw();
     bool IsMaxLevel() const;
 
     std::vector<std::shared_ptr<UserStorageBookmark>> _userBms;
@@ -100,5 +108,8 @@ private:
     engine::Disposable timerDis;
     engine::Disposable _upgradeClick;
     engine::CompositeDisposable _subscriptions;
+    // The window, map and item listeners, removed when the window goes.
+    std::shared_ptr<void> _listeners;
+    engine::Disposable _windowClosed;
     AliveGuard _alive;
 };

@@ -15,6 +15,7 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/Screens/Shop/ShopScreen.h"
+#include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Storage/StorageWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -93,7 +94,10 @@ void WindowsControllerExtension::OpenSiloShedUpgradeScreen(
     if (byNotEnough && EventController::Instance() != nullptr) {
         EventController::TriggerEvent(MapEvents::UserMapStorageFull(storage.Entity != nullptr ? storage.Entity->Id : 0));
     }
-    OpenRegistered(wnd, "StorageUpgradeWindow", Others::Kept, addLogParams);
+    auto owned = std::const_pointer_cast<UserMapObject>(storage.weak_from_this().lock());
+    if (auto shared = std::dynamic_pointer_cast<UserMapObjectStorage>(owned)) {
+        StorageUpgradeWindow::Of(wnd, shared, byNotEnough, addLogParams);
+    }
 }
 
 void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& /*expansion*/)

@@ -9,8 +9,11 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
+#include "UI/Hints/HintDisplayClickWithMovingClose.h"
+#include "UI/Screens/Storage/StorageSlotView.h"
 #include "UI/Screens/Storage/StorageTab.h"
 #include "UI/Screens/Storage/StorageTabView.h"
+#include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Storage/StorageWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Core/GameTime.h"
@@ -39,6 +42,7 @@ namespace {
 
 constexpr int FIRST_CROP = 100; // crops 100 to 124, kept in the silo; 100 to 109 in tab 1, the rest in tab 2
 constexpr int SILO = 10;
+constexpr int EXP_CROP = 101; // sells for experience
 constexpr int GOLD_SKIN = 50;
 constexpr std::int64_t NOW = 1'716'300'000;
 std::int64_t clockNow = NOW;
@@ -51,7 +55,8 @@ protected:
             "3": {"id": 3, "#id": "Exp"}, "50": {"id": 50, "#id": "skin_gold", "type": "skins", "skin_type": "silos"})";
         for (int id = FIRST_CROP; id < FIRST_CROP + 25; ++id) {
             items += ", \"" + std::to_string(id) + "\": {\"id\": " + std::to_string(id) + ", \"#id\": \"crop" + std::to_string(id)
-                + "\", \"type\": \"silos\", \"level\": 1, \"storage_bm\": " + (id < FIRST_CROP + 10 ? "1" : "2") + "}";
+                + "\", \"type\": \"silos\", \"level\": 1, \"storage_bm\": " + (id < FIRST_CROP + 10 ? "1" : "2")
+                + (id == EXP_CROP ? ", \"to_exp\": 2" : "") + "}";
         }
         Load({{"items.json", "{\"items\": {" + items + "}}"},
             {"entity.json", R"({"silo": {"300": {"id": 300, "#id": "silo",
@@ -189,6 +194,53 @@ TEST_F(StorageWindowTest, TheSkinBlockHidesWhenTheSkinRunsOutWithTheWindowOpen)
     EXPECT_FALSE(Shown(&window->timer->GetGameObject())) << "the skin ran out within a second";
     EXPECT_FALSE(Shown(window->clockIcon));
     EXPECT_FALSE(Shown(&window->skinImage->GetGameObject()));
+}
+
+TEST_F(StorageWindowTest, ClosingTheUpgradeWindowRedrawsTheCapacityLine)
+{
+    PlaceSilo(1);
+    Hold(3);
+    StorageWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Hold(5);
+    EXPECT_NE(window->capacity->GetText().find(" 6/"), std::string::npos) << "nothing redraws on a count change";
+
+    StorageUpgradeWindow* upgrade = StorageUpgradeWindow::Of(*Windows, window->userMapObject, false);
+    ASSERT_NE(upgrade, nullptr);
+    Frames(3);
+    upgrade->Close();
+    Frames(30);
+    EXPECT_NE(window->capacity->GetText().find(" 15/"), std::string::npos) << window->capacity->GetText();
+}
+
+TEST_F(StorageWindowTest, ACellGetsTheHintOfItsItemsKind)
+{
+    PlaceSilo(1);
+    Hold(3);
+    StorageWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (const auto& row : window->scrollViewAdvanced->Items()) {
+        row->OnVisible();
+    }
+    Frames(3);
+    int plain = 0;
+    int exp = 0;
+    for (const auto& row : window->scrollViewAdvanced->Items()) {
+        const auto* cell = row->Content ? dynamic_cast<const StorageSlotView*>(row->Content.Get()) : nullptr;
+        if (cell == nullptr || cell->ItemShown == nullptr) {
+            continue;
+        }
+        const engine::GameObject* holder = cell->image->GetGameObject().Parent();
+        const auto* display = holder->GetComponent<HintDisplayClickWithMovingClose>();
+        ASSERT_NE(display, nullptr) << cell->ItemShown->Id;
+        ASSERT_TRUE(display->displayPivot.has_value());
+        const bool above = row->GetGameObject().GetTransform().LocalPosition().y > 0;
+        const float expected = cell->ItemShown->SellExpCount > 0 ? (above ? 1.1f : -0.1f) : (above ? 1.25f : -0.25f);
+        EXPECT_FLOAT_EQ(display->displayPivot->y, expected) << cell->ItemShown->Id;
+        ++(cell->ItemShown->SellExpCount > 0 ? exp : plain);
+    }
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(exp, 1);
 }
 
 } // namespace
