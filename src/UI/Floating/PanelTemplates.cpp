@@ -269,6 +269,7 @@ void AttachDoubleItemAd(engine::GameObject& root)
     panel._firstItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "first");
     panel._secondItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "second");
     panel._adImage = PanelTemplates::ComponentAt<engine::Image>(root, "ad");
+    AddTo<BasicButton>(root, "back");
 }
 
 void AttachHiveResult(engine::GameObject& root)
