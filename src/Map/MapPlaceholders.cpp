@@ -15,6 +15,7 @@
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/Renderable.h"
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/scene/Tilemap.h"
 
 #include <algorithm>
@@ -295,7 +296,9 @@ engine::GameObject& MapPlaceholders::CreateInnerWorld(const IsoObject& owner, co
     std::vector<engine::Vector2> outline = BlockOutline(grid, size);
     unmirror(outline);
     content.AddComponent<engine::PolygonCollider2D>().SetPoints(std::move(outline));
-    engine::GameObject::Create("ObjectsContainer", &content);
+    // The animals sort by their depth among themselves: as one group, standing
+    // after the floor in the hierarchy, they all draw over it.
+    engine::GameObject::Create("ObjectsContainer", &content).AddComponent<engine::SortingGroup>();
     engine::GameObject& matrixNode = engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &content));
     auto& tilemap = matrixNode.AddComponent<engine::Tilemap>();
     tilemap.SetCellSize(grid.CellSize());
