@@ -3,8 +3,9 @@
 // pen into sight, a tap on it opens its animals panel, and two taps on the
 // panel's food feed two hens ("contrstrt" twice), which then eat. The pen's
 // bubble then shows food for the hungry hen; a tap on it opens the panel again
-// and the last feed goes to her. The server's saved record follows, and a
-// screenshot shows the pen once the panel has closed.
+// and the last feed goes to her. A tap on the grass closes the panel each
+// time. The server's saved record follows, and a screenshot shows the pen
+// once the panel has closed.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -50,10 +51,10 @@ TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSe
         "drag 500 500 800 250 0.5\nwait 1\n"
         "tap-cell 17 73\nwait 1\n"
         "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 1\n"
-        "key Escape\nwait 1.5\n"
-        "tap-ui DoubleItemAdBubble/second\nwait 1\n"
+        "tap 200 120\nwait 1.5\n"
+        "tap-ui DoubleItemAdBubble/second\nwait 1.5\n"
         "tap-ui AnimalsPanel/feed\nwait 1\n"
-        "key Escape\nwait 1.5\n"
+        "tap 200 120\nwait 1.5\n"
         "screenshot " + shot.string() + "\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;

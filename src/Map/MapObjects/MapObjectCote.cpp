@@ -19,6 +19,7 @@
 #include "UI/ConcretePanels/DoubleItemAdPanel.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/DropController.h"
+#include "UI/Floating/FloatingCanvas.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
@@ -31,6 +32,7 @@
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
@@ -38,8 +40,10 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <utility>
@@ -645,7 +649,25 @@ void MapObjectCote::ShowAlarm()
     } else {
         shown = false;
     }
+    if (shown) {
+        PlaceAlarmPanel();
+    }
     panel.GetGameObject().SetActive(shown);
+}
+
+// Art with a "panel" bone places the bubble itself; without it the bubble floats
+// over the pen's footprint, upright even when the pen is turned.
+void MapObjectCote::PlaceAlarmPanel()
+{
+    AbstractAnimationController* controller = AnimationController.Get();
+    if (controller != nullptr && controller->HasBone(FloatingPanelsManager::PANEL_BONE)) {
+        return;
+    }
+    engine::Transform& bubble = _alarmPanel->GetTransform();
+    FloatingCanvas::SetupTransformOnCollider(bubble, GetGameObject(), FloatingPanelsManager::CONCRETE_HEIGHT, 0.0f);
+    engine::Vector3 scale = bubble.LocalScale();
+    scale.x = std::abs(scale.x) * (GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f);
+    bubble.SetLocalScale(scale);
 }
 
 void MapObjectCote::RunAlarmTimer()

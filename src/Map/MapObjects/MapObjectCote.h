@@ -139,6 +139,7 @@ private:
     bool HasFreeSlot() const;
     bool IsFoodOfferAvailable() const;
     void ShowAlarm();
+    void PlaceAlarmPanel();
     void CreateAlarmPanel();
     void OnAlarmPanelArrived(engine::GameObject* bubble);
     void OnAlarmTap();
