@@ -60,13 +60,20 @@ void MapObjectOrangery::LoadCrop(engine::Promise<CropController> loading)
     // Without art of its own the orangery shows its crop over its placeholder.
     engine::GameObject* parent = Content() != nullptr ? Content() : &GetGameObject();
     engine::Handle<MapObjectOrangery> self(this);
-    map->AssetManagerLocal.Create(path, parent).Then([self, loading, path](const engine::Handle<engine::GameObject>& crop) {
-        if (MapObjectOrangery* orangery = self.Get()) {
-            orangery->OnCropArrived(loading, crop.Get(), path);
-        } else if (crop) {
-            engine::Object::Destroy(crop.Get());
-        }
-    });
+    map->AssetManagerLocal.Create(path, parent)
+        .Done(
+            [self, loading, path](const engine::Handle<engine::GameObject>& crop) {
+                if (MapObjectOrangery* orangery = self.Get()) {
+                    orangery->OnCropArrived(loading, crop.Get(), path);
+                } else if (crop) {
+                    engine::Object::Destroy(crop.Get());
+                }
+            },
+            [self, loading, path](const std::exception_ptr&) {
+                if (MapObjectOrangery* orangery = self.Get()) {
+                    orangery->OnCropArrived(loading, nullptr, path);
+                }
+            });
 }
 
 void MapObjectOrangery::OnCropArrived(engine::Promise<CropController> loading, engine::GameObject* crop, const std::string& path)
@@ -153,12 +160,13 @@ void MapObjectOrangery::PlayCollect()
             }
             return Utils::ToPromise(std::move(fade), true);
         })
-        .Then([self] {
+        // A crop that could not be shown holds nothing up: it is cleared all the same.
+        .Finally([self] {
             if (MapObjectOrangery* orangery = self.Get()) {
                 orangery->DestroyContractContent();
             }
-        });
-    collecting.Catch([](const std::exception_ptr&) {});
+        })
+        .Catch([](const std::exception_ptr&) {});
     CollectingPromise = collecting;
 }
 

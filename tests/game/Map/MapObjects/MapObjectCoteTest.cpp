@@ -7,12 +7,15 @@
 
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Events/EventController.h"
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "Map/MapObjects/Cotes/CoteAnimalMovableLogic.h"
 #include "Map/MapObjects/Cotes/MapCoteContainer.h"
 #include "Map/MapObjects/MapCoteAnimal.h"
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Static/Entities/Entity.h"
 #include "UI/ConcretePanels/DoubleItemAdPanel.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "User/GameChecks.h"
 #include "User/AllUsers.h"
 #include "User/Map/Production/UserMapObjectCote.h"
@@ -22,7 +25,9 @@
 #include "User/UserItems.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/scene/SkeletonData.h"
 #include "engine/scene/SortingGroup.h"
@@ -30,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +156,37 @@ TEST_F(MapObjectCoteTest, TheAnimalsStandOnThePensOwnGridThatSortsWithThePen)
     EXPECT_FLOAT_EQ(grid->ZIndex(), Pen().ZIndex());
 }
 
+// Without art the pen is a flat floor with its animals' grid on it: the hens'
+// sorting orders follow their depth and may lie far below the floor's, yet the
+// floor must not cover them.
+TEST_F(MapObjectCoteTest, ThePlaceholderFloorDrawsUnderTheAnimals)
+{
+    const engine::GameObject* floor = Pen().Content();
+    ASSERT_NE(floor, nullptr);
+    const auto* look = floor->GetComponent<engine::ShapeRenderer>();
+    ASSERT_NE(look, nullptr) << "the placeholder floor";
+    for (MapCoteAnimal* animal : Pen().Animals()) {
+        animal->SetZIndex(40.0f);
+    }
+    std::optional<engine::DrawOrder> floorOrder;
+    std::vector<engine::DrawOrder> animalOrders;
+    engine::DrawOrder::Walk([&](engine::GameObject& object, const engine::DrawOrder& groups, int position) {
+        if (&object == floor) {
+            floorOrder = groups.Then(look->SortingLayerName(), look->SortingOrder(), object, position);
+        }
+        for (MapCoteAnimal* animal : Pen().Animals()) {
+            if (&object == &animal->GetGameObject()) {
+                animalOrders.push_back(groups.Then("Default", 0, object, position));
+            }
+        }
+    });
+    ASSERT_TRUE(floorOrder.has_value());
+    ASSERT_EQ(animalOrders.size(), 3u);
+    for (const engine::DrawOrder& animal : animalOrders) {
+        EXPECT_TRUE(floorOrder->IsBefore(animal));
+    }
+}
+
 TEST_F(MapObjectCoteTest, ABoughtAnimalWhoseModelIsInPlaysItsBuyAnimationThenGoesHungry)
 {
     Give(1, 50);
@@ -214,6 +253,20 @@ TEST_F(MapObjectCoteTest, ProgressRisesFromNothingToOneAsTheFirstContractEnds)
     EXPECT_NEAR(Pen().GetProgressFrom0to1(), 1.0f, 0.01f);
     Later(2);
     EXPECT_FLOAT_EQ(Pen().GetProgressFrom0to1(), 0.0f) << "a finished contract runs no more";
+}
+
+TEST_F(MapObjectCoteTest, ABoostWithoutBoostItemsSpendsNothingAndSendsNothing)
+{
+    EXPECT_FALSE(Pen().SpeedUpByBoost(nullptr, true)) << "no hen is eating";
+    Give(FOOD, 1);
+    ASSERT_TRUE(Pen().RunContract(nullptr));
+    const std::size_t sent = Commands().size();
+    const std::int64_t left = Pen().GetTimeLeft();
+
+    EXPECT_FALSE(Pen().SpeedUpByBoost(nullptr, true));
+    EXPECT_EQ(Commands().size(), sent);
+    EXPECT_EQ(Pen().GetTimeLeft(), left);
+    EXPECT_TRUE(Model().Slots[0]->IsRunning());
 }
 
 TEST_F(MapObjectCoteTest, APenWithoutItsModelHasNoAnimalModelId)
@@ -390,17 +443,40 @@ TEST_F(MapObjectCoteTest, AnAnimalSoundIsDrawnAtTwoPercentASecond)
     EXPECT_EQ(Pen().PlaySoundAnimal()->rfind("chicken", 0), 0u) << "the pen's own animals";
 }
 
+TEST_F(MapObjectCoteTest, ATapOnTheBubbleReachesThePenOnlyOutsideTheEditor)
+{
+    Give(FOOD, 1);
+    Later(1);
+    ASSERT_EQ(Bubble(), "food");
+    auto* button = Pen().AlarmPanel()->GetGameObject().GetComponentInChildren<BasicButton>(true);
+    ASSERT_NE(button, nullptr);
+    const float scale = Pen().Content()->GetTransform().LocalScale().y;
+    EditorController& editor = *Game::Map()->Editor;
+
+    editor.SetState(EditorController::State::MOVE_OBJECT);
+    ASSERT_TRUE(Game::Map()->IsEditorTouchActive());
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_FLOAT_EQ(Pen().Content()->GetTransform().LocalScale().y, scale) << "no tap on the pen while the editor moves objects";
+
+    editor.SetState(EditorController::State::NONE);
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_NE(Pen().Content()->GetTransform().LocalScale().y, scale) << "the pen's own tap, with its bounce";
+}
+
 TEST_F(MapObjectCoteTest, AFriendsPenHasNoBubbleAndIgnoresATap)
 {
     auto& pen = FriendsObject<MapObjectCote>(11, 310, {40, 60});
     EXPECT_EQ(pen.Animals().size(), dynamic_cast<UserMapObjectCote&>(*pen.UserMapObject).Slots.size())
         << "its animals stand all the same";
     EXPECT_EQ(pen.AlarmPanel(), nullptr);
-    const float scale = pen.GetTransform().LocalScale().y;
+    ASSERT_NE(pen.Content(), nullptr);
+    const float scale = pen.Content()->GetTransform().LocalScale().y;
     pen.OnClick();
     Frames(2);
     EXPECT_FALSE(pen.IsAnimalsPanelShowed());
-    EXPECT_FLOAT_EQ(pen.GetTransform().LocalScale().y, scale) << "not even the tap's bounce";
+    EXPECT_FLOAT_EQ(pen.Content()->GetTransform().LocalScale().y, scale) << "not even the tap's bounce";
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
             {"drops.json", R"({"42": {"it": {"1": "items:22"}, "cnt": {"1": 2}}, "43": {"it": {"1": "items:23"}, "cnt": {"1": 2}}})"},
             {"contr.json", R"({"31": {"id": 31, "time": 400, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 42},
                 "32": {"id": 32, "time": 400, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 43},
-                "33": {"id": 33, "time": 400, "in_it": [{"id": 20, "cnt": 1}]}})"},
+                "33": {"id": 33, "time": 400}})"},
             {"entity.json", R"({"visibleslotsprod": {"330": {"id": 330, "#id": "orangery", "type": "visibleslotsprod",
                 "wx": 3, "wy": 3, "contrs": [31, 32, 33], "lvls": {"1": {"slots": 1}}}}})"}});
         AddArt("Grass/object_Orange", [](engine::GameObject& root) { root.AddComponent<CropRecorder>(); });
@@ -136,15 +136,19 @@ TEST_F(MapObjectOrangeryTest, ACropWithoutArtIsAskedForOnceWhileItGrows)
     EXPECT_EQ(tries, 1);
 }
 
-// Still fails: a contract without a result item keeps the orangery collecting.
-TEST_F(MapObjectOrangeryTest, DISABLED_ACropWithoutAResultSettlesAndLetsTheCollectThrough)
+// A contract without a result item (no main drop, nothing put in) has no crop to show.
+TEST_F(MapObjectOrangeryTest, ACropWithoutAResultLetsTheCollectThroughAndTheNextRunShowsItsOwn)
 {
     Plant(2);
     Later(401);
     EXPECT_EQ(Crop(), nullptr);
-    Orangery().PlayCollect();
+    ASSERT_TRUE(Orangery().CollectContract(nullptr));
     Frames(2);
     EXPECT_FALSE(Orangery().IsCollecting()) << "a missing crop must not hold the orangery";
+
+    Plant();
+    ASSERT_NE(Crop(), nullptr) << "the orange's crop";
+    EXPECT_TRUE(Crop()->Booleans.at("start"));
 }
 
 } // namespace
