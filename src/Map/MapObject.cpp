@@ -1,6 +1,7 @@
 #include "Map/MapObject.h"
 
 #include "Core/AssetsManager/AssetManagerLocal.h"
+#include "Core/BasePrefabs.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
@@ -373,6 +374,12 @@ void MapObject::ShowPlaceholder()
     _placeholderCollider->SetPoints(std::move(outline));
     _placeholder->SetEnabled(Content() == nullptr);
     _placeholderCollider->SetEnabled(Content() == nullptr);
+}
+
+engine::GameObject* MapObject::InstantiateMapObjectLoader()
+{
+    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
+    return prefabs != nullptr && prefabs->MapObjectLoader ? &prefabs->MapObjectLoader->Instantiate(&GetGameObject()) : nullptr;
 }
 
 void MapObject::RefreshPlaceholder()

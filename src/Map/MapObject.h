@@ -156,6 +156,8 @@ protected:
     void OnDestroy() override;
     // Draws the placeholder again when the object's state changed what it shows.
     void RefreshPlaceholder();
+    // The common loader under the object, shown while its own content loads; none without base prefabs.
+    engine::GameObject* InstantiateMapObjectLoader();
 
 private:
     // The tap bounce and sound, then each live component until one answers false.

@@ -21,6 +21,7 @@
 #include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Map/MapObjects/MapObjectEstateCat.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectOrangery.h"
 #include "Map/MapObjects/MapObjectFishSlotsContainer.h"
 #include "Map/MapObjects/MapObjectHedgehogsHouse.h"
 #include "Map/MapObjects/MapObjectHive.h"
@@ -74,6 +75,7 @@
 #include "User/Map/Production/UserMapObjectAttraction.h"
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectField.h"
+#include "User/Map/Production/UserMapObjectOrangery.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectHelicopterProduction.h"
@@ -143,6 +145,7 @@ constexpr ClassRow ClassTable[] = {
     {ModelIs<UserMapObjectMushroomGlade>, "MapObjectMushroomGlade", MakeSceneObject<MapObjectMushroomGlade>},
     {ModelIs<UserMapObjectPeanutBush>, "MapObjectPeanutBush", MakeSceneObject<MapObjectPeanutBush>},
     {ModelIs<UserMapObjectTruffelGlade>, "MapObjectTruffelGlade", MakeSceneObject<MapObjectTruffelGlade>},
+    {ModelIs<UserMapObjectOrangery>, "MapObjectOrangery", MakeSceneObject<MapObjectOrangery>},
     {ModelIs<UserMapObjectField>, "MapObjectField", MakeSceneObject<MapObjectField>},
     {ModelIs<UserMapObjectFruitTree>, "MapObjectFruitTree", MakeSceneObject<MapObjectFruitTree>},
     {ModelIs<UserMapObjectMine>, "MapObjectMine", MakeSceneObject<MapObjectMine>},

@@ -1,6 +1,8 @@
 #include "Map/MapPlaceholders.h"
 
 #include "IsoEngine/IsoGrid.h"
+#include "IsoEngine/IsoObject.h"
+#include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/TileBase.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityType.h"
@@ -9,8 +11,11 @@
 #include "User/Map/UserMapObject.h"
 
 #include "engine/core/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/Renderable.h"
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/scene/Tilemap.h"
 
 #include <algorithm>
@@ -264,4 +269,49 @@ std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, 
     const BlockCorners base = CornersOf(grid, size);
     const engine::Vector2 lift{0, static_cast<float>(std::max(std::min(size.x, size.y), 1)) * grid.CellSize().y * 1.1f};
     return {base.Left, base.Bottom, base.Right, base.Right + lift, base.Top + lift, base.Left + lift};
+}
+
+engine::GameObject& MapPlaceholders::CreateInnerWorld(const IsoObject& owner, const UserMapObject& object)
+{
+    const IsoObjectContainer* map = owner.Container();
+    const IsoGrid grid = map != nullptr && map->TileMatrix != nullptr ? map->TileMatrix->Grid() : IsoGrid{};
+    const IsoCell size{std::max(owner.Size.x, 1), std::max(owner.Size.y, 1)};
+    engine::GameObject& content = engine::GameObject::Create(owner.GetGameObject().Name() + " inner world");
+    content.SetActive(false);
+    content.SetParent(&owner.GetGameObject(), false);
+    // The owner's node is mirrored when it is turned; the footprint on the ground is not.
+    const bool mirrored = owner.GetTransform().LocalScale().x < 0;
+    auto unmirror = [mirrored](std::vector<engine::Vector2>& points) {
+        for (engine::Vector2& point : points) {
+            point.x = mirrored ? -point.x : point.x;
+        }
+    };
+    auto& look = content.AddComponent<engine::ShapeRenderer>();
+    Look flat = LookOf(object);
+    flat.Form = Shape::Flat;
+    Fill(look, grid, size, flat);
+    for (engine::Renderable::Polygon& polygon : look.Polygons) {
+        unmirror(polygon.Points);
+    }
+    std::vector<engine::Vector2> outline = BlockOutline(grid, size);
+    unmirror(outline);
+    content.AddComponent<engine::PolygonCollider2D>().SetPoints(std::move(outline));
+    // The animals sort by their depth among themselves: as one group, standing
+    // after the floor in the hierarchy, they all draw over it.
+    engine::GameObject::Create("ObjectsContainer", &content).AddComponent<engine::SortingGroup>();
+    engine::GameObject& matrixNode = engine::GameObject::Create("Matrix", &engine::GameObject::Create("Grid", &content));
+    auto& tilemap = matrixNode.AddComponent<engine::Tilemap>();
+    tilemap.SetCellSize(grid.CellSize());
+    const auto ground = std::make_shared<const TileBase>("ground");
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            tilemap.SetTile({x, y, 0}, ground);
+        }
+    }
+    // The inner anchor cell's top corner is the owner's pivot.
+    const IsoGrid inner(grid.CellSize());
+    const engine::Vector2 anchorTop = inner.CellTopWorld({size.x - 1, size.y - 1});
+    const engine::Vector3 pivot = owner.GetTransform().Position();
+    matrixNode.GetTransform().SetPosition({pivot.x - anchorTop.x, pivot.y - anchorTop.y, pivot.z});
+    return content;
 }

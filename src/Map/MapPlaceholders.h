@@ -13,9 +13,11 @@
 #include <vector>
 
 class IsoGrid;
+class IsoObject;
 class UserMapObject;
 
 namespace engine {
+class GameObject;
 class ShapeRenderer;
 class Tilemap;
 } // namespace engine
@@ -65,4 +67,11 @@ public:
     // Where a tap picks the object: a block on the footprint whatever the shape,
     // so a flat field or a small figure is as easy to hit as a building.
     static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size);
+
+    // The content of an object whose art holds an inner world (a pen, an
+    // aviary) when that art is missing: the object's look laid flat on its
+    // footprint, a collider for taps, "ObjectsContainer" and "Grid/Matrix" with
+    // a ground cell under every cell of the footprint, placed where the object
+    // stands. It comes inactive, so that a container added to it wakes on that grid.
+    static engine::GameObject& CreateInnerWorld(const IsoObject& owner, const UserMapObject& object);
 };

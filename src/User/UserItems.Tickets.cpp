@@ -32,13 +32,15 @@ std::shared_ptr<Entity> TicketUpgradedEntity(const Item& item)
 // The new animal's product is ready at once; a pen on screen shows it.
 void StartTicketAnimal(UserMapObjectCote& house, UserMapObjectSlot* slot)
 {
-    auto entity = house.ProductionEntity();
-    if (entity != nullptr && !entity->Contracts.empty()) {
-        house.RunInstantFakeContract(entity->Contracts.front(), slot);
-    }
     const MapBase* map = Game::Map();
     if (auto* cote = map != nullptr ? dynamic_cast<MapObjectCote*>(map->GetByUserMapObject(house)) : nullptr) {
         cote->UpdateAnimals(false);
+        cote->RunInstantFakeContract(slot);
+        return;
+    }
+    auto entity = house.ProductionEntity();
+    if (entity != nullptr && !entity->Contracts.empty()) {
+        house.RunInstantFakeContract(entity->Contracts.front(), slot);
     }
 }
 

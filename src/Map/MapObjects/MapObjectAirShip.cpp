@@ -1,6 +1,5 @@
 #include "Map/MapObjects/MapObjectAirShip.h"
 
-#include "Core/BasePrefabs.h"
 #include "Core/ButtonPrefab.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
@@ -72,12 +71,7 @@ bool MapObjectAirShip::IsHidden() const
     return LevelId() <= AIRSHIP_UNBOUGHT_LEVEL || UserMapObject == nullptr || UserMapObject->IsUnderConstruction();
 }
 
-engine::GameObject* MapObjectAirShip::OnReloadContent()
-{
-    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
-    return prefabs != nullptr && prefabs->MapObjectLoader ? &prefabs->MapObjectLoader->Instantiate(&GetGameObject())
-                                                          : nullptr;
-}
+engine::GameObject* MapObjectAirShip::OnReloadContent() { return InstantiateMapObjectLoader(); }
 
 void MapObjectAirShip::AfterInit()
 {

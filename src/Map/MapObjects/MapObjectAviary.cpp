@@ -2,10 +2,12 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoMovableLogic.h"
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/IsoQuadRenderer.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjectAlarmIcon.h"
+#include "Map/MapPlaceholders.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Map/MapZoo.h"
@@ -89,15 +91,16 @@ void MapObjectAviary::UpdateContent()
 
 void MapObjectAviary::OnInnerWorldArrived(engine::GameObject* content, const std::string& path)
 {
-    if (content == nullptr || container) {
+    if (container) {
         if (content != nullptr) {
             engine::Object::Destroy(content);
-        } else {
-            // The art is missing: the common content shows its placeholder.
-            GameLogger::warning("[MapObjectAviary] No inner world at " + path);
-            MapObject::UpdateContent();
         }
         return;
+    }
+    if (content == nullptr) {
+        // Without art the aviary stands as a flat enclosure with ground for its animals.
+        GameLogger::warning("[MapObjectAviary] No inner world at " + path);
+        content = &MapPlaceholders::CreateInnerWorld(*this, *UserMapObject);
     }
     content->SetActive(false);
     auto& world = content->AddComponent<IsoObjectContainer>();
@@ -168,6 +171,7 @@ void MapObjectAviary::ShowAnimals(const std::vector<std::shared_ptr<ZooAnimalDat
         }
         AviaryAnimal& animal = container->CreateIsoObject<AviaryAnimal>({1, 1});
         animal.SetAnimal(data);
+        animal.MovableLogic()->SetRandomPosition(IsoCell{1, 1}, true, false);
         container->AddChild(animal);
         animals.emplace_back(&animal);
     }

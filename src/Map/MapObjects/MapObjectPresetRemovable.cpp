@@ -1,7 +1,6 @@
 #include "Map/MapObjects/MapObjectPresetRemovable.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
-#include "Core/BasePrefabs.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapObjectPanels.h"
@@ -50,12 +49,7 @@ std::string FirstTool(const UserMapObject* model)
 
 engine::Promise<void> MapObjectPresetRemovable::RemovingPromise = engine::Promise<void>::Resolved();
 
-engine::GameObject* MapObjectPresetRemovable::OnReloadContent()
-{
-    const BasePrefabs* prefabs = Game::BasePrefabs.Get();
-    return prefabs != nullptr && prefabs->MapObjectLoader ? &prefabs->MapObjectLoader->Instantiate(&GetGameObject())
-                                                          : nullptr;
-}
+engine::GameObject* MapObjectPresetRemovable::OnReloadContent() { return InstantiateMapObjectLoader(); }
 
 void MapObjectPresetRemovable::OnClick()
 {

@@ -12,6 +12,7 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -105,6 +106,14 @@ void FloatingCanvas::SetupFloating2(engine::GameObject& mapObj, float minPercent
         MinFloatingHeight = 0.0f;
     }
     LateUpdate();
+}
+
+void FloatingCanvas::MakeWorldSpace(engine::GameObject& node)
+{
+    engine::RectTransform::Ensure(node);
+    const float unit = 2.0f * INITIAL_ORTHOGRAPHIC_SIZE / UiPanelBase::CANVAS_HEIGHT;
+    node.GetTransform().SetLocalScale({unit, unit, 1.0f});
+    node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
 }
 
 void FloatingCanvas::SetupTransformOnCollider(

@@ -46,6 +46,9 @@ public:
     void SetParent(engine::GameObject* parent);
     // Floating heights from the first 2D collider among the object's children.
     void SetupFloating2(engine::GameObject& mapObj, float minPercent, float heightPercent);
+    // Makes the node a world-space canvas laid out in the pixels of a 1080-high
+    // screen at the reference zoom, as the floating panels are.
+    static void MakeWorldSpace(engine::GameObject& node);
     // Places any transform over the first 2D collider of the target (an
     // inactive one is measured by activating it for the while).
     static void SetupTransformOnCollider(

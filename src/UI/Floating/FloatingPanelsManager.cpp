@@ -16,7 +16,6 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
@@ -245,11 +244,7 @@ engine::Template FloatingPanelsManager::MakeHostTemplate()
 {
     return engine::Template(std::string(HOST_PATH), [](engine::GameObject& root) {
         engine::GameObject& canvasNode = engine::GameObject::Create("canvas", &root);
-        engine::RectTransform::Ensure(canvasNode);
-        // Panels are laid out in the pixels of a 1080-high screen at the reference zoom.
-        const float unit = 2.0f * FloatingCanvas::INITIAL_ORTHOGRAPHIC_SIZE / UiPanelBase::CANVAS_HEIGHT;
-        canvasNode.GetTransform().SetLocalScale({unit, unit, 1.0f});
-        canvasNode.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+        FloatingCanvas::MakeWorldSpace(canvasNode);
         auto& canvas = root.AddComponent<FloatingCanvas>();
         canvas.canvas = &canvasNode;
         canvas.contentTemplate = engine::Template(std::string(HOST_PATH) + "/content", [](engine::GameObject& content) {

@@ -26,6 +26,7 @@
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/FieldProcessPanelNew.h"
 #include "UI/Floating/FishFinishIcon.h"
+#include "UI/Floating/FloatingCanvas.h"
 #include "UI/Floating/FishProcessPanel.h"
 #include "UI/Floating/FruitTreePanel.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
@@ -265,10 +266,13 @@ void AttachThoughts(engine::GameObject& root)
 
 void AttachDoubleItemAd(engine::GameObject& root)
 {
+    // The bubble hangs under its pen, outside the floating panels' canvas: it brings its own.
+    FloatingCanvas::MakeWorldSpace(root);
     auto& panel = root.AddComponent<DoubleItemAdPanel>();
     panel._firstItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "first");
     panel._secondItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "second");
     panel._adImage = PanelTemplates::ComponentAt<engine::Image>(root, "ad");
+    AddTo<BasicButton>(root, "back");
 }
 
 void AttachHiveResult(engine::GameObject& root)

@@ -12,4 +12,13 @@ public:
     using UserOfferBuyTimePositions::UserOfferBuyTimePositions;
 
     std::string ClassName() const override { return "UserOfferBuyAnimalFood"; }
+    // A position that is given for free. None until the offer's own positions come.
+    virtual bool HasFree() const { return false; }
+    // A position paid by a watched advert whose advert is available, with its
+    // advert point; -1 and false without one.
+    virtual bool NeedAd(int& adPoint) const
+    {
+        adPoint = -1;
+        return false;
+    }
 };

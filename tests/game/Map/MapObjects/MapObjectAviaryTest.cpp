@@ -9,6 +9,7 @@
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapObjects/MapObjectAviary.h"
 #include "Map/MapObjects/Zoo/AviaryAnimal.h"
+#include "Map/MapObjects/Zoo/AviaryAnimalMoveLogic.h"
 #include "Static/Zoo/ZooAnimalData.h"
 #include "User/AllUsers.h"
 #include "User/Expedition/UserExpedition.h"
@@ -61,7 +62,8 @@ protected:
     MapObjectAviaryTest()
     {
         CatalogueFixture::Load({{"entity.json", R"({"zoo_type": {
-                "920": {"id": 920, "#id": "lemur_aviary", "zoo_type": 5, "lvls": {"1": {}}}}})"},
+                "920": {"id": 920, "#id": "lemur_aviary", "zoo_type": 5, "lvls": {"1": {}}},
+                "921": {"id": 921, "#id": "lemur_yard", "zoo_type": 5, "lvls": {"1": {}}}}})"},
             {"drops.json", R"({"40": {"it": {"1": "items:20"}, "cnt": {"1": 2}}})"},
             {"zoo_atypes.json", R"({"5": {"id": 5, "#id": "lemur", "entity": 920, "bm_id": 1, "day_rwrd": 40,
                 "unlock_items": [{"id": 4, "cnt": 2}]}})"},
@@ -210,6 +212,114 @@ TEST_F(MapObjectAviaryTest, OnAFriendsZooTheAnimalsAndTheFriendIconShowAndNoStat
     aviary.UpdateAnimals();
     Frames(2);
     EXPECT_EQ(aviary.animals.size(), 1u) << "an animal shown is updated, not added again";
+}
+
+TEST_F(MapObjectAviaryTest, AnAviaryWithoutArtStillShowsItsAnimalsOnAFlatEnclosure)
+{
+    Game::AllUsers = std::make_shared<AllUsers>();
+    auto friendUser = Game::AllUsers->CreateUser("friend", true);
+    if (friendUser->Expedition == nullptr) {
+        friendUser->Expedition = std::make_shared<UserExpedition>();
+    }
+    friendUser->Expedition->AllMyAnimalsIds = {LEMUR_DAD};
+    auto& aviary = FriendsObject<MapObjectAviary>(ID + 2, AVIARY + 1, CELL);
+    Frames(3);
+    ASSERT_TRUE(aviary.container.IsAlive()) << "the placeholder carries the inner world";
+    ASSERT_EQ(aviary.animals.size(), 1u);
+    EXPECT_EQ(aviary.animals.front()->ZooAnimalData->Id, LEMUR_DAD);
+    EXPECT_FALSE(aviary.LoadContentPromise.IsPending());
+}
+
+// An aviary animal's walk, its draws scripted: how many draws a step takes
+// tells whether the engine's own random step ran after the pick.
+class AviaryAnimalTest : public MapObjectAviaryTest {
+protected:
+    struct Walker {
+        AviaryAnimal* Animal;
+        AviaryAnimalMoveLogic* Logic;
+        test::PlayRecorder* Plays;
+    };
+
+    Walker AnimalWith(std::vector<std::string> animations)
+    {
+        if (_aviary == nullptr) {
+            _aviary = &Aviary();
+        }
+        MapObjectAviary& aviary = *_aviary;
+        EXPECT_TRUE(aviary.container.IsAlive());
+        AviaryAnimal& animal = aviary.container->CreateIsoObject<AviaryAnimal>({1, 1});
+        auto& plays = animal.GetGameObject().AddComponent<test::PlayRecorder>();
+        plays.Has = std::move(animations);
+        animal.AnimationController = &plays;
+        auto* logic = dynamic_cast<AviaryAnimalMoveLogic*>(animal.MovableLogic());
+        EXPECT_NE(logic, nullptr);
+        logic->Random = [this] {
+            ++Draws;
+            return Next;
+        };
+        return {&animal, logic, &plays};
+    }
+
+    int Draws = 0;
+    float Next = 0.0f;
+
+private:
+    MapObjectAviary* _aviary = nullptr;
+};
+
+TEST_F(AviaryAnimalTest, ItsSpeedLiesBetweenThreeAndSeven)
+{
+    for (const float r : {0.0f, 0.5f, 0.9999f}) {
+        AviaryAnimal::Random = [r] { return r; };
+        EXPECT_FLOAT_EQ(AviaryAnimal::getSpeed(), 3.0f + 4.0f * r);
+    }
+    AviaryAnimal::Random = nullptr;
+    for (int i = 0; i < 50; ++i) {
+        const float speed = AviaryAnimal::getSpeed();
+        EXPECT_GE(speed, 3.0f);
+        EXPECT_LT(speed, 7.0f);
+    }
+}
+
+TEST_F(AviaryAnimalTest, EachStepPicksWalkIdleOrHappy)
+{
+    struct Case {
+        std::string Name;
+        float R;
+        std::vector<std::string> Has;
+        std::string Played;
+        bool BaseStep;
+    };
+    const std::vector<Case> cases{{"a walk", 0.2f, {"walk", "happy"}, "walk", true},
+        {"an idle", 0.45f, {"walk", "happy"}, "idle", false}, {"no walk to play", 0.2f, {"happy"}, "idle", false},
+        {"a happy", 0.7f, {"walk", "happy"}, "happy", false}, {"no happy to play", 0.7f, {"walk"}, "", true}};
+    for (const Case& c : cases) {
+        Walker walker = AnimalWith(c.Has);
+        walker.Plays->Played.clear();
+        Next = c.R;
+        Draws = 0;
+        EXPECT_TRUE(walker.Logic->RandomMove()) << c.Name;
+        EXPECT_EQ(walker.Plays->Played, c.Played.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Played}) << c.Name;
+        EXPECT_EQ(Draws > 1, c.BaseStep) << c.Name;
+    }
+}
+
+TEST_F(AviaryAnimalTest, AnAnimalKeepsWalkingAfterAnIdlePickAndWithoutAModelTakesNoStep)
+{
+    Walker walker = AnimalWith({"walk", "happy"});
+    EXPECT_FLOAT_EQ(walker.Logic->ChangeDirectionProbability, 0.5f);
+    EXPECT_FLOAT_EQ(walker.Logic->StayProbability, 0.7f);
+    EXPECT_TRUE(walker.Logic->IsRandomMoving()) << "the walk is on from the start";
+    Next = 0.45f;
+    walker.Logic->RandomMove();
+    Draws = 0;
+    Frames(3);
+    EXPECT_GT(Draws, 0) << "the next step was asked for once the idle was over";
+
+    walker.Animal->AnimationController = {};
+    Draws = 0;
+    EXPECT_FALSE(walker.Logic->RandomMove());
+    EXPECT_EQ(Draws, 0);
 }
 
 } // namespace

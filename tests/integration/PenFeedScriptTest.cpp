@@ -1,0 +1,79 @@
+// The built client against the development server, played by an input script:
+// the sample player holds chicken feed; once a drag has brought the chicken
+// pen into sight, a tap on it opens its animals panel, and two taps on the
+// panel's food feed two hens ("contrstrt" twice), which then eat. The pen's
+// bubble then shows food for the hungry hen; a tap on it opens the panel again
+// and the last feed goes to her. A tap on the grass closes the panel each
+// time. The server's saved record follows, and a screenshot shows the pen
+// once the panel has closed.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class PenFeedScriptTest : public ::testing::Test {
+protected:
+    static constexpr int CHICKEN_FOOD = 30;
+    static constexpr int EGG_CONTRACT = 4;
+
+    PenFeedScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json",
+            [](devserver_wire::Json& player) { player["items"][std::to_string(CHICKEN_FOOD)] = 3; });
+        _server.Start();
+    }
+
+    std::string Commands() const
+    {
+        return devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"pen-feed"};
+};
+
+TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSetsEating)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pen-feed-eating.png";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 2\n"
+        "drag 500 500 800 250 0.5\nwait 1\n"
+        "tap-cell 17 73\nwait 1\n"
+        "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 1\n"
+        "tap 200 120\nwait 1.5\n"
+        "tap-ui DoubleItemAdBubble/second\nwait 1.5\n"
+        "tap-ui AnimalsPanel/feed\nwait 1\n"
+        "tap 200 120\nwait 1.5\n"
+        "screenshot " + shot.string() + "\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[panelOpen] panel : AnimalsPanel"), std::string::npos) << output;
+
+    const std::string commands = Commands();
+    int started = 0;
+    for (auto at = commands.find("\"contrstrt\""); at != std::string::npos; at = commands.find("\"contrstrt\"", at + 1)) {
+        ++started;
+    }
+    EXPECT_EQ(started, 3) << "two hens fed through the panel, the third through the bubble: " << commands;
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(CHICKEN_FOOD), -1), 0);
+    int eating = 0;
+    for (const auto& slot : record["maps"]["1"]["objects"]["3"].value("slot", engine::json::Value::array())) {
+        eating += slot.value("cid", 0) == EGG_CONTRACT ? 1 : 0;
+    }
+    EXPECT_EQ(eating, 3) << record.dump();
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
