@@ -23,6 +23,7 @@
 #include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
