@@ -5,6 +5,8 @@
 #include "Static/Zoo/ZooAnimalTypes.h"
 #include "UI/Screens/Zoo/ZooAttractionUnavailableWindow.h"
 #include "UI/Screens/Zoo/ZooAviaryWindow.h"
+#include "UI/Screens/Zoo/ZooIncubatorWindow.h"
+#include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/Screens/Zoo/ZooLockWindow.h"
 
 #include <charconv>
@@ -42,6 +44,9 @@ std::optional<engine::Promise<void>> ZooWindows::OpenNamed(const std::string& wi
     }
     if (const auto family = ZooOpenerArgument(window, "ZooAviaryWindow.Of(")) {
         return ZooAviaryWindow::Of(ZooFamily(*family));
+    }
+    if (const auto animal = ZooOpenerArgument(window, "ZooIncubatorWindow.Of(")) {
+        return ZooIncubatorWindow::Of(Game::Static != nullptr && Game::Static->ZooData != nullptr ? Game::Static->ZooData->Get(*animal) : nullptr);
     }
     return std::nullopt;
 }
