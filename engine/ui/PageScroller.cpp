@@ -37,6 +37,9 @@ void PageScroller::GoToPage(int page, bool immediately)
         return;
     }
     page = std::clamp(page, 0, PageCount() - 1);
+    if (page != TargetPage()) {
+        _onPageChanging.OnNext(page);
+    }
     if (immediately) {
         _snapping = false;
         SetContentX(-static_cast<float>(page) * PageWidth());

@@ -5,7 +5,8 @@
 // than the swipe share of a page; Next and Previous snap one page on. The snap
 // eases out over the snap duration, stepped by the unscaled frame time. When a
 // snap (or a jump) settles on a page other than the current one, the new page
-// is pushed to OnPageChanged.
+// is pushed to OnPageChanged; a snap or jump that sets off towards another
+// page pushes that page to OnPageChanging first.
 
 #include "engine/core/Reactive.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,7 @@ public:
     // Pages outside the range are clamped to it.
     void GoToPage(int page, bool immediately = false);
     Subject<int>& OnPageChanged() { return _onPageChanged; }
+    Subject<int>& OnPageChanging() { return _onPageChanging; }
 
     float SnapDuration() const { return _snapDuration; }
     void SetSnapDuration(float seconds) { _snapDuration = seconds; }
@@ -73,6 +75,7 @@ private:
     float _snapDuration = 0.3f;
     float _swipeShare = 0.2f;
     Subject<int> _onPageChanged;
+    Subject<int> _onPageChanging;
 };
 
 } // namespace engine

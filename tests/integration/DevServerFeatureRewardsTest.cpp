@@ -97,4 +97,27 @@ TEST_F(DevServerFeatureRewardsTest, TheZooPaysADueDailyRewardSellsASlotAndOpensA
     ExpectRefused("zoounlock", {{{"id", 1}}, {{"id", 5}}});
 }
 
+TEST_F(DevServerFeatureRewardsTest, TheIncubatorBreedsAStartableYoungLemurAndFinishesItForItsPrice)
+{
+    ExpectRefused("zooprodforce", {{{"c", 5}}});
+    ExpectRefused("zooprodinit", {{{"id", 1}}, {{"id", 404}}});
+
+    const Json start = Command("zooprodinit", {{"id", 880}});
+    ASSERT_FALSE(start.contains("error")) << start.dump();
+    EXPECT_EQ(Changed(start)["expdtn"]["prd"], 880);
+    EXPECT_GT(Changed(start)["expdtn"]["prd_tm"].get<long long>(), 0);
+    const int coins = Held(Changed(start), COINS);
+    ExpectRefused("zooprodinit", {{{"id", 881}}});
+    ExpectRefused("zooprodforce", {{{"c", 4}}});
+    ExpectRefused("zoorwrd", {{{"id", 1}}, {{"id", 2}}, {{"id", 404}}});
+
+    const Json force = Command("zooprodforce", {{"c", 5}});
+    ASSERT_FALSE(force.contains("error")) << force.dump();
+    EXPECT_EQ(Held(Changed(force), COINS), coins);
+    EXPECT_EQ(Held(Changed(force), CRYSTALS), Held(Changed(start), CRYSTALS) - 5);
+    EXPECT_EQ(Changed(force)["expdtn"]["a"].count("880"), 1u);
+    ExpectRefused("zooprodforce", {{{"c", 5}}});
+    ExpectRefused("zoorwrd", {{{"id", 1}}});
+}
+
 } // namespace

@@ -87,7 +87,8 @@ ApiCommands::ApiCommands(
     , _achievementRules(CatalogueFile(data, "achievements.json"), CatalogueFile(data, "drops.json"))
     , _museumRules(CatalogueFile(data, "colls.json"), CatalogueFile(data, "drops.json"))
     , _expeditionRules({CatalogueFile(data, "zoo_atypes.json"), CatalogueFile(data, "drops.json"),
-                           CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")},
+                           CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json"),
+                           CatalogueFile(data, "zoo_animals.json")},
           SecondsNow)
     , _estateRules(
           CatalogueFile(data, "areasdata.json"),
@@ -200,6 +201,9 @@ ApiCommands::ApiCommands(
         {"zoodayrwrd", {true, RecordHandler(_expeditionRules, &ExpeditionRules::TakeDailyReward)}},
         {"expdtnbuyslot", {true, RecordHandler(_expeditionRules, &ExpeditionRules::BuySlot)}},
         {"zoounlock", {true, RecordHandler(_expeditionRules, &ExpeditionRules::UnlockAviary)}},
+        {"zooprodinit", {true, RecordHandler(_expeditionRules, &ExpeditionRules::StartProduction)}},
+        {"zooprodforce", {true, RecordHandler(_expeditionRules, &ExpeditionRules::SpeedUpProduction)}},
+        {"zoorwrd", {true, RecordHandler(_expeditionRules, &ExpeditionRules::TakeReward)}},
         {"estate_object_set_level", {true, RecordHandler(_estateRules, &EstateRules::SetLevel)}},
         {"estate2_object_set_level", {true, RecordHandler(_estateRules, &EstateRules::SetLevel2)}},
         {"estate_speed_up", {true, RecordHandler(_estateRules, &EstateRules::SpeedUp)}},

@@ -2,6 +2,7 @@
 
 #include "GameLogger.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
+#include "UI/Screens/Zoo/ZooWindows.h"
 
 #include <string_view>
 
@@ -33,6 +34,9 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
             // A refused gate is closed at once for whoever waits on it.
             return *gate != nullptr ? (*gate)->ClosePromise() : engine::Promise<void>::Resolved();
         }
+    }
+    if (std::optional<engine::Promise<void>> zoo = ZooWindows::OpenNamed(window)) {
+        return *zoo;
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();

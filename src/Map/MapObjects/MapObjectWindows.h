@@ -1,6 +1,6 @@
 #pragma once
 // The feature windows that service buildings open by the name of their opener
-// ("NeedLevelWindow.OfMarket"). The level gates open; the others are not built
+// ("NeedLevelWindow.OfMarket"). The level gates and the zoo's windows open; the others are not built
 // yet (the market, museum, achievements, grill bar, workers and story
 // windows...): each is logged and refused, and the promise of its close
 // resolves at once, so no chain waits on a window that is not there. The

@@ -191,6 +191,22 @@ TEST_F(PageScrollerTest, NextAndPreviousSnapOnePageAndReportIt)
     EXPECT_NEAR(ContentX(), 0, 1e-3f);
 }
 
+TEST_F(PageScrollerTest, ASetOffTowardsAnotherPageIsReportedBeforeItSettles)
+{
+    std::vector<int> changing;
+    engine::Disposable watch = Pager->OnPageChanging().Subscribe([&](const int& page) { changing.push_back(page); });
+    Pager->NextPage();
+    EXPECT_EQ(changing, (std::vector<int>{1}));
+    EXPECT_TRUE(Pages.empty()) << "the change comes when the snap settles";
+    Pager->GoToPage(1);
+    Pager->GoToPage(5, true);
+    Pager->GoToPage(2);
+    FinishSnap();
+    EXPECT_EQ(changing, (std::vector<int>{1, 2})) << "the page already aimed at and a clamped jump's own page set off nothing new";
+    EXPECT_EQ(Pages, (std::vector<int>{2}));
+    watch.Dispose();
+}
+
 TEST_F(PageScrollerTest, ADragSnapsToTheNearestPageOrTurnsOneWhenItWentFarEnough)
 {
     struct Case {

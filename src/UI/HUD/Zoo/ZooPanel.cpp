@@ -7,6 +7,7 @@
 #include "Static/Areas/Area.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/Zoo/ZooBookWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMap.h"
@@ -64,7 +65,7 @@ void ZooPanel::SetHint(engine::GameObject* object, const std::string& header, co
 void ZooPanel::OnZooBookClick()
 {
     PlayZooPanelSound();
-    RegisteredWindow::OpenUntilClosed("ZooBookWindow").Done();
+    ZooBookWindow::Of().Done();
 }
 
 void ZooPanel::OnZooIncubatorClick()

@@ -1,0 +1,45 @@
+#include "UI/Screens/Zoo/ZooAttractionUnavailableWindow.h"
+
+#include "Game.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+engine::Promise<void> ZooAttractionUnavailableWindow::Of()
+{
+    WindowsController* windows = Game::Windows();
+    auto* window = windows != nullptr
+        ? windows->ScreenChange<ZooAttractionUnavailableWindow>(false, [](ZooAttractionUnavailableWindow& opened) { opened.Init(); })
+        : nullptr;
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+}
+
+void ZooAttractionUnavailableWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    Title = ZooWindowLayout::TextAt(root, "Title");
+    Btn = ZooWindowLayout::ButtonAt(root, "Btn");
+    Back = ZooWindowLayout::ImageAt(root, "Back");
+    Descr = ZooWindowLayout::TextAt(root, "Descr");
+    ZooWindowLayout::AddCloser(*this);
+}
+
+void ZooAttractionUnavailableWindow::Init()
+{
+    ZooWindowLayout::SetText(Title, Game::Localize("attraction_unavailable_title"));
+    ZooWindowLayout::SetText(Descr, Game::Localize("attraction_unavailable_desc"));
+    if (Back.IsAlive()) {
+        IconPlacer::LoadFromAssets(Back.Get(), "img/zoo/unavailable_attraction").Done();
+    }
+    if (ButtonText* button = Btn.Get()) {
+        button->SetText(Game::Localize("ok"));
+        button->onClick().Clear();
+        button->onClick().Subscribe([this](engine::Unit) { Close(); });
+    }
+}

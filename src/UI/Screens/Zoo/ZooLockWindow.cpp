@@ -1,0 +1,129 @@
+#include "UI/Screens/Zoo/ZooLockWindow.h"
+
+#include "Game.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/StaticData.h"
+#include "Static/Zoo/ZooAnimalType.h"
+#include "Static/Zoo/ZooAnimalsData.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/General/ScrollItemViewAdvanced.h"
+#include "UI/General/ScrollViewAdvanced.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooLockAnimalItem.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/Unit.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr engine::Vector2 LOCK_ROW_SIZE{110, 110};
+
+void MakeLockRow(engine::GameObject& root)
+{
+    engine::RectTransform::Ensure(root).SetSizeDelta(LOCK_ROW_SIZE);
+    auto& size = root.AddComponent<engine::LayoutElement>();
+    size.SetPreferredWidth(LOCK_ROW_SIZE.x);
+    size.SetPreferredHeight(LOCK_ROW_SIZE.y);
+    auto& row = root.AddComponent<ScrollItemViewAdvanced>();
+    engine::GameObject& place = engine::GameObject::Create("container", &root);
+    engine::RectTransform& container = engine::RectTransform::Ensure(place);
+    container.SetSizeDelta(LOCK_ROW_SIZE);
+    row.container = &container;
+}
+
+// The strip of animals: rows side by side from the left in a horizontal scroll.
+ScrollViewAdvanced* AddLockStrip(engine::GameObject* node)
+{
+    engine::GameObject* content = node != nullptr ? node->Find("scrollContent") : nullptr;
+    if (content == nullptr) {
+        return nullptr;
+    }
+    auto& list = node->AddComponent<ScrollViewAdvanced>();
+    list.scrollContent = &engine::RectTransform::Ensure(*content);
+    auto& layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    content->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& rect = node->AddComponent<engine::ScrollRect>();
+    rect.SetContent(list.scrollContent.Get());
+    rect.SetVertical(false);
+    list.rowTemplate = engine::Template("ZooLockAnimalRow", MakeLockRow);
+    list.contentTemplate = WindowTemplates::Load("Windows/ZooLockAnimalItem", ZooLockAnimalItem::Attach);
+    return &list;
+}
+
+// Every animal of the families in use, each family's in ascending id.
+std::vector<std::shared_ptr<void>> LockStripAnimals()
+{
+    std::vector<std::shared_ptr<void>> animals;
+    if (Game::Static == nullptr || Game::Static->ZooData == nullptr) {
+        return animals;
+    }
+    for (const auto& type : Game::Static->ZooData->getAllUsedTypes()) {
+        for (const auto& animal : Game::Static->ZooData->getAllByTypeId(type->Id)) {
+            animals.push_back(animal);
+        }
+    }
+    return animals;
+}
+
+} // namespace
+
+void ZooLockWindow::Of()
+{
+    if (WindowsController* windows = Game::Windows()) {
+        windows->ScreenChange<ZooLockWindow>(false, [](ZooLockWindow& window) { window.Init(); });
+    }
+}
+
+void ZooLockWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    persHeadImage = ZooWindowLayout::ImageAt(root, "persHeadImage");
+    bgBackImage = ZooWindowLayout::ImageAt(root, "bgBackImage");
+    titleTextField = ZooWindowLayout::TextAt(root, "titleTextField");
+    persSaysTextField = ZooWindowLayout::TextAt(root, "persSaysTextField");
+    descTextField = ZooWindowLayout::TextAt(root, "descTextField");
+    buttonOk = ZooWindowLayout::ButtonAt(root, "buttonOk");
+    scrollViewAdvanced = AddLockStrip(ZooWindowLayout::Node(root, "scrollViewAdvanced"));
+    ZooWindowLayout::AddCloser(*this);
+}
+
+void ZooLockWindow::Init()
+{
+    if (bgBackImage.IsAlive()) {
+        IconPlacer::LoadFromAssets(bgBackImage.Get(), std::string(bgBackImagePath)).Done();
+    }
+    if (persHeadImage.IsAlive()) {
+        IconPlacer::LoadFromAssets(persHeadImage.Get(), std::string(persHeadImagePath)).Done();
+    }
+    const auto entrance = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(ENTRANCE_CODE) : nullptr;
+    ZooWindowLayout::SetText(titleTextField, entrance != nullptr ? Game::Localize(entrance->NameLocale()) : std::string());
+    if (ButtonText* button = buttonOk.Get()) {
+        button->SetText(Game::Localize("ok"));
+        button->onClick().Clear();
+        button->onClick().Subscribe([this](engine::Unit) { Close(); });
+    }
+    ZooWindowLayout::SetText(persSaysTextField, Game::Localize("meta1_zoo_lock_master"));
+    ZooWindowLayout::SetText(descTextField, Game::Localize("meta1_zoo_lock_desc"));
+    if (ScrollViewAdvanced* strip = scrollViewAdvanced.Get()) {
+        const auto animals = LockStripAnimals();
+        strip->Init(&animals);
+    }
+}
