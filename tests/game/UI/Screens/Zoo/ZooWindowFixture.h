@@ -140,7 +140,7 @@ protected:
         for (int id : {101, 102, 103, 104, 201, 202, 203, 204}) {
             for (const char* variant : {"", "_shadow"}) {
                 const std::string path = "img/expedition/animals/island_animal_" + std::to_string(id) + variant;
-                engine::Resources::Add(path, engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{path})));
+                engine::Resources::Add(path, engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{path, {}})));
             }
         }
     }
