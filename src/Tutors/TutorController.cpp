@@ -18,6 +18,7 @@
 #include "UI/Screens/Video/NewGameVideoScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -322,6 +323,8 @@ void TutorController::SetMaskOnMapObject(engine::GameObject* mapContainer, MapOb
     if (mapContainer == nullptr || mapObj == nullptr || assets == nullptr) {
         return;
     }
+    // The layout file becomes a template the loader can find.
+    WindowTemplates::Load(MASK_PATH);
     assets->Create<engine::GameObject>(MASK_PATH, &mapObj->GetGameObject())
         .Done([request, moveToObj, delta](const engine::Handle<engine::GameObject>& created) {
             engine::GameObject* mask = created.Get();

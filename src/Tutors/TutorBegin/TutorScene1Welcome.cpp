@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Tutors/TutorBegin/TutorSceneBase.h"
 #include "UI/HUD/HUD.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Tween.h"
@@ -72,6 +73,8 @@ engine::Promise<engine::Handle<TutorScene1Welcome>> TutorScene1Welcome::CreateTu
         return engine::Promise<Made>::Rejected(std::make_exception_ptr(std::runtime_error("TutorScene1Welcome: no HUD")));
     }
     engine::Handle<HUD> heldHud(hud);
+    // The layout file becomes a template the loader can find.
+    WindowTemplates::Load(PATH);
     return assets->Create<engine::GameObject>(PATH, &hud->GetGameObject()).Then([heldHud](const engine::Handle<engine::GameObject>& root) {
         if (!root || !heldHud) {
             throw std::runtime_error("TutorScene1Welcome: not made");

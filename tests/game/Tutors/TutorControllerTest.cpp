@@ -7,13 +7,14 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoObject.h"
-
-#include "engine/scene/SortingGroup.h"
-
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorController.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/scene/SortingGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,24 @@ TEST_F(TutorControllerMainTest, TheDriverStartsAtTheServersStepAndStepOneIsTheCh
         Tutor->DisposeMainTutor().Done();
         Frames(1);
     }
+}
+
+TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice)
+{
+    Game::Static->Settings->NEED_START_VIDEO = true;
+    std::vector<std::string> opened;
+    auto subscription = Windows->WindowOpenEvent.Subscribe([&opened](AbstractWindow* window) { opened.push_back(window->ClassName()); });
+    for (int step : {5, 1}) {
+        Tutor->MainTutorStep = step;
+        Tutor->StartMainTutor();
+        Frames(3);
+        if (step == 5) {
+            Tutor->DisposeMainTutor().Done();
+            Frames(1);
+        }
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"NewGameVideoScreen"});
+    EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), 0) << "the driver waits for the video";
 }
 
 TEST_F(TutorControllerMainTest, TheMainTutorLockLastsFromStartToEndOrEarlyDispose)

@@ -118,7 +118,9 @@ TEST_F(TutorHandTest, AHandFadesInTapsAndClosesItselfAfterItsInterval)
     Frames(9, 0.05f);
     EXPECT_NEAR(staying->HandRect().LocalPosition().y, 0.0f, 1.0f) << "one tap lasts 0.7 s";
 
-    Frames(20, 0.05f);
+    Frames(21, 0.05f);
+    EXPECT_FALSE(timed->IsClosing()) << "1.9 s";
+    Frames(3, 0.05f);
     EXPECT_TRUE(timed->IsClosing()) << "closed after 2 s";
     Frames(4, 0.05f);
     EXPECT_EQ(button.GetComponentsInChildren<TutorHand>(true).size(), 1u) << "gone 0.15 s later; the other taps on";

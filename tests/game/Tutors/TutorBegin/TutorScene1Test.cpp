@@ -5,6 +5,7 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Locker.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorBegin/TutorScene1.h"
@@ -26,6 +27,7 @@ protected:
     TutorScene1Test()
     {
         Game::Create();
+        EventController::Create();
         AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
         auto& hudObject = engine::GameObject::Create("HUD", Canvas);
         Game::HUD = engine::Handle<HUD>(&hudObject.AddComponent<HUD>());
