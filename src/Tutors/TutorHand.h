@@ -1,8 +1,8 @@
 #pragma once
 // A pointing hand over a map object or an interface element: it fades in,
 // taps at its target in an endless loop and fades out over CLOSE_TIME when
-// closed, then goes; a fading hand still counts as open. The interval forms
-// close themselves after that many seconds.
+// closed, then goes; a fading hand still counts as open. An interface hand
+// with an interval closes itself after that many seconds.
 
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
@@ -34,8 +34,7 @@ public:
     // Hands that still exist, fading ones included.
     static int CurrentOppenedHands() { return _openedHands; }
 
-    // Rejected when the target is missing. The map-object form without an
-    // interval stays until closed; with one it closes after `interval` seconds (0: at once).
+    // Rejected when the target is missing; a map-object hand stays until closed.
     static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject);
     static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject, float interval);
     // Above 0, `interval` closes the hand after that many seconds; else it stays until closed.

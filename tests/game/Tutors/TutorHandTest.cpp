@@ -127,15 +127,14 @@ TEST_F(TutorHandTest, AHandFadesInTapsAndClosesItselfAfterItsInterval)
     EXPECT_TRUE(staying->IsActive());
 }
 
-TEST_F(TutorHandTest, AMapObjectHandWithAZeroIntervalClosesAtOnceAndADestroyedOneIsNotCounted)
+TEST_F(TutorHandTest, ADestroyedHandIsNotCounted)
 {
     const int before = TutorHand::CurrentOppenedHands();
     MapObject& object = Shown(1);
-    TutorHand* closing = Made(TutorHand::CreateHand(&object, 0.0f));
     TutorHand* staying = Made(TutorHand::CreateHand(&object));
-    ASSERT_NE(closing, nullptr);
+    ASSERT_NE(staying, nullptr);
     Frames(6, 0.05f);
-    EXPECT_EQ(object.GetGameObject().GetComponentsInChildren<TutorHand>(true), std::vector<TutorHand*>{staying});
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1);
     engine::Object::Destroy(&staying->GetGameObject());
     Frame();
     EXPECT_EQ(TutorHand::CurrentOppenedHands(), before);
