@@ -60,6 +60,7 @@ float Easing::Evaluate(Ease ease, float t)
     case Ease::InSine: return 1.0f - std::cos(t * HalfPi);
     case Ease::OutSine: return std::sin(t * HalfPi);
     case Ease::InOutSine: return 0.5f * (1.0f - std::cos(t * 2.0f * HalfPi));
+    case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
     }
     return t;
 }

@@ -20,6 +20,7 @@ enum class Ease {
     InSine,
     OutSine,
     InOutSine,
+    InExpo,
 };
 
 class Easing {

@@ -1,51 +1,149 @@
 #pragma once
-// Decides which tutorial runs. The tutorials are not built yet, so none starts
-// by itself and there are none to close; an item search's tutorial is held
-// until the next one replaces it.
+// The tutorial service (Game::Tutor): the running tutorials, at most one of
+// each class; the main tutorial, started from the step the server reports;
+// the start check; and what tutorials borrow: one text bubble, one thought
+// bubble, the darkening mask behind one map object and the item-search slot.
 
-#include "Tutors/AbstractTutor.h"
+#include "Network/Sockets/AliveGuard.h"
+#include "Tutors/ISearchItemTutor.h"
+#include "Tutors/ITutor.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
-#include <utility>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class AbstractWindow;
+class BubbleThoughts;
+class MapObject;
+class ServerUserInfo;
+class TutorBegin;
+class UiPanelBase;
+
+namespace engine {
+class GameObject;
+} // namespace engine
 
 class TutorController {
 public:
-    virtual ~TutorController() = default;
+    static constexpr const char* MAIN_TUTOR_LOCK_KEY = "MainTutor";
+    static constexpr const char* MASK_PATH = "Tutor/TutorMapBack";
+    // From this step on the main tutorial is behind the player.
+    static constexpr int MAIN_TUTOR_END_STEP = 20;
 
-    // The main tutorial runs, and the step it is at.
-    virtual bool IsMainTutor() const { return false; }
-    virtual int CurrentStep() const { return 0; }
-    // The main tutorial is behind the player; with no tutorial running nobody is in it.
-    virtual bool WasMainTutor() const { return !IsMainTutor(); }
-    // Some tutorial runs now; only the main one exists yet.
-    virtual bool HasAnyActiveTutor() const { return IsMainTutor(); }
-    // Checks which tutorial should start.
-    virtual void Check() {}
-    // Starts the helicopter tutorial when the player is due for it.
-    virtual void CheckHelicopterTutor() {}
-    // The same check as Check, after a load.
-    virtual void OnGameLoad() { Check(); }
-    // Closes the running tutorials; resolved when they are gone.
-    virtual engine::Promise<void> Dispose() { return engine::Promise<void>::Resolved(); }
+    TutorController();
+    virtual ~TutorController();
+    TutorController(const TutorController&) = delete;
+    TutorController& operator=(const TutorController&) = delete;
 
-    // Ends the running item-search tutorial and starts this one.
-    virtual void RunSearchItemTutor(std::shared_ptr<AbstractTutor> tutor)
+    // --- Running tutorials
+    // Refused, with a warning, while a tutorial of exactly its class runs.
+    void AddTutorAndStart(std::shared_ptr<ITutor> tutor);
+    void DisposeTutor(const ITutor* tutor);
+    template <class T>
+    bool TutorsHasType() const
     {
-        if (_searchItemTutor != nullptr) {
-            _searchItemTutor->Dispose(false);
+        return GetTutor<T>() != nullptr;
+    }
+    template <class T>
+    T* GetTutor() const
+    {
+        for (const auto& tutor : _tutors) {
+            if (auto* found = dynamic_cast<T*>(tutor.get())) {
+                return found;
+            }
         }
-        _searchItemTutor = std::move(tutor);
-        if (_searchItemTutor != nullptr) {
-            _searchItemTutor->Start();
+        return nullptr;
+    }
+    // Only an instance of exactly T, not of a subclass.
+    template <class T>
+    void StopTutorIfItExist()
+    {
+        if (const ITutor* found = FindExactly(typeid(T))) {
+            DisposeTutor(found);
         }
     }
+    virtual bool HasAnyActiveTutor() const { return !_tutors.empty(); }
+    bool IsTutor() const { return false; }
 
-    // Raised when the main tutorial has ended.
+    // --- The main tutorial
+    virtual bool IsMainTutor() const { return _tutorBegin != nullptr; }
+    // The driver's step while it runs, else 0.
+    virtual int CurrentStep() const;
+    virtual bool WasMainTutor() const { return MainTutorStep >= MAIN_TUTOR_END_STEP; }
+    int MainTutorStep = 1;
+    // Takes the step from the player's info block, fraction dropped.
+    void Refresh(const ServerUserInfo* data);
+    void StartMainTutor();
+    // Called by the driver after its last step.
+    void EndMainTutor();
+    // Ends the main tutorial early (a reload); raises no end event.
+    engine::Promise<void> DisposeMainTutor();
+    ::TutorBegin* MainTutor() const { return _tutorBegin.get(); }
+
+    // --- The start check
+    virtual void Check() { Check(false); }
+    void Check(bool afterLevelUp);
+    virtual void OnGameLoad() { Check(false); }
+    // Its row comes with the ordered start check.
+    virtual void CheckHelicopterTutor() {}
+    bool FirstTutorCheck() const { return _firstTutorCheck; }
+
+    // --- The item-search slot
+    void RunSearchItemTutor(std::shared_ptr<ISearchItemTutor> tutor);
+    void DisposeSearchItemTutor();
+
+    // --- Bubbles
+    void AddBubble(MapObject& obj, const std::string& text, std::function<void()> callback = {});
+    void RemoveBubble();
+    UiPanelBase* Bubble() const { return _bubble.Get(); }
+    void AddThoughtsBubble(MapObject& mapObject, const std::string& text, std::function<void()> callback = {});
+    void AddThoughtsBubbleSelfLocalized(MapObject& mapObject, const std::string& key, std::function<void()> callback = {});
+    void CloseThoughtsBubble();
+    ::BubbleThoughts* BubbleThoughts() const { return _bubbleThoughts.Get(); }
+
+    // --- The darkening mask behind one map object
+    static void SetMaskOnMapObject(engine::GameObject* mapContainer, MapObject* mapObj, bool moveToObj = true,
+        engine::Vector3 delta = {});
+    static void ClearMaskOnMapObject();
+    static engine::GameObject* TuturMapMask() { return _tuturMapMask.Get(); }
+    static MapObject* TuturMapObject() { return _tuturMapObject.Get(); }
+
+    // Ends everything; resolved once the main tutorial has let go.
+    virtual engine::Promise<void> Dispose();
+
     engine::Event<> OnMainTutorEnd;
+    engine::Event<> OnTutorsCheck;
 
 private:
-    std::shared_ptr<AbstractTutor> _searchItemTutor;
+    const ITutor* FindExactly(const std::type_info& type) const;
+    void OnWindowClosed(AbstractWindow* window);
+    void OnChangeLocale();
+    // Uncovers the map once the step's first window allows it.
+    void UncoverMap();
+
+    std::vector<std::shared_ptr<ITutor>> _tutors;
+    std::shared_ptr<ISearchItemTutor> _searchItemTutor;
+    bool _firstTutorCheck = true;
+    std::unique_ptr<::TutorBegin> _tutorBegin;
+    std::unique_ptr<::TutorBegin> _endedTutorBegin;
+    engine::Handle<UiPanelBase> _bubble;
+    // Only the bubble of the latest request is kept when it arrives.
+    int _bubbleRequest = 0;
+    engine::Handle<::BubbleThoughts> _bubbleThoughts;
+    std::string _lastBubbleKey;
+    engine::Disposable _windowClosed;
+    engine::Disposable _localeChanged;
+    AliveGuard _alive;
+
+    static inline engine::Handle<engine::GameObject> _tuturMapMask;
+    static inline engine::Handle<MapObject> _tuturMapObject;
+    static inline int _maskRequest = 0;
 };

@@ -2,51 +2,80 @@
 
 #include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "UI/Floating/ScaleComponent.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-engine::Promise<engine::Handle<TutorHand>> MissingTarget(const char* what)
+engine::Promise<engine::Handle<TutorHand>> MissingHandTarget(const std::string& text)
 {
-    GameLogger::warning(std::string("[TutorHand] No ") + what + " to point at");
-    return engine::Promise<engine::Handle<TutorHand>>::Rejected(
-        std::make_exception_ptr(std::invalid_argument(std::string("TutorHand: no ") + what)));
+    GameLogger::warning("[TutorHand] " + text);
+    return engine::Promise<engine::Handle<TutorHand>>::Rejected(std::make_exception_ptr(std::invalid_argument(text)));
 }
 
 } // namespace
 
-engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapObject, float interval)
+engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapObject)
 {
     if (mapObject == nullptr) {
-        return MissingTarget("map object");
+        return MissingHandTarget("mapObject is null");
     }
-    return CreateOn(mapObject->GetTransform(), interval);
+    return CreateOn(mapObject->GetTransform(), 0.0f);
+}
+
+engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapObject, float interval)
+{
+    // The map-object hints time their hands themselves; the interval is only kept.
+    auto created = CreateHand(mapObject);
+    created.Done(
+        [interval](const engine::Handle<TutorHand>& hand) {
+            if (TutorHand* made = hand.Get()) {
+                made->_interval = interval;
+            }
+        },
+        [](const std::exception_ptr&) {});
+    return created;
 }
 
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHandUI(engine::Transform* targetTransform, float interval)
 {
     if (targetTransform == nullptr) {
-        return MissingTarget("interface element");
+        return MissingHandTarget("targetTransform is null");
     }
-    return CreateOn(*targetTransform, interval);
+    auto created = CreateOn(*targetTransform, interval);
+    if (interval > 0.0f) {
+        created.Done([interval](const engine::Handle<TutorHand>& hand) {
+            if (TutorHand* made = hand.Get()) {
+                made->CloseAfter(interval);
+            }
+        });
+    }
+    return created;
 }
 
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOn(engine::Transform& target, float interval)
 {
     auto& node = engine::GameObject::Create(HAND_NAME, &target.GetGameObject());
     node.GetTransform().SetLocalPosition({});
+    engine::GameObject::Create(HAND_RECT_NAME, &node);
     auto& hand = node.AddComponent<TutorHand>();
     hand._interval = interval;
     return engine::Promise<engine::Handle<TutorHand>>::Resolved(engine::Handle<TutorHand>(&hand));
 }
 
+engine::Transform& TutorHand::HandRect() const
+{
+    engine::GameObject* rect = GetGameObject().Find(HAND_RECT_NAME);
+    return rect != nullptr ? rect->GetTransform() : GetTransform();
+}
+
 void TutorHand::SetName(const std::string& name) { GetGameObject().SetName(name); }
+
+std::string TutorHand::GetName() const { return GetGameObject().Name(); }
 
 void TutorHand::SetOffset(float x, float y)
 {
@@ -54,21 +83,82 @@ void TutorHand::SetOffset(float x, float y)
     GetTransform().SetLocalPosition({position.x + x, position.y + y, position.z});
 }
 
-void TutorHand::Close() { _closing = true; }
-
-void TutorHand::Awake() { ++_openedHands; }
-
-void TutorHand::Update()
+void TutorHand::CanScale(bool state)
 {
-    if (!_closing) {
-        return;
-    }
-    _alpha = std::max(0.0f, _alpha - engine::Time::DeltaTime() / CLOSE_TIME);
-    if (_alpha <= 0.0f) {
-        // Once: the object goes at the end of the frame.
-        _closing = false;
-        engine::Object::Destroy(&GetGameObject());
+    if (auto* scale = GetGameObject().GetComponent<ScaleComponent>()) {
+        scale->SetEnabled(state);
     }
 }
 
-void TutorHand::OnDestroy() { --_openedHands; }
+void TutorHand::Close()
+{
+    if (_gone) {
+        return;
+    }
+    _active = false;
+    _closing = true;
+    _anim.Kill();
+    _fade.Kill();
+    _fade = FadeTo(0.0f, CLOSE_TIME).OnComplete([this] {
+        _gone = true;
+        engine::Object::Destroy(&GetGameObject());
+    });
+}
+
+void TutorHand::CloseAfter(float seconds)
+{
+    _autoClose.Kill();
+    _autoClose = engine::Sequence::Create().AppendInterval(seconds).AppendCallback([this] { Close(); });
+    _autoClose.SetLink(LifeToken());
+}
+
+void TutorHand::Awake() { ++_openedHands; }
+
+void TutorHand::Start()
+{
+    if (_closing) {
+        return;
+    }
+    _active = true;
+    _fade = FadeTo(1.0f, SHOW_TIME).OnComplete([this] { PlayTap(); });
+}
+
+void TutorHand::PlayTap()
+{
+    if (!_active) {
+        return;
+    }
+    _anim.Kill();
+    engine::Transform& rect = HandRect();
+    const engine::Vector3 scale = rect.LocalScale();
+    const engine::Vector3 position = rect.LocalPosition();
+    auto move = [&rect](engine::Vector3 to) {
+        return engine::Tween::To([&rect] { return rect.LocalPosition(); }, [&rect](engine::Vector3 v) { rect.SetLocalPosition(v); },
+            to, TAP_MOVE_TIME);
+    };
+    auto resize = [&rect](engine::Vector3 to, float time) {
+        return engine::Tween::To([&rect] { return rect.LocalScale(); }, [&rect](engine::Vector3 v) { rect.SetLocalScale(v); }, to, time);
+    };
+    _anim = engine::Sequence::Create()
+                .Append(move({position.x, position.y - TAP_DEPTH, position.z}))
+                .Append(resize({scale.x + 0.2f, scale.y - 0.1f, scale.z}, TAP_SQUEEZE_TIME))
+                .Append(resize(scale, TAP_RELEASE_TIME))
+                .Append(move(position))
+                .AppendCallback([this] { PlayTap(); });
+    _anim.SetLink(LifeToken());
+}
+
+engine::Tween TutorHand::FadeTo(float alpha, float duration)
+{
+    auto fade = engine::Tween::To([this] { return _alpha; }, [this](float value) { _alpha = value; }, alpha, duration);
+    fade.SetLink(LifeToken());
+    return fade;
+}
+
+void TutorHand::OnDestroy()
+{
+    _anim.Kill();
+    _fade.Kill();
+    _autoClose.Kill();
+    --_openedHands;
+}

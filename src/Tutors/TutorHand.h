@@ -1,9 +1,12 @@
 #pragma once
-// A pointing hand over a map object or an interface element, tapping again
-// every interval seconds. Closing fades it out over CLOSE_TIME, then destroys
-// it; a fading hand still counts as open.
+// A pointing hand over a map object or an interface element: it fades in,
+// taps at its target in an endless loop and fades out over CLOSE_TIME when
+// closed, then goes; a fading hand still counts as open. An interface hand
+// with an interval closes itself after that many seconds.
 
 #include "engine/core/Promise.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -19,34 +22,59 @@ class Transform;
 class TutorHand : public engine::Component {
 public:
     static constexpr float CLOSE_TIME = 0.15f;
+    static constexpr float SHOW_TIME = 0.15f;
+    // One tap: down, squeeze, release, back.
+    static constexpr float TAP_MOVE_TIME = 0.25f;
+    static constexpr float TAP_SQUEEZE_TIME = 0.125f;
+    static constexpr float TAP_RELEASE_TIME = 0.075f;
+    static constexpr float TAP_DEPTH = 100.0f;
     static constexpr const char* HAND_NAME = "TutorHand";
+    static constexpr const char* HAND_RECT_NAME = "hand";
 
     // Hands that still exist, fading ones included.
     static int CurrentOppenedHands() { return _openedHands; }
 
-    // Rejected when the target is missing.
-    static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject, float interval = 0.0f);
+    // Rejected when the target is missing; a map-object hand stays until closed.
+    static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject);
+    static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject, float interval);
+    // Above 0, `interval` closes the hand after that many seconds; else it stays until closed.
     static engine::Promise<engine::Handle<TutorHand>> CreateHandUI(engine::Transform* targetTransform, float interval);
 
     float Interval() const { return _interval; }
-    // 1 while shown, falling to 0 while it closes.
+    // 0 when made, 1 once shown, falling to 0 while it closes.
     float Alpha() const { return _alpha; }
     bool IsClosing() const { return _closing; }
+    // The tap loop runs.
+    bool IsActive() const { return _active; }
+    // The moving part that taps.
+    engine::Transform& HandRect() const;
     void SetName(const std::string& name);
+    std::string GetName() const;
     // Moves the hand by that much from its target.
     void SetOffset(float x, float y);
+    // Switches the hand's ScaleComponent, when it has one.
+    void CanScale(bool state);
     void Close();
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     static engine::Promise<engine::Handle<TutorHand>> CreateOn(engine::Transform& target, float interval);
+    void CloseAfter(float seconds);
+    void PlayTap();
+    engine::Tween FadeTo(float alpha, float duration);
 
     static inline int _openedHands = 0;
     float _interval = 0.0f;
-    float _alpha = 1.0f;
+    float _alpha = 0.0f;
     bool _closing = false;
+    bool _active = false;
+    // Its object is on the way out.
+    bool _gone = false;
+    engine::Sequence _anim;
+    engine::Tween _fade;
+    engine::Sequence _autoClose;
 };

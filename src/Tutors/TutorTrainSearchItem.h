@@ -1,18 +1,19 @@
 #pragma once
 // The tutorial that leads the player to a missing item through the train.
 
-#include "Tutors/AbstractTutor.h"
+#include "Tutors/ISearchItemTutor.h"
 
 #include <memory>
 #include <utility>
 
 class Item;
 
-class TutorTrainSearchItem : public AbstractTutor {
+class TutorTrainSearchItem : public ISearchItemTutor {
 public:
     explicit TutorTrainSearchItem(std::shared_ptr<::Item> item) : _item(std::move(item)) {}
 
-    std::string ToString() const override { return "TutorTrainSearchItem"; }
+    void Start() override {}
+    void Dispose() override {}
     const std::shared_ptr<::Item>& SearchedItem() const { return _item; }
 
 private:

@@ -19,6 +19,7 @@
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
+#include "Tutors/TutorController.h"
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "User/Ad/UserAds.h"
@@ -352,6 +353,9 @@ void UserData::Update(const ServerUser& record)
     UserRecordSections::ApplyChannels(*this, record);
     if (IsCurrent()) {
         ApplyCurrentOnly(record);
+    }
+    if (TutorController* tutor = IsCurrent() ? Game::Tutor() : nullptr) {
+        tutor->Refresh(&info);
     }
     ApplyStoreProducts(record);
     Updated.Invoke();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class TutorHandTest : public test::MapSceneFixture {
@@ -63,6 +65,7 @@ TEST_F(TutorHandTest, AClosingHandFadesOutAndCountsUntilItIsGone)
     auto& button = engine::GameObject::Create("btnHome");
     TutorHand* hand = Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f));
     ASSERT_NE(hand, nullptr);
+    Frames(4, 0.05f);
     hand->Close();
     Frame(0.1f);
     ASSERT_NE(button.Find(TutorHand::HAND_NAME), nullptr) << "still fading";
@@ -96,6 +99,45 @@ TEST_F(TutorHandTest, TheWhereToGetHintKeepsOneHandForAllItsBubbles)
     EXPECT_EQ(ItemWhereCanGetHintBubble::LastHand(), HandOver(second));
     ItemWhereCanGetHintBubble::LastHand()->Close();
     Frames(20);
+}
+
+TEST_F(TutorHandTest, AHandFadesInTapsAndClosesItselfAfterItsInterval)
+{
+    auto& button = engine::GameObject::Create("btnShop");
+    TutorHand* staying = Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f));
+    TutorHand* timed = Made(TutorHand::CreateHandUI(&button.GetTransform(), 2.0f));
+    ASSERT_NE(staying, nullptr);
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(staying->Alpha(), 0.0f) << "made invisible";
+    Frame(0.0f);
+    Frames(3, 0.05f);
+    EXPECT_FLOAT_EQ(staying->Alpha(), 1.0f);
+    EXPECT_TRUE(staying->IsActive());
+    Frames(5, 0.05f);
+    EXPECT_NEAR(staying->HandRect().LocalPosition().y, -TutorHand::TAP_DEPTH, 1.0f) << "down after 0.25 s";
+    Frames(9, 0.05f);
+    EXPECT_NEAR(staying->HandRect().LocalPosition().y, 0.0f, 1.0f) << "one tap lasts 0.7 s";
+
+    Frames(21, 0.05f);
+    EXPECT_FALSE(timed->IsClosing()) << "1.9 s";
+    Frames(3, 0.05f);
+    EXPECT_TRUE(timed->IsClosing()) << "closed after 2 s";
+    Frames(4, 0.05f);
+    EXPECT_EQ(button.GetComponentsInChildren<TutorHand>(true).size(), 1u) << "gone 0.15 s later; the other taps on";
+    EXPECT_TRUE(staying->IsActive());
+}
+
+TEST_F(TutorHandTest, ADestroyedHandIsNotCounted)
+{
+    const int before = TutorHand::CurrentOppenedHands();
+    MapObject& object = Shown(1);
+    TutorHand* staying = Made(TutorHand::CreateHand(&object));
+    ASSERT_NE(staying, nullptr);
+    Frames(6, 0.05f);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1);
+    engine::Object::Destroy(&staying->GetGameObject());
+    Frame();
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), before);
 }
 
 } // namespace

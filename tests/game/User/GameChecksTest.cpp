@@ -33,6 +33,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include "Tutors/TutorController.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -566,6 +568,8 @@ protected:
         Game::User = MakePlayer("u1");
         StartGame();
         Frames(40);
+        // The player is past the main tutorial, as the sample player is.
+        Game::Tutor()->MainTutorStep = TutorController::MAIN_TUTOR_END_STEP;
     }
 };
 

@@ -29,6 +29,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
+#include "Tutors/TutorController.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,6 +229,8 @@ protected:
         Game::User = MakePlayer("u1");
         StartGame();
         Frames(40);
+        // The player is past the main tutorial, as the sample player is.
+        Game::Tutor()->MainTutorStep = TutorController::MAIN_TUTOR_END_STEP;
         engine::GameObject& object = engine::GameObject::Create("GameHUD");
         engine::RectTransform::Ensure(object);
         Hud = &object.AddComponent<HUD>();

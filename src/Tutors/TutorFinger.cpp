@@ -1,0 +1,102 @@
+#include "Tutors/TutorFinger.h"
+
+#include "engine/core/Easing.h"
+#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+engine::Image& MakeFingerPicture(const char* name, engine::GameObject& parent)
+{
+    auto& node = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Ensure(node);
+    return node.AddComponent<engine::Image>();
+}
+
+engine::Tween FadeOutPicture(engine::Image& picture, float duration, bool expo)
+{
+    engine::Handle<engine::Image> held(&picture);
+    auto fade = engine::Tween::To([held] { return held ? held->GetColor().a : 0.0f; },
+        [held](float alpha) {
+            if (engine::Image* image = held.Get()) {
+                engine::Color color = image->GetColor();
+                color.a = alpha;
+                image->SetColor(color);
+            }
+        },
+        0.0f, duration);
+    if (expo) {
+        fade.SetEase(engine::Ease::InExpo);
+    }
+    return fade;
+}
+
+} // namespace
+
+engine::Promise<engine::Handle<TutorFinger>> TutorFinger::CreateTutorFinger(engine::GameObject& parent,
+    engine::Vector3 destination, const engine::Image* itemImage, engine::Vector3 sourcePosition, bool needExpoEase)
+{
+    _needExpoEase = needExpoEase;
+    auto& node = engine::GameObject::Create(FINGER_NAME, &parent);
+    engine::RectTransform::Ensure(node);
+    auto& movable = engine::GameObject::Create("movable", &node);
+    engine::RectTransform::Ensure(movable);
+    auto& finger = node.AddComponent<TutorFinger>();
+    finger.movableRectTransform = &movable.GetTransform();
+    finger.itemIcon = engine::Handle<engine::Image>(&MakeFingerPicture("itemIcon", movable));
+    finger.fingerIcon = engine::Handle<engine::Image>(&MakeFingerPicture("fingerIcon", movable));
+    if (sourcePosition != engine::Vector3{}) {
+        node.GetTransform().SetPosition(sourcePosition);
+    }
+    finger.SetPlaySwipeAnim(destination, itemImage != nullptr ? itemImage->GetSprite() : std::nullopt);
+    return engine::Promise<engine::Handle<TutorFinger>>::Resolved(engine::Handle<TutorFinger>(&finger));
+}
+
+void TutorFinger::SetPlaySwipeAnim(engine::Vector3 destination, std::optional<engine::Sprite> itemSprite)
+{
+    _destination = destination;
+    if (engine::Image* item = itemIcon.Get()) {
+        item->SetSprite(std::move(itemSprite));
+        _defaultColor = item->GetColor();
+    }
+    _defaultPosition = movableRectTransform != nullptr ? movableRectTransform->Position() : GetTransform().Position();
+    _active = true;
+    PlayLoop();
+}
+
+void TutorFinger::PlayLoop()
+{
+    if (!_active || movableRectTransform == nullptr) {
+        return;
+    }
+    engine::Transform& movable = *movableRectTransform;
+    movable.SetPosition(_defaultPosition);
+    for (engine::Image* picture : {itemIcon.Get(), fingerIcon.Get()}) {
+        if (picture != nullptr) {
+            picture->SetColor(_defaultColor);
+        }
+    }
+    _anim.Kill();
+    auto move = engine::Tween::To([&movable] { return movable.Position(); },
+        [&movable](engine::Vector3 position) { movable.SetPosition(position); }, _destination, MOVE_TIME);
+    _anim = engine::Sequence::Create().Append(move);
+    for (engine::Image* picture : {itemIcon.Get(), fingerIcon.Get()}) {
+        if (picture != nullptr) {
+            _anim.Join(FadeOutPicture(*picture, MOVE_TIME, _needExpoEase));
+        }
+    }
+    _anim.AppendInterval(PAUSE_TIME).AppendCallback([this] { PlayLoop(); });
+    _anim.SetLink(LifeToken());
+}
+
+void TutorFinger::Close()
+{
+    _anim.Kill();
+    _active = false;
+    engine::Object::Destroy(&GetGameObject());
+}
+
+void TutorFinger::OnDestroy() { _anim.Kill(); }

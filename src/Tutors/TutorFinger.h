@@ -1,0 +1,56 @@
+#pragma once
+// A finger that drags the picture of an item from where it starts to a
+// destination, again and again, to show a drag gesture: a 1 s move with both
+// pictures fading out, then a 1 s pause.
+
+#include "engine/core/Color.h"
+#include "engine/core/Promise.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
+
+#include <optional>
+
+namespace engine {
+class GameObject;
+class Image;
+class Transform;
+} // namespace engine
+
+class TutorFinger : public engine::Component {
+public:
+    static constexpr const char* FINGER_NAME = "TutorFinger";
+    static constexpr float MOVE_TIME = 1.0f;
+    static constexpr float PAUSE_TIME = 1.0f;
+
+    // A zero `sourcePosition` keeps the place the finger gets under `parent`.
+    static engine::Promise<engine::Handle<TutorFinger>> CreateTutorFinger(engine::GameObject& parent,
+        engine::Vector3 destination, const engine::Image* itemImage, engine::Vector3 sourcePosition, bool needExpoEase);
+
+    // Starts the drag loop from where the moving part stands now.
+    void SetPlaySwipeAnim(engine::Vector3 destination, std::optional<engine::Sprite> itemSprite);
+    void Close();
+
+    engine::Handle<engine::Image> itemIcon;
+    engine::Handle<engine::Image> fingerIcon;
+    engine::Transform* movableRectTransform = nullptr;
+
+    bool IsActive() const { return _active; }
+    engine::Vector3 Destination() const { return _destination; }
+    engine::Vector3 DefaultPosition() const { return _defaultPosition; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void PlayLoop();
+
+    static inline bool _needExpoEase = false;
+    engine::Vector3 _destination{};
+    engine::Vector3 _defaultPosition{};
+    engine::Color _defaultColor{};
+    engine::Sequence _anim;
+    bool _active = false;
+};

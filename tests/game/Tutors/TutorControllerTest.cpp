@@ -1,0 +1,261 @@
+// The tutorial controller: the server's step, the running list with one
+// tutorial per class, the main tutorial's start, end and early end under the
+// reloader's "MainTutor" lock, the start check's gate, and the bubbles.
+
+#include "game/GameStartFixture.h"
+#include "game/Map/MapSceneFixture.h"
+
+#include "Core/AssetsManager/AssetsManager.h"
+#include "IsoEngine/IsoObject.h"
+#include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
+#include "Tutors/AbstractTutor.h"
+#include "Tutors/TutorBegin/TutorBegin.h"
+#include "Tutors/TutorController.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/scene/SortingGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Calls;
+
+class PlainTutor : public ITutor {
+public:
+    void Start() override { Calls.push_back("start " + ToString()); }
+    void Dispose(bool needSave) override { Calls.push_back("dispose " + ToString() + (needSave ? " saved" : "")); }
+    std::string ToString() const override { return "PlainTutor"; }
+};
+
+class PlainTutorChild : public PlainTutor {
+public:
+    std::string ToString() const override { return "PlainTutorChild"; }
+};
+
+class EndedTutor : public AbstractTutor {
+public:
+    EndedTutor() : AbstractTutor("ended") { Disposed = true; }
+    std::string ToString() const override { return "EndedTutor"; }
+};
+
+class TutorControllerListTest : public ::testing::Test {
+protected:
+    TutorControllerListTest() { Calls.clear(); }
+    TutorController Controller;
+};
+
+TEST_F(TutorControllerListTest, RefreshTakesTheServersStepWithoutItsFraction)
+{
+    const struct {
+        std::optional<float> step;
+        int expected;
+        bool was;
+    } cases[] = {{std::nullopt, 1, false}, {19.7f, 19, false}, {20.0f, 20, true}, {100.0f, 100, true}, {-1.0f, -1, false}};
+    for (const auto& c : cases) {
+        TutorController controller;
+        ServerUserInfo info;
+        info.TutorStep = c.step;
+        controller.Refresh(&info);
+        controller.Refresh(nullptr);
+        EXPECT_EQ(controller.MainTutorStep, c.expected) << (c.step ? *c.step : -99.0f);
+        EXPECT_EQ(controller.WasMainTutor(), c.was) << c.expected;
+    }
+}
+
+TEST_F(TutorControllerListTest, OneTutorialPerExactClassRuns)
+{
+    auto first = std::make_shared<PlainTutor>();
+    Controller.AddTutorAndStart(first);
+    Controller.AddTutorAndStart(std::make_shared<PlainTutor>());
+    Controller.AddTutorAndStart(std::make_shared<PlainTutorChild>());
+    Controller.AddTutorAndStart(std::make_shared<EndedTutor>());
+    Controller.AddTutorAndStart(nullptr);
+    EXPECT_EQ(Calls, (std::vector<std::string>{"start PlainTutor", "start PlainTutorChild"}))
+        << "the second of a running class is dropped unstarted; a subclass is its own class";
+    EXPECT_TRUE(Controller.HasAnyActiveTutor());
+    EXPECT_EQ(Controller.GetTutor<PlainTutor>(), first.get());
+}
+
+TEST_F(TutorControllerListTest, TypeLookupsSeeSubclassesButStoppingIsExact)
+{
+    Controller.AddTutorAndStart(std::make_shared<PlainTutorChild>());
+    EXPECT_TRUE(Controller.TutorsHasType<PlainTutor>());
+    Controller.StopTutorIfItExist<PlainTutor>();
+    EXPECT_TRUE(Controller.TutorsHasType<PlainTutor>()) << "only an instance of exactly the class is stopped";
+
+    Controller.AddTutorAndStart(std::make_shared<PlainTutor>());
+    Controller.StopTutorIfItExist<PlainTutor>();
+    EXPECT_EQ(Calls.back(), "dispose PlainTutor");
+    Controller.StopTutorIfItExist<PlainTutorChild>();
+    EXPECT_EQ(Calls.back(), "dispose PlainTutorChild");
+    EXPECT_FALSE(Controller.HasAnyActiveTutor());
+}
+
+class TutorControllerMainTest : public GameStartFixture {
+protected:
+    TutorControllerMainTest()
+    {
+        BuildMainScene();
+        Settings settings;
+        settings.NEED_START_VIDEO = false;
+        UseSettings(settings);
+        StartGame();
+        Tutor = Game::Tutor();
+        Reloader = Game::GameReloader();
+    }
+
+    bool Locked() const { return Reloader->IsUpdateLockedByKey(TutorController::MAIN_TUTOR_LOCK_KEY); }
+
+    TutorController* Tutor = nullptr;
+    GameReloader* Reloader = nullptr;
+};
+
+TEST_F(TutorControllerMainTest, TheDriverStartsAtTheServersStepAndStepOneIsTheCharacterChoice)
+{
+    const struct {
+        int server;
+        int started;
+        int afterFrames;
+    } cases[] = {{1, 0, 1}, {0, 0, 1}, {5, 5, 5}, {-1, -1, -1}};
+    for (const auto& c : cases) {
+        Tutor->MainTutorStep = c.server;
+        Tutor->StartMainTutor();
+        ASSERT_NE(Tutor->MainTutor(), nullptr) << c.server;
+        EXPECT_EQ(Tutor->MainTutor()->CurrentStep(), c.started) << c.server;
+        EXPECT_TRUE(Tutor->IsMainTutor());
+        Frames(3);
+        EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), c.afterFrames) << "the choice resolves and the next step plays";
+        Tutor->DisposeMainTutor().Done();
+        Frames(1);
+    }
+}
+
+TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice)
+{
+    Game::Static->Settings->NEED_START_VIDEO = true;
+    std::vector<std::string> opened;
+    auto subscription = Windows->WindowOpenEvent.Subscribe([&opened](AbstractWindow* window) { opened.push_back(window->ClassName()); });
+    for (int step : {5, 1}) {
+        Tutor->MainTutorStep = step;
+        Tutor->StartMainTutor();
+        Frames(3);
+        if (step == 5) {
+            Tutor->DisposeMainTutor().Done();
+            Frames(1);
+        }
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"NewGameVideoScreen"});
+    EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), 0) << "the driver waits for the video";
+}
+
+TEST_F(TutorControllerMainTest, TheMainTutorLockLastsFromStartToEndOrEarlyDispose)
+{
+    int ends = 0;
+    auto subscription = Tutor->OnMainTutorEnd.Subscribe([&ends] { ++ends; });
+    Tutor->MainTutorStep = 7;
+    Tutor->StartMainTutor();
+    Tutor->StartMainTutor();
+    EXPECT_TRUE(Locked());
+    Tutor->EndMainTutor();
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(Tutor->IsMainTutor());
+    EXPECT_EQ(ends, 1);
+
+    Tutor->StartMainTutor();
+    EXPECT_TRUE(Locked());
+    bool disposed = false;
+    Tutor->DisposeMainTutor().Done([&disposed] { disposed = true; });
+    Frames(1);
+    EXPECT_TRUE(disposed);
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(ends, 1) << "an early end raises no end event";
+
+    Reloader->UpdateLockOnce(TutorController::MAIN_TUTOR_LOCK_KEY);
+    bool resolved = false;
+    Tutor->DisposeMainTutor().Done([&resolved] { resolved = true; });
+    EXPECT_TRUE(resolved) << "at once without a main tutorial";
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(TutorControllerMainTest, TheCheckNeedsAHomeMapThatAdmitsTutorials)
+{
+    int checks = 0;
+    auto subscription = Tutor->OnTutorsCheck.Subscribe([&checks] { ++checks; });
+    Tutor->MainTutorStep = 3;
+    Tutor->TutorController::Check(false);
+    EXPECT_FALSE(Tutor->IsMainTutor()) << "no map: nothing starts";
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(Tutor->FirstTutorCheck());
+}
+
+class TutorControllerMapTest : public test::MapSceneFixture {
+protected:
+    TutorControllerMapTest()
+    {
+        SetFarm(R"({"map":[[1,100,20,66,0],[2,100,24,66,0]]})");
+        EXPECT_TRUE(Load(Farm()));
+        AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+        Frames(2);
+    }
+    ~TutorControllerMapTest() override
+    {
+        TutorController::ClearMaskOnMapObject();
+        AssetsManager::Instance()->Loader.reset();
+    }
+    static int OrderOf(MapObject& object) { return object.SortingGroup->SortingOrder(); }
+    static engine::GameObject& Container() { return Game::Map()->GetGameObject(); }
+};
+
+TEST_F(TutorControllerMapTest, TheGateOnTheHomeFarmStartsTheMainTutorialOrRunsTheRows)
+{
+    TutorController controller;
+    int checks = 0;
+    auto subscription = controller.OnTutorsCheck.Subscribe([&checks] { ++checks; });
+    controller.MainTutorStep = 100;
+    controller.Check(false);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(controller.FirstTutorCheck());
+    EXPECT_FALSE(controller.IsMainTutor());
+
+    TutorController newcomer;
+    newcomer.MainTutorStep = 19;
+    newcomer.Check(false);
+    EXPECT_TRUE(newcomer.IsMainTutor()) << "below 20 the check starts the main tutorial and nothing else";
+    EXPECT_TRUE(newcomer.FirstTutorCheck());
+    newcomer.DisposeMainTutor().Done();
+}
+
+TEST_F(TutorControllerMapTest, TwoQuickMasksLeaveOneOnTheSecondObjectAndRestoreTheFirst)
+{
+    MapObject& first = Shown(1);
+    MapObject& second = Shown(2);
+    const int firstOrder = OrderOf(first);
+    TutorController::SetMaskOnMapObject(&Container(), &first, false);
+    TutorController::SetMaskOnMapObject(&Container(), &second, false);
+    Frames(5);
+    ASSERT_NE(TutorController::TuturMapMask(), nullptr);
+    EXPECT_EQ(TutorController::TuturMapMask()->Parent(), &second.GetGameObject());
+    EXPECT_EQ(first.GetGameObject().Find("TutorMapBack"), nullptr) << "the stale mask went";
+    EXPECT_EQ(OrderOf(first), firstOrder);
+    EXPECT_EQ(OrderOf(second), 1000);
+
+    TutorController::SetMaskOnMapObject(&Container(), &first, false);
+    EXPECT_EQ(OrderOf(second), second.SortingOrder()) << "the shown mask's object gets its own order back";
+    Frames(5);
+    EXPECT_EQ(TutorController::TuturMapObject(), &first);
+    EXPECT_EQ(OrderOf(first), 1000);
+
+    TutorController::SetMaskOnMapObject(nullptr, &second, false);
+    Frames(5);
+    EXPECT_EQ(TutorController::TuturMapMask(), nullptr) << "without a container only the object is recorded";
+    EXPECT_EQ(TutorController::TuturMapObject(), &second);
+}
+
+} // namespace
