@@ -14,7 +14,7 @@ class RunCommandAction : public AbstractAction {
 public:
     static constexpr std::string_view TYPE = "run_cmd";
     static constexpr std::string_view NAME = "Запустить команду";
-    static constexpr std::string_view DESC = "Запускает команду на объекте-персонаже вместо его сценария";
+    static constexpr std::string_view DESC = "Запускается команда для объекта типа pers. Если у него уже был сценарий, он перезаписывается";
 
     const ActionType& Type() const override;
     void Create(const engine::json::Node& data) override;

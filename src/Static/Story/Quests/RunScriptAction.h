@@ -14,7 +14,7 @@ class RunScriptAction : public AbstractAction {
 public:
     static constexpr std::string_view TYPE = "run_script";
     static constexpr std::string_view NAME = "Запустить сценарий";
-    static constexpr std::string_view DESC = "Запускает сценарий на объекте-персонаже вместо его сценария; без объекта - на игровом персонаже";
+    static constexpr std::string_view DESC = "Запускается сценарий для объекта типа pers. Если у него уже был сценарий, он перезаписывается. Если объект не выбран, сценарий запускается у играбельного перса";
 
     const ActionType& Type() const override;
     void Create(const engine::json::Node& data) override;
