@@ -2,7 +2,13 @@
 
 #include "Static/Story/Quests/LocationQuests.h"
 
+#include "Static/Story/Actions/Base/AnimAction.h"
+#include "Static/Story/Actions/Base/ClearOnClickAction.h"
 #include "Static/Story/Actions/Base/DialogueAction.h"
+#include "Static/Story/Actions/Base/IdleAnimAction.h"
+#include "Static/Story/Actions/Base/SetClothesAction.h"
+#include "Static/Story/Actions/Base/SetOnClickActions.h"
+#include "Static/Story/Actions/Base/ShakeAction.h"
 #include "Static/Story/Actions/Base/TimerAction.h"
 #include "Static/Story/Actions/Base/TouchLockAction.h"
 #include "Static/Story/Actions/Base/TouchUnlockAction.h"
@@ -86,8 +92,8 @@ constexpr std::array ActionTypes{
     Kind<SetShowAction>("SetShowAction", G::None),
     Kind<TouchLockAction>("TouchLockAction", G::None),
     Kind<TouchUnlockAction>("TouchUnlockAction", G::None),
-    Later("anim", "AnimAction", G::None, "Анимация", "Анимируем объект"),
-    Later("idle_anim", "IdleAnimAction", G::None, "Анимация IDLE", "Задаем объекту idle анимацию"),
+    Kind<AnimAction>("AnimAction", G::None),
+    Kind<IdleAnimAction>("IdleAnimAction", G::None),
     Kind<WideScreenOffAction>("WideScreenOffAction", G::None),
     Kind<WideScreenOnAction>("WideScreenOnAction", G::None),
     Later("show", "WaitShowObjectAction", G::None, "Ждать показа объекта", "Ждем, когда объект появится"),
@@ -108,10 +114,10 @@ constexpr std::array ActionTypes{
     Later("sw_dg", "MonologueAction", G::Deprecated, "Окно диалога", "Показывает окно диалога (старый вид)"),
     Later("play_music", "PlayMusicAction", G::None, "Проиграть музыку", "Запускает музыкальное сопровождение. 1 = обычная громкость"),
     Later("play_sound", "PlaySoundAction", G::None, "Проиграть звук", "Запускает звуковое сопровождение"),
-    Later("set_clothes", "SetClothesAction", G::Story, "Надеть одежду", "Меняем одежду. Действие выполняется мгновенно"),
+    Kind<SetClothesAction>("SetClothesAction", G::Story),
     Later("rem_it", "RemoveItemFromBagAction", G::Story, "Удалить предмет из рюкзака", "Удаляет объект из рюкзака игрока"),
-    Later("set_on_click", "SetOnClickActions", G::None, "Действия при клике", "Запустить набор действий при клике на объект"),
-    Later("clear_on_click", "ClearOnClickAction", G::None, "Очистить действия при клике", "Если у объекта были действия при клике, они убираются"),
+    Kind<SetOnClickActions>("SetOnClickActions", G::None),
+    Kind<ClearOnClickAction>("ClearOnClickAction", G::None),
     Later("go_to_area", "GoToAreaAction", G::None, "Выйти из локации", "Открывает любую локаци (ферма, зоопарк, любой остров, поместье и тд.)"),
     Later("lock_all", "LockAllAction", G::None, "Заморозить все", "Запрещает нажатия во всей игре"),
     Later("unlock_all", "UnlockAllAction", G::None, "Разморозить все", "Снова разрешает нажатия на все объекты"),
@@ -124,7 +130,7 @@ constexpr std::array ActionTypes{
     Later("rm_hand_pos", "RemoveTutorHandFromPosAction", G::None, "Палец с координатами УДАЛИТЬ", "Удаляем палец с координат x, y."),
     Later("ch_nm", "ChooseNameAction", G::None, "Окно выбора навания", "Задает ключ в окне выбора имени"),
     Later("set_tt_key", "SetTutorKeyAction", G::None, "Сохранить туторный ключ", "Сохраняет в данные пользователя любой туторный ключ"),
-    Later("shake", "ShakeAction", G::None, "Встряска", "Добавляем объекту встряску. Если объект не указан, встряска камеры"),
+    Kind<ShakeAction>("ShakeAction", G::None),
     Kind<TimerAction>("TimerAction", G::None),
     Kind<SetTopOnRegionAction>("SetTopOnRegionAction", G::Story),
     Later("unlk_dc", "UnlockDecorAction", G::Story, "Разблокировать декор", "Разблокирует декор с заданным id"),
