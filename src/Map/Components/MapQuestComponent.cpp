@@ -45,7 +45,7 @@ void Append(std::vector<AbstractAction*>& to, const std::vector<AbstractAction*>
 std::shared_ptr<NPCScript> ScriptOf(AbstractAction& action)
 {
     if (auto* run = dynamic_cast<RunScriptAction*>(&action)) {
-        return run->Script;
+        return run->GetScript();
     }
     if (auto* run = dynamic_cast<RunCommandAction*>(&action)) {
         return run->Script;

@@ -10,7 +10,7 @@ class ActionWithAsyncActions : public AbstractAction {
 public:
     static constexpr std::string_view TYPE = "async_actions";
     static constexpr std::string_view NAME = "Набор паралельных действий";
-    static constexpr std::string_view DESC = "Запускает вложенные действия одновременно";
+    static constexpr std::string_view DESC = "Содержит в себе действия, которые запускаются все и сразу";
 
     const ActionType& Type() const override;
     engine::Promise<void> Execute() override { return ActionWithActions::RunParallel(Actions); }

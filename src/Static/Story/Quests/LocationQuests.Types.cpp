@@ -2,6 +2,18 @@
 
 #include "Static/Story/Quests/LocationQuests.h"
 
+#include "Static/Story/Actions/Base/AnimAction.h"
+#include "Static/Story/Actions/Base/ClearOnClickAction.h"
+#include "Static/Story/Actions/Base/DialogueAction.h"
+#include "Static/Story/Actions/Base/IdleAnimAction.h"
+#include "Static/Story/Actions/Base/SetClothesAction.h"
+#include "Static/Story/Actions/Base/SetOnClickActions.h"
+#include "Static/Story/Actions/Base/ShakeAction.h"
+#include "Static/Story/Actions/Base/TimerAction.h"
+#include "Static/Story/Actions/Base/TouchLockAction.h"
+#include "Static/Story/Actions/Base/TouchUnlockAction.h"
+#include "Static/Story/Actions/Base/WideScreenOffAction.h"
+#include "Static/Story/Actions/Base/WideScreenOnAction.h"
 #include "Static/Story/Quests/ActionType.h"
 #include "Static/Story/Quests/ActionWithActions.h"
 #include "Static/Story/Quests/ActionWithAsyncActions.h"
@@ -69,25 +81,25 @@ constexpr std::array TaskTypes{
 };
 
 constexpr std::array ActionTypes{
-    Later("lk_bld", "LockBuildSkinAction", G::Estate, "Вау-эффект лок", "Не даёт зданию показать вау-эффект"),
-    Later("soon", "ShowComingSoonAction", G::Estate, "Скоро в игре!", "Показывает окно «Скоро в игре» или окно закрытого региона"),
-    Later("unlk_bld", "UnlockBuildSkinAction", G::Estate, "Вау-эффект анлок", "Разрешает зданию показать вау-эффект"),
-    Later("unlk_rg", "UnlockUpdateRegionAction", G::Estate, "Разблокировать регион", "Разрешает открыть новый регион"),
-    Later("wait_bld_lvl", "WaitBuildAction", G::Estate, "Ждать постройки уровня", "Ждёт, пока объект начнёт строиться до уровня"),
-    Later("wait_region", "WaitRegionAction", G::Estate, "Ждать регион", "Ждёт, пока откроется регион объекта"),
-    Later("wait_level", "WaitLevelAction", G::Estate, "Ждать уровня", "Ждёт, пока объект покажется на выбранном уровне"),
+    Later("lk_bld", "LockBuildSkinAction", G::Estate, "Вау-эффект лок", "Действие не дает вау-эффекту проиграться"),
+    Later("soon", "ShowComingSoonAction", G::Estate, "Скоро в игре!", "Показывает окно \"Скоро в игре\" или \"Заблокировано\""),
+    Later("unlk_bld", "UnlockBuildSkinAction", G::Estate, "Вау-эффект анлок", "Действие дает вау-эффекту проиграться"),
+    Later("unlk_rg", "UnlockUpdateRegionAction", G::Estate, "Разблокировать регион", "Разблокируем открытие нового региона"),
+    Later("wait_bld_lvl", "WaitBuildAction", G::Estate, "Ждать постройки уровня", "Действие выполнится после того, как объект начнет строиться на уровень"),
+    Later("wait_region", "WaitRegionAction", G::Estate, "Ждать регион", "Действие выполнится после того, как объект откроется регион"),
+    Later("wait_level", "WaitLevelAction", G::Estate, "Ждать уровня", "Действие выполнится после того, как объект появится выбранного уровня"),
     Kind<SetHideAction>("SetHideAction", G::None),
     Kind<SetShowAction>("SetShowAction", G::None),
-    Later("touch_lock", "TouchLockAction", G::None, "TouchLock", "Запрещает касания экрана"),
-    Later("touch_unlock", "TouchUnlockAction", G::None, "TouchUnlock", "Разрешает касания экрана"),
-    Later("anim", "AnimAction", G::None, "Анимация", "Проигрывает анимацию объекта"),
-    Later("idle_anim", "IdleAnimAction", G::None, "Анимация IDLE", "Задаёт объекту анимацию покоя"),
-    Later("wide_screen_off", "WideScreenOffAction", G::None, "Отключить широкий формат", "Заканчивает широкоформатную сцену"),
-    Later("wide_screen_on", "WideScreenOnAction", G::None, "Включить широкий формат", "Начинает широкоформатную сцену"),
-    Later("show", "WaitShowObjectAction", G::None, "Ждать показа объекта", "Ждёт, пока объект покажется"),
-    Later("hide", "WaitHideObjectAction", G::None, "Ждать скрытия объекта", "Ждёт, пока объект скроется"),
-    Later("click", "WaitClickObjectAction", G::None, "Ждать клика по объекту", "Ждёт, пока игрок нажмёт на объект"),
-    Later("wait_quest", "WaitQuestAction", G::None, "Ждать завершения квеста", "Ждёт завершения квеста"),
+    Kind<TouchLockAction>("TouchLockAction", G::None),
+    Kind<TouchUnlockAction>("TouchUnlockAction", G::None),
+    Kind<AnimAction>("AnimAction", G::None),
+    Kind<IdleAnimAction>("IdleAnimAction", G::None),
+    Kind<WideScreenOffAction>("WideScreenOffAction", G::None),
+    Kind<WideScreenOnAction>("WideScreenOnAction", G::None),
+    Later("show", "WaitShowObjectAction", G::None, "Ждать показа объекта", "Ждем, когда объект появится"),
+    Later("hide", "WaitHideObjectAction", G::None, "Ждать скрытия объекта", "Ждем, когда объект скроется"),
+    Later("click", "WaitClickObjectAction", G::None, "Ждать клика по объекту", "Ждем пока юзер не кликнет по объекту"),
+    Later("wait_quest", "WaitQuestAction", G::None, "Ждать завершения квеста", "Действие завершится, как только квест будет выполнен"),
     Later("crush", "WaitRemoveObjectAction", G::Story, "Ждать удаления объекта", "Ждёт, пока объект удалят"),
     Kind<RunCommandAction>("RunCommandAction", G::None),
     Kind<RunScriptAction>("RunScriptAction", G::None),
@@ -98,34 +110,34 @@ constexpr std::array ActionTypes{
     Later("mv_cam_obj", "MoveCameraToObjectAction", G::None, "Камера передвижение к объекту", "Передвигает камеру к объекту"),
     Kind<ActionWithActions>("ActionWithActions", G::None),
     Kind<ActionWithAsyncActions>("ActionWithAsyncActions", G::None),
-    Later("dg", "DialogueAction", G::None, "Окно диалога", "Показывает окно диалога"),
+    Kind<DialogueAction>("DialogueAction", G::None),
     Later("sw_dg", "MonologueAction", G::Deprecated, "Окно диалога", "Показывает окно диалога (старый вид)"),
-    Later("play_music", "PlayMusicAction", G::None, "Проиграть музыку", "Включает музыку; 1 - обычная громкость"),
-    Later("play_sound", "PlaySoundAction", G::None, "Проиграть звук", "Проигрывает звук"),
-    Later("set_clothes", "SetClothesAction", G::Story, "Надеть одежду", "Сразу меняет одежду"),
-    Later("rem_it", "RemoveItemFromBagAction", G::Story, "Удалить предмет из рюкзака", "Удаляет предмет со склада игрока"),
-    Later("set_on_click", "SetOnClickActions", G::None, "Действия при клике", "Задаёт действия при нажатии на объект"),
-    Later("clear_on_click", "ClearOnClickAction", G::None, "Очистить действия при клике", "Убирает действия при нажатии на объект"),
-    Later("go_to_area", "GoToAreaAction", G::None, "Выйти из локации", "Открывает другую локацию"),
+    Later("play_music", "PlayMusicAction", G::None, "Проиграть музыку", "Запускает музыкальное сопровождение. 1 = обычная громкость"),
+    Later("play_sound", "PlaySoundAction", G::None, "Проиграть звук", "Запускает звуковое сопровождение"),
+    Kind<SetClothesAction>("SetClothesAction", G::Story),
+    Later("rem_it", "RemoveItemFromBagAction", G::Story, "Удалить предмет из рюкзака", "Удаляет объект из рюкзака игрока"),
+    Kind<SetOnClickActions>("SetOnClickActions", G::None),
+    Kind<ClearOnClickAction>("ClearOnClickAction", G::None),
+    Later("go_to_area", "GoToAreaAction", G::None, "Выйти из локации", "Открывает любую локаци (ферма, зоопарк, любой остров, поместье и тд.)"),
     Later("lock_all", "LockAllAction", G::None, "Заморозить все", "Запрещает нажатия во всей игре"),
     Later("unlock_all", "UnlockAllAction", G::None, "Разморозить все", "Снова разрешает нажатия на все объекты"),
     Later("lock", "LockObjectAction", G::None, "Заморозить объект", "Запрещает нажатия на объект"),
     Later("unlock", "UnlockObjectAction", G::None, "Разморозить объект", "Разрешает нажатия на объект"),
-    Later("need_it", "NeedItemsAction", G::None, "Необходимо предметов", "Ждёт, пока на складе будут нужные предметы"),
+    Later("need_it", "NeedItemsAction", G::None, "Необходимо предметов", "Ждем, пока в рюкзаке не будет необходимых предметов"),
     Later("add_hand", "AddTutorHandAction", G::None, "Палец", "Ставит обучающий палец на объект"),
-    Later("add_hand_pos", "AddTutorHandToPosAction", G::None, "Палец на координату", "Ставит обучающий палец на клетку"),
+    Later("add_hand_pos", "AddTutorHandToPosAction", G::None, "Палец на координату", "Добавляем палец на координату x, y"),
     Later("rm_hand", "RemoveTutorHandAction", G::None, "Палец УДАЛИТЬ", "Убирает обучающий палец с объекта"),
-    Later("rm_hand_pos", "RemoveTutorHandFromPosAction", G::None, "Палец с координатами УДАЛИТЬ", "Убирает обучающий палец с клетки"),
-    Later("ch_nm", "ChooseNameAction", G::None, "Окно выбора навания", "Задаёт ключ в окне выбора названия"),
-    Later("set_tt_key", "SetTutorKeyAction", G::None, "Сохранить туторный ключ", "Сохраняет туторный ключ в данных игрока"),
-    Later("shake", "ShakeAction", G::None, "Встряска", "Трясёт объект или камеру, если объект не задан"),
-    Later("timer", "TimerAction", G::None, "Таймер", "Ждёт N секунд; отрицательное N - бесконечно"),
+    Later("rm_hand_pos", "RemoveTutorHandFromPosAction", G::None, "Палец с координатами УДАЛИТЬ", "Удаляем палец с координат x, y."),
+    Later("ch_nm", "ChooseNameAction", G::None, "Окно выбора навания", "Задает ключ в окне выбора имени"),
+    Later("set_tt_key", "SetTutorKeyAction", G::None, "Сохранить туторный ключ", "Сохраняет в данные пользователя любой туторный ключ"),
+    Kind<ShakeAction>("ShakeAction", G::None),
+    Kind<TimerAction>("TimerAction", G::None),
     Kind<SetTopOnRegionAction>("SetTopOnRegionAction", G::Story),
     Later("unlk_dc", "UnlockDecorAction", G::Story, "Разблокировать декор", "Разблокирует декор с заданным id"),
     Later("lock_cam", "LockCameraAction", G::Deprecated, "Камеру заморозить", "Запрещает двигать камеру до «unlock_cam»"),
     Later("unlock_cam", "UnlockCameraAction", G::Deprecated, "Камеру разморозить", "Снова разрешает двигать камеру"),
     Later("show_sub_container", "ShowSubAreaAction", G::Deprecated, "Показать локацию", "Открывает локацию"),
-    Later("vibrate", "VibrateAction", G::Deprecated, "Вибрация", "Вибрирует телефоном"),
+    Later("vibrate", "VibrateAction", G::Deprecated, "Вибрация", "Вибрация на телефоне"),
     Kind<PartyAction>("PartyAction", G::Party),
 };
 

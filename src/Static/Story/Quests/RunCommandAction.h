@@ -14,13 +14,17 @@ class RunCommandAction : public AbstractAction {
 public:
     static constexpr std::string_view TYPE = "run_cmd";
     static constexpr std::string_view NAME = "Запустить команду";
-    static constexpr std::string_view DESC = "Запускает команду на объекте-персонаже вместо его сценария";
+    static constexpr std::string_view DESC = "Запускается команда для объекта типа pers. Если у него уже был сценарий, он перезаписывается";
 
     const ActionType& Type() const override;
     void Create(const engine::json::Node& data) override;
     engine::json::Value Serialize() override;
-    // Running scripts on characters comes with the role-play commands; until then it completes at once.
-    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
+    // Settles when the script ends; at once without a character or a script.
+    // "cmd" is kept as text until the script command language is read, so
+    // only a script given here runs.
+    engine::Promise<void> Execute() override;
+    // Drops the character's current command and starts it again.
+    void OnSkip() override;
     // None for an action without commands.
     std::shared_ptr<NPCScript> Script;
 

@@ -1,10 +1,25 @@
 #include "Static/Story/Quests/RunScriptAction.h"
 
+#include "Game.h"
+#include "GameLogger.h"
+#include "Map/Components/MapObjectPersComponent.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
+#include "Static/Story/NPCScript.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/StoryNodeReading.h"
+#include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
+#include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
+#include "User/Map/UserMap.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 const ActionType& RunScriptAction::Type() const { return LocationQuests::GetActionType(TYPE); }
 
@@ -12,6 +27,8 @@ void RunScriptAction::Create(const engine::json::Node& data)
 {
     AbstractAction::Create(data);
     _script = StoryNodeReading::RawMember(data, "script");
+    const auto member = data.Find("script");
+    ScriptId = member ? StoryNodeReading::IntOf(*member).value_or(0) : 0;
 }
 
 engine::json::Value RunScriptAction::Serialize()
@@ -19,4 +36,67 @@ engine::json::Value RunScriptAction::Serialize()
     engine::json::Value node = AbstractAction::Serialize();
     StoryNodeReading::WriteRawMember(node, "script", _script);
     return node;
+}
+
+MapObjectPersComponent* RunScriptAction::GetPersComponent(const AbstractAction& action)
+{
+    const MapBase* map = Game::Map();
+    if (map == nullptr) {
+        return nullptr;
+    }
+    if (const ::MapObject* object = action.MapObject()) {
+        return object->GetMapComponent<MapObjectPersComponent>();
+    }
+    return map->PlayerComponent();
+}
+
+std::shared_ptr<NPCScript> RunScriptAction::GetScript() const
+{
+    if (Script != nullptr) {
+        return Script;
+    }
+    const MapBase* map = Game::Map();
+    const auto* catalogue = map != nullptr ? map->UserMap().GetUserMapComponent<UserMapScriptsStatic>() : nullptr;
+    return catalogue != nullptr ? catalogue->Scripts.Get(ScriptId) : nullptr;
+}
+
+engine::Promise<void> RunScriptAction::Execute()
+{
+    MapObjectPersComponent* target = GetPersComponent(*this);
+    const MapBase* map = Game::Map();
+    const bool hasCatalogue = map != nullptr && map->UserMap().GetUserMapComponent<UserMapScriptsStatic>() != nullptr;
+    if (target == nullptr || (!hasCatalogue && Script == nullptr)) {
+        return engine::Promise<void>::Resolved();
+    }
+    std::shared_ptr<NPCScript> script = GetScript();
+    if (script == nullptr) {
+        return engine::Promise<void>::Rejected(std::make_exception_ptr(
+            std::runtime_error("[RunScriptAction] No script " + std::to_string(ScriptId) + " in the location")));
+    }
+    const UserMapObjectAbstractPersComponent* character = target->UserComponent();
+    if (script->IsInfinity() && character != nullptr && character->IsPlayer()) {
+        GameLogger::error("Trying run infinity script for player. Area Id: " + std::to_string(map->Id())
+            + ", Script: " + std::to_string(script->Id));
+    }
+    const engine::Promise<void> ended = target->TryRunScript(std::move(script));
+    if (BoolParam(0)) {
+        ended.Done([] {}, [](const std::exception_ptr&) {});
+        return engine::Promise<void>::Resolved();
+    }
+    return ended;
+}
+
+void RunScriptAction::OnSkip()
+{
+    AbstractAction::OnSkip();
+    RestartCurrentCommand(*this);
+}
+
+void RunScriptAction::RestartCurrentCommand(const AbstractAction& action)
+{
+    MapObjectPersComponent* target = GetPersComponent(action);
+    if (ScriptEmployerBase* employer = target != nullptr ? target->CurrentEmployer() : nullptr) {
+        employer->UpdateByStatus(ScriptEmployerBase::STOP);
+        employer->UpdateByStatus(ScriptEmployerBase::PLAY);
+    }
 }

@@ -8,20 +8,35 @@
 #include <string>
 #include <string_view>
 
+class MapObjectPersComponent;
 class NPCScript;
 
 class RunScriptAction : public AbstractAction {
 public:
     static constexpr std::string_view TYPE = "run_script";
     static constexpr std::string_view NAME = "Запустить сценарий";
-    static constexpr std::string_view DESC = "Запускает сценарий на объекте-персонаже вместо его сценария; без объекта - на игровом персонаже";
+    static constexpr std::string_view DESC = "Запускается сценарий для объекта типа pers. Если у него уже был сценарий, он перезаписывается. Если объект не выбран, сценарий запускается у играбельного перса";
 
     const ActionType& Type() const override;
     void Create(const engine::json::Node& data) override;
     engine::json::Value Serialize() override;
-    // Running scripts on characters comes with the role-play commands; until then it completes at once.
-    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
-    // None when the action names no script the location has.
+    // Settles when the script ends, or at once with parameter 0 "1"; at once
+    // without a character or a script catalogue; rejected for a script the
+    // location lacks.
+    engine::Promise<void> Execute() override;
+    // Drops the character's current command and starts it again.
+    void OnSkip() override;
+
+    // The character of the map object ObjectId names, else the player's
+    // character when no object has that id; none when that is no character.
+    static MapObjectPersComponent* GetPersComponent(const AbstractAction& action);
+    // The character's script employer drops its current command and starts it again.
+    static void RestartCurrentCommand(const AbstractAction& action);
+    // Script when given, else the one with ScriptId in the current map's catalogue.
+    std::shared_ptr<NPCScript> GetScript() const;
+
+    int ScriptId = 0;
+    // A script given in place of the catalogue's.
     std::shared_ptr<NPCScript> Script;
 
 private:

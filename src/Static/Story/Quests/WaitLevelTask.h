@@ -11,7 +11,7 @@ class WaitLevelTask : public LocationTask {
 public:
     static constexpr std::string_view TYPE = "wait_level";
     static constexpr std::string_view NAME = "Ждать уровня";
-    static constexpr std::string_view DESC = "Ждёт, пока объект покажется на выбранном уровне";
+    static constexpr std::string_view DESC = "Действие выполнится после того, как объект появится выбранного уровня";
 
     const ActionType& Type() const override;
     // Its wait on the estate's levels comes with the estate actions; until then it completes at once.

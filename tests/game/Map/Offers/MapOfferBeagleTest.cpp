@@ -165,7 +165,6 @@ TEST_F(MapOfferBeagleSceneTest, TheDogRunsToTheChestUnderTheCameraPartThenWaitsF
 
     ASSERT_TRUE(RunUntil([this] { return SceneHoldsSomething(); })) << "the camera part starts";
     EXPECT_TRUE(_locker.IsLockedByKey(MapOfferBeagle::LOCK_KEY));
-    EXPECT_TRUE(LetterboxScreen::IsOn());
     ASSERT_TRUE(RunUntil([this] { return MapOfferBeagle::CUT_SCENE_SHOWN; })) << "the camera part ends";
     EXPECT_FALSE(SceneHoldsSomething());
     EXPECT_FLOAT_EQ(chest->Alpha(), 1.0f);

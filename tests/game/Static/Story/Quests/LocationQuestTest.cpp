@@ -63,7 +63,7 @@ TEST_F(LocationQuestTest, EachPostActionWaitsForTheBalloonAndAFailingOneStopsThe
     ASSERT_TRUE(LoadIsland());
     auto& deferreds = Game::Map()->AddMapComponent<MapDeferredsComponent>();
     deferreds.LockByBalloon();
-    LocationQuest& quest = Quest(R"({"id": 12, "post": [{"type": "timer"}, {"type": "timer"}]})");
+    LocationQuest& quest = Quest(R"({"id": 12, "post": [{"type": "vibrate"}, {"type": "vibrate"}]})");
     EXPECT_FALSE(quest.PostActionsComplete());
     const engine::Promise<void> run = quest.RunPostActions();
     EXPECT_FALSE(quest.PostActions[0]->IsDisposed) << "the balloon has not arrived";
@@ -71,7 +71,7 @@ TEST_F(LocationQuestTest, EachPostActionWaitsForTheBalloonAndAFailingOneStopsThe
     EXPECT_TRUE(run.IsResolved());
     EXPECT_TRUE(quest.PostActionsComplete());
 
-    LocationQuest& failing = Quest(R"({"id": 12, "post": [{"type": "timer"}, {"type": "timer"}]})");
+    LocationQuest& failing = Quest(R"({"id": 12, "post": [{"type": "vibrate"}, {"type": "vibrate"}]})");
     failing.PostActions[0]->Dispose();
     EXPECT_TRUE(failing.RunPostActions().IsRejected());
     EXPECT_FALSE(failing.PostActions[1]->IsDisposed);
@@ -82,7 +82,7 @@ TEST_F(LocationQuestTest, TheBalloonGateIsAskedAgainBeforeEveryPostAction)
 {
     ASSERT_TRUE(LoadIsland());
     auto& deferreds = Game::Map()->AddMapComponent<MapDeferredsComponent>();
-    LocationQuest& quest = Quest(R"({"id": 12, "post": [{"type": "timer"}]})");
+    LocationQuest& quest = Quest(R"({"id": 12, "post": [{"type": "vibrate"}]})");
     auto held = std::make_shared<HeldAction>();
     quest.PostActions.insert(quest.PostActions.begin(), held);
     deferreds.LockByBalloon();

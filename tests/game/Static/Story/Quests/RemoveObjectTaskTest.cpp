@@ -19,7 +19,7 @@ protected:
 TEST_F(RemoveObjectTaskTest, TheTaskEndsWhenItsObjectIsRemovedAndItsChildrenHaveRun)
 {
     ASSERT_TRUE(LoadIsland("[1,930,3,4]"));
-    LocationTask& task = TaskOf(R"({"type": "crash", "obj": 1, "act": [{"type": "timer"}]})");
+    LocationTask& task = TaskOf(R"({"type": "crash", "obj": 1, "act": [{"type": "vibrate"}]})");
     const engine::Promise<void> run = task.Run();
     EXPECT_TRUE(run.IsPending());
     const auto object = Island()[1];

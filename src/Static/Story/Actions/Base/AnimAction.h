@@ -1,0 +1,29 @@
+#pragma once
+// Plays an animation on its map object a number of times, then returns it to
+// its idle animation unless told to stay on the last frame.
+
+#include "Static/Story/Quests/AbstractAction.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AnimAction : public AbstractAction {
+public:
+    static constexpr std::string_view TYPE = "anim";
+    static constexpr std::string_view NAME = "Анимация";
+    static constexpr std::string_view DESC = "Анимируем объект";
+
+    const ActionType& Type() const override;
+    const std::vector<ParamValue>* ParamValues() const override;
+    // Waits for the last play; 0 plays queue the animation once behind what is queued.
+    engine::Promise<void> Execute() override;
+    // The object goes back to its idle animation at once.
+    engine::Promise<void> SkipExecute() override;
+    void OnSkip() override;
+    std::string Sound() const { return StringParam(2); }
+
+private:
+    // Made once: a second run of the same object completes at once.
+    engine::Promise<void> _animPromise;
+};

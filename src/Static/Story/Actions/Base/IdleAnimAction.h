@@ -1,0 +1,16 @@
+#pragma once
+// Gives its map object a new idle animation, played at once when nothing else is queued.
+
+#include "Static/Story/Quests/AbstractAction.h"
+
+#include <string_view>
+
+class IdleAnimAction : public AbstractAction {
+public:
+    static constexpr std::string_view TYPE = "idle_anim";
+    static constexpr std::string_view NAME = "Анимация IDLE";
+    static constexpr std::string_view DESC = "Задаем объекту idle анимацию";
+
+    const ActionType& Type() const override;
+    engine::Promise<void> Execute() override;
+};

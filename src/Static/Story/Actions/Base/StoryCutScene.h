@@ -1,0 +1,13 @@
+#pragma once
+// The cut-scene keys story actions hold on the current map while they stage a
+// scene; nothing happens on a map that keeps no cut scenes.
+
+#include <string>
+
+class StoryCutScene {
+public:
+    StoryCutScene() = delete;
+
+    static void Start(const std::string& key);
+    static void End(const std::string& key);
+};

@@ -1,0 +1,100 @@
+// The story action that hands a character a script of the location: whose
+// character runs it, waiting or not for its end, a skipped scene restarting
+// the character's command, and the targets that run nothing.
+
+#include "game/Map/RolePlayer/RolePlayFixture.h"
+
+#include "Map/Components/MapObjectPersComponent.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
+#include "Static/Story/NPCScript.h"
+#include "Static/Story/NPCScripts.h"
+#include "Static/Story/Quests/AbstractAction.h"
+#include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/RunScriptAction.h"
+#include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
+
+#include "engine/json/Node.h"
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RunScriptActionTest : public test::RolePlayFixture {
+protected:
+    RunScriptActionTest() { AbstractAction::ResetStatics(); }
+    ~RunScriptActionTest() override { AbstractAction::ResetStatics(); }
+
+    // The island with script 5, one waiting step "walk", in its catalogue.
+    void LoadWithScript()
+    {
+        ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+        NPCScripts scripts;
+        Walk = Step("walk", true);
+        scripts.Add(ScriptOf(5, NPCScript::SCRIPT_TYPE_SCENARIO, {Walk}));
+        Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+    }
+    std::shared_ptr<AbstractAction> Action(const std::string& node) const
+    {
+        return AbstractAction::OfAction(engine::json::Node(engine::json::Value::parse(node)), Quest.get());
+    }
+
+    std::shared_ptr<test::ProbeStep> Walk;
+    std::shared_ptr<LocationQuest> Quest = std::make_shared<LocationQuest>();
+};
+
+TEST_F(RunScriptActionTest, WithoutAnObjectThePlayersCharacterRunsTheScriptAndTheActionWaitsForItsEnd)
+{
+    LoadWithScript();
+    const auto action = Action(R"({"type": "run_script", "script": 5})");
+    const engine::Promise<void> run = action->Run();
+    EXPECT_EQ(StepLog, std::vector<std::string>{"walk"});
+    ASSERT_NE(Walk->Last, nullptr);
+    EXPECT_TRUE(run.IsPending());
+    Walk->Last->End();
+    EXPECT_TRUE(run.IsResolved());
+    EXPECT_EQ(action->Serialize()["script"], 5);
+}
+
+TEST_F(RunScriptActionTest, ParameterOneDoesNotWaitAndAnNpcRunsItsOwnScript)
+{
+    LoadWithScript();
+    MapObjectPersComponent& npc = AddCharacter(41, {5, 5});
+    const auto action = Action(R"({"type": "run_script", "script": 5, "obj": 41, "params": ["1"]})");
+    EXPECT_TRUE(action->Run().IsResolved());
+    EXPECT_EQ(StepLog, std::vector<std::string>{"walk"});
+    EXPECT_NE(npc.CurrentEmployer(), nullptr);
+    EXPECT_EQ(Figure().CurrentEmployer(), nullptr) << "the player's character runs nothing";
+}
+
+TEST_F(RunScriptActionTest, ASkippedSceneDropsTheCharactersCommandAndStartsItAgain)
+{
+    LoadWithScript();
+    const auto action = Action(R"({"type": "run_script", "script": 5})");
+    const engine::Promise<void> run = action->Run();
+    AbstractAction::Skip().SetValue(Quest.get());
+    EXPECT_EQ(StepLog, (std::vector<std::string>{"walk", "walk"}));
+    EXPECT_TRUE(run.IsPending()) << "the skip does not end the script";
+    Walk->Last->End();
+    EXPECT_TRUE(run.IsResolved());
+}
+
+TEST_F(RunScriptActionTest, TargetsThatAreNoCharacterRunNothingAndAScriptTheLocationLacksFails)
+{
+    LoadWithScript();
+    const auto notCharacter = Action(R"({"type": "run_script", "script": 5, "obj": 41, "params": []})");
+    AddCharacter(41, {5, 5});
+    Game::Map()->GetById(41)->RemoveMapComponent<MapObjectPersComponent>();
+    EXPECT_TRUE(notCharacter->Run().IsResolved());
+    EXPECT_TRUE(StepLog.empty());
+
+    EXPECT_TRUE(Action(R"({"type": "run_script", "script": 9})")->Run().IsRejected());
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The dialogue window: phrases chained in one window, the close lock on the
+// real-time clock, the skip, the portraits sliding in and out, the name
+// plates and a window on top that cannot take a phrase.
+
+#include "game/GameStartFixture.h"
+
+#include "UI/Screens/DialogueWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DialogueWindowTest : public GameStartFixture {
+protected:
+    DialogueWindowTest()
+    {
+        BuildMainScene();
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+    }
+
+    DialogueWindow* Say(const std::string& txt, const std::string& left, const std::string& right, bool isLeftActive,
+        std::function<void()> onHide = nullptr, std::function<void()> onSkip = nullptr)
+    {
+        return DialogueWindow::OfLocalized(
+            txt, {left, left + " name"}, {right, right + " name"}, isLeftActive, true, std::move(onHide), std::move(onSkip));
+    }
+    static void Press(const engine::Handle<engine::Button>& button) { button->OnClick().OnNext(engine::Unit{}); }
+    DialogueWindow* Open() const { return Windows->GetOpenWindow<DialogueWindow>(); }
+    // Frames covering that many seconds.
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
+};
+
+TEST_F(DialogueWindowTest, PhrasesFollowInOneWindowLockedForTheFirstPhraseAndLessForTheNextInRealTime)
+{
+    engine::Time::SetTimeScale(0);
+    std::vector<std::string> seen;
+    DialogueWindow* window = nullptr;
+    window = Say("one", "fox", "owl", true, [&] {
+        seen.push_back("hide one");
+        Say("two", "fox", "owl", false, [&] { seen.push_back("hide two"); });
+    });
+    ASSERT_NE(window, nullptr);
+    const engine::Promise<void> closed = window->ClosePromise();
+    Seconds(0.5f);
+    Press(window->btnContinue);
+    EXPECT_TRUE(seen.empty()) << "the first phrase holds for 0.6 s of real time";
+
+    Seconds(0.14f);
+    Press(window->btnContinue);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hide one"}));
+    EXPECT_EQ(Open(), window) << "the hide callback showed the next phrase in the same window";
+    EXPECT_TRUE(closed.IsPending());
+    Seconds(0.2f);
+    Press(window->btnContinue);
+    EXPECT_EQ(seen.size(), 1u) << "a later phrase holds for 0.3 s";
+
+    Seconds(0.14f);
+    Press(window->btnContinue);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hide one", "hide two"}));
+    EXPECT_FALSE(closed.IsPending()) << "no new phrase: the window closes";
+}
+
+TEST_F(DialogueWindowTest, SkipCallsItsCallbackEvenWhileTheCloseIsLockedAndTheWindowStays)
+{
+    int skipped = 0;
+    int hidden = 0;
+    DialogueWindow* window = Say("one", "fox", "owl", true, [&] { ++hidden; }, [&] { ++skipped; });
+    ASSERT_NE(window, nullptr);
+    Press(window->btnSkip);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(Open(), window);
+}
+
+TEST_F(DialogueWindowTest, ThePhraseRecordsItsSpeakersAndShowsTheSpeakerSide)
+{
+    DialogueWindow* window = Say("one", "fox", "owl", true);
+    ASSERT_NE(window, nullptr);
+    Seconds(1.5f);
+    EXPECT_EQ(window->LeftPers, (DialogueWindow::Pers{"fox", "fox name"}));
+    EXPECT_EQ(window->RightPers, (DialogueWindow::Pers{"owl", "owl name"}));
+    EXPECT_TRUE(window->leftPipka->ActiveSelf());
+    EXPECT_FALSE(window->rightPipka->ActiveSelf());
+    EXPECT_EQ(window->txtPhrase->GetText(), "one");
+    EXPECT_FLOAT_EQ(window->LeftHolder()->persIcon->holder->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(window->RightHolder()->persIcon->holder->LocalScale().x, DialogueWindow::INACTIVE_PERS_SCALE);
+    EXPECT_EQ(window->leftPersNameTxt->GetText(), "fox name");
+
+    // The same picture: no slide, only the name and the active scale change.
+    window->ShowDialogue("two", {"fox", "X"}, {"owl", "owl name"}, false, nullptr, nullptr);
+    EXPECT_EQ(window->LeftHolder()->persIconRemoving, nullptr);
+    EXPECT_FALSE(window->leftPersNameTxt->GetGameObject().Parent()->ActiveSelf()) << "a one-letter name hides the plate";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(window->LeftHolder()->persIcon->holder->LocalScale().x, DialogueWindow::INACTIVE_PERS_SCALE);
+    EXPECT_TRUE(window->rightPipka->ActiveSelf());
+}
+
+TEST_F(DialogueWindowTest, APortraitChangedTwiceBeforeItsSlideLetsOnlyTheLastOneIn)
+{
+    DialogueWindow* window = Say("one", "fox", "owl", true);
+    ASSERT_NE(window, nullptr);
+    Seconds(1.5f);
+    window->ShowDialogue("two", {"bear", "Bear"}, {"owl", "Owl"}, true, nullptr, nullptr);
+    window->ShowDialogue("three", {"wolf", "Wolf"}, {"owl", "Owl"}, true, nullptr, nullptr);
+    DialogueWindow::PersHolder& left = *window->LeftHolder();
+    ASSERT_NE(left.persIconRemoving, nullptr);
+    EXPECT_EQ(left.persIconRemoving->Icon, "bear") << "the fox still leaving was dropped";
+    EXPECT_EQ(left.persIconRemoving->holder->LocalPosition(), (engine::Vector3{}));
+    EXPECT_FLOAT_EQ(left.persIconRemoving->holderCanvasGroup->Alpha(), 1.0f);
+
+    Seconds(1.5f);
+    EXPECT_EQ(left.persIcon->Icon, "wolf");
+    EXPECT_EQ(left.persIcon->holder->LocalPosition(), (engine::Vector3{}));
+    EXPECT_FLOAT_EQ(left.persIcon->holderCanvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(left.persIconRemoving->holder->LocalPosition(), left.leavePosition);
+    EXPECT_FLOAT_EQ(left.persIconRemoving->holderCanvasGroup->Alpha(), 0.0f);
+    EXPECT_EQ(window->leftPersContainer->GetGameObject().Children().size(), 2u);
+    EXPECT_EQ(window->leftPersNameTxt->GetText(), "Wolf");
+}
+
+TEST_F(DialogueWindowTest, ADialogueOnTopThatCannotCloseTakesNoPhrase)
+{
+    DialogueWindow* window = Say("one", "fox", "owl", true);
+    ASSERT_NE(window, nullptr);
+    window->CanClose.SetValue(false);
+    EXPECT_EQ(Say("two", "fox", "owl", true), nullptr);
+    EXPECT_EQ(window->LastText(), "one");
+    window->CanClose.SetValue(true);
+    EXPECT_EQ(Say("two", "fox", "owl", true), window);
+    EXPECT_EQ(window->LastText(), "two");
+}
+
+} // namespace
