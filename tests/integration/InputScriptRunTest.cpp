@@ -116,7 +116,8 @@ TEST_F(InputScriptRunTest, TheSampleFarmWithoutArtShowsShapesByKindAndTheirNames
     ASSERT_TRUE(near.Loaded() && far.Loaded());
     const engine::Color white = engine::Color::White();
     EXPECT_EQ(near.At(700, 540), engine::Color::FromBytes(140, 102, 61)) << "a bare field lies on its cells";
-    EXPECT_GT(CountOfColour(near, MapPlaceholders::AnimalBody, 60, 220, 200, 130), 50) << "the hens stand in their pen";
+    // The hens wander: look over the whole pen, not where they stood at first.
+    EXPECT_GT(CountOfColour(near, MapPlaceholders::AnimalBody, 0, 300, 280, 180), 50) << "the hens stand in their pen";
     EXPECT_GT(CountOfColour(near, white, 960, 205, 80, 30), 20) << "the silo's name over it";
     EXPECT_GT(CountOfColour(far, MapPlaceholders::BareField, 600, 360, 260, 120), 2000) << "the fields, smaller";
     EXPECT_EQ(CountOfColour(far, white, 600, 160, 560, 280), 0) << "no names while zoomed far out";
