@@ -104,9 +104,15 @@ void ShopItemView::SetData(const std::shared_ptr<void>& data)
 {
     Data = data;
     Init(std::static_pointer_cast<ShopItemEntity>(data));
-    if (DragItem* drag = dragItem.Get()) {
-        drag->dragPlaneRect = dragPlane;
-        drag->cancelDragOnEnter = endDragArea;
+    SetDragTargets(dragItem.Get(), dragPlane, endDragArea);
+}
+
+void ShopItemView::SetDragTargets(DragItem* drag, const engine::Handle<engine::RectTransform>& plane,
+    const engine::Handle<engine::RectTransform>& endArea)
+{
+    if (drag != nullptr) {
+        drag->dragPlaneRect = plane;
+        drag->cancelDragOnEnter = endArea;
     }
 }
 
@@ -270,30 +276,33 @@ void ShopItemView::DrawPrice(const ShopItemState& state) const
 void ShopItemView::LoadIcon()
 {
     const std::shared_ptr<Entity> entity = _shopItem->Entity();
-    engine::RectTransform* rect = icon.Get();
-    if (entity == nullptr || rect == nullptr) {
+    if (entity == nullptr || !icon) {
         return;
     }
-    const bool locked = currentState == LOCKED_STATE;
-    engine::Handle<ShopItemView> self(this);
-    engine::Handle<engine::RectTransform> place(rect);
+    iconLoadPromise = LoadEntityIcon(iconLoadPromise, this, icon, entity, currentState == LOCKED_STATE);
+}
+
+engine::Promise<void> ShopItemView::LoadEntityIcon(engine::Promise<void> previous,
+    engine::Handle<engine::Component> owner, engine::Handle<engine::RectTransform> place,
+    std::shared_ptr<Entity> entity, bool locked)
+{
     // Cleared only when this load's turn comes, so an older load still pending cannot add a second icon.
-    iconLoadPromise = iconLoadPromise.Then([self, place, entity, locked]() {
+    return previous.Then([owner, place, entity, locked]() {
         engine::RectTransform* target = place.Get();
-        if (!self || target == nullptr) {
+        if (!owner || target == nullptr) {
             return engine::Promise<void>::Resolved();
         }
         Utils::RemoveAllChilds(target->GetGameObject());
-        self->GetGameObject().SetName(entity->ContentAssetName());
+        owner->GetGameObject().SetName(entity->ContentAssetName());
         return IconPlacer::InstantiateEntityIconInsideRect(*target, entity.get(), 1, SHOP_ENTRY_ICON_BORDER)
-            .Then([self, place, entity, locked](const engine::Handle<engine::GameObject>& made) {
+            .Then([owner, place, entity, locked](const engine::Handle<engine::GameObject>& made) {
                 engine::GameObject* iconObject = made.Get();
                 if (iconObject == nullptr) {
                     GameLogger::warning("No content for " + entity->ContentAssetName());
                     return;
                 }
                 auto* iconRect = iconObject->GetComponent<engine::RectTransform>();
-                if (!self || iconRect == nullptr) {
+                if (!owner || iconRect == nullptr) {
                     engine::Object::Destroy(iconObject);
                     return;
                 }
@@ -305,11 +314,15 @@ void ShopItemView::LoadIcon()
 
 void ShopItemView::UpdateNotif(bool instant)
 {
-    engine::Image* mark = notif_icon.Get();
+    FadeNewMark(anim, notif_icon.Get(), _shopItem.get(), instant);
+}
+
+void ShopItemView::FadeNewMark(engine::Tween& anim, engine::Image* mark, const ShopItemEntity* item, bool instant)
+{
     if (mark == nullptr) {
         return;
     }
-    const std::shared_ptr<Entity> entity = _shopItem != nullptr ? _shopItem->Entity() : nullptr;
+    const std::shared_ptr<Entity> entity = item != nullptr ? item->Entity() : nullptr;
     const bool isNew = entity != nullptr && Game::User != nullptr && Game::User->Settings != nullptr
         && Game::User->Settings->HasEntityNotif(*entity);
     const float alpha = isNew ? 1.0f : 0.0f;
@@ -348,10 +361,15 @@ void ShopItemView::ClearNewMarkLater()
 
 void ShopItemView::SetDragEnabled(bool enabled)
 {
-    if (DragItem* drag = dragItem.Get()) {
+    EnableDrags(dragItem.Get(), dragItemWIthScroll.Get(), enabled);
+}
+
+void ShopItemView::EnableDrags(DragItem* drag, DragItemWIthScroll* withScroll, bool enabled)
+{
+    if (drag != nullptr) {
         drag->SetEnabled(enabled);
     }
-    if (DragItemWIthScroll* withScroll = dragItemWIthScroll.Get()) {
+    if (withScroll != nullptr) {
         withScroll->SetEnabled(enabled);
     }
 }
@@ -396,17 +414,25 @@ void ShopItemView::StartBuild(bool isDrag)
             return;
         }
     }
+    if (!isDrag) {
+        StartBuildByTap(_shopItem);
+        return;
+    }
+    MapBase* map = Game::Map();
+    if (map != nullptr && map->Editor != nullptr) {
+        const engine::Vector2 pointer = dragItem ? dragItem->MousePos().Value() : engine::Vector2{};
+        map->Editor->StartBuildFromShop(_shopItem, pointer, true);
+    }
+}
+
+void ShopItemView::StartBuildByTap(const std::shared_ptr<ShopItemEntity>& item)
+{
     MapBase* map = Game::Map();
     EditorController* editor = map != nullptr ? map->Editor.get() : nullptr;
     if (editor == nullptr) {
         return;
     }
-    if (isDrag) {
-        const engine::Vector2 pointer = dragItem ? dragItem->MousePos().Value() : engine::Vector2{};
-        editor->StartBuildFromShop(_shopItem, pointer, true);
-        return;
-    }
-    MapObjectEditorWrapper* moved = editor->StartBuildFromShop(_shopItem, engine::Vector2{}, false);
+    MapObjectEditorWrapper* moved = editor->StartBuildFromShop(item, engine::Vector2{}, false);
     ::MapObject* object = moved != nullptr ? moved->MapObject.Get() : nullptr;
     if (object != nullptr && map->ViewPort) {
         map->ViewPort->MoveTo(object->Position(), SHOP_ENTRY_CAMERA_MOVE, map->ViewPort->Zoom());

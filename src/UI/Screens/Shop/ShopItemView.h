@@ -26,6 +26,7 @@ class RectTransform;
 } // namespace engine
 class DragItem;
 class DragItemWIthScroll;
+class Entity;
 class ShopItemEntity;
 class ShopItemState;
 
@@ -83,6 +84,19 @@ public:
     void StartBuild(bool isDrag);
     // The unlock of an entry in the unlock state, for its cost.
     void Unlock();
+
+    // Shared with the compact entry view.
+    // Sets the "new" mark's alpha for the entry's entity, at once or by a fade kept in `anim`.
+    static void FadeNewMark(engine::Tween& anim, engine::Image* mark, const ShopItemEntity* item, bool instant);
+    // The list's drag plane and end-drag area, on the entry's drag.
+    static void SetDragTargets(DragItem* drag, const engine::Handle<engine::RectTransform>& plane,
+        const engine::Handle<engine::RectTransform>& endArea);
+    // The editor places the entry near the screen centre and the camera follows it.
+    static void StartBuildByTap(const std::shared_ptr<ShopItemEntity>& item);
+    static void EnableDrags(DragItem* drag, DragItemWIthScroll* withScroll, bool enabled);
+    // Chains the entity's icon into `place` after `previous`; the owner's object is named after the entity.
+    static engine::Promise<void> LoadEntityIcon(engine::Promise<void> previous, engine::Handle<engine::Component> owner,
+        engine::Handle<engine::RectTransform> place, std::shared_ptr<Entity> entity, bool locked);
 
 protected:
     void OnDestroy() override;
