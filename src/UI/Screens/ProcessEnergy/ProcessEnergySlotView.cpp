@@ -4,6 +4,7 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoCell.h"
 #include "Map/MapBase.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Expedition/Expedition.h"
