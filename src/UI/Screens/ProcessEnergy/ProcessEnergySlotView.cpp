@@ -4,17 +4,26 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoCell.h"
 #include "Map/MapBase.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Expedition/Expedition.h"
+#include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/Story/Quests/StoryTaskHelp.h"
 #include "Static/StaticData.h"
 #include "Static/Story/Energy/EnergyContract.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
+#include "UI/FastSearch/ItemsStoryFastSearchController.h"
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/Hints/HeaderTextHintData.h"
+#include "UI/Hints/HintBuilder.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Utils/Util.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
@@ -26,12 +35,18 @@
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Easing.h"
 #include "engine/core/FrameStreams.h"
+#include "engine/core/Tween.h"
+#include "engine/core/Vector.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -73,6 +88,27 @@ void SetEnergySlotText(engine::Text* text, const std::string& value)
     }
 }
 
+// The fade of the object's canvas group (made when missing) from 0 to 1.
+engine::Tween EnergySlotFadeIn(engine::GameObject& part, float duration)
+{
+    return Utils::DOFade(engine::RectTransform::Ensure(part), 1.0f, duration, 0.0f);
+}
+
+// A uniform scale from `from` to `to`, whatever the scale was before.
+engine::Tween EnergySlotScale(engine::GameObject& part, float from, float to, float duration, engine::Ease ease)
+{
+    engine::Handle<engine::GameObject> target(&part);
+    return engine::Tween::To([from] { return engine::Vector3{from, from, from}; },
+        [target](engine::Vector3 scale) {
+            if (target) {
+                target->GetTransform().SetLocalScale(scale);
+            }
+        },
+        engine::Vector3{to, to, to}, duration)
+        .SetEase(ease)
+        .SetLink(part.LifeToken());
+}
+
 int EnergySlotWatchId()
 {
     static std::mt19937 random{std::random_device{}()};
@@ -87,6 +123,9 @@ void ProcessEnergySlotView::OnDestroy()
     timerUpdate.Dispose();
     needItemsUpdate.Dispose();
     _buttons.Dispose();
+    _needButtons.Dispose();
+    currentSequence.Kill();
+    itemCountGainSeq.Kill();
 }
 
 UserMapEnergyContractsComponent* ProcessEnergySlotView::Contracts() const
@@ -234,12 +273,83 @@ void ProcessEnergySlotView::ChangeState(State state, bool checkState)
     }
     ShowParts(state);
     currentState = state;
+    currentSequence.Kill();
+    currentSequence = engine::Sequence::Create().SetLink(LifeToken());
     SetNeedItemsUpdate();
     DrawState(state);
+    PlayStateTweens(state);
     if (state == State::start || state == State::working) {
         UpdateContractValues();
         UpdateTimerValues();
     }
+}
+
+void ProcessEnergySlotView::PlayStateTweens(State state)
+{
+    switch (state) {
+    case State::start:
+        for (engine::GameObject* part : {itemsNeedToStartCanvasGroup.Get(),
+                 energyGainGroup ? &energyGainGroup->GetGameObject() : nullptr,
+                 progressTimeHolder ? &progressTimeHolder->GetGameObject() : nullptr}) {
+            if (part != nullptr) {
+                currentSequence.Insert(0, EnergySlotFadeIn(*part, TWEEN_TIME));
+            }
+        }
+        AddGlossFade();
+        break;
+    case State::working:
+        if (engine::GameObject* face = animationWorking.Get()) {
+            currentSequence.Insert(0, EnergySlotFadeIn(*face, TWEEN_TIME))
+                .Insert(0, EnergySlotScale(*face, 0.0f, 1.0f, TWEEN_TIME, engine::Ease::InOutCubic));
+        }
+        break;
+    case State::finished:
+        if (engine::GameObject* panel = energyGainPanel.Get()) {
+            currentSequence.Insert(0, EnergySlotFadeIn(*panel, TWEEN_TIME));
+        }
+        AddGlossFade();
+        RestartEnergyPulse();
+        break;
+    case State::needToBuy: RewindEnergyPulse(); break;
+    case State::none: break;
+    }
+}
+
+void ProcessEnergySlotView::AddGlossFade()
+{
+    if (engine::GameObject* shine = gloss.Get()) {
+        currentSequence.Insert(TWEEN_TIME, Utils::DOFade(engine::RectTransform::Ensure(*shine), 1.0f, TWEEN_TIME_2));
+    }
+}
+
+void ProcessEnergySlotView::BuildEnergyPulse()
+{
+    engine::GameObject* icon = energyGainBigAnimated ? &energyGainBigAnimated->GetGameObject() : nullptr;
+    if (itemCountGainSeq.IsActive() || icon == nullptr) {
+        return;
+    }
+    constexpr float shrink = 0.75f;
+    constexpr float grow = 1.0f;
+    itemCountGainSeq = engine::Sequence::Create()
+                           .Insert(0, EnergySlotScale(*icon, 1.0f, 0.9f, shrink, engine::Ease::InSine))
+                           .Insert(shrink, EnergySlotScale(*icon, 0.9f, 1.0f, grow, engine::Ease::OutCubic))
+                           .AppendInterval(PULSE_CYCLE - shrink - grow)
+                           .SetLoops(-1)
+                           .SetLink(LifeToken());
+}
+
+void ProcessEnergySlotView::RewindEnergyPulse()
+{
+    itemCountGainSeq.Kill();
+    if (ItemCountView* icon = energyGainBigAnimated.Get()) {
+        icon->GetGameObject().GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    }
+}
+
+void ProcessEnergySlotView::RestartEnergyPulse()
+{
+    itemCountGainSeq.Kill();
+    BuildEnergyPulse();
 }
 
 void ProcessEnergySlotView::ShowParts(State state)
@@ -255,11 +365,19 @@ void ProcessEnergySlotView::ShowParts(State state)
     ShowEnergySlotPart(speedupContent.Get(), state == State::working);
     ShowEnergySlotPart(animationWorking.Get(), state == State::working);
     const AdvertisingController* adverts = Game::AdvertisingController();
-    ShowEnergySlotPart(speedupAdButton.Get(),
-        SpeedUpAdvertId() >= 1 && adverts != nullptr && adverts->IsRewardAvailable(SpeedUpAdvertId(), false));
+    const bool adShown
+        = SpeedUpAdvertId() >= 1 && adverts != nullptr && adverts->IsRewardAvailable(SpeedUpAdvertId(), false);
+    ShowEnergySlotPart(speedupAdButton.Get(), adShown);
+    // A lone money button keeps its own width; beside the advert button the row shares it out.
+    if (auto* row = speedupContent ? speedupContent->GetComponent<engine::HorizontalLayoutGroup>() : nullptr) {
+        row->SetChildControlWidth(!adShown);
+    }
     ShowEnergySlotPart(textFinished.Get(), state == State::finished);
     ShowEnergySlotPart(energyGainPanel.Get(), state == State::finished);
     ShowEnergySlotPart(energyGainBigAnimated.Get(), state == State::finished || state == State::needToBuy);
+    if (engine::GameObject* shine = gloss.Get()) {
+        Utils::SetAlpha(*shine, 0.0f);
+    }
 }
 
 void ProcessEnergySlotView::DrawState(State state)
@@ -476,6 +594,7 @@ void ProcessEnergySlotView::UpdateContractValues()
         return;
     }
     const auto needed = contract->items.value_or(std::vector<ItemCount>{});
+    _needButtons.Clear();
     for (std::size_t k = 0; k < itemsNeedToStart.size(); ++k) {
         ItemCountNeedView* view = itemsNeedToStart[k].Get();
         if (view == nullptr) {
@@ -484,6 +603,7 @@ void ProcessEnergySlotView::UpdateContractValues()
         view->GetGameObject().SetActive(k < needed.size());
         if (k < needed.size()) {
             view->Set(needed[k]);
+            SetNeedItemActions(*view);
         }
     }
     for (ItemCountView* view : {energyGainInProgress.Get(), energyGainBigAnimated.Get()}) {
@@ -496,6 +616,29 @@ void ProcessEnergySlotView::UpdateContractValues()
         slider->SetMaxValue(static_cast<float>(contract->Time));
     }
     SetEnergySlotText(progressText.Get(), TextFormatting::GetCharNumericTime(contract->Time, false));
+    BuildEnergyPulse();
+}
+
+void ProcessEnergySlotView::SetNeedItemActions(ItemCountNeedView& view)
+{
+    engine::Button* button = view.GetGameObject().GetComponent<engine::Button>();
+    std::shared_ptr<Item> item = view.GetItem();
+    if (button == nullptr || item == nullptr) {
+        return;
+    }
+    HintBuilder::SetupOnMouseEnterOrDownHint<HeaderTextHint>(view.GetGameObject(),
+        [item](HeaderTextHint& hint) {
+            hint.SetData(HeaderTextHintData(item->Name(), item->GetDescWhereCanGet(), NEED_HINT_WIDTH));
+        })
+        .SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetStaticOffset(-20, -15);
+    button->SwapOnClick();
+    _needButtons.Add(button->OnClick().Subscribe([item](const engine::Unit&) {
+        ItemsStoryFastSearchController(item, StoryTaskHelp::PlayerCell().value_or(IsoCell{}))
+            .SetNeedHomeHand(true)
+            .OnClickItemAsync();
+    }));
 }
 
 void ProcessEnergySlotView::UpdateTimerValues()

@@ -10,6 +10,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Sequence.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -38,7 +39,9 @@ public:
     enum class State { none = 0, needToBuy = 1, start = 2, working = 3, finished = 4 };
 
     static constexpr float TIMER_PERIOD = 0.5f;
-
+    // One cycle of the energy icon's pulse.
+    static constexpr float PULSE_CYCLE = 2.0f;
+    static constexpr int NEED_HINT_WIDTH = 450;
 
     void Init(int slotId, engine::Transform* energyFinish);
     // Only resets the shown state.
@@ -77,6 +80,7 @@ public:
 
     // Set on the template.
     engine::Handle<engine::Image> back;
+    engine::Handle<engine::GameObject> gloss;
     engine::Handle<engine::GameObject> topBackBuy;
     engine::Handle<engine::GameObject> botBackBuy;
     engine::Handle<engine::GameObject> itemsNeedToStartCanvasGroup;
@@ -98,6 +102,12 @@ public:
     engine::Handle<ItemCountView> energyGainBigAnimated;
     engine::Transform* energyEnd = nullptr;
 
+    // The state's fades and scales; the energy icon's pulse.
+    engine::Sequence currentSequence;
+    engine::Sequence itemCountGainSeq;
+    float TWEEN_TIME = 0.5f;
+    float TWEEN_TIME_2 = 0.3f;
+
 protected:
     void OnDestroy() override;
 
@@ -105,6 +115,13 @@ private:
     UserMapEnergyContractsComponent* Contracts() const;
     void ShowParts(State state);
     void DrawState(State state);
+    void PlayStateTweens(State state);
+    // The gloss fades in once the state's own fades are done.
+    void AddGlossFade();
+    void BuildEnergyPulse();
+    void RewindEnergyPulse();
+    void RestartEnergyPulse();
+    void SetNeedItemActions(ItemCountNeedView& view);
     void SetNeedItemsUpdate();
     void Collect();
     void CollectThroughRewardWindow();
@@ -117,5 +134,6 @@ private:
     engine::Disposable timerUpdate;
     engine::CompositeDisposable needItemsUpdate;
     engine::CompositeDisposable _buttons;
+    engine::CompositeDisposable _needButtons;
     bool _listeningAdverts = false;
 };

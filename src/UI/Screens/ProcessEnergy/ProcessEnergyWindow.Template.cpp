@@ -69,6 +69,7 @@ engine::CanvasGroup* EnergyGroup(engine::GameObject& root, std::string_view name
 void BindEnergySlot(ProcessEnergySlotView& slot, engine::GameObject& node)
 {
     slot.back = EnergyPart<engine::Image>(node, "back");
+    slot.gloss = EnergyNode(node, "gloss");
     slot.topBackBuy = EnergyNode(node, "topBackBuy");
     slot.botBackBuy = EnergyNode(node, "botBackBuy");
     slot.itemsNeedToStartCanvasGroup = EnergyNode(node, "itemsNeedToStart");

@@ -12,9 +12,22 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/ItemCountNeedView.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/FastSearch/ItemsStoryFastSearchController.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/HintsList.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergySlotView.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Tutors/TutorHand.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/GameChecks.h"
@@ -22,7 +35,18 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include "engine/core/Sequence.h"
+#include "engine/core/Unit.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +257,177 @@ TEST_F(ProcessEnergyWindowTest, AnAdvertThatDoesNotEndLeavesTheSlotWorking)
         slot.OnAdUpdate(GameEvents::UserAdsWatchStatusUpdate(c.Answer));
         EXPECT_EQ(slot.CurrentState(), c.After);
     }
+}
+
+// A HUD with a home button whose hint builder knows the header-and-text hint;
+// gone with the test.
+class EnergyTestHud {
+public:
+    EnergyTestHud() : _root(&engine::GameObject::Create("Hud"))
+    {
+        engine::RectTransform::Ensure(*_root).SetSizeDelta({800, 600});
+        auto& list = _root->AddComponent<HintsList>();
+        Builder = &_root->AddComponent<HintBuilder>();
+        Builder->Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", _root)));
+        auto& hud = _root->AddComponent<HUD>();
+        hud.builder = Builder;
+        auto& content = engine::GameObject::Create("HudContent", _root).AddComponent<HudContent>();
+        content.homeButton = &engine::GameObject::Create("homeButton", &content.GetGameObject());
+        hud.Content = &content;
+        Game::HUD = &hud;
+        list.Add(engine::Template("HeaderTextHint", [](engine::GameObject& root) {
+            engine::RectTransform::Ensure(root).SetSizeDelta({200, 80});
+            auto& hint = root.AddComponent<HeaderTextHint>();
+            hint.header = &engine::GameObject::Create("header", &root).AddComponent<engine::Text>();
+            hint.description = &engine::GameObject::Create("description", &root).AddComponent<engine::Text>();
+        }));
+    }
+    ~EnergyTestHud()
+    {
+        Game::HUD = {};
+        engine::Object::DestroyImmediate(_root);
+    }
+    EnergyTestHud(const EnergyTestHud&) = delete;
+    EnergyTestHud& operator=(const EnergyTestHud&) = delete;
+
+    HintBuilder* Builder = nullptr;
+
+private:
+    engine::GameObject* _root;
+};
+
+TEST_F(ProcessEnergyWindowTest, ANeededItemShowsWhereToGetItAtThePointer)
+{
+    const EnergyTestHud hud;
+    ProcessEnergyWindow& window = Open();
+    ItemCountNeedView& need = *Slot(window, 1).itemsNeedToStart.at(0);
+    auto* display = need.GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->displayPosition, DisplayPosition::Mouse);
+    EXPECT_EQ(display->HintFixPosition, FixPosition::WidthAndHeight);
+    EXPECT_EQ(display->StaticOffset, (engine::Vector3{-20, -15, 0}));
+
+    display->ShowHint.SetValue(true);
+    Frames(2);
+    auto* hint = dynamic_cast<HeaderTextHint*>(hud.Builder->CurrentHint());
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->Data());
+    const auto shell = Game::Static->Items->Get(SHELL);
+    EXPECT_EQ(hint->Data()->HeaderText, shell->Name());
+    EXPECT_EQ(hint->Data()->DescHint, shell->GetDescWhereCanGet());
+    EXPECT_EQ(hint->Data()->HintWindowMaxWidth, 450);
+    window.Close();
+    Frames(2);
+}
+
+TEST_F(ProcessEnergyWindowTest, ANeededItemsButtonOnlySearchesForIt)
+{
+    const EnergyTestHud hud;
+    // Coins are made nowhere on the island, so the search points the hand at the home button.
+    Contracts().EnergyContracts.at(1).items = std::vector<ItemCount>{ItemCount(1, 3)};
+    ProcessEnergyWindow& window = Open();
+    engine::Handle<ProcessEnergyWindow> alive(&window);
+    auto* button = Slot(window, 1).itemsNeedToStart.at(0)->GetGameObject().GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    Slot(window, 1).UpdateContractValues();
+    int presses = 0;
+    const engine::Disposable counting = button->OnClick().Subscribe([&presses](const engine::Unit&) { ++presses; });
+    Slot(window, 1).UpdateContractValues();
+    button->OnClick().OnNext(engine::Unit{});
+    EXPECT_EQ(presses, 0) << "the search is the button's only listener";
+    Frames(20);
+    const TutorHand* hand = ItemsStoryFastSearchController::tutorHand.Get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->GetGameObject().Parent(), Game::HUD->Content->homeButton.Get());
+    if (alive) {
+        alive->Close();
+    }
+    Frames(2);
+}
+
+TEST_F(ProcessEnergyWindowTest, TheEnergyIconPulsesEveryTwoSeconds)
+{
+    Contracts().SlotTimes.insert_or_assign(1, ENERGY_WINDOW_NOW - 1);
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 1);
+    ASSERT_EQ(slot.CurrentState(), SlotState::finished);
+    EXPECT_FLOAT_EQ(slot.itemCountGainSeq.Duration(), ProcessEnergySlotView::PULSE_CYCLE);
+    const auto scale = [&slot] { return slot.energyGainBigAnimated->GetGameObject().GetTransform().LocalScale().x; };
+    Frames(1, 0.0f);
+    struct Case {
+        float Step;
+        float Scale;
+    };
+    // Shrinks to 0.9 by 0.75 s, grows back by 1.75 s, rests until 2 s, and again.
+    for (const Case& c : {Case{0.75f, 0.9f}, Case{1.0f, 1.0f}, Case{0.25f, 1.0f}, Case{0.75f, 0.9f}}) {
+        Frames(1, c.Step);
+        EXPECT_NEAR(scale(), c.Scale, 0.01f);
+    }
+    Frames(1, 0.5f);
+    EXPECT_GT(scale(), 0.9f);
+    EXPECT_LT(scale(), 1.0f);
+
+    slot.ChangeState(SlotState::needToBuy, false);
+    EXPECT_FALSE(slot.itemCountGainSeq.IsActive()) << "rewound";
+    Frames(5, 0.3f);
+    EXPECT_FLOAT_EQ(scale(), 0.8f);
+}
+
+TEST_F(ProcessEnergyWindowTest, TheStateFadesAndTheGlossFollow)
+{
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 1);
+    ASSERT_EQ(slot.CurrentState(), SlotState::start);
+    slot.ChangeState(SlotState::finished, true);
+    const auto alpha = [](engine::GameObject& part) { return part.GetComponent<engine::CanvasGroup>()->Alpha(); };
+    Frames(1, 0.0f);
+    EXPECT_FLOAT_EQ(alpha(*slot.gloss), 0.0f);
+    EXPECT_FLOAT_EQ(alpha(*slot.energyGainPanel), 0.0f);
+    Frames(1, slot.TWEEN_TIME);
+    EXPECT_FLOAT_EQ(alpha(*slot.energyGainPanel), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(*slot.gloss), 0.0f) << "the gloss waits for the panel";
+    Frames(1, slot.TWEEN_TIME_2);
+    EXPECT_FLOAT_EQ(alpha(*slot.gloss), 1.0f);
+
+    ProcessEnergySlotView& running = Slot(window, 2);
+    running.ChangeState(SlotState::working, false);
+    engine::Transform& face = running.animationWorking->GetTransform();
+    Frames(1, 0.0f);
+    EXPECT_FLOAT_EQ(face.LocalScale().x, 0.0f);
+    Frames(1, running.TWEEN_TIME / 4);
+    EXPECT_NEAR(face.LocalScale().x, 0.0625f, 0.01f) << "in-out cubic starts slowly";
+    Frames(1, running.TWEEN_TIME / 4);
+    EXPECT_NEAR(face.LocalScale().x, 0.5f, 0.01f);
+    Frames(1, running.TWEEN_TIME / 2);
+    EXPECT_FLOAT_EQ(face.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(alpha(*running.animationWorking), 1.0f);
+}
+
+TEST_F(ProcessEnergyWindowTest, ClosingWhileTweensRunKillsThem)
+{
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 1);
+    slot.ChangeState(SlotState::finished, true);
+    const engine::Sequence state = slot.currentSequence;
+    const engine::Sequence pulse = slot.itemCountGainSeq;
+    ASSERT_TRUE(state.IsActive());
+    ASSERT_TRUE(pulse.IsActive());
+    window.Close();
+    Frames(3, 0.1f);
+    EXPECT_FALSE(state.IsActive());
+    EXPECT_FALSE(pulse.IsActive());
+    Frames(30, 0.1f);
+}
+
+TEST_F(ProcessEnergyWindowTest, TheSpeedUpRowSizesItsButtonsOnlyWithoutTheAdvert)
+{
+    ProcessEnergyWindow& window = Open();
+    ProcessEnergySlotView& slot = Slot(window, 2);
+    auto& row = slot.speedupContent->AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    slot.ChangeState(SlotState::working, false);
+    ASSERT_FALSE(slot.speedupAdButton->GetGameObject().ActiveSelf()) << "no speed-up advert";
+    EXPECT_TRUE(row.ChildControlWidth());
 }
 
 } // namespace
