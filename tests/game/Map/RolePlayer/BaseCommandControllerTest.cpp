@@ -96,11 +96,11 @@ TEST_F(BaseCommandControllerTest, HasTargetInCommandsCountsAnEndedHeadStillInThe
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     const auto step = Step("step", true);
     engine::Promise<void> done = Commands().RunCommand(*step);
-    ASSERT_NE(step->Last, nullptr);
+    ASSERT_NE(step->Last(), nullptr);
     EXPECT_TRUE(done.IsPending());
     EXPECT_TRUE(Commands().HasTargetInCommands(step.get()));
 
-    step->Last->ForceComplete();
+    step->Last()->ForceComplete();
     EXPECT_TRUE(Commands().HasTargetInCommands(step.get())) << "cancelled, it stays at the head until the next run";
     Commands().RunNext();
     EXPECT_FALSE(Commands().HasTargetInCommands(step.get()));

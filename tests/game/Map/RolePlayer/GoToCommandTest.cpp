@@ -183,13 +183,13 @@ TEST_F(GoToCommandTest, AWalkThroughScriptOnThePathRunsInsteadOfTheWalkAndTheCom
     queue.AddCommand(std::make_shared<test::ProbeCommand>(queue, "after", Runs));
     before->End();
 
-    ASSERT_NE(talk->Last, nullptr);
+    ASSERT_NE(talk->Last(), nullptr);
     EXPECT_EQ(StepLog, std::vector<std::string>{"talk"});
     EXPECT_EQ(Runs, std::vector<std::string>{"before"}) << "the commands behind the walk wait for the script";
     EXPECT_EQ(walk->Status, RoleCommandBase::CommandStatus::StatusDisposed);
     EXPECT_TRUE(walk->ExecutePromise.IsPending()) << "the walk neither completes nor is cancelled";
 
-    talk->Last->End();
+    talk->Last()->End();
     EXPECT_EQ(Runs, (std::vector<std::string>{"before", "after"}));
     Frames(60);
     EXPECT_EQ(npc.MapObject->Position(), (IsoCell{4, 4})) << "the walk itself ended with the script";

@@ -70,7 +70,7 @@ public:
         }
         auto command = std::make_shared<ProbeCommand>(controller, Label, Built);
         command->commandAction = shared_from_this();
-        Last = command;
+        _last = command;
         return command;
     }
 
@@ -78,7 +78,13 @@ public:
     std::vector<std::string>* Log;
     bool Waits;
     std::vector<std::string> Built;
-    std::shared_ptr<ProbeCommand> Last;
+
+    // The command made last, while something else keeps it: the command holds
+    // its step, so a strong reference back would keep both alive for good.
+    std::shared_ptr<ProbeCommand> Last() const { return _last.lock(); }
+
+private:
+    std::weak_ptr<ProbeCommand> _last;
 };
 
 class RolePlayFixture : public IslandSceneFixture {

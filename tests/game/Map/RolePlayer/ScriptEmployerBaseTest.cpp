@@ -119,10 +119,10 @@ TEST_F(ScriptEmployerPlayTest, StepsRunInOrderEachOnAnEmptiedQueueAndTheScriptTh
     employer->UpdateByStatus(E::PLAY);
     EXPECT_EQ(stray->Status, RoleCommandBase::CommandStatus::StatusDisposed) << "whatever the character did is dropped";
     EXPECT_EQ(StepLog, std::vector<std::string>{"first"});
-    first->Last->End();
+    first->Last()->End();
     EXPECT_EQ(StepLog, (std::vector<std::string>{"first", "speed", "last"})) << "a step that acts at once is done at once";
     EXPECT_TRUE(employer->Promise.IsPending());
-    last->Last->End();
+    last->Last()->End();
     EXPECT_TRUE(employer->Promise.IsResolved());
     EXPECT_TRUE(npc.CommandController()->CommandQueue().empty());
 }
@@ -134,13 +134,13 @@ TEST_F(ScriptEmployerPlayTest, AStoppedStepPlaysAgainFromItsStartButAnotherHeadI
     const auto wait = Step("wait", true);
     const auto employer = EmployerOn(npc, ScriptOf(1, AUTO_RUN, {wait}));
     employer->UpdateByStatus(E::PLAY);
-    const auto interrupted = wait->Last;
+    const auto interrupted = wait->Last();
 
     employer->UpdateByStatus(E::STOP);
     EXPECT_TRUE(interrupted->ExecutePromise.IsRejected());
     employer->UpdateByStatus(E::PLAY);
     EXPECT_EQ(StepLog, (std::vector<std::string>{"wait", "wait"}));
-    EXPECT_NE(wait->Last, interrupted);
+    EXPECT_NE(wait->Last(), interrupted);
 
     npc.CommandController()->RemoveCommands(true);
     const auto own = std::make_shared<test::ProbeCommand>(*npc.CommandController(), "own walk", Runs);

@@ -55,9 +55,9 @@ TEST_F(RunScriptActionTest, WithoutAnObjectThePlayersCharacterRunsTheScriptAndTh
     const auto action = Action(R"({"type": "run_script", "script": 5})");
     const engine::Promise<void> run = action->Run();
     EXPECT_EQ(StepLog, std::vector<std::string>{"walk"});
-    ASSERT_NE(Walk->Last, nullptr);
+    ASSERT_NE(Walk->Last(), nullptr);
     EXPECT_TRUE(run.IsPending());
-    Walk->Last->End();
+    Walk->Last()->End();
     EXPECT_TRUE(run.IsResolved());
     EXPECT_EQ(action->Serialize()["script"], 5);
 }
@@ -81,7 +81,7 @@ TEST_F(RunScriptActionTest, ASkippedSceneDropsTheCharactersCommandAndStartsItAga
     AbstractAction::Skip().SetValue(Quest.get());
     EXPECT_EQ(StepLog, (std::vector<std::string>{"walk", "walk"}));
     EXPECT_TRUE(run.IsPending()) << "the skip does not end the script";
-    Walk->Last->End();
+    Walk->Last()->End();
     EXPECT_TRUE(run.IsResolved());
 }
 
