@@ -524,6 +524,8 @@ private:
         Game::WaitingForLastUpdates = false;
         Game::ShowConsent = true;
         Game::IsLoaded.SetValue(false);
+        // A start that ends before its map is shown leaves the loading curtain's flag up.
+        MapLoaderView::IsVisible().SetValue(false);
         UserOfferFarmerPass::CUR_FARMER_PASS.reset();
         BuildSettings::SetGameType(GameTypeEnum::Farm);
         TapjoyController::SetInstance(nullptr);
