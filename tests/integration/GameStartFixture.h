@@ -28,6 +28,7 @@
 #include "engine/io/NetworkPoller.h"
 #include "engine/io/Settings.h"
 #include "engine/json/Parser.h"
+#include "engine/render/InputScriptPlayer.h"
 #include "engine/scene/SceneManager.h"
 
 #include "support/RunUntil.h"
@@ -43,6 +44,8 @@
 
 class GameStartFixture : public GameLoopFixture {
 protected:
+    static constexpr float SCRIPT_FRAME = 0.1f;
+
     explicit GameStartFixture(const std::string& name)
         : _folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}())))
         , _folders(_folder, _folder / "cache", engine::AppFolders::RepositoryData())
@@ -92,6 +95,23 @@ protected:
     ::testing::AssertionResult RunUntil(const std::function<bool()>& done)
     {
         return test::RunUntil(done, [this] { Frame(); }, std::chrono::seconds(20));
+    }
+
+    // Runs frames until the input script ends. Its waits are game time and a
+    // drawn frame is slow under the sanitizers, so it steps in long frames,
+    // still short enough for taps and tweens to land one by one.
+    ::testing::AssertionResult RunScript(const engine::InputScriptPlayer& script)
+    {
+        const ::testing::AssertionResult ended = test::RunUntil(
+            [&script] { return script.IsFinished(); }, [this] { Frame(SCRIPT_FRAME); }, std::chrono::seconds(60),
+            "the input script");
+        if (!ended) {
+            return ::testing::AssertionFailure() << ended.message() << "; " << script.Unfinished();
+        }
+        if (script.Error().has_value()) {
+            return ::testing::AssertionFailure() << *script.Error();
+        }
+        return ::testing::AssertionSuccess();
     }
 
     // Loaded, and the completion chain has faded the preloader out.

@@ -102,8 +102,7 @@ TEST_F(IslandClearTest, ATappedCrateIsRemovedOnTheServer)
                                   + std::to_string(cell.y) + "\nwait 1\n"),
             view);
 
-    ASSERT_TRUE(RunUntil([&] { return script.IsFinished(); })) << script.Unfinished();
-    ASSERT_FALSE(script.Error().has_value()) << *script.Error();
+    ASSERT_TRUE(RunScript(script));
     EXPECT_EQ(sent.size(), 1u) << "one removal on the wire";
     EXPECT_TRUE(UntilAnswered([this, crateId] { return !SavedOnIsland(crateId); })) << "the server took the crate off";
     EXPECT_EQ(island->UserMap()[crateId], nullptr);

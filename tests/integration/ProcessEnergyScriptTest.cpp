@@ -104,8 +104,7 @@ TEST_F(ProcessEnergyScriptTest, ThePlaneButtonOpensTheWindowAndSlotOneStartsOnTh
                                    "wait 1\nscreenshot "
             + shot.string() + "\n"),
         view);
-    ASSERT_TRUE(RunUntil([&] { return script.IsFinished(); })) << script.Unfinished();
-    ASSERT_FALSE(script.Error().has_value()) << *script.Error();
+    ASSERT_TRUE(RunScript(script));
 
     auto* window = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<ProcessEnergyWindow>() : nullptr;
     ASSERT_NE(window, nullptr) << "the plane button opens the window";

@@ -64,8 +64,7 @@ TEST_F(TrainStationRoadTest, ABoxIsLoadedAndTheTrainSentOffFromTheStationScreen)
             + "\ntap-ui arrivedContainer/btnSend\nwait 2\ntap-ui TrainSendScreen/Content/Panel/panel/btnSend\nwait 3\n"),
         view);
 
-    ASSERT_TRUE(RunUntil([&] { return script.IsFinished(); })) << script.Unfinished();
-    ASSERT_FALSE(script.Error().has_value()) << *script.Error();
+    ASSERT_TRUE(RunScript(script));
     EXPECT_EQ(sent, (std::vector<std::string>{"trainorderend", "trainorderdel"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_TRUE(RunUntil([] { return Game::User->TrainOrders->TimeLeftToStart() > 0; })) << "the next train is on its way";
