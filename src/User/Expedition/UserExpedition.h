@@ -40,6 +40,8 @@ public:
     // The baby named in the player's settings is ready.
     bool CanGetRewardForProduceAnimal() const;
     bool canInitExpedition(int animalId) const;
+    // The animal is in AllMyAnimalsIds.
+    bool Owns(int animalId) const;
 
     std::optional<ItemCount> GetNextSlotPrice() const;
     // Pays for the next slot and queues "expdtnbuyslot"; false when there is no
@@ -60,6 +62,5 @@ public:
     std::map<int, bool> UnlockAviaries;
 
 private:
-    bool Owns(int animalId) const;
     bool HasTakenReward(int typeId) const;
 };

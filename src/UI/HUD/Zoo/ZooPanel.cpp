@@ -8,7 +8,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Screens/Zoo/ZooBookWindow.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
+#include "UI/Screens/Zoo/ZooIncubatorChoiceWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMap.h"
 
@@ -78,7 +78,7 @@ void ZooPanel::OnZooIncubatorClick()
         }
         return;
     }
-    RegisteredWindow::OpenUntilClosed("ZooIncubatorChoiceWindow").Done();
+    ZooIncubatorChoiceWindow::Of(nullptr).Done();
 }
 
 void ZooPanel::OnZooShopClick()

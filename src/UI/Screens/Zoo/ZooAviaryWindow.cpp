@@ -124,12 +124,7 @@ void ZooAviaryWindow::Init(std::shared_ptr<ZooAnimalType> type)
     LoadFamilyPicture();
 }
 
-bool ZooAviaryWindow::Owns(int animalId) const
-{
-    return userExpedition != nullptr
-        && std::find(userExpedition->AllMyAnimalsIds.begin(), userExpedition->AllMyAnimalsIds.end(), animalId)
-        != userExpedition->AllMyAnimalsIds.end();
-}
+bool ZooAviaryWindow::Owns(int animalId) const { return userExpedition != nullptr && userExpedition->Owns(animalId); }
 
 void ZooAviaryWindow::SetUpButton()
 {

@@ -24,11 +24,6 @@
 
 namespace {
 
-bool BookOwns(const UserExpedition* zoo, int animalId)
-{
-    return zoo != nullptr && std::find(zoo->AllMyAnimalsIds.begin(), zoo->AllMyAnimalsIds.end(), animalId) != zoo->AllMyAnimalsIds.end();
-}
-
 void BookPicture(const engine::Handle<engine::Image>& image, const std::string& path)
 {
     if (image.IsAlive()) {
@@ -93,7 +88,7 @@ void ZooBookItemView::DrawMembers()
         const auto index = static_cast<std::size_t>(gender->second);
         ZooWindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal->Id)));
         BookPicture(AnimalBack[index], std::string(ZooAnimalData::ANIMALS_BACK_PATH) + std::to_string(zooType->Id));
-        BookPicture(AnimalImage[index], animal->getImagePath(!BookOwns(userExpedition.get(), animal->Id)));
+        BookPicture(AnimalImage[index], animal->getImagePath(userExpedition == nullptr || !userExpedition->Owns(animal->Id)));
     }
 }
 

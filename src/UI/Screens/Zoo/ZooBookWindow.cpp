@@ -1,6 +1,5 @@
 #include "UI/Screens/Zoo/ZooBookWindow.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Static/StaticData.h"
 #include "Static/Zoo/ZooAnimalTypes.h"
@@ -10,40 +9,11 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <string>
-
-namespace {
-
-// The carousel on the node: a horizontal scroll rect over its child "content".
-engine::PageScroller* BookCarouselAt(engine::GameObject* node)
-{
-    engine::GameObject* content = node != nullptr ? node->Find("content") : nullptr;
-    if (content == nullptr) {
-        return nullptr;
-    }
-    auto& scroll = node->AddComponent<engine::ScrollRect>();
-    scroll.SetContent(&engine::RectTransform::Ensure(*content));
-    scroll.SetVertical(false);
-    return &node->AddComponent<engine::PageScroller>();
-}
-
-BasicButton* BookArrowAt(engine::GameObject& root, const char* name)
-{
-    engine::GameObject* node = ZooWindowLayout::Node(root, name);
-    if (node == nullptr) {
-        return nullptr;
-    }
-    auto* button = node->GetComponent<BasicButton>();
-    return button != nullptr ? button : &node->AddComponent<BasicButton>();
-}
-
-} // namespace
 
 engine::Promise<void> ZooBookWindow::Of()
 {
@@ -76,9 +46,9 @@ void ZooBookWindow::BindLayout()
 {
     engine::GameObject& root = GetGameObject();
     page = ZooWindowLayout::TextAt(root, "page");
-    leftBtn = BookArrowAt(root, "leftBtn");
-    rightBtn = BookArrowAt(root, "rightBtn");
-    Carousel = BookCarouselAt(ZooWindowLayout::Node(root, "ScrollView"));
+    leftBtn = ZooWindowLayout::BasicButtonAt(root, "leftBtn");
+    rightBtn = ZooWindowLayout::BasicButtonAt(root, "rightBtn");
+    Carousel = ZooWindowLayout::CarouselAt(root, "ScrollView");
     ZooWindowLayout::AddCloser(*this);
 }
 
@@ -108,36 +78,12 @@ void ZooBookWindow::Init()
             }
         }
         carousel->GoToPage(0, true);
-        _subscriptions.Add(carousel->OnPageChanged().Subscribe([this](const int&) { ShowPages(); }));
-        _subscriptions.Add(carousel->OnPageChanging().Subscribe([](const int&) {
-            if (SoundManager* sound = Game::Sound.Get()) {
-                sound->PlaySoundClickNavi();
-            }
-        }));
     }
-    if (BasicButton* left = leftBtn.Get()) {
-        left->onClick().Clear();
-        _subscriptions.Add(left->onClick().Subscribe([this](engine::Unit) {
-            if (Carousel.IsAlive()) {
-                Carousel->PreviousPage();
-            }
-        }));
-    }
-    if (BasicButton* right = rightBtn.Get()) {
-        right->onClick().Clear();
-        _subscriptions.Add(right->onClick().Subscribe([this](engine::Unit) {
-            if (Carousel.IsAlive()) {
-                Carousel->NextPage();
-            }
-        }));
-    }
+    ZooWindowLayout::WirePages(_subscriptions, Carousel, leftBtn.Get(), rightBtn.Get(), [this] { ShowPages(); });
     ShowPages();
 }
 
 void ZooBookWindow::ShowPages()
 {
-    curpage = Carousel.IsAlive() ? Carousel->CurrentPage() : 0;
-    ZooWindowLayout::SetText(page, std::to_string(curpage + 1) + "/" + std::to_string(maxpage));
-    ZooWindowLayout::SetActive(rightBtn.IsAlive() ? &rightBtn->GetGameObject() : nullptr, curpage < maxpage - 1);
-    ZooWindowLayout::SetActive(leftBtn.IsAlive() ? &leftBtn->GetGameObject() : nullptr, curpage > 0);
+    curpage = ZooWindowLayout::ShowPageCounter(Carousel, page, leftBtn.Get(), rightBtn.Get(), maxpage);
 }

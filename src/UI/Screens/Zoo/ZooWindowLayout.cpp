@@ -1,13 +1,21 @@
 #include "UI/Screens/Zoo/ZooWindowLayout.h"
 
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 
+#include "engine/core/Disposable.h"
+#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
@@ -63,6 +71,63 @@ ButtonTextIcon* ZooWindowLayout::IconButtonAt(engine::GameObject& root, std::str
         button->icon = ZooLayoutComponent<engine::Image>(button->GetGameObject().Find("icon"));
     }
     return button;
+}
+
+BasicButton* ZooWindowLayout::BasicButtonAt(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = Node(root, name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto* button = node->GetComponent<BasicButton>();
+    return button != nullptr ? button : &node->AddComponent<BasicButton>();
+}
+
+engine::PageScroller* ZooWindowLayout::CarouselAt(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = Node(root, name);
+    engine::GameObject* content = node != nullptr ? node->Find("content") : nullptr;
+    if (content == nullptr) {
+        return nullptr;
+    }
+    auto& scroll = node->AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&engine::RectTransform::Ensure(*content));
+    scroll.SetVertical(false);
+    return &node->AddComponent<engine::PageScroller>();
+}
+
+void ZooWindowLayout::WirePages(engine::CompositeDisposable& subscriptions,
+    const engine::Handle<engine::PageScroller>& carousel, BasicButton* left, BasicButton* right, std::function<void()> showPages)
+{
+    if (engine::PageScroller* pages = carousel.Get()) {
+        subscriptions.Add(pages->OnPageChanged().Subscribe([showPages = std::move(showPages)](const int&) { showPages(); }));
+        subscriptions.Add(pages->OnPageChanging().Subscribe([](const int&) {
+            if (SoundManager* sound = Game::Sound.Get()) {
+                sound->PlaySoundClickNavi();
+            }
+        }));
+    }
+    for (auto [arrow, step] : {std::pair{left, -1}, std::pair{right, 1}}) {
+        if (arrow == nullptr) {
+            continue;
+        }
+        arrow->onClick().Clear();
+        subscriptions.Add(arrow->onClick().Subscribe([carousel, step](engine::Unit) {
+            if (engine::PageScroller* pages = carousel.Get()) {
+                step < 0 ? pages->PreviousPage() : pages->NextPage();
+            }
+        }));
+    }
+}
+
+int ZooWindowLayout::ShowPageCounter(const engine::Handle<engine::PageScroller>& carousel,
+    const engine::Handle<engine::Text>& counter, BasicButton* left, BasicButton* right, int maxpage)
+{
+    const int current = carousel.IsAlive() ? carousel->CurrentPage() : 0;
+    SetText(counter, std::to_string(current + 1) + "/" + std::to_string(maxpage));
+    SetActive(right != nullptr ? &right->GetGameObject() : nullptr, current < maxpage - 1);
+    SetActive(left != nullptr ? &left->GetGameObject() : nullptr, current > 0);
+    return current;
 }
 
 void ZooWindowLayout::AddCloser(AbstractWindow& window)

@@ -6,15 +6,19 @@
 
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class CompositeDisposable;
 class GameObject;
 class Image;
+class PageScroller;
 class Text;
 } // namespace engine
 class AbstractWindow;
+class BasicButton;
 class ButtonText;
 class ButtonTextIcon;
 
@@ -28,6 +32,19 @@ public:
     static ButtonText* ButtonAt(engine::GameObject& root, std::string_view name);
     // As ButtonAt, with the child "icon" as icon.
     static ButtonTextIcon* IconButtonAt(engine::GameObject& root, std::string_view name);
+    // The node's plain button (a page arrow), added when it has none; null without the node.
+    static BasicButton* BasicButtonAt(engine::GameObject& root, std::string_view name);
+    // A page carousel made on the node: a horizontal scroll rect over its child
+    // "content"; null without the node or its content.
+    static engine::PageScroller* CarouselAt(engine::GameObject& root, std::string_view name);
+
+    // The arrows turn the carousel's pages; a settled page change calls
+    // `showPages`, and a page setting off plays the navigation click.
+    static void WirePages(engine::CompositeDisposable& subscriptions, const engine::Handle<engine::PageScroller>& carousel,
+        BasicButton* left, BasicButton* right, std::function<void()> showPages);
+    // The carousel's current page, shown as "2/8" with an arrow only towards a page there is.
+    static int ShowPageCounter(const engine::Handle<engine::PageScroller>& carousel, const engine::Handle<engine::Text>& counter,
+        BasicButton* left, BasicButton* right, int maxpage);
 
     // The window's "btnClose", when it has one, closes it.
     static void AddCloser(AbstractWindow& window);

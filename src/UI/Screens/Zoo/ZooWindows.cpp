@@ -4,9 +4,10 @@
 #include "Static/StaticData.h"
 #include "Static/Zoo/ZooAnimalTypes.h"
 #include "UI/Screens/Zoo/ZooAttractionUnavailableWindow.h"
-#include "UI/Screens/Zoo/ZooAviaryWindow.h"
-#include "UI/Screens/Zoo/ZooIncubatorWindow.h"
 #include "Static/Zoo/ZooAnimalsData.h"
+#include "UI/Screens/Zoo/ZooAviaryWindow.h"
+#include "UI/Screens/Zoo/ZooIncubatorChoiceWindow.h"
+#include "UI/Screens/Zoo/ZooIncubatorWindow.h"
 #include "UI/Screens/Zoo/ZooLockWindow.h"
 
 #include <charconv>
@@ -44,6 +45,12 @@ std::optional<engine::Promise<void>> ZooWindows::OpenNamed(const std::string& wi
     }
     if (const auto family = ZooOpenerArgument(window, "ZooAviaryWindow.Of(")) {
         return ZooAviaryWindow::Of(ZooFamily(*family));
+    }
+    if (window == "ZooIncubatorChoiceWindow.Of") {
+        return ZooIncubatorChoiceWindow::Of(nullptr);
+    }
+    if (const auto family = ZooOpenerArgument(window, "ZooIncubatorChoiceWindow.Of(")) {
+        return ZooIncubatorChoiceWindow::Of(ZooFamily(*family));
     }
     if (const auto animal = ZooOpenerArgument(window, "ZooIncubatorWindow.Of(")) {
         return ZooIncubatorWindow::Of(Game::Static != nullptr && Game::Static->ZooData != nullptr ? Game::Static->ZooData->Get(*animal) : nullptr);

@@ -1,0 +1,129 @@
+#include "UI/Screens/Zoo/ZooIncubatorChoiceItemView.h"
+
+#include "Game.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "Static/Zoo/ZooAnimalData.h"
+#include "Static/Zoo/ZooAnimalType.h"
+#include "Static/Zoo/ZooAnimalsData.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "User/Expedition/UserExpedition.h"
+#include "User/UserData.h"
+#include "Utils/TextFormatting.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view CHOICE_GENDERS[] = {ZooAnimalData::BOY, ZooAnimalData::GIRL};
+
+void ChoicePicture(const engine::Handle<engine::Image>& image, const std::string& path)
+{
+    if (image.IsAlive()) {
+        IconPlacer::LoadFromAssets(image.Get(), path).Done();
+    }
+}
+
+void ChoiceShow(const engine::Component* field, bool shown)
+{
+    ZooWindowLayout::SetActive(field != nullptr ? &field->GetGameObject() : nullptr, shown);
+}
+
+} // namespace
+
+void ZooIncubatorChoiceItemView::Attach(engine::GameObject& root)
+{
+    auto& view = root.AddComponent<ZooIncubatorChoiceItemView>();
+    view.Title = ZooWindowLayout::TextAt(root, "Title");
+    for (std::size_t index = 0; index < view.Animal.size(); ++index) {
+        engine::GameObject* young = ZooWindowLayout::Node(root, "Animal" + std::to_string(index));
+        view.Animal[index] = young;
+        if (young == nullptr) {
+            continue;
+        }
+        view.AnimalName[index] = ZooWindowLayout::TextAt(*young, "AnimalName");
+        view.AnimalBackImage[index] = ZooWindowLayout::ImageAt(*young, "AnimalBackImage");
+        view.AnimalImage[index] = ZooWindowLayout::ImageAt(*young, "AnimalImage");
+        view.AnimalStamp[index] = ZooWindowLayout::ImageAt(*young, "AnimalStamp");
+        view.Timer[index] = ZooWindowLayout::Node(*young, "Timer");
+        view.AnimalTimer[index] = ZooWindowLayout::TextAt(*young, "AnimalTimer");
+        view.AnimalTimerText[index] = ZooWindowLayout::TextAt(*young, "AnimalTimerText");
+        view.StartBtn[index] = ZooWindowLayout::IconButtonAt(*young, "StartBtn");
+        view.Desc[index] = ZooWindowLayout::TextAt(*young, "Desc");
+    }
+}
+
+void ZooIncubatorChoiceItemView::SetData(const std::shared_ptr<void>& data)
+{
+    Data = data;
+    const auto page = std::static_pointer_cast<ChoicePage>(data);
+    if (page == nullptr || page->zooType == nullptr) {
+        return;
+    }
+    ZooWindowLayout::SetText(Title, Game::Localize("island_animal_type_" + std::to_string(page->zooType->Id)));
+    for (std::size_t index = 0; index < Animal.size(); ++index) {
+        const auto animal = Game::Static != nullptr && Game::Static->ZooData != nullptr
+            ? Game::Static->ZooData->getZooAnimalByTypeAndGender(*page->zooType, CHOICE_GENDERS[index])
+            : nullptr;
+        // A family without this young one shows only the other.
+        ZooWindowLayout::SetActive(Animal[index], animal != nullptr);
+        if (animal != nullptr) {
+            DrawYoungOne(index, animal, *page);
+        }
+    }
+}
+
+void ZooIncubatorChoiceItemView::DrawYoungOne(
+    std::size_t index, const std::shared_ptr<ZooAnimalData>& young, const ChoicePage& page)
+{
+    const ZooAnimalData& animal = *young;
+    const auto zoo = Game::User != nullptr ? Game::User->Expedition : nullptr;
+    ZooWindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal.Id)));
+    ZooWindowLayout::SetText(AnimalTimer[index], TextFormatting::GetNumericTime(animal.ChildInitTime.value_or(0), true, true));
+    ZooWindowLayout::SetText(AnimalTimerText[index], Game::Localize("zoo_incubator_time_desc"));
+    ZooWindowLayout::SetText(Desc[index], Game::Localize("zoo_production_unavailable"));
+    const bool owned = zoo != nullptr && zoo->Owns(animal.Id);
+    const bool startable = !owned && zoo != nullptr && zoo->canInitExpedition(animal.Id);
+    ChoiceShow(AnimalStamp[index].Get(), owned);
+    ZooWindowLayout::SetActive(Timer[index], startable);
+    ChoiceShow(Desc[index].Get(), !owned && !startable);
+    if (owned) {
+        ChoicePicture(AnimalStamp[index], STAMP_PATH);
+    }
+    const bool bredNow = zoo != nullptr && zoo->ProducibleZooAnimal != nullptr && zoo->ProducibleZooAnimal->Id == animal.Id;
+    if (startable && !bredNow) {
+        SetStartButton(index, young, page);
+    }
+    ChoicePicture(AnimalBackImage[index], std::string(ZooAnimalData::ANIMALS_BACK_PATH) + std::to_string(page.zooType->Id));
+    ChoicePicture(AnimalImage[index], animal.getImagePath(false));
+}
+
+void ZooIncubatorChoiceItemView::SetStartButton(
+    std::size_t index, const std::shared_ptr<ZooAnimalData>& animal, const ChoicePage& page)
+{
+    ButtonTextIcon* button = StartBtn[index].Get();
+    if (button == nullptr) {
+        return;
+    }
+    const ItemCount& price = animal->ChildInitPrice;
+    button->SetText(Game::Localize("get_start_for", {std::to_string(price.Count)}));
+    const auto item = Game::Static->Items != nullptr ? Game::Static->Items->Get(price.ItemId) : nullptr;
+    if (item != nullptr && button->Icon() != nullptr) {
+        IconPlacer::LoadItemImage(button->Icon(), *item).Done();
+    }
+    button->onClick().Clear();
+    button->onClick().Subscribe([callback = page.onInitCallback, animal](engine::Unit) {
+        if (callback) {
+            callback(animal);
+        }
+    });
+}
