@@ -14,6 +14,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Zoo/ZooBookWindow.h"
 #include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
@@ -173,6 +174,8 @@ void ZooAviaryWindow::LoadFamilyPicture()
         return;
     }
     const std::string path = std::string(PICTURE_PATH) + std::to_string(zooType->Id);
+    // A picture shipped with the game is registered from its layout file first.
+    WindowTemplates::Load(path);
     engine::Handle<ZooAviaryWindow> self(this);
     assets->Create(path, Animals).Done([self, path](const engine::Handle<engine::GameObject>& picture) {
         ZooAviaryWindow* window = self.Get();
