@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
