@@ -9,6 +9,8 @@ std::unique_ptr<WebSocketStream> MakePlainWebSocketStream(boost::asio::io_contex
 
 PlainWebSocketTransport::PlainWebSocketTransport(boost::asio::io_context& context) : _stream(context) {}
 
+PlainWebSocketTransport::PlainWebSocketTransport(boost::asio::ip::tcp::socket socket) : _stream(std::move(socket)) {}
+
 boost::beast::tcp_stream& PlainWebSocketTransport::Lowest()
 {
     return _stream;

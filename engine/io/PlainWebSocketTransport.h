@@ -3,6 +3,7 @@
 #include "engine/io/WebSocketTransport.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ namespace engine {
 class PlainWebSocketTransport final : public WebSocketTransport {
 public:
     explicit PlainWebSocketTransport(boost::asio::io_context& context);
+    // A connection a server has accepted.
+    explicit PlainWebSocketTransport(boost::asio::ip::tcp::socket socket);
 
     boost::beast::tcp_stream& Lowest() override;
     void AsyncTlsHandshake(const std::string& host, WebSocketStream::Done done) override;
