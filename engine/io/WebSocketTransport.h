@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -25,13 +26,14 @@ public:
     class Handler {
     public:
         template <typename Function>
+            requires(!std::is_same_v<std::decay_t<Function>, Handler>)
         explicit Handler(Function function) : _held(std::make_unique<Held<Function>>(std::move(function)))
         {
         }
 
         void operator()(const boost::system::error_code& error, std::size_t bytes)
         {
-            // Released first: the call usually starts the next operation.
+            // Runs once: the held function goes with the call.
             auto held = std::move(_held);
             held->Call(error, bytes);
         }
