@@ -4,7 +4,6 @@
 // farm button visits that neighbour's farm after the server sent its record.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +15,9 @@
 
 namespace {
 
-using devserver_wire::Json;
-
 class FriendsPanelScriptTest : public ::testing::Test {
 protected:
     FriendsPanelScriptTest() { _server.Start(); }
-
-    // The commands the server received, in order.
-    std::vector<std::string> Commands() const
-    {
-        std::vector<std::string> commands;
-        const Json answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();
-        for (const Json& request : answer.value("requests", Json::array())) {
-            for (const Json& command : request.value("commands", Json::array())) {
-                commands.push_back(command.get<std::string>());
-            }
-        }
-        return commands;
-    }
 
     DevServerProcess _server;
     FarmScriptRun _run{"friends"};
@@ -56,7 +40,7 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
         150, output);
     ASSERT_EQ(status, 0) << output;
 
-    const std::vector<std::string> commands = Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "nghbrs"), commands.end()) << "the lists were loaded";
     EXPECT_NE(std::find(commands.begin(), commands.end(), "frndinfo"), commands.end()) << "the visit asked for the record";
     EXPECT_NE(output.find("[HUD] Visiting Mira Hill (9001)"), std::string::npos) << output;

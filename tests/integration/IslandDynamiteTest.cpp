@@ -7,6 +7,7 @@
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
 
 #include "Game.h"
 #include "Map/Editor/MapObjectDynamiteWrapper.h"
@@ -17,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,19 +39,6 @@ protected:
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { player["items"]["80"] = 1; });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
-
-    bool ServerGot(const std::string& command) const
-    {
-        const devserver_wire::Json answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();
-        for (const auto& request : answer.value("requests", devserver_wire::Json::array())) {
-            for (const auto& sent : request.value("commands", devserver_wire::Json::array())) {
-                if (sent == command) {
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 };
 
@@ -76,7 +66,8 @@ TEST_F(IslandDynamiteTest, APlacedDynamiteIsBlownOnTheServer)
     ASSERT_TRUE(dynamite->Commit());
     EXPECT_EQ(dynamite->CurrentState, EditorController::State::NONE);
     EXPECT_TRUE(UntilAnswered([this] { return Saved(ISLAND_BOMB) == 0; })) << "the server spent the bomb";
-    EXPECT_TRUE(ServerGot("story_bomb"));
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "story_bomb"), commands.end());
     EXPECT_TRUE(RunUntil([&blown] { return blown == 1; })) << "the blast ran to its end";
 }
 

@@ -7,7 +7,6 @@
 // menu's rotate and placed with its confirm, the bench goes with "r" on the wire.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -39,19 +38,6 @@ protected:
         }
         return bench;
     }
-    std::vector<std::string> Commands() const
-    {
-        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
-        EXPECT_EQ(answer.Status, 200u) << answer.Body;
-        const devserver_wire::Json log = answer.First();
-        std::vector<std::string> commands;
-        for (const auto& entry : log["requests"]) {
-            for (const auto& command : entry["commands"]) {
-                commands.push_back(command.get<std::string>());
-            }
-        }
-        return commands;
-    }
 
     DevServerProcess _server;
     FarmScriptRun _run{"editor-move"};
@@ -73,7 +59,7 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
-    const std::vector<std::string> commands = Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "objmove"), commands.end());
     const engine::json::Value bench = SavedBench();
     ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
@@ -93,7 +79,7 @@ TEST_F(MapEditorMoveScriptTest, ThePlacementMenuTurnsTheHeldBenchAndItsConfirmSe
         40, output);
     ASSERT_EQ(status, 0) << output;
 
-    const std::vector<std::string> commands = Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "objmove"), 1) << output;
     const engine::json::Value bench = SavedBench();
     ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();

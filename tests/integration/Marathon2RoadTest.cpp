@@ -2,7 +2,6 @@
 // the window is opened over the loaded farm, today's reward is taken and closing
 // the window hands over the chests left; the server keeps all of it.
 
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/GameStartFixture.h"
 
@@ -32,17 +31,6 @@ class Marathon2RoadTest : public GameStartFixture {
 protected:
     Marathon2RoadTest() : GameStartFixture("marathon2") {}
 
-    std::vector<std::string> Commands() const
-    {
-        std::vector<std::string> commands;
-        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();
-        for (const auto& entry : answer.value("requests", devserver_wire::Json::array())) {
-            for (const auto& command : entry.value("commands", devserver_wire::Json::array())) {
-                commands.push_back(command.get<std::string>());
-            }
-        }
-        return commands;
-    }
     static YouGotItemsNewWindow* Reward() { return Game::Windows()->GetOpenWindow<YouGotItemsNewWindow>(); }
     ::testing::AssertionResult Wait(float seconds)
     {
@@ -85,7 +73,7 @@ TEST_F(Marathon2RoadTest, TodaysRewardAndTheChestsLeftAreKeptByTheServer)
     EXPECT_FALSE(marathon["days_reward"]["1"]["data"]["7"].value("end", false));
     EXPECT_EQ(record["store"].value("400", 0), 1) << "the bench went to the store";
 
-    const std::vector<std::string> commands = Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "marathon_week"), 1);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "marathon_days"), 2);
     EXPECT_EQ(Game::User->Marathon2->CurDay, 4) << "the server's answer agrees";

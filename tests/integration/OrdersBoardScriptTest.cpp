@@ -6,7 +6,6 @@
 // saved record follows.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -26,22 +25,6 @@ protected:
     OrdersBoardScriptTest() { _server.Start(); }
 
     int Play(const std::string& script, std::string& output) { return _run.Play(_server, script, 60, output); }
-    // Every game command the server received, in order.
-    std::vector<std::string> Commands() const
-    {
-        const auto reply = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
-        std::vector<std::string> commands;
-        const auto list = devserver_wire::Json::parse(reply.Body, nullptr, false);
-        if (!list.is_object() || !list.contains("requests")) {
-            return commands;
-        }
-        for (const auto& entry : list["requests"]) {
-            for (const auto& command : entry.value("commands", devserver_wire::Json::array())) {
-                commands.push_back(command.get<std::string>());
-            }
-        }
-        return commands;
-    }
     static bool Has(const std::vector<std::string>& commands, const std::string& command)
     {
         return std::find(commands.begin(), commands.end(), command) != commands.end();
@@ -66,7 +49,7 @@ TEST_F(OrdersBoardScriptTest, AnOrderAskingForMoreThanIsHeldIsBoughtAndSentWithT
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("OrdersBoardWindow"), std::string::npos) << output;
 
-    const std::vector<std::string> commands = Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     ASSERT_TRUE(Has(commands, "itembuy")) << output;
     ASSERT_TRUE(Has(commands, "carorderend2")) << output;
     EXPECT_LT(std::find(commands.begin(), commands.end(), "itembuy"),

@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,11 +33,6 @@ protected:
         EditDataFile(_server.DataFolder() / "player.json",
             [](devserver_wire::Json& player) { player["items"][std::to_string(CHICKEN_FOOD)] = 3; });
         _server.Start();
-    }
-
-    std::string Commands() const
-    {
-        return devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body;
     }
 
     DevServerProcess _server;
@@ -60,12 +57,9 @@ TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSe
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : AnimalsPanel"), std::string::npos) << output;
 
-    const std::string commands = Commands();
-    int started = 0;
-    for (auto at = commands.find("\"contrstrt\""); at != std::string::npos; at = commands.find("\"contrstrt\"", at + 1)) {
-        ++started;
-    }
-    EXPECT_EQ(started, 3) << "two hens fed through the panel, the third through the bubble: " << commands;
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "contrstrt"), 3)
+        << "two hens fed through the panel, the third through the bubble: " << ::testing::PrintToString(commands);
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value(std::to_string(CHICKEN_FOOD), -1), 0);
     int eating = 0;

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,11 +31,6 @@ protected:
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { player["items"]["10"] = 0; });
         EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
         _server.Start();
-    }
-
-    std::string Commands() const
-    {
-        return devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body;
     }
 
     DevServerProcess _server;
@@ -53,7 +50,8 @@ TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysTh
         120, output);
     ASSERT_EQ(status, 0) << output;
 
-    EXPECT_NE(Commands().find("\"itembuy\""), std::string::npos) << Commands();
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "itembuy"), commands.end()) << ::testing::PrintToString(commands);
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), -1), SAMPLE_CRYSTALS - 1) << "one wheat for one crystal";
     EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), 0) << "the bought wheat went into the field";

@@ -4,35 +4,21 @@
 // with "wish_tree_select", which the server keeps.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 class WishTreeScriptTest : public ::testing::Test {
 protected:
     WishTreeScriptTest() { _server.Start(); }
-
-    // Whether a request the server logged carried the command.
-    bool Requested(const std::string& command) const
-    {
-        const auto answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}");
-        const devserver_wire::Json log = devserver_wire::Json::parse(answer.Body, nullptr, false);
-        for (const auto& entry : log.value("requests", devserver_wire::Json::array())) {
-            for (const auto& name : entry.value("commands", devserver_wire::Json::array())) {
-                if (name == command) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
 
     DevServerProcess _server;
     FarmScriptRun _run{"wish-tree"};
@@ -50,7 +36,8 @@ TEST_F(WishTreeScriptTest, ATapOnTheFirstGiftChoosesItOnTheServer)
                             "tap-ui giftsRect/gift1\nwait 2\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_TRUE(Requested("wish_tree_select")) << output;
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "wish_tree_select"), commands.end()) << output;
 
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["wish_tree"]["1"]["810"].value("selected", std::string("none")), "1") << output;

@@ -1,5 +1,6 @@
 #include "tools/devserver/WsPushSession.h"
 
+#include "engine/io/PlainWebSocketTransport.h"
 #include "tools/devserver/RequestTarget.h"
 
 #include <chrono>
@@ -31,7 +32,7 @@ std::vector<std::string> Channels(std::string_view list)
 } // namespace
 
 WsPushSession::WsPushSession(tcp::socket socket, PushHub& hub, std::string path)
-    : _ws(std::move(socket))
+    : _ws(std::make_unique<engine::PlainWebSocketTransport>(std::move(socket)))
     , _hub(hub)
     , _path(std::move(path))
 {
@@ -40,7 +41,7 @@ WsPushSession::WsPushSession(tcp::socket socket, PushHub& hub, std::string path)
 void WsPushSession::Start()
 {
     _upgrade.emplace();
-    beast::get_lowest_layer(_ws).expires_after(HandshakeTimeout);
+    Connection().expires_after(HandshakeTimeout);
     http::async_read(_ws.next_layer(), _buffer, *_upgrade,
         [self = shared_from_this()](const beast::error_code& error, std::size_t) { self->OnUpgradeRequest(error); });
 }
@@ -70,7 +71,7 @@ void WsPushSession::OnUpgradeRequest(const beast::error_code& error)
         Reject();
         return;
     }
-    beast::get_lowest_layer(_ws).expires_never();
+    Connection().expires_never();
     _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     _ws.read_message_max(MaxClientMessageBytes);
     _ws.async_accept(request, [self = shared_from_this(), channels](const beast::error_code& acceptError) {
@@ -132,11 +133,16 @@ void WsPushSession::WriteNext()
         });
 }
 
+beast::tcp_stream& WsPushSession::Connection()
+{
+    return _ws.next_layer().Transport().Lowest();
+}
+
 void WsPushSession::Close()
 {
     _open = false;
     _hub.UnsubscribeAll(this);
-    beast::get_lowest_layer(_ws).close();
+    Connection().close();
 }
 
 } // namespace devserver

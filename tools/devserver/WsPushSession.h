@@ -3,6 +3,7 @@
 // pool's channels ("/<vhost>/msub?id=<channel>,<channel>"); every message
 // pushed to one of them is sent as one text message.
 
+#include "engine/io/WebSocketTransportLayer.h"
 #include "tools/devserver/PushHub.h"
 #include "tools/devserver/PushSubscriber.h"
 
@@ -36,8 +37,12 @@ private:
     void ReadNext();
     void WriteNext();
     void Close();
+    boost::beast::tcp_stream& Connection();
 
-    boost::beast::websocket::stream<boost::beast::tcp_stream> _ws;
+    // Over the engine's transport, whose TCP operations come compiled with
+    // the engine; compressed messages are never offered, so their code is
+    // left out.
+    boost::beast::websocket::stream<engine::WebSocketTransportLayer, false> _ws;
     boost::beast::flat_buffer _buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::empty_body>> _upgrade;
     boost::beast::http::response<boost::beast::http::string_body> _rejection;

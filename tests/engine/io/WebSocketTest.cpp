@@ -421,6 +421,62 @@ TEST_P(WebSocketTlsTest, SecureConnectionsOpenOnlyToVerifiedServers)
     }
 }
 
+// Echoes one message, then waits for the client's close.
+void EchoOnce(auto& stream)
+{
+    stream.accept();
+    stream.write(boost::asio::buffer(ReadMessage(stream)));
+    ReadUntilClosed(stream);
+}
+
+// A message far larger than one read or one TLS record goes out and comes
+// back in many partial reads and writes.
+TEST_F(WebSocketTest, LargeMessagesCrossEitherTransportWhole)
+{
+    auto certificate = MakeCertificate("127.0.0.1");
+    ssl::context serverTls(ssl::context::tls_server);
+    serverTls.use_certificate_chain(boost::asio::buffer(certificate.CertificatePem));
+    serverTls.use_private_key(boost::asio::buffer(certificate.KeyPem), ssl::context::pem);
+    auto caFile = std::filesystem::temp_directory_path() / ("ws-test-large-ca-" + std::to_string(::getpid()) + ".pem");
+    std::ofstream(caFile) << certificate.CertificatePem;
+    std::string large(1 << 20, ' ');
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+    }
+
+    for (const bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "wss" : "ws");
+        LoopbackServer server([&](tcp::socket& socket) {
+            if (secure) {
+                websocket::stream<ssl::stream<tcp::socket&>> stream(socket, serverTls);
+                stream.next_layer().handshake(ssl::stream_base::server);
+                EchoOnce(stream);
+            } else {
+                websocket::stream<tcp::socket&> stream(socket);
+                EchoOnce(stream);
+            }
+        });
+        engine::WebSocketOptions options;
+        options.TrustedCaFile = caFile;
+        engine::WebSocketClient client(_poller, Url(server, secure ? "wss" : "ws"), options);
+        SocketRecorder events(client);
+
+        client.Connect();
+        ASSERT_TRUE(PollUntil([&] { return client.State() == engine::WebSocketState::Open; }));
+        auto sent = client.Send(large);
+        ASSERT_TRUE(PollUntil([&] { return !events.Messages.empty() || events.CloseCode.has_value(); }));
+        client.Close();
+        ASSERT_TRUE(PollUntil([&] { return events.CloseCode.has_value(); }));
+
+        EXPECT_TRUE(sent.IsResolved());
+        ASSERT_EQ(events.Messages.size(), 1u);
+        EXPECT_TRUE(events.Messages[0] == large) << "came back with " << events.Messages[0].size() << " bytes";
+        EXPECT_EQ(*events.CloseCode, 1000);
+        EXPECT_TRUE(events.Errors.empty());
+    }
+    std::filesystem::remove(caFile);
+}
+
 INSTANTIATE_TEST_SUITE_P(Certificates, WebSocketTlsTest,
     ::testing::Values(TlsCase{"Trusted", "127.0.0.1", true, true}, TlsCase{"NotTrusted", "127.0.0.1", false, false},
         TlsCase{"OtherAddress", "10.1.2.3", true, false}),

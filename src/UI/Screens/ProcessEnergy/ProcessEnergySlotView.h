@@ -123,7 +123,6 @@ private:
     void RestartEnergyPulse();
     void SetNeedItemActions(ItemCountNeedView& view);
     void SetNeedItemsUpdate();
-    void Collect();
     void CollectThroughRewardWindow();
     // Ends the contract, gives its energy and steps the shown state.
     void TakeEnergy(const std::optional<ItemCount>& energy, bool fly);

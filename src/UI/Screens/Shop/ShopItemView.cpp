@@ -107,6 +107,19 @@ void ShopItemView::SetData(const std::shared_ptr<void>& data)
     SetDragTargets(dragItem.Get(), dragPlane, endDragArea);
 }
 
+ShopItemView::DragParts ShopItemView::AttachDrags(engine::GameObject& root, const engine::Handle<engine::RectTransform>& icon)
+{
+    engine::GameObject* dragNode = root.Find("dragItem");
+    if (dragNode == nullptr) {
+        return {};
+    }
+    auto& drag = dragNode->AddComponent<DragItem>();
+    drag.draggingItem = icon;
+    drag.checkIfInsideRectInsteadOfRaycast = true;
+    drag.reachingCancelMeansSuccess = true;
+    return {&drag, &dragNode->AddComponent<DragItemWIthScroll>()};
+}
+
 void ShopItemView::SetDragTargets(DragItem* drag, const engine::Handle<engine::RectTransform>& plane,
     const engine::Handle<engine::RectTransform>& endArea)
 {

@@ -86,6 +86,14 @@ public:
     void Unlock();
 
     // Shared with the compact entry view.
+    struct DragParts {
+        DragItem* Drag = nullptr;
+        DragItemWIthScroll* WithScroll = nullptr;
+    };
+    // The drag components on the template's "dragItem" node, lifting `icon`
+    // out of the list and ending as a success when the drag is called off;
+    // none without the node.
+    static DragParts AttachDrags(engine::GameObject& root, const engine::Handle<engine::RectTransform>& icon);
     // Sets the "new" mark's alpha for the entry's entity, at once or by a fade kept in `anim`.
     static void FadeNewMark(engine::Tween& anim, engine::Image* mark, const ShopItemEntity* item, bool instant);
     // The list's drag plane and end-drag area, on the entry's drag.

@@ -71,14 +71,9 @@ void ShopItemViewAdvanced::Attach(engine::GameObject& root)
         count.count = HudContent::ComponentAt<engine::Text>(price, "count");
         view.priceItemCount = &count;
     }
-    if (engine::GameObject* dragNode = root.Find("dragItem")) {
-        auto& drag = dragNode->AddComponent<DragItem>();
-        drag.draggingItem = view.icon;
-        drag.checkIfInsideRectInsteadOfRaycast = true;
-        drag.reachingCancelMeansSuccess = true;
-        view.dragItem = &drag;
-        view.dragItemWIthScroll = &dragNode->AddComponent<DragItemWIthScroll>();
-    }
+    const ShopItemView::DragParts drags = ShopItemView::AttachDrags(root, view.icon);
+    view.dragItem = drags.Drag;
+    view.dragItemWIthScroll = drags.WithScroll;
 }
 
 void ShopItemViewAdvanced::SetData(const std::shared_ptr<void>& data)

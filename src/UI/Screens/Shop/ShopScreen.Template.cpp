@@ -76,17 +76,13 @@ void AttachShopEntry(engine::GameObject& root)
         state.Bind();
         view.shopItemStatesByStateName.emplace(std::string(name), &state);
     }
-    if (engine::GameObject* dragNode = root.Find("dragItem")) {
-        auto& drag = dragNode->AddComponent<DragItem>();
-        drag.draggingItem = view.icon;
-        drag.checkIfInsideRectInsteadOfRaycast = true;
-        drag.reachingCancelMeansSuccess = true;
-        view.dragItem = &drag;
-        auto& share = dragNode->AddComponent<DragItemWIthScroll>();
-        share.relativeTopLimit = SHOP_ENTRY_DRAG_TOP;
-        share.relativeBotLimit = SHOP_ENTRY_DRAG_BOTTOM;
-        share.relativeLeftLimit = share.relativeRightLimit = SHOP_ENTRY_DRAG_SIDE;
-        view.dragItemWIthScroll = &share;
+    const ShopItemView::DragParts drags = ShopItemView::AttachDrags(root, view.icon);
+    view.dragItem = drags.Drag;
+    view.dragItemWIthScroll = drags.WithScroll;
+    if (DragItemWIthScroll* share = drags.WithScroll) {
+        share->relativeTopLimit = SHOP_ENTRY_DRAG_TOP;
+        share->relativeBotLimit = SHOP_ENTRY_DRAG_BOTTOM;
+        share->relativeLeftLimit = share->relativeRightLimit = SHOP_ENTRY_DRAG_SIDE;
     }
 }
 

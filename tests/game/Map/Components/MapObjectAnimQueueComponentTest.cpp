@@ -2,40 +2,18 @@
 // and forced requests clear the queue, missing art is skipped, the idle
 // animation follows, and a stopped head settling late leaves the new one alone.
 
+#include "game/Map/Components/QueueAnimations.h"
 #include "game/Map/MapSceneFixture.h"
 
 #include "Map/Components/MapObjectAnimQueueComponent.h"
-#include "Utils/AnimationController/AnimationController.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
-
-// Plays like the skeletal controller: a one-shot settles when it completes or
-// another play replaces it, a loop settles at once.
-class QueueAnimations : public AnimationController {
-public:
-    std::vector<std::string> Played;
-    engine::Promise<void> Playing = engine::Promise<void>::Resolved();
-
-    bool HasAnimation(std::string_view name) override { return name != "missing"; }
-    engine::Promise<void> Play(const std::string& animation, bool loop) override
-    {
-        Played.push_back(animation + (loop ? " loop" : ""));
-        engine::Promise<void> replaced = Playing;
-        Playing = loop ? engine::Promise<void>::Resolved() : engine::Promise<void>();
-        if (replaced.IsPending()) {
-            replaced.Resolve();
-        }
-        return Playing;
-    }
-    void Complete()
-    {
-        if (Playing.IsPending()) {
-            Playing.Resolve();
-        }
-    }
-};
 
 class MapObjectAnimQueueComponentTest : public test::MapSceneFixture {
 protected:
@@ -44,13 +22,13 @@ protected:
         SetFarm(R"({"map":[[1,100,20,66,0]]})");
         EXPECT_TRUE(Load(Farm()));
         Frames(2);
-        Animations = &Shown(1).GetGameObject().AddComponent<QueueAnimations>();
+        Animations = &Shown(1).GetGameObject().AddComponent<test::QueueAnimations>();
         Queue = &Shown(1).AddMapComponent<MapObjectAnimQueueComponent>().Init(Animations);
         Queue->SetIdleAnim("idle");
         Animations->Played.clear();
     }
 
-    QueueAnimations* Animations = nullptr;
+    test::QueueAnimations* Animations = nullptr;
     MapObjectAnimQueueComponent* Queue = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // is queued, no plays that waits behind it, the last frame kept, and a skip
 // that lets the chain go on.
 
+#include "game/Map/Components/QueueAnimations.h"
 #include "game/Map/MapSceneFixture.h"
 
 #include "Map/Components/MapObjectAnimQueueComponent.h"
@@ -9,7 +10,6 @@
 #include "Map/MapObject.h"
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
-#include "Utils/AnimationController/AnimationController.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
@@ -18,35 +18,9 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
-
-// One-shots settle when the test completes them or another play replaces them.
-class StoryAnimations : public AnimationController {
-public:
-    std::vector<std::string> Played;
-    engine::Promise<void> Playing = engine::Promise<void>::Resolved();
-
-    bool HasAnimation(std::string_view) override { return true; }
-    engine::Promise<void> Play(const std::string& animation, bool loop) override
-    {
-        Played.push_back(animation + (loop ? " loop" : ""));
-        engine::Promise<void> replaced = Playing;
-        Playing = loop ? engine::Promise<void>::Resolved() : engine::Promise<void>();
-        if (replaced.IsPending()) {
-            replaced.Resolve();
-        }
-        return Playing;
-    }
-    void Complete()
-    {
-        if (Playing.IsPending()) {
-            Playing.Resolve();
-        }
-    }
-};
 
 class AnimActionTest : public test::MapSceneFixture {
 protected:
@@ -56,7 +30,7 @@ protected:
         SetFarm(R"({"map":[[1,100,20,66,0]]})");
         EXPECT_TRUE(Load(Farm()));
         Frames(2);
-        Animations = &Shown(1).GetGameObject().AddComponent<StoryAnimations>();
+        Animations = &Shown(1).GetGameObject().AddComponent<test::QueueAnimations>();
         Queue = &Shown(1).AddMapComponent<MapObjectAnimQueueComponent>().Init(Animations);
         Queue->SetIdleAnim("idle");
         Animations->Played.clear();
@@ -70,7 +44,7 @@ protected:
             Quest.get());
     }
 
-    StoryAnimations* Animations = nullptr;
+    test::QueueAnimations* Animations = nullptr;
     MapObjectAnimQueueComponent* Queue = nullptr;
     std::shared_ptr<LocationQuest> Quest = std::make_shared<LocationQuest>();
 };

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/io/WebSocketStream.h"
+#include "engine/io/WebSocketTransportLayer.h"
 
-#include <boost/beast/ssl/ssl_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
+
+#include <memory>
+#include <string>
 
 namespace engine {
 
-// Its reading and writing compile in a file of their own
-// (SecureWebSocketStream.Transfer.cpp): with the TLS layer under them, the
-// stream's templates are too heavy for one translation unit.
-class SecureWebSocketStream final : public WebSocketStream {
+// The WebSocket protocol over either transport: Beast's stream and its
+// operations are instantiated here once, over the transport's interface.
+class BeastWebSocketStream final : public WebSocketStream {
 public:
-    SecureWebSocketStream(boost::asio::io_context& context, boost::asio::ssl::context& tls);
+    explicit BeastWebSocketStream(std::unique_ptr<WebSocketTransport> transport);
 
     boost::beast::tcp_stream& Transport() override;
     void AsyncTlsHandshake(const std::string& host, Done done) override;
@@ -23,7 +25,8 @@ public:
     boost::beast::websocket::close_reason Reason() const override;
 
 private:
-    boost::beast::websocket::stream<boost::beast::ssl_stream<boost::beast::tcp_stream>> _stream;
+    // Compressed messages are never offered, so their code is left out.
+    boost::beast::websocket::stream<WebSocketTransportLayer, false> _stream;
 };
 
 } // namespace engine
