@@ -166,8 +166,13 @@ void MapZoo::UnlockAviary(MapObjectAviary& aviary)
         Game::User->Expedition->UnlockAviary(typeId);
     }
     UpdateAviariesState();
-    // The unlock window shows the aviary's animals; its depart button leads to OnDepart.
-    MapObjectWindows::Instance().Open("StoryAviaryWindow.OfUnlock(" + std::to_string(typeId) + ")").Done();
+    // The unlock window shows the aviary's animals; however it closes, the player departs.
+    engine::Handle<MapZoo> zoo(this);
+    MapObjectWindows::Instance().Open("StoryAviaryWindow.OfUnlock(" + std::to_string(typeId) + ")").Done([zoo] {
+        if (zoo) {
+            zoo->OnDepart().Done();
+        }
+    });
 }
 
 engine::Promise<void> MapZoo::OnDepart()

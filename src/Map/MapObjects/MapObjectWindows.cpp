@@ -2,6 +2,7 @@
 
 #include "GameLogger.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
+#include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
 
 #include <string_view>
@@ -37,6 +38,9 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> zoo = ZooWindows::OpenNamed(window)) {
         return *zoo;
+    }
+    if (std::optional<engine::Promise<void>> story = StoryScreens::OpenNamed(window)) {
+        return *story;
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();

@@ -2,16 +2,20 @@
 
 #include "GameLogger.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
 
 engine::Promise<bool> StoryWindows::ConfirmComplete(UserStory&, int) { return engine::Promise<bool>::Resolved(true); }
 
-engine::Promise<void> StoryWindows::StoryEndDialogWindow(
-    UserStory&, const std::vector<ItemCount>&, const std::vector<ItemCount>&, bool, bool)
+engine::Promise<void> StoryWindows::StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,
+    const std::vector<ItemCount>& backpackItems, bool byTimeOut, bool endDialogInQueue)
 {
-    return engine::Promise<void>::Resolved();
+    engine::Promise<void> hidden;
+    auto* window = ::StoryEndDialogWindow::Of(
+        story, drop, backpackItems, byTimeOut, [hidden]() mutable { hidden.Resolve(); }, endDialogInQueue);
+    return window != nullptr ? hidden : engine::Promise<void>::Resolved();
 }
 
 engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory&, UserTaskLocation&)

@@ -1,8 +1,9 @@
 #pragma once
 // What the story controller shows and asks the player while it loads and ends
 // islands: the confirmation and end windows, the story map, the rewards of the
-// quests it ends. The windows themselves come with the story screens; until
-// then every call answers at once as if the player accepted and closed it.
+// quests it ends. The end dialogue is the real window; every other call
+// answers at once as if the player accepted and closed it, until its window
+// comes with the story screens.
 
 #include "Static/Items/ItemCount.h"
 

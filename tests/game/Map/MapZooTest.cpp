@@ -58,6 +58,7 @@ protected:
         Game::Network.reset();
         auto windows = std::make_unique<test::RecordingMapObjectWindows>();
         Opened = windows->Opened;
+        Windows = windows.get();
         MapObjectWindows::SetInstance(std::move(windows));
         MapZoo::SET_NEW_ANIMAL_ID(0);
         // Listed out of type order: the zoo sorts them.
@@ -109,6 +110,7 @@ protected:
     }
 
     std::shared_ptr<std::vector<std::string>> Opened;
+    test::RecordingMapObjectWindows* Windows = nullptr;
 };
 
 TEST_F(MapZooTest, OnlyTheNextAviaryToUnlockGetsAStateOfItsOwn)
@@ -187,10 +189,13 @@ TEST_F(MapZooTest, TheStartLeavesTheCameraAndAnUnlockOpensTheAviarysWindow)
     EXPECT_EQ(Game::Map()->ViewPort->CenterWorldPoint(), opened);
     EXPECT_EQ(Zoo().StartPosition(), (IsoCell{-2, 11}));
 
+    Windows->HoldCloses = true;
     Zoo().UnlockAviary(*Zoo().zooAviaries[1]);
     EXPECT_TRUE(Expedition().IsUnlockAviary(2));
     EXPECT_EQ(States(), (std::vector<int>{3, 3, 1}));
-    EXPECT_EQ(*Opened, (std::vector<std::string>{"StoryAviaryWindow.OfUnlock(2)"}));
+    EXPECT_EQ(*Opened, (std::vector<std::string>{"StoryAviaryWindow.OfUnlock(2)"})) << "no departure before the close";
+    Windows->Closes.back().Resolve();
+    EXPECT_EQ(*Opened, (std::vector<std::string>{"StoryAviaryWindow.OfUnlock(2)", "StoryMap(none)"}));
 }
 
 } // namespace

@@ -15,8 +15,14 @@
 
 namespace {
 
-// The number in "Name.Of(number)", when the opener is that.
-std::optional<int> ZooOpenerArgument(std::string_view window, std::string_view opener)
+std::shared_ptr<ZooAnimalType> ZooFamily(int id)
+{
+    return Game::Static != nullptr && Game::Static->ZooTypes != nullptr ? Game::Static->ZooTypes->Get(id) : nullptr;
+}
+
+} // namespace
+
+std::optional<int> ZooWindows::OpenerArgument(std::string_view window, std::string_view opener)
 {
     if (!window.starts_with(opener) || !window.ends_with(")") || window.size() <= opener.size() + 1) {
         return std::nullopt;
@@ -27,13 +33,6 @@ std::optional<int> ZooOpenerArgument(std::string_view window, std::string_view o
     return error == std::errc() && end == digits.data() + digits.size() ? std::optional<int>(value) : std::nullopt;
 }
 
-std::shared_ptr<ZooAnimalType> ZooFamily(int id)
-{
-    return Game::Static != nullptr && Game::Static->ZooTypes != nullptr ? Game::Static->ZooTypes->Get(id) : nullptr;
-}
-
-} // namespace
-
 std::optional<engine::Promise<void>> ZooWindows::OpenNamed(const std::string& window)
 {
     if (window == "ZooLockWindow.Of") {
@@ -43,16 +42,16 @@ std::optional<engine::Promise<void>> ZooWindows::OpenNamed(const std::string& wi
     if (window == "ZooAttractionUnavailableWindow") {
         return ZooAttractionUnavailableWindow::Of();
     }
-    if (const auto family = ZooOpenerArgument(window, "ZooAviaryWindow.Of(")) {
+    if (const auto family = OpenerArgument(window, "ZooAviaryWindow.Of(")) {
         return ZooAviaryWindow::Of(ZooFamily(*family));
     }
     if (window == "ZooIncubatorChoiceWindow.Of") {
         return ZooIncubatorChoiceWindow::Of(nullptr);
     }
-    if (const auto family = ZooOpenerArgument(window, "ZooIncubatorChoiceWindow.Of(")) {
+    if (const auto family = OpenerArgument(window, "ZooIncubatorChoiceWindow.Of(")) {
         return ZooIncubatorChoiceWindow::Of(ZooFamily(*family));
     }
-    if (const auto animal = ZooOpenerArgument(window, "ZooIncubatorWindow.Of(")) {
+    if (const auto animal = OpenerArgument(window, "ZooIncubatorWindow.Of(")) {
         return ZooIncubatorWindow::Of(Game::Static != nullptr && Game::Static->ZooData != nullptr ? Game::Static->ZooData->Get(*animal) : nullptr);
     }
     return std::nullopt;

@@ -1,0 +1,108 @@
+#include "UI/Screens/Story/StoryAviaryWindow.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "Static/Zoo/ZooAnimalData.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+engine::Promise<void> StoryAviaryWindow::OfUnlock(Animals zooAnimalData, Callback OnDepart)
+{
+    return Open("unlock_aviary_window_title", "unlock_aviary_window_desc", "depart", std::move(zooAnimalData),
+        std::move(OnDepart));
+}
+
+engine::Promise<void> StoryAviaryWindow::OfFakeAnimal(Animals zooAnimalData, Callback OnDepart)
+{
+    return Open(
+        "unavailable_aviary_title", "unavailable_aviary_desc", "show", std::move(zooAnimalData), std::move(OnDepart));
+}
+
+engine::Promise<void> StoryAviaryWindow::Open(
+    const char* title, const char* desc, const char* button, Animals zooAnimalData, Callback OnDepart)
+{
+    WindowsController* windows = Game::Windows();
+    auto* window = windows != nullptr ? windows->ScreenChange<StoryAviaryWindow>(false,
+                                            [&](StoryAviaryWindow& opened) {
+                                                opened.Init(Game::Localize(title), Game::Localize(desc),
+                                                    Game::Localize(button), std::move(zooAnimalData),
+                                                    std::move(OnDepart));
+                                            },
+                                            false)
+                                      : nullptr;
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+}
+
+void StoryAviaryWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    titleText = ZooWindowLayout::TextAt(root, "titleText");
+    descText = ZooWindowLayout::TextAt(root, "descText");
+    buttonOk = ZooWindowLayout::ButtonAt(root, "buttonOk");
+    buttonText = buttonOk ? buttonOk->text : engine::Handle<engine::Text>();
+    dadImage = ZooWindowLayout::ImageAt(root, "dadImage");
+    momImage = ZooWindowLayout::ImageAt(root, "momImage");
+}
+
+void StoryAviaryWindow::OnShowPlaySound()
+{
+    if (Game::Sound) {
+        Game::Sound->PlaySound("prohibited");
+    }
+}
+
+void StoryAviaryWindow::Init(const std::string& title, const std::string& desc, const std::string& btnText,
+    Animals zooAnimalData, Callback OnDepart)
+{
+    ZooWindowLayout::SetText(titleText, title);
+    ZooWindowLayout::SetText(descText, desc);
+    ZooWindowLayout::SetText(buttonText, btnText);
+    if (ButtonText* button = buttonOk.Get()) {
+        button->onClick().Clear();
+        button->onClick().Subscribe([this](engine::Unit) { Close(); });
+    }
+    _zooAnimalData = std::move(zooAnimalData);
+    _OnDepart = std::move(OnDepart);
+    DrawAnimals();
+}
+
+void StoryAviaryWindow::Close()
+{
+    const bool wasClosed = WasClose();
+    AbstractWindow::Close();
+    if (wasClosed || !WasClose() || !_OnDepart) {
+        return;
+    }
+    Callback depart = std::move(_OnDepart);
+    _OnDepart = nullptr;
+    depart();
+}
+
+// A later animal of the same gender replaces the earlier one's picture.
+void StoryAviaryWindow::DrawAnimals()
+{
+    for (engine::Image* image : {dadImage.Get(), momImage.Get()}) {
+        if (image != nullptr) {
+            image->GetGameObject().SetActive(false);
+        }
+    }
+    for (const auto& animal : _zooAnimalData) {
+        if (animal == nullptr) {
+            continue;
+        }
+        engine::Image* image = animal->Gender == DAD ? dadImage.Get() : animal->Gender == MOTHER ? momImage.Get() : nullptr;
+        if (image != nullptr) {
+            image->GetGameObject().SetActive(true);
+            IconPlacer::LoadFromAssets(image, animal->getImagePath(false)).Done();
+        }
+    }
+}
