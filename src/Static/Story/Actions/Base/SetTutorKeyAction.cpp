@@ -1,0 +1,16 @@
+#include "Static/Story/Actions/Base/SetTutorKeyAction.h"
+
+#include "Game.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
+
+const ActionType& SetTutorKeyAction::Type() const { return LocationQuests::GetActionType(TYPE); }
+
+engine::Promise<void> SetTutorKeyAction::Execute()
+{
+    if (Game::User != nullptr && Game::User->Settings != nullptr) {
+        Game::User->Settings->SaveTutorKey(StringParam(0));
+    }
+    return engine::Promise<void>::Resolved();
+}
