@@ -2,6 +2,7 @@
 // Asks the player for a name and keeps it in the map's key table, where texts
 // with the key's placeholder show it; on the estates the server keeps it too.
 
+#include "Static/Story/Actions/IBase/IParamsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace engine {
 class Sprite;
 } // namespace engine
 
-class ChooseNameAction : public AbstractAction {
+class ChooseNameAction : public AbstractAction, public IParamsAction {
 public:
     static constexpr std::string_view TYPE = "ch_nm";
     static constexpr std::string_view NAME = "Окно выбора навания";

@@ -2,12 +2,13 @@
 // Leaves the location for another area (an island, an estate, the farm, the
 // zoo); the action completes one frame later and the change goes on by itself.
 
+#include "Static/Story/Actions/IBase/IParamsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <string_view>
 #include <vector>
 
-class GoToAreaAction : public AbstractAction {
+class GoToAreaAction : public AbstractAction, public IParamsAction {
 public:
     static constexpr std::string_view TYPE = "go_to_area";
     static constexpr std::string_view NAME = "Выйти из локации";

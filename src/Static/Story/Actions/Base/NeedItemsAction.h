@@ -3,13 +3,13 @@
 // farm; each check while short may open the bank or the story-energy window.
 // The items stay in the bag.
 
+#include "Static/Story/Actions/IBase/ISubjectsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
-
 #include "engine/core/Disposable.h"
 
 #include <string_view>
 
-class NeedItemsAction : public AbstractAction {
+class NeedItemsAction : public AbstractAction, public ISubjectsAction {
 public:
     static constexpr std::string_view TYPE = "need_it";
     static constexpr std::string_view NAME = "Необходимо предметов";

@@ -14,3 +14,12 @@ engine::Promise<void> SetTutorKeyAction::Execute()
     }
     return engine::Promise<void>::Resolved();
 }
+
+std::vector<IDropAction::Choice> SetTutorKeyAction::Drop() const
+{
+    return {{"Estate helicopter", std::string(HELICOPTER_UNLOCK)}};
+}
+
+std::string SetTutorKeyAction::SelectDrop() const { return StringParam(0); }
+
+void SetTutorKeyAction::SetSelectDrop(const std::string& value) { SetParam(0, value); }

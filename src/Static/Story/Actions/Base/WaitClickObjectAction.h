@@ -2,11 +2,12 @@
 // Holds the chain until the player taps its map object; the object takes that
 // tap whatever lock keys it holds, and only that one.
 
+#include "Static/Story/Actions/IBase/IObjectAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <string_view>
 
-class WaitClickObjectAction : public AbstractAction {
+class WaitClickObjectAction : public AbstractAction, public IObjectAction {
 public:
     static constexpr std::string_view TYPE = "click";
     static constexpr std::string_view NAME = "Ждать клика по объекту";

@@ -11,6 +11,11 @@
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
 
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <vector>
+
 WaitQuestAction::~WaitQuestAction() { _questsUpdated.Dispose(); }
 
 const ActionType& WaitQuestAction::Type() const { return LocationQuests::GetActionType(TYPE); }
@@ -68,4 +73,26 @@ void WaitQuestAction::Dispose()
 {
     _questsUpdated.Dispose();
     AbstractAction::Dispose();
+}
+
+std::vector<IDropAction::Choice> WaitQuestAction::Drop() const
+{
+    std::vector<Choice> choices;
+    if (const LocationQuests* quests = Quest != nullptr ? Quest->Parent : nullptr) {
+        for (const auto& [id, quest] : quests->All()) {
+            choices.emplace_back(quest->LocaliseName(), std::to_string(id));
+        }
+    }
+    return choices;
+}
+
+std::string WaitQuestAction::SelectDrop() const { return std::to_string(questId); }
+
+void WaitQuestAction::SetSelectDrop(const std::string& value)
+{
+    int id = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), id);
+    if (error == std::errc() && end == value.data() + value.size()) {
+        questId = id;
+    }
 }

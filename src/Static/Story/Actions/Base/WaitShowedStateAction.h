@@ -3,11 +3,11 @@
 // it follows the object's IsShowed from its current value on and completes
 // at the first value the kind waits for.
 
+#include "Static/Story/Actions/IBase/IObjectAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
-
 #include "engine/core/Disposable.h"
 
-class WaitShowedStateAction : public AbstractAction {
+class WaitShowedStateAction : public AbstractAction, public IObjectAction {
 public:
     ~WaitShowedStateAction() override;
 

@@ -1,6 +1,6 @@
 // The wait for a quest of the location: it holds until the player's quest has
 // got its reward, lets the chain go on for a quest the player lacks, and keeps
-// its quest id in the file.
+// its quest id in the file; the editor picks the quest from the location's.
 
 #include "game/Static/Story/Quests/StoryTaskFixture.h"
 
@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,20 @@ TEST_F(WaitQuestActionTest, AQuestThePlayerLacksEndsTheWaitAtOnceAndTheIdIsWritt
     WaitQuestAction& unset = WaitFor("");
     EXPECT_FALSE(unset.Serialize().contains("quest"));
     EXPECT_TRUE(unset.Run().IsResolved());
+}
+
+TEST_F(WaitQuestActionTest, TheEditorChoosesAmongTheLocationsQuestsByIdAndIgnoresOtherText)
+{
+    ASSERT_TRUE(LoadIsland());
+    WaitQuestAction& wait = WaitFor("");
+    const std::vector<IDropAction::Choice> choices = wait.Drop();
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].first, (*Quests)[1]->LocaliseName());
+    EXPECT_EQ(choices[1].second, "2");
+    wait.SetSelectDrop("2");
+    EXPECT_EQ(wait.questId, 2);
+    wait.SetSelectDrop("two");
+    EXPECT_EQ(wait.SelectDrop(), "2") << "text that is no id changes nothing";
 }
 
 } // namespace
