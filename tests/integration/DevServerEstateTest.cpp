@@ -1,6 +1,7 @@
 // The development server's estate progress on the sample player's two
 // estates: levels bought and built, builds sped up, locked skins unlocked,
-// states and viewed skins and regions stored; refusals change nothing.
+// states, viewed skins and regions and the story's text keys stored;
+// refusals change nothing.
 
 #include "integration/DevServerFixture.h"
 
@@ -178,6 +179,20 @@ TEST_F(DevServerEstateTest, StatesAndViewedSkinsAndRegionsAreStoredOnBothEstates
     const Json record = Record();
     EXPECT_EQ(record["maps"]["4000"]["objects"]["3"]["st"], 2);
     EXPECT_EQ(record["maps"]["2000"]["view_reg"], Json::parse("[0, 1]"));
+}
+
+TEST_F(DevServerEstateTest, AStoryKeyIsKeptOnItsEstateAndACommandWithoutKeyIsRefused)
+{
+    for (const Estate& estate : BOTH_ESTATES) {
+        SCOPED_TRACE(estate.Name);
+        const Json answer = Command(estate.Prefix + "set_key", {{"key", "name"}, {"value", estate.Name}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        EXPECT_EQ(Changed(answer)["maps"][std::to_string(estate.AreaId)]["key"]["name"], estate.Name);
+        EXPECT_TRUE(Command(estate.Prefix + "set_key", {{"value", "x"}}).contains("error"));
+    }
+    const Json record = Record();
+    EXPECT_EQ(record["maps"]["2000"]["key"], Json::parse(R"({"name": "first"})"));
+    EXPECT_EQ(record["maps"]["4000"]["key"], Json::parse(R"({"name": "second"})"));
 }
 
 } // namespace

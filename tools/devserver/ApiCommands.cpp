@@ -265,6 +265,9 @@ ApiCommands::ApiCommands(
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
+        // Story keys of the estates.
+        {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
+        {"estate2_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey2)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -327,4 +327,39 @@ Json EstateRules::ViewRegionsOn(std::int64_t kind, Json& record, const Json& req
     return answer;
 }
 
+std::optional<int> EstateRules::EstateMapOf(std::int64_t kind, const Json& record) const
+{
+    const Json* maps = ObjectField(record, "maps");
+    if (maps == nullptr) {
+        return std::nullopt;
+    }
+    for (const auto& [areaKey, map] : maps->items()) {
+        const Json* area = ObjectField(_areas, areaKey);
+        if (map.is_object() && area != nullptr && IntegerField(*area, "type").value_or(0) == kind) {
+            return std::atoi(areaKey.c_str());
+        }
+    }
+    return std::nullopt;
+}
+
+Json EstateRules::SetKeyOn(std::int64_t kind, Json& record, const Json& request) const
+{
+    const std::string key = TextField(request, "key");
+    if (key.empty()) {
+        return ErrorAnswer("the command needs a \"key\"");
+    }
+    const std::optional<int> areaId = EstateMapOf(kind, record);
+    if (!areaId) {
+        return ErrorAnswer("the player has no map of the estate");
+    }
+    Json& map = MapOf(record, *areaId);
+    if (!map["key"].is_object()) {
+        map["key"] = Json::object();
+    }
+    map["key"][key] = TextField(request, "value");
+    Json answer = Json::object();
+    RecordLookups::ChangedUser(answer, record)["maps"][std::to_string(*areaId)]["key"] = map["key"];
+    return answer;
+}
+
 } // namespace devserver

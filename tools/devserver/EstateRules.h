@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,6 +49,9 @@ public:
     Json ViewObject2(Json& record, const Json& request) const { return ViewObjectOn(SECOND, record, request); }
     Json ViewRegions(Json& record, const Json& request) const { return ViewRegionsOn(FIRST, record, request); }
     Json ViewRegions2(Json& record, const Json& request) const { return ViewRegionsOn(SECOND, record, request); }
+    // A text key of the story ("key", "value") kept in the estate map's "key".
+    Json SetKey(Json& record, const Json& request) const { return SetKeyOn(FIRST, record, request); }
+    Json SetKey2(Json& record, const Json& request) const { return SetKeyOn(SECOND, record, request); }
 
 private:
     // The area type of each estate.
@@ -64,6 +68,9 @@ private:
     Json SetStateOn(std::int64_t kind, Json& record, const Json& request) const;
     Json ViewObjectOn(std::int64_t kind, Json& record, const Json& request) const;
     Json ViewRegionsOn(std::int64_t kind, Json& record, const Json& request) const;
+    Json SetKeyOn(std::int64_t kind, Json& record, const Json& request) const;
+    // The id of the record's map on an estate of that kind; none without one.
+    std::optional<int> EstateMapOf(std::int64_t kind, const Json& record) const;
 
     const Json& _areas;
     EstateCatalogue _estates;

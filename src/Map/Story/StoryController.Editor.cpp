@@ -5,10 +5,10 @@
 
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
+#include "Network/Queries/ServerObjects/Story/FarmEditorLocationData.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Static/Areas/Area.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
-#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapParty.h"
 #include "User/Map/UserMapStory.h"
@@ -46,34 +46,6 @@ void TakeEditorCatalogues(ServerLocationData& model, const UserMap& map)
     if (map.Area().IsEstate2()) {
         model.Entities = editor->Estate2Entities;
     }
-}
-
-// The location's settings as its data file writes them.
-BaseLocationData LocationDataOf(UserMap& userMap)
-{
-    BaseLocationData data;
-    data.Id = userMap.Area().Id;
-    const UserMapLocationStatic* location = userMap.GetUserMapComponent<UserMapLocationStatic>();
-    if (location == nullptr) {
-        return data;
-    }
-    data.Width = location->MapSize.x;
-    data.Height = location->MapSize.y;
-    data.StarPosition = std::vector<int>{location->StartPosition.x, location->StartPosition.y};
-    data.MainPers = location->MainPers.value_or("");
-    data.Version = location->Version;
-    data.Clouds = location->Clouds;
-    if (!location->CloudsByRegion.empty()) {
-        data.CloudsByRegion.emplace();
-        for (const auto& [region, names] : location->CloudsByRegion) {
-            (*data.CloudsByRegion)[region] = names;
-        }
-    }
-    data.AreaMusic = location->AreaMusic;
-    data.AreaAtmosphere = location->AreaAtmosphere;
-    data.BalloonModelId = location->BalloonModelId;
-    data.Catalog = location->Catalog;
-    return data;
 }
 
 } // namespace
@@ -116,11 +88,5 @@ void StoryController::DeleteOldBalloonValue(std::string& jsonData)
 
 std::string StoryController::EditorSave(UserMap& userMap)
 {
-    engine::json::Value saved = engine::json::ToJson(LocationDataOf(userMap));
-    engine::json::Value rows = engine::json::Value::array();
-    for (const auto& row : userMap.GetMapData()) {
-        rows.push_back(row);
-    }
-    saved["map"] = std::move(rows);
-    return engine::json::ToText(saved);
+    return engine::json::ToText(FarmEditorLocationData::OfUserMap(userMap));
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<std::string> Calls;
+std::vector<std::string> TutorListenerCalls;
 
 class ForestTutorA : public AbstractTutor {
 public:
@@ -24,8 +24,8 @@ public:
     std::string ToString() const override { return "ForestTutorA"; }
 
 protected:
-    void AddListeners() override { Calls.push_back("add " + KeyToSave); }
-    void RemoveListeners() override { Calls.push_back("remove " + KeyToSave); }
+    void AddListeners() override { TutorListenerCalls.push_back("add " + KeyToSave); }
+    void RemoveListeners() override { TutorListenerCalls.push_back("remove " + KeyToSave); }
 };
 
 class ForestTutorB : public AbstractTutor {
@@ -44,7 +44,7 @@ class AbstractTutorTest : public ::testing::Test {
 protected:
     AbstractTutorTest()
     {
-        Calls.clear();
+        TutorListenerCalls.clear();
         Game::User = std::make_shared<UserData>();
         Game::User->Settings = std::make_shared<UserSettings>();
     }
@@ -88,11 +88,11 @@ TEST_F(AbstractTutorTest, WasTutorReadsTheSettingAboveZero)
 TEST_F(AbstractTutorTest, DisposeRunsTheCallbackFirstAndSavesOnlyWhenAsked)
 {
     ForestTutorA tutor;
-    tutor.OnEndCallback = [&tutor] { Calls.push_back(std::string("end, saved ") + (tutor.WasTutor() ? "yes" : "no")); };
+    tutor.OnEndCallback = [&tutor] { TutorListenerCalls.push_back(std::string("end, saved ") + (tutor.WasTutor() ? "yes" : "no")); };
     tutor.Start();
     tutor.Start();
     tutor.Dispose(true);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"remove forest_a", "add forest_a", "remove forest_a", "add forest_a",
+    EXPECT_EQ(TutorListenerCalls, (std::vector<std::string>{"remove forest_a", "add forest_a", "remove forest_a", "add forest_a",
                          "end, saved no", "remove forest_a"}))
         << "starting twice never subscribes twice";
     EXPECT_TRUE(tutor.Disposed);

@@ -2,11 +2,12 @@
 // Starts all its child actions at once and ends when all have; the first
 // failing child fails it.
 
+#include "Static/Story/Actions/IBase/IActionsAction.h"
 #include "Static/Story/Quests/ActionWithActions.h"
 
 #include <string_view>
 
-class ActionWithAsyncActions : public AbstractAction {
+class ActionWithAsyncActions : public AbstractAction, public IActionsAction {
 public:
     static constexpr std::string_view TYPE = "async_actions";
     static constexpr std::string_view NAME = "Набор паралельных действий";

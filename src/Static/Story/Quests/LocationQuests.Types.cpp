@@ -2,16 +2,31 @@
 
 #include "Static/Story/Quests/LocationQuests.h"
 
+#include "Static/Story/Actions/Base/AddTutorHandToPosAction.h"
 #include "Static/Story/Actions/Base/AnimAction.h"
+#include "Static/Story/Actions/Base/ChooseNameAction.h"
 #include "Static/Story/Actions/Base/ClearOnClickAction.h"
 #include "Static/Story/Actions/Base/DialogueAction.h"
+#include "Static/Story/Actions/Base/GoToAreaAction.h"
 #include "Static/Story/Actions/Base/IdleAnimAction.h"
+#include "Static/Story/Actions/Base/NeedItemsAction.h"
+#include "Static/Story/Actions/Base/PlayMusicAction.h"
+#include "Static/Story/Actions/Base/PlaySoundAction.h"
+#include "Static/Story/Actions/Base/RemoveItemFromBagAction.h"
+#include "Static/Story/Actions/Base/RemoveTutorHandFromPosAction.h"
 #include "Static/Story/Actions/Base/SetClothesAction.h"
 #include "Static/Story/Actions/Base/SetOnClickActions.h"
+#include "Static/Story/Actions/Base/SetTutorKeyAction.h"
 #include "Static/Story/Actions/Base/ShakeAction.h"
+#include "Static/Story/Actions/Base/ShowSubAreaAction.h"
 #include "Static/Story/Actions/Base/TimerAction.h"
 #include "Static/Story/Actions/Base/TouchLockAction.h"
 #include "Static/Story/Actions/Base/TouchUnlockAction.h"
+#include "Static/Story/Actions/Base/VibrateAction.h"
+#include "Static/Story/Actions/Base/WaitClickObjectAction.h"
+#include "Static/Story/Actions/Base/WaitHideObjectAction.h"
+#include "Static/Story/Actions/Base/WaitQuestAction.h"
+#include "Static/Story/Actions/Base/WaitShowObjectAction.h"
 #include "Static/Story/Actions/Base/WideScreenOffAction.h"
 #include "Static/Story/Actions/Base/WideScreenOnAction.h"
 #include "Static/Story/Quests/ActionType.h"
@@ -96,10 +111,10 @@ constexpr std::array ActionTypes{
     Kind<IdleAnimAction>("IdleAnimAction", G::None),
     Kind<WideScreenOffAction>("WideScreenOffAction", G::None),
     Kind<WideScreenOnAction>("WideScreenOnAction", G::None),
-    Later("show", "WaitShowObjectAction", G::None, "Ждать показа объекта", "Ждем, когда объект появится"),
-    Later("hide", "WaitHideObjectAction", G::None, "Ждать скрытия объекта", "Ждем, когда объект скроется"),
-    Later("click", "WaitClickObjectAction", G::None, "Ждать клика по объекту", "Ждем пока юзер не кликнет по объекту"),
-    Later("wait_quest", "WaitQuestAction", G::None, "Ждать завершения квеста", "Действие завершится, как только квест будет выполнен"),
+    Kind<WaitShowObjectAction>("WaitShowObjectAction", G::None),
+    Kind<WaitHideObjectAction>("WaitHideObjectAction", G::None),
+    Kind<WaitClickObjectAction>("WaitClickObjectAction", G::None),
+    Kind<WaitQuestAction>("WaitQuestAction", G::None),
     Later("crush", "WaitRemoveObjectAction", G::Story, "Ждать удаления объекта", "Ждёт, пока объект удалят"),
     Kind<RunCommandAction>("RunCommandAction", G::None),
     Kind<RunScriptAction>("RunScriptAction", G::None),
@@ -112,32 +127,32 @@ constexpr std::array ActionTypes{
     Kind<ActionWithAsyncActions>("ActionWithAsyncActions", G::None),
     Kind<DialogueAction>("DialogueAction", G::None),
     Later("sw_dg", "MonologueAction", G::Deprecated, "Окно диалога", "Показывает окно диалога (старый вид)"),
-    Later("play_music", "PlayMusicAction", G::None, "Проиграть музыку", "Запускает музыкальное сопровождение. 1 = обычная громкость"),
-    Later("play_sound", "PlaySoundAction", G::None, "Проиграть звук", "Запускает звуковое сопровождение"),
+    Kind<PlayMusicAction>("PlayMusicAction", G::None),
+    Kind<PlaySoundAction>("PlaySoundAction", G::None),
     Kind<SetClothesAction>("SetClothesAction", G::Story),
-    Later("rem_it", "RemoveItemFromBagAction", G::Story, "Удалить предмет из рюкзака", "Удаляет объект из рюкзака игрока"),
+    Kind<RemoveItemFromBagAction>("RemoveItemFromBagAction", G::Story),
     Kind<SetOnClickActions>("SetOnClickActions", G::None),
     Kind<ClearOnClickAction>("ClearOnClickAction", G::None),
-    Later("go_to_area", "GoToAreaAction", G::None, "Выйти из локации", "Открывает любую локаци (ферма, зоопарк, любой остров, поместье и тд.)"),
+    Kind<GoToAreaAction>("GoToAreaAction", G::None),
     Later("lock_all", "LockAllAction", G::None, "Заморозить все", "Запрещает нажатия во всей игре"),
     Later("unlock_all", "UnlockAllAction", G::None, "Разморозить все", "Снова разрешает нажатия на все объекты"),
     Later("lock", "LockObjectAction", G::None, "Заморозить объект", "Запрещает нажатия на объект"),
     Later("unlock", "UnlockObjectAction", G::None, "Разморозить объект", "Разрешает нажатия на объект"),
-    Later("need_it", "NeedItemsAction", G::None, "Необходимо предметов", "Ждем, пока в рюкзаке не будет необходимых предметов"),
+    Kind<NeedItemsAction>("NeedItemsAction", G::None),
     Later("add_hand", "AddTutorHandAction", G::None, "Палец", "Ставит обучающий палец на объект"),
-    Later("add_hand_pos", "AddTutorHandToPosAction", G::None, "Палец на координату", "Добавляем палец на координату x, y"),
+    Kind<AddTutorHandToPosAction>("AddTutorHandToPosAction", G::None),
     Later("rm_hand", "RemoveTutorHandAction", G::None, "Палец УДАЛИТЬ", "Убирает обучающий палец с объекта"),
-    Later("rm_hand_pos", "RemoveTutorHandFromPosAction", G::None, "Палец с координатами УДАЛИТЬ", "Удаляем палец с координат x, y."),
-    Later("ch_nm", "ChooseNameAction", G::None, "Окно выбора навания", "Задает ключ в окне выбора имени"),
-    Later("set_tt_key", "SetTutorKeyAction", G::None, "Сохранить туторный ключ", "Сохраняет в данные пользователя любой туторный ключ"),
+    Kind<RemoveTutorHandFromPosAction>("RemoveTutorHandFromPosAction", G::None),
+    Kind<ChooseNameAction>("ChooseNameAction", G::None),
+    Kind<SetTutorKeyAction>("SetTutorKeyAction", G::None),
     Kind<ShakeAction>("ShakeAction", G::None),
     Kind<TimerAction>("TimerAction", G::None),
     Kind<SetTopOnRegionAction>("SetTopOnRegionAction", G::Story),
     Later("unlk_dc", "UnlockDecorAction", G::Story, "Разблокировать декор", "Разблокирует декор с заданным id"),
     Later("lock_cam", "LockCameraAction", G::Deprecated, "Камеру заморозить", "Запрещает двигать камеру до «unlock_cam»"),
     Later("unlock_cam", "UnlockCameraAction", G::Deprecated, "Камеру разморозить", "Снова разрешает двигать камеру"),
-    Later("show_sub_container", "ShowSubAreaAction", G::Deprecated, "Показать локацию", "Открывает локацию"),
-    Later("vibrate", "VibrateAction", G::Deprecated, "Вибрация", "Вибрация на телефоне"),
+    Kind<ShowSubAreaAction>("ShowSubAreaAction", G::Deprecated),
+    Kind<VibrateAction>("VibrateAction", G::Deprecated),
     Kind<PartyAction>("PartyAction", G::Party),
 };
 

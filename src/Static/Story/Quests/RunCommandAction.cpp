@@ -35,3 +35,5 @@ void RunCommandAction::OnSkip()
     AbstractAction::OnSkip();
     RunScriptAction::RestartCurrentCommand(*this);
 }
+
+void RunCommandAction::EditorStopExecute() { RunScriptAction::StopPreview(*this); }

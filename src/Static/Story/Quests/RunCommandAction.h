@@ -1,6 +1,7 @@
 #pragma once
 // The story action that runs script commands of its own on its map object.
 
+#include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 class NPCScript;
 
-class RunCommandAction : public AbstractAction {
+class RunCommandAction : public AbstractAction, public IExecutable {
 public:
     static constexpr std::string_view TYPE = "run_cmd";
     static constexpr std::string_view NAME = "Запустить команду";
@@ -25,6 +26,9 @@ public:
     engine::Promise<void> Execute() override;
     // Drops the character's current command and starts it again.
     void OnSkip() override;
+    // The editor's preview, as the script action's.
+    void EditorStartExecute() override { Execute(); }
+    void EditorStopExecute() override;
     // None for an action without commands.
     std::shared_ptr<NPCScript> Script;
 

@@ -12,6 +12,7 @@
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
@@ -98,5 +99,20 @@ void RunScriptAction::RestartCurrentCommand(const AbstractAction& action)
     if (ScriptEmployerBase* employer = target != nullptr ? target->CurrentEmployer() : nullptr) {
         employer->UpdateByStatus(ScriptEmployerBase::STOP);
         employer->UpdateByStatus(ScriptEmployerBase::PLAY);
+    }
+}
+
+void RunScriptAction::StopPreview(const AbstractAction& action)
+{
+    MapObjectPersComponent* target = GetPersComponent(action);
+    if (target == nullptr) {
+        return;
+    }
+    target->EndScript();
+    ::MapObject* object = target->MapObject;
+    const std::shared_ptr<::UserMapObject> record = object != nullptr ? object->UserMapObject : nullptr;
+    if (record != nullptr) {
+        object->SetPosition({record->Position().x, record->Position().y});
+        object->SetIsRotated(record->IsRotated);
     }
 }

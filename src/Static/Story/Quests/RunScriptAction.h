@@ -1,6 +1,7 @@
 #pragma once
 // The story action that runs a character script on its map object.
 
+#include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 class MapObjectPersComponent;
 class NPCScript;
 
-class RunScriptAction : public AbstractAction {
+class RunScriptAction : public AbstractAction, public IExecutable {
 public:
     static constexpr std::string_view TYPE = "run_script";
     static constexpr std::string_view NAME = "Запустить сценарий";
@@ -26,12 +27,17 @@ public:
     engine::Promise<void> Execute() override;
     // Drops the character's current command and starts it again.
     void OnSkip() override;
+    // The editor's preview: the run, and its end with the character back where its record stands.
+    void EditorStartExecute() override { Execute(); }
+    void EditorStopExecute() override { StopPreview(*this); }
 
     // The character of the map object ObjectId names, else the player's
     // character when no object has that id; none when that is no character.
     static MapObjectPersComponent* GetPersComponent(const AbstractAction& action);
     // The character's script employer drops its current command and starts it again.
     static void RestartCurrentCommand(const AbstractAction& action);
+    // Ends the character's script and puts its scene object back to the cell and mirroring of its record.
+    static void StopPreview(const AbstractAction& action);
     // Script when given, else the one with ScriptId in the current map's catalogue.
     std::shared_ptr<NPCScript> GetScript() const;
 

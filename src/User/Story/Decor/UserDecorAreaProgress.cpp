@@ -1,6 +1,6 @@
 #include "User/Story/Decor/UserDecorAreaProgress.h"
 
-#include "Network/Queries/ServerObjects/Story/ServerStoryDecorArea.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryAreaDecor.h"
 #include "Static/Shop/ShopItemEntity.h"
 
 #include <cmath>
@@ -38,10 +38,10 @@ void UserDecorAreaProgress::OnBuyDecor(const std::optional<UserStoryDecor>& deco
     }
 }
 
-void UserDecorAreaProgress::Update(const ServerStoryDecorArea& record)
+void UserDecorAreaProgress::Update(const ServerStoryAreaDecor& record)
 {
-    if (record.Cost) {
-        AllDecorCost = record.Cost;
+    if (record.AllCost) {
+        AllDecorCost = record.AllCost;
     }
     if (record.Sale && *record.Sale != -1) {
         AllDecorSale = static_cast<float>(*record.Sale);

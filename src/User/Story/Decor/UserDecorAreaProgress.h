@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-struct ServerStoryDecorArea;
+struct ServerStoryAreaDecor;
 
 class UserDecorAreaProgress {
 public:
@@ -24,7 +24,7 @@ public:
     std::vector<UserStoryDecor> GetAllLockedDecors() const;
     // Lowers the buy-all price by the decor's discounted price, in the same currency only.
     void OnBuyDecor(const std::optional<UserStoryDecor>& decor);
-    void Update(const ServerStoryDecorArea& record);
+    void Update(const ServerStoryAreaDecor& record);
 
     std::optional<ItemCount> AllDecorCost;
     // Percent off the buy-all price.

@@ -18,7 +18,7 @@
 #include "Network/Queries/ServerObjects/RaceAnimals/ServerUserAnimal.h"
 #include "Network/Queries/ServerObjects/Rating/ServerRatingData.h"
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
-#include "Network/Queries/ServerObjects/Story/ServerStoryDecorArea.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryAreaDecor.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryTime.h"
 
@@ -68,7 +68,7 @@ struct ServerUserEventsSection {
     std::optional<engine::json::OrderedMap<int, ServerStoryAreaData>> StoryAreaData;
     std::optional<std::vector<ServerStoryTime>> StoryTimes;
     // Story decor per area.
-    std::optional<engine::json::OrderedMap<int, ServerStoryDecorArea>> StoryDecors;
+    std::optional<engine::json::OrderedMap<int, ServerStoryAreaDecor>> StoryDecors;
     std::optional<ServerExpedition> Expedition;
     // Academy node id -> current upgrade level.
     std::optional<engine::json::OrderedMap<int, int>> Academy;

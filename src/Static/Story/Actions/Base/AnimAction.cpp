@@ -5,6 +5,7 @@
 #include "Map/Components/MapObjectAnimQueueComponent.h"
 #include "Map/MapObject.h"
 #include "Static/Story/Quests/LocationQuests.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/Utils.h"
 
 const ActionType& AnimAction::Type() const { return LocationQuests::GetActionType(TYPE); }
@@ -60,3 +61,27 @@ engine::Promise<void> AnimAction::SkipExecute()
 }
 
 void AnimAction::OnSkip() { Utils::ResolveOnce(_animPromise); }
+
+std::vector<IDropAction::Choice> AnimAction::AnimationsOf(const AbstractAction& action)
+{
+    std::vector<Choice> choices;
+    const ::MapObject* object = action.MapObject();
+    if (AbstractAnimationController* controller = object != nullptr ? object->AnimationController.Get() : nullptr) {
+        for (const std::string& name : controller->GetAnimations()) {
+            choices.emplace_back(name, name);
+        }
+    }
+    return choices;
+}
+
+std::vector<IDropAction::Choice> AnimAction::Drop() const { return AnimationsOf(*this); }
+
+std::string AnimAction::SelectDrop() const { return StringParam(0); }
+
+void AnimAction::SetSelectDrop(const std::string& value)
+{
+    SetParam(0, value);
+    if (::MapObject* object = MapObject()) {
+        object->AddMapComponent<MapObjectAnimQueueComponent>().PlayAnim(value, false, true, true);
+    }
+}

@@ -3,13 +3,15 @@
 // played while it is shown. Skipping a phrase passes over the phrases that
 // follow it directly, until the next frame.
 
+#include "Static/Story/Actions/IBase/IActionsAction.h"
+#include "Static/Story/Actions/IBase/IParamsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-class DialogueAction : public AbstractAction {
+class DialogueAction : public AbstractAction, public IParamsAction, public IActionsAction {
 public:
     static constexpr std::string_view TYPE = "dg";
     static constexpr std::string_view NAME = "Окно диалога";

@@ -2,6 +2,7 @@
 
 #include "Map/Components/MapObjectAnimQueueComponent.h"
 #include "Map/MapObject.h"
+#include "Static/Story/Actions/Base/AnimAction.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Utils/Utils.h"
 
@@ -14,3 +15,9 @@ engine::Promise<void> IdleAnimAction::Execute()
     }
     return engine::Promise<void>::Resolved();
 }
+
+std::vector<IDropAction::Choice> IdleAnimAction::Drop() const { return AnimAction::AnimationsOf(*this); }
+
+std::string IdleAnimAction::SelectDrop() const { return StringParam(0); }
+
+void IdleAnimAction::SetSelectDrop(const std::string& value) { SetParam(0, value); }

@@ -1,6 +1,8 @@
 #pragma once
 // Shakes its map object, or the camera without one; waits for the end only when asked.
 
+#include "Static/Story/Actions/IBase/IObjectAction.h"
+#include "Static/Story/Actions/IBase/IParamsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
@@ -9,7 +11,7 @@
 
 class ShakeEffect;
 
-class ShakeAction : public AbstractAction {
+class ShakeAction : public AbstractAction, public IObjectAction, public IParamsAction {
 public:
     static constexpr std::string_view TYPE = "shake";
     static constexpr std::string_view NAME = "Встряска";

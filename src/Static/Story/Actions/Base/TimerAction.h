@@ -3,12 +3,13 @@
 // scene ends a running timer of 0 or more seconds, and that timer object
 // completes at once from then on.
 
+#include "Static/Story/Actions/IBase/IParamsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <string_view>
 #include <vector>
 
-class TimerAction : public AbstractAction {
+class TimerAction : public AbstractAction, public IParamsAction {
 public:
     static constexpr std::string_view TYPE = "timer";
     static constexpr std::string_view NAME = "Таймер";

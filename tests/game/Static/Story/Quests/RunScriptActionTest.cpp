@@ -1,6 +1,6 @@
 // The story action that hands a character a script of the location: whose
 // character runs it, waiting or not for its end, a skipped scene restarting
-// the character's command, and the targets that run nothing.
+// the character's command, the targets that run nothing, and the editor's preview.
 
 #include "game/Map/RolePlayer/RolePlayFixture.h"
 
@@ -10,10 +10,12 @@
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
 #include "Static/Story/NPCScript.h"
 #include "Static/Story/NPCScripts.h"
+#include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/RunScriptAction.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
@@ -95,6 +97,27 @@ TEST_F(RunScriptActionTest, TargetsThatAreNoCharacterRunNothingAndAScriptTheLoca
     EXPECT_TRUE(StepLog.empty());
 
     EXPECT_TRUE(Action(R"({"type": "run_script", "script": 9})")->Run().IsRejected());
+}
+
+TEST_F(RunScriptActionTest, TheEditorsPreviewEndsTheScriptAndPutsTheCharacterBackOnItsRecord)
+{
+    LoadWithScript();
+    MapObjectPersComponent& npc = AddCharacter(41, {5, 5});
+    MapObject& figure = *Game::Map()->GetById(41);
+    figure.UserMapObject->SetPosition({5, 5});
+    figure.UserMapObject->IsRotated = true;
+    const auto action = Action(R"({"type": "run_script", "script": 5, "obj": 41})");
+    auto& preview = dynamic_cast<IExecutable&>(*action);
+    preview.EditorStartExecute();
+    EXPECT_EQ(StepLog, std::vector<std::string>{"walk"});
+    ASSERT_NE(npc.CurrentEmployer(), nullptr);
+    const ScriptEmployerBase* employer = npc.CurrentEmployer();
+    figure.SetPosition({9, 9});
+
+    preview.EditorStopExecute();
+    EXPECT_TRUE(npc.CurrentEmployer() != employer || employer->LastStatus == ScriptEmployerBase::END);
+    EXPECT_EQ(figure.Position(), (IsoCell{5, 5}));
+    EXPECT_TRUE(figure.IsRotated());
 }
 
 } // namespace

@@ -77,6 +77,8 @@ TEST_F(UserStoriesDecorTest, AnAnswerKeepsWhatItDoesNotCarry)
         "dec": {"3": {"id": 3, "shop": {"id": 830, "cnt": 1}}, "4": {"id": 4, "shop": {"id": 831, "cnt": 1}}}}})");
     Apply(R"({"12": {"sale": -1, "cost": null, "dec": null}})");
     EXPECT_EQ(Area().AllDecorSale, 20.0f) << "\"sale\" -1 keeps the discount";
+    Apply(R"({"12": {"cost": {"id": 1, "cnt": 30}}})");
+    EXPECT_EQ(Area().AllDecorSale, 20.0f) << "no \"sale\" keeps the discount";
     EXPECT_EQ(Area().AllDecorCost, ItemCount(COINS, 30));
     EXPECT_EQ(Area().All().size(), 2U);
 

@@ -10,12 +10,13 @@
 
 #include <optional>
 
-struct ServerStoryDecorArea {
-    // Percent off the buy-all price; -1 keeps the previous one.
-    std::optional<int> Sale;
-    std::optional<ItemCount> Cost;
+struct ServerStoryAreaDecor {
+    // Percent off the buy-all price; -1 (also when absent) or null keeps the previous one.
+    std::optional<int> Sale = -1;
+    // The price of all the area's remaining decor.
+    std::optional<ItemCount> AllCost;
     // Decor id -> decor; replaces the whole list.
     std::optional<engine::json::OrderedMap<int, UserStoryDecor>> Decors;
 };
 
-ENGINE_JSON_RECORD(ServerStoryDecorArea);
+ENGINE_JSON_RECORD(ServerStoryAreaDecor);
