@@ -108,6 +108,7 @@ ApiCommands::ApiCommands(
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _tutorRules(CatalogueFile(data, "entity.json"))
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -116,7 +117,7 @@ ApiCommands::ApiCommands(
         {"flash", {true, [this](CommandCall& call) { return SaveSettings(call); }}},
         {"online", {true, Acknowledge}},
         {"sleep", {true, Acknowledge}},
-        {"fllogs", {true, Acknowledge}},
+        {"fllogs", {true, [this](CommandCall& call) { return BehaviourLog(call); }}},
         {"uname", {true, Acknowledge}},
         {"unlink", {true, Unlink}},
         {"showbankpos", {true, Acknowledge}},
@@ -435,6 +436,14 @@ const Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
 
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)
 {
+    return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::BehaviourLog(CommandCall& call)
+{
+    if (_tutorRules.Log(call.Caller->Record, call.Request)) {
+        _players.Save();
+    }
     return {Json::object()};
 }
 
