@@ -8,9 +8,11 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoObject.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
+#include "Platform/VideoPlayer.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/Video/NewGameVideoScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +143,8 @@ TEST_F(TutorControllerMainTest, TheDriverStartsAtTheServersStepAndStepOneIsTheCh
 TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice)
 {
     Game::Static->Settings->NEED_START_VIDEO = true;
+    // A film long enough to be still playing at the end.
+    VideoPlayer::RegisterClip(std::filesystem::path(NewGameVideoScreen::IntroPath()).filename().string(), 60);
     std::vector<std::string> opened;
     auto subscription = Windows->WindowOpenEvent.Subscribe([&opened](AbstractWindow* window) { opened.push_back(window->ClassName()); });
     for (int step : {5, 1}) {
@@ -153,6 +158,7 @@ TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice
     }
     EXPECT_EQ(opened, std::vector<std::string>{"NewGameVideoScreen"});
     EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), 0) << "the driver waits for the video";
+    VideoPlayer::ClearClips();
 }
 
 TEST_F(TutorControllerMainTest, TheMainTutorLockLastsFromStartToEndOrEarlyDispose)
