@@ -57,32 +57,46 @@ TEST_F(DevServerTutorTest, ANewPlayerStartsTheTutorialOnAFarmLaidOutForIt)
 
 TEST_F(DevServerTutorTest, EachScenesCompletingLogRaisesTheStepAndARestartResumesAtTheNext)
 {
+    // The client logs a harvest or a planting just before the command that
+    // empties or fills the field; the server sees them in that order.
     struct Case {
         const char* Act;
-        int Field; // harvested before the log of scene 3, planted before the log of scene 4
+        int Field; // harvested (scene 3) or planted (scene 4) after the log
         int Step;
     };
     const std::vector<Case> cases = {
         {"t:1_house_click", 0, 1},
-        {"t:4_storage_repair", 0, 1},   // another scene's log
-        {"2_house_repair", 0, 1},       // not a tutorial log
+        {"t:4_storage_repair", 0, 1}, // another scene's log
+        {"2_house_repair", 0, 1},     // not a tutorial log
         {"t:2_house_repair", 0, 2},
-        {"t:2_house_repair", 0, 2},     // the scene is behind
+        {"t:2_house_repair", 0, 2},   // that scene is behind
         {"t:4_storage_repair", 0, 3},
         {"t:6_wheat_harvest", FIELD_A, 3}, // field B still has wheat
-        {"t:6_wheat_harvest", FIELD_B, 4},
+        {"t:6_wheat_harvest", FIELD_B, 4}, // the command after the log leaves no field to harvest
         {"t:8_wheat_plant", FIELD_A, 4},   // field B still empty
         {"t:8_wheat_plant", FIELD_B, 5},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Act);
-        if (item.Field != 0) {
-            StoredStep() == 3 ? Harvest(item.Field) : Plant(item.Field);
-        }
+        const int step = StoredStep();
         Log(item.Act);
+        if (item.Field != 0) {
+            step == 3 ? Harvest(item.Field) : Plant(item.Field);
+        }
         EXPECT_EQ(StoredStep(), item.Step);
     }
     EXPECT_EQ(StepAfterRestart(), 5);
+}
+
+TEST_F(DevServerTutorTest, AHarvestLogAfterItsCommandCompletesTheSceneToo)
+{
+    Log("t:2_house_repair");
+    Log("t:4_storage_repair");
+    Harvest(FIELD_A);
+    Harvest(FIELD_B);
+    EXPECT_EQ(StoredStep(), 3) << "no log yet";
+    Log("t:6_wheat_harvest");
+    EXPECT_EQ(StoredStep(), 4);
 }
 
 TEST_F(DevServerTutorTest, EveryBehaviourLogsActIsListedWithItsRequest)

@@ -128,8 +128,8 @@ ApiCommands::ApiCommands(
         {"objdel", {true, RecordHandler(_mapRules, &MapRules::Remove)}},
         {"advrmobj", {true, RecordHandler(_mapRules, &MapRules::AdRemove)}},
         {"objhelp", {true, Acknowledge}},
-        {"contrstrt", {true, RecordHandler(_productionRules, &ProductionRules::Start)}},
-        {"contrend", {true, RecordHandler(_productionRules, &ProductionRules::Collect)}},
+        {"contrstrt", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Start); }}},
+        {"contrend", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Collect); }}},
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
         {"contrspeedup", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUpByBoost)}},
@@ -445,6 +445,17 @@ std::vector<Json> ApiCommands::BehaviourLog(CommandCall& call)
         _players.Save();
     }
     return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const)
+{
+    return RecordCommand(call, [this, rule](Json& record, const Json& request) {
+        Json answer = (_productionRules.*rule)(record, request);
+        if (!answer.contains("error")) {
+            _tutorRules.AfterSlotCommand(record);
+        }
+        return answer;
+    });
 }
 
 std::vector<Json> ApiCommands::Unlink(CommandCall& call)

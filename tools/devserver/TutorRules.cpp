@@ -48,6 +48,18 @@ constexpr std::array<TutorScene, TutorRules::EndStep - 1> TutorScenes{{
 bool IsField(const Json& entity) { return TextField(entity, "type") == "field"; }
 bool IsMill(const Json& entity) { return TextField(entity, "#id") == "Mill"; }
 
+std::string UidOf(const Json& record) { return TextField(record.value("info", Json::object()), "uid"); }
+
+// The scene the stored step plays, 0 past the tutorial or without a step.
+int CurrentScene(const Json& record)
+{
+    const auto step = IntegerField(record.value("info", Json::object()), "tutor");
+    if (!step || *step < 0 || *step >= TutorRules::EndStep) {
+        return 0;
+    }
+    return std::max(1, static_cast<int>(*step));
+}
+
 int LevelSlots(const Json& entity, const Json& entry)
 {
     const std::string level = std::to_string(IntegerField(entry, "l").value_or(1));
@@ -58,24 +70,36 @@ int LevelSlots(const Json& entity, const Json& entry)
 
 } // namespace
 
-bool TutorRules::Log(Json& record, const Json& request) const
+bool TutorRules::Log(Json& record, const Json& request)
 {
     const std::string act = TextField(request, "act");
-    Json* info = record.contains("info") && record["info"].is_object() ? &record["info"] : nullptr;
-    if (info == nullptr || !act.starts_with(TutorLogPrefix)) {
+    const int scene = CurrentScene(record);
+    if (scene == 0 || !act.starts_with(TutorLogPrefix)
+        || std::string_view(act).substr(TutorLogPrefix.size()) != TutorScenes[scene - 1].CompletingLog) {
         return false;
     }
-    const auto step = IntegerField(*info, "tutor");
-    if (!step || *step < 0 || *step >= EndStep) {
+    if (!SceneDone(record, scene)) {
+        _heldLogs.insert(UidOf(record));
         return false;
     }
-    const int scene = std::max(1, static_cast<int>(*step));
-    if (std::string_view(act).substr(TutorLogPrefix.size()) != TutorScenes[scene - 1].CompletingLog
-        || !SceneDone(record, scene)) {
-        return false;
-    }
-    (*info)["tutor"] = scene + 1;
+    Raise(record, scene);
     return true;
+}
+
+bool TutorRules::AfterSlotCommand(Json& record)
+{
+    const int scene = CurrentScene(record);
+    if (scene == 0 || !_heldLogs.contains(UidOf(record)) || !SceneDone(record, scene)) {
+        return false;
+    }
+    Raise(record, scene);
+    return true;
+}
+
+void TutorRules::Raise(Json& record, int scene)
+{
+    record["info"]["tutor"] = scene + 1;
+    _heldLogs.erase(UidOf(record));
 }
 
 bool TutorRules::SceneDone(const Json& record, int scene) const
