@@ -101,18 +101,27 @@ void BuildFloatingItemCount(engine::GameObject& root)
     floating.itemCountView = &view;
 }
 
-// The HUD lies under the windows: its content first, then the layers that draw
-// over it. It is laid out for 1920 x 1080 and scaled to the screen as the windows are.
-void MakeHud(engine::GameObject& canvas)
+// A full-screen frame laid out for 1920 x 1080 and scaled to the screen as the windows are.
+engine::GameObject& MakeHudFrame(const char* name, engine::GameObject& canvas, int siblingIndex)
 {
-    engine::GameObject& object = engine::GameObject::Create("HUD", &canvas);
-    object.SetAsFirstSibling();
+    engine::GameObject& object = engine::GameObject::Create(name, &canvas);
+    object.SetSiblingIndex(siblingIndex);
     engine::RectTransform::Ensure(object).SetSizeDelta({WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
     object.AddComponent<WindowsScaler>();
+    return object;
+}
+
+// The HUD lies under the windows: its content first, then the layers that draw
+// over it. The layers stand beside the HUD, not in it: what a tutorial shows
+// there (the welcome, the login panel) stays while the HUD is hidden.
+void MakeHud(engine::GameObject& canvas)
+{
+    engine::GameObject& object = MakeHudFrame("HUD", canvas, 0);
+    engine::GameObject& layers = MakeHudFrame("HudLayers", canvas, 1);
     auto& hud = object.AddComponent<HUD>();
     hud.floatingItemCountPrefab = engine::Template("FloatingItemCount", BuildFloatingItemCount);
-    auto layer = [&object](const char* name) {
-        engine::GameObject& made = engine::GameObject::Create(name, &object);
+    auto layer = [&layers](const char* name) {
+        engine::GameObject& made = engine::GameObject::Create(name, &layers);
         engine::RectTransform& rect = engine::RectTransform::Ensure(made);
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetSizeDelta({0, 0});

@@ -1,20 +1,24 @@
 #include "Tutors/TutorController.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "GameReloader.h"
 #include "Localization/GameLocalization.h"
 #include "Map/MapBase.h"
+#include "Map/MapEvents.h"
 #include "Map/MapObject.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/MapLoaderView.h"
 #include "UI/Panels/UiPanelBase.h"
+#include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/Video/NewGameVideoScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -55,6 +59,19 @@ void SetButtonText(engine::GameObject& root, const std::string& text)
 
 bool IsLevelUpScreen(const AbstractWindow* window) { return window != nullptr && window->ClassName() == "LevelUpScreen"; }
 
+using StartBuildListener = EventController::EventDelegate<MapEvents::UserMapObjectStartBuild>;
+
+std::size_t HivesOnMap(const MapBase* map)
+{
+    if (map == nullptr) {
+        return 0;
+    }
+    const std::vector<MapObject*> objects = map->MapObjects();
+    return static_cast<std::size_t>(std::count_if(objects.begin(), objects.end(), [](const MapObject* object) {
+        return dynamic_cast<const UserMapObjectHive*>(object->UserMapObject.get()) != nullptr;
+    }));
+}
+
 } // namespace
 
 TutorController::TutorController()
@@ -63,12 +80,39 @@ TutorController::TutorController()
         _windowClosed = windows->WindowClosedEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowClosed(window); }));
     }
     _localeChanged = GameLocalization::OnChangeLocaleEvent.Subscribe(_alive.Wrap([this] { OnChangeLocale(); }));
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListener(StartBuildListener(this, _alive.Wrap([this](const MapEvents::UserMapObjectStartBuild& event) {
+            OnUserMapObjectStartBuild(event.UserMapObject);
+        })));
+    }
 }
 
 TutorController::~TutorController()
 {
     _windowClosed.Dispose();
     _localeChanged.Dispose();
+    RemoveStartBuildListener();
+}
+
+void TutorController::RemoveStartBuildListener()
+{
+    if (EventController::Instance() != nullptr) {
+        EventController::RemoveListener(StartBuildListener(this, nullptr));
+    }
+}
+
+// The first hive on the map brings the bees' help page. (The change-position
+// tutorial's row joins here with that tutorial.)
+void TutorController::OnUserMapObjectStartBuild(const std::shared_ptr<UserMapObject>& built)
+{
+    if (dynamic_cast<const UserMapObjectHive*>(built.get()) == nullptr) {
+        return;
+    }
+    Utils::NextFrame().Done(_alive.Wrap([] {
+        if (HivesOnMap(Game::Map()) < 2) {
+            InfoImageScreen::OfBeesInfoWindow();
+        }
+    }));
 }
 
 // --- Running tutorials
@@ -375,6 +419,7 @@ engine::Promise<void> TutorController::Dispose()
 {
     _windowClosed.Dispose();
     _localeChanged.Dispose();
+    RemoveStartBuildListener();
     engine::Promise<void> done = DisposeMainTutor();
     const auto running = _tutors;
     for (const auto& tutor : running) {

@@ -26,6 +26,7 @@ class MapObject;
 class ServerUserInfo;
 class TutorBegin;
 class UiPanelBase;
+class UserMapObject;
 
 namespace engine {
 class GameObject;
@@ -126,6 +127,8 @@ private:
     const ITutor* FindExactly(const std::type_info& type) const;
     void OnWindowClosed(AbstractWindow* window);
     void OnChangeLocale();
+    void OnUserMapObjectStartBuild(const std::shared_ptr<UserMapObject>& built);
+    void RemoveStartBuildListener();
     // Uncovers the map once the step's first window allows it.
     void UncoverMap();
 

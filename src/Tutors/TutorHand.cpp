@@ -29,12 +29,12 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapO
 
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapObject, float interval)
 {
-    // The map-object hints time their hands themselves; the interval is only kept.
     auto created = CreateHand(mapObject);
     created.Done(
         [interval](const engine::Handle<TutorHand>& hand) {
             if (TutorHand* made = hand.Get()) {
                 made->_interval = interval;
+                made->CloseAfter(interval);
             }
         },
         [](const std::exception_ptr&) {});

@@ -1,8 +1,9 @@
 #pragma once
 // A pointing hand over a map object or an interface element: it fades in,
 // taps at its target in an endless loop and fades out over CLOSE_TIME when
-// closed, then goes; a fading hand still counts as open. An interface hand
-// with an interval closes itself after that many seconds.
+// closed, then goes; a fading hand still counts as open. A map-object hand
+// made with an interval closes itself after it (0: as soon as it exists); an
+// interface hand with an interval above 0 does the same.
 
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
@@ -34,8 +35,9 @@ public:
     // Hands that still exist, fading ones included.
     static int CurrentOppenedHands() { return _openedHands; }
 
-    // Rejected when the target is missing; a map-object hand stays until closed.
+    // Rejected when the target is missing; this hand stays until closed.
     static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject);
+    // The same hand, closing itself `interval` seconds after it exists.
     static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject, float interval);
     // Above 0, `interval` closes the hand after that many seconds; else it stays until closed.
     static engine::Promise<engine::Handle<TutorHand>> CreateHandUI(engine::Transform* targetTransform, float interval);

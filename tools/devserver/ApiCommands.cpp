@@ -108,6 +108,7 @@ ApiCommands::ApiCommands(
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _tutorRules(CatalogueFile(data, "entity.json"))
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -116,7 +117,7 @@ ApiCommands::ApiCommands(
         {"flash", {true, [this](CommandCall& call) { return SaveSettings(call); }}},
         {"online", {true, Acknowledge}},
         {"sleep", {true, Acknowledge}},
-        {"fllogs", {true, Acknowledge}},
+        {"fllogs", {true, [this](CommandCall& call) { return BehaviourLog(call); }}},
         {"uname", {true, Acknowledge}},
         {"unlink", {true, Unlink}},
         {"showbankpos", {true, Acknowledge}},
@@ -127,8 +128,8 @@ ApiCommands::ApiCommands(
         {"objdel", {true, RecordHandler(_mapRules, &MapRules::Remove)}},
         {"advrmobj", {true, RecordHandler(_mapRules, &MapRules::AdRemove)}},
         {"objhelp", {true, Acknowledge}},
-        {"contrstrt", {true, RecordHandler(_productionRules, &ProductionRules::Start)}},
-        {"contrend", {true, RecordHandler(_productionRules, &ProductionRules::Collect)}},
+        {"contrstrt", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Start); }}},
+        {"contrend", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Collect); }}},
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
         {"contrspeedup", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUpByBoost)}},
@@ -439,6 +440,25 @@ const Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)
 {
     return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::BehaviourLog(CommandCall& call)
+{
+    if (_tutorRules.Log(call.Caller->Record, call.Request)) {
+        _players.Save();
+    }
+    return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const)
+{
+    return RecordCommand(call, [this, rule](Json& record, const Json& request) {
+        Json answer = (_productionRules.*rule)(record, request);
+        if (!answer.contains("error")) {
+            _tutorRules.AfterSlotCommand(record);
+        }
+        return answer;
+    });
 }
 
 std::vector<Json> ApiCommands::Unlink(CommandCall& call)

@@ -46,6 +46,7 @@
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
 #include "tools/devserver/WishDecorRules.h"
+#include "tools/devserver/TutorRules.h"
 
 #include <functional>
 #include <map>
@@ -81,6 +82,10 @@ private:
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);
+    // A behaviour log; a main-tutorial log may raise the player's step, which is then saved.
+    std::vector<Json> BehaviourLog(CommandCall& call);
+    // A production slot command, which may complete the tutorial scene its log announced.
+    std::vector<Json> SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const);
     // A stored player's record, else a sample neighbour's; none for an unknown uid.
     const Json* OtherPlayerRecord(std::string_view uid);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
@@ -145,6 +150,7 @@ private:
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     ShopUnlockRules _shopUnlockRules;
+    TutorRules _tutorRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

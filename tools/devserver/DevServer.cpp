@@ -28,7 +28,7 @@ DevServer::DevServer(DevServerOptions options)
 
 bool DevServer::Start(std::string& error)
 {
-    if (!_data.Load(_options.DataFolder, error)) {
+    if (!_data.Load(_options.DataFolder, _options.NewPlayerFile(), error)) {
         return false;
     }
     _players = std::make_unique<PlayerStore>(_options.DataFolder / "players.json", _data.PlayerTemplate());

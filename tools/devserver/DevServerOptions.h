@@ -17,6 +17,11 @@ struct DevServerOptions {
     std::filesystem::path DataFolder;
     std::string Salt = DefaultSalt;
     bool WelcomePush = false; // greet players' push channels (WelcomePush)
+    // New players start from the main tutorial's record instead of the sample player.
+    bool NewPlayerTutorial = false;
+    static constexpr const char* PlayerFile = "player.json";
+    static constexpr const char* TutorialPlayerFile = "player_tutor.json";
+    const char* NewPlayerFile() const { return NewPlayerTutorial ? TutorialPlayerFile : PlayerFile; }
 };
 
 } // namespace devserver

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* BatchAction = "requests";
 constexpr const char* FilesAction = "getfiles";
+constexpr const char* LogAction = "fllogs";
 
 // The request itself, or the inner requests of a batch.
 std::vector<const Json*> Parts(const Json& request)
@@ -73,12 +74,28 @@ Json AskedFiles(const Json& request, const std::set<std::string>& withData)
     return files;
 }
 
+// The "act" of each behaviour log of the request, in order.
+Json LogActs(const Json& request)
+{
+    Json acts = Json::array();
+    for (const Json* part : Parts(request)) {
+        if (TextField(*part, "action") == LogAction) {
+            acts.push_back(TextField(*part, "act"));
+        }
+    }
+    return acts;
+}
+
 Json Entry(std::string_view file, const Json& request, const std::set<std::string>& withData)
 {
     Json entry = {{"file", file}, {"commands", RequestLog::Commands(request)}};
     Json files = AskedFiles(request, withData);
     if (!files.empty()) {
         entry["files"] = std::move(files);
+    }
+    Json acts = LogActs(request);
+    if (!acts.empty()) {
+        entry["acts"] = std::move(acts);
     }
     return entry;
 }

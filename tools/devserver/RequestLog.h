@@ -2,8 +2,8 @@
 // The game requests received so far, in order, for tests that check what the
 // client asked and what it got back: the file, the commands (a batch's inner
 // commands in order), for "getfiles" each file with the "crc32" the request
-// carried and whether the answer carried its "data", and the fault that kept
-// the answer back.
+// carried and whether the answer carried its "data", the "act" of each
+// behaviour log ("fllogs"), and the fault that kept the answer back.
 
 #include "tools/devserver/JsonFields.h"
 

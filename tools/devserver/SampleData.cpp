@@ -35,10 +35,10 @@ bool ReadObject(const std::filesystem::path& path, Json& object, std::string& er
 
 } // namespace
 
-bool SampleData::Load(const std::filesystem::path& folder, std::string& error)
+bool SampleData::Load(const std::filesystem::path& folder, std::string_view playerFile, std::string& error)
 {
     const bool loaded = ReadObject(folder / "server.json", _serverSettings, error)
-        && ReadObject(folder / "player.json", _playerTemplate, error)
+        && ReadObject(folder / playerFile, _playerTemplate, error)
         && LoadStaticFiles(folder / "static", error)
         && (!std::filesystem::exists(folder / "expansion_borders.json")
             || ReadObject(folder / "expansion_borders.json", _expansionBorders, error))

@@ -23,7 +23,8 @@ struct StaticFile {
 class SampleData {
 public:
     // False, with the reason, when a file is missing or not a JSON object.
-    bool Load(const std::filesystem::path& folder, std::string& error);
+    // `playerFile` is the record new players start with.
+    bool Load(const std::filesystem::path& folder, std::string_view playerFile, std::string& error);
 
     const StaticFile* FindFile(std::string_view name) const;
     const Json& ServerSettings() const { return _serverSettings; }

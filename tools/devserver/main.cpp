@@ -1,4 +1,5 @@
 // devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]
+//           [--tutorial on|off]
 // The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
 // development default.
 
@@ -15,7 +16,9 @@ namespace {
 
 constexpr const char* Usage =
     "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]\n"
-    "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT\n";
+    "       [--tutorial on|off]\n"
+    "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT;\n"
+    "  --tutorial on: new players start the main tutorial (player_tutor.json)\n";
 
 std::optional<std::uint16_t> ParsePort(std::string_view text)
 {
@@ -35,6 +38,10 @@ bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std:
     }
     if (flag == "--welcome-push") {
         options.WelcomePush = value == "on";
+        return value == "on" || value == "off";
+    }
+    if (flag == "--tutorial") {
+        options.NewPlayerTutorial = value == "on";
         return value == "on" || value == "off";
     }
     if (flag == "--salt") {

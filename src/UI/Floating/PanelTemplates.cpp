@@ -79,6 +79,8 @@ C* AddTo(engine::GameObject& root, std::string_view path)
 
 void AttachRepair(engine::GameObject& root)
 {
+    // Named after its class, so scripts and reports reach RepairPanel/repair.
+    root.SetName("RepairPanel");
     auto& panel = root.AddComponent<RepairPanel>();
     panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
     if (auto* tool = AddTo<DragItemButton>(root, "repair")) {

@@ -6,18 +6,26 @@
 #include "game/Map/MapSceneFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Events/EventController.h"
 #include "IsoEngine/IsoObject.h"
+#include "Map/MapEvents.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
+#include "Platform/VideoPlayer.h"
+#include "Static/Entities/Entity.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/Video/NewGameVideoScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/scene/SortingGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +148,8 @@ TEST_F(TutorControllerMainTest, TheDriverStartsAtTheServersStepAndStepOneIsTheCh
 TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice)
 {
     Game::Static->Settings->NEED_START_VIDEO = true;
+    // A film long enough to be still playing at the end.
+    VideoPlayer::RegisterClip(std::filesystem::path(NewGameVideoScreen::IntroPath()).filename().string(), 60);
     std::vector<std::string> opened;
     auto subscription = Windows->WindowOpenEvent.Subscribe([&opened](AbstractWindow* window) { opened.push_back(window->ClassName()); });
     for (int step : {5, 1}) {
@@ -153,6 +163,22 @@ TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice
     }
     EXPECT_EQ(opened, std::vector<std::string>{"NewGameVideoScreen"});
     EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), 0) << "the driver waits for the video";
+    VideoPlayer::ClearClips();
+}
+
+TEST_F(TutorControllerMainTest, TheFirstHiveBuiltOpensTheBeesHelpPageOnTheNextFrame)
+{
+    std::vector<std::string> opened;
+    auto subscription = Windows->WindowOpenEvent.Subscribe([&opened](AbstractWindow* window) { opened.push_back(window->ClassName()); });
+    auto entity = std::make_shared<Entity>();
+    EventController::TriggerEvent(MapEvents::UserMapObjectStartBuild(std::make_shared<UserMapObject>(70, entity, nullptr)));
+    Frames(2);
+    EXPECT_TRUE(opened.empty()) << "another building opens nothing";
+
+    EventController::TriggerEvent(MapEvents::UserMapObjectStartBuild(std::make_shared<UserMapObjectHive>(71, entity, nullptr)));
+    EXPECT_TRUE(opened.empty()) << "not at once";
+    Frames(2);
+    EXPECT_EQ(opened, std::vector<std::string>{"InfoImageScreen"});
 }
 
 TEST_F(TutorControllerMainTest, TheMainTutorLockLastsFromStartToEndOrEarlyDispose)

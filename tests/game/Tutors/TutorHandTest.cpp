@@ -140,4 +140,23 @@ TEST_F(TutorHandTest, ADestroyedHandIsNotCounted)
     EXPECT_EQ(TutorHand::CurrentOppenedHands(), before);
 }
 
+TEST_F(TutorHandTest, AMapObjectHandClosesItselfAfterItsIntervalAndAtOnceWithZero)
+{
+    MapObject& object = Shown(1);
+    TutorHand* closing = Made(TutorHand::CreateHand(&object, 0.0f));
+    TutorHand* timed = Made(TutorHand::CreateHand(&object, 1.0f));
+    TutorHand* staying = Made(TutorHand::CreateHand(&object));
+    ASSERT_NE(closing, nullptr);
+    ASSERT_NE(timed, nullptr);
+    Frames(6, 0.05f);
+    EXPECT_EQ(object.GetGameObject().GetComponentsInChildren<TutorHand>(true), (std::vector<TutorHand*>{timed, staying}))
+        << "the zero interval closed its hand as soon as it existed";
+    Frames(14, 0.05f);
+    EXPECT_TRUE(timed->IsClosing()) << "after 1 s";
+    Frames(4, 0.05f);
+    EXPECT_EQ(object.GetGameObject().GetComponentsInChildren<TutorHand>(true), std::vector<TutorHand*>{staying});
+    staying->Close();
+    Frames(4, 0.05f);
+}
+
 } // namespace

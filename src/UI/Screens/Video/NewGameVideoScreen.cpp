@@ -10,9 +10,11 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace {
 
@@ -73,6 +75,15 @@ void NewGameVideoScreen::OnStart()
     AbstractWindow::OnStart();
     _videoPlayer->Play();
     HidePlayButton();
+    if (!_videoPlayer->Clip()) {
+        // This build has no film of that name: the intro ends rather than hold the new player on a black screen.
+        engine::Handle<NewGameVideoScreen> self(this);
+        Utils::NextFrame().Done([self] {
+            if (NewGameVideoScreen* screen = self.Get()) {
+                screen->OnEnd();
+            }
+        });
+    }
 }
 
 void NewGameVideoScreen::OnEnd()

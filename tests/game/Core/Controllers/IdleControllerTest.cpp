@@ -78,17 +78,17 @@ TEST_F(IdleControllerTest, AHandComesOnTheSixteenthIdleSecondAndTheCameraGoesToI
     EXPECT_NE(Shown(1).GetGameObject().Find("RemoveMapObject"), nullptr);
 }
 
-TEST_F(IdleControllerTest, ANewIdlePeriodReplacesTheHandAndTheFadingOneSkipsOneFarmHint)
+TEST_F(IdleControllerTest, TheHandClosesItselfAfterItsTimerAndTheNextPeriodShowsAnother)
 {
     Idle.OnLoad();
     IdleSeconds(16.5f);
     Frames(20);
     ASSERT_NE(Idle.CurrentHand(), nullptr);
 
-    IdleSeconds(16.0f);
-    EXPECT_EQ(Idle.CurrentHand(), nullptr) << "the period closed the hand; it still fades, so no farm hint";
-    EXPECT_TRUE(Logged("[IdleController] OnWindowQueueIdle"));
-    IdleSeconds(16.0f);
+    IdleSeconds(IdleController::HAND_TIMER + 0.5f);
+    EXPECT_EQ(Idle.CurrentHand(), nullptr) << "gone after its timer";
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), 0);
+    IdleSeconds(11.5f); // the next period ends 16 s after the first hint
     Frames(20);
     EXPECT_NE(Idle.CurrentHand(), nullptr) << "the next period shows a farm hand again";
     EXPECT_LE(TutorHand::CurrentOppenedHands(), 1) << "never two hands at once";

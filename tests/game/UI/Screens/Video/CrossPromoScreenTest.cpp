@@ -134,4 +134,13 @@ TEST_F(VideoScreensTest, TheIntroResolvesAtItsEndAndRestartsOnlyMusicThatWasOn)
     }
 }
 
+TEST_F(VideoScreensTest, AnIntroThisBuildHasNoFilmForEndsAtOnce)
+{
+    VideoPlayer::ClearClips();
+    engine::Promise<void> end = NewGameVideoScreen::Of();
+    Frames(3);
+    EXPECT_EQ(Outcome(end), "done") << "a new player is not held behind a black screen";
+    EXPECT_EQ(Windows->GetOpenWindow<NewGameVideoScreen>(), nullptr);
+}
+
 } // namespace

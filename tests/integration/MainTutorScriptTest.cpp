@@ -1,0 +1,95 @@
+// The built client against the development server's new-player farm, played
+// by an input script: the welcome, the house and the silo repaired, the ripe
+// wheat of both fields harvested and the fields sown again. The tutorial's
+// logs and commands reach the server in the order the player acted, and the
+// server's stored step follows them to the fifth scene.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using devserver_wire::Json;
+
+class MainTutorScriptTest : public ::testing::Test {
+protected:
+    MainTutorScriptTest() { _server.Start({{"--tutorial", "on"}, {{"FARM_SIGNING_SALT", ""}}}); }
+
+    // What the server received, in order: each behaviour log by its "act", every other command by its name.
+    std::vector<std::string> Wire() const
+    {
+        std::vector<std::string> wire;
+        const Json answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();
+        for (const Json& request : answer.value("requests", Json::array())) {
+            const Json acts = request.value("acts", Json::array());
+            std::size_t act = 0;
+            for (const Json& command : request.value("commands", Json::array())) {
+                const bool log = command == "fllogs" && act < acts.size();
+                wire.push_back(log ? acts[act++].get<std::string>() : command.get<std::string>());
+            }
+        }
+        return wire;
+    }
+
+    static std::vector<std::string> Only(const std::vector<std::string>& wire, const std::set<std::string>& kept)
+    {
+        std::vector<std::string> found;
+        for (const std::string& entry : wire) {
+            if (kept.contains(entry)) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"main-tutor"};
+};
+
+// The house stands on cells 23..25 x 63..65, the silo on 15..16 x 73..74, the
+// fields on 19..20 and 21..22 x 67..68. The camera takes 2 s to the house and
+// input comes back 1.5 s after the welcome shows; the planting scene takes
+// input again until its camera has reached the fields, 2 s. A tap on a field centres it
+// below its planting panel, whose wheat seed sits at (500, 143) of the
+// 1280 x 720 screen and the field's middle at (640, 425).
+std::string RepairScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n"; }
+std::string HarvestScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n"; }
+std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 143 640 425 1.0\nwait 1.5\n"; }
+
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstFourScenesReachTheServerInOrder)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path shot = shots / "planted.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("16 74")
+            + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
+            + "screenshot " + shot.string() + "\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> wire = Wire();
+    const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
+        "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
+        "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant"};
+    EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt"}),
+        (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 5) << "a restart resumes at scene 5";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
