@@ -8,6 +8,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
+#include "UI/Screens/RepairWindow/RepairWindow.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -165,10 +166,10 @@ void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const 
     OpenRegistered(wnd, "LockerScreen", Others::Closed);
 }
 
-engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsController& wnd, const MapObject& /*obj*/)
+engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsController& wnd, MapObject& obj)
 {
-    AbstractWindow* window = OpenRegistered(wnd, "RepairWindow", Others::Closed);
-    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+    RepairWindow* window = wnd.ScreenChange<RepairWindow>(true, [&obj](RepairWindow& shown) { shown.Init(obj); }, false);
+    return window != nullptr ? window->RepairClosePromise() : engine::Promise<void>::Resolved();
 }
 
 void WindowsControllerExtension::OpenNotAvailableStoryWindow(

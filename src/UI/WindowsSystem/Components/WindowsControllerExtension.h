@@ -72,7 +72,7 @@ public:
     static void OpenLockerScreen(WindowsController& wnd, const MapObject& obj);
     // Resolved when the window closes, or at once when it did not open, so a
     // caller's chain never waits on a window that is not there.
-    static engine::Promise<void> OpenRepairWindow(WindowsController& wnd, const MapObject& obj);
+    static engine::Promise<void> OpenRepairWindow(WindowsController& wnd, MapObject& obj);
     static void OpenNotAvailableStoryWindow(WindowsController& wnd, std::function<void()> onClick = nullptr);
     static void OpenQuestRewardScreen(
         WindowsController& wnd, const UserQuestAbstract& quest, std::function<void()> onClose = nullptr);
