@@ -1,8 +1,11 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 
+#include "Game.h"
 #include "GameLogger.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/UserData.h"
 
 #include <string_view>
 
@@ -37,6 +40,12 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> zoo = ZooWindows::OpenNamed(window)) {
         return *zoo;
+    }
+    if (window == "OpenMuseumScreen") {
+        if (WindowsController* windows = Game::Windows(); windows != nullptr && Game::User != nullptr) {
+            WindowsControllerExtension::OpenMuseumScreen(*windows, Game::User->UserMuseum);
+        }
+        return engine::Promise<void>::Resolved();
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();

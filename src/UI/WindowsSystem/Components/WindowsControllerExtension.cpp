@@ -8,6 +8,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
+#include "UI/Screens/Museum/MuseumScreen.h"
 #include "UI/Screens/RepairWindow/RepairWindow.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
@@ -170,6 +171,14 @@ engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsContro
 {
     RepairWindow* window = wnd.ScreenChange<RepairWindow>(true, [&obj](RepairWindow& shown) { shown.Init(obj); }, false);
     return window != nullptr ? window->RepairClosePromise() : engine::Promise<void>::Resolved();
+}
+
+void WindowsControllerExtension::OpenMuseumScreen(
+    WindowsController& wnd, std::shared_ptr<UserMuseum> museum, bool fromHud, int bookmarkId, int collectionId)
+{
+    wnd.ScreenChange<MuseumScreen>(true, [museum = std::move(museum), fromHud, bookmarkId, collectionId](MuseumScreen& screen) {
+        screen.Init(museum, MuseumTabs::FromCollectionItemsHud{fromHud, bookmarkId, collectionId});
+    }, false);
 }
 
 void WindowsControllerExtension::OpenNotAvailableStoryWindow(
