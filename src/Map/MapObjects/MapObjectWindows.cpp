@@ -1,9 +1,12 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 
+#include "Game.h"
 #include "GameLogger.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/UserData.h"
 
 #include <string_view>
 
@@ -41,6 +44,12 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> story = StoryScreens::OpenNamed(window)) {
         return *story;
+    }
+    if (window == "OpenMuseumScreen") {
+        if (WindowsController* windows = Game::Windows(); windows != nullptr && Game::User != nullptr) {
+            WindowsControllerExtension::OpenMuseumScreen(*windows, Game::User->UserMuseum);
+        }
+        return engine::Promise<void>::Resolved();
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();

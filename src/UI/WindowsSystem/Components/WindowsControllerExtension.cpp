@@ -8,6 +8,8 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
+#include "UI/Screens/Museum/MuseumScreen.h"
+#include "UI/Screens/RepairWindow/RepairWindow.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -165,10 +167,18 @@ void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const 
     OpenRegistered(wnd, "LockerScreen", Others::Closed);
 }
 
-engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsController& wnd, const MapObject& /*obj*/)
+engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsController& wnd, MapObject& obj)
 {
-    AbstractWindow* window = OpenRegistered(wnd, "RepairWindow", Others::Closed);
-    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+    RepairWindow* window = wnd.ScreenChange<RepairWindow>(true, [&obj](RepairWindow& shown) { shown.Init(obj); }, false);
+    return window != nullptr ? window->RepairClosePromise() : engine::Promise<void>::Resolved();
+}
+
+void WindowsControllerExtension::OpenMuseumScreen(
+    WindowsController& wnd, std::shared_ptr<UserMuseum> museum, bool fromHud, int bookmarkId, int collectionId)
+{
+    wnd.ScreenChange<MuseumScreen>(true, [museum = std::move(museum), fromHud, bookmarkId, collectionId](MuseumScreen& screen) {
+        screen.Init(museum, MuseumTabs::FromCollectionItemsHud{fromHud, bookmarkId, collectionId});
+    }, false);
 }
 
 void WindowsControllerExtension::OpenNotAvailableStoryWindow(

@@ -12,6 +12,7 @@
 #include "engine/core/Promise.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class MapObjectFishSlotsContainer;
 class ShopItemEntity;
 class UserMapObject;
 class UserMapObjectStorage;
+class UserMuseum;
 class UserOfferBeagle;
 class UserQuestAbstract;
 class WindowsController;
@@ -72,7 +74,11 @@ public:
     static void OpenLockerScreen(WindowsController& wnd, const MapObject& obj);
     // Resolved when the window closes, or at once when it did not open, so a
     // caller's chain never waits on a window that is not there.
-    static engine::Promise<void> OpenRepairWindow(WindowsController& wnd, const MapObject& obj);
+    static engine::Promise<void> OpenRepairWindow(WindowsController& wnd, MapObject& obj);
+    // The museum with every other window closed; from the museum HUD on the
+    // bookmark and page of the collection it completed.
+    static void OpenMuseumScreen(WindowsController& wnd, std::shared_ptr<UserMuseum> museum, bool fromHud = false,
+        int bookmarkId = 0, int collectionId = 0);
     static void OpenNotAvailableStoryWindow(WindowsController& wnd, std::function<void()> onClick = nullptr);
     static void OpenQuestRewardScreen(
         WindowsController& wnd, const UserQuestAbstract& quest, std::function<void()> onClose = nullptr);

@@ -31,7 +31,7 @@ enum class OthersAfter { Closed, Minimised, Kept };
 struct ShortcutCase {
     const char* Window;
     OthersAfter Others;
-    std::function<void(WindowsController&, const UserMapObjectStorage&, const MapObject&)> Open;
+    std::function<void(WindowsController&, const UserMapObjectStorage&, MapObject&)> Open;
 };
 
 std::shared_ptr<UserMapObjectSilo> MakeSilo()

@@ -1,0 +1,59 @@
+#include "UI/Screens/RepairWindow/RepairWindowInfoPanel.h"
+
+#include "Game.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
+#include "Static/StaticData.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/FastSearch/ItemsProductionFastSearchController.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Train/TrainLayout.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+RepairWindowInfoPanel& RepairWindowInfoPanel::Attach(engine::GameObject& root)
+{
+    auto& panel = root.AddComponent<RepairWindowInfoPanel>();
+    panel.closeBtn = TrainLayout::PlainButton(root, "closeBtn");
+    panel.goToBtn = TrainLayout::PlainButton(root, "goToBtn");
+    panel.description = TrainLayout::Text(root, "description");
+    panel.image = TrainLayout::Image(root, "image");
+    if (BasicButton* close = panel.closeBtn.Get()) {
+        engine::Handle<RepairWindowInfoPanel> self(&panel);
+        close->onClick().Subscribe([self](const engine::Unit&) {
+            if (RepairWindowInfoPanel* alive = self.Get()) {
+                alive->Close();
+            }
+        });
+    }
+    // Hidden until a help button shows it.
+    root.SetActive(false);
+    return panel;
+}
+
+void RepairWindowInfoPanel::Init(const std::shared_ptr<Item>& item)
+{
+    if (item == nullptr) {
+        return;
+    }
+    if (engine::Text* text = description.Get()) {
+        text->SetText(item->GetDescWhereCanGet());
+    }
+    const int entityId = item->CanTakeOn && !item->CanTakeOn->empty() ? item->CanTakeOn->front() : 0;
+    const auto entity = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(entityId) : nullptr;
+    if (entity != nullptr && image) {
+        IconPlacer::LoadFromAssets(image.Get(), "img/search/" + entity->ModelId + "_search").Done();
+    }
+    if (BasicButton* button = goToBtn.Get()) {
+        button->onClick().Clear();
+        button->onClick().Subscribe([item](const engine::Unit&) { ItemsProductionFastSearchController(item).OnClickItem(true); });
+    }
+}
+
+void RepairWindowInfoPanel::Close() { GetGameObject().SetActive(false); }
