@@ -108,6 +108,7 @@ ApiCommands::ApiCommands(
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -265,6 +266,7 @@ ApiCommands::ApiCommands(
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
+        {"woodclrstore", {true, RecordHandler(_sawmillRules, &SawmillRules::ClearStore)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

@@ -46,6 +46,7 @@
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
 #include "tools/devserver/WishDecorRules.h"
+#include "tools/devserver/SawmillRules.h"
 
 #include <functional>
 #include <map>
@@ -145,6 +146,7 @@ private:
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     ShopUnlockRules _shopUnlockRules;
+    SawmillRules _sawmillRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
