@@ -109,6 +109,7 @@ ApiCommands::ApiCommands(
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _tutorRules(CatalogueFile(data, "entity.json"))
+    , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -269,6 +270,7 @@ ApiCommands::ApiCommands(
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
         {"estate2_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey2)}},
+        {"woodclrstore", {true, RecordHandler(_sawmillRules, &SawmillRules::ClearStore)}},
     };
     for (const std::string& action : _collectorRules.Actions()) {
         _commands[action] = {true, [this, action](CommandCall& call) {

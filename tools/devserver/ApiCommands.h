@@ -47,6 +47,7 @@
 #include "tools/devserver/ServerOverrides.h"
 #include "tools/devserver/WishDecorRules.h"
 #include "tools/devserver/TutorRules.h"
+#include "tools/devserver/SawmillRules.h"
 
 #include <functional>
 #include <map>
@@ -151,6 +152,7 @@ private:
     NeighbourRules _neighbourRules;
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;
+    SawmillRules _sawmillRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -142,7 +142,7 @@ void MapObjectSpeedupHouse::OnClick()
     if (LevelId() == 1 && UserMapObject->CanUpgrade(true)) {
         MapObjectPanels::Instance().OpenVariablePanel(*this, "Repair");
     } else if (_canUpgrade) {
-        MapObjectWindows::Instance().Open("OpenBoostUpgradeScreen");
+        MapObjectWindows::Instance().OpenBoostUpgradeScreen(*this);
     } else {
         MapObjectPanels::Instance().OpenVariablePanel(*this, "Boost");
     }

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
@@ -58,4 +59,11 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
 void MapObjectWindows::ShowStoryMap(const std::optional<std::string>& story, bool pointingHand)
 {
     GameLogger::info("[MapObjectWindows] No story map yet for " + story.value_or("no story") + (pointingHand ? " with the hand" : ""));
+}
+
+void MapObjectWindows::OpenBoostUpgradeScreen(MapObjectSpeedupHouse& house)
+{
+    if (WindowsController* windows = Game::Windows()) {
+        WindowsControllerExtension::OpenBoostUpgradeScreen(*windows, house);
+    }
 }

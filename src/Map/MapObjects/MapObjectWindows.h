@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+class MapObjectSpeedupHouse;
+
 class MapObjectWindows {
 public:
     virtual ~MapObjectWindows() = default;
@@ -24,4 +26,6 @@ public:
     virtual engine::Promise<void> Open(const std::string& window);
     // The story map at `story` (none: where it was), with or without the pointing hand.
     virtual void ShowStoryMap(const std::optional<std::string>& story, bool pointingHand);
+    // The house's upgrade window, every other window closed.
+    virtual void OpenBoostUpgradeScreen(MapObjectSpeedupHouse& house);
 };

@@ -1,15 +1,17 @@
 #include "UI/Floating/BoostPanel.h"
 
 #include "Game.h"
-#include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectSpeedupHouse.h"
 #include "Map/MapTouchController.h"
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/Utils/Util.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "Utils/TextFormatting.h"
 
@@ -61,8 +63,12 @@ engine::GameObject& BoostPanel::Init(::MapObject* obj)
         button->SetText(Game::Localize("upgrade"));
         _upgradeClick.Dispose();
         _upgradeClick = button->onClick().Subscribe([this](const engine::Unit&) {
-            GameLogger::info("[BoostPanel] No boost upgrade screen in this build");
+            auto* house = dynamic_cast<MapObjectSpeedupHouse*>(speedupHouse.Get());
+            WindowsController* windows = Game::Windows();
             VariablePanelLoader::CloseThroughHost(*this);
+            if (house != nullptr && windows != nullptr) {
+                WindowsControllerExtension::OpenBoostUpgradeScreen(*windows, *house);
+            }
         });
         Util::SetActive(button, house != nullptr && house->NextLevel() != nullptr);
     }

@@ -17,6 +17,7 @@
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/Screens/Shop/ShopScreen.h"
+#include "UI/Screens/Storage/BoostUpgradeScreen.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Storage/StorageWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
@@ -100,6 +101,11 @@ void WindowsControllerExtension::OpenSiloShedUpgradeScreen(
     if (auto shared = std::dynamic_pointer_cast<UserMapObjectStorage>(owned)) {
         StorageUpgradeWindow::Of(wnd, shared, byNotEnough, addLogParams);
     }
+}
+
+void WindowsControllerExtension::OpenBoostUpgradeScreen(WindowsController& wnd, MapObjectSpeedupHouse& house)
+{
+    BoostUpgradeScreen::Of(wnd, house);
 }
 
 void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& /*expansion*/)

@@ -26,6 +26,7 @@ class Item;
 class MapHomeExpansion;
 class MapObject;
 class MapObjectFishSlotsContainer;
+class MapObjectSpeedupHouse;
 class ShopItemEntity;
 class UserMapObject;
 class UserMapObjectStorage;
@@ -51,6 +52,8 @@ public:
     // With `byNotEnough` the storage-full event goes out first, even when the window is then refused.
     static void OpenSiloShedUpgradeScreen(WindowsController& wnd, const UserMapObjectStorage& storage,
         bool byNotEnough = false, const LogParams& addLogParams = std::nullopt);
+    // Closes every other window.
+    static void OpenBoostUpgradeScreen(WindowsController& wnd, MapObjectSpeedupHouse& house);
     static void OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion);
     // The purchase window of the next fish slot, over the top window, which is minimised.
     static void OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& container);

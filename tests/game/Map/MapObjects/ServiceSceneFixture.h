@@ -41,6 +41,7 @@ public:
     {
         Opened->push_back("StoryMap(" + story.value_or("none") + (pointingHand ? ", hand)" : ")"));
     }
+    void OpenBoostUpgradeScreen(MapObjectSpeedupHouse& /*house*/) override { Opened->push_back("OpenBoostUpgradeScreen"); }
 
     std::shared_ptr<std::vector<std::string>> Opened = std::make_shared<std::vector<std::string>>();
     bool HoldCloses = false;
