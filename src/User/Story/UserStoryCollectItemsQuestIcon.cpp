@@ -5,12 +5,16 @@
 
 #include <stdexcept>
 
-UserStoryCollectItemsQuestIcon::UserStoryCollectItemsQuestIcon(std::shared_ptr<::UserStoryCollectItemsQuest> quest)
+UserStoryCollectItemsQuestIcon::UserStoryCollectItemsQuestIcon(std::weak_ptr<::UserStoryCollectItemsQuest> quest)
     : _quest(std::move(quest))
 {
 }
 
-bool UserStoryCollectItemsQuestIcon::IsAvailable() const { return _quest != nullptr && _quest->IsAvailable(); }
+bool UserStoryCollectItemsQuestIcon::IsAvailable() const
+{
+    const auto quest = _quest.lock();
+    return quest != nullptr && quest->IsAvailable() && quest->IsStarted && !quest->IsComplete();
+}
 
 engine::Promise<OfferIcon*> UserStoryCollectItemsQuestIcon::GetIcon()
 {

@@ -30,6 +30,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
 
+#include <utility>
+#include <exception>
 #include <memory>
 #include <set>
 #include <vector>
@@ -160,6 +162,11 @@ AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd
     return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
 }
 
+AbstractWindow* WindowsControllerExtension::OpenEstateQuestsScreen(WindowsController& wnd)
+{
+    return OpenRegistered(wnd, "EstateQuestsScreen", Others::Closed);
+}
+
 void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const MapObject& /*obj*/)
 {
     OpenRegistered(wnd, "LockerScreen", Others::Closed);
@@ -178,9 +185,18 @@ void WindowsControllerExtension::OpenNotAvailableStoryWindow(
 }
 
 void WindowsControllerExtension::OpenQuestRewardScreen(
-    WindowsController& wnd, const UserQuestAbstract& /*quest*/, std::function<void()> /*onClose*/)
+    WindowsController& wnd, const UserQuestAbstract& /*quest*/, std::function<void()> onClose)
 {
-    OpenRegistered(wnd, "QuestRewardScreen", Others::Closed);
+    AbstractWindow* window = OpenRegistered(wnd, "QuestRewardScreen", Others::Closed);
+    if (window == nullptr) {
+        if (onClose) {
+            onClose();
+        }
+        return;
+    }
+    if (onClose) {
+        window->ClosePromise().Then(std::move(onClose)).Catch([](const std::exception_ptr&) {});
+    }
 }
 
 void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)
