@@ -8,6 +8,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
+#include "UI/Screens/Quests/QuestRewardScreen.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -185,17 +186,11 @@ void WindowsControllerExtension::OpenNotAvailableStoryWindow(
 }
 
 void WindowsControllerExtension::OpenQuestRewardScreen(
-    WindowsController& wnd, const UserQuestAbstract& /*quest*/, std::function<void()> onClose)
+    WindowsController& wnd, const UserQuestAbstract& quest, std::function<void()> onClose)
 {
-    AbstractWindow* window = OpenRegistered(wnd, "QuestRewardScreen", Others::Closed);
-    if (window == nullptr) {
-        if (onClose) {
-            onClose();
-        }
-        return;
-    }
-    if (onClose) {
-        window->ClosePromise().Then(std::move(onClose)).Catch([](const std::exception_ptr&) {});
+    // A refused screen must not hold the quest back: it completes at once.
+    if (QuestRewardScreen::Of(wnd, quest, onClose) == nullptr && onClose) {
+        onClose();
     }
 }
 
