@@ -1,6 +1,9 @@
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 
+#include "Game.h"
 #include "GameLogger.h"
+#include "UI/Screens/StoryQuestCollectItemsWindow/StoryQuestCollectItemsWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
 
 #include <stdexcept>
@@ -25,5 +28,9 @@ engine::Promise<OfferIcon*> UserStoryCollectItemsQuestIcon::GetIcon()
 
 void UserStoryCollectItemsQuestIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
 {
-    GameLogger::warning("[UserStoryCollectItemsQuestIcon] The collect-items quest window is not available");
+    WindowsController* windows = Game::Windows();
+    const auto quest = _quest.lock();
+    if (windows != nullptr && quest != nullptr) {
+        StoryQuestCollectItemsWindow::Of(*windows, quest);
+    }
 }
