@@ -38,7 +38,7 @@ constexpr float ROW_CHECK_SCALE = 1.3f;
 constexpr float ROW_CHECK_FADE_TIME = 0.3f;
 
 template <typename T>
-T* RowChild(engine::GameObject& root, const char* name)
+T* CollectRowChild(engine::GameObject& root, const char* name)
 {
     return Utils::GetChildComponentByName<T>(root, name);
 }
@@ -48,16 +48,16 @@ T* RowChild(engine::GameObject& root, const char* name)
 void StoryQuestCollectItemsItem::Awake()
 {
     engine::GameObject& root = GetGameObject();
-    TextTitle = RowChild<engine::Text>(root, "TextTitle");
-    ProgressText = RowChild<engine::Text>(root, "ProgressText");
-    ItemIcon = RowChild<engine::Image>(root, "ItemIcon");
-    GiftIcon = RowChild<engine::Image>(root, "GiftIcon");
-    CheckIcon = RowChild<engine::Image>(root, "CheckIcon");
-    if (auto* bar = RowChild<engine::RectTransform>(root, "ProgressBar")) {
+    TextTitle = CollectRowChild<engine::Text>(root, "TextTitle");
+    ProgressText = CollectRowChild<engine::Text>(root, "ProgressText");
+    ItemIcon = CollectRowChild<engine::Image>(root, "ItemIcon");
+    GiftIcon = CollectRowChild<engine::Image>(root, "GiftIcon");
+    CheckIcon = CollectRowChild<engine::Image>(root, "CheckIcon");
+    if (auto* bar = CollectRowChild<engine::RectTransform>(root, "ProgressBar")) {
         auto* slider = bar->GetGameObject().GetComponent<engine::Slider>();
         if (slider == nullptr) {
             slider = &bar->GetGameObject().AddComponent<engine::Slider>();
-            slider->SetFillRect(RowChild<engine::RectTransform>(bar->GetGameObject(), "Fill"));
+            slider->SetFillRect(CollectRowChild<engine::RectTransform>(bar->GetGameObject(), "Fill"));
         }
         ProgressBar = slider;
     }

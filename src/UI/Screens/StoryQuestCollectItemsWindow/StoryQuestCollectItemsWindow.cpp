@@ -36,10 +36,10 @@ constexpr float GIFT_WOBBLE_ANGLE = -5.0f;
 constexpr float GIFT_WOBBLE_OUT_TIME = 2.0f;
 constexpr float GIFT_WOBBLE_BACK_TIME = 1.5f;
 // The rows stack down the container from its top.
-constexpr float ITEM_TOP = 180.0f;
-constexpr float ITEM_STEP = 120.0f;
+constexpr float COLLECT_ROW_TOP = 180.0f;
+constexpr float COLLECT_ROW_STEP = 120.0f;
 
-engine::Tween GiftRotation(const engine::Handle<engine::RectTransform>& gift, float angle, float duration, engine::Ease ease)
+engine::Tween CollectGiftRotation(const engine::Handle<engine::RectTransform>& gift, float angle, float duration, engine::Ease ease)
 {
     return engine::Tween::To([gift] { return gift ? gift->LocalRotation() : 0.0f; },
         [gift](float value) {
@@ -104,7 +104,7 @@ void StoryQuestCollectItemsWindow::Draw()
     const auto& tasks = userStoryCollectItemsQuest->TaskQuests;
     for (int i = 0; i < MAX_ITEMS && i < static_cast<int>(tasks.size()); ++i) {
         engine::GameObject& copy = row->Instantiate(&ItemContainer->GetGameObject());
-        engine::RectTransform::Ensure(copy).SetAnchoredPosition({0, ITEM_TOP - ITEM_STEP * static_cast<float>(i)});
+        engine::RectTransform::Ensure(copy).SetAnchoredPosition({0, COLLECT_ROW_TOP - COLLECT_ROW_STEP * static_cast<float>(i)});
         auto& item = copy.AddComponent<StoryQuestCollectItemsItem>();
         item.Init(i, tasks[static_cast<std::size_t>(i)]);
         itemClips.emplace_back(&item);
@@ -119,8 +119,8 @@ void StoryQuestCollectItemsWindow::StartGiftWobble()
     }
     const engine::Handle<engine::RectTransform> gift(&engine::RectTransform::Ensure(GiftIcon->GetGameObject()));
     _giftWobble = engine::Sequence::Create()
-                      .Append(GiftRotation(gift, GIFT_WOBBLE_ANGLE, GIFT_WOBBLE_OUT_TIME, engine::Ease::InOutBack))
-                      .Append(GiftRotation(gift, 0.0f, GIFT_WOBBLE_BACK_TIME, engine::Ease::InOutQuad))
+                      .Append(CollectGiftRotation(gift, GIFT_WOBBLE_ANGLE, GIFT_WOBBLE_OUT_TIME, engine::Ease::InOutBack))
+                      .Append(CollectGiftRotation(gift, 0.0f, GIFT_WOBBLE_BACK_TIME, engine::Ease::InOutQuad))
                       .SetLoops(-1);
     _giftWobble.SetLink(LifeToken());
 }
