@@ -121,7 +121,7 @@ engine::Promise<void> MapParty::WaitPartyStart(bool& isInit) const
     if (start == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    if (quest->IsCompleted) {
+    if (quest->IsCompleted()) {
         isInit = false;
         return engine::Promise<void>::Resolved();
     }

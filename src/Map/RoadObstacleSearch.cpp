@@ -151,7 +151,7 @@ MapObject* RoadObstacleSearch::GetQuestObject(bool needOpenBank) const
         return nullptr;
     }
     for (const auto& task : quest->AllTasks) {
-        if (task->IsCompleted || task->LocationTask == nullptr || task->LocationTask->ObjectId == 0) {
+        if (task->IsCompleted() || task->LocationTask == nullptr || task->LocationTask->ObjectId == 0) {
             continue;
         }
         MapObject* object = TaskObject(_map.GetById(task->LocationTask->ObjectId), needOpenBank);

@@ -33,6 +33,7 @@
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserQuestsIcon.h"
 #include "User/Quests/UserQuestsLocation.h"
+#include "User/Story/UserStoryCollectItemsQuest.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
 
@@ -627,7 +628,9 @@ QuestsIcon* OffersController::GetQuestsIcon()
 std::shared_ptr<UserStoryCollectItemsQuestIcon> OffersController::GetQuestsCollectIcon()
 {
     const UserMapQuestComponent* mapQuests = ShownMapQuests();
-    return mapQuests != nullptr ? mapQuests->CollectItemsQuestIcon : nullptr;
+    return mapQuests != nullptr && mapQuests->UserQuests != nullptr
+        ? mapQuests->UserQuests->UserStoryCollectItemsQuest()->userCollectItemsQuestIcon
+        : nullptr;
 }
 
 bool OffersController::NeedToDrawFPTokens()

@@ -66,7 +66,7 @@ MapObject* QuestTargetOf(const MapBase& map)
         return nullptr;
     }
     const auto open = std::find_if(
-        quest->AllTasks.begin(), quest->AllTasks.end(), [](const auto& task) { return !task->IsCompleted; });
+        quest->AllTasks.begin(), quest->AllTasks.end(), [](const auto& task) { return !task->IsCompleted(); });
     const auto* task = open != quest->AllTasks.end() ? dynamic_cast<const RemoveObjectTask*>((*open)->LocationTask.get())
                                                      : nullptr;
     const auto* island = dynamic_cast<const MapIsland*>(&map);

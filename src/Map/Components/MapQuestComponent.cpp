@@ -86,10 +86,10 @@ void MapQuestComponent::AddRemoveTaskComponents()
     }
     for (UserQuestLocation* quest : QuestsByOrder()) {
         for (const auto& task : quest->AllTasks) {
-            auto removeTask = std::dynamic_pointer_cast<RemoveObjectTask>(task->LocationTask);
+            const auto* removeTask = dynamic_cast<const RemoveObjectTask*>(task->LocationTask.get());
             MapObject* mapObject = removeTask != nullptr ? Map->GetById(removeTask->ObjectId) : nullptr;
             if (mapObject != nullptr) {
-                mapObject->AddMapComponent<MapObjectRemoveTaskComponent>().Init(removeTask);
+                mapObject->AddMapComponent<MapObjectRemoveTaskComponent>().Init(task);
             }
         }
     }
@@ -151,7 +151,7 @@ MapQuestComponent::ActionLists MapQuestComponent::CollectActions() const
     for (UserQuestLocation* quest : QuestsByOrder()) {
         for (const auto& task : quest->AllTasks) {
             if (task->LocationTask != nullptr) {
-                Append(task->IsCompleted ? lists.Completed : lists.Processing, task->LocationTask->GetAllActions());
+                Append(task->IsCompleted() ? lists.Completed : lists.Processing, task->LocationTask->GetAllActions());
             }
         }
         if (quest->QuestStatic != nullptr) {

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/OffersController.h"
+#include "User/Quests/UserQuestLocation.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
@@ -49,7 +50,7 @@ void StoryCollectItemsQuestIcon::SetData(std::shared_ptr<IOfferIconTimerData> da
 void StoryCollectItemsQuestIcon::UpdateState()
 {
     const auto* icon = dynamic_cast<const UserStoryCollectItemsQuestIcon*>(Data());
-    const auto* quest = icon != nullptr ? icon->UserStoryCollectItemsQuest().get() : nullptr;
+    const auto quest = icon != nullptr ? icon->UserStoryCollectItemsQuest() : nullptr;
     const bool available = quest != nullptr && quest->IsAvailable();
     const bool done = quest != nullptr && quest->IsAllTasksCompleted();
     bool alarm = available && done;

@@ -22,7 +22,7 @@ namespace {
 std::shared_ptr<WaitLevelTask> OpenWaitLevelTask(const UserTaskLocation& task, int objectId)
 {
     auto waitLevel = std::dynamic_pointer_cast<WaitLevelTask>(task.LocationTask);
-    return waitLevel != nullptr && waitLevel->ObjectId == objectId && !task.IsCompleted ? waitLevel : nullptr;
+    return waitLevel != nullptr && waitLevel->ObjectId == objectId && !task.IsCompleted() ? waitLevel : nullptr;
 }
 
 std::shared_ptr<WaitLevelTask> FirstOpenWaitLevelTask(const UserQuestLocation& quest, int objectId)

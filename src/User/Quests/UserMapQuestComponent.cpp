@@ -71,6 +71,9 @@ void UserMapQuestComponent::Init(std::shared_ptr<LocationQuests> quests)
 void UserMapQuestComponent::SetQuests(std::shared_ptr<::UserQuestsLocation> quests)
 {
     StopListening();
+    if (UserQuests != nullptr) {
+        UserQuests->Dispose();
+    }
     UserQuests = std::move(quests);
     _questCompleted = UserQuests->OnQuestComplete.Subscribe(
         [this](UserQuestLocation& quest) { SetQuestComplete(quest.Id(), true); });

@@ -2,8 +2,7 @@
 // The quest progress of a map with its own quest line (story islands, the
 // party map, the estates): which quests and tasks are completed, the commands
 // that tell the server of a local completion (each id once), and the marks on
-// the player-side quests. It also holds the icon data of the location's
-// collect-items quest, when the location has one.
+// the player-side quests.
 
 #include "User/Map/Components/UserMapAbstractComponent.h"
 
@@ -16,7 +15,6 @@
 class IOperation;
 class LocationQuests;
 class UserQuestsLocation;
-class UserStoryCollectItemsQuestIcon;
 class UserTaskLocation;
 
 class UserMapQuestComponent : public UserMapAbstractComponent {
@@ -25,7 +23,6 @@ public:
     ~UserMapQuestComponent() override { StopListening(); }
 
     std::shared_ptr<::UserQuestsLocation> UserQuests;
-    std::shared_ptr<UserStoryCollectItemsQuestIcon> CollectItemsQuestIcon;
     // In completion order.
     std::vector<int> CompletedQuests;
     std::map<int, std::vector<int>> CompletedTasks;

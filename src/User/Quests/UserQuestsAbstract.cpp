@@ -6,6 +6,7 @@ std::shared_ptr<UserQuestsIcon> UserQuestsAbstract::UserQuestsIcon()
 {
     if (_icon == nullptr) {
         _icon = std::make_shared<::UserQuestsIcon>(weak_from_this());
+        _icon->SetPanelType(IconPanelType());
     }
     return _icon;
 }

@@ -3,6 +3,8 @@
 // whether it has quests to show and a quest done, and its HUD icon data. The
 // quest models derive from it.
 
+#include "UI/HUD/Offers/OffersPanelType.h"
+
 #include "engine/core/Event.h"
 
 #include <memory>
@@ -27,6 +29,10 @@ public:
 
     // The set's HUD icon data, made on first use; the set must be held by a shared pointer.
     std::shared_ptr<::UserQuestsIcon> UserQuestsIcon();
+
+protected:
+    // The HUD panel the set's icon sits on.
+    virtual OffersPanelType IconPanelType() const { return OffersPanelType::Left; }
 
 private:
     std::shared_ptr<::UserQuestsIcon> _icon;

@@ -1,12 +1,20 @@
 #pragma once
-// The player's side of one quest task of a location.
+// The player's side of one task of a location quest: runs the task's story
+// action, reports its completion to the quest set, and answers the map's taps
+// on the story object that a removal task asks the player to clear.
+
+#include "Map/Components/IRemoveObjectTask.h"
+
+#include "engine/core/Promise.h"
 
 #include <memory>
+#include <string>
 
 class AbstractAction;
+class LocationTask;
 class UserQuestLocation;
 
-class UserTaskLocation {
+class UserTaskLocation : public IRemoveObjectTask {
 public:
     UserTaskLocation(std::shared_ptr<AbstractAction> locationTask, UserQuestLocation& quest)
         : LocationTask(std::move(locationTask)), Quest(&quest)
@@ -14,11 +22,34 @@ public:
     }
 
     int Id() const;
-    // The server counts the task completed: it leaves the quest's open tasks.
+    // Runs the task's action; the quest set hears of the completion.
+    engine::Promise<void> Run();
+
+    int Need() const;
+    // The need once the task is done, else the action's live progress.
+    int Progress() const;
+    bool CanGetHelp() const;
+    void GetHelp();
+    bool IsCompleted() const override { return IsRemoved; }
+    // Neither running nor completed: the task waits behind earlier quests.
+    bool InQueue() const override { return !IsActive && !IsCompleted(); }
+    std::shared_ptr<IAvailableQuest> GetPrevAvailableQuest() const override;
+    bool IsQuestAvailable() const override;
+    UserQuestsLocation* Quests() const override;
+    std::string IconAddressableName() const;
+    std::string Description() const;
+
+    // The task is known as done.
     void SetRemovedFromServer() { IsRemoved = true; }
+    // Disposes every action of the task.
+    void Dispose();
 
     std::shared_ptr<AbstractAction> LocationTask;
     UserQuestLocation* Quest;
-    bool IsCompleted = false;
+    bool IsActive = false;
     bool IsRemoved = false;
+
+private:
+    // The action as a task kind; none for an action that is no task kind.
+    ::LocationTask* Static() const;
 };

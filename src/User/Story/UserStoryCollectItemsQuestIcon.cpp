@@ -1,16 +1,23 @@
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 
+#include "Game.h"
 #include "GameLogger.h"
+#include "UI/Screens/StoryQuestCollectItemsWindow/StoryQuestCollectItemsWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
 
 #include <stdexcept>
 
-UserStoryCollectItemsQuestIcon::UserStoryCollectItemsQuestIcon(std::shared_ptr<::UserStoryCollectItemsQuest> quest)
+UserStoryCollectItemsQuestIcon::UserStoryCollectItemsQuestIcon(std::weak_ptr<::UserStoryCollectItemsQuest> quest)
     : _quest(std::move(quest))
 {
 }
 
-bool UserStoryCollectItemsQuestIcon::IsAvailable() const { return _quest != nullptr && _quest->IsAvailable(); }
+bool UserStoryCollectItemsQuestIcon::IsAvailable() const
+{
+    const auto quest = _quest.lock();
+    return quest != nullptr && quest->IsAvailable() && quest->IsStarted && !quest->IsComplete();
+}
 
 engine::Promise<OfferIcon*> UserStoryCollectItemsQuestIcon::GetIcon()
 {
@@ -21,5 +28,9 @@ engine::Promise<OfferIcon*> UserStoryCollectItemsQuestIcon::GetIcon()
 
 void UserStoryCollectItemsQuestIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
 {
-    GameLogger::warning("[UserStoryCollectItemsQuestIcon] The collect-items quest window is not available");
+    WindowsController* windows = Game::Windows();
+    const auto quest = _quest.lock();
+    if (windows != nullptr && quest != nullptr) {
+        StoryQuestCollectItemsWindow::Of(*windows, quest);
+    }
 }

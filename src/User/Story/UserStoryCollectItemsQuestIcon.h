@@ -1,6 +1,8 @@
 #pragma once
 // The HUD icon data of a story location's collect-items quest, on the left
-// story panel. It shows no time; the icon it is bound to draws the quest's state.
+// story panel, while the group is available, started and not complete. It
+// shows no time; the icon it is bound to draws the quest's state. The group
+// owns it; it only looks back at the group, which may go first.
 
 #include "User/Offers/IOfferIconTimerData.h"
 
@@ -12,9 +14,10 @@ class UserStoryCollectItemsQuest;
 
 class UserStoryCollectItemsQuestIcon : public IOfferIconTimerData {
 public:
-    explicit UserStoryCollectItemsQuestIcon(std::shared_ptr<::UserStoryCollectItemsQuest> quest);
+    explicit UserStoryCollectItemsQuestIcon(std::weak_ptr<::UserStoryCollectItemsQuest> quest);
 
-    const std::shared_ptr<::UserStoryCollectItemsQuest>& UserStoryCollectItemsQuest() const { return _quest; }
+    // None once the group is gone.
+    std::shared_ptr<::UserStoryCollectItemsQuest> UserStoryCollectItemsQuest() const { return _quest.lock(); }
 
     std::string TimeLeftString() const override { return {}; }
     // Never ends, so the offers tick never retires it.
@@ -35,5 +38,5 @@ public:
     std::string ToString() const override { return "UserStoryCollectItemsQuestIcon"; }
 
 private:
-    std::shared_ptr<::UserStoryCollectItemsQuest> _quest;
+    std::weak_ptr<::UserStoryCollectItemsQuest> _quest;
 };

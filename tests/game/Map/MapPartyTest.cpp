@@ -4,6 +4,7 @@
 // party, which makes no guests and ignores the party's events.
 
 #include "game/Map/IslandSceneFixture.h"
+#include "game/User/Quests/HeldTask.h"
 
 #include "Events/EventController.h"
 #include "Events/PartyEvents.h"
@@ -59,12 +60,17 @@ protected:
         start->SetParam(0, "1");
         auto quest = std::make_shared<LocationQuest>();
         quest->Id = 1;
+        // Holds the post action back: the test starts the party by hand.
+        quest->Tasks.push_back(std::make_shared<test::HeldTask>(11));
         quest->PostActions.push_back(start);
         auto statics = std::make_shared<LocationQuests>(&Party(), engine::json::Value());
         statics->Add(quest);
         auto& quests = Party().AddMapComponent<UserMapQuestComponent>();
         quests.UserQuests = std::make_shared<UserQuestsLocation>(statics, &Party());
-        quests.UserQuests->AllQuests.front()->IsCompleted = completed;
+        if (completed) {
+            quests.UserQuests->AllQuests.front()->AllTasks.front()->SetRemovedFromServer();
+            quests.UserQuests->AllQuests.front()->SetEnd(true);
+        }
         return start;
     }
 

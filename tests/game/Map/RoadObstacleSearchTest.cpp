@@ -4,6 +4,7 @@
 // a quest target on screen taken as it is.
 
 #include "game/Map/IdleIslandFixture.h"
+#include "game/User/Quests/HeldTask.h"
 
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/IRemoveObjectTask.h"
@@ -15,7 +16,6 @@
 #include "Map/RoadObstacleSearch.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
-#include "Static/Story/Quests/RemoveObjectTask.h"
 #include "User/Map/Components/UserMapObjectEnergyComponent.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Quests/UserMapQuestComponent.h"
@@ -34,7 +34,7 @@ protected:
     static MapObjectStory* Search() { return RoadObstacleSearch(*Game::Map()).GetRoadMapObjectToRemove(); }
     static int IdOf(const MapObject* object) { return object != nullptr ? object->Id() : 0; }
 
-    // One quest whose tasks remove the objects, in order; 0 names no object.
+    // One quest whose tasks are about the objects, in order, and stay open; 0 names no object.
     static void GiveQuest(std::initializer_list<int> objectIds)
     {
         auto quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value());
@@ -42,9 +42,7 @@ protected:
         quest->Id = 1;
         quest->SetName("quest_1");
         for (const int id : objectIds) {
-            auto task = std::make_shared<RemoveObjectTask>();
-            task->ObjectId = id;
-            quest->Tasks.push_back(task);
+            quest->Tasks.push_back(std::make_shared<test::HeldTask>(0, id));
         }
         quests->Add(quest);
         Island().AddMapComponent<UserMapQuestComponent>().Init(quests);
@@ -120,10 +118,10 @@ TEST_F(RoadObstacleSearchTest, TheQuestTargetIsTheFirstOpenTaskObjectStillUnderT
     const RoadObstacleSearch search(*Game::Map());
     EXPECT_EQ(IdOf(search.GetQuestTarget()), 1);
 
-    Quest().AllTasks[0]->IsCompleted = true;
+    Quest().AllTasks[0]->SetRemovedFromServer();
     EXPECT_EQ(IdOf(search.GetQuestTarget()), 3) << "no object, and out of the clouds, are passed over";
 
-    Quest().AllTasks[3]->IsCompleted = true;
+    Quest().AllTasks[3]->SetRemovedFromServer();
     EXPECT_EQ(search.GetQuestTarget(), nullptr);
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // A task that ends once its map object has been removed, then runs its own
-// child actions in turn. Its queue and its quest's order come with the
-// story's task queue; until then it never waits and stands behind no quest.
+// child actions in turn. The player's task over it answers the object's taps.
 
-#include "Map/Components/IRemoveObjectTask.h"
 #include "Static/Story/Quests/LocationTask.h"
 
 #include <string_view>
 
-
-class RemoveObjectTask : public LocationTask, public IRemoveObjectTask {
+class RemoveObjectTask : public LocationTask {
 public:
     static constexpr std::string_view TYPE = "crash";
     static constexpr std::string_view NAME = "Удалить объект";
@@ -23,9 +20,6 @@ public:
     void GetHelp() override;
     ::MapObject* TaskMapObject() const { return MapObject(); }
     void Dispose() override;
-
-    bool InQueue() const override { return false; }
-    std::shared_ptr<IAvailableQuest> GetPrevAvailableQuest() const override { return nullptr; }
 
 private:
     void Check();

@@ -10,6 +10,7 @@
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/Screens/Museum/MuseumScreen.h"
 #include "UI/Screens/RepairWindow/RepairWindow.h"
+#include "UI/Screens/Quests/QuestRewardScreen.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -33,6 +34,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Handle.h"
 
+#include <utility>
+#include <exception>
 #include <memory>
 #include <set>
 #include <vector>
@@ -168,6 +171,11 @@ AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd
     return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
 }
 
+AbstractWindow* WindowsControllerExtension::OpenEstateQuestsScreen(WindowsController& wnd)
+{
+    return OpenRegistered(wnd, "EstateQuestsScreen", Others::Closed);
+}
+
 void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const MapObject& /*obj*/)
 {
     OpenRegistered(wnd, "LockerScreen", Others::Closed);
@@ -194,9 +202,12 @@ void WindowsControllerExtension::OpenNotAvailableStoryWindow(
 }
 
 void WindowsControllerExtension::OpenQuestRewardScreen(
-    WindowsController& wnd, const UserQuestAbstract& /*quest*/, std::function<void()> /*onClose*/)
+    WindowsController& wnd, const UserQuestAbstract& quest, std::function<void()> onClose)
 {
-    OpenRegistered(wnd, "QuestRewardScreen", Others::Closed);
+    // A refused screen must not hold the quest back: it completes at once.
+    if (QuestRewardScreen::Of(wnd, quest, onClose) == nullptr && onClose) {
+        onClose();
+    }
 }
 
 void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)

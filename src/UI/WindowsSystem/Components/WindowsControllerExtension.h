@@ -74,6 +74,7 @@ public:
     static void OpenDebug(WindowsController& wnd);
     static AbstractWindow* OpenQuestsScreen(WindowsController& wnd);
     static AbstractWindow* OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& quest);
+    static AbstractWindow* OpenEstateQuestsScreen(WindowsController& wnd);
     static void OpenLockerScreen(WindowsController& wnd, const MapObject& obj);
     // Resolved when the window closes, or at once when it did not open, so a
     // caller's chain never waits on a window that is not there.
@@ -83,6 +84,7 @@ public:
     static void OpenMuseumScreen(WindowsController& wnd, std::shared_ptr<UserMuseum> museum, bool fromHud = false,
         int bookmarkId = 0, int collectionId = 0);
     static void OpenNotAvailableStoryWindow(WindowsController& wnd, std::function<void()> onClick = nullptr);
+    // `onClose` runs once the screen has closed, or at once when it did not open.
     static void OpenQuestRewardScreen(
         WindowsController& wnd, const UserQuestAbstract& quest, std::function<void()> onClose = nullptr);
     static void OpenProcessEnergy(WindowsController& wnd);

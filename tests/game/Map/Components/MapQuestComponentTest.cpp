@@ -129,10 +129,10 @@ TEST_F(MapQuestComponentTest, EachObjectTakesItsLatestCompletedShowOrHideElseIts
     Player(3).Order = 3;
     Player(4).Order = 4;
     for (int quest : {1, 2}) {
-        Player(quest).AllTasks[0]->IsCompleted = true;
-        Player(quest).AllTasks[1]->IsCompleted = true;
+        Player(quest).AllTasks[0]->SetRemovedFromServer();
+        Player(quest).AllTasks[1]->SetRemovedFromServer();
     }
-    Player(3).IsRewarded = true;
+    Player(3).SetRemovedFromServer();
     ASSERT_TRUE(LoadIsland());
 
     struct Case {
@@ -161,7 +161,7 @@ TEST_F(MapQuestComponentTest, ACharacterStandsWhereItsLatestCompletedScriptLeftI
                     Walk(8, {end({11, 11})}, true), Walk(9, {std::make_shared<OtherCommand>()}), Walk(10, {end({12, 12})})});
     Start();
     for (int task : {0, 1, 2, 3}) {
-        Player(1).AllTasks[static_cast<std::size_t>(task)]->IsCompleted = true;
+        Player(1).AllTasks[static_cast<std::size_t>(task)]->SetRemovedFromServer();
     }
     ASSERT_TRUE(LoadIsland());
 

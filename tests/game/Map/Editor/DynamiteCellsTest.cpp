@@ -23,6 +23,7 @@
 #include "User/Map/UserMapObject.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
+#include "User/Quests/UserQuestsLocation.h"
 #include "User/Quests/UserTaskLocation.h"
 
 #include "engine/json/Value.h"
@@ -38,7 +39,7 @@ namespace {
 // An earlier quest whose next task removes one object.
 class EarlierQuest : public IAvailableQuest {
 public:
-    explicit EarlierQuest(int objectId) : _quest(std::make_shared<LocationQuest>())
+    explicit EarlierQuest(int objectId) : _quest(std::make_shared<LocationQuest>(), _quests)
     {
         auto action = std::make_shared<RemoveObjectTask>();
         action->ObjectId = objectId;
@@ -49,6 +50,7 @@ public:
     const UserTaskLocation* getFirstNotCompletedTask() const override { return _task.get(); }
 
 private:
+    UserQuestsLocation _quests{nullptr, nullptr};
     UserQuestLocation _quest;
     std::unique_ptr<UserTaskLocation> _task;
 };

@@ -22,6 +22,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Quests/UserQuestLocation.h"
+#include "User/Quests/UserQuestsLocation.h"
 #include "User/Quests/UserTaskLocation.h"
 #include "User/UserData.h"
 #include "Static/Story/Quests/EndTask.h"
@@ -583,7 +584,8 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
     auto endTask = std::make_shared<EndTask>();
     endTask->SetParam(0, std::to_string(c.Time));
     endTask->SetParam(1, c.NeedOpenOffer ? std::string("open_offer") : c.Data);
-    UserQuestLocation quest(std::make_shared<LocationQuest>());
+    UserQuestsLocation quests(nullptr, nullptr);
+    UserQuestLocation quest(std::make_shared<LocationQuest>(), quests);
     UserTaskLocation task(endTask, quest);
     Server.Push({200, "{}"});
 

@@ -5,7 +5,9 @@
 #include "game/User/PlayerFixture.h"
 
 #include "UI/General/StoryCollectItemsQuestIcon.h"
-#include "User/Quests/UserQuestAbstract.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "User/Quests/UserQuestLocation.h"
+#include "User/Quests/UserQuestsLocation.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
@@ -13,12 +15,15 @@
 
 #include "Static/Items/ItemCount.h"
 
+#include "engine/json/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,23 +35,33 @@ struct QuestState {
 
 class StoryCollectItemsQuestIconTest : public test::PlayerFixture {
 protected:
-    static std::shared_ptr<UserQuestAbstract> Quest(QuestState state)
+    // Task quests 1.. with one task each, and the reward quest 10 after them (or after a missing quest).
+    std::shared_ptr<UserStoryCollectItemsQuest> CollectQuest(const std::vector<QuestState>& tasks, bool withReward)
     {
-        auto quest = std::make_shared<UserQuestAbstract>();
-        quest->IsCompleted = state.Completed;
-        quest->IsRewarded = state.Rewarded;
-        return quest;
-    }
-    static std::shared_ptr<UserStoryCollectItemsQuest> CollectQuest(const std::vector<QuestState>& tasks, bool withReward)
-    {
-        auto quest = std::make_shared<UserStoryCollectItemsQuest>();
-        for (const QuestState task : tasks) {
-            quest->TaskQuests.push_back(Quest(task));
+        std::string file;
+        std::string prev;
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const std::string id = std::to_string(i + 1);
+            file += "\"" + id + "\": {\"id\": " + id + R"(, "type": 4, "tasks": [{"type": "tutor", "id": )"
+                + id + "1}]},";
+            prev += (prev.empty() ? "" : ",") + id;
         }
         if (withReward) {
-            quest->RewardQuest = Quest({});
+            file += R"("10": {"id": 10, "type": 4, "prev": [)" + (prev.empty() ? std::string("99") : prev) + "]},";
         }
-        return quest;
+        file = "{" + file.substr(0, file.empty() ? 0 : file.size() - 1) + "}";
+        auto statics = std::make_shared<LocationQuests>(nullptr, engine::json::Value::parse(file));
+        _sets.push_back(std::make_shared<UserQuestsLocation>(statics, nullptr));
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            UserQuestLocation& quest = *_sets.back()->AllQuests[i];
+            if (tasks[i].Completed) {
+                quest.AllTasks[0]->SetRemovedFromServer();
+            }
+            quest.SetEnd(tasks[i].Rewarded);
+        }
+        const auto& group = _sets.back()->UserStoryCollectItemsQuest();
+        group->OnStart();
+        return group;
     }
     StoryCollectItemsQuestIcon& MakeIcon()
     {
@@ -60,6 +75,9 @@ protected:
     static bool Done(const StoryCollectItemsQuestIcon& icon) { return icon.questsHasDone->GetGameObject().ActiveSelf(); }
     static bool Alarm(const StoryCollectItemsQuestIcon& icon) { return icon.alarmPanel->ActiveSelf(); }
     static void DropFinished() { Game::User->Items->OnDropFinishEvent(ItemCount{}); }
+
+private:
+    std::vector<std::shared_ptr<UserQuestsLocation>> _sets;
 };
 
 TEST_F(StoryCollectItemsQuestIconTest, TheIconShowsTheQuestsAvailabilityDoneMarkAndAlarm)
@@ -91,7 +109,7 @@ TEST_F(StoryCollectItemsQuestIconTest, AFinishedDropRedrawsTheIconUntilItIsDestr
     icon.SetData(std::make_shared<UserStoryCollectItemsQuestIcon>(quest));
     EXPECT_FALSE(Done(icon));
 
-    quest->TaskQuests[1]->IsCompleted = true;
+    quest->TaskQuests[1]->AllTasks[0]->SetRemovedFromServer();
     EXPECT_FALSE(Done(icon)) << "nothing redraws before the drop ends";
     DropFinished();
     EXPECT_TRUE(Done(icon));

@@ -184,9 +184,9 @@ TEST_F(UserMapEstateBubbleComponentTest, TasksComeFromTheOpenWaitLevelTasksOfThi
     EXPECT_EQ(bubble.GetActiveTask(), first);
 
     auto* quests = Estate().GetUserMapComponent<UserMapQuestComponent>()->UserQuests.get();
-    quests->AllQuests[0]->AllTasks[1]->IsCompleted = true;
+    quests->AllQuests[0]->AllTasks[1]->SetRemovedFromServer();
     EXPECT_EQ(bubble.GetActiveTask(), later);
-    quests->AllQuests[1]->End = true;
+    quests->AllQuests[1]->SetRemovedFromServer();
     EXPECT_EQ(bubble.GetActiveTask(), nullptr) << "an ended quest is not shown";
 }
 

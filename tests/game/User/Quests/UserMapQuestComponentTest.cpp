@@ -114,8 +114,8 @@ TEST_F(UserMapQuestComponentTest, ServerCompletionsMarkQuestsAndAreNeverSentAgai
     auto& island = QuestsOn(101, 1);
     Apply(island, R"({"q":[5],"qt":{"6":[61]}})");
     auto& quests = *island.UserQuests;
-    EXPECT_TRUE(quests[5]->End);
-    EXPECT_FALSE(quests[6]->End);
+    EXPECT_TRUE(quests[5]->End());
+    EXPECT_FALSE(quests[6]->End());
     EXPECT_TRUE(quests[6]->GetTask(61)->IsRemoved);
     EXPECT_FALSE(quests[5]->GetTask(51)->IsRemoved);
 
@@ -126,7 +126,7 @@ TEST_F(UserMapQuestComponentTest, ServerCompletionsMarkQuestsAndAreNeverSentAgai
     quests.OnQuestComplete.Invoke(*quests[6]);
     quests.OnQuestComplete.Invoke(*quests[6]);
     EXPECT_EQ(CommandLines(), (std::vector<std::string>{"story_quest_end id=101 quest_id=6"}));
-    EXPECT_TRUE(quests[6]->End);
+    EXPECT_TRUE(quests[6]->End());
     EXPECT_EQ(island.CompletedQuests, (std::vector<int>{5, 6}));
 }
 
@@ -136,12 +136,12 @@ TEST_F(UserMapQuestComponentTest, CompletionsOfUnknownIdsAreKeptAndMarkNothing)
     Apply(island, R"({"q":[77],"qt":{"77":[1],"5":[99]}})");
     EXPECT_EQ(island.CompletedQuests, (std::vector<int>{77}));
     EXPECT_EQ(island.CompletedTasks[5], (std::vector<int>{99}));
-    EXPECT_FALSE((*island.UserQuests)[5]->End);
+    EXPECT_FALSE((*island.UserQuests)[5]->End());
 
     // Quest data that comes later picks up what the server reported before.
     Apply(island, R"({"q":[6],"qt":{"5":[51]}})");
     island.Init(IslandQuests(*island.UserMap()));
-    EXPECT_TRUE((*island.UserQuests)[6]->End);
+    EXPECT_TRUE((*island.UserQuests)[6]->End());
     EXPECT_TRUE((*island.UserQuests)[5]->GetTask(51)->IsRemoved);
     EXPECT_TRUE(Commands.empty());
 }

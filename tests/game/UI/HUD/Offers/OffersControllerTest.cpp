@@ -289,7 +289,7 @@ TEST(UserOffersTest, AnEndedOfferIsDroppedUnlessItsKindStaysWithoutTime)
 
 TEST_F(OffersControllerTest, ACollectItemsQuestIconSurvivesTheTick)
 {
-    OfferIcon& icon = MakeIcon(std::make_shared<UserStoryCollectItemsQuestIcon>(nullptr));
+    OfferIcon& icon = MakeIcon(std::make_shared<UserStoryCollectItemsQuestIcon>(std::weak_ptr<UserStoryCollectItemsQuest>()));
     Controller->panelStoryLeft->Add(icon);
     SetClock(CLOCK_START + 3600);
     Seconds(2.1f);
