@@ -49,7 +49,7 @@ void StoryNeedCompleteWindow::OnAwake()
 void StoryNeedCompleteWindow::OnShowPlaySound()
 {
     if (Game::Sound) {
-        Game::Sound->PlaySound("prohibited");
+        Game::Sound->PlaySoundProhibited();
     }
 }
 
