@@ -2,12 +2,25 @@
 
 #include "GameLogger.h"
 #include "UI/OffersController.h"
+#include "Map/Story/StoryController.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
+#include "UI/Screens/Story/StoryNeedCompleteWindow.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
 
-engine::Promise<bool> StoryWindows::ConfirmComplete(UserStory&, int) { return engine::Promise<bool>::Resolved(true); }
+// The locked-decor window comes with the story decor screens; until then no
+// decor holds the end back, and only the confirmation is asked.
+engine::Promise<bool> StoryWindows::ConfirmComplete(UserStory& story, int completeType)
+{
+    if (completeType == StoryController::BY_NEXT_ISLAND_CLICK) {
+        return StoryNeedCompleteWindow::Of(story);
+    }
+    if (completeType == StoryController::BY_END_TASK_COMPLETE && !story.IsEventStory()) {
+        return StoryNeedCompleteWindow::OfCompleteCurrent(story);
+    }
+    return engine::Promise<bool>::Resolved(true);
+}
 
 engine::Promise<void> StoryWindows::StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,
     const std::vector<ItemCount>& backpackItems, bool byTimeOut, bool endDialogInQueue)

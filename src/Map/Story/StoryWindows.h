@@ -1,9 +1,9 @@
 #pragma once
 // What the story controller shows and asks the player while it loads and ends
 // islands: the confirmation and end windows, the story map, the rewards of the
-// quests it ends. The end dialogue is the real window; every other call
-// answers at once as if the player accepted and closed it, until its window
-// comes with the story screens.
+// quests it ends. The confirmation and the end dialogue are real windows;
+// every other call answers at once as if the player accepted and closed it,
+// until its window comes with the story screens.
 
 #include "Static/Items/ItemCount.h"
 
@@ -20,7 +20,8 @@ class StoryWindows {
 public:
     virtual ~StoryWindows() = default;
 
-    // The locked-decor window, then the confirmation of the complete kind; true to go on.
+    // The locked-decor window, then the confirmation of the complete kind; true
+    // to go on (no confirmation for a time-out or an event story's end task).
     virtual engine::Promise<bool> ConfirmComplete(UserStory& story, int completeType);
     // The end dialogue with the drops; resolved when it hides.
     virtual engine::Promise<void> StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,

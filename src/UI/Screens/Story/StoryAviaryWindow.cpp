@@ -56,7 +56,7 @@ void StoryAviaryWindow::OnAwake()
 void StoryAviaryWindow::OnShowPlaySound()
 {
     if (Game::Sound) {
-        Game::Sound->PlaySound("prohibited");
+        Game::Sound->PlaySoundProhibited();
     }
 }
 

@@ -32,7 +32,7 @@ void StoryNotAvailableDialogWindow::OnAwake()
 void StoryNotAvailableDialogWindow::OnShowPlaySound()
 {
     if (Game::Sound) {
-        Game::Sound->PlaySound("prohibited");
+        Game::Sound->PlaySoundProhibited();
     }
 }
 

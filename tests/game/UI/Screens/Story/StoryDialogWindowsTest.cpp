@@ -6,15 +6,18 @@
 #include "game/UI/Screens/Zoo/ZooWindowFixture.h"
 
 #include "Map/MapObjects/MapObjectWindows.h"
+#include "Map/Story/StoryController.h"
 #include "Map/Story/StoryWindows.h"
 #include "Static/Zoo/ZooAnimalData.h"
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/Story/StoryAviaryWindow.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
+#include "UI/Screens/Story/StoryNeedCompleteWindow.h"
 #include "UI/Screens/Story/StoryNotAvailableDialogWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Story/UserStory.h"
+#include "User/Story/UserStoryIsland.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +207,73 @@ TEST_F(StoryDialogWindowsTest, TheAviaryShowsTheParentsItHasAndDepartsOnceOnAnyC
     Tap(*window, "buttonOk");
     Tap(*window, "buttonOk");
     EXPECT_EQ(Departures, 2);
+}
+
+// Only the complete button answers true; any other way out answers false, once.
+TEST_F(StoryDialogWindowsTest, TheNeedCompleteWindowAnswersTrueOnlyForItsCompleteButton)
+{
+    struct Case {
+        const char* Exit;
+        bool Answer;
+    };
+    for (const Case c : {Case{"buttonGreen", true}, Case{"buttonRed", false}, Case{"back", false}, Case{"close", false}}) {
+        SCOPED_TRACE(c.Exit);
+        std::vector<bool> answers;
+        StoryNeedCompleteWindow::Of(Story).Done([&answers](bool answer) { answers.push_back(answer); });
+        Frames(3);
+        auto* window = Windows->GetOpenWindow<StoryNeedCompleteWindow>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(TextOf(*window, "titleText"), "@story_need_complete_title");
+        EXPECT_EQ(TextOf(*window, "buttonRed/text"), "@discard");
+        EXPECT_EQ(TextOf(*window, "buttonGreen/text"), "@to_complete");
+        const std::string exit = c.Exit;
+        if (exit == "back") {
+            window->Back();
+        } else if (exit == "close") {
+            window->Close();
+        } else {
+            Tap(*window, exit);
+        }
+        window->Close();
+        EXPECT_EQ(answers, std::vector<bool>{c.Answer});
+        Frames(30);
+    }
+}
+
+TEST_F(StoryDialogWindowsTest, OnlyAnIslandEndedByTheNextIslandOrItsEndTaskAsksForTheConfirmation)
+{
+    struct Case {
+        int CompleteType;
+        bool EventStory;
+        const char* Title;
+    };
+    for (const Case c : {Case{StoryController::BY_NEXT_ISLAND_CLICK, false, "@story_need_complete_title"},
+             Case{StoryController::BY_END_TASK_COMPLETE, false, "@story_need_complete_current_title"},
+             Case{StoryController::BY_END_TASK_COMPLETE, true, nullptr},
+             Case{StoryController::BY_TIME_OUT, false, nullptr}}) {
+        SCOPED_TRACE(c.CompleteType);
+        UserStory story(AREA);
+        UserStoryIsland island(1, nullptr);
+        if (!c.EventStory) {
+            story.SetUserStoryIsland(&island);
+        }
+        ASSERT_EQ(story.IsEventStory(), c.EventStory);
+        std::optional<bool> answer;
+        StoryWindows().ConfirmComplete(story, c.CompleteType).Done([&answer](bool value) { answer = value; });
+        Frames(3);
+        auto* window = Windows->GetOpenWindow<StoryNeedCompleteWindow>();
+        if (c.Title == nullptr) {
+            EXPECT_EQ(window, nullptr);
+            EXPECT_EQ(answer, std::optional<bool>(true));
+            continue;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(TextOf(*window, "titleText"), c.Title);
+        EXPECT_FALSE(answer.has_value()) << "the end waits for the player";
+        Tap(*window, "buttonGreen");
+        EXPECT_EQ(answer, std::optional<bool>(true));
+        Frames(30);
+    }
 }
 
 } // namespace
