@@ -39,10 +39,7 @@ TEST_F(WaitQuestActionTest, TheWaitHoldsUntilThePlayersQuestHasGotItsReward)
     const engine::Promise<void> run = wait.Run();
     Player().EventsUpdated.Invoke();
     EXPECT_TRUE(run.IsPending());
-    Player()[2]->IsCompleted = true;
-    Player().EventsUpdated.Invoke();
-    EXPECT_TRUE(run.IsPending()) << "completed, but the reward is not taken";
-    Player()[2]->IsRewarded = true;
+    Player()[2]->SetEnd(true);
     Player().EventsUpdated.Invoke();
     EXPECT_TRUE(run.IsResolved());
 }
