@@ -16,6 +16,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/json/Value.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
