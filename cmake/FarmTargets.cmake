@@ -20,8 +20,13 @@ function(farm_library name dir)
 endfunction()
 
 # One test executable per test folder, each test registered with CTest.
+# PROCESSORS is what one of its processes takes of the machine (1 unless given):
+# CTest then runs fewer of them side by side.
 function(farm_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "DEPS" ${ARGN})
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -37,19 +42,19 @@ function(farm_tests name dir)
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(FARM_TEST_SHARDS GREATER 0)
-    farm_test_shards(${name})
+    farm_test_shards(${name} ${ARG_PROCESSORS})
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS})
   endif()
 endfunction()
 
 # A slow build (the sanitizers) starts each process in seconds: there the tests
 # of an executable run in a few processes, each taking its share of them.
-function(farm_test_shards name)
+function(farm_test_shards name processors)
   math(EXPR last "${FARM_TEST_SHARDS} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${name})
-    set_tests_properties(${name}.shard${index} PROPERTIES
+    set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

@@ -116,7 +116,8 @@ void DevServerProcess::Start(const Options& options)
         _pid = -1;
         throw std::runtime_error("cannot start " + binary.string());
     }
-    const std::string line = ReadListeningLine(10s);
+    // Generous: a sanitized server on a machine busy with other tests' processes starts slowly.
+    const std::string line = ReadListeningLine(60s);
     unsigned http = 0;
     unsigned tcp = 0;
     unsigned ws = 0;
@@ -127,7 +128,7 @@ void DevServerProcess::Start(const Options& options)
     _httpPort = static_cast<std::uint16_t>(http);
     _tcpPort = static_cast<std::uint16_t>(tcp);
     _wsPort = static_cast<std::uint16_t>(ws);
-    WaitUntilAccepting(10s);
+    WaitUntilAccepting(60s);
 }
 
 int DevServerProcess::Stop()
