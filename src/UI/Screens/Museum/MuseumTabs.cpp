@@ -6,6 +6,7 @@
 #include "UI/Screens/Museum/MuseumCollectionsView.h"
 #include "UI/Screens/Museum/MuseumTabButton.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/Museum/UserCollection.h"
 #include "User/Museum/UserMuseum.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,19 +27,6 @@ int MuseumTabs::LastBookmarkID = 1;
 namespace {
 
 constexpr int MUSEUM_PAGE_SIZE = 3;
-
-// The carousel on the node: a horizontal scroll rect over its child "content".
-engine::PageScroller* MuseumCarouselAt(engine::GameObject* node)
-{
-    engine::GameObject* content = node != nullptr ? node->Find("content") : nullptr;
-    if (content == nullptr) {
-        return nullptr;
-    }
-    auto& scroll = node->AddComponent<engine::ScrollRect>();
-    scroll.SetContent(&engine::RectTransform::Ensure(*content));
-    scroll.SetVertical(false);
-    return &node->AddComponent<engine::PageScroller>();
-}
 
 } // namespace
 
@@ -52,7 +39,8 @@ MuseumTabs& MuseumTabs::Attach(engine::GameObject& root)
     for (engine::GameObject* inside : TrainLayout::Children(root, "museumInside")) {
         tabs.museumInside.emplace_back(inside->GetComponent<engine::Image>());
     }
-    tabs.carousel = MuseumCarouselAt(TrainLayout::Node(root, "ScrollView"));
+    engine::GameObject* scrollView = TrainLayout::Node(root, "ScrollView");
+    tabs.carousel = scrollView != nullptr ? ZooWindowLayout::CarouselAt(*scrollView, "ScrollView") : nullptr;
     tabs.prevButton = TrainLayout::PlainButton(root, "prevButton");
     tabs.nextButton = TrainLayout::PlainButton(root, "nextButton");
     return tabs;
