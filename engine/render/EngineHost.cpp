@@ -31,10 +31,8 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
     // A request made in a frame goes out and its answer comes in while the loop
     // waits, so the next frame's poll hands it over.
     _hooks.push_back(_application.SetIdleWork([this](auto nextFrame) { _network.MoveOnUntil(nextFrame); }));
-    _hooks.push_back(_application.AddHook(FramePhase::Update, [] { SceneManager::Update(); }));
-    _hooks.push_back(_application.AddHook(FramePhase::LateUpdate, [] { SceneManager::LateUpdate(); }));
+    _hooks.push_back(SceneManager::DriveFrames(_application));
     _hooks.push_back(_application.AddHook(FramePhase::Render, [this] { Draw(); }));
-    _hooks.push_back(_application.AddHook(FramePhase::EndOfFrame, [] { SceneManager::EndOfFrame(); }));
 }
 
 EngineHost::~EngineHost()

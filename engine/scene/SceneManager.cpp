@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Disposable.h"
 #include "engine/core/Log.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/GameObject.h"
@@ -213,6 +215,18 @@ std::vector<Renderable> SceneManager::CollectRenderables()
         sprite.FlipX = renderer.IsMirrored();
     }
     return renderables;
+}
+
+Disposable SceneManager::DriveFrames(Application& application)
+{
+    auto hooks = std::make_shared<CompositeDisposable>();
+    hooks->Add(application.AddHook(FramePhase::Update, [] {
+        FixedUpdate();
+        Update();
+    }));
+    hooks->Add(application.AddHook(FramePhase::LateUpdate, [] { LateUpdate(); }));
+    hooks->Add(application.AddHook(FramePhase::EndOfFrame, [] { EndOfFrame(); }));
+    return Disposable([hooks] { hooks->Dispose(); });
 }
 
 void SceneManager::FixedUpdate()

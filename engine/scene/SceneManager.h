@@ -2,8 +2,8 @@
 // The loaded scenes and the per-frame work on their objects. Scenes are built
 // by builder functions registered by name; a load or unload asked for during a
 // frame happens at the start of the next update phase, never inside the asking
-// call. The application calls FixedUpdate, Update, LateUpdate and EndOfFrame
-// once per frame; destroys are carried out in EndOfFrame. Each phase visits only
+// call. `DriveFrames` hooks FixedUpdate, Update, LateUpdate and EndOfFrame into
+// an application's frames; destroys are carried out in EndOfFrame. Each phase visits only
 // the components on the update list (started, active and enabled, wanting
 // updates and overriding that phase's hook), in hierarchy order, as the list
 // stood when the phase began.
@@ -19,7 +19,9 @@
 
 namespace engine {
 
+class Application;
 class Component;
+class Disposable;
 class GameObject;
 class Scene;
 
@@ -56,6 +58,11 @@ public:
     // The sprites to draw this frame, back to front: enabled sprite renderers
     // with a sprite on objects active in the hierarchy.
     static std::vector<Renderable> CollectRenderables();
+
+    // Runs the four phases below in every frame of the application until the
+    // returned handle is disposed: FixedUpdate and Update in its update phase,
+    // LateUpdate and EndOfFrame in theirs.
+    static Disposable DriveFrames(Application& application);
 
     static void FixedUpdate();
     static void Update();

@@ -60,8 +60,7 @@ protected:
         engine::Time::Reset();
         engine::SceneManager::Reset();
         engine::Screen::SetSize(0, 0);
-        _sceneHook = _application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
-        _endHook = _application.AddHook(engine::FramePhase::EndOfFrame, [] { engine::SceneManager::EndOfFrame(); });
+        _sceneHook = engine::SceneManager::DriveFrames(_application);
     }
 
     ~GameLoopFixture() override { engine::SceneManager::Reset(); }
@@ -78,5 +77,4 @@ protected:
 
 private:
     engine::Disposable _sceneHook;
-    engine::Disposable _endHook;
 };

@@ -1,5 +1,8 @@
 #include "SceneTestSupport.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Disposable.h"
+
 #include <functional>
 
 using engine::GameObject;
@@ -81,6 +84,29 @@ TEST_F(UpdateListTest, EachOverriddenHookRunsWhateverItsAccess)
     RunFrame();
     EXPECT_EQ(TakeLog(), (HookLog{"fixed.FixedUpdate", "update.Update", "inherited.Update", "late.LateUpdate",
                              "fixed.FixedUpdate", "update.Update", "inherited.Update", "late.LateUpdate"}));
+}
+
+// The application's frames, not a test's own driver, must reach every phase:
+// a fixed-update hook once went unrun in the game.
+TEST_F(UpdateListTest, DrivenFramesRunEveryPhaseUntilTheHandleIsDisposed)
+{
+    GameObject& late = GameObject::Create("late");
+    late.AddComponent<PublicLateOnly>(Log);
+    GameObject& fixed = GameObject::Create("fixed");
+    fixed.AddComponent<ProtectedFixedOnly>(Log);
+    GameObject& update = GameObject::Create("update");
+    update.AddComponent<PrivateUpdateOnly>(Log);
+    engine::Application application;
+    engine::Disposable driven = engine::SceneManager::DriveFrames(application);
+
+    Object::Destroy(&update);
+    application.Step(0.02f);
+    application.Step(0.02f);
+    driven.Dispose();
+    application.Step(0.02f);
+
+    EXPECT_EQ(TakeLog(), (HookLog{"fixed.FixedUpdate", "update.Update", "late.LateUpdate", "fixed.FixedUpdate",
+                             "late.LateUpdate"}));
 }
 
 TEST_F(UpdateListTest, AComponentThatStopsAskingIsNotVisitedUntilItAsksAgain)

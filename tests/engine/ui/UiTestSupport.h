@@ -123,9 +123,7 @@ protected:
         StartOver();
         engine::Screen::SetSize(800, 600);
         _application = std::make_unique<engine::Application>();
-        _hooks.push_back(_application->AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); }));
-        _hooks.push_back(_application->AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); }));
-        _hooks.push_back(_application->AddHook(engine::FramePhase::EndOfFrame, [] { engine::SceneManager::EndOfFrame(); }));
+        _hooks.push_back(engine::SceneManager::DriveFrames(*_application));
         Events = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     }
 

@@ -45,14 +45,12 @@ class WidgetFixture : public SceneUiFixture {
 protected:
     WidgetFixture()
     {
-        _lateHook = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         Util::SetInput(&Pointer);
     }
     ~WidgetFixture() override
     {
         Game::HUD = {};
         Util::SetInput(nullptr);
-        _lateHook.Dispose();
     }
 
     static engine::EventSystem& Events() { return *engine::EventSystem::Current(); }
@@ -84,7 +82,4 @@ protected:
 
     ScriptedPointer Pointer;
     int FloatingTexts = 0;
-
-private:
-    engine::Disposable _lateHook;
 };

@@ -51,7 +51,6 @@ class FloatingPanelsFixture : public MapSceneFixture {
 protected:
     FloatingPanelsFixture()
     {
-        _lateHook = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         Util::SetInput(&Pointer);
         SetFarm(R"({"map":[[1,100,20,66,0],[2,100,30,70,0],[3,130,40,60,0]]})");
         EXPECT_TRUE(Load(Farm()));
@@ -68,7 +67,6 @@ protected:
     {
         Util::SetInput(nullptr);
         AssetsManager::Create().Loader.reset();
-        _lateHook.Dispose();
     }
 
     // A variable panel of that type labelled `label`, with `nested` further panels inside.
@@ -113,9 +111,6 @@ protected:
     FloatingPanelsManager* Manager = nullptr;
     IsoViewPort* View = nullptr;
     ScriptedPointer Pointer;
-
-private:
-    engine::Disposable _lateHook;
 };
 
 } // namespace test

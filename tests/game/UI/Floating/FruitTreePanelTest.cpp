@@ -49,12 +49,10 @@ protected:
             {"entity.json", R"({"fruittrees": {"700": {"id": 700, "#id": "apple", "contrs": [61, 61, 61, 61, 61],
                 "lvls": {"1": {"slots": 1}, "2": {"slots": 1}, "3": {"slots": 1},
                     "4": {"watering_can": 8, "it_rm": [{"id": 12, "cnt": 1}], "rm_energy": 40}, "5": {"slots": 1}}}}})"}});
-        _lateHook = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         SetFarm(R"({"map":[[11,700,30,60,0]],"objects":{"11":{"l":4}}})");
         Frames(3);
         Manager = &engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     }
-    ~FruitTreePanelTest() override { _lateHook.Dispose(); }
 
     MapObjectFruitTree& Tree() { return dynamic_cast<MapObjectFruitTree&>(Shown(TREE_ID)); }
     FruitTreePanel& Open()
@@ -70,9 +68,6 @@ protected:
     static void Tap(DragItemButton& action) { action.btn->OnClick().OnNext(engine::Unit{}); }
 
     FloatingPanelsManager* Manager = nullptr;
-
-private:
-    engine::Disposable _lateHook;
 };
 
 TEST_F(FruitTreePanelTest, WithoutAWateringItemTheTreeAsksFriendsOnceAndThenShowsTheRequestAsSent)

@@ -25,19 +25,14 @@ protected:
     {
         CatalogueFixture::Load(
             {{"entity.json", R"({"truffelglade": {"400": {"id": 400, "#id": "glade", "lvls": {"1": {"slots": 10}}}}})"}});
-        _lateHook = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         SetFarm(R"({"map":[[8,400,30,60,0]]})");
         Frames(3);
         Manager = &engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
     }
-    ~HoneyLeftPanelTest() override { _lateHook.Dispose(); }
 
     static UserMapObjectTruffelGlade& Model() { return dynamic_cast<UserMapObjectTruffelGlade&>(*Farm()[GLADE_ID]); }
 
     FloatingPanelsManager* Manager = nullptr;
-
-private:
-    engine::Disposable _lateHook;
 };
 
 TEST_F(HoneyLeftPanelTest, TheTextAndSliderFollowWhatIsLeftEverySecondDownToNothing)

@@ -41,7 +41,6 @@ protected:
 
     ProcessPanelsFixture()
     {
-        _lateHook = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         Util::SetInput(&Pointer);
         GameTime::Reset();
         GameTime::SetDeviceClock([this] { return _now; });
@@ -72,7 +71,6 @@ protected:
         Util::SetInput(nullptr);
         AssetsManager::Create().Loader.reset();
         GameTime::Reset();
-        _lateHook.Dispose();
     }
 
     static MapObjectField& FieldOf(int id) { return dynamic_cast<MapObjectField&>(Shown(id)); }
@@ -107,7 +105,6 @@ protected:
 
 private:
     std::int64_t _now = START;
-    engine::Disposable _lateHook;
 };
 
 } // namespace test

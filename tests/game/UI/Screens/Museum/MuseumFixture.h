@@ -60,13 +60,10 @@ protected:
         Game::User->UserMuseum->Update(engine::json::Value(), &available);
         MuseumTabs::ResetLastBookmarkID();
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
-        // The page carousels move in the late update.
-        _lateUpdate = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
     }
 
     ~MuseumFixture() override
     {
-        _lateUpdate.Dispose();
         MuseumTabs::ResetLastBookmarkID();
     }
 
@@ -77,9 +74,6 @@ protected:
     static bool Shown(const engine::Component* part) { return part != nullptr && part->GetGameObject().ActiveSelf(); }
 
     WindowsController* Windows = nullptr;
-
-private:
-    engine::Disposable _lateUpdate;
 };
 
 } // namespace test

@@ -105,8 +105,6 @@ protected:
         Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
         _applied = Game::ServerDataUpdater->UpdatedUser.Subscribe([](const ServerUser& record) { Game::User->Update(record); });
         _poll = _application.AddHook(engine::FramePhase::Network, [this] { Server.Poll(); });
-        // The page carousels move in the late update.
-        _lateUpdate = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
         Server.SetDefault({200, R"({"users":{"me":{"info":{"uid":"me"}}}})"});
         AddAnimalPictures();
     }
@@ -114,7 +112,6 @@ protected:
     ~ZooWindowFixture() override
     {
         _poll.Dispose();
-        _lateUpdate.Dispose();
         _applied.Dispose();
         Game::ServerDataUpdater.reset();
         Game::Localization.reset();
@@ -211,7 +208,6 @@ private:
     GameLocalization::Texts _texts;
     engine::Disposable _applied;
     engine::Disposable _poll;
-    engine::Disposable _lateUpdate;
 };
 
 } // namespace test
