@@ -12,6 +12,7 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapParty.h"
 #include "User/Map/UserMapStory.h"
+#include "User/DataLoader/DataLoader.h"
 #include "User/Map/UserMaps.h"
 #include "User/Story/UserStory.h"
 
@@ -82,6 +83,12 @@ public:
         Values.push_back(value);
         MapLoaderView::SetProgress(value);
     }
+};
+
+// Reaches the loading chain's friend-map step.
+class FriendMapStep : public DataLoader {
+public:
+    using DataLoader::LoadFriendMap;
 };
 
 class GameMapsTest : public GameStartFixture {
@@ -216,6 +223,18 @@ TEST_F(GameMapsTest, LoadMapChoosesTheKindByAreaIdThenByMapClassThenByAreaType)
     }
     TheGame().LoadMap(60);
     EXPECT_EQ(Loader->Kinds.back(), MapKind::MapParty) << "the players' party maps are of the party class";
+}
+
+TEST_F(GameMapsTest, AFriendsMapReloadedAfterTheDataPhaseKeepsTheKindOfItsArea)
+{
+    const std::vector<std::pair<int, MapKind>> cases = {
+        {1, MapKind::MapHome}, {999, MapKind::MapZoo}, {2000, MapKind::MapEstate}, {3000, MapKind::MapEstate2}};
+    std::vector<std::unique_ptr<UserMap>> maps;
+    for (const auto& [areaId, expected] : cases) {
+        auto& map = maps.emplace_back(std::make_unique<UserMap>("friend", Game::Static->Areas->Get(areaId)));
+        FriendMapStep::LoadFriendMap(*map);
+        EXPECT_EQ(Loader->Kinds.back(), expected) << "area " << areaId;
+    }
 }
 
 TEST_F(GameMapsTest, AnIslandSwitchThatFailsIsLoggedAndLeavesItsPromisePending)

@@ -211,7 +211,11 @@ engine::Promise<void> DataLoader::LoadFriendMap(UserMap& map)
         return engine::Promise<void>::Resolved();
     }
     const Area& area = map.Area();
-    const MapKind kind = area.IsEstate() ? MapKind::MapEstate : area.IsZoo() ? MapKind::MapZoo : MapKind::MapHome;
+    // The second estate has a map kind of its own; loaded as a home map it lost its estate objects.
+    const MapKind kind = area.IsEstate2() ? MapKind::MapEstate2
+        : area.IsEstate()                 ? MapKind::MapEstate
+        : area.IsZoo()                    ? MapKind::MapZoo
+                                          : MapKind::MapHome;
     return Game::MapLoader->Load(kind, map);
 }
 
