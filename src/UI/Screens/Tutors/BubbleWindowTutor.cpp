@@ -8,7 +8,6 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
@@ -49,12 +48,7 @@ void BubbleWindowTutor::OnAwake()
         skeletonGraphic = TutorWindowParts::AttachBubbleSkeleton(&cloud->GetGameObject());
     }
     if (auto* tap = Utils::GetChildComponentByName<engine::Button>(root, "tapZone")) {
-        engine::Handle<BubbleWindowTutor> self(this);
-        tap->OnClick().Subscribe([self](engine::Unit) {
-            if (BubbleWindowTutor* window = self.Get()) {
-                window->Close();
-            }
-        });
+        TutorWindowParts::CloseOnClick(tap->OnClick(), *this);
     }
 }
 

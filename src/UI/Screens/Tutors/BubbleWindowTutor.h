@@ -28,6 +28,8 @@ public:
 
     // The player's own character; the close promise, or a resolved one when refused.
     static engine::Promise<void> Of(const std::string& text = "");
+    // A literal text is a text, not the gender flag of the overload below.
+    static engine::Promise<void> Of(const char* text) { return Of(std::string(text)); }
     // The male or the female character, whatever the player's gender.
     static engine::Promise<void> Of(bool forceLoadMaleChar, const std::string& text = "");
 

@@ -7,7 +7,6 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -47,12 +46,7 @@ void DialogWindowTutor::OnAwake()
     DialogText = Utils::GetChildComponentByName<engine::Text>(root, "DialogText");
     ClickText = Utils::GetChildComponentByName<engine::Text>(root, "ClickText");
     if (auto* tap = Utils::GetChildComponentByName<engine::Button>(root, "tapZone")) {
-        engine::Handle<DialogWindowTutor> self(this);
-        tap->OnClick().Subscribe([self](engine::Unit) {
-            if (DialogWindowTutor* window = self.Get()) {
-                window->Close();
-            }
-        });
+        TutorWindowParts::CloseOnClick(tap->OnClick(), *this);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "UI/Screens/Tutors/LineTutorWindow.h"
 
 #include "Game.h"
+#include "UI/Screens/Tutors/TutorWindowParts.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -90,12 +90,7 @@ void LineTutorWindow::BindClips()
 void LineTutorWindow::RouteTapToClose(engine::GameObject& target)
 {
     if (auto* button = target.GetComponent<engine::Button>()) {
-        engine::Handle<LineTutorWindow> self(this);
-        button->OnClick().Subscribe([self](engine::Unit) {
-            if (LineTutorWindow* window = self.Get()) {
-                window->Close();
-            }
-        });
+        TutorWindowParts::CloseOnClick(button->OnClick(), *this);
     }
 }
 

@@ -3,12 +3,12 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Tutors/TutorWindowParts.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,12 +33,7 @@ void OfferUniversalTutor::OnAwake()
     image = Utils::GetChildComponentByName<engine::Image>(root, "image");
     charImg = Utils::GetChildComponentByName<engine::Image>(root, "charImg");
     if (auto* close = Utils::GetChildComponentByName<engine::Button>(root, "btnClose")) {
-        engine::Handle<OfferUniversalTutor> self(this);
-        close->OnClick().Subscribe([self](engine::Unit) {
-            if (OfferUniversalTutor* window = self.Get()) {
-                window->Close();
-            }
-        });
+        TutorWindowParts::CloseOnClick(close->OnClick(), *this);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "UI/Screens/Tutors/TutorWindowParts.h"
 
+#include "Game.h"
+#include "UI/Screens/CharacterWindow/CharacterLoader.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +13,7 @@
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>
@@ -49,10 +54,13 @@ engine::Tween TutorWindowParts::TintText(engine::Text* text)
     engine::Tween tint = engine::Tween::To([progress] { return *progress; },
         [target, from, progress](float t) {
             *progress = t;
-            if (target) {
-                target->SetColor({from.r + (TEXT_TINT.r - from.r) * t, from.g + (TEXT_TINT.g - from.g) * t,
-                    from.b + (TEXT_TINT.b - from.b) * t, from.a + (TEXT_TINT.a - from.a) * t});
+            if (!target) {
+                return;
             }
+            // The end is set as it stands: interpolation would miss it by a rounding step.
+            target->SetColor(t >= 1.0f ? TEXT_TINT
+                                       : engine::Color{from.r + (TEXT_TINT.r - from.r) * t, from.g + (TEXT_TINT.g - from.g) * t,
+                                             from.b + (TEXT_TINT.b - from.b) * t, from.a + (TEXT_TINT.a - from.a) * t});
         },
         1.0f, TEXT_TINT_TIME);
     tint.SetLink(text->GetGameObject().LifeToken());
@@ -87,4 +95,50 @@ engine::Sequence TutorWindowParts::PulseScale(
     };
     return TutorPulse(engine::Tween::To(get, set, engine::Vector3{target, target, target}, duration / 2),
         engine::Tween::To(get, set, engine::Vector3{start, start, start}, duration / 2), std::move(owner));
+}
+
+void TutorWindowParts::LoadCharacter(engine::RectTransform* pers)
+{
+    if (pers != nullptr) {
+        CharacterLoader::LoadCurrentGender(&pers->GetGameObject()).Done();
+    }
+}
+
+void TutorWindowParts::PrepareTapLine(engine::Text* clickText)
+{
+    if (clickText != nullptr) {
+        clickText->SetText(Game::Localize("tutor_tap_to_continue"));
+        clickText->GetGameObject().SetActive(false);
+    }
+}
+
+engine::Sequence TutorWindowParts::ShowTapLine(engine::Text* clickText)
+{
+    if (clickText == nullptr) {
+        return {};
+    }
+    clickText->GetGameObject().SetActive(true);
+    return Utils::StartScaleAnimation(clickText->GetGameObject().GetTransform());
+}
+
+engine::Disposable TutorWindowParts::AfterTapLineDelay(std::weak_ptr<const void> owner, std::function<void()> action)
+{
+    auto subscription = std::make_shared<engine::Disposable>();
+    *subscription = Utils::ForEachTime(TAP_LINE_DELAY, [subscription, owner, action = std::move(action)] {
+        subscription->Dispose();
+        if (!owner.expired()) {
+            action();
+        }
+    });
+    return *subscription;
+}
+
+engine::Disposable TutorWindowParts::CloseOnClick(engine::Subject<engine::Unit>& click, AbstractWindow& window)
+{
+    engine::Handle<AbstractWindow> target(&window);
+    return click.Subscribe([target](engine::Unit) {
+        if (AbstractWindow* open = target.Get()) {
+            open->Close();
+        }
+    });
 }

@@ -16,6 +16,9 @@
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/RoutineRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +91,13 @@ class ComplexTutorTest : public test::MapSceneFixture {
 protected:
     ComplexTutorTest()
     {
+        Utils::setMainContainer(&_host);
+        Game::User->Settings = std::make_shared<UserSettings>();
         SetFarm(R"({"map":[[1,100,20,66,0],[2,100,24,66,0]]})");
         EXPECT_TRUE(Load(Farm()));
         Frames(2);
     }
+    ~ComplexTutorTest() override { Utils::setMainContainer(nullptr); }
     static int Counter() { return Game::User->Settings->Get<int>(TEST_STEPS_KEY); }
     static void SetCounter(int step) { Game::User->Settings->Set(TEST_STEPS_KEY, step, false); }
     static bool InCutscene()
@@ -111,6 +117,7 @@ protected:
         Frames(40);
     }
 
+    engine::RoutineRunner _host{_application};
     std::shared_ptr<TestStepsTutor> Tutor = std::make_shared<TestStepsTutor>();
 };
 

@@ -157,11 +157,11 @@ TEST_F(CameraTutorActionTest, ACellAloneKeepsTheZoomAndMovesInOneSecondAndTheZer
     EXPECT_EQ(Camera().CenterPoint(), target);
     EXPECT_FLOAT_EQ(Camera().Zoom(), zoom);
 
-    const engine::Promise<void> zoomed = CameraTutorAction({0, 0}, zoom + 1, 1).Run();
+    const engine::Promise<void> zoomed = CameraTutorAction({0, 0}, zoom - 1, 1).Run();
     Frames(55);
     EXPECT_FALSE(zoomed.IsPending());
     EXPECT_EQ(Camera().CenterPoint(), target) << "the zero cell stays where the camera is";
-    EXPECT_FLOAT_EQ(Camera().Zoom(), zoom + 1);
+    EXPECT_FLOAT_EQ(Camera().Zoom(), zoom - 1);
 }
 
 } // namespace

@@ -147,6 +147,7 @@ TEST_F(DialogWindowTutorTest, AnOfferKeyWithoutAPictureStillShowsItsText)
     auto* window = Windows->GetOpenWindow<OfferUniversalTutor>();
     ASSERT_NE(window, nullptr);
     Frames(5);
+    ASSERT_NE(window->image.Get(), nullptr);
     EXPECT_EQ(window->desc->GetText(), Game::Localize("piggy_help"));
     EXPECT_EQ(window->image->GetColor().a, 0.0f) << "no picture: the image stays transparent";
     window->Close();
