@@ -3,13 +3,10 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Tutors/TutorFarmerPass.h"
-#include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
-#include "UI/Screens/Tutors/TutorWindowParts.h"
-#include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
@@ -18,10 +15,8 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
@@ -72,22 +67,8 @@ engine::Promise<void> FarmerPassBoardTutor2::Of()
 void FarmerPassBoardTutor2::OnAwake()
 {
     ScaleOnAppear = false;
-    engine::GameObject& root = GetGameObject();
-    Pers = Utils::GetChildComponentByName<engine::RectTransform>(root, "Pers");
-    BackImage = Utils::GetChildComponentByName<engine::Image>(root, "Back");
-    if (auto* closer = Utils::GetChildComponentByName<engine::RectTransform>(root, "BackClose")) {
-        BackClose = &closer->GetGameObject().AddComponent<WindowCloser>();
-    }
-    if (auto* block = Utils::GetChildComponentByName<engine::RectTransform>(root, "BackBlock")) {
-        BackBlock = &block->GetGameObject();
-    }
-    Bubble = Utils::GetChildComponentByName<engine::RectTransform>(root, "Bubble");
-    if (auto* cloud = Utils::GetChildComponentByName<engine::RectTransform>(root, "skeletonGraphic")) {
-        skeletonGraphic = TutorWindowParts::AttachBubbleSkeleton(&cloud->GetGameObject());
-    }
-    Text = Utils::GetChildComponentByName<engine::Text>(root, "Text");
-    ClickText = Utils::GetChildComponentByName<engine::Text>(root, "ClickText");
-    if (auto* opener = Utils::GetChildComponentByName<engine::RectTransform>(root, "fpWindowOpener")) {
+    FarmerPassBoardTutorBase::OnAwake();
+    if (auto* opener = Utils::GetChildComponentByName<engine::RectTransform>(GetGameObject(), "fpWindowOpener")) {
         fpWindowOpener = &opener->GetGameObject().AddComponent<BasicButton>();
     }
 }
@@ -101,44 +82,25 @@ void FarmerPassBoardTutor2::Start()
 
 void FarmerPassBoardTutor2::Init()
 {
-    TutorWindowParts::LoadCharacter(Pers.Get());
-    if (BackImage) {
-        BackImage->SetColor({0, 0, 0, BACK_ALPHA});
-    }
     if (engine::Animator* token = PassTokenAnimator()) {
         token->SetBool(TOKEN_TUTOR_PARAMETER, true);
     }
-    if (BackClose) {
-        BackClose->GetGameObject().SetActive(false);
-    }
-    anim = BubbleThoughts::InitSpawnPanel(skeletonGraphic.Get(), Text.Get());
-    if (Text) {
-        Text->SetText(Game::Localize("tutor_fp3_2"));
-    }
-    TutorWindowParts::PrepareTapLine(ClickText.Get());
+    ShowThought("tutor_fp3_2", BACK_ALPHA);
     TutorFarmerPass::saveFpTokenTutor();
     CopyPassButton();
-    engine::Handle<FarmerPassBoardTutor2> self(this);
     if (fpWindowOpener) {
         fpWindowOpener->GetGameObject().SetActive(true);
+        engine::Handle<FarmerPassBoardTutor2> self(this);
         fpWindowOpener->onClick().Subscribe([self](engine::Unit) {
             if (FarmerPassBoardTutor2* window = self.Get()) {
                 window->DestroyCopyAndClose();
             }
         });
     }
-    if (BackBlock) {
-        BackBlock->SetActive(true);
-    }
-    _delay = TutorWindowParts::AfterTapLineDelay(LifeToken(), [self] {
-        if (FarmerPassBoardTutor2* window = self.Get()) {
-            window->AfterDelay();
-        }
-    });
+    StartDelay([this] { AfterDelay(); });
     if (PassButtonCopy) {
         PassButtonCopy->StartBlinkAnimation();
     }
-    _tint = TutorWindowParts::TintText(Text.Get());
 }
 
 void FarmerPassBoardTutor2::CopyPassButton()
@@ -153,11 +115,9 @@ void FarmerPassBoardTutor2::CopyPassButton()
     PassButtonCopy->onClick().Clear();
 }
 
+// A tap on the copy also closes the window now.
 void FarmerPassBoardTutor2::AfterDelay()
 {
-    if (BackBlock) {
-        BackBlock->SetActive(false);
-    }
     if (PassButtonCopy) {
         engine::Handle<FarmerPassBoardTutor2> self(this);
         PassButtonCopy->onClick().Subscribe([self](engine::Unit) {
@@ -166,7 +126,6 @@ void FarmerPassBoardTutor2::AfterDelay()
             }
         });
     }
-    clickTextScale = TutorWindowParts::ShowTapLine(ClickText.Get());
 }
 
 void FarmerPassBoardTutor2::DestroyCopyAndClose()
@@ -190,13 +149,6 @@ void FarmerPassBoardTutor2::Close()
             }
         });
     }
-    clickTextScale.Kill();
-    anim.Kill();
+    StopThought();
     AbstractWindow::Close();
-}
-
-void FarmerPassBoardTutor2::OnDestroy()
-{
-    _delay.Dispose();
-    AbstractWindow::OnDestroy();
 }
