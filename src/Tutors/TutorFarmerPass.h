@@ -17,4 +17,8 @@ public:
     // The map step of the tutorial runs: the order board shows only its
     // tutorial order. Never, until the tutorial is built.
     static inline bool isFPMapTutor = false;
+    // The pass token's step of the board tutorial was shown: marked here and
+    // sent as "fp_token".
+    static inline bool fpTokenTutor = false;
+    static void saveFpTokenTutor();
 };

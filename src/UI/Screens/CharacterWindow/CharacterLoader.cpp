@@ -12,11 +12,26 @@
 
 engine::Promise<engine::Handle<engine::GameObject>> CharacterLoader::LoadCurrentGender(engine::GameObject* parent)
 {
+    const bool male = Game::User != nullptr && Game::User->Character != nullptr && Game::User->Character->IsMale();
+    return Load(male, parent);
+}
+
+engine::Promise<engine::Handle<engine::GameObject>> CharacterLoader::LoadMale(engine::GameObject* parent)
+{
+    return Load(true, parent);
+}
+
+engine::Promise<engine::Handle<engine::GameObject>> CharacterLoader::LoadFemale(engine::GameObject* parent)
+{
+    return Load(false, parent);
+}
+
+engine::Promise<engine::Handle<engine::GameObject>> CharacterLoader::Load(bool male, engine::GameObject* parent)
+{
     AssetsManager* assets = AssetsManager::Instance();
     if (assets == nullptr) {
         return engine::Promise<engine::Handle<engine::GameObject>>::Resolved(engine::Handle<engine::GameObject>());
     }
-    const bool male = Game::User != nullptr && Game::User->Character != nullptr && Game::User->Character->IsMale();
     const TutorController* tutor = Game::Tutor();
     const bool tutorDone = tutor == nullptr || tutor->WasMainTutor();
     const char* name = male ? (tutorDone ? PERS_MALE : PERS_MALE_TUTOR) : (tutorDone ? PERS_FEMALE : PERS_FEMALE_TUTOR);

@@ -22,4 +22,10 @@ public:
 
     // The skeleton under the parent; an empty handle when it cannot be loaded.
     static engine::Promise<engine::Handle<engine::GameObject>> LoadCurrentGender(engine::GameObject* parent = nullptr);
+    // The same for a fixed gender.
+    static engine::Promise<engine::Handle<engine::GameObject>> LoadMale(engine::GameObject* parent = nullptr);
+    static engine::Promise<engine::Handle<engine::GameObject>> LoadFemale(engine::GameObject* parent = nullptr);
+
+private:
+    static engine::Promise<engine::Handle<engine::GameObject>> Load(bool male, engine::GameObject* parent);
 };

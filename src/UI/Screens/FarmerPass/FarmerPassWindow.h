@@ -5,6 +5,10 @@
 
 #include "engine/core/Promise.h"
 
+#include <vector>
+
+class FarmerPassItemView;
+
 class FarmerPassWindow {
 public:
     static constexpr const char* CLASS_NAME = "FarmerPassWindow";
@@ -12,4 +16,6 @@ public:
     // Resolved when the window closes, or at once when it does not open.
     static engine::Promise<void> Of();
     static bool isAtFarmerPass();
+    // The threshold views of the open pass window, in order; none while it is closed.
+    static std::vector<FarmerPassItemView*> ScrollItems();
 };

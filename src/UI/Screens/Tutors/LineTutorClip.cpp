@@ -1,0 +1,98 @@
+#include "UI/Screens/Tutors/LineTutorClip.h"
+
+#include "Game.h"
+#include "UI/IconPlacer.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, LineTutorClip::TutorAlign>, 4> LINE_CLIP_CORNERS{{
+    {"TopLeft", LineTutorClip::TutorAlign::TopLeft},
+    {"TopRight", LineTutorClip::TutorAlign::TopRight},
+    {"BottomRight", LineTutorClip::TutorAlign::BottomRight},
+    {"BottomLeft", LineTutorClip::TutorAlign::BottomLeft},
+}};
+
+void SetLineClipActive(engine::Component* component, bool active)
+{
+    if (component != nullptr) {
+        component->GetGameObject().SetActive(active);
+    }
+}
+
+} // namespace
+
+std::optional<LineTutorClip::TutorAlign> LineTutorClip::AlignNamed(std::string_view name)
+{
+    for (const auto& [cornerName, align] : LINE_CLIP_CORNERS) {
+        if (cornerName == name) {
+            return align;
+        }
+    }
+    return std::nullopt;
+}
+
+void LineTutorClip::Bind(TutorAlign align)
+{
+    Align = align;
+    engine::GameObject& root = GetGameObject();
+    Text = Utils::GetChildComponentByName<engine::Text>(root, "Text");
+    Image = Utils::GetChildComponentByName<engine::Image>(root, "Image");
+    TapToContinue = Utils::GetChildComponentByName<engine::Text>(root, "TapToContinue");
+    if (auto* blocker = Utils::GetChildComponentByName<engine::RectTransform>(root, "CloseBlocker")) {
+        CloseBlocker = &blocker->GetGameObject();
+        CloseBlocker->SetActive(false);
+    }
+    if (TapToContinue) {
+        TapToContinue->SetText(Game::Localize("tutor_tap_to_continue"));
+        SetLineClipActive(TapToContinue.Get(), false);
+    }
+}
+
+void LineTutorClip::SetText(const std::string& text)
+{
+    if (Text) {
+        Text->SetText(text);
+    }
+}
+
+void LineTutorClip::SetImage(const std::string& path)
+{
+    if (Image) {
+        IconPlacer::LoadFromAssets(Image.Get(), path, true).Done();
+    }
+}
+
+void LineTutorClip::StartScaleAnimation()
+{
+    if (CloseBlocker) {
+        CloseBlocker->SetActive(true);
+    }
+    SetLineClipActive(TapToContinue.Get(), false);
+    _textTween.Kill();
+    if (TapToContinue) {
+        _textTween = Utils::StartScaleAnimation(TapToContinue->GetGameObject().GetTransform());
+    }
+    engine::Handle<LineTutorClip> self(this);
+    engine::Waits::Seconds(PROMPT_DELAY).Done([self] {
+        LineTutorClip* clip = self.Get();
+        if (clip == nullptr) {
+            return;
+        }
+        if (clip->CloseBlocker) {
+            clip->CloseBlocker->SetActive(false);
+        }
+        SetLineClipActive(clip->TapToContinue.Get(), true);
+    });
+}
+
+void LineTutorClip::OnDestroy() { _textTween.Kill(); }
