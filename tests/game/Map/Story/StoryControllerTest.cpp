@@ -722,15 +722,19 @@ TEST_F(StoryControllerTest, TheStoryWindowsEndEveryClaimableQuestOfTheIslandAndM
         component = &IslandMap().AddMapComponent<UserMapQuestComponent>();
     }
     component->Init(std::make_shared<LocationQuests>(nullptr, engine::json::Value::parse(R"({
-        "1": {"id": 1, "rwrd": [{"i": 1, "cnt": 5}], "tasks": [{"type": "unknown", "id": 11}]},
-        "2": {"id": 2, "rwrd": [{"i": 1, "cnt": 7}, {"i": 3, "cnt": 2}], "tasks": [{"type": "unknown", "id": 21}]},
-        "3": {"id": 3, "rwrd": [{"i": 1, "cnt": 100}], "tasks": [{"type": "unknown", "id": 31}]}})")));
+        "1": {"id": 1, "rwrd": [{"i": 1, "cnt": 5}], "tasks": [{"type": "need_it", "id": 11, "it": [{"i": 4, "cnt": 9}]}]},
+        "2": {"id": 2, "rwrd": [{"i": 1, "cnt": 7}, {"i": 3, "cnt": 2}],
+            "tasks": [{"type": "need_it", "id": 21, "it": [{"i": 4, "cnt": 9}]}]},
+        "3": {"id": 3, "rwrd": [{"i": 1, "cnt": 100}], "tasks": [{"type": "need_it", "id": 31, "it": [{"i": 4, "cnt": 9}]}]}})")));
     ASSERT_NE(component->UserQuests, nullptr);
+    component->UserQuests->TryRunNext();
+    // The server reports the tasks of 1 and 2 done while they still wait for the items.
     for (int id : {1, 2}) {
         for (const auto& task : (*component->UserQuests)[id]->AllTasks) {
             task->SetRemovedFromServer();
         }
     }
+    ASSERT_TRUE(component->CompletedQuests.empty());
     EXPECT_EQ(StoryWindows().TryEndAllQuests(Island()), (std::vector<ItemCount>{{1, 12}, {3, 2}}));
     EXPECT_EQ(component->CompletedQuests, (std::vector<int>{1, 2})) << "3 is not done";
 }

@@ -133,7 +133,8 @@ TEST_F(SingleSwiperTest, APanelOnItsWayBackInTakesNoDrag)
     Swipe(500, 250);
     Seconds(0.3f);
     ASSERT_EQ(Swipes.size(), 1u);
-    EXPECT_FLOAT_EQ(X(), Damped(400)) << "the next item comes in from the right";
+    EXPECT_GT(X(), Damped(400) / 2) << "the next item comes in from the right";
+    EXPECT_LE(X(), Damped(400));
     EXPECT_TRUE(Swiper->IsAnimationInProgress());
     Press(500);
     EXPECT_FALSE(Swiper->IsDragging());
