@@ -1,6 +1,6 @@
 // The quests screen on the sample island against the development server: the
 // island's location quests start as it loads and the first opens its details;
-// the back key turns to the list of cards, a tap on a card opens its details
+// Back turns to the list of cards, a tap on a card opens its details
 // again. Looking at quests sends nothing: no quest or task end goes out.
 
 #include "integration/GameStartFixture.h"
@@ -79,11 +79,15 @@ TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
     const std::filesystem::path details = std::filesystem::temp_directory_path() / "quests screen details.png";
     const std::filesystem::path list = std::filesystem::temp_directory_path() / "quests screen list.png";
     GameInputScriptView view;
-    const engine::InputScriptPlayer& script = host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\nscreenshot " + details.string() + "\nkey Escape\nwait 1\nscreenshot "
-            + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"),
-        view);
-    ASSERT_TRUE(RunScript(script));
+    ASSERT_TRUE(
+        RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + details.string() + "\n"), view)));
+    Screen()->Back();
+    ASSERT_NE(Screen(), nullptr) << "back from the details keeps the screen";
+    ASSERT_FALSE(OnDetails()) << "on the list of cards";
+    EXPECT_EQ(Screen()->questListPart->pager->PageCount(), 2);
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"),
+        view)));
 
     ASSERT_TRUE(OnDetails()) << "the card's tap opened its details again";
     EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
