@@ -26,6 +26,20 @@ GameObject& PageScroller::AddPage(const Template& page)
     return made;
 }
 
+void PageScroller::RemoveLastPage()
+{
+    std::erase_if(_pages, [](const Handle<GameObject>& page) { return !page; });
+    if (_pages.empty()) {
+        return;
+    }
+    Object::DestroyImmediate(_pages.back().Get());
+    _pages.pop_back();
+    const int last = std::max(static_cast<int>(_pages.size()) - 1, 0);
+    _currentPage = std::min(_currentPage, last);
+    _targetPage = std::min(_targetPage, last);
+    LayOutPages();
+}
+
 int PageScroller::PageCount() const
 {
     return static_cast<int>(std::count_if(_pages.begin(), _pages.end(), [](const Handle<GameObject>& page) { return page.IsAlive(); }));

@@ -26,6 +26,8 @@ class PageScroller : public Component, public IBeginDragHandler, public IEndDrag
 public:
     // A new last page made from the template.
     GameObject& AddPage(const Template& page);
+    // Destroys the last page now; the current page stays among those left.
+    void RemoveLastPage();
     int PageCount() const;
 
     int CurrentPage() const { return _currentPage; }

@@ -5,6 +5,9 @@
 #include "Map/Story/StoryController.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
+#include "User/Map/UserMap.h"
+#include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserQuestsLocation.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
@@ -36,7 +39,18 @@ engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory&, UserTaskLoca
     return engine::Promise<void>::Resolved();
 }
 
-std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory&) { return {}; }
+std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory& story)
+{
+    const UserMap* map = story.UserMap();
+    const auto* component = map != nullptr ? map->GetUserMapComponent<UserMapQuestComponent>() : nullptr;
+    std::vector<ItemCount> rewards;
+    if (component != nullptr && component->UserQuests != nullptr) {
+        // The quests end at once: the promise has settled when the call returns.
+        component->UserQuests->TryEndAllQuests().Done(
+            [&rewards](const std::vector<ItemCount>& items) { rewards = items; });
+    }
+    return rewards;
+}
 
 engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCount>&)
 {

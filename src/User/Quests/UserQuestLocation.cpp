@@ -329,6 +329,15 @@ std::string UserQuestLocation::Description() const
     return QuestStatic->isTutor() ? std::string() : Game::Localize(QuestStatic->Desc);
 }
 
+std::vector<UserTaskAbstract*> UserQuestLocation::Tasks() const
+{
+    std::vector<UserTaskAbstract*> tasks;
+    for (const auto& task : AllTasks) {
+        tasks.push_back(task.get());
+    }
+    return tasks;
+}
+
 void UserQuestLocation::OpenQuestInfo() { QuestOpenInfo(*this); }
 
 void UserQuestLocation::Dispose()

@@ -52,6 +52,7 @@ public:
     std::string GetPersIconName() const override;
     std::string Title() const override;
     std::string Description() const override;
+    std::vector<UserTaskAbstract*> Tasks() const override;
     void OpenQuestInfo() override;
 
     // Disposes every task and post-action.

@@ -8,7 +8,9 @@
 #include "engine/core/Event.h"
 
 #include <memory>
+#include <vector>
 
+class UserQuestAbstract;
 class UserQuestsIcon;
 
 class UserQuestsAbstract : public std::enable_shared_from_this<UserQuestsAbstract> {
@@ -23,6 +25,8 @@ public:
 
     virtual bool HasQuestsToShow() const = 0;
     virtual bool HasQuestsDone() const = 0;
+    // The quests whose reward is not taken, in the set's order.
+    virtual std::vector<UserQuestAbstract*> QuestsToShow() const { return {}; }
 
     void InvokeEventsNew() { EventsNew.Invoke(); }
     void InvokeFinishedEvent() { FinishedEvent.Invoke(); }

@@ -4,6 +4,7 @@
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "UI/HUD/Offers/QuestsIcon.h"
+#include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/OfferIconTemplate.h"
@@ -37,11 +38,14 @@ engine::Promise<OfferIcon*> UserQuestsIcon::GetIcon()
 void UserQuestsIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
     const MapBase* map = Game::Map();
-    const std::string name = map != nullptr && map->IsEstate() ? "EstateQuestsScreen" : "QuestsScreen";
+    const bool estate = map != nullptr && map->IsEstate();
+    const std::string name = estate ? "EstateQuestsScreen" : "QuestsScreen";
     WindowsController* windows = Game::Windows();
-    if (windows == nullptr
-        || windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, true, addLogParams, false)
-            == nullptr) {
+    const AbstractWindow* opened = windows == nullptr ? nullptr
+        : estate ? windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, true, addLogParams, false)
+                 : windows->ScreenChange<QuestsScreen>(
+                       false, [](QuestsScreen& screen) { screen.InitAsQuestsList(nullptr); }, true, addLogParams);
+    if (opened == nullptr) {
         GameLogger::warning("[Offers] No window " + name + " for the quests");
     }
 }

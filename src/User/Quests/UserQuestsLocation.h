@@ -39,7 +39,7 @@ public:
     engine::Promise<std::vector<ItemCount>> TryEndAllQuests();
 
     // The open default quests whose prerequisites are done.
-    std::vector<UserQuestAbstract*> QuestsToShow() const;
+    std::vector<UserQuestAbstract*> QuestsToShow() const override;
     bool HasQuestsToShow() const override;
     bool HasQuestsDone() const override;
     // The nearest prerequisite of `quest` that the player can work on, depth first; none without one.

@@ -165,6 +165,22 @@ TEST_F(PageScrollerTest, PagesFillTheViewSideBySide)
     }
 }
 
+TEST_F(PageScrollerTest, RemovingTheLastPageShrinksTheContentAndKeepsTheCurrentPageAmongThoseLeft)
+{
+    Pager->GoToPage(2, true);
+    Pager->RemoveLastPage();
+    EXPECT_EQ(Pager->PageCount(), 2) << "at once, not at the end of the frame";
+    EXPECT_EQ(Content->GetGameObject().ChildCount(), 2u);
+    EXPECT_EQ(Content->Size(), Vector2(400, 100));
+    EXPECT_EQ(Pager->CurrentPage(), 1);
+    EXPECT_NEAR(ContentX(), -200, 1e-3f);
+    Pager->RemoveLastPage();
+    Pager->RemoveLastPage();
+    Pager->RemoveLastPage();
+    EXPECT_EQ(Pager->PageCount(), 0);
+    EXPECT_EQ(Pager->CurrentPage(), 0);
+}
+
 TEST_F(PageScrollerTest, NextAndPreviousSnapOnePageAndReportIt)
 {
     Pager->NextPage();

@@ -11,6 +11,7 @@
 #include "UI/Screens/Museum/MuseumScreen.h"
 #include "UI/Screens/RepairWindow/RepairWindow.h"
 #include "UI/Screens/Quests/QuestRewardScreen.h"
+#include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -29,6 +30,7 @@
 #include "User/Map/UserMapObjectStorage.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Quests/UserQuestAbstract.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -163,12 +165,14 @@ void WindowsControllerExtension::OpenDebug(WindowsController& wnd)
 
 AbstractWindow* WindowsControllerExtension::OpenQuestsScreen(WindowsController& wnd)
 {
-    return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
+    return QuestsScreen::Of(wnd);
 }
 
-AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& /*quest*/)
+AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& quest)
 {
-    return OpenRegistered(wnd, "QuestsScreen", Others::Closed);
+    // The screen keeps the quest it shows; one no shared pointer holds gets the list.
+    std::shared_ptr<UserQuestAbstract> held = std::const_pointer_cast<UserQuestAbstract>(quest.weak_from_this().lock());
+    return held != nullptr ? QuestsScreen::OfQuestInfo(wnd, std::move(held)) : QuestsScreen::Of(wnd);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenEstateQuestsScreen(WindowsController& wnd)

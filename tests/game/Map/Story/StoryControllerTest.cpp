@@ -8,6 +8,7 @@
 #include "Localization/GameLocalization.h"
 #include "Map/MapLoader.h"
 #include "Map/Story/StoryController.h"
+#include "Map/Story/StoryWindows.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
 #include "Static/Story/NPCScript.h"
@@ -21,6 +22,8 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/Quests/UserTaskLocation.h"
@@ -29,6 +32,7 @@
 #include "Static/Story/Quests/LocationQuest.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -709,3 +713,28 @@ TEST(StoryControllerBalloonKey, OnlyTheKeyAfterACommaIsRenamed)
 }
 
 } // namespace
+
+// The island's claimable quests end through its quest component, which records each for the server.
+TEST_F(StoryControllerTest, TheStoryWindowsEndEveryClaimableQuestOfTheIslandAndMergeTheirRewards)
+{
+    auto* component = IslandMap().GetUserMapComponent<UserMapQuestComponent>();
+    if (component == nullptr) {
+        component = &IslandMap().AddMapComponent<UserMapQuestComponent>();
+    }
+    component->Init(std::make_shared<LocationQuests>(nullptr, engine::json::Value::parse(R"({
+        "1": {"id": 1, "rwrd": [{"i": 1, "cnt": 5}], "tasks": [{"type": "need_it", "id": 11, "it": [{"i": 4, "cnt": 9}]}]},
+        "2": {"id": 2, "rwrd": [{"i": 1, "cnt": 7}, {"i": 3, "cnt": 2}],
+            "tasks": [{"type": "need_it", "id": 21, "it": [{"i": 4, "cnt": 9}]}]},
+        "3": {"id": 3, "rwrd": [{"i": 1, "cnt": 100}], "tasks": [{"type": "need_it", "id": 31, "it": [{"i": 4, "cnt": 9}]}]}})")));
+    ASSERT_NE(component->UserQuests, nullptr);
+    component->UserQuests->TryRunNext();
+    // The server reports the tasks of 1 and 2 done while they still wait for the items.
+    for (int id : {1, 2}) {
+        for (const auto& task : (*component->UserQuests)[id]->AllTasks) {
+            task->SetRemovedFromServer();
+        }
+    }
+    ASSERT_TRUE(component->CompletedQuests.empty());
+    EXPECT_EQ(StoryWindows().TryEndAllQuests(Island()), (std::vector<ItemCount>{{1, 12}, {3, 2}}));
+    EXPECT_EQ(component->CompletedQuests, (std::vector<int>{1, 2})) << "3 is not done";
+}

@@ -74,6 +74,8 @@ protected:
             auto& screen = root.AddComponent<ActionsGroupScreen>();
             screen.indicatorPanel = &engine::GameObject::Create("indicatorPanel", &root);
             screen.swiper = &root.AddComponent<SingleSwiper>();
+            // A swipe of more than 100 px of the 800 px screen pages.
+            screen.swiper->Setup(nullptr, nullptr, 0.875f, 0.7f);
             screen.indicatorTemplate.emplace("indicator", [](engine::GameObject& indicator) {
                 indicator.AddComponent<engine::Toggle>();
             });
@@ -161,7 +163,9 @@ TEST_F(OffersGroupsTest, ActionsPagesWrapBothWays)
         engine::PointerEventData drag;
         drag.PressPosition = {200, 100};
         drag.Position = swipe.To;
+        screen->swiper->OnBeginDrag(drag);
         screen->swiper->OnEndDrag(drag);
+        Seconds(0.8f);
         EXPECT_EQ(screen->CurrentIndex(), swipe.Index) << "a swipe to " << swipe.To.x << ", " << swipe.To.y;
     }
 }

@@ -1,0 +1,86 @@
+#include "UI/Screens/Quests/TaskView.h"
+
+#include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Quests/UserTaskAbstract.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+TaskView& TaskView::Attach(engine::GameObject& node)
+{
+    auto& view = node.AddComponent<TaskView>();
+    view.taskIcon = ZooWindowLayout::ImageAt(node, "taskIcon");
+    view.textDesc = ZooWindowLayout::TextAt(node, "textDesc");
+    view.textProgress = ZooWindowLayout::TextAt(node, "textProgress");
+    view.readyIcon = ZooWindowLayout::Node(node, "readyIcon");
+    view.buttonHelp = ZooWindowLayout::BasicButtonAt(node, "buttonHelp");
+    return view;
+}
+
+void TaskView::Init(UserTaskAbstract& task)
+{
+    disposable.Dispose();
+    if (&task != lastTask && taskIcon) {
+        IconPlacer::LoadFromAssets(taskIcon.Get(), task.IconAddressableName()).Done();
+    }
+    lastTask = &task;
+    ZooWindowLayout::SetActive(readyIcon.Get(), task.IsCompleted());
+    if (BasicButton* button = buttonHelp.Get()) {
+        button->GetGameObject().SetActive(!task.IsCompleted());
+        button->NeedAlphaOnDisabled = false;
+        button->SetButtonEnabled(task.CanGetHelp());
+        button->onClick().Clear();
+        const engine::Handle<TaskView> self(this);
+        button->onClick().Subscribe([self](engine::Unit) {
+            if (self) {
+                self->AskHelp();
+            }
+        });
+    }
+    ZooWindowLayout::SetText(textDesc, task.Description());
+    ShowProgress();
+    disposable = engine::FrameStreams::Interval(REFRESH_SECONDS, [this] { Refresh(); });
+}
+
+void TaskView::Refresh()
+{
+    if (lastTask == nullptr) {
+        return;
+    }
+    const bool done = lastTask->Progress() >= lastTask->Need();
+    ZooWindowLayout::SetActive(readyIcon.Get(), done);
+    ZooWindowLayout::SetActive(buttonHelp ? &buttonHelp->GetGameObject() : nullptr, !done);
+    ShowProgress();
+}
+
+void TaskView::ShowProgress()
+{
+    ZooWindowLayout::SetText(textProgress, std::to_string(lastTask->Progress()) + "/" + std::to_string(lastTask->Need()));
+}
+
+void TaskView::AskHelp()
+{
+    if (_helpAsked || lastTask == nullptr) {
+        return;
+    }
+    _helpAsked = true;
+    const AbstractWindow* window = GetComponentInParent<AbstractWindow>(true);
+    WindowsController* windows = window != nullptr && window->Controller ? window->Controller.Get() : Game::Windows();
+    if (windows == nullptr) {
+        lastTask->GetHelp();
+        return;
+    }
+    // The row goes with the closed screen; the task lives on with its quest.
+    UserTaskAbstract* task = lastTask;
+    windows->CloseAllScreensPromise(HELP_CLOSE_TAG, false).Done([task] { task->GetHelp(); });
+}

@@ -1,0 +1,108 @@
+// The quests screen on the sample island against the development server: the
+// island's location quests start as it loads and the first opens its details;
+// Back turns to the list of cards, a tap on a card opens its details
+// again. Looking at quests sends nothing: no quest or task end goes out.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/Quests/QuestInfoPart.h"
+#include "UI/Screens/Quests/QuestListPart.h"
+#include "UI/Screens/Quests/QuestsScreen.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Quests/UserQuestAbstract.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/PageScroller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class QuestsScreenScriptTest : public GameStartFixture {
+protected:
+    static constexpr int SAMPLE_ISLAND = 101;
+
+    QuestsScreenScriptTest() : GameStartFixture("quests-screen")
+    {
+        // Two quests that ask the player to clear the bush and the crate by the start.
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "static" / "island_101.json", [](devserver_wire::Json& island) {
+            island["quests"] = devserver_wire::Json::parse(R"({
+                "1": {"id": 1, "rwrd": [{"i": 1, "cnt": 50}],
+                    "tasks": [{"type": "crash", "id": 11, "obj": 1}, {"type": "crash", "id": 12, "obj": 6}]},
+                "2": {"id": 2, "rwrd": [{"i": 3, "cnt": 20}], "tasks": [{"type": "crash", "id": 21, "obj": 3}]}})");
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static QuestsScreen* Screen()
+    {
+        WindowsController* windows = Game::Windows();
+        return windows != nullptr ? windows->GetOpenWindow<QuestsScreen>() : nullptr;
+    }
+    static bool OnDetails()
+    {
+        QuestsScreen* screen = Screen();
+        return screen != nullptr && screen->questInfoPart && screen->questInfoPart->IsActiveAndEnabled();
+    }
+};
+
+TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    engine::SceneManager::LoadScene(std::string(GameScenes::START));
+    ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
+    ASSERT_TRUE(Settle(Game::Instance()->GoToUserIslandMap(SAMPLE_ISLAND)));
+    ASSERT_TRUE(RunUntil([] { return OnDetails(); })) << "the first quest to start shows its details";
+    EXPECT_EQ(Screen()->QuestsCount(), 2);
+    EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
+
+    const std::filesystem::path details = std::filesystem::temp_directory_path() / "quests screen details.png";
+    const std::filesystem::path list = std::filesystem::temp_directory_path() / "quests screen list.png";
+    GameInputScriptView view;
+    ASSERT_TRUE(
+        RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + details.string() + "\n"), view)));
+    Screen()->Back();
+    ASSERT_NE(Screen(), nullptr) << "back from the details keeps the screen";
+    ASSERT_FALSE(OnDetails()) << "on the list of cards";
+    EXPECT_EQ(Screen()->questListPart->pager->PageCount(), 2);
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"),
+        view)));
+
+    ASSERT_TRUE(OnDetails()) << "the card's tap opened its details again";
+    EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    for (const char* end : {"story_quest_end", "story_task_end"}) {
+        EXPECT_EQ(std::find(commands.begin(), commands.end(), end), commands.end()) << end;
+    }
+    for (const auto& shot : {details, list}) {
+        render_test::Image image(shot);
+        ASSERT_TRUE(image.Loaded()) << shot;
+        // The screen's parchment panel in the middle, over the dimmed island.
+        const engine::Color middle = image.At(840, 300);
+        EXPECT_GT(middle.r, 0.8f) << shot;
+        EXPECT_GT(middle.g, 0.75f) << shot;
+    }
+}
+
+} // namespace
