@@ -1,8 +1,9 @@
 // The built client against the development server's new-player farm, played
 // by an input script: the welcome, the house and the silo repaired, the ripe
-// wheat of both fields harvested and the fields sown again. The tutorial's
-// logs and commands reach the server in the order the player acted, and the
-// server's stored step follows them to the fifth scene.
+// wheat of both fields harvested and the fields sown again, the first car
+// order sent from the board. The tutorial's logs and commands reach the
+// server in the order the player acted, and the server's stored step follows
+// them to the sixth scene.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -67,28 +68,34 @@ std::string RepairScript(const char* cell) { return std::string("tap-cell ") + c
 std::string HarvestScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n"; }
 std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 143 640 425 1.0\nwait 1.5\n"; }
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstFourScenesReachTheServerInOrder)
+// Scene 5: the character walks back to the house and the camera moves to the
+// board (26..27 x 67..68); the board's first card, then its send button.
+const char* const FirstOrderScript = "wait 5\ntap-cell 26 67\nwait 1\ntap-ui card0/selectButton\nwait 1\n"
+                                     "tap-ui sendOrdersFill/sendOrderButton\nwait 2\n";
+
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstFiveScenesReachTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "planted.png";
+    const std::filesystem::path shot = shots / "first_order.png";
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("16 74")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
-            + "screenshot " + shot.string() + "\nquit\n",
-        120, output);
+            + FirstOrderScript + "screenshot " + shot.string() + "\nquit\n",
+        240, output);
     ASSERT_EQ(status, 0) << output;
 
     const std::vector<std::string> wire = Wire();
     const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
         "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
-        "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant"};
+        "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
+        "t:10_board_done"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt"}),
-        (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 5) << "a restart resumes at scene 5";
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2"}),
+        (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 6) << "a restart resumes at scene 6";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

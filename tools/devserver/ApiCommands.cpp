@@ -122,7 +122,7 @@ ApiCommands::ApiCommands(
         {"uname", {true, Acknowledge}},
         {"unlink", {true, Unlink}},
         {"showbankpos", {true, Acknowledge}},
-        {"objadd", {true, RecordHandler(_mapRules, &MapRules::Add)}},
+        {"objadd", {true, [this](CommandCall& call) { return TutorBuild(call); }}},
         {"objgetstore", {true, RecordHandler(_mapRules, &MapRules::AddFromStore)}},
         {"objmove", {true, RecordHandler(_mapRules, &MapRules::Move)}},
         {"objputstore", {true, RecordHandler(_mapRules, &MapRules::ToStore)}},
@@ -450,6 +450,17 @@ std::vector<Json> ApiCommands::BehaviourLog(CommandCall& call)
         _players.Save();
     }
     return {Json::object()};
+}
+
+std::vector<Json> ApiCommands::TutorBuild(CommandCall& call)
+{
+    return RecordCommand(call, [this](Json& record, const Json& request) {
+        Json answer = _mapRules.Add(record, request);
+        if (!answer.contains("error")) {
+            _tutorRules.AfterBuild(record, request, answer);
+        }
+        return answer;
+    });
 }
 
 std::vector<Json> ApiCommands::SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const)

@@ -85,6 +85,8 @@ private:
     static std::vector<Json> Acknowledge(CommandCall& call);
     // A behaviour log; a main-tutorial log may raise the player's step, which is then saved.
     std::vector<Json> BehaviourLog(CommandCall& call);
+    // "objadd"; a building of the tutorial's chicken-house and mill scenes stands built at once.
+    std::vector<Json> TutorBuild(CommandCall& call);
     // A production slot command, which may complete the tutorial scene its log announced.
     std::vector<Json> SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const);
     // A stored player's record, else a sample neighbour's; none for an unknown uid.

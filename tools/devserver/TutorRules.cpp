@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view TutorLogPrefix = "t:";
 constexpr const char* HomeArea = "1";
+constexpr int HomeAreaId = 1;
 
 enum class TutorSceneCheck { None, NoFieldToHarvest, NoFieldToPlant, TwoMillSlotsRunning };
 
@@ -44,6 +45,10 @@ constexpr std::array<TutorScene, TutorRules::EndStep - 1> TutorScenes{{
     {"30_elka_boom"},
     {"33_oven_built"},
 }};
+
+// The scenes whose building stands built as soon as it is placed.
+constexpr int ChickenHouseScene = 7;
+constexpr int MillScene = 10;
 
 bool IsField(const Json& entity) { return TextField(entity, "type") == "field"; }
 bool IsMill(const Json& entity) { return TextField(entity, "#id") == "Mill"; }
@@ -111,6 +116,27 @@ bool TutorRules::SceneDone(const Json& record, int scene) const
     case TutorSceneCheck::None: break;
     }
     return true;
+}
+
+void TutorRules::AfterBuild(Json& record, const Json& request, Json& answer) const
+{
+    const int scene = CurrentScene(record);
+    const auto object = request.find("obj");
+    if ((scene != ChickenHouseScene && scene != MillScene) || object == request.end() || !object->is_object()
+        || IntegerField(request, "areaid").value_or(0) != HomeAreaId) {
+        return;
+    }
+    const auto id = IntegerField(*object, "id");
+    if (!id) {
+        return;
+    }
+    const std::string key = std::to_string(*id);
+    const Json built{{"s", 0}};
+    record["maps"][HomeArea]["objects"][key] = built;
+    const std::string uid = UidOf(record);
+    if (answer.contains("users") && answer["users"].contains(uid)) {
+        answer["users"][uid]["maps"][HomeArea]["objects"][key] = built;
+    }
 }
 
 TutorRules::Slots TutorRules::SlotsOf(const Json& record, bool (*isKind)(const Json& entity)) const

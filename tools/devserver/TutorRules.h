@@ -25,6 +25,10 @@ public:
 
     // True when the log raised the record's step.
     bool Log(Json& record, const Json& request);
+    // After an accepted "objadd": the chicken house and the mill that their
+    // scenes have the player build stand built at once (state "s" 0, sent
+    // with the answer); the furnace of the last scene keeps its build time.
+    void AfterBuild(Json& record, const Json& request, Json& answer) const;
     // After an accepted slot command ("contrstrt", "contrend"): true when it
     // completed the scene whose last log came before it, and raised the step.
     bool AfterSlotCommand(Json& record);

@@ -3,6 +3,7 @@
 #include "Core/Locker.h"
 #include "Game.h"
 #include "IsoEngine/IsoRandomMovableLogic.h"
+#include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
@@ -212,4 +213,38 @@ std::vector<MapObject*> TutorSceneBase::MapObjectsOnMap()
 {
     MapBase* map = CurrentMap();
     return map != nullptr ? map->MapObjects() : std::vector<MapObject*>{};
+}
+
+namespace {
+
+constexpr float BASE_CAMERA_SIZE = 3.0f;
+
+} // namespace
+
+engine::Promise<void> TutorSceneBase::MoveCamera(IsoCell tile, float time)
+{
+    MapBase* map = CurrentMap();
+    IsoViewPort* camera = map != nullptr ? map->ViewPort.Get() : nullptr;
+    return camera != nullptr ? camera->MoveTo(tile, time, BASE_CAMERA_SIZE) : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> TutorSceneBase::MoveCamera(const MapObject* target, float time)
+{
+    MapBase* map = CurrentMap();
+    IsoViewPort* camera = map != nullptr ? map->ViewPort.Get() : nullptr;
+    return camera != nullptr ? camera->MoveTo(target, time, BASE_CAMERA_SIZE, {}) : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> TutorSceneBase::WalkPlayer(IsoCell tile)
+{
+    MapBase* map = CurrentMap();
+    MapObjectPersComponent* player = map != nullptr ? map->PlayerComponent() : nullptr;
+    return player != nullptr ? player->MoveTo(tile).Catch([](const std::exception_ptr&) {}) : engine::Promise<void>::Resolved();
+}
+
+void TutorSceneBase::SetTouchable(MapObject* mapObject, bool touchable)
+{
+    if (mapObject != nullptr) {
+        mapObject->SetIsTouchAvailable(touchable);
+    }
 }

@@ -4,6 +4,7 @@
 // thought over the player's character) and, once the scene reports that the
 // player did what it asks, frees it and advances the driver.
 
+#include "IsoEngine/IsoCell.h"
 #include "Map/MapObject.h"
 #include "Network/Sockets/AliveGuard.h"
 
@@ -95,6 +96,13 @@ protected:
     static void PlayPlayerAnim(const std::string& name);
     static MapBase* CurrentMap();
     static std::vector<MapObject*> MapObjectsOnMap();
+    // Camera moves of the scenes, all at camera size 3; resolved at once without a camera.
+    static engine::Promise<void> MoveCamera(IsoCell tile, float time);
+    static engine::Promise<void> MoveCamera(const MapObject* target, float time);
+    // The character's walk; a walk without a path still lets the scene go on.
+    static engine::Promise<void> WalkPlayer(IsoCell tile);
+    // Makes the object touchable or not, when it is there.
+    static void SetTouchable(MapObject* mapObject, bool touchable);
 
     TutorBegin& tutorBegin;
     engine::Handle<TutorHand> tutorHand;

@@ -211,6 +211,15 @@ void BasicButton::ResetDoubleClick()
     doubleClickTween = {};
 }
 
+void BasicButton::RemoveAllClickListeners()
+{
+    if (engine::Button* engineButton = Button()) {
+        engineButton->SwapOnClick();
+    } else {
+        _onClick = std::make_shared<engine::Subject<engine::Unit>>();
+    }
+}
+
 void BasicButton::SetDoubleConfirm(bool val)
 {
     if (!val) {

@@ -68,6 +68,8 @@ public:
     engine::Subject<engine::Unit>& onClick();
     // The engine button on the same object; null when there is none.
     engine::Button* Button() const;
+    // Drops every listener of the click (tutorials take a button over this way).
+    void RemoveAllClickListeners();
     const std::vector<engine::Handle<engine::Graphic>>& TargetGraphics() const { return _targetGraphics; }
     // Whether tints run: the button's own switch and the player's setting.
     bool NeedFadeButton() const;

@@ -4,6 +4,8 @@
 
 #include "game/GameStartFixture.h"
 #include "game/Map/MapSceneFixture.h"
+#include "game/Localization/FakeLocalizationServices.h"
+#include "game/UI/Floating/FloatingPanelsFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Events/EventController.h"
@@ -21,7 +23,12 @@
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "User/Map/UserMapObject.h"
 
+#include "Localization/GameLocalization.h"
+#include "UI/ConcretePanels/BubbleThoughts.h"
+
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SortingGroup.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +289,39 @@ TEST_F(TutorControllerMapTest, TwoQuickMasksLeaveOneOnTheSecondObjectAndRestoreT
     Frames(5);
     EXPECT_EQ(TutorController::TuturMapMask(), nullptr) << "without a container only the object is recorded";
     EXPECT_EQ(TutorController::TuturMapObject(), &second);
+}
+
+class TutorControllerBubbleTest : public test::FloatingPanelsFixture {
+protected:
+    // Every text shown in the scene that reads `text`.
+    static int Showing(const std::string& text)
+    {
+        int found = 0;
+        for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
+            for (const engine::Text* label : root->GetComponentsInChildren<engine::Text>(true)) {
+                found += label->GetText() == text ? 1 : 0;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(TutorControllerBubbleTest, AThoughtOfAKeyIsTranslatedAgainWhenTheLocaleChanges)
+{
+    TutorController controller;
+    controller.AddThoughtsBubbleSelfLocalized(Shown(1), "tutor_probe_key");
+    ASSERT_NE(controller.BubbleThoughts(), nullptr);
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{{"tutor_probe_key", "Hello"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    GameLocalization::OnChangeLocaleEvent.Invoke();
+    EXPECT_EQ(Showing("Hello"), 1);
+
+    controller.AddThoughtsBubble(Shown(1), "plain text");
+    GameLocalization::OnChangeLocaleEvent.Invoke();
+    EXPECT_EQ(Showing("plain text"), 1) << "a thought given as text keeps it";
+    Game::Localization.reset();
 }
 
 } // namespace
