@@ -1,10 +1,11 @@
 #include "Map/Story/StoryWindows.h"
 
-#include "GameLogger.h"
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
+#include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
+#include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
@@ -43,11 +44,8 @@ engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCoun
     return engine::Promise<void>::Resolved();
 }
 
-void StoryWindows::StoryMapWindow(UserStory* story, bool)
-{
-    GameLogger::debug("[StoryController] Story map for " + (story != nullptr ? std::to_string(story->AreaId) : "none"));
-}
+void StoryWindows::StoryMapWindow(UserStory* story, bool needHand) { ::StoryMapWindow::Of(story, needHand); }
 
-bool StoryWindows::NeedAlarmFor(const UserStoryIsland&) const { return false; }
+bool StoryWindows::NeedAlarmFor(const UserStoryIsland& island) const { return StoryMapPipka::NeedAlarmFor(island); }
 
 void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }
