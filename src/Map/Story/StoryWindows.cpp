@@ -2,10 +2,14 @@
 
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
+#include "UI/Screens/Story/StoryCompleteWindow.h"
+#include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
+#include "User/Quests/UserQuestLocation.h"
+#include "User/Quests/UserTaskLocation.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
@@ -32,9 +36,13 @@ engine::Promise<void> StoryWindows::StoryEndDialogWindow(UserStory& story, const
     return window != nullptr ? hidden : engine::Promise<void>::Resolved();
 }
 
-engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory&, UserTaskLocation&)
+// The plain window when the end quest gives nothing, else the one with its rewards.
+engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory& story, UserTaskLocation& task)
 {
-    return engine::Promise<void>::Resolved();
+    const bool rewarded = task.Quest != nullptr && !task.Quest->Rewards().empty();
+    AbstractWindow* window = rewarded ? static_cast<AbstractWindow*>(StoryCompleteWithItemsWindow::Of(story, task))
+                                      : ::StoryCompleteWindow::Of(story, task);
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
 std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory&) { return {}; }
