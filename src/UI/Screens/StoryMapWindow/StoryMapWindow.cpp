@@ -29,6 +29,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -80,6 +81,10 @@ void StoryMapWindow::OnAwake()
     engine::GameObject& root = GetGameObject();
     title = ZooWindowLayout::TextAt(root, "title");
     Carousel = ZooWindowLayout::CarouselAt(root, "scrollChapters");
+    // Only the page in view shows; its neighbours wait beside it.
+    if (engine::PageScroller* pages = Carousel.Get()) {
+        pages->GetGameObject().AddComponent<engine::RectMask2D>();
+    }
     btnNext = ZooWindowLayout::BasicButtonAt(root, "btnNext");
     btnPrev = ZooWindowLayout::BasicButtonAt(root, "btnPrev");
     if (engine::GameObject* home = ZooWindowLayout::Node(root, "homeMapButton")) {
