@@ -53,11 +53,12 @@ const engine::Template& StoryMapChapterItemTemplate()
     return item;
 }
 
-void StoryMapPlayNavi()
+// The item's pins; none while its page loads.
+const std::vector<engine::Handle<StoryMapPipka>>& StoryMapPinsOf(const engine::Handle<StoryMapChaptersPanelListItem>& item)
 {
-    if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundClickNavi();
-    }
+    static const std::vector<engine::Handle<StoryMapPipka>> none;
+    const auto* pins = item ? item->Pipki() : nullptr;
+    return pins != nullptr ? *pins : none;
 }
 
 } // namespace
@@ -406,8 +407,7 @@ void StoryMapWindow::OnHomeClick()
 StoryMapPipka* StoryMapWindow::FindPin(const UserStory* story) const
 {
     for (const engine::Handle<StoryMapChaptersPanelListItem>& item : _items) {
-        const auto* pins = item ? item->Pipki() : nullptr;
-        for (const engine::Handle<StoryMapPipka>& pin : pins != nullptr ? *pins : std::vector<engine::Handle<StoryMapPipka>>{}) {
+        for (const engine::Handle<StoryMapPipka>& pin : StoryMapPinsOf(item)) {
             const UserStoryIsland* island = pin ? pin->UserStoryIsland() : nullptr;
             if (island != nullptr && island->UserStory == story) {
                 return pin.Get();
@@ -449,10 +449,11 @@ void StoryMapWindow::RemoveTutorHands()
 {
     const engine::Handle<StoryMapWindow> self(this);
     engine::Promise<void>::All({showPromise, scrollPromise}).Done([self] {
-        for (const engine::Handle<StoryMapChaptersPanelListItem>& item : self ? self->_items
-                                                                              : std::vector<engine::Handle<StoryMapChaptersPanelListItem>>{}) {
-            const auto* pins = item ? item->Pipki() : nullptr;
-            for (const engine::Handle<StoryMapPipka>& pin : pins != nullptr ? *pins : std::vector<engine::Handle<StoryMapPipka>>{}) {
+        if (!self) {
+            return;
+        }
+        for (const engine::Handle<StoryMapChaptersPanelListItem>& item : self->_items) {
+            for (const engine::Handle<StoryMapPipka>& pin : StoryMapPinsOf(item)) {
                 if (pin) {
                     pin->KillTutorHand();
                 }
@@ -460,8 +461,10 @@ void StoryMapWindow::RemoveTutorHands()
         }
     });
     engine::Promise<void>::All({showPromise, drawEventsPromise}).Done([self] {
-        for (const engine::Handle<StoryMapEventButton>& button :
-            self ? self->storyMapEventButtons : std::vector<engine::Handle<StoryMapEventButton>>{}) {
+        if (!self) {
+            return;
+        }
+        for (const engine::Handle<StoryMapEventButton>& button : self->storyMapEventButtons) {
             if (button) {
                 button->KillTutorHand();
             }
