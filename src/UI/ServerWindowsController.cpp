@@ -13,6 +13,7 @@
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
+#include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
@@ -338,7 +339,17 @@ void ServerWindowsController::RegisterHandlers()
             {2, [this](OnHide onHide, const std::vector<int>& at) { MoveCamera(std::move(onHide), at[0], at[1]); }}},
         {"marathon_Action", {0, [this](OnHide onHide, const std::vector<int>&) { Marathon(std::move(onHide)); }}},
         {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
+        {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
     };
+}
+
+void ServerWindowsController::StoryMap(OnHide onHide)
+{
+    if (StoryMapWindow::Of(nullptr, false) == nullptr) {
+        onHide();
+        return;
+    }
+    AddListenerForClass("StoryMapWindow", std::move(onHide));
 }
 
 void ServerWindowsController::UpdateAvailable(OnHide onHide)

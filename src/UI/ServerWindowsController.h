@@ -89,6 +89,8 @@ private:
     void WatchBus(std::function<bool(const E&)> onEvent);
     void addListenerForOfferAdding(OnHide onHide, int id, bool needStoryOffer);
     void UpdateAvailable(OnHide onHide);
+    // The story map where the player stands; the list goes on once it closes.
+    void StoryMap(OnHide onHide);
     void MoveCamera(OnHide onHide, int isoX, int isoY);
     void OfferAction(OnHide onHide, int offerId);
     // Opens the offer as its HUD icon would, from the queue, and waits for its window.

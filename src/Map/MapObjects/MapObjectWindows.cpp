@@ -5,10 +5,12 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
+#include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/UserData.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace {
@@ -56,9 +58,16 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     return engine::Promise<void>::Resolved();
 }
 
+// A story that is no area id opens the map where the player stands.
 void MapObjectWindows::ShowStoryMap(const std::optional<std::string>& story, bool pointingHand)
 {
-    GameLogger::info("[MapObjectWindows] No story map yet for " + story.value_or("no story") + (pointingHand ? " with the hand" : ""));
+    int areaId = 0;
+    const char* end = story ? story->data() + story->size() : nullptr;
+    if (story && std::from_chars(story->data(), end, areaId).ptr == end && !story->empty()) {
+        StoryMapWindow::Of(areaId, pointingHand);
+        return;
+    }
+    StoryMapWindow::Of(nullptr, pointingHand);
 }
 
 void MapObjectWindows::OpenBoostUpgradeScreen(MapObjectSpeedupHouse& house)

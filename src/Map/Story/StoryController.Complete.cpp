@@ -104,35 +104,6 @@ bool EndTaskHasTimer(const EndTask& endTask)
     }
 }
 
-// The animal an end task names: the second ':'-separated part of its data
-// when that is an integer; -1 for none.
-int EndTaskAnimalId(const AbstractAction* task)
-{
-    const auto* endTask = dynamic_cast<const EndTask*>(task);
-    const std::string data = endTask != nullptr ? endTask->Data() : std::string();
-    if (data.empty()) {
-        return -1;
-    }
-    const std::vector<std::string_view> parts = Utils::Split(data, ':');
-    if (parts.size() < 2) {
-        return -1;
-    }
-    std::string_view piece = parts[1];
-    // Integer text as the data files write it: blanks around, an optional sign.
-    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())) != 0) {
-        piece.remove_prefix(1);
-    }
-    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())) != 0) {
-        piece.remove_suffix(1);
-    }
-    if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') {
-        piece.remove_prefix(1);
-    }
-    int id = -1;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-    return error == std::errc() && !piece.empty() && end == piece.data() + piece.size() ? id : -1;
-}
-
 // One of the running story offers counts the island as its own.
 bool IsMetaStoryIsland(int areaId)
 {
@@ -490,3 +461,30 @@ bool StoryController::NeedMapBtnAlarm()
 }
 
 void StoryController::ShowMap(UserStory* needStory, bool needHand) { Windows->StoryMapWindow(needStory, needHand); }
+
+int StoryController::EndTaskAnimalId(const AbstractAction* task)
+{
+    const auto* endTask = dynamic_cast<const EndTask*>(task);
+    const std::string data = endTask != nullptr ? endTask->Data() : std::string();
+    if (data.empty()) {
+        return -1;
+    }
+    const std::vector<std::string_view> parts = Utils::Split(data, ':');
+    if (parts.size() < 2) {
+        return -1;
+    }
+    std::string_view piece = parts[1];
+    // Integer text as the data files write it: blanks around, an optional sign.
+    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())) != 0) {
+        piece.remove_prefix(1);
+    }
+    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())) != 0) {
+        piece.remove_suffix(1);
+    }
+    if (piece.size() > 1 && piece.front() == '+' && piece[1] != '-') {
+        piece.remove_prefix(1);
+    }
+    int id = -1;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    return error == std::errc() && !piece.empty() && end == piece.data() + piece.size() ? id : -1;
+}

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+class AbstractAction;
 class UserMap;
 class UserOffer;
 class UserStory;
@@ -73,6 +74,9 @@ public:
     static std::vector<UserStory*> StoriesWithEnergyComplete();
     static bool NeedMapBtnAlarm();
     static void ShowMap(UserStory* needStory, bool needHand);
+    // The zoo animal an end task names: the second ':'-separated part of its
+    // data when that is an integer; −1 for none.
+    static int EndTaskAnimalId(const AbstractAction* task);
 
     // Makes the map of the editor's location data (JSON text) anew.
     virtual engine::Promise<UserMap*> EditorLoad(const std::string& jsonData);

@@ -1,13 +1,18 @@
 #include "Map/Story/StoryWindows.h"
 
-#include "GameLogger.h"
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
+#include "UI/Screens/Story/StoryCompleteWindow.h"
+#include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
+#include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
+#include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
+#include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
+#include "User/Quests/UserTaskLocation.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
@@ -34,9 +39,13 @@ engine::Promise<void> StoryWindows::StoryEndDialogWindow(UserStory& story, const
     return window != nullptr ? hidden : engine::Promise<void>::Resolved();
 }
 
-engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory&, UserTaskLocation&)
+// The plain window when the end quest gives nothing, else the one with its rewards.
+engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory& story, UserTaskLocation& task)
 {
-    return engine::Promise<void>::Resolved();
+    const bool rewarded = task.Quest != nullptr && !task.Quest->Rewards().empty();
+    AbstractWindow* window = rewarded ? static_cast<AbstractWindow*>(StoryCompleteWithItemsWindow::Of(story, task))
+                                      : ::StoryCompleteWindow::Of(story, task);
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
 std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory& story)
@@ -57,11 +66,8 @@ engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCoun
     return engine::Promise<void>::Resolved();
 }
 
-void StoryWindows::StoryMapWindow(UserStory* story, bool)
-{
-    GameLogger::debug("[StoryController] Story map for " + (story != nullptr ? std::to_string(story->AreaId) : "none"));
-}
+void StoryWindows::StoryMapWindow(UserStory* story, bool needHand) { ::StoryMapWindow::Of(story, needHand); }
 
-bool StoryWindows::NeedAlarmFor(const UserStoryIsland&) const { return false; }
+bool StoryWindows::NeedAlarmFor(const UserStoryIsland& island) const { return StoryMapPipka::NeedAlarmFor(island); }
 
 void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }

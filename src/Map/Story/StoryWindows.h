@@ -1,7 +1,7 @@
 #pragma once
 // What the story controller shows and asks the player while it loads and ends
 // islands: the confirmation and end windows, the story map, the rewards of the
-// quests it ends. The confirmation and the end dialogue are real windows;
+// quests it ends. The confirmation, the end dialogue and the story map are real windows;
 // every other call answers at once as if the player accepted and closed it,
 // until its window comes with the story screens.
 

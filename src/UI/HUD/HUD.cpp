@@ -13,6 +13,7 @@
 #include "Map/MapObjects/MapObjectMarket.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapTouchController.h"
+#include "Map/Story/StoryController.h"
 #include "UI/DropController.h"
 #include "UI/HUD/BackpackPanel.h"
 #include "UI/HUD/ButtonBuffs.h"
@@ -460,6 +461,7 @@ void HUD::WireButtons()
             WindowsControllerExtension::OpenProcessEnergy(*windows);
         }
     });
+    OnHudButton(Content->btnMap, [] { StoryController::ShowMap(nullptr, false); });
 }
 
 ::OffersController* HUD::OffersController() { return Content ? Content->offersController.Get() : nullptr; }

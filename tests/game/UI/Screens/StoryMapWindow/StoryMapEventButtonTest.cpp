@@ -1,0 +1,118 @@
+// The event buttons of the story map: what each state shows, a run-out time
+// that reports once and rebuilds the row, the fake zoo button and the new
+// event's mark.
+
+#include "game/UI/Screens/StoryMapWindow/StoryMapFixture.h"
+
+#include "UI/Screens/Story/StoryAviaryWindow.h"
+#include "UI/Screens/StoryMapWindow/StoryMapEventButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class StoryMapEventButtonTest : public test::StoryMapFixture {
+protected:
+    StoryMapEventButton* OpenWith(UserStory& event)
+    {
+        StoryMapWindow* window = OpenMap();
+        Settle();
+        Map = window;
+        return window != nullptr && !window->EventButtons().empty() ? window->EventButtons().front().Get() : nullptr;
+    }
+
+    StoryMapWindow* Map = nullptr;
+};
+
+TEST_F(StoryMapEventButtonTest, EachStateShowsItsTextTimeAndBackground)
+{
+    struct Case {
+        const char* Name;
+        std::int64_t StartIn;
+        std::int64_t ComingSoonIn;
+        int InitLevel;
+        StoryMapEventState State;
+        std::string Desc;
+        bool Time;
+        bool Ticks;
+    };
+    const Case cases[] = {
+        {"level too low", 0, 0, 20, StoryMapEventState::LowLevel, "@need_level_desc", false, false},
+        {"announced later", 2 * DAY, DAY, 0, StoryMapEventState::ComingSoon, "@coming_soon", false, true},
+        {"starts later", 2 * DAY, 0, 0, StoryMapEventState::Inactive, "@start_from", true, true},
+        {"running", 0, 0, 0, StoryMapEventState::Active, "@left_short", true, true},
+    };
+    int areaId = 871;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UserStory& event = Event(areaId++, c.StartIn, 3 * DAY, c.InitLevel);
+        event.Time.ComingSoonTime = c.ComingSoonIn != 0 ? NOW + c.ComingSoonIn : 0;
+        StoryMapEventButton* button = OpenWith(event);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->CurState(), c.State);
+        EXPECT_TRUE(TextOf(*button, "textDesc").starts_with(c.Desc)) << TextOf(*button, "textDesc");
+        EXPECT_EQ(Shown(*button, "textTimeLeft"), c.Time);
+        EXPECT_EQ(Shown(*button, "backActive"), c.State == StoryMapEventState::Active);
+        EXPECT_EQ(Shown(*button, "backInActive"), c.State != StoryMapEventState::Active);
+        EXPECT_EQ(button->TimerDisabled(), !c.Ticks);
+        Map->Close();
+        Frames(40);
+        event.Time.EndTime = 0;
+    }
+}
+
+TEST_F(StoryMapEventButtonTest, ARunningEventThatEndsReportsOnceAndTheRowIsRebuiltWithoutIt)
+{
+    Event(871, 0, 3);
+    Event(872, 0, 3 * DAY);
+    StoryMapEventButton* ending = OpenWith(Story(871));
+    ASSERT_NE(ending, nullptr);
+    ASSERT_EQ(Map->EventButtons().size(), 2u);
+    Tick(4);
+    ASSERT_EQ(Map->EventButtons().size(), 1u);
+    EXPECT_EQ(Map->EventButtons().front()->UserStory(), &Story(872));
+}
+
+TEST_F(StoryMapEventButtonTest, AButtonWhoseTimeIsOutWhenSetUpReportsToTheMapAtOnce)
+{
+    Event(872, 0, 3 * DAY);
+    StoryMapEventButton* button = OpenWith(Story(872));
+    ASSERT_NE(button, nullptr);
+    // Started yesterday, over an hour ago.
+    UserStory& over = Event(871, -DAY, -3600);
+    button->SetData(&over, Map, false);
+    EXPECT_TRUE(button->TimerDisabled());
+    ASSERT_EQ(Map->EventButtons().size(), 1u);
+    EXPECT_NE(Map->EventButtons().front().Get(), button) << "the map rebuilt its row";
+}
+
+TEST_F(StoryMapEventButtonTest, TheFakeZooButtonHasNoTextsNeverTicksAndShowsTheZoosAnimals)
+{
+    ZooUnavailable(true);
+    StoryMapWindow* window = OpenMap();
+    Settle();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->EventButtons().size(), 1u);
+    StoryMapEventButton* fake = window->EventButtons().front().Get();
+    ASSERT_TRUE(fake->IsFake());
+    EXPECT_EQ(TextOf(*fake, "textDesc"), "");
+    EXPECT_EQ(TextOf(*fake, "textTimeLeft"), "");
+    EXPECT_FALSE(fake->OnTimer(false));
+    fake->OnClick();
+    Frames(3);
+    EXPECT_NE(Windows->GetOpenWindow<StoryAviaryWindow>(), nullptr);
+}
+
+TEST_F(StoryMapEventButtonTest, ANewEventNotYetViewedCarriesTheMark)
+{
+    StoryMapEventButton* button = OpenWith(Event(871, 0, 3 * DAY));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Shown(*button, "alarm"));
+    button->SetViewed();
+    button->CheckAlarm();
+    EXPECT_FALSE(Shown(*button, "alarm"));
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// The story map against the development server, played by an input script:
+// the HUD's map button opens it on the sample player's chapter, a screenshot
+// shows it, and a tap on the island's pin travels there, starting the
+// island's story on the server with "story_init".
+
+#include "integration/GameStartFixture.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/IOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "UI/Screens/StoryMapWindow/StoryMapEventButton.h"
+#include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StoryMapScriptTest : public GameStartFixture {
+protected:
+    static constexpr int SAMPLE_ISLAND = 101;
+
+    StoryMapScriptTest() : GameStartFixture("story-map") {}
+};
+
+TEST_F(StoryMapScriptTest, TheMapButtonOpensTheStoryMapAndTheIslandsPinStartsItsStory)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    std::vector<std::string> sent;
+    engine::Disposable queued = Game::Network->QueryManager->OnAddOperation.Subscribe(
+        [&sent](const std::shared_ptr<IOperation>& operation) {
+            sent.push_back(operation->RequestObject()->Write().value("action", ""));
+        });
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "story-map.png";
+    GameInputScriptView view;
+    const engine::InputScriptPlayer& opened = host->PlayInputScript(
+        engine::InputScript::Parse("wait 1\ntap-ui btnMap\nwait 1.5\nscreenshot " + shot.string() + "\n"), view);
+    ASSERT_TRUE(RunScript(opened));
+
+    auto* map = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<StoryMapWindow>() : nullptr;
+    ASSERT_NE(map, nullptr) << "the map button opens the story map";
+    EXPECT_TRUE(map->CanClose.Value());
+    ASSERT_FALSE(map->EventButtons().empty()) << "the sample's event waits for level 99";
+    EXPECT_EQ(map->EventButtons().front()->CurState(), StoryMapEventState::LowLevel);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const engine::InputScriptPlayer& travel =
+        host->PlayInputScript(engine::InputScript::Parse("tap-ui story_chapter_1/buttons/pin_1\nwait 3\n"), view);
+    ASSERT_TRUE(RunScript(travel));
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "story_init"), sent.end()) << "the island's story starts";
+    ASSERT_NE(Game::Map(), nullptr);
+    EXPECT_EQ(Game::Map()->Id(), SAMPLE_ISLAND) << "the pin took the player to the island";
+    EXPECT_EQ(Game::Windows()->GetOpenWindow<StoryMapWindow>(), nullptr);
+}
+
+} // namespace
