@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr float SQUARE_RATIO_MIN = 0.9f;
-constexpr float SQUARE_RATIO_MAX = 1.1f;
+constexpr float DECOR_TUTOR_SQUARE_MIN = 0.9f;
+constexpr float DECOR_TUTOR_SQUARE_MAX = 1.1f;
 
 void DecorTutorPlaceholder(engine::RectTransform& holder)
 {
@@ -98,7 +98,7 @@ void StoryDecorTutorWindow::ShowPicture()
             auto* rect = picture->GetComponent<engine::RectTransform>();
             const engine::Vector2 size = rect != nullptr ? rect->SizeDelta() : engine::Vector2{};
             const float ratio = size.y > 0 ? size.x / size.y : 0;
-            if (ratio > SQUARE_RATIO_MIN && ratio < SQUARE_RATIO_MAX) {
+            if (ratio > DECOR_TUTOR_SQUARE_MIN && ratio < DECOR_TUTOR_SQUARE_MAX) {
                 RectFitter::FitRectTransformScale(rect, place.Get(), SQUARE_FIT_MARGIN);
             }
         });

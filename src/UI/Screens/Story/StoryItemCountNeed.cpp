@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr float SEARCH_HINT_OFFSET_X = -20;
-constexpr float SEARCH_HINT_OFFSET_Y = 10;
+constexpr float STORY_NEED_HINT_OFFSET_X = -20;
+constexpr float STORY_NEED_HINT_OFFSET_Y = 10;
 
 int StoryNeedPlayerLevel() { return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0; }
 
@@ -85,7 +85,7 @@ void StoryItemCountNeed::SetupSearch(BasicButton& button, const std::shared_ptr<
             .SetPosition(DisplayPosition::Transform)
             .SetPivotPosition(FixPosition::None)
             .SetRelativePosition(RelativePositionX::Left, RelativePositionY::Center)
-            .SetStaticOffset(SEARCH_HINT_OFFSET_X, SEARCH_HINT_OFFSET_Y)
+            .SetStaticOffset(STORY_NEED_HINT_OFFSET_X, STORY_NEED_HINT_OFFSET_Y)
             .SetDelayAppear(false);
         return;
     }

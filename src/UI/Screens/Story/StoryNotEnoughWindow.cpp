@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float ROW_SPACING = 12;
+constexpr float NOT_ENOUGH_ROW_SPACING = 12;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void StoryNotEnoughWindow::OnAwake()
     if (engine::GameObject* holder = ZooWindowLayout::Node(root, "itemsHolder")) {
         itemsHolder = &engine::RectTransform::Ensure(*holder);
         auto& rows = holder->AddComponent<engine::VerticalLayoutGroup>();
-        rows.SetSpacing(ROW_SPACING);
+        rows.SetSpacing(NOT_ENOUGH_ROW_SPACING);
         rows.SetChildAlignment(engine::TextAnchor::UpperCenter);
         rows.SetChildForceExpandWidth(false);
         rows.SetChildForceExpandHeight(false);

@@ -24,17 +24,17 @@
 
 namespace {
 
-constexpr float SQUARE_MIN = 0.9f;
-constexpr float SQUARE_MAX = 1.1f;
-constexpr float FLIGHT_SCALE = 0.8f;
-constexpr float FLIGHT_SCALE_DELAY = 0.05f;
-constexpr float FLIGHT_SCALE_TIME = 0.45f;
-constexpr float LAND_DELAY = 0.125f;
-constexpr float LAND_SCALE_TIME = 0.075f;
-constexpr float SHAKE_TIME = 0.25f;
-constexpr float SHAKE_STRENGTH = 1.0f;
-constexpr int SHAKE_VIBRATO = 10;
-constexpr float SHOP_FADE_TIME = 0.15f;
+constexpr float TOAST_SQUARE_MIN = 0.9f;
+constexpr float TOAST_SQUARE_MAX = 1.1f;
+constexpr float TOAST_FLIGHT_SCALE = 0.8f;
+constexpr float TOAST_FLIGHT_SCALE_DELAY = 0.05f;
+constexpr float TOAST_FLIGHT_SCALE_TIME = 0.45f;
+constexpr float TOAST_LAND_DELAY = 0.125f;
+constexpr float TOAST_LAND_SCALE_TIME = 0.075f;
+constexpr float TOAST_SHAKE_TIME = 0.25f;
+constexpr float TOAST_SHAKE_STRENGTH = 1.0f;
+constexpr int TOAST_SHAKE_VIBRATO = 10;
+constexpr float TOAST_SHOP_FADE_TIME = 0.15f;
 
 template <class T, class Get, class Set>
 engine::Tween ToastTween(engine::Handle<T> target, Get get, Set set, float end, float duration)
@@ -88,11 +88,11 @@ engine::Tween ToastShake(engine::Transform& transform)
                 return;
             }
             const float fade = 1.0f - t;
-            const bool rest = t >= 1.0f || static_cast<int>(t * SHAKE_VIBRATO * 2) % 2 == 1;
-            const float amount = rest ? 0 : engine::Random::Range(-SHAKE_STRENGTH, SHAKE_STRENGTH) * fade * 0.2f;
+            const bool rest = t >= 1.0f || static_cast<int>(t * TOAST_SHAKE_VIBRATO * 2) % 2 == 1;
+            const float amount = rest ? 0 : engine::Random::Range(-TOAST_SHAKE_STRENGTH, TOAST_SHAKE_STRENGTH) * fade * 0.2f;
             target->SetLocalScale({base.x + amount, base.y + amount, base.z});
         },
-        1.0f, SHAKE_TIME);
+        1.0f, TOAST_SHAKE_TIME);
 }
 
 void ToastPlaceholder(engine::RectTransform& holder)
@@ -199,7 +199,7 @@ engine::Promise<void> UnlockDecorNotifyHUD::ShowNotif(std::shared_ptr<Entity> en
             } else if (auto* rect = picture->GetComponent<engine::RectTransform>()) {
                 const engine::Vector2 size = rect->SizeDelta();
                 const float ratio = size.y > 0 ? size.x / size.y : 0;
-                if (ratio > SQUARE_MIN && ratio < SQUARE_MAX) {
+                if (ratio > TOAST_SQUARE_MIN && ratio < TOAST_SQUARE_MAX) {
                     RectFitter::FitRectTransformScale(rect, place, SQUARE_FIT_MARGIN);
                 }
             }
@@ -303,7 +303,7 @@ engine::Promise<void> UnlockDecorNotifyHUD::MoveIconToShop()
     engine::Promise<void> landed;
     engine::Handle<engine::Transform> flying(&icon);
     engine::Sequence flight = engine::Sequence::Create();
-    flight.Insert(FLIGHT_SCALE_DELAY, ToastScale(icon, icon.LocalScale().x * FLIGHT_SCALE, FLIGHT_SCALE_TIME));
+    flight.Insert(TOAST_FLIGHT_SCALE_DELAY, ToastScale(icon, icon.LocalScale().x * TOAST_FLIGHT_SCALE, TOAST_FLIGHT_SCALE_TIME));
     flight.Insert(0, engine::Tween::To([] { return 0.0f; },
                          [flying, start, control, target](float t) {
                              if (flying) {
@@ -311,9 +311,9 @@ engine::Promise<void> UnlockDecorNotifyHUD::MoveIconToShop()
                              }
                          },
                          1.0f, FLIGHT_TIME));
-    flight.Insert(FLIGHT_TIME + LAND_DELAY, ToastScale(icon, 0, LAND_SCALE_TIME));
+    flight.Insert(FLIGHT_TIME + TOAST_LAND_DELAY, ToastScale(icon, 0, TOAST_LAND_SCALE_TIME));
     flight.Insert(FLIGHT_TIME, ToastShake(shop->GetTransform()));
-    flight.Insert(FLIGHT_TIME, ToastGraphicAlpha(*shop, 0, SHOP_FADE_TIME));
+    flight.Insert(FLIGHT_TIME, ToastGraphicAlpha(*shop, 0, TOAST_SHOP_FADE_TIME));
     flight.AppendCallback([landed]() mutable { landed.Resolve(); });
     flight.SetLink(GetGameObject().LifeToken());
     return landed;
