@@ -27,6 +27,8 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/ServerWindowsController.h"
+#include "Map/Components/MapObjectRemoveTaskComponent.h"
+#include "UI/Screens/Story/StoryNotAvailableScreen.h"
 #include "User/AllUsers.h"
 #include "User/DataLoader/DataLoader.h"
 #include "User/GameChecks.h"
@@ -231,6 +233,8 @@ Game& Game::Create(std::shared_ptr<GameServices> services)
     ServerDataUpdater = std::make_shared<::ServerDataUpdater>();
     MapLoader = std::make_shared<::MapLoader>();
     ServerWindowsController = std::make_shared<::ServerWindowsController>();
+    // A waiting story object explains itself through the story screens.
+    MapObjectRemoveTaskComponent::NotAvailableStoryWindow = StoryNotAvailableScreen::Opener();
     IsLoaded.SetValue(false);
     NeedDebugConsole = true;
     LOAD_MAP_TARGET_FPS = 10;

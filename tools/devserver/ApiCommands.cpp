@@ -266,6 +266,7 @@ ApiCommands::ApiCommands(
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
+        {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},

@@ -21,6 +21,7 @@
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
 #include "tools/devserver/ShopUnlockRules.h"
+#include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
@@ -155,6 +156,7 @@ private:
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;
     SawmillRules _sawmillRules;
+    StoryDecorRules _storyDecorRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

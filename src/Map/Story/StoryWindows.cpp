@@ -3,6 +3,7 @@
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
+#include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
@@ -17,17 +18,18 @@
 
 #include <string>
 
-// The locked-decor window comes with the story decor screens; until then no
-// decor holds the end back, and only the confirmation is asked.
+// A story that still sells decor offers it first; the confirmation follows once that window has closed.
 engine::Promise<bool> StoryWindows::ConfirmComplete(UserStory& story, int completeType)
 {
-    if (completeType == StoryController::BY_NEXT_ISLAND_CLICK) {
-        return StoryNeedCompleteWindow::Of(story);
-    }
-    if (completeType == StoryController::BY_END_TASK_COMPLETE && !story.IsEventStory()) {
-        return StoryNeedCompleteWindow::OfCompleteCurrent(story);
-    }
-    return engine::Promise<bool>::Resolved(true);
+    return StoryCompleteWithDecorWindow::Of(story).Then([&story, completeType](bool) {
+        if (completeType == StoryController::BY_NEXT_ISLAND_CLICK) {
+            return StoryNeedCompleteWindow::Of(story);
+        }
+        if (completeType == StoryController::BY_END_TASK_COMPLETE && !story.IsEventStory()) {
+            return StoryNeedCompleteWindow::OfCompleteCurrent(story);
+        }
+        return engine::Promise<bool>::Resolved(true);
+    });
 }
 
 engine::Promise<void> StoryWindows::StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,

@@ -45,6 +45,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
+#include "UI/Screens/Story/UnlockDecorNotifyHUD.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
@@ -257,6 +258,9 @@ void HUD::HudInit()
     StartSupportSign();
     if (HudTaskIndicator* indicator = TaskIndicator()) {
         indicator->Init();
+    }
+    if (::UnlockDecorNotifyHUD* toast = UnlockDecorNotifyHUD()) {
+        toast->Init();
     }
     InitOffers();
     _needDrawFPButton = FPAlarmController::NeedDraw();

@@ -73,6 +73,7 @@ public:
     // Null without content.
     HudCenterTaskNotify* CenterTaskNotify() const { return Content ? Content->CenterTaskNotify.Get() : nullptr; }
     HudTaskIndicator* TaskIndicator() const { return Content ? Content->TaskIndicator.Get() : nullptr; }
+    ::UnlockDecorNotifyHUD* UnlockDecorNotifyHUD() const { return Content ? Content->UnlockDecorNotifyHUD.Get() : nullptr; }
     // The reward flights, which land on this HUD's counters.
     ::DropController& DropController() const { return *_dropController; }
 

@@ -9,6 +9,7 @@
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "UI/HUD/PCBuildingPanel/BuildingButton.h"
 #include "UI/HUD/PCBuildingPanel/BuildingPanel.h"
+#include "UI/Screens/Story/UnlockDecorNotifyHUD.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
@@ -106,6 +107,7 @@ void HudContent::Bind()
     BindButtons();
     BindStoryAndEstate();
     BindFriends();
+    UnlockDecorNotifyHUD = ::UnlockDecorNotifyHUD::Attach(Widget("UnlockDecorNotifyHUD"));
     BuildingPanel::Bind(buildingPanel.Get());
     BuildingButton::Bind(Widget("BuildingButtonContainer"));
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());

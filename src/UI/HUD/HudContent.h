@@ -36,6 +36,7 @@ class Money1Display;
 class Money2Display;
 class OffersController;
 class PandaCookieDisplay;
+class UnlockDecorNotifyHUD;
 
 class HudContent : public engine::Component {
 public:
@@ -77,6 +78,8 @@ public:
     engine::Handle<::HudTaskIndicatorViewEstatePostmanTelegram> HudTaskIndicatorViewEstatePostmanTelegram;
     engine::Handle<HudCenterTaskNotify> CenterTaskNotify;
     engine::Handle<HudRacingTaskIndicator> racingTaskIndicator;
+    // The toast of an unlocked decoration, beside the shop button.
+    engine::Handle<::UnlockDecorNotifyHUD> UnlockDecorNotifyHUD;
     // The friends panel ("Friends") and the visit bar; the zoo panel's ZooPanel is on its node.
     engine::Handle<FriendsPanel> Friends;
     engine::Handle<::FriendsTopPanel> FriendsTopPanel;

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -45,22 +46,23 @@ void ShowRepairRowPart(engine::Component* part, bool shown)
 
 } // namespace
 
-void RepairWindowElement::Attach(engine::GameObject& root)
+void RepairWindowElement::Attach(engine::GameObject& root) { root.AddComponent<RepairWindowElement>().Bind(root, "helpButton"); }
+
+void RepairWindowElement::Bind(engine::GameObject& root, std::string_view helpName)
 {
-    auto& row = root.AddComponent<RepairWindowElement>();
     if (engine::GameObject* need = root.Find("needCount")) {
         auto& view = need->AddComponent<ItemCountNeedView>();
         view.count = TrainLayout::Text(*need, "count");
         view.needCount = TrainLayout::Text(*need, "need");
         view.icon = TrainLayout::Image(*need, "icon");
-        row.needCount = &view;
+        needCount = &view;
     }
-    row.itemName = TrainLayout::Text(root, "itemName");
-    row.helpButton = TrainLayout::PlainButton(root, "helpButton");
-    row.buyFastButton = TrainLayout::TextIconButton(root, "buyFastButton");
-    row.doneIcon = TrainLayout::Image(root, "doneIcon");
+    itemName = TrainLayout::Text(root, "itemName");
+    helpButton = TrainLayout::PlainButton(root, helpName);
+    buyFastButton = TrainLayout::TextIconButton(root, "buyFastButton");
+    doneIcon = TrainLayout::Image(root, "doneIcon");
     auto* group = root.GetComponent<engine::CanvasGroup>();
-    row.canvasGroup = group != nullptr ? group : &root.AddComponent<engine::CanvasGroup>();
+    canvasGroup = group != nullptr ? group : &root.AddComponent<engine::CanvasGroup>();
 }
 
 void RepairWindowElement::Init(const ItemCount& needItem, std::function<void()> onDoubleClickCallback)

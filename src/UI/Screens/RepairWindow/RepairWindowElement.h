@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 
 #include <functional>
+#include <string_view>
 
 namespace engine {
 class CanvasGroup;
@@ -43,6 +44,8 @@ public:
     engine::ReactiveProperty<bool> IsDone{false};
 
 protected:
+    // Binds the nodes onto this row; `helpName` names its where-to-get button.
+    void Bind(engine::GameObject& root, std::string_view helpName);
     void OnDestroy() override;
 
 private:

@@ -22,6 +22,8 @@
 #include "UI/Screens/Storage/BoostUpgradeScreen.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Storage/StorageWindow.h"
+#include "UI/Screens/Story/LockerScreen.h"
+#include "UI/Screens/Story/StoryNotAvailableScreen.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/CarOrders/UserCarOrder.h"
@@ -180,9 +182,9 @@ AbstractWindow* WindowsControllerExtension::OpenEstateQuestsScreen(WindowsContro
     return OpenRegistered(wnd, "EstateQuestsScreen", Others::Closed);
 }
 
-void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, const MapObject& /*obj*/)
+void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, MapObject& obj)
 {
-    OpenRegistered(wnd, "LockerScreen", Others::Closed);
+    wnd.ScreenChange<LockerScreen>(true, [&obj](LockerScreen& screen) { screen.Init(obj); }, false);
 }
 
 engine::Promise<void> WindowsControllerExtension::OpenRepairWindow(WindowsController& wnd, MapObject& obj)
@@ -199,10 +201,10 @@ void WindowsControllerExtension::OpenMuseumScreen(
     }, false);
 }
 
-void WindowsControllerExtension::OpenNotAvailableStoryWindow(
-    WindowsController& wnd, std::function<void()> /*onClick*/)
+void WindowsControllerExtension::OpenNotAvailableStoryWindow(WindowsController& wnd, std::function<void()> onClick)
 {
-    OpenRegistered(wnd, "StoryNotAvailableScreen", Others::Closed);
+    wnd.ScreenChange<StoryNotAvailableScreen>(
+        true, [&onClick](StoryNotAvailableScreen& screen) { screen.Init(std::move(onClick)); }, false);
 }
 
 void WindowsControllerExtension::OpenQuestRewardScreen(

@@ -1,0 +1,79 @@
+#include "UI/Screens/Story/StoryNotEnoughWindow.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/Screens/Story/StoryItemCountNeed.h"
+#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Vector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <optional>
+
+namespace {
+
+constexpr float NOT_ENOUGH_ROW_SPACING = 12;
+
+} // namespace
+
+void StoryNotEnoughWindow::Of(const std::vector<ItemCount>& needItems, const std::string& title, const std::string& desc)
+{
+    if (WindowsController* windows = Game::Windows()) {
+        windows->ScreenChange<StoryNotEnoughWindow>(
+            false, [&](StoryNotEnoughWindow& window) { window.Init(needItems, title, desc); }, false);
+    }
+}
+
+void StoryNotEnoughWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    textTitle = ZooWindowLayout::TextAt(root, "textTitle");
+    textDesc = ZooWindowLayout::TextAt(root, "textDesc");
+    if (engine::GameObject* holder = ZooWindowLayout::Node(root, "itemsHolder")) {
+        itemsHolder = &engine::RectTransform::Ensure(*holder);
+        auto& rows = holder->AddComponent<engine::VerticalLayoutGroup>();
+        rows.SetSpacing(NOT_ENOUGH_ROW_SPACING);
+        rows.SetChildAlignment(engine::TextAnchor::UpperCenter);
+        rows.SetChildForceExpandWidth(false);
+        rows.SetChildForceExpandHeight(false);
+    }
+    ZooWindowLayout::AddCloser(*this);
+}
+
+void StoryNotEnoughWindow::OnShowPlaySound()
+{
+    if (Game::Sound) {
+        Game::Sound->PlaySoundProhibited();
+    }
+}
+
+void StoryNotEnoughWindow::Init(const std::vector<ItemCount>& needItems, const std::string& title, const std::string& desc)
+{
+    ZooWindowLayout::SetText(textTitle, title.empty() ? Utils::Localize("story_not_enough_title") : title);
+    ZooWindowLayout::SetText(textDesc, desc.empty() ? Utils::Localize("story_entity_island_bonfire") : desc);
+    engine::RectTransform* holder = itemsHolder.Get();
+    if (holder == nullptr) {
+        return;
+    }
+    const float scale = static_cast<int>(needItems.size()) < SMALL_ROWS_FROM ? 1.0f : SMALL_ROWS_SCALE;
+    holder->SetLocalScale({scale, scale, scale});
+    Utils::RemoveAllChilds(holder->GetGameObject());
+    const std::optional<engine::Template> row = WindowTemplates::Load(ROW_TEMPLATE, StoryItemCountNeed::Attach);
+    if (!row) {
+        return;
+    }
+    for (const ItemCount& need : needItems) {
+        if (auto* shown = row->Instantiate(&holder->GetGameObject()).GetComponent<StoryItemCountNeed>()) {
+            shown->Init(*this, need);
+        }
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*holder);
+}
