@@ -96,8 +96,9 @@ ApiCommands::ApiCommands(
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
           SecondsNow)
-    , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
-    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
+    , _marketRules(CatalogueFile(data, "rsshop.json"), data.Neighbours(), SecondsNow,
+          [this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Sellers(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
     , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
     , _estate2Rules(SecondsNow)
