@@ -96,9 +96,8 @@ ApiCommands::ApiCommands(
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
           SecondsNow)
-    , _marketRules(CatalogueFile(data, "rsshop.json"), data.Neighbours(), SecondsNow,
-          [this](std::string_view uid) { return OtherPlayerRecord(uid); })
-    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Sellers(); }, SecondsNow)
+    , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
+    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
     , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
     , _estate2Rules(SecondsNow)

@@ -3,7 +3,6 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace devserver {
@@ -43,8 +42,7 @@ Json StallAnswer(const Json& record, bool withItems)
 
 } // namespace
 
-MarketRules::MarketRules(const Json& catalogue, const Json& sampleNeighbours, Clock clock, FindRecord findRecord)
-    : _clock(std::move(clock)), _findRecord(std::move(findRecord))
+MarketRules::MarketRules(const Json& catalogue, Clock clock) : _clock(std::move(clock))
 {
     _prices.Clean = PriceOf(catalogue, "priceclean");
     _prices.Promotion = PriceOf(catalogue, "adprice");
@@ -54,55 +52,25 @@ MarketRules::MarketRules(const Json& catalogue, const Json& sampleNeighbours, Cl
     _prices.Cooldown = IntegerField(catalogue, "adcooldown").value_or(0);
     _prices.PromotionLife = IntegerField(catalogue, "adlife").value_or(0);
     // Two goods on sale and two empty slots.
-    _samples.push_back({SellerUid, Json{{"uid", SellerUid}, {"fn", "Rosie"}, {"level", 12}},
-        Json::parse(R"({"slots": 4, "data": {"1": {"it": {"id": 10, "cnt": 5, "rcnt": 20}},
-        "3": {"it": {"id": 11, "cnt": 2, "rcnt": 15}}}})")});
-    if (!sampleNeighbours.is_object()) {
-        return;
-    }
-    for (const auto& [uid, neighbour] : sampleNeighbours.items()) {
-        const Json* stall = ObjectField(neighbour, "rsshop");
-        const Json* info = ObjectField(neighbour, "info");
-        if (stall != nullptr) {
-            _samples.push_back({uid, info != nullptr ? *info : Json{{"uid", uid}}, *stall});
-        }
-    }
+    _sellerStall = Json::parse(R"({"slots": 4, "data": {"1": {"it": {"id": 10, "cnt": 5, "rcnt": 20}},
+        "3": {"it": {"id": 11, "cnt": 2, "rcnt": 15}}}})");
 }
 
-MarketRules::SampleStall* MarketRules::StallOfSample(std::string_view uid)
+Json MarketRules::Seller() const
 {
-    const auto found = std::find_if(_samples.begin(), _samples.end(), [uid](const SampleStall& s) { return s.Uid == uid; });
-    return found != _samples.end() ? &*found : nullptr;
-}
-
-Json MarketRules::RecordOf(const SampleStall& sample) { return Json{{"info", sample.Info}, {"rsshop", sample.Stall}}; }
-
-std::vector<Json> MarketRules::Sellers() const
-{
-    std::vector<Json> sellers;
-    for (const SampleStall& sample : _samples) {
-        sellers.push_back(RecordOf(sample));
-    }
-    return sellers;
+    return Json{{"info", {{"uid", SellerUid}, {"fn", "Rosie"}, {"level", 12}}}, {"rsshop", _sellerStall}};
 }
 
 Json MarketRules::Info(Json& record, const Json& request) const
 {
     const std::string owner = TextField(request, "id");
-    for (const SampleStall& sample : _samples) {
-        if (sample.Uid == owner) {
-            Json answer = Json::object();
-            answer["users"][owner] = RecordOf(sample);
-            return answer;
-        }
+    if (owner == SellerUid) {
+        Json answer = Json::object();
+        answer["users"][SellerUid] = Seller();
+        return answer;
     }
     if (owner != TextField(record.value("info", Json::object()), "uid")) {
-        if (_findRecord == nullptr || _findRecord(owner) == nullptr) {
-            return ErrorAnswer("rsshopinfo: no such player");
-        }
-        Json answer = Json::object();
-        answer["users"][owner] = Json{{"info", {{"uid", owner}}}, {"rsshop", {{"slots", 0}}}};
-        return answer;
+        return ErrorAnswer("rsshopinfo: no such player");
     }
     StallOf(record);
     return StallAnswer(record, false);
@@ -250,15 +218,10 @@ Json MarketRules::Buy(Json& record, const Json& request)
 {
     const std::int64_t slotId = IntegerField(request, "slot").value_or(0);
     const std::string key = std::to_string(slotId);
-    const std::string seller = TextField(request, "id");
-    SampleStall* sample = StallOfSample(seller);
-    if (sample == nullptr || slotId < 1 || slotId > IntegerField(sample->Stall, "slots").value_or(0)) {
+    if (TextField(request, "id") != SellerUid || slotId < 1 || slotId > IntegerField(_sellerStall, "slots").value_or(0)) {
         return ErrorAnswer("rsshopbuy: no such stall or slot");
     }
-    if (!sample->Stall["data"].is_object()) {
-        sample->Stall["data"] = Json::object();
-    }
-    Json& slot = sample->Stall["data"][key];
+    Json& slot = _sellerStall["data"][key];
     if (!slot.is_object() || !IsSelling(slot)) {
         Json answer = Json::object();
         RecordLookups::ChangedUser(answer, record)["rsshop"] = Json{{"error", ErrorSold}, {"error_slot", slotId}};
@@ -273,7 +236,7 @@ Json MarketRules::Buy(Json& record, const Json& request)
     HeldItems::Add(record, IntegerField(goods, "id").value_or(0), IntegerField(goods, "cnt").value_or(0));
     slot["user"] = Json{{"info", {{"uid", TextField(record.value("info", Json::object()), "uid")}}}};
     Json answer = RecordLookups::ChangedSections(record, {"items"});
-    answer["users"][seller] = Json{{"info", {{"uid", seller}}}, {"rsshop", {{"data", {{key, slot}}}}}};
+    answer["users"][SellerUid] = Json{{"info", {{"uid", SellerUid}}}, {"rsshop", {{"data", {{key, slot}}}}}};
     return answer;
 }
 

@@ -3,10 +3,8 @@
 // "slots" the slot count, "data" by slot id, each {"it": {"id", "cnt", "rcnt"},
 // "ad": promoted until, "user": the buyer's record}; "ad" the time from which
 // a free promotion is due, "adb" the promotions held) with the prices of
-// "rsshop.json". Besides the caller's own stall there are the sample stalls
-// of other players, kept in memory, to buy from and to fill the teletype: the
-// sample seller's and those of the sample neighbours that have one. Another
-// known player without a stall shows an empty one. A
+// "rsshop.json". Besides the caller's own stall there is one sample stall of
+// another player, kept in memory, to buy from and to fill the teletype. A
 // refused command changes nothing and gets the error answer; a purchase of
 // goods already sold is answered with the stall's error number instead, as
 // the client shows it.
@@ -16,8 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace devserver {
 
@@ -25,17 +21,14 @@ class MarketRules {
 public:
     // Seconds since the epoch.
     using Clock = std::function<std::int64_t()>;
-    // The record of another player by uid; none for an unknown uid.
-    using FindRecord = std::function<const Json*(std::string_view uid)>;
 
     static constexpr const char* SellerUid = "sample_seller";
     // The error number of goods sold to someone else first.
     static constexpr int ErrorSold = 1;
 
-    // `sampleNeighbours` (uid to record) lend their "rsshop" stalls, copied once.
-    MarketRules(const Json& catalogue, const Json& sampleNeighbours, Clock clock, FindRecord findRecord);
+    MarketRules(const Json& catalogue, Clock clock);
 
-    // "rsshopinfo": the stall of the player "id", the caller's, a sample stall or another known player's empty one.
+    // "rsshopinfo": the stall of the player "id", the caller's or the sample seller's.
     Json Info(Json& record, const Json& request) const;
     // "rsshopaddit": goods held by the caller into an empty slot; "tp" 1 spends a promotion.
     Json Sell(Json& record, const Json& request) const;
@@ -49,11 +42,11 @@ public:
     Json ClearSlot(Json& record, const Json& request) const;
     // "rsshoprwrd": the coins of sold goods.
     Json TakeReward(Json& record, const Json& request) const;
-    // "rsshopbuy": the goods of slot "slot" of the sample stall of "id" for the caller's coins.
+    // "rsshopbuy": the goods of slot "slot" of the sample seller ("id") for the caller's coins.
     Json Buy(Json& record, const Json& request);
 
-    // Every sample stall's owner as a player record with its stall, the sample seller first.
-    std::vector<Json> Sellers() const;
+    // The sample seller as a player record with its stall.
+    Json Seller() const;
 
 private:
     struct Prices {
@@ -71,19 +64,9 @@ private:
     // Spends a promotion the stall holds; the last one starts the cooldown.
     void SpendPromotion(Json& stall) const;
 
-    struct SampleStall {
-        std::string Uid;
-        Json Info;
-        Json Stall;
-    };
-
-    SampleStall* StallOfSample(std::string_view uid);
-    static Json RecordOf(const SampleStall& sample);
-
     Prices _prices;
     Clock _clock;
-    FindRecord _findRecord;
-    std::vector<SampleStall> _samples;
+    Json _sellerStall;
 };
 
 } // namespace devserver

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace devserver {
 
@@ -18,10 +17,10 @@ class TeletypeRules {
 public:
     // Seconds since the epoch.
     using Clock = std::function<std::int64_t()>;
-    // The player records, each with its "rsshop", whose goods the teletype lists.
-    using Sellers = std::function<std::vector<Json>()>;
+    // The player record, with its "rsshop", whose goods the teletype lists.
+    using Seller = std::function<Json()>;
 
-    TeletypeRules(const Json& catalogue, Sellers sellers, Clock clock);
+    TeletypeRules(const Json& catalogue, Seller seller, Clock clock);
 
     Json Refresh(Json& record, const Json& request) const;
 
@@ -30,7 +29,7 @@ private:
 
     Json _price;
     std::int64_t _period = 0;
-    Sellers _sellers;
+    Seller _seller;
     Clock _clock;
 };
 
