@@ -66,7 +66,10 @@ void SiloAndShedGridContainerOld::ClearCells()
     if (layout == nullptr) {
         return;
     }
+    // Detached at once: a page refilled in the same frame holds only its new cells.
     for (engine::GameObject* child : std::vector<engine::GameObject*>(layout->Children())) {
+        child->SetActive(false);
+        child->SetParent(nullptr, false);
         engine::Object::Destroy(child);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Market/MarketAddScreen.h"
@@ -48,11 +49,14 @@ protected:
             {"entity.json", R"({"silo": {"300": {"id": 300, "#id": "silo", "lvls": {"1": {"slots": 100}}}},
                 "shed": {"310": {"id": 310, "#id": "shed", "lvls": {"1": {"slots": 80}}}}})"}});
         Game::User->Maps = std::make_shared<UserMaps>("me", true);
-        ServerUserMap record = MapRecord(R"({"map": [[10, 300], [11, 310]], "objects": {"10": {"l": 1}, "11": {"l": 1}}})");
+        ServerUserMap record = MapRecord(R"({"map": [[10, 300], [11, 310]], "objects": {"10": {"c": 100, "l": 1}, "11": {"c": 80, "l": 1}}})");
+        Game::Static->Settings = std::make_shared<Settings>();
+        Game::Static->Settings->ITEM_MAX_PRICE_KOEF = 2;
         Farm().Update(&record);
         Items().AddItems({ItemCount(60, 12), ItemCount(61, 30), ItemCount(62, 5), ItemCount(63, 12), ItemCount(64, 40),
                              ItemCount(70, 9)},
             1);
+        Game::User->Market = std::make_shared<UserMarket>(*Game::User);
         Game::User->Market->Slots.push_back(std::make_shared<UserMarketSlot>(1, *Game::User->Market));
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
         Screen = MarketAddScreen::Of(*Windows, Game::User->Market->Slots[0]);

@@ -41,9 +41,11 @@ protected:
                 "63": {"id": 63, "#id": "cake", "type": "silos", "def_money1": 9, "level": 5}}})"},
             {"entity.json", R"({"silo": {"300": {"id": 300, "#id": "silo", "lvls": {"1": {"slots": 10}, "2": {"slots": 50}}}}})"}});
         Game::User->Maps = std::make_shared<UserMaps>("me", true);
-        ServerUserMap record = MapRecord(R"({"map": [[10, 300]], "objects": {"10": {"l": 2}}})");
+        ServerUserMap record = MapRecord(R"({"map": [[10, 300]], "objects": {"10": {"c": 50, "l": 2}}})");
         Farm().Update(&record);
+        Game::User->Market = std::make_shared<UserMarket>(*Game::User);
         Other = std::make_shared<UserData>("77");
+        Other->Market = std::make_shared<UserMarket>(*Other);
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
     }
 

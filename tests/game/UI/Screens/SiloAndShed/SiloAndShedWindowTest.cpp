@@ -41,7 +41,8 @@ protected:
     }
     SiloAndShedWindow* Open(int level)
     {
-        ServerUserMap record = MapRecord(R"({"map": [[10, 300]], "objects": {"10": {"l": )" + std::to_string(level) + "}}}");
+        ServerUserMap record = MapRecord(R"({"map": [[10, 300]], "objects": {"10": {"c": )" + std::to_string(level == 1 ? 20 : 50)
+            + ", \"l\": " + std::to_string(level) + "}}}");
         Farm().Update(&record);
         std::shared_ptr<UserMapObjectSilo> silo = Game::User->Maps->Silo();
         EXPECT_NE(silo, nullptr);
