@@ -3,6 +3,7 @@
 #include "engine/core/Easing.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +24,7 @@ GameObject& PageScroller::AddPage(const Template& page)
     RectTransform::Ensure(made);
     _pages.emplace_back(&made);
     LayOutPages();
+    UpdateButtons();
     return made;
 }
 
@@ -32,12 +34,48 @@ void PageScroller::RemoveLastPage()
     if (_pages.empty()) {
         return;
     }
-    Object::DestroyImmediate(_pages.back().Get());
+    GameObject* last = _pages.back().Get();
     _pages.pop_back();
-    const int last = std::max(static_cast<int>(_pages.size()) - 1, 0);
-    _currentPage = std::min(_currentPage, last);
-    _targetPage = std::min(_targetPage, last);
+    // Detached at once, so that the content's children are the pages left even before the destruction runs.
+    if (last != nullptr) {
+        last->SetActive(false);
+        last->SetParent(nullptr, false);
+        Object::Destroy(last);
+    }
+    const int count = static_cast<int>(_pages.size());
+    _targetPage = std::clamp(_targetPage, 0, std::max(0, count - 1));
+    _currentPage = std::clamp(_currentPage, 0, std::max(0, count - 1));
     LayOutPages();
+    UpdateButtons();
+}
+
+GameObject* PageScroller::Page(int index) const
+{
+    std::vector<GameObject*> alive;
+    for (const Handle<GameObject>& page : _pages) {
+        if (page.IsAlive()) {
+            alive.push_back(page.Get());
+        }
+    }
+    return index >= 0 && index < static_cast<int>(alive.size()) ? alive[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void PageScroller::SetArrowButtons(GameObject* previous, GameObject* next)
+{
+    _previousButton = previous;
+    _nextButton = next;
+    UpdateButtons();
+}
+
+void PageScroller::UpdateButtons()
+{
+    const int page = TargetPage();
+    if (GameObject* previous = _previousButton.Get()) {
+        previous->SetActive(page > 0);
+    }
+    if (GameObject* next = _nextButton.Get()) {
+        next->SetActive(page < PageCount() - 1);
+    }
 }
 
 int PageScroller::PageCount() const
@@ -190,6 +228,7 @@ void PageScroller::Settle(int page)
         return;
     }
     _currentPage = page;
+    UpdateButtons();
     _onPageChanged.OnNext(page);
 }
 

@@ -6,7 +6,9 @@
 // eases out over the snap duration, stepped by the unscaled frame time. When a
 // snap (or a jump) settles on a page other than the current one, the new page
 // is pushed to OnPageChanged; a snap or jump that sets off towards another
-// page pushes that page to OnPageChanging first.
+// page pushes that page to OnPageChanging first. Pages are added and removed
+// at the back; the scroller's own arrows (its previous and next buttons) are
+// shown only where there is a page to go to.
 
 #include "engine/core/Reactive.h"
 #include "engine/scene/Component.h"
@@ -26,9 +28,11 @@ class PageScroller : public Component, public IBeginDragHandler, public IEndDrag
 public:
     // A new last page made from the template.
     GameObject& AddPage(const Template& page);
-    // Destroys the last page now; the current page stays among those left.
+    // Destroys the last page; the current page moves back onto the pages left.
     void RemoveLastPage();
     int PageCount() const;
+    // The page at `index` in order; null outside the pages.
+    GameObject* Page(int index) const;
 
     int CurrentPage() const { return _currentPage; }
     // The page a running snap goes to; the current page when none runs.
@@ -38,6 +42,10 @@ public:
     void PreviousPage() { GoToPage(TargetPage() - 1); }
     // Pages outside the range are clamped to it.
     void GoToPage(int page, bool immediately = false);
+    // The scroller's own arrows; either may be null. Their clicks stay the caller's.
+    void SetArrowButtons(GameObject* previous, GameObject* next);
+    // Shows the previous arrow unless on the first page, the next arrow unless on the last.
+    void UpdateButtons();
     Subject<int>& OnPageChanged() { return _onPageChanged; }
     Subject<int>& OnPageChanging() { return _onPageChanging; }
 
@@ -66,6 +74,8 @@ private:
     void Settle(int page);
 
     std::vector<Handle<GameObject>> _pages;
+    Handle<GameObject> _previousButton;
+    Handle<GameObject> _nextButton;
     float _laidOutWidth = -1;
     int _currentPage = 0;
     int _targetPage = 0;

@@ -416,6 +416,24 @@ std::vector<std::shared_ptr<Item>> UserItems::GetAllAvailableItemsByTypes(
     return found;
 }
 
+std::vector<ItemCount> UserItems::GetCanSellByType(const std::string& type) const
+{
+    std::vector<ItemCount> held;
+    if (Game::Static == nullptr || Game::Static->Items == nullptr) {
+        return held;
+    }
+    const UserData* owner = Owner();
+    const int levelId = owner != nullptr && owner->Level != nullptr ? owner->Level->Id : 0;
+    for (const std::shared_ptr<Item>& item : Game::Static->Items->GetCanSellByType(type)) {
+        const int count = Get(item->Id, Areas::FARM);
+        if (count > 0 && levelId >= item->NeedLevel) {
+            held.emplace_back(item, count);
+        }
+    }
+    std::stable_sort(held.begin(), held.end(), [](const ItemCount& a, const ItemCount& b) { return a.Count < b.Count; });
+    return held;
+}
+
 std::vector<ItemCount> UserItems::GetAllAvailableUserItemsByType(const std::string& type, int areaId) const
 {
     return GetAllAvailableUserItemsByType(std::vector<std::string>{type}, areaId);

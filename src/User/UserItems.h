@@ -98,6 +98,8 @@ public:
     std::vector<std::shared_ptr<Item>> GetAllAvailableItemsByType(const std::string& type, int areaId) const;
     std::vector<std::shared_ptr<Item>> GetAllAvailableItemsByTypes(const std::vector<std::string>& types, int areaId) const;
     std::vector<ItemCount> GetAllAvailableUserItemsByType(const std::string& type, int areaId) const;
+    // The catalogue's goods of the type that the market stall takes, held on the farm, fewest first.
+    std::vector<ItemCount> GetCanSellByType(const std::string& type) const;
     std::vector<ItemCount> GetAllAvailableUserItemsByType(const std::vector<std::string>& types, int areaId) const;
     // Buff items held on the farm.
     std::vector<std::shared_ptr<ItemBuff>> GetAllBuffs() const;

@@ -18,6 +18,7 @@
 #include "User/Market/UserTeletype.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStoryIsland.h"
+#include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
@@ -92,6 +93,17 @@ std::optional<bool> MapObjectFeatures::HasItemsForSale(const std::string& uid) c
         return std::nullopt;
     }
     return owner->Market->HasItemsForSale();
+}
+
+std::vector<std::string> MapObjectFeatures::AllForMarket() const
+{
+    std::vector<std::string> uids;
+    if (Game::User != nullptr && Game::User->Friends != nullptr) {
+        for (const std::shared_ptr<UserData>& player : Game::User->Friends->AllForMarket()) {
+            uids.push_back(player->Uid());
+        }
+    }
+    return uids;
 }
 
 std::int64_t MapObjectFeatures::RefreshTimeLeft() const

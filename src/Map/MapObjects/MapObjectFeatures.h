@@ -47,7 +47,7 @@ public:
     // Whether the market of the player `uid` has goods for sale; none while that market's model is missing.
     virtual std::optional<bool> HasItemsForSale(const std::string& uid) const;
     // The uids of the current player's market friends.
-    virtual std::vector<std::string> AllForMarket() const { return {}; }
+    virtual std::vector<std::string> AllForMarket() const;
     // Seconds before the teletype may be refreshed for free.
     virtual std::int64_t RefreshTimeLeft() const;
     // The teletype's free refresh; resolved at once without a teletype.

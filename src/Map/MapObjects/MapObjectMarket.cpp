@@ -73,5 +73,5 @@ void MapObjectMarket::OnClick()
         MapObjectWindows::Instance().Open("NeedLevelWindow.OfMarket");
         return;
     }
-    MapObjectWindows::Instance().Open("OpenMarketScreen");
+    MapObjectWindows::Instance().OpenMarketScreen(MarketFriends(), MapObjectFeatures::OwnerUid(*this));
 }

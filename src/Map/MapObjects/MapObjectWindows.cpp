@@ -8,6 +8,7 @@
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/AllUsers.h"
 #include "User/UserData.h"
 
 #include <charconv>
@@ -75,4 +76,25 @@ void MapObjectWindows::OpenBoostUpgradeScreen(MapObjectSpeedupHouse& house)
     if (WindowsController* windows = Game::Windows()) {
         WindowsControllerExtension::OpenBoostUpgradeScreen(*windows, house);
     }
+}
+
+void MapObjectWindows::OpenMarketScreen(const std::vector<std::string>& uids, const std::string& target)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr || Game::User == nullptr) {
+        return;
+    }
+    const auto playerOf = [](const std::string& uid) -> std::shared_ptr<UserData> {
+        if (uid == Game::User->Uid()) {
+            return Game::User;
+        }
+        return Game::AllUsers != nullptr ? Game::AllUsers->GetByUid(uid) : nullptr;
+    };
+    std::vector<std::shared_ptr<UserData>> players;
+    for (const std::string& uid : uids) {
+        if (std::shared_ptr<UserData> player = playerOf(uid)) {
+            players.push_back(std::move(player));
+        }
+    }
+    WindowsControllerExtension::OpenMarketScreen(*windows, std::move(players), playerOf(target), false);
 }

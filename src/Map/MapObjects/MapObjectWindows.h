@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class MapObjectSpeedupHouse;
 
@@ -28,4 +29,6 @@ public:
     virtual void ShowStoryMap(const std::optional<std::string>& story, bool pointingHand);
     // The house's upgrade window, every other window closed.
     virtual void OpenBoostUpgradeScreen(MapObjectSpeedupHouse& house);
+    // The market over the players of `uids` (the current player's own uid is the current player), opened on `target`.
+    virtual void OpenMarketScreen(const std::vector<std::string>& uids, const std::string& target);
 };

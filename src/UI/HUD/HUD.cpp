@@ -29,6 +29,8 @@
 #include "UI/HUD/HudTaskIndicator.h"
 #include "UI/HUD/HudTaskIndicatorViewEstatePostmanTelegram.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
+#include "UI/HUD/HudDropTargets.h"
+#include "UI/Screens/SiloAndShed/SiloAndShedHudSideView.h"
 #include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/PCBuildingPanel/BuildingButton.h"
 #include "UI/HUD/QuestButton.h"
@@ -219,7 +221,7 @@ void MoveToEstateHelicopter()
 
 } // namespace
 
-HUD::HUD() : _dropController(std::make_unique<::DropController>()) {}
+HUD::HUD() : _dropTargets(std::make_shared<HudDropTargets>()), _dropController(std::make_unique<::DropController>(_dropTargets)) {}
 
 HUD::~HUD() = default;
 
@@ -237,6 +239,7 @@ void HUD::HudInit()
     }
     PlaceTopWidgets();
     RegisterDropTargets();
+    CreateStorageSideViews();
     StartContentWatches();
     SetButtonsVisibilityInstant(true);
     SetShown(Content->buildingPanel, false);
@@ -347,6 +350,37 @@ void HUD::RegisterDropTargets()
         engine::Handle<HudTaskIndicatorViewEstatePostmanTelegram> view(telegram);
         targets.Register("HudTaskIndicatorViewEstatePostmanTelegram", telegram->GetGameObject(),
             [view] { return view ? view->DropTargetPosition() : engine::Vector3{}; });
+    }
+}
+
+void HUD::CreateStorageSideViews()
+{
+    for (const engine::Handle<SiloAndShedHudSideView>& old : _dropTargets->SideViews) {
+        if (old) {
+            engine::Object::Destroy(&old->GetGameObject());
+        }
+    }
+    _dropTargets->SideViews.clear();
+    std::optional<engine::Template> side = WindowTemplates::Load(SiloAndShedHudSideView::PATH);
+    if (!side) {
+        return;
+    }
+    engine::GameObject* layer = hudTopLayerNotSafe ? hudTopLayerNotSafe.Get() : &GetGameObject();
+    std::vector<SiloAndShedHudSideView*> views;
+    for (const char* type : {"silos", "shed", "fishstorage"}) {
+        engine::GameObject& made = side->Instantiate(layer);
+        made.SetActive(false);
+        auto& view = made.AddComponent<SiloAndShedHudSideView>();
+        view.Init(type);
+        views.push_back(&view);
+        _dropTargets->SideViews.emplace_back(&view);
+    }
+    for (SiloAndShedHudSideView* view : views) {
+        for (SiloAndShedHudSideView* other : views) {
+            if (other != view) {
+                view->AddToBlock(other->GetGameObject());
+            }
+        }
     }
 }
 

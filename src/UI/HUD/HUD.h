@@ -31,6 +31,7 @@ class DropController;
 class EditorController;
 class HintBuilder;
 class HudCenterTaskNotify;
+class HudDropTargets;
 class HudTaskIndicator;
 class HudTutorConnectPanel;
 class OfferInviteFriendsWindow;
@@ -122,6 +123,8 @@ private:
     bool MakeContent();
     void PlaceTopWidgets();
     void RegisterDropTargets();
+    // The silo's, the shed's and the fish storage's bars on the top layer, each blocked by the other two.
+    void CreateStorageSideViews();
     HudTutorConnectPanel* ConnectPanel() const;
     void WireButtons();
     void SetButtonHints();
@@ -149,5 +152,7 @@ private:
     engine::Disposable hudBadConnection;
     // Every watch of the content but the good-internet one; ended with the content.
     std::vector<engine::Disposable> _contentWatches;
+    // The storage bars, which flights open; made before the flights that land on them.
+    std::shared_ptr<HudDropTargets> _dropTargets;
     std::unique_ptr<::DropController> _dropController;
 };

@@ -104,6 +104,22 @@ void UserFriends::SortUsers(Users& users)
     std::stable_sort(users.begin(), users.end(), [](const auto& a, const auto& b) { return NeighbourLevelOf(*a) < NeighbourLevelOf(*b); });
 }
 
+UserFriends::Users UserFriends::AllForMarket() const
+{
+    const auto byLevelDescending = [](Users users) {
+        std::stable_sort(users.begin(), users.end(), [](const auto& a, const auto& b) { return NeighbourLevelOf(*a) > NeighbourLevelOf(*b); });
+        return users;
+    };
+    Users all;
+    if (Game::User != nullptr && Game::Checks != nullptr && Game::Checks->IsMarketAvailable(false)) {
+        all.push_back(Game::User);
+    }
+    for (const Users& group : {byLevelDescending(Friends), byLevelDescending(Neighbours)}) {
+        all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+}
+
 std::vector<std::string> UserFriends::UidsOf(const Users& users)
 {
     std::vector<std::string> uids;

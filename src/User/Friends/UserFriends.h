@@ -61,6 +61,10 @@ public:
     std::shared_ptr<UserData> GetSubscriberByUid(const std::string& uid) const;
     // By level, lowest first.
     static void SortUsers(Users& users);
+    // The players whose markets the market screen offers: the current player
+    // first while the market is open to it, then the friends and then the
+    // neighbours, each highest level first.
+    Users AllForMarket() const;
 
     Users Friends;
     Users Neighbours;

@@ -248,4 +248,36 @@ TEST_F(PageScrollerTest, ADragSnapsToTheNearestPageOrTurnsOneWhenItWentFarEnough
     EXPECT_EQ(Pages, (std::vector<int>{1, 2, 1}));
 }
 
+TEST_F(PageScrollerTest, PagesRemovedAtTheBackTakeTheCurrentPageAndTheArrowsAlong)
+{
+    GameObject& previous = GameObject::Create("previous", Canvas);
+    GameObject& next = GameObject::Create("next", Canvas);
+    Pager->SetArrowButtons(&previous, &next);
+    EXPECT_FALSE(previous.ActiveSelf()) << "on the first page";
+    EXPECT_TRUE(next.ActiveSelf());
+
+    Pager->GoToPage(2, true);
+    EXPECT_TRUE(previous.ActiveSelf());
+    EXPECT_FALSE(next.ActiveSelf()) << "on the last page";
+
+    Pager->RemoveLastPage();
+    EXPECT_EQ(Pager->PageCount(), 2);
+    EXPECT_EQ(Content->GetGameObject().Children().size(), 2U) << "the page leaves the content at once";
+    EXPECT_EQ(Pager->CurrentPage(), 1);
+    EXPECT_EQ(Content->Size(), Vector2(400, 100));
+    EXPECT_NEAR(ContentX(), -200, 1e-3f);
+    EXPECT_FALSE(next.ActiveSelf());
+
+    Pager->RemoveLastPage();
+    Pager->RemoveLastPage();
+    Pager->RemoveLastPage();
+    EXPECT_EQ(Pager->PageCount(), 0);
+    EXPECT_EQ(Pager->Page(0), nullptr);
+    EXPECT_FALSE(previous.ActiveSelf());
+    EXPECT_FALSE(next.ActiveSelf()) << "no page to go to";
+    Pager->AddPage(*engine::Resources::Load("Pages/Page"));
+    EXPECT_EQ(Pager->CurrentPage(), 0);
+    EXPECT_EQ(Pager->Page(0), &Content->GetGameObject().GetChild(0));
+}
+
 } // namespace

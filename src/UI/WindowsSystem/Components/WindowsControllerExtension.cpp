@@ -15,6 +15,8 @@
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/Market/MarketAddScreen.h"
+#include "UI/Screens/Market/MarketScreen.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
@@ -280,4 +282,20 @@ void WindowsControllerExtension::OpenBoardOrdersScreen(WindowsController& wnd)
             }
         })
         .Catch([](const std::exception_ptr&) {});
+}
+
+void WindowsControllerExtension::OpenMarketScreen(WindowsController& wnd, std::vector<std::shared_ptr<UserData>> players,
+    std::shared_ptr<UserData> target, bool fromTeletype)
+{
+    MarketScreen::Of(wnd, std::move(players), std::move(target), fromTeletype);
+}
+
+void WindowsControllerExtension::OpenMarketAddScreen(WindowsController& wnd, std::shared_ptr<UserMarketSlot> slot)
+{
+    MarketAddScreen::Of(wnd, std::move(slot));
+}
+
+void WindowsControllerExtension::OpenMarketUpdateSlotWindow(WindowsController& wnd, const std::shared_ptr<UserMarketSlot>& /*slot*/)
+{
+    OpenRegistered(wnd, "MarketUpdateSlotWindow", Others::Minimised);
 }

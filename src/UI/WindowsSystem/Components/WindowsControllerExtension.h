@@ -30,6 +30,8 @@ class MapObjectSpeedupHouse;
 class ShopItemEntity;
 class UserMapObject;
 class UserMapObjectStorage;
+class UserData;
+class UserMarketSlot;
 class UserMuseum;
 class UserOfferBeagle;
 class UserQuestAbstract;
@@ -104,6 +106,14 @@ public:
     // made its car orders (source 3); the orders that gained farmer-pass
     // tokens get one token flying in each.
     static void OpenBoardOrdersScreen(WindowsController& wnd);
+
+    // The roadside market over no other window, stepping through `players` from `target`.
+    static void OpenMarketScreen(WindowsController& wnd, std::vector<std::shared_ptr<UserData>> players,
+        std::shared_ptr<UserData> target, bool fromTeletype);
+    // Goods for an empty slot of the own market, over the minimised top window.
+    static void OpenMarketAddScreen(WindowsController& wnd, std::shared_ptr<UserMarketSlot> slot);
+    // The settings of an own slot with goods on offer (a stand-in until its window is built).
+    static void OpenMarketUpdateSlotWindow(WindowsController& wnd, const std::shared_ptr<UserMarketSlot>& slot);
 
 private:
     // What happens to the windows already open.

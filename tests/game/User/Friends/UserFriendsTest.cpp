@@ -208,4 +208,17 @@ TEST_F(UserFriendsTest, ANeighbourFitsWhileASlotIsFree)
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(UserFriendsTest, TheMarketListsThePlayerThenFriendsThenNeighboursHighestLevelFirst)
+{
+    Friends().Friends = {Player("f1", 1), Player("f2", 2)};
+    Friends().Neighbours = {Player("n1", 1), Player("n2", 2), Player("f2", 2)};
+    Game::Static->Settings->LEVEL_NEED_MARKET = 1;
+    EXPECT_EQ(Uids(Friends().AllForMarket()), (std::vector<std::string>{"me", "f2", "f1", "n2", "f2", "n1"}))
+        << "a friend who is also a neighbour is listed twice";
+
+    Game::Static->Settings->LEVEL_NEED_MARKET = 2;
+    EXPECT_EQ(Uids(Friends().AllForMarket()), (std::vector<std::string>{"f2", "f1", "n2", "f2", "n1"}))
+        << "below the market's level the player's own market is left out";
+}
+
 } // namespace
