@@ -276,3 +276,9 @@ engine::Promise<bool> AchievementsScreen::RewardStep(UserAchievementRank& rank, 
         : YouGotItemsNewWindow::OfCustomAdReward(items, take, afterAdvert, offer, true, true, false);
     return shown.Then([closed](bool) { return closed; });
 }
+
+void AchievementsScreen::OnDestroy()
+{
+    _subscriptions.Dispose();
+    AbstractWindow::OnDestroy();
+}

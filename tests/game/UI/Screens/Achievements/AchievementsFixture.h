@@ -3,7 +3,7 @@
 // stack and the reward window: group 1 (the farmhouse, ranks at 5, 10 and 20)
 // holds A, B, C and D (ids 1 to 4; A has three ranks paying coins, then
 // experience and coins), group 2 twelve achievements (20 to 31), group 3
-// eight (40 to 47) and group 4 none, without ranks.
+// eight (40 to 47) and group 4 none, its three ranks at 0.
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
@@ -15,7 +15,9 @@
 #include "User/Achievements/UserAchievements.h"
 #include "User/UserData.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/json/Mapper.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +52,19 @@ protected:
         }
         Load({{"drops.json", R"({"1": {"it": {"1": "items:1"}, "cnt": {"1": 50}},
                 "2": {"it": {"1": "items:4", "2": "items:1", "3": "items:3"}, "cnt": {"1": 2, "2": 30, "3": 7}}})"},
+            {"areasdata.json", R"({"1": {"id": 1}})"},
             {"entity.json", R"({"decor": {"400": {"id": 400, "#id": "farmhouse", "lvls": {"1": {}, "2": {}}}}})"},
             {"achiev_groups.json", R"({"1": {"id": 1, "#id": "farmer", "point": {"1": {"cnt": 5}, "2": {"cnt": 10},
                     "3": {"cnt": 20}}, "entity": 400},
                 "2": {"id": 2, "#id": "big", "point": {"1": {"cnt": 12}}}, "3": {"id": 3, "#id": "small", "point": {"1": {"cnt": 8}}},
-                "4": {"id": 4, "#id": "empty"}})"},
+                "4": {"id": 4, "#id": "empty", "point": {"1": {"cnt": 0}, "2": {"cnt": 0}, "3": {"cnt": 0}}}})"},
             {"achievements.json", "{" + achievements + "}"}});
         Game::User->Achievements = std::make_shared<UserAchievements>(*Game::User);
+        // The group carousel moves in the late update.
+        _lateUpdate = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
     }
+
+    ~AchievementsFixture() override { _lateUpdate.Dispose(); }
 
     static UserAchievements& Achievements() { return *Game::User->Achievements; }
     static UserAchievement& Achievement(int id) { return *Achievements().GetAchievementById(id); }
@@ -78,6 +85,9 @@ protected:
     }
 
     AchievementsScreen* Screen = nullptr;
+
+private:
+    engine::Disposable _lateUpdate;
 };
 
 } // namespace test

@@ -79,7 +79,7 @@ TEST_F(AchievementsScreenTest, TheCarouselFollowsTheScreenSilentlyAndPagingSelec
 {
     ASSERT_NE(Open(), nullptr);
     std::vector<UserAchievementGroup*> selected;
-    const engine::Disposable watch = Screen->Group.SubscribeSkipFirst([&](UserAchievementGroup* group) { selected.push_back(group); });
+    engine::Disposable watch = Screen->Group.SubscribeSkipFirst([&](UserAchievementGroup* group) { selected.push_back(group); });
     Screen->SetGroup(Group(SMALL));
     engine::PageScroller& carousel = *Screen->groupSelector->Carousel();
     EXPECT_EQ(carousel.TargetPage(), 0) << "the carousel moves on the next frame";
@@ -109,7 +109,7 @@ TEST_F(AchievementsScreenTest, TheStarsSitAtTheRanksShareOfTheMaximumAndLightUpB
     const std::vector<Case> cases = {
         {"ranks at 5, 10 and 20, five prizes", FARMER, R"({"1": {"s": {"1": 2, "2": 2, "3": 2}}, "2": {"s": {"1": 2}}, "3": {"s": {"1": 2}}})",
             {0.25f, 0.5f, 1}, {true, false, false}},
-        {"a maximum of 0 keeps the stars at the start", EMPTY, "{}", {0, 0, 0}, {false, false, false}},
+        {"a maximum of 0 keeps the stars at the start", EMPTY, "{}", {0, 0, 0}, {true, true, true}},
     };
     ASSERT_NE(Open(), nullptr);
     for (const Case& c : cases) {
@@ -144,7 +144,7 @@ TEST_F(AchievementsScreenTest, AWaitingPrizeIsTakenThroughTheRewardWindowAndTheS
     Seconds(0.1f);
     ASSERT_NE(Reward(), nullptr);
     EXPECT_EQ(Reward()->ItemCounts(), (std::vector<ItemCount>{ItemCount(COINS, 50)}));
-    Press(*Reward(), "getRwdBtn");
+    Reward()->getRwdBtn->onClick().OnNext(engine::Unit{});
     Seconds(2);
     EXPECT_EQ(Achievement(2).Ranks[0].State, UserAchievementRank::RANK_STATE_PRIZE_GOT);
     EXPECT_TRUE(Screen->ClosePromise().IsPending()) << "the screen stays open";
@@ -157,6 +157,8 @@ TEST_F(AchievementsScreenTest, ABuildingPrizeWithoutTheBuildingOnTheMapIsShownOv
 {
     const auto farm = engine::json::FromText<ServerUserMap>(R"({"map": [[5, 400]], "objects": {"5": {"l": 1}}})");
     ASSERT_TRUE(farm.has_value());
+    Game::User->Maps = std::make_shared<UserMaps>("me", true);
+    ASSERT_NE(Game::User->Maps->Farm(), nullptr);
     Game::User->Maps->Farm()->Update(&*farm);
     Apply(R"({"2": {"s": {"1": 2}}, "3": {"s": {"1": 2}}, "4": {"s": {"1": 2}}, "1": {"s": {"1": 2, "2": 1}}})");
     ASSERT_TRUE(Achievements().IsEntityPrizeForRank(Achievement(1).Ranks[1])) << "the fifth prize levels the farmhouse";
