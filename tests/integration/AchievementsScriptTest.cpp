@@ -25,7 +25,8 @@ protected:
     FarmScriptRun _run{"achievements"};
 };
 
-// The home (object 920, level 2) stands on cells 22..24 x 70..72.
+// The home (object 920, level 2) stands on cells 24..26 x 60..62, right of the
+// first view: the script pans the map to it.
 TEST_F(AchievementsScriptTest, TheHomesAchievementsPayTheWaitingPrize)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_achievements";
@@ -35,7 +36,7 @@ TEST_F(AchievementsScriptTest, TheHomesAchievementsPayTheWaitingPrize)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        "tap-cell 23 71\nwait 1.5\n"
+        "drag 1000 600 500 600 0.5\nwait 1\ntap 1060 350\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui AchievementView/ViewButton\nwait 1.5\n"
         "tap-ui getRwdBtn\nwait 4\nquit\n",
