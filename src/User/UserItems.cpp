@@ -262,7 +262,12 @@ void UserItems::OnDropStart(const ItemCount& itemCount, int areaId)
     if (item == nullptr) {
         return;
     }
+    const bool firstFlight = _dropedItems.find(item->Id) == _dropedItems.end();
     _dropedItems[item->Id] += itemCount.Count;
+    // Heard while the item still counts as held, as the museum's HUD expects.
+    if (firstFlight) {
+        DroppedItemsAdd.Invoke(item);
+    }
     RemoveItems(*item, itemCount.Count, areaId, false);
     OnDropStartEvent.Invoke(itemCount);
 }

@@ -213,6 +213,8 @@ public:
     engine::Event<const ItemCount&> OnDropFinishEvent;
     // The last item in flight has landed.
     engine::Event<> OnAllDropFinishEvent;
+    // An item's first flight of the run started: the in-flight record got its key.
+    engine::Event<const std::shared_ptr<Item>&> DroppedItemsAdd;
     // Some count was set.
     engine::Event<> Updated;
     // One count was set: the item and its new count.

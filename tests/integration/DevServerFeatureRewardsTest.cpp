@@ -69,9 +69,10 @@ TEST_F(DevServerFeatureRewardsTest, ACollectionIsTurnedInForItsPartsAndARenewabl
     const Json answer = Command("collrwrd", {{"id", 1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["colls"]["1"]["end"], true);
-    EXPECT_EQ(Held(Changed(answer), FARM_PART), 0);
-    EXPECT_EQ(Held(Changed(answer), COINS), 1600);
-    EXPECT_EQ(Held(Changed(answer), CRYSTALS), 27);
+    EXPECT_FALSE(Changed(answer).contains("items")) << "the client adds the reward itself";
+    EXPECT_EQ(Held(Record(), FARM_PART), 0);
+    EXPECT_EQ(Held(Record(), COINS), 1600);
+    EXPECT_EQ(Held(Record(), CRYSTALS), 27);
     ExpectRefused("collrwrd", {{{"id", 1}}, {{"id", 404}}});
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int WHEAT = 10;
+constexpr int MARKET_WHEAT = 10;
 constexpr const char* SELLER = "sample_seller";
 
 class DevServerMarketTest : public DevServerMapTest {
@@ -27,14 +27,14 @@ TEST_F(DevServerMarketTest, TheSellerPutsUpGoodsPromotesClearsAndCollects)
     const Json own = Command("rsshopinfo", {{"id", Player.Uid}});
     EXPECT_EQ(Changed(own)["rsshop"]["slots"], 4);
 
-    Json answer = Command("rsshopaddit", {{"id", 3}, {"it", WHEAT}, {"cnt", 3}, {"rcnt", 10}, {"tp", 1}, {"need_place", 0}});
+    Json answer = Command("rsshopaddit", {{"id", 3}, {"it", MARKET_WHEAT}, {"cnt", 3}, {"rcnt", 10}, {"tp", 1}, {"need_place", 0}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     const Json stall = Changed(answer)["rsshop"];
     EXPECT_EQ(stall["data"]["3"]["it"], Json::parse(R"({"id": 10, "cnt": 3, "rcnt": 10})"));
     EXPECT_GE(stall["data"]["3"]["ad"].get<std::int64_t>(), WallSecondsNow() + 590);
     EXPECT_EQ(stall["adb"], 0) << "the last promotion is spent";
     EXPECT_GE(stall["ad"].get<std::int64_t>(), WallSecondsNow() + 3590) << "and the cooldown starts";
-    EXPECT_EQ(Held(answer, WHEAT), 9);
+    EXPECT_EQ(Held(answer, MARKET_WHEAT), 9);
 
     answer = Command("rsshopadadd", {{"id", 3}});
     EXPECT_EQ(Held(answer, 2), 23) << "no free promotion: two crystals";
@@ -51,10 +51,10 @@ TEST_F(DevServerMarketTest, TheSellerPutsUpGoodsPromotesClearsAndCollects)
     EXPECT_EQ(Held(answer, 2), 15);
 
     ExpectRefused({
-        {"a taken slot", "rsshopaddit", {{"id", 3}, {"it", WHEAT}, {"cnt", 1}, {"rcnt", 1}}},
-        {"no such slot", "rsshopaddit", {{"id", 9}, {"it", WHEAT}, {"cnt", 1}, {"rcnt", 1}}},
-        {"goods not held", "rsshopaddit", {{"id", 1}, {"it", WHEAT}, {"cnt", 50}, {"rcnt", 1}}},
-        {"no price", "rsshopaddit", {{"id", 1}, {"it", WHEAT}, {"cnt", 1}, {"rcnt", 0}}},
+        {"a taken slot", "rsshopaddit", {{"id", 3}, {"it", MARKET_WHEAT}, {"cnt", 1}, {"rcnt", 1}}},
+        {"no such slot", "rsshopaddit", {{"id", 9}, {"it", MARKET_WHEAT}, {"cnt", 1}, {"rcnt", 1}}},
+        {"goods not held", "rsshopaddit", {{"id", 1}, {"it", MARKET_WHEAT}, {"cnt", 50}, {"rcnt", 1}}},
+        {"no price", "rsshopaddit", {{"id", 1}, {"it", MARKET_WHEAT}, {"cnt", 1}, {"rcnt", 0}}},
         {"a promotion while one is due", "rsshopadbuy", Json::object()},
         {"promoting an empty slot", "rsshopadadd", {{"id", 1}}},
         {"clearing an empty slot", "rsshopclnslot", {{"id", 1}}},
@@ -76,7 +76,7 @@ TEST_F(DevServerMarketTest, GoodsOfTheSampleSellerAreBoughtOnce)
     const Json bought = Command("rsshopbuy", {{"id", SELLER}, {"slot", 1}});
     ASSERT_FALSE(bought.contains("error")) << bought.dump();
     EXPECT_EQ(Held(bought, 1), 1480);
-    EXPECT_EQ(Held(bought, WHEAT), 17);
+    EXPECT_EQ(Held(bought, MARKET_WHEAT), 17);
     EXPECT_EQ(bought["users"][SELLER]["rsshop"]["data"]["1"]["user"]["info"]["uid"], Player.Uid);
 
     const Json again = Command("rsshopbuy", {{"id", SELLER}, {"slot", 1}});
@@ -112,7 +112,7 @@ TEST_F(DevServerMarketTest, AGrillBarOrderTakesItsItemsAndRestsUntilSpedUp)
 {
     Json answer = Command("grillbar_order_end", {{"slot_id", 1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Held(answer, WHEAT), 9);
+    EXPECT_EQ(Held(answer, MARKET_WHEAT), 9);
     EXPECT_EQ(Held(answer, 1), 1540);
     const Json slots = Changed(answer)["grillbar"]["orders"]["slots"];
     EXPECT_EQ(slots.size(), 1u) << "the changed slot alone";

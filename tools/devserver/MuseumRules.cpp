@@ -58,7 +58,8 @@ Json MuseumRules::TakeReward(Json& record, const Json& request) const
     HeldItems::AddAll(record, parts, -1);
     HeldItems::AddAll(record, RecordLookups::DropItems(_drops, RewardDrop(*collection)), 1);
     record["colls"][id]["end"] = true;
-    return RecordLookups::ChangedSections(record, {"items", "colls"});
+    // The client adds the reward itself once the answer is in: counts sent here would be counted twice.
+    return RecordLookups::ChangedSections(record, {"colls"});
 }
 
 } // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
@@ -53,6 +54,10 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
         if (WindowsController* windows = Game::Windows(); windows != nullptr && Game::User != nullptr) {
             WindowsControllerExtension::OpenMuseumScreen(*windows, Game::User->UserMuseum);
         }
+        return engine::Promise<void>::Resolved();
+    }
+    if (window == "AchievementsScreen.Of") {
+        AchievementsScreen::Of();
         return engine::Promise<void>::Resolved();
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");

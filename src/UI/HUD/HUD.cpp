@@ -246,6 +246,7 @@ void HUD::HudInit()
     WireButtons();
     SetButtonHints();
     StartCarMark();
+    InitMuseumCollectionItemsHud();
     if (Content->badConnectionText) {
         OnChangeLocale();
         SetShown(Content->badConnectionText, false);

@@ -129,6 +129,8 @@ private:
     void WireButtons();
     void SetButtonHints();
     void StartCarMark();
+    // The celebration of found museum parts, over the content (HUD.Museum.cpp).
+    void InitMuseumCollectionItemsHud();
     void InitFriends();
     void StartContentWatches();
     // The mark on the settings button that the support has answered.

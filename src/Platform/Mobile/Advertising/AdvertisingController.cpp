@@ -5,6 +5,7 @@
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Ad/UserAdPoint.h"
 #include "User/Ad/UserAds.h"
@@ -79,4 +80,10 @@ void AdvertisingController::GetStandardReward(int pointId, std::function<void()>
                 }
             },
             [](const std::exception_ptr&) {});
+}
+
+AdmobAdvertising* AdvertisingController::GetAdMob() const
+{
+    const auto found = Partners.find("admob");
+    return found != Partners.end() ? dynamic_cast<AdmobAdvertising*>(found->second.get()) : nullptr;
 }

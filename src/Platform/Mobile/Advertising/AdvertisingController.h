@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+class AdmobAdvertising;
+
 class AdvertisingController {
 public:
     // The advert point of a tree cleared for an advert.
@@ -70,6 +72,9 @@ public:
     virtual void GetStandardReward(int pointId, std::function<void()> callback, bool isReward,
         std::optional<BaseApiRequest::AdvertParamsMap> extraData,
         std::optional<BaseApiRequest::AdvertParamsMap> advertParams);
+
+    // The partner registered as "admob" when it is the native-advert kind; none otherwise.
+    AdmobAdvertising* GetAdMob() const;
 
     // The game time at which the current advert view started.
     std::int64_t StartAdvTime = 0;

@@ -3,7 +3,8 @@
 // collections (1: parts 921 and 922 paying 50 coins, 2: part 923 with a timed
 // reward, 3: part 924 paying a statue, 4 to 7 one part each), bookmark 2 six
 // collections without rewards (40, 41, 43, 44, 42, 45 in that order) and
-// bookmark 3 one; a window controller for the screens.
+// bookmark 3 one, bookmark 4 the six-part vase (50, parts 951 to 956; its
+// collection 77 the museum does not list); a window controller for the screens.
 
 #include "game/User/PlayerFixture.h"
 
@@ -42,7 +43,14 @@ protected:
                 "921": {"id": 921, "#id": "part_a", "type": "collection", "coll": 1},
                 "922": {"id": 922, "#id": "part_b", "type": "collection", "coll": 1},
                 "923": {"id": 923, "#id": "part_c", "type": "collection", "coll": 2},
-                "924": {"id": 924, "#id": "part_d", "type": "collection", "coll": 3}}})"},
+                "924": {"id": 924, "#id": "part_d", "type": "collection", "coll": 3},
+                "951": {"id": 951, "#id": "vase_1", "type": "collection", "coll": 50},
+                "952": {"id": 952, "#id": "vase_2", "type": "collection", "coll": 50},
+                "953": {"id": 953, "#id": "vase_3", "type": "collection", "coll": 50},
+                "954": {"id": 954, "#id": "vase_4", "type": "collection", "coll": 50},
+                "955": {"id": 955, "#id": "vase_5", "type": "collection", "coll": 50},
+                "956": {"id": 956, "#id": "vase_6", "type": "collection", "coll": 50},
+                "959": {"id": 959, "#id": "lost_part", "type": "collection", "coll": 77}}})"},
             {"drops.json", R"({"920": {"it": {"1": "items:1"}, "cnt": {"1": 50}}})"},
             {"entity.json", R"({"decor": {"925": {"id": 925, "#id": "statue", "lvls": {"1": {}}}}})"},
             {"colls.json", R"({
@@ -54,9 +62,11 @@ protected:
                 "40": {"id": 40, "grp": 2, "parts": {"1": 940}}, "41": {"id": 41, "grp": 2, "parts": {"1": 941}},
                 "42": {"id": 42, "grp": 2, "parts": {"1": 942}}, "43": {"id": 43, "grp": 2, "parts": {"1": 943}},
                 "44": {"id": 44, "grp": 2, "parts": {"1": 944}}, "45": {"id": 45, "grp": 2, "parts": {"1": 945}},
-                "30": {"id": 30, "grp": 3, "parts": {"1": 930}}})"}});
+                "30": {"id": 30, "grp": 3, "parts": {"1": 930}},
+                "50": {"id": 50, "grp": 4, "parts": {"1": 951, "2": 952, "3": 953, "4": 954, "5": 955, "6": 956}},
+                "77": {"id": 77, "grp": 4, "parts": {"1": 959}}})"}});
         Game::User->UserMuseum = std::make_shared<UserMuseum>();
-        const std::vector<int> available{1, 2, 3, 4, 5, 6, 7, 40, 41, 43, 44, 42, 45, 30};
+        const std::vector<int> available{1, 2, 3, 4, 5, 6, 7, 40, 41, 43, 44, 42, 45, 30, 50};
         Game::User->UserMuseum->Update(engine::json::Value(), &available);
         MuseumTabs::ResetLastBookmarkID();
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();

@@ -1,0 +1,43 @@
+#include "UI/Screens/Achievements/AchievementIcons.h"
+
+#include "Static/Achievements/AchievementGroup.h"
+#include "User/Achievements/UserAchievementGroup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+void AchievementIcons::Bind(const engine::GameObject* table)
+{
+    _pictures.clear();
+    if (table == nullptr) {
+        return;
+    }
+    for (engine::GameObject* child : table->Children()) {
+        if (auto* picture = child->GetComponent<engine::Image>()) {
+            _pictures[child->Name()] = picture;
+        }
+    }
+}
+
+void AchievementIcons::Apply(const std::string& key, engine::Image* target) const
+{
+    const engine::Image* picture = Get(key);
+    if (target == nullptr || picture == nullptr) {
+        return;
+    }
+    target->SetSprite(picture->GetSprite());
+    target->SetColor(picture->GetColor());
+}
+
+const engine::Image* AchievementIcons::Get(const std::string& key) const
+{
+    const auto found = _pictures.find(key);
+    return found != _pictures.end() ? found->second.Get() : nullptr;
+}
+
+void AchievementIcons::Apply(const UserAchievementGroup* group, engine::Image* target) const
+{
+    if (group != nullptr && group->Group != nullptr) {
+        Apply(std::to_string(group->Group->Id), target);
+    }
+}

@@ -1,0 +1,25 @@
+#include "UI/Screens/Achievements/AchievementsLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+engine::ScrollRect& AchievementsLayout::VerticalList(engine::GameObject& scroll, engine::GameObject& content, float spacing)
+{
+    auto& rows = content.AddComponent<engine::VerticalLayoutGroup>();
+    rows.SetSpacing(spacing);
+    rows.SetChildControlWidth(false);
+    rows.SetChildControlHeight(false);
+    rows.SetChildForceExpandWidth(false);
+    rows.SetChildForceExpandHeight(false);
+    rows.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
+    scrollRect.SetContent(&engine::RectTransform::Ensure(content));
+    scrollRect.SetViewport(&engine::RectTransform::Ensure(scroll));
+    scrollRect.SetHorizontal(false);
+    scrollRect.SetVertical(true);
+    return scrollRect;
+}
