@@ -7,8 +7,11 @@
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
 #include "Map/Components/MapQuestComponent.h"
 #include "Map/MapIsland.h"
-#include "Static/Story/IEndPointCommandAction.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/Base/AbstractCommand.h"
+#include "Static/Story/NpcScripts/Commands/IEndPointCommandAction.h"
+#include "Static/Story/NpcScripts/Base/ScriptPartType.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/UnknownAction.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
@@ -29,16 +32,20 @@ namespace {
 
 constexpr int OBSTACLE = 900;
 
-class EndPointCommand : public AbstractCommandAction, public IEndPointCommandAction {
+class EndPointCommand : public AbstractCommand, public IEndPointCommandAction {
 public:
     explicit EndPointCommand(IsoCell at) : _at(at) {}
+    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
     IsoCell EndPoint() const override { return _at; }
 
 private:
     IsoCell _at;
 };
 
-class OtherCommand : public AbstractCommandAction {};
+class OtherCommand : public AbstractCommand {
+public:
+    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
+};
 
 template <class T>
 std::shared_ptr<AbstractAction> Action(int objectId)
@@ -48,15 +55,18 @@ std::shared_ptr<AbstractAction> Action(int objectId)
     return action;
 }
 
-std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<AbstractCommandAction>> commands, bool infinity = false)
+std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<AbstractCommand>> commands, bool infinity = false)
 {
     auto script = std::make_shared<NPCScript>(objectId);
+    int id = 1;
     for (auto& command : commands) {
-        NPCScript::ScriptCommand step;
-        step.CommandAction = std::move(command);
-        script->ScriptCommands.push_back(std::move(step));
+        script->AddNode(ScriptCommand(std::move(command), id++));
     }
-    script->Infinity = infinity;
+    if (infinity && !script->ScriptCommands.empty()) {
+        // A link of the last node to itself makes the script endless.
+        ScriptCommand& last = *script->ScriptCommands.back();
+        last.nextProbability = {{last.Id, 1}};
+    }
     auto action = std::make_shared<RunScriptAction>();
     action->ObjectId = objectId;
     action->Script = script;
