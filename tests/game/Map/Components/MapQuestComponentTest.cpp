@@ -47,6 +47,18 @@ public:
     const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
 };
 
+// Show and hide steps still pending on the map: their runs never end, so the
+// map shows its objects as the quests left them.
+class WaitingShow : public SetShowAction {
+public:
+    engine::Promise<void> Execute() override { return {}; }
+};
+
+class WaitingHide : public SetHideAction {
+public:
+    engine::Promise<void> Execute() override { return {}; }
+};
+
 template <class T>
 std::shared_ptr<AbstractAction> Action(int objectId)
 {
@@ -125,14 +137,14 @@ protected:
 TEST_F(MapQuestComponentTest, EachObjectTakesItsLatestCompletedShowOrHideElseItsFirstPendingOneInverted)
 {
     auto group = std::make_shared<GroupAction>();
-    group->Nested = {Action<SetHideAction>(6)};
+    group->Nested = {Action<WaitingHide>(6)};
     // Listed before the earlier quest: only the order puts it after.
-    AddQuest(2, {Action<SetHideAction>(1), group, Action<SetShowAction>(2)});
-    AddQuest(1, {Action<SetShowAction>(1), Action<SetShowAction>(4), Action<SetHideAction>(3)});
+    AddQuest(2, {Action<WaitingHide>(1), group, Action<WaitingShow>(2)});
+    AddQuest(1, {Action<WaitingShow>(1), Action<WaitingShow>(4), Action<WaitingHide>(3)});
     auto rewarded = AddQuest(3, {});
-    rewarded->PostActions = {Action<SetHideAction>(5)};
+    rewarded->PostActions = {Action<WaitingHide>(5)};
     auto pending = AddQuest(4, {});
-    pending->PostActions = {Action<SetShowAction>(5), Action<SetHideAction>(4)};
+    pending->PostActions = {Action<WaitingShow>(5), Action<WaitingHide>(4)};
     Start();
     Player(2).Order = 2;
     Player(1).Order = 1;
@@ -183,7 +195,7 @@ TEST_F(MapQuestComponentTest, ACharacterStandsWhereItsLatestCompletedScriptLeftI
 
 TEST_F(MapQuestComponentTest, ARemovalTaskMarksItsObjectWhenTheMapHasIt)
 {
-    AddQuest(1, {Action<RemoveObjectTask>(3), Action<RemoveObjectTask>(99), Action<SetShowAction>(4)});
+    AddQuest(1, {Action<RemoveObjectTask>(3), Action<RemoveObjectTask>(99), Action<WaitingShow>(4)});
     Start();
     ASSERT_TRUE(LoadIsland());
     EXPECT_NE(Game::Map()->GetById(3)->GetMapComponent<MapObjectRemoveTaskComponent>(), nullptr);

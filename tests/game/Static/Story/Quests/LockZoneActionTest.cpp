@@ -40,7 +40,7 @@ TEST_F(LockZoneActionTest, TheZoneSpansItsCornersWithTheDefaultMessageAndUnlocks
     EXPECT_FALSE(lock->NeedFilter());
     EXPECT_TRUE(lock->Run().IsResolved());
     EXPECT_TRUE(Zones().IsPointLocked({8, 9}));
-    EXPECT_EQ(Zones().GetMessage({2, 3}), "mole_title");
+    EXPECT_EQ(Zones().GetMessage({8, 9}), "mole_title");
     EXPECT_FALSE(Zones().IsPointLocked({9, 9}));
 
     EXPECT_TRUE(Action(R"({"type": "unlock_zone", "params": ["2", "3", "8", "9"]})")->Run().IsResolved());

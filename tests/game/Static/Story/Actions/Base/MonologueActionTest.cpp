@@ -1,6 +1,7 @@
 // A phrase of the older dialogue window: the portraits and names of its two
 // sides, and a skip that passes over the phrases starting before the next frame.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/Static/Story/Actions/Base/StoryActionFixture.h"
 
 #include "Localization/GameLocalization.h"
@@ -22,11 +23,18 @@ protected:
     {
         MonologueAction::skip = false;
         const GameLocalization::Texts texts{{"owl", "Owl"}, {"fox_red", "Red fox"}, {"girl", "Ann"}, {"guy", "Bob"}, {"hello", "Hello!"}};
+        Game::Localization = std::make_shared<GameLocalization>(_services);
         Game::Localization->Load(&texts);
     }
-    ~MonologueActionTest() override { MonologueAction::skip = false; }
+    ~MonologueActionTest() override
+    {
+        MonologueAction::skip = false;
+        Game::Localization = nullptr;
+    }
 
     static void Press(const engine::Handle<engine::Button>& button) { button->OnClick().OnNext(engine::Unit{}); }
+
+    FakeLocalizationServices _services;
 };
 
 TEST_F(MonologueActionTest, PortraitsAndNamesOfBothSides)
@@ -54,9 +62,10 @@ TEST_F(MonologueActionTest, PortraitsAndNamesOfBothSides)
         EXPECT_EQ(window->LeftPers, c.Left);
         EXPECT_EQ(window->RightPers, c.Right);
         EXPECT_EQ(window->LastText(), "Hello!");
-        window->Close();
+        Seconds(0.7f);
+        Press(window->btnContinue);
+        EXPECT_TRUE(run.IsResolved()) << "closing the phrase completes it";
         Frames(30);
-        EXPECT_TRUE(run.IsResolved()) << "hiding the window completes the phrase";
     }
 }
 
@@ -71,7 +80,7 @@ TEST_F(MonologueActionTest, ASkipInPhraseTwoOfFivePassesOverTheRestOfTheFrame)
     Seconds(0.7f);
     Press(Dialogue()->btnContinue);
     ASSERT_NE(Dialogue(), nullptr);
-    EXPECT_EQ(Dialogue()->LastText(), "two");
+    EXPECT_EQ(Dialogue()->LastText(), "@two") << "a key without text";
     Seconds(0.7f);
     Press(Dialogue()->btnSkip);
     EXPECT_TRUE(run.IsResolved()) << "phrases three to five show nothing";

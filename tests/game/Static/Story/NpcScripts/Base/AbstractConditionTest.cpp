@@ -95,17 +95,17 @@ TEST(AbstractConditionTest, AConditionIsWrittenWithItsEditorNameAndDefaultsAndWi
 
 class RegionConditionTest : public test::EstateSceneFixture {
 protected:
+    void LoadEstate() { ASSERT_TRUE(Load(Estate(), MapKind::MapEstate)); }
     bool HoldsAt(int lastOpened, const std::string& node)
     {
-        UserMapEstate& estate = Estate();
-        estate.GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = lastOpened;
-        EXPECT_TRUE(Load(estate, MapKind::MapEstate));
+        Estate().GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = lastOpened;
         return Holds(node);
     }
 };
 
 TEST_F(RegionConditionTest, OpenedHoldsFromTheRegionOnAndLastOnlyAtIt)
 {
+    LoadEstate();
     struct Case {
         int LastOpened;
         bool Opened;
@@ -120,6 +120,7 @@ TEST_F(RegionConditionTest, OpenedHoldsFromTheRegionOnAndLastOnlyAtIt)
 
 TEST_F(RegionConditionTest, AParameterThatIsNoIntegerThrowsButOnlyStopsItsScript)
 {
+    LoadEstate();
     EXPECT_THROW(HoldsAt(3, R"({"type": "reg_cond", "params": ["three"]})"), std::invalid_argument);
     const engine::json::Value file = engine::json::Value::parse(
         R"({"1": {"type": 2, "cond": [{"type": "reg_cond", "params": ["three"]}], "cmds": []}})");
