@@ -10,7 +10,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Entities/EntityStory.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/Components/UserMapObjectInteractionComponent.h"
 #include "User/Map/UserMapStoryObject.h"

@@ -8,7 +8,7 @@
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
 #include "Map/RolePlayer/Commands/GoToCommand.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerAutoRun.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/Utils.h"

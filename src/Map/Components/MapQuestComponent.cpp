@@ -7,8 +7,9 @@
 #include "Map/MapObject.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Settings.h"
-#include "Static/Story/IEndPointCommandAction.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/Base/AbstractCommand.h"
+#include "Static/Story/NpcScripts/Commands/IEndPointCommandAction.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
 #include "Static/Story/Quests/RunCommandAction.h"
@@ -56,7 +57,7 @@ std::shared_ptr<NPCScript> ScriptOf(AbstractAction& action)
 const IEndPointCommandAction* LastEndPoint(const NPCScript& script)
 {
     for (auto command = script.ScriptCommands.rbegin(); command != script.ScriptCommands.rend(); ++command) {
-        if (const auto* endPoint = dynamic_cast<const IEndPointCommandAction*>(command->CommandAction.get())) {
+        if (const auto* endPoint = dynamic_cast<const IEndPointCommandAction*>((*command)->CommandAction.get())) {
             return endPoint;
         }
     }

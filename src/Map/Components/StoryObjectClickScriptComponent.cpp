@@ -3,7 +3,7 @@
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 
 void StoryObjectClickScriptComponent::Init(std::shared_ptr<NPCScript> script, std::int32_t targetNPC)
 {

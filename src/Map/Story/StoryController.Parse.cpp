@@ -11,7 +11,7 @@
 #include "Static/Entities/EntityParty.h"
 #include "Static/Entities/EntityStory.h"
 #include "Static/StaticCollection.h"
-#include "Static/Story/NPCScripts.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Estate/UserMapEstate.h"
@@ -28,8 +28,8 @@
 #include "User/Quests/UserMapQuestComponent.h"
 
 #include "engine/core/Waits.h"
+#include "engine/json/Node.h"
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,21 +65,6 @@ void ParseItemGroups(const ServerLocationData& data, UserMap& userMap)
     }
 }
 
-NPCScripts ScriptsOfTree(const engine::json::Value& tree)
-{
-    NPCScripts scripts;
-    for (const auto& [key, script] : tree.items()) {
-        const int id = script.is_object() && script.contains("id") && script["id"].is_number_integer()
-            ? script["id"].get<int>()
-            : std::atoi(key.c_str());
-        const int type = script.is_object() && script.contains("type") && script["type"].is_number_integer()
-            ? script["type"].get<int>()
-            : NPCScript::SCRIPT_TYPE_SCENARIO;
-        scripts.Add(std::make_shared<NPCScript>(id, type));
-    }
-    return scripts;
-}
-
 std::vector<ParseStep> ParseStepsOf(std::shared_ptr<const ServerLocationData> model, UserMap& userMap, bool wasParsed)
 {
     const ServerLocationData& data = *model;
@@ -109,7 +94,7 @@ std::vector<ParseStep> ParseStepsOf(std::shared_ptr<const ServerLocationData> mo
         },
         [&data, map, wasParsed] {
             if (HasScriptValues(data.Scripts) && !wasParsed) {
-                map->AddMapComponent<UserMapScriptsStatic>().Init(ScriptsOfTree(data.Scripts));
+                map->AddMapComponent<UserMapScriptsStatic>().Init(NPCScripts(engine::json::Node(data.Scripts)));
                 LogParsed("Scripts parsed");
             }
         },

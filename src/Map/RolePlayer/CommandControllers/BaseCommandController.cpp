@@ -6,7 +6,7 @@
 #include "Map/RolePlayer/Commands/GoToCommand.h"
 #include "Map/RolePlayer/Commands/NPCCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerInteraction.h"
-#include "Static/Story/AbstractCommandAction.h"
+#include "Static/Story/NpcScripts/Base/AbstractCommand.h"
 
 #include <algorithm>
 #include <string>
@@ -64,7 +64,7 @@ void BaseCommandController::RunNext()
     head->Run();
 }
 
-engine::Promise<void> BaseCommandController::RunCommand(AbstractCommandAction& action)
+engine::Promise<void> BaseCommandController::RunCommand(AbstractCommand& action)
 {
     const std::shared_ptr<NPCCommandBase> command = action.getCommand(*this);
     if (command == nullptr) {

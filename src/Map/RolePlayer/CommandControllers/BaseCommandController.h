@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-class AbstractCommandAction;
+class AbstractCommand;
 class GoToCommand;
 class IsoObject;
 class MapObjectPersComponent;
@@ -39,7 +39,7 @@ public:
     // Drops ended heads and heads that may not start, then starts a waiting head.
     void RunNext();
     // The step's command promise; resolved at once for a step that acts at once.
-    engine::Promise<void> RunCommand(AbstractCommandAction& action);
+    engine::Promise<void> RunCommand(AbstractCommand& action);
     // needDispose: cancels and drops everything, the head last. Otherwise only
     // the commands behind the head that wait, their status left as it is.
     void RemoveCommands(bool needDispose);
@@ -52,7 +52,7 @@ public:
     bool HasInteraction() const;
     // Whether any command in the queue, whatever its status, targets it.
     bool HasTargetInCommands(const IsoObject* target) const { return HasTarget(target); }
-    bool HasTargetInCommands(const AbstractCommandAction* target) const { return HasTarget(target); }
+    bool HasTargetInCommands(const AbstractCommand* target) const { return HasTarget(target); }
     bool IsDisposed() const { return _isDisposed; }
     void SetIsDisposed(bool value) { _isDisposed = value; }
     void Dispose();

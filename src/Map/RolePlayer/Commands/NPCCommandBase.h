@@ -6,17 +6,17 @@
 
 #include <memory>
 
-class AbstractCommandAction;
+class AbstractCommand;
 
 class NPCCommandBase : public RoleCommandBase {
 public:
-    NPCCommandBase(BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction)
+    NPCCommandBase(BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction)
         : RoleCommandBase(controller)
         , commandAction(std::move(commandAction))
     {
     }
 
-    std::shared_ptr<AbstractCommandAction> commandAction;
+    std::shared_ptr<AbstractCommand> commandAction;
 
     const void* Target() const override { return commandAction.get(); }
     std::string TAG() const override { return "[NPC COMMAND " + Name() + "] "; }

@@ -6,7 +6,7 @@
 #include <utility>
 
 NPCGUIBubbleCommand::NPCGUIBubbleCommand(BaseCommandController& controller,
-    std::shared_ptr<AbstractCommandAction> commandAction, MapObject* mapObject, const std::string& text, int time)
+    std::shared_ptr<AbstractCommand> commandAction, MapObject* mapObject, const std::string& text, int time)
     : NPCCommandBase(controller, std::move(commandAction))
     , _bubbleTime(time)
 {

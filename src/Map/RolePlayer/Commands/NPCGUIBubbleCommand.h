@@ -8,7 +8,7 @@ class MapObject;
 
 class NPCGUIBubbleCommand : public NPCCommandBase {
 public:
-    NPCGUIBubbleCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction,
+    NPCGUIBubbleCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction,
         MapObject* mapObject, const std::string& text, int time);
 
     std::string Name() const override { return "npc_gui_bubble"; }

@@ -9,7 +9,7 @@
 #include <utility>
 
 NPCGoToCommand::NPCGoToCommand(
-    BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, IsoCell cell)
+    BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction, IsoCell cell)
     : NPCCommandBase(controller, std::move(commandAction))
     , Point(cell)
     , _toObject(false)
@@ -17,7 +17,7 @@ NPCGoToCommand::NPCGoToCommand(
 }
 
 NPCGoToCommand::NPCGoToCommand(
-    BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, const ::IsoObject& isoObject)
+    BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction, const ::IsoObject& isoObject)
     : NPCCommandBase(controller, std::move(commandAction))
     , Point{0, 0}
     , _isoObject(&isoObject)

@@ -18,9 +18,9 @@
 
 class NPCGoToCommand : public NPCCommandBase {
 public:
-    NPCGoToCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, IsoCell cell);
+    NPCGoToCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction, IsoCell cell);
     NPCGoToCommand(
-        BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, const ::IsoObject& isoObject);
+        BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction, const ::IsoObject& isoObject);
 
     // The zero cell when the target is an object.
     const IsoCell Point;

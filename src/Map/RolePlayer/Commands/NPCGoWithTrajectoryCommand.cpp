@@ -5,7 +5,7 @@
 #include <utility>
 
 NPCGoWithTrajectoryCommand::NPCGoWithTrajectoryCommand(
-    BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, std::vector<IsoCell> points)
+    BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction, std::vector<IsoCell> points)
     : NPCCommandBase(controller, std::move(commandAction))
     , Points(std::move(points))
 {

@@ -11,7 +11,7 @@
 class NPCGoWithTrajectoryCommand : public NPCCommandBase {
 public:
     NPCGoWithTrajectoryCommand(
-        BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction, std::vector<IsoCell> points);
+        BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction, std::vector<IsoCell> points);
 
     std::vector<IsoCell> Points;
 

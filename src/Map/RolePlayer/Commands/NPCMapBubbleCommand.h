@@ -8,7 +8,7 @@
 
 class NPCMapBubbleCommand : public NPCCommandBase {
 public:
-    NPCMapBubbleCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommandAction> commandAction,
+    NPCMapBubbleCommand(BaseCommandController& controller, std::shared_ptr<AbstractCommand> commandAction,
         const std::string& /*text*/, float /*time*/)
         : NPCCommandBase(controller, std::move(commandAction))
     {

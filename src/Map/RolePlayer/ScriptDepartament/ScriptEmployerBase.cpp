@@ -111,7 +111,7 @@ void ScriptEmployerBase::RunNext()
         return;
     }
     _isRunningSteps = true;
-    std::unordered_set<const NPCScript::ScriptCommand*> played;
+    std::unordered_set<const ScriptCommand*> played;
     _stepEnded = false;
     while (StartNextStep() && _stepEnded) {
         _stepEnded = false;
@@ -157,7 +157,7 @@ bool ScriptEmployerBase::StartNextStep()
     if (CommandController != nullptr && CommandController->CurrentCommand() != nullptr) {
         CommandController->RemoveCommands(true);
     }
-    const NPCScript::ScriptCommand* next = Script->GetNextRandom(_lastCommand);
+    const ScriptCommand* next = Script->GetNextRandom(_lastCommand);
     if (next == nullptr) {
         Complete();
         return false;

@@ -7,7 +7,7 @@
 // and is rejected when the employer is disposed first.
 
 #include "Network/Sockets/AliveGuard.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 
 #include "engine/core/Promise.h"
 
@@ -51,7 +51,7 @@ public:
     // PLAY, STOP or END; a repeated status, NONE and a disposed employer are ignored.
     virtual void UpdateByStatus(int status);
     // The step being played or played last; null before the first.
-    const NPCScript::ScriptCommand* LastCommand() const { return _lastCommand; }
+    const ScriptCommand* LastCommand() const { return _lastCommand; }
     void Dispose();
 
 protected:
@@ -74,7 +74,7 @@ private:
     // Goes on with the steps next frame, at most once at a time.
     void ContinueNextFrame();
 
-    const NPCScript::ScriptCommand* _lastCommand = nullptr;
+    const ScriptCommand* _lastCommand = nullptr;
     // Set while RunNext walks the script, so that a step ending at once does
     // not start the next one inside itself but hands it back to the walk.
     bool _isRunningSteps = false;

@@ -1,6 +1,6 @@
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerClickInteraction.h"
 
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 
 int ScriptEmployerClickInteraction::CompareWith(const ScriptEmployerBase* oldEmployer) const
 {

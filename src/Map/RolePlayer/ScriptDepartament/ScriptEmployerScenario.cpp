@@ -1,6 +1,6 @@
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerScenario.h"
 
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 
 int ScriptEmployerScenario::CompareWith(const ScriptEmployerBase* oldEmployer) const
 {

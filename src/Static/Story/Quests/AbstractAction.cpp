@@ -10,6 +10,7 @@
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/LocationTask.h"
 #include "Static/Story/Quests/StoryNodeReading.h"
+#include "Static/Story/Quests/StoryParams.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/Components/StaticComponents/UserMapItemGroupsStatic.h"
@@ -54,15 +55,6 @@ engine::Promise<void> WaitScreenClosed(std::string_view screenClass)
         subscription->Dispose();
         return engine::Waits::NextFrame();
     });
-}
-
-std::string_view TrimmedParam(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // The shortest invariant text of a number rounded to 2 decimals, halves to even.
@@ -136,7 +128,7 @@ void AbstractAction::Create(const engine::json::Node& data)
             [this](std::size_t, const engine::json::Node& child) { Actions.push_back(OfAction(child, Quest)); });
     }
     if (auto params = data.Find("params"); params && params->IsArray()) {
-        _params = StoryNodeReading::ParamsOf(*params);
+        _params = StoryParams::Read(*params);
     }
     if (auto object = data.Find("obj"); object && IntOf(*object)) {
         ObjectId = *IntOf(*object);
@@ -273,93 +265,26 @@ void AbstractAction::LogRun() const
     GameLogger::debug(line);
 }
 
-std::string AbstractAction::StringParam(int i) const
-{
-    if (_params && i >= 0 && static_cast<std::size_t>(i) < _params->size() && (*_params)[static_cast<std::size_t>(i)]) {
-        return *(*_params)[static_cast<std::size_t>(i)];
-    }
-    if (const std::vector<ParamValue>* descriptors = ParamValues()) {
-        const auto found = std::find_if(
-            descriptors->begin(), descriptors->end(), [i](const ParamValue& descriptor) { return descriptor.Index == i; });
-        if (found != descriptors->end() && found->Default) {
-            return *found->Default;
-        }
-    }
-    return {};
-}
+std::string AbstractAction::StringParam(int i) const { return StoryParams::StringParam(_params, ParamValues(), i); }
 
-int AbstractAction::IntParam(int i) const
-{
-    const std::string text = StringParam(i);
-    if (text.empty()) {
-        return 0;
-    }
-    std::string_view digits = TrimmedParam(text);
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        throw std::invalid_argument("The story parameter " + std::to_string(i) + " is no integer: " + text);
-    }
-    return value;
-}
+int AbstractAction::IntParam(int i) const { return StoryParams::StrictInt(StringParam(i), i); }
 
 bool AbstractAction::BoolParam(int i) const { return !StringParam(i).empty() && IntParam(i) == 1; }
 
-float AbstractAction::FloatParam(int i) const
-{
-    const std::string text = StringParam(i);
-    std::string number;
-    for (const char c : TrimmedParam(text)) {
-        if (c != ',') {
-            number += c;
-        }
-    }
-    std::string_view digits = number;
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-    }
-    float value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return !digits.empty() && error == std::errc() && end == digits.data() + digits.size() ? value : 0.0f;
-}
+float AbstractAction::FloatParam(int i) const { return StoryParams::Float(StringParam(i)).value_or(0.0f); }
 
-void AbstractAction::SetParam(int i, std::string text)
-{
-    if (!_params) {
-        _params.emplace();
-    }
-    if (_params->size() <= static_cast<std::size_t>(i)) {
-        _params->resize(static_cast<std::size_t>(i) + 1);
-    }
-    (*_params)[static_cast<std::size_t>(i)] = std::move(text);
-}
+void AbstractAction::SetParam(int i, std::string text) { StoryParams::SetParam(_params, i, std::move(text)); }
 
-void AbstractAction::SetParam(int i, int j, IsoCell cell)
-{
-    SetParam(i, std::to_string(cell.x));
-    SetParam(j, std::to_string(cell.y));
-}
+void AbstractAction::SetParam(int i, int j, IsoCell cell) { StoryParams::SetParam(_params, i, j, cell); }
 
 void AbstractAction::SetParamsDefValues()
 {
     const std::vector<ParamValue>* descriptors = ParamValues();
+    StoryParams::SetParamsDefValues(_params, descriptors);
     if (descriptors == nullptr) {
         return;
     }
     for (const ParamValue& descriptor : *descriptors) {
-        const auto index = static_cast<std::size_t>(descriptor.Index);
-        if (!_params) {
-            _params.emplace();
-        }
-        if (_params->size() <= index) {
-            _params->resize(index + 1);
-        }
-        if (!(*_params)[index]) {
-            (*_params)[index] = descriptor.Default;
-        }
         if (descriptor.Type == ParamValue::ValueType::Float) {
             SetParam(descriptor.Index, RoundedFloatText(FloatParam(descriptor.Index)));
         }

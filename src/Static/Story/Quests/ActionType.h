@@ -13,8 +13,9 @@ class ActionType {
 public:
     using Factory = std::shared_ptr<AbstractAction> (*)(const ActionType& entry);
 
-    // A new node of the kind, with its defaults.
-    std::shared_ptr<AbstractAction> CreateAction() const { return _factory(*this); }
+    // A new node of the kind, with its defaults; none for an entry of the
+    // script registries, which make their own kinds (ScriptPartType).
+    std::shared_ptr<AbstractAction> CreateAction() const { return _factory != nullptr ? _factory(*this) : nullptr; }
 
     std::string_view Type;
     std::string_view ClassName;

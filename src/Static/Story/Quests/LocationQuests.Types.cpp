@@ -2,6 +2,7 @@
 
 #include "Static/Story/Quests/LocationQuests.h"
 
+#include "Static/Story/Actions/Base/AddTutorHandAction.h"
 #include "Static/Story/Actions/Base/AddTutorHandToPosAction.h"
 #include "Static/Story/Actions/Base/AnimAction.h"
 #include "Static/Story/Actions/Base/ChooseNameAction.h"
@@ -9,10 +10,17 @@
 #include "Static/Story/Actions/Base/DialogueAction.h"
 #include "Static/Story/Actions/Base/GoToAreaAction.h"
 #include "Static/Story/Actions/Base/IdleAnimAction.h"
+#include "Static/Story/Actions/Base/LockAllAction.h"
+#include "Static/Story/Actions/Base/LockCameraAction.h"
+#include "Static/Story/Actions/Base/LockObjectAction.h"
+#include "Static/Story/Actions/Base/MonologueAction.h"
+#include "Static/Story/Actions/Base/MoveCameraAction.h"
+#include "Static/Story/Actions/Base/MoveCameraToObjectAction.h"
 #include "Static/Story/Actions/Base/NeedItemsAction.h"
 #include "Static/Story/Actions/Base/PlayMusicAction.h"
 #include "Static/Story/Actions/Base/PlaySoundAction.h"
 #include "Static/Story/Actions/Base/RemoveItemFromBagAction.h"
+#include "Static/Story/Actions/Base/RemoveTutorHandAction.h"
 #include "Static/Story/Actions/Base/RemoveTutorHandFromPosAction.h"
 #include "Static/Story/Actions/Base/SetClothesAction.h"
 #include "Static/Story/Actions/Base/SetOnClickActions.h"
@@ -22,13 +30,19 @@
 #include "Static/Story/Actions/Base/TimerAction.h"
 #include "Static/Story/Actions/Base/TouchLockAction.h"
 #include "Static/Story/Actions/Base/TouchUnlockAction.h"
+#include "Static/Story/Actions/Base/UnlockAllAction.h"
+#include "Static/Story/Actions/Base/UnlockCameraAction.h"
+#include "Static/Story/Actions/Base/UnlockObjectAction.h"
 #include "Static/Story/Actions/Base/VibrateAction.h"
 #include "Static/Story/Actions/Base/WaitClickObjectAction.h"
 #include "Static/Story/Actions/Base/WaitHideObjectAction.h"
 #include "Static/Story/Actions/Base/WaitQuestAction.h"
+#include "Static/Story/Actions/Base/WaitRemoveObjectAction.h"
 #include "Static/Story/Actions/Base/WaitShowObjectAction.h"
 #include "Static/Story/Actions/Base/WideScreenOffAction.h"
 #include "Static/Story/Actions/Base/WideScreenOnAction.h"
+#include "Static/Story/Actions/StoryActions/GoToAction.h"
+#include "Static/Story/Actions/StoryActions/UnlockDecorAction.h"
 #include "Static/Story/Quests/ActionType.h"
 #include "Static/Story/Quests/ActionWithActions.h"
 #include "Static/Story/Quests/ActionWithAsyncActions.h"
@@ -115,18 +129,18 @@ constexpr std::array ActionTypes{
     Kind<WaitHideObjectAction>("WaitHideObjectAction", G::None),
     Kind<WaitClickObjectAction>("WaitClickObjectAction", G::None),
     Kind<WaitQuestAction>("WaitQuestAction", G::None),
-    Later("crush", "WaitRemoveObjectAction", G::Story, "Ждать удаления объекта", "Ждёт, пока объект удалят"),
+    Kind<WaitRemoveObjectAction>("WaitRemoveObjectAction", G::Story),
     Kind<RunCommandAction>("RunCommandAction", G::None),
     Kind<RunScriptAction>("RunScriptAction", G::None),
     Kind<LockZoneAction>("LockZoneAction", G::Story),
     Kind<UnlockZoneAction>("UnlockZoneAction", G::Story),
-    Later("go_to", "GoToAction", G::Story, "Идти до", "Ждёт, пока персонаж сможет дойти до объекта"),
-    Later("mv_cam", "MoveCameraAction", G::None, "Камера передвижение", "Передвигает камеру к клетке"),
-    Later("mv_cam_obj", "MoveCameraToObjectAction", G::None, "Камера передвижение к объекту", "Передвигает камеру к объекту"),
+    Kind<GoToAction>("GoToAction", G::Story),
+    Kind<MoveCameraAction>("MoveCameraAction", G::None),
+    Kind<MoveCameraToObjectAction>("MoveCameraToObjectAction", G::None),
     Kind<ActionWithActions>("ActionWithActions", G::None),
     Kind<ActionWithAsyncActions>("ActionWithAsyncActions", G::None),
     Kind<DialogueAction>("DialogueAction", G::None),
-    Later("sw_dg", "MonologueAction", G::Deprecated, "Окно диалога", "Показывает окно диалога (старый вид)"),
+    Kind<MonologueAction>("MonologueAction", G::Deprecated),
     Kind<PlayMusicAction>("PlayMusicAction", G::None),
     Kind<PlaySoundAction>("PlaySoundAction", G::None),
     Kind<SetClothesAction>("SetClothesAction", G::Story),
@@ -134,23 +148,23 @@ constexpr std::array ActionTypes{
     Kind<SetOnClickActions>("SetOnClickActions", G::None),
     Kind<ClearOnClickAction>("ClearOnClickAction", G::None),
     Kind<GoToAreaAction>("GoToAreaAction", G::None),
-    Later("lock_all", "LockAllAction", G::None, "Заморозить все", "Запрещает нажатия во всей игре"),
-    Later("unlock_all", "UnlockAllAction", G::None, "Разморозить все", "Снова разрешает нажатия на все объекты"),
-    Later("lock", "LockObjectAction", G::None, "Заморозить объект", "Запрещает нажатия на объект"),
-    Later("unlock", "UnlockObjectAction", G::None, "Разморозить объект", "Разрешает нажатия на объект"),
+    Kind<LockAllAction>("LockAllAction", G::None),
+    Kind<UnlockAllAction>("UnlockAllAction", G::None),
+    Kind<LockObjectAction>("LockObjectAction", G::None),
+    Kind<UnlockObjectAction>("UnlockObjectAction", G::None),
     Kind<NeedItemsAction>("NeedItemsAction", G::None),
-    Later("add_hand", "AddTutorHandAction", G::None, "Палец", "Ставит обучающий палец на объект"),
+    Kind<AddTutorHandAction>("AddTutorHandAction", G::None),
     Kind<AddTutorHandToPosAction>("AddTutorHandToPosAction", G::None),
-    Later("rm_hand", "RemoveTutorHandAction", G::None, "Палец УДАЛИТЬ", "Убирает обучающий палец с объекта"),
+    Kind<RemoveTutorHandAction>("RemoveTutorHandAction", G::None),
     Kind<RemoveTutorHandFromPosAction>("RemoveTutorHandFromPosAction", G::None),
     Kind<ChooseNameAction>("ChooseNameAction", G::None),
     Kind<SetTutorKeyAction>("SetTutorKeyAction", G::None),
     Kind<ShakeAction>("ShakeAction", G::None),
     Kind<TimerAction>("TimerAction", G::None),
     Kind<SetTopOnRegionAction>("SetTopOnRegionAction", G::Story),
-    Later("unlk_dc", "UnlockDecorAction", G::Story, "Разблокировать декор", "Разблокирует декор с заданным id"),
-    Later("lock_cam", "LockCameraAction", G::Deprecated, "Камеру заморозить", "Запрещает двигать камеру до «unlock_cam»"),
-    Later("unlock_cam", "UnlockCameraAction", G::Deprecated, "Камеру разморозить", "Снова разрешает двигать камеру"),
+    Kind<UnlockDecorAction>("UnlockDecorAction", G::Story),
+    Kind<LockCameraAction>("LockCameraAction", G::Deprecated),
+    Kind<UnlockCameraAction>("UnlockCameraAction", G::Deprecated),
     Kind<ShowSubAreaAction>("ShowSubAreaAction", G::Deprecated),
     Kind<VibrateAction>("VibrateAction", G::Deprecated),
     Kind<PartyAction>("PartyAction", G::Party),

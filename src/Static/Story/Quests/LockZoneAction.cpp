@@ -6,10 +6,19 @@
 #include "Map/Components/MapLockZonesComponent.h"
 #include "Map/MapBase.h"
 
+const std::vector<ParamValue>* LockZoneAction::ParamValues() const
+{
+    static const std::vector<ParamValue> table{
+        {4, "сообщение", "mole_title", ParamValue::ValueType::String},
+        {5, "серая зона?", "0", ParamValue::ValueType::Bool},
+    };
+    return &table;
+}
+
 engine::Promise<void> LockZoneAction::Execute()
 {
     if (MapBase* map = Game::Map()) {
-        map->AddMapComponent<MapLockZonesComponent>().LockZone(Start, End, NeedFilter, Message);
+        map->AddMapComponent<MapLockZonesComponent>().LockZone(Start(), End(), NeedFilter(), Message());
     }
     return engine::Promise<void>::Resolved();
 }

@@ -6,7 +6,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/StoryNodeReading.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"

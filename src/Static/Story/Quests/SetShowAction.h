@@ -1,17 +1,24 @@
 #pragma once
-// The story action that shows its map object.
+// The story action that shows its map object: the object fades in and its
+// location object is marked shown at once. During a cut-scene skip only the
+// mark changes.
 
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <string_view>
+#include <vector>
 
 class SetShowAction : public AbstractAction {
 public:
     static constexpr std::string_view TYPE = "set_show";
     static constexpr std::string_view NAME = "Показать объект";
-    static constexpr std::string_view DESC = "Делает объект видимым";
+    static constexpr std::string_view DESC = "Делает объект видимым, например, появляется починенная ферма и поля вокруг";
 
     const ActionType& Type() const override;
-    // Its own work comes with the object actions; until then it completes at once.
-    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
+    const std::vector<ParamValue>* ParamValues() const override;
+    engine::Promise<void> Execute() override;
+    engine::Promise<void> SkipExecute() override;
+
+private:
+    void MarkShown() const;
 };

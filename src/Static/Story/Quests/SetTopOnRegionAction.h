@@ -1,15 +1,16 @@
 #pragma once
 // The story action that makes a region of the current map show the top
-// overlay of another number; reading its parameters belongs to the story
-// subsystem.
+// overlay of another number.
 
+#include "Static/Story/Actions/IBase/IParamsAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include "engine/core/Promise.h"
 
 #include <string_view>
+#include <vector>
 
-class SetTopOnRegionAction : public AbstractAction {
+class SetTopOnRegionAction : public AbstractAction, public IParamsAction {
 public:
     static constexpr std::string_view TYPE = "set_top_region";
     static constexpr std::string_view NAME = "Задать подложку";
@@ -19,6 +20,7 @@ public:
     // Resolves at once; nothing without a map or a top surface on it.
     engine::Promise<void> Execute() override;
 
-    int ClipId = 0;
-    int RegionId = 0;
+    const std::vector<ParamValue>* ParamValues() const override;
+    int clipId() const { return IntParam(0); }
+    int regionId() const { return IntParam(1); }
 };

@@ -9,7 +9,7 @@
 engine::Promise<void> UnlockZoneAction::Execute()
 {
     if (MapBase* map = Game::Map()) {
-        map->AddMapComponent<MapLockZonesComponent>().UnlockZone(Start, End);
+        map->AddMapComponent<MapLockZonesComponent>().UnlockZone(Start(), End());
     }
     return engine::Promise<void>::Resolved();
 }

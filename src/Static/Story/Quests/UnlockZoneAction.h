@@ -1,14 +1,14 @@
 #pragma once
 // The story action that unlocks a zone of the current map.
 
-#include "IsoEngine/IsoCell.h"
+#include "Static/Story/Actions/IBase/IRegionAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include "engine/core/Promise.h"
 
 #include <string_view>
 
-class UnlockZoneAction : public AbstractAction {
+class UnlockZoneAction : public AbstractAction, public IRegionAction {
 public:
     static constexpr std::string_view TYPE = "unlock_zone";
     static constexpr std::string_view NAME = "Разблокировать территорию";
@@ -18,6 +18,8 @@ public:
     // Resolves at once; nothing without a map.
     engine::Promise<void> Execute() override;
 
-    IsoCell Start;
-    IsoCell End;
+    IsoCell Start() const override { return Vector2Param(0, 1); }
+    void SetStart(IsoCell cell) override { SetParam(0, 1, cell); }
+    IsoCell End() const override { return Vector2Param(2, 3); }
+    void SetEnd(IsoCell cell) override { SetParam(2, 3, cell); }
 };

@@ -1,7 +1,7 @@
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 
 #include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/UserMap.h"
 

@@ -167,15 +167,15 @@ TEST_F(MapLockZonesComponentTest, ObjectsInsideAZoneAreLockedWithTheZoneLookUnti
 TEST_F(MapLockZonesComponentTest, TheStoryActionsLockAndUnlockZonesOfTheCurrentMap)
 {
     LockZoneAction lock;
-    lock.Start = {4, 4};
-    lock.End = {6, 6};
-    lock.Message = "zone_closed";
+    lock.SetStart({4, 4});
+    lock.SetEnd({6, 6});
+    lock.SetParam(4, "zone_closed");
     lock.Execute().Done();
     EXPECT_EQ(Zones.GetMessage({6, 6}), "zone_closed");
 
     UnlockZoneAction unlock;
-    unlock.Start = {4, 4};
-    unlock.End = {6, 6};
+    unlock.SetStart({6, 6});
+    unlock.SetEnd({4, 4});
     unlock.Execute().Done();
     EXPECT_FALSE(Zones.IsPointLocked({6, 6}));
     EXPECT_EQ(Zones.GetMessage({6, 6}), std::nullopt);

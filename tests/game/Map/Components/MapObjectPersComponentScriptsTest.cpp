@@ -17,8 +17,10 @@
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
 #include "Static/Entities/Entity.h"
-#include "Static/Story/NPCScript.h"
-#include "Static/Story/NPCScripts.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
+#include "Static/Story/NpcScripts/Base/AbstractCommand.h"
+#include "Static/Story/NpcScripts/Base/ScriptPartType.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/Components/UserMapObjectEnergyComponent.h"
 #include "User/Map/Components/UserMapObjectPlayerComponent.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,9 +47,12 @@ constexpr int WAVE = 12;       // click interaction
 constexpr int BUSH = 950;
 
 // A script step that holds its character until the script is stopped or ended.
-class HoldStep : public AbstractCommandAction, public std::enable_shared_from_this<HoldStep> {
+class HoldStep : public AbstractCommand {
 public:
-    std::shared_ptr<NPCCommandBase> getCommand(BaseCommandController& controller) override
+    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
+
+protected:
+    std::shared_ptr<NPCCommandBase> commandFactory(BaseCommandController& controller) override
     {
         auto hold = std::make_shared<NPCWaitCommand>(controller, shared_from_this());
         hold->Time = 1000.0f;
@@ -72,10 +78,10 @@ protected:
                  {TALK, NPCScript::SCRIPT_TYPE_INTERACTION}, {OTHER_TALK, NPCScript::SCRIPT_TYPE_INTERACTION},
                  {WAVE, NPCScript::SCRIPT_TYPE_CLICK_INTERACTION}}) {
             auto script = std::make_shared<NPCScript>(id, type);
-            script->ScriptCommands.push_back({std::make_shared<HoldStep>(), 1, {}});
+            script->AddNode({std::make_shared<HoldStep>(), 1});
             scripts.Add(script);
         }
-        Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+        Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
         DefineStory(BUSH, "jungle")->EnergyCount = 5;
         Game::User->StoryEnergy = Energy;
     }

@@ -7,8 +7,11 @@
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
 #include "Map/Components/MapQuestComponent.h"
 #include "Map/MapIsland.h"
-#include "Static/Story/IEndPointCommandAction.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/Base/AbstractCommand.h"
+#include "Static/Story/NpcScripts/Commands/IEndPointCommandAction.h"
+#include "Static/Story/NpcScripts/Base/ScriptPartType.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/UnknownAction.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
@@ -29,16 +32,32 @@ namespace {
 
 constexpr int OBSTACLE = 900;
 
-class EndPointCommand : public AbstractCommandAction, public IEndPointCommandAction {
+class EndPointCommand : public AbstractCommand, public IEndPointCommandAction {
 public:
     explicit EndPointCommand(IsoCell at) : _at(at) {}
+    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
     IsoCell EndPoint() const override { return _at; }
 
 private:
     IsoCell _at;
 };
 
-class OtherCommand : public AbstractCommandAction {};
+class OtherCommand : public AbstractCommand {
+public:
+    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
+};
+
+// Show and hide steps still pending on the map: their runs never end, so the
+// map shows its objects as the quests left them.
+class WaitingShow : public SetShowAction {
+public:
+    engine::Promise<void> Execute() override { return {}; }
+};
+
+class WaitingHide : public SetHideAction {
+public:
+    engine::Promise<void> Execute() override { return {}; }
+};
 
 template <class T>
 std::shared_ptr<AbstractAction> Action(int objectId)
@@ -48,15 +67,18 @@ std::shared_ptr<AbstractAction> Action(int objectId)
     return action;
 }
 
-std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<AbstractCommandAction>> commands, bool infinity = false)
+std::shared_ptr<AbstractAction> Walk(int objectId, std::vector<std::shared_ptr<AbstractCommand>> commands, bool infinity = false)
 {
     auto script = std::make_shared<NPCScript>(objectId);
+    int id = 1;
     for (auto& command : commands) {
-        NPCScript::ScriptCommand step;
-        step.CommandAction = std::move(command);
-        script->ScriptCommands.push_back(std::move(step));
+        script->AddNode(ScriptCommand(std::move(command), id++));
     }
-    script->Infinity = infinity;
+    if (infinity && !script->ScriptCommands.empty()) {
+        // A link of the last node to itself makes the script endless.
+        ScriptCommand& last = *script->ScriptCommands.back();
+        last.nextProbability = {{last.Id, 1}};
+    }
     auto action = std::make_shared<RunScriptAction>();
     action->ObjectId = objectId;
     action->Script = script;
@@ -115,14 +137,14 @@ protected:
 TEST_F(MapQuestComponentTest, EachObjectTakesItsLatestCompletedShowOrHideElseItsFirstPendingOneInverted)
 {
     auto group = std::make_shared<GroupAction>();
-    group->Nested = {Action<SetHideAction>(6)};
+    group->Nested = {Action<WaitingHide>(6)};
     // Listed before the earlier quest: only the order puts it after.
-    AddQuest(2, {Action<SetHideAction>(1), group, Action<SetShowAction>(2)});
-    AddQuest(1, {Action<SetShowAction>(1), Action<SetShowAction>(4), Action<SetHideAction>(3)});
+    AddQuest(2, {Action<WaitingHide>(1), group, Action<WaitingShow>(2)});
+    AddQuest(1, {Action<WaitingShow>(1), Action<WaitingShow>(4), Action<WaitingHide>(3)});
     auto rewarded = AddQuest(3, {});
-    rewarded->PostActions = {Action<SetHideAction>(5)};
+    rewarded->PostActions = {Action<WaitingHide>(5)};
     auto pending = AddQuest(4, {});
-    pending->PostActions = {Action<SetShowAction>(5), Action<SetHideAction>(4)};
+    pending->PostActions = {Action<WaitingShow>(5), Action<WaitingHide>(4)};
     Start();
     Player(2).Order = 2;
     Player(1).Order = 1;
@@ -173,7 +195,7 @@ TEST_F(MapQuestComponentTest, ACharacterStandsWhereItsLatestCompletedScriptLeftI
 
 TEST_F(MapQuestComponentTest, ARemovalTaskMarksItsObjectWhenTheMapHasIt)
 {
-    AddQuest(1, {Action<RemoveObjectTask>(3), Action<RemoveObjectTask>(99), Action<SetShowAction>(4)});
+    AddQuest(1, {Action<RemoveObjectTask>(3), Action<RemoveObjectTask>(99), Action<WaitingShow>(4)});
     Start();
     ASSERT_TRUE(LoadIsland());
     EXPECT_NE(Game::Map()->GetById(3)->GetMapComponent<MapObjectRemoveTaskComponent>(), nullptr);

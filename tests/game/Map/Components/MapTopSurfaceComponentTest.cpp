@@ -94,8 +94,7 @@ TEST_F(MapTopSurfaceComponentTest, ReplaceTopSwitchesTheRegionUnderTheViewAndOnl
     EXPECT_EQ(Top().GetClipIdOnRegion(2), 3);
 
     SetTopOnRegionAction action;
-    action.ClipId = 3;
-    action.RegionId = 1;
+    action.SetParam(0, "3");
     action.Execute();
     EXPECT_EQ(Top().CurrentRegionId(), 3);
     Frames(30);

@@ -20,7 +20,7 @@
 #include "Map/RolePlayer/CommandControllers/StoryCommandController.h"
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "Static/StaticData.h"
 #include "UI/ConcretePanels/BubbleOptions.h"
 #include "UI/ControlElements/BasicButton.h"

@@ -16,7 +16,7 @@
 #include "Map/RolePlayer/Commands/NPCWaitCommand.h"
 #include "Map/RolePlayer/Commands/WalkThrowScripts.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
-#include "Static/Story/NPCScripts.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 
 #include "engine/scene/GameObject.h"
@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(GoToCommandTest, AWalkThroughScriptOnThePathRunsInsteadOfTheWalkAndTheCom
     const auto talk = Step("talk", true);
     NPCScripts scripts;
     scripts.Add(ScriptOf(GATE_SCRIPT, NPCScript::SCRIPT_TYPE_SCENARIO, {talk}));
-    Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+    Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
     DefineStory(GATE, std::string(EntityStory::TYPE_INTERACTION));
     ServerUserMap withGate = MapRecord(R"({"map":[)" + WallRows + R"(,[1,981,4,8]],"objects":{"1":{"on_walk_throw":7}}})");
     Island().Update(&withGate);

@@ -13,8 +13,10 @@
 #include "Map/RolePlayer/Commands/NPCCommandBase.h"
 #include "Map/RolePlayer/Commands/RoleCommandBase.h"
 #include "Static/Entities/Entity.h"
-#include "Static/Story/AbstractCommandAction.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/Base/AbstractCommand.h"
+#include "Static/Story/NpcScripts/Base/ScriptPartType.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "User/Map/Components/UserMapObjectPlayerComponent.h"
 
 #include <memory>
@@ -58,11 +60,13 @@ protected:
 
 // A script step: instant ones build no command, waiting ones a probe that
 // the test ends through Last.
-class ProbeStep : public AbstractCommandAction, public std::enable_shared_from_this<ProbeStep> {
+class ProbeStep : public AbstractCommand {
 public:
     ProbeStep(std::string name, std::vector<std::string>& log, bool waits) : Label(std::move(name)), Log(&log), Waits(waits) {}
 
-    std::shared_ptr<NPCCommandBase> getCommand(BaseCommandController& controller) override
+    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
+
+    std::shared_ptr<NPCCommandBase> commandFactory(BaseCommandController& controller) override
     {
         Log->push_back(Label);
         if (!Waits) {
@@ -72,6 +76,11 @@ public:
         command->commandAction = shared_from_this();
         _last = command;
         return command;
+    }
+    // A probe plays the same while a cut scene is skipped.
+    std::shared_ptr<NPCCommandBase> forceCommandFactory(BaseCommandController& controller) override
+    {
+        return commandFactory(controller);
     }
 
     std::string Label;
@@ -118,7 +127,7 @@ protected:
         auto script = std::make_shared<NPCScript>(id, type);
         int commandId = 1;
         for (const auto& step : steps) {
-            script->ScriptCommands.push_back({step, commandId++, {}});
+            script->AddNode({step, commandId++});
         }
         return script;
     }

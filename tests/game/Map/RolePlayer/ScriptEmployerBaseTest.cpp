@@ -5,7 +5,7 @@
 
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST_F(ScriptEmployerPlayTest, AnEndlessScriptOfInstantStepsGoesOnFromFrameToFra
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
     const auto script = ScriptOf(1, AUTO_RUN, {Step("set_speed_cmd", false)});
-    script->ScriptCommands[0].Next = {{1, 1}};
+    script->ScriptCommands[0]->nextProbability = {{1, 1}};
     const auto employer = EmployerOn(npc, script);
 
     employer->UpdateByStatus(E::PLAY);
@@ -174,7 +174,7 @@ TEST_F(ScriptEmployerPlayTest, AStoppedLoopLeavesANewQueueAloneAndPlayingAgainKe
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     MapObjectPersComponent& npc = AddCharacter(500, START + IsoCell{2, 2});
     const auto script = ScriptOf(1, AUTO_RUN, {Step("set_speed_cmd", false)});
-    script->ScriptCommands[0].Next = {{1, 1}};
+    script->ScriptCommands[0]->nextProbability = {{1, 1}};
     const auto employer = EmployerOn(npc, script);
     employer->UpdateByStatus(E::PLAY);
     Frames(1);

@@ -11,7 +11,7 @@
 #include "Map/Story/StoryWindows.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/Components/StaticComponents/UserMapStoryEntitiesStatic.h"

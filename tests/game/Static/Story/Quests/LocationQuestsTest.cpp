@@ -139,7 +139,7 @@ TEST_F(LocationQuestsTest, KindsWithKeysOfTheirOwnWriteThemBack)
     const engine::json::Value file = Parse(R"({"1": {"id": 1, "type": 0, "tasks": [], "prev": [], "rwrd": [],
         "post": [{"type": "wait_quest", "id": 2, "quest": 3},
                  {"type": "run_script", "id": 3, "script": "s7"},
-                 {"type": "run_cmd", "id": 4, "cmd": {"type": "walk", "params": ["1", "2"]}},
+                 {"type": "run_cmd", "id": 4, "cmd": {"type": 0, "cmds": [{"id": 1, "cmd": {"type": "wait_cmd", "params": ["2"]}}]}},
                  {"type": "run_cmd", "id": 5}],
         "id2": 0, "order_id": 0}})");
     EXPECT_EQ(LocationQuests(nullptr, file).Serialize(), file);

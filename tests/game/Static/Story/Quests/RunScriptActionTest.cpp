@@ -8,8 +8,8 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
-#include "Static/Story/NPCScript.h"
-#include "Static/Story/NPCScripts.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScripts.h"
 #include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         NPCScripts scripts;
         Walk = Step("walk", true);
         scripts.Add(ScriptOf(5, NPCScript::SCRIPT_TYPE_SCENARIO, {Walk}));
-        Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+        Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
     }
     std::shared_ptr<AbstractAction> Action(const std::string& node) const
     {

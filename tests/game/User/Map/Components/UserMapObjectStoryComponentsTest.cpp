@@ -6,7 +6,7 @@
 
 #include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
 #include "Static/Entities/EntityStory.h"
-#include "Static/Story/NPCScript.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/Components/UserMapObjectAdvertComponent.h"
 #include "User/Map/Components/UserMapObjectDecorRewardComponent.h"
@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         for (int id : {0, 3, 4}) {
             scripts.Add(std::make_shared<NPCScript>(id));
         }
-        Island().AddMapComponent<UserMapScriptsStatic>().Init(scripts);
+        Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
     }
 
     static UserMap& Island() { return *(*Game::User->Maps)[STORY_AREA]; }
