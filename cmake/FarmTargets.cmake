@@ -69,17 +69,46 @@ function(farm_precompile target)
   endif()
 endfunction()
 
-# Compiles the target's sources in batches of `batch` files (FARM_UNITY_BATCH
-# for libraries, FARM_TEST_UNITY_BATCH for tests, whose files are heavier: a
-# test instantiates fixtures, matchers and the records it builds). g++
+# Compiles the target's sources in batches of about `batch` files
+# (FARM_UNITY_BATCH for libraries, FARM_TEST_UNITY_BATCH for tests, whose files
+# are heavier: a test instantiates fixtures, matchers and the records it
+# builds). A batch ends after a file whose path hashes to a multiple of twice
+# `batch`, or at one and a half times `batch` files (which bounds its memory),
+# and is named after its first file: a file added or removed changes its own
+# batch and the few up to the next hashed end, where cutting every `batch`
+# files moved every later file to another batch and rebuilt them all. g++
 # takes a source file included into a batch for a header, and so warns of a
-# class whose member's type is local to that file; each file is still compiled
-# once, so the warning is off.
+# class whose member's type is local to that file; each file is still
+# compiled once, so the warning is off.
 function(farm_unity target batch)
-  if(FARM_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(NOT FARM_UNITY_BATCH GREATER 0)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(SORT sources)
+  math(EXPR most "${batch} + ${batch} / 2")
+  math(EXPR spread "${batch} * 2")
+  set(group "")
+  set(filled 0)
+  foreach(source IN LISTS sources)
+    # Relative paths: every clone of the tree gets the same batches.
+    file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${source}")
+    string(MD5 hash "${path}")
+    if(group STREQUAL "")
+      string(SUBSTRING "${hash}" 0 10 group)
     endif()
+    set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "${group}")
+    math(EXPR filled "${filled} + 1")
+    string(SUBSTRING "${hash}" 10 4 cut)
+    math(EXPR cut "0x${cut} % ${spread}")
+    if(cut EQUAL 0 OR filled GREATER_EQUAL most)
+      set(group "")
+      set(filled 0)
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

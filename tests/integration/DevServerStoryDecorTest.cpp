@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int CRYSTALS = 2;
+constexpr int DECOR_CRYSTALS = 2;
 
 class DevServerStoryDecorTest : public DevServerMapTest {
 protected:
@@ -39,7 +39,7 @@ TEST_F(DevServerStoryDecorTest, OneDecorationLowersTheBuyAllPriceWhichThenTakesT
 {
     const Json single = Command("story_decor_buy", One(2));
     ASSERT_FALSE(single.contains("error")) << single.dump();
-    EXPECT_EQ(Changed(single)["items"].value(std::to_string(CRYSTALS), 0), 20);
+    EXPECT_EQ(Changed(single)["items"].value(std::to_string(DECOR_CRYSTALS), 0), 20);
     EXPECT_FALSE(Changed(single)["shop"]["936"].contains("unlock"));
     EXPECT_EQ(Changed(single)["store"].value("931", 0), 2) << "the shop entry's count";
     EXPECT_EQ(Changed(single)["story_decor"]["101"]["cost"].value("cnt", 0), 8) << "12 less 5 at 20% off";
@@ -47,7 +47,7 @@ TEST_F(DevServerStoryDecorTest, OneDecorationLowersTheBuyAllPriceWhichThenTakesT
     const Json all = Command("story_decor_buy", All());
     ASSERT_FALSE(all.contains("error")) << all.dump();
     const Json record = Record();
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), 12);
+    EXPECT_EQ(record["items"].value(std::to_string(DECOR_CRYSTALS), 0), 12);
     for (const char* entry : {"935", "936", "937"}) {
         EXPECT_FALSE(record["shop"][entry].contains("unlock")) << entry;
     }
@@ -66,7 +66,7 @@ TEST_F(DevServerStoryDecorTest, APurchaseThatCannotBeMadeIsRefused)
         {"an area that sells nothing", "story_decor_buy", {{"id", 4000}}},
     });
     const Json record = Record();
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), 20);
+    EXPECT_EQ(record["items"].value(std::to_string(DECOR_CRYSTALS), 0), 20);
     EXPECT_TRUE(record["shop"]["937"].contains("unlock"));
 }
 
