@@ -60,11 +60,7 @@ protected:
                 "4": {"id": 4, "#id": "empty", "point": {"1": {"cnt": 0}, "2": {"cnt": 0}, "3": {"cnt": 0}}}})"},
             {"achievements.json", "{" + achievements + "}"}});
         Game::User->Achievements = std::make_shared<UserAchievements>(*Game::User);
-        // The group carousel moves in the late update.
-        _lateUpdate = _application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); });
     }
-
-    ~AchievementsFixture() override { _lateUpdate.Dispose(); }
 
     static UserAchievements& Achievements() { return *Game::User->Achievements; }
     static UserAchievement& Achievement(int id) { return *Achievements().GetAchievementById(id); }
@@ -85,9 +81,6 @@ protected:
     }
 
     AchievementsScreen* Screen = nullptr;
-
-private:
-    engine::Disposable _lateUpdate;
 };
 
 } // namespace test
