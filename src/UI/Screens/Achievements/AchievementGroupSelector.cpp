@@ -6,8 +6,8 @@
 #include "UI/Screens/Achievements/AchievementCarouselItem.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -20,7 +20,7 @@ AchievementGroupSelector& AchievementGroupSelector::Attach(engine::GameObject& r
 {
     auto& selector = root.AddComponent<AchievementGroupSelector>();
     engine::GameObject* node = TrainLayout::Node(root, "carousel");
-    selector.carousel = node != nullptr ? ZooWindowLayout::CarouselAt(*node, "carousel") : nullptr;
+    selector.carousel = node != nullptr ? WindowLayout::CarouselAt(*node, "carousel") : nullptr;
     selector.prevButton = TrainLayout::PlainButton(root, "prevButton");
     selector.nextButton = TrainLayout::PlainButton(root, "nextButton");
     return selector;

@@ -5,14 +5,15 @@
 #include "Localization/GameLocalization.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/ItemCountPrice.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Market/SellingSetupPanel.h"
 #include "UI/Screens/SiloAndShed/SiloAndShedGridContainerOld.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMapObjectFishStorage.h"
 #include "User/Map/UserMapObjectShed.h"
@@ -21,7 +22,6 @@
 #include "User/Market/UserMarketSlot.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
-#include "Static/Items/ItemCountPrice.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -91,7 +91,7 @@ void MarketAddScreen::OnAwake()
     if (engine::GameObject* panel = TrainLayout::Node(root, "sellingPanel")) {
         sellingPanel = &panel->AddComponent<SellingSetupPanel>();
     }
-    scrollView = ZooWindowLayout::CarouselAt(root, "scrollView");
+    scrollView = WindowLayout::CarouselAt(root, "scrollView");
     scrollLeftBtn = TrainLayout::PlainButton(root, "scrollLeftBtn");
     scrollRightBtn = TrainLayout::PlainButton(root, "scrollRightBtn");
     SiloButton = TrainLayout::PlainButton(root, "SiloButton");
@@ -117,7 +117,7 @@ void MarketAddScreen::Init(std::shared_ptr<UserMarketSlot> slot)
         pages->SetArrowButtons(scrollLeftBtn ? &scrollLeftBtn->GetGameObject() : nullptr,
             scrollRightBtn ? &scrollRightBtn->GetGameObject() : nullptr);
     }
-    ZooWindowLayout::WirePages(_subscriptions, scrollView, scrollLeftBtn.Get(), scrollRightBtn.Get(), [this] {
+    WindowLayout::WirePages(_subscriptions, scrollView, scrollLeftBtn.Get(), scrollRightBtn.Get(), [this] {
         if (engine::PageScroller* pages = scrollView.Get()) {
             pages->UpdateButtons();
         }

@@ -14,10 +14,10 @@
 #include "UI/Screens/Market/MarketScreenPage.h"
 #include "UI/Screens/Market/MarketSlotView.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Friends/UserAlarms.h"
 #include "User/GameChecks.h"
 #include "User/Market/UserMarket.h"
@@ -128,7 +128,7 @@ void MarketScreen::BindLayout()
 {
     const engine::GameObject& root = GetGameObject();
     screenName = TrainLayout::Text(root, "screenName");
-    content = ZooWindowLayout::CarouselAt(GetGameObject(), "content");
+    content = WindowLayout::CarouselAt(GetGameObject(), "content");
     loader = TrainLayout::Node(root, "loader");
     previousUserButton = TrainLayout::PlainButton(root, "previousUserButton");
     previousUserView = MarketUserViewAt(root, "previousUserView");

@@ -6,8 +6,8 @@
 #include "UI/Screens/Museum/MuseumCollectionsView.h"
 #include "UI/Screens/Museum/MuseumTabButton.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Museum/UserCollection.h"
 #include "User/Museum/UserMuseum.h"
 #include "Utils/Utils.h"
@@ -40,7 +40,7 @@ MuseumTabs& MuseumTabs::Attach(engine::GameObject& root)
         tabs.museumInside.emplace_back(inside->GetComponent<engine::Image>());
     }
     engine::GameObject* scrollView = TrainLayout::Node(root, "ScrollView");
-    tabs.carousel = scrollView != nullptr ? ZooWindowLayout::CarouselAt(*scrollView, "ScrollView") : nullptr;
+    tabs.carousel = scrollView != nullptr ? WindowLayout::CarouselAt(*scrollView, "ScrollView") : nullptr;
     tabs.prevButton = TrainLayout::PlainButton(root, "prevButton");
     tabs.nextButton = TrainLayout::PlainButton(root, "nextButton");
     return tabs;

@@ -8,7 +8,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/Screens/Quests/TaskView.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserQuestAbstract.h"
 #include "User/Quests/UserTaskAbstract.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 engine::Handle<engine::RectTransform> QuestInfoRect(engine::GameObject& root, std::string_view name)
 {
-    engine::GameObject* node = ZooWindowLayout::Node(root, name);
+    engine::GameObject* node = WindowLayout::Node(root, name);
     return node != nullptr ? engine::Handle<engine::RectTransform>(&engine::RectTransform::Ensure(*node))
                            : engine::Handle<engine::RectTransform>();
 }
@@ -102,11 +102,11 @@ void QuestInfoSetAlpha(const engine::Handle<engine::CanvasGroup>& group, float a
 QuestInfoPart& QuestInfoPart::Attach(engine::GameObject& node)
 {
     auto& part = node.AddComponent<QuestInfoPart>();
-    part.txtTitle = ZooWindowLayout::TextAt(node, "txtTitle");
-    part.dialogTxt = ZooWindowLayout::TextAt(node, "dialogTxt");
-    part.rewardsText = ZooWindowLayout::TextAt(node, "rewardsText");
+    part.txtTitle = WindowLayout::TextAt(node, "txtTitle");
+    part.dialogTxt = WindowLayout::TextAt(node, "dialogTxt");
+    part.rewardsText = WindowLayout::TextAt(node, "rewardsText");
     part.ava = QuestInfoRect(node, "ava");
-    part.avaIcon = ZooWindowLayout::ImageAt(node, "avaIcon");
+    part.avaIcon = WindowLayout::ImageAt(node, "avaIcon");
     part.avaStartPosition = QuestInfoRect(node, "avaStartPosition");
     part.dialog = QuestInfoRect(node, "dialog");
     part.dialogAlpha = QuestInfoGroup(part.dialog);
@@ -114,15 +114,15 @@ QuestInfoPart& QuestInfoPart::Attach(engine::GameObject& node)
     part.rewards = QuestInfoRect(node, "rewards");
     part.rewardsAlpha = QuestInfoGroup(part.rewards);
     part.rewardsStartPosition = QuestInfoRect(node, "rewardsStartPosition");
-    if (engine::GameObject* slots = ZooWindowLayout::Node(node, "rewardsItems")) {
+    if (engine::GameObject* slots = WindowLayout::Node(node, "rewardsItems")) {
         for (engine::GameObject* child : slots->Children()) {
             auto& view = child->AddComponent<ItemCountView>();
-            view.icon = ZooWindowLayout::ImageAt(*child, "icon");
-            view.count = ZooWindowLayout::TextAt(*child, "count");
+            view.icon = WindowLayout::ImageAt(*child, "icon");
+            view.count = WindowLayout::TextAt(*child, "count");
             part.rewardsItems.emplace_back(&view);
         }
     }
-    if (engine::GameObject* rows = ZooWindowLayout::Node(node, "tasks")) {
+    if (engine::GameObject* rows = WindowLayout::Node(node, "tasks")) {
         auto& layout = rows->AddComponent<engine::VerticalLayoutGroup>();
         layout.SetChildControlWidth(false);
         layout.SetChildControlHeight(false);
@@ -141,7 +141,7 @@ QuestInfoPart& QuestInfoPart::Attach(engine::GameObject& node)
             part.tasksAlpha.emplace_back(QuestInfoGroup(&engine::RectTransform::Ensure(*view)));
         }
     }
-    if (engine::GameObject* area = ZooWindowLayout::Node(node, "swipeArea")) {
+    if (engine::GameObject* area = WindowLayout::Node(node, "swipeArea")) {
         auto& swiper = area->AddComponent<SingleSwiper>();
         const engine::Handle<engine::RectTransform> content = QuestInfoRect(*area, "content");
         swiper.Setup(content.Get(), QuestInfoGroup(content).Get(), SWIPE_SENSITIVITY, SWIPE_ELASTIC);
@@ -167,13 +167,13 @@ void QuestInfoPart::Init(QuestsScreen* screen, std::shared_ptr<UserQuestAbstract
     BindSwiper();
     ShowRewards();
     ShowTasks();
-    ZooWindowLayout::SetText(dialogTxt, Quest->Description());
-    ZooWindowLayout::SetText(txtTitle, Quest->Title());
+    WindowLayout::SetText(dialogTxt, Quest->Description());
+    WindowLayout::SetText(txtTitle, Quest->Title());
     if (avaIcon) {
         avaIcon->GetGameObject().SetActive(true);
         IconPlacer::LoadFromAssets(avaIcon.Get(), Quest->GetPersIconName()).Done();
     }
-    ZooWindowLayout::SetText(rewardsText, Game::Localize("label_reward"));
+    WindowLayout::SetText(rewardsText, Game::Localize("label_reward"));
     RebuildLayout();
     if (playAnimation) {
         PlayStartAnimations();
@@ -223,14 +223,14 @@ void QuestInfoPart::ShowTasks()
     const std::vector<UserTaskAbstract*> tasks = Quest->Tasks();
     std::size_t shown = 0;
     for (; shown < tasks.size() && shown < taskHolders.size() && shown < taskViews.size(); ++shown) {
-        ZooWindowLayout::SetActive(taskHolders[shown].Get(), true);
+        WindowLayout::SetActive(taskHolders[shown].Get(), true);
         if (TaskView* view = taskViews[shown].Get()) {
             view->Init(*tasks[shown]);
         }
         QuestInfoSetAlpha(tasksAlpha[shown], 1.0f);
     }
     for (std::size_t i = shown; i < taskHolders.size(); ++i) {
-        ZooWindowLayout::SetActive(taskHolders[i].Get(), false);
+        WindowLayout::SetActive(taskHolders[i].Get(), false);
     }
 }
 

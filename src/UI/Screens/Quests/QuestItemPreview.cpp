@@ -12,8 +12,8 @@
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/Screens/Quests/TaskPreview.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserQuestAbstract.h"
 #include "User/Quests/UserTaskAbstract.h"
 
@@ -37,8 +37,8 @@ std::vector<engine::Handle<ItemCountView>> QuestCardItemViews(engine::GameObject
     }
     for (engine::GameObject* child : holder->Children()) {
         auto& view = child->AddComponent<ItemCountView>();
-        view.icon = ZooWindowLayout::ImageAt(*child, "icon");
-        view.count = ZooWindowLayout::TextAt(*child, "count");
+        view.icon = WindowLayout::ImageAt(*child, "icon");
+        view.count = WindowLayout::TextAt(*child, "count");
         views.emplace_back(&view);
     }
     return views;
@@ -54,11 +54,11 @@ bool QuestCardHasPositiveItem(const std::vector<ItemCount>& items)
 void QuestItemPreview::Attach(engine::GameObject& root)
 {
     auto& card = root.AddComponent<QuestItemPreview>();
-    card.panelClick = ZooWindowLayout::BasicButtonAt(root, "panelClick");
-    card.avaIcon = ZooWindowLayout::ImageAt(root, "avaIcon");
-    card.itemCountsPart = ZooWindowLayout::Node(root, "itemCountsPart");
+    card.panelClick = WindowLayout::BasicButtonAt(root, "panelClick");
+    card.avaIcon = WindowLayout::ImageAt(root, "avaIcon");
+    card.itemCountsPart = WindowLayout::Node(root, "itemCountsPart");
     card.itemCounts = QuestCardItemViews(card.itemCountsPart.Get());
-    card.btnGetReward = ZooWindowLayout::ButtonAt(root, "btnGetReward");
+    card.btnGetReward = WindowLayout::ButtonAt(root, "btnGetReward");
     if (ButtonText* button = card.btnGetReward.Get()) {
         button->SetText(Game::Localize("label_get_reward"));
         const engine::Handle<QuestItemPreview> self(&card);
@@ -68,7 +68,7 @@ void QuestItemPreview::Attach(engine::GameObject& root)
             }
         });
     }
-    card.taskIconsHolder = ZooWindowLayout::Node(root, "taskIconsHolder");
+    card.taskIconsHolder = WindowLayout::Node(root, "taskIconsHolder");
     if (engine::GameObject* holder = card.taskIconsHolder.Get()) {
         for (engine::GameObject* child : holder->Children()) {
             card.taskPreviews.emplace_back(&TaskPreview::Attach(*child));
@@ -83,9 +83,9 @@ void QuestItemPreview::Init(QuestsScreen* screen, std::shared_ptr<UserQuestAbstr
     Quest = std::move(quest);
     Screen = screen;
     const bool ready = CanGetReward();
-    ZooWindowLayout::SetActive(itemCountsPart.Get(), ready);
-    ZooWindowLayout::SetActive(btnGetReward ? &btnGetReward->GetGameObject() : nullptr, ready);
-    ZooWindowLayout::SetActive(taskIconsHolder.Get(), !ready);
+    WindowLayout::SetActive(itemCountsPart.Get(), ready);
+    WindowLayout::SetActive(btnGetReward ? &btnGetReward->GetGameObject() : nullptr, ready);
+    WindowLayout::SetActive(taskIconsHolder.Get(), !ready);
     if (BasicButton* button = panelClick.Get()) {
         button->onClick().Clear();
         const engine::Handle<QuestItemPreview> self(this);

@@ -6,8 +6,8 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Quests/QuestItemPreview.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserQuestAbstract.h"
 
 #include "engine/core/Unit.h"
@@ -22,9 +22,9 @@
 QuestListPart& QuestListPart::Attach(engine::GameObject& node)
 {
     auto& part = node.AddComponent<QuestListPart>();
-    part.title = ZooWindowLayout::TextAt(node, "title");
-    part.fullRectButton = ZooWindowLayout::BasicButtonAt(node, "fullRectButton");
-    part.pager = ZooWindowLayout::CarouselAt(node, "pager");
+    part.title = WindowLayout::TextAt(node, "title");
+    part.fullRectButton = WindowLayout::BasicButtonAt(node, "fullRectButton");
+    part.pager = WindowLayout::CarouselAt(node, "pager");
     if (engine::PageScroller* pages = part.pager.Get()) {
         // The neighbouring cards stay out of sight.
         pages->GetGameObject().AddComponent<engine::RectMask2D>();
@@ -48,7 +48,7 @@ void QuestListPart::Init(QuestsScreen& screen, const std::vector<std::shared_ptr
         pages->GoToPage(std::max(index, 0), true);
     }
     previews.clear();
-    if (engine::GameObject* content = pager ? ZooWindowLayout::Node(pager->GetGameObject(), "content") : nullptr) {
+    if (engine::GameObject* content = pager ? WindowLayout::Node(pager->GetGameObject(), "content") : nullptr) {
         for (engine::GameObject* page : content->Children()) {
             if (auto* card = page->GetComponent<QuestItemPreview>()) {
                 previews.emplace_back(card);
@@ -108,7 +108,7 @@ void QuestListPart::OnPanelChangedPanel()
     }
     if (card != nullptr) {
         QuestsScreen::SetLastFocusQuest(card->Quest);
-        ZooWindowLayout::SetText(title, card->Quest != nullptr ? card->Quest->Title() : std::string());
+        WindowLayout::SetText(title, card->Quest != nullptr ? card->Quest->Title() : std::string());
         if (card->CanGetReward() && button != nullptr) {
             button->GetGameObject().SetActive(true);
             const engine::Handle<QuestItemPreview> collect(card);
@@ -120,7 +120,7 @@ void QuestListPart::OnPanelChangedPanel()
             return;
         }
     } else {
-        ZooWindowLayout::SetText(title, {});
+        WindowLayout::SetText(title, {});
     }
-    ZooWindowLayout::SetActive(button != nullptr ? &button->GetGameObject() : nullptr, false);
+    WindowLayout::SetActive(button != nullptr ? &button->GetGameObject() : nullptr, false);
 }

@@ -6,8 +6,8 @@
 #include "UI/Screens/Quests/QuestInfoPart.h"
 #include "UI/Screens/Quests/QuestListPart.h"
 #include "UI/Screens/Quests/TaskView.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestAbstract.h"
@@ -80,13 +80,13 @@ void QuestsScreen::OnAwake()
 {
     ScaleOnAppear = false;
     engine::GameObject& root = GetGameObject();
-    if (engine::GameObject* node = ZooWindowLayout::Node(root, "questListPart")) {
+    if (engine::GameObject* node = WindowLayout::Node(root, "questListPart")) {
         questListPart = &QuestListPart::Attach(*node);
     }
-    if (engine::GameObject* node = ZooWindowLayout::Node(root, "questInfoPart")) {
+    if (engine::GameObject* node = WindowLayout::Node(root, "questInfoPart")) {
         questInfoPart = &QuestInfoPart::Attach(*node);
     }
-    ZooWindowLayout::AddCloser(*this);
+    WindowLayout::AddCloser(*this);
 }
 
 void QuestsScreen::OnShowPlaySound()
@@ -99,8 +99,8 @@ void QuestsScreen::OnShowPlaySound()
 void QuestsScreen::InitAsQuestsList(std::shared_ptr<UserQuestAbstract> focus)
 {
     lastQuestsList = GetQuestsList();
-    ZooWindowLayout::SetActive(questListPart ? &questListPart->GetGameObject() : nullptr, true);
-    ZooWindowLayout::SetActive(questInfoPart ? &questInfoPart->GetGameObject() : nullptr, false);
+    WindowLayout::SetActive(questListPart ? &questListPart->GetGameObject() : nullptr, true);
+    WindowLayout::SetActive(questInfoPart ? &questInfoPart->GetGameObject() : nullptr, false);
     if (focus == nullptr) {
         focus = QuestsScreenSession().LastFocusQuest;
     }
@@ -115,8 +115,8 @@ void QuestsScreen::InitAsQuestInfo(std::shared_ptr<UserQuestAbstract> quest)
         lastQuestsList = GetQuestsList();
     }
     QuestsScreenSession().LastFocusQuest = quest;
-    ZooWindowLayout::SetActive(questListPart ? &questListPart->GetGameObject() : nullptr, false);
-    ZooWindowLayout::SetActive(questInfoPart ? &questInfoPart->GetGameObject() : nullptr, true);
+    WindowLayout::SetActive(questListPart ? &questListPart->GetGameObject() : nullptr, false);
+    WindowLayout::SetActive(questInfoPart ? &questInfoPart->GetGameObject() : nullptr, true);
     if (questInfoPart && quest != nullptr) {
         questInfoPart->Init(this, std::move(quest), true);
     }

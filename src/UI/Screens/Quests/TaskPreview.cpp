@@ -1,7 +1,7 @@
 #include "UI/Screens/Quests/TaskPreview.h"
 
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserTaskAbstract.h"
 
 #include "engine/scene/GameObject.h"
@@ -10,8 +10,8 @@
 TaskPreview& TaskPreview::Attach(engine::GameObject& node)
 {
     auto& preview = node.AddComponent<TaskPreview>();
-    preview.taskIcon = ZooWindowLayout::ImageAt(node, "taskIcon");
-    preview.taskReady = ZooWindowLayout::Node(node, "taskReady");
+    preview.taskIcon = WindowLayout::ImageAt(node, "taskIcon");
+    preview.taskReady = WindowLayout::Node(node, "taskReady");
     return preview;
 }
 
@@ -29,5 +29,5 @@ void TaskPreview::Init(const UserTaskAbstract& task)
             .Catch([](const std::exception_ptr&) {});
     }
     lastTask = &task;
-    ZooWindowLayout::SetActive(taskReady.Get(), task.IsCompleted());
+    WindowLayout::SetActive(taskReady.Get(), task.IsCompleted());
 }

@@ -3,9 +3,9 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserTaskAbstract.h"
 
 #include "engine/core/FrameStreams.h"
@@ -19,11 +19,11 @@
 TaskView& TaskView::Attach(engine::GameObject& node)
 {
     auto& view = node.AddComponent<TaskView>();
-    view.taskIcon = ZooWindowLayout::ImageAt(node, "taskIcon");
-    view.textDesc = ZooWindowLayout::TextAt(node, "textDesc");
-    view.textProgress = ZooWindowLayout::TextAt(node, "textProgress");
-    view.readyIcon = ZooWindowLayout::Node(node, "readyIcon");
-    view.buttonHelp = ZooWindowLayout::BasicButtonAt(node, "buttonHelp");
+    view.taskIcon = WindowLayout::ImageAt(node, "taskIcon");
+    view.textDesc = WindowLayout::TextAt(node, "textDesc");
+    view.textProgress = WindowLayout::TextAt(node, "textProgress");
+    view.readyIcon = WindowLayout::Node(node, "readyIcon");
+    view.buttonHelp = WindowLayout::BasicButtonAt(node, "buttonHelp");
     return view;
 }
 
@@ -34,7 +34,7 @@ void TaskView::Init(UserTaskAbstract& task)
         IconPlacer::LoadFromAssets(taskIcon.Get(), task.IconAddressableName()).Done();
     }
     lastTask = &task;
-    ZooWindowLayout::SetActive(readyIcon.Get(), task.IsCompleted());
+    WindowLayout::SetActive(readyIcon.Get(), task.IsCompleted());
     if (BasicButton* button = buttonHelp.Get()) {
         button->GetGameObject().SetActive(!task.IsCompleted());
         button->NeedAlphaOnDisabled = false;
@@ -47,7 +47,7 @@ void TaskView::Init(UserTaskAbstract& task)
             }
         });
     }
-    ZooWindowLayout::SetText(textDesc, task.Description());
+    WindowLayout::SetText(textDesc, task.Description());
     ShowProgress();
     disposable = engine::FrameStreams::Interval(REFRESH_SECONDS, [this] { Refresh(); });
 }
@@ -58,14 +58,14 @@ void TaskView::Refresh()
         return;
     }
     const bool done = lastTask->Progress() >= lastTask->Need();
-    ZooWindowLayout::SetActive(readyIcon.Get(), done);
-    ZooWindowLayout::SetActive(buttonHelp ? &buttonHelp->GetGameObject() : nullptr, !done);
+    WindowLayout::SetActive(readyIcon.Get(), done);
+    WindowLayout::SetActive(buttonHelp ? &buttonHelp->GetGameObject() : nullptr, !done);
     ShowProgress();
 }
 
 void TaskView::ShowProgress()
 {
-    ZooWindowLayout::SetText(textProgress, std::to_string(lastTask->Progress()) + "/" + std::to_string(lastTask->Need()));
+    WindowLayout::SetText(textProgress, std::to_string(lastTask->Progress()) + "/" + std::to_string(lastTask->Need()));
 }
 
 void TaskView::AskHelp()

@@ -10,9 +10,9 @@
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/SiloAndShed/SiloAndShedGridContainer.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/UserMapObjectFishStorage.h"
 #include "User/Map/UserMapObjectShed.h"
 #include "User/Map/UserMapObjectSilo.h"
@@ -70,7 +70,7 @@ void SiloAndShedWindow::OnAwake()
         capacitySlider = HudContent::AddDisplaySlider(bar);
     }
     buttonUpgrade = TrainLayout::TextButton(root, "buttonUpgrade");
-    scrollView = ZooWindowLayout::CarouselAt(root, "scrollView");
+    scrollView = WindowLayout::CarouselAt(root, "scrollView");
     _pageTemplate = WindowTemplates::Load(PAGE_PATH, AttachOldStoragePage);
     TrainLayout::WireClose(*this, _subscriptions);
     if (engine::PageScroller* pages = scrollView.Get()) {

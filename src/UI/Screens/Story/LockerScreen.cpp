@@ -4,13 +4,13 @@
 #include "GameLogger.h"
 #include "Map/Components/StoryObjectLockerComponent.h"
 #include "Map/MapObject.h"
+#include "Static/Areas/Area.h"
 #include "Static/Entities/EntityStory.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/LockerItemTask.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
-#include "Static/Areas/Area.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "Utils/Utils.h"
@@ -41,13 +41,13 @@ namespace {
 
 engine::RectTransform* LockerRect(engine::GameObject& root, std::string_view name)
 {
-    engine::GameObject* node = ZooWindowLayout::Node(root, name);
+    engine::GameObject* node = WindowLayout::Node(root, name);
     return node != nullptr ? &engine::RectTransform::Ensure(*node) : nullptr;
 }
 
 engine::CanvasGroup* LockerGroup(engine::GameObject& root, std::string_view name)
 {
-    engine::GameObject* node = ZooWindowLayout::Node(root, name);
+    engine::GameObject* node = WindowLayout::Node(root, name);
     if (node == nullptr) {
         return nullptr;
     }
@@ -106,9 +106,9 @@ void LockerScreen::OnAwake()
     ScaleOnAppear = false;
     engine::GameObject& root = GetGameObject();
     allLayout = LockerRect(root, "allLayout");
-    lockerName = ZooWindowLayout::TextAt(root, "lockerName");
-    lockerDesc = ZooWindowLayout::TextAt(root, "lockerDesc");
-    finishText = ZooWindowLayout::TextAt(root, "finishText");
+    lockerName = WindowLayout::TextAt(root, "lockerName");
+    lockerDesc = WindowLayout::TextAt(root, "lockerDesc");
+    finishText = WindowLayout::TextAt(root, "finishText");
     maskIcon = LockerRect(root, "maskIcon");
     topPartStart = LockerRect(root, "topPartStart");
     iconStart = LockerRect(root, "iconStart");
@@ -116,15 +116,15 @@ void LockerScreen::OnAwake()
     topPartCanv = LockerGroup(root, "topPartCanv");
     leftTopPartCanv = LockerGroup(root, "leftTopPartCanv");
     btnPart = LockerGroup(root, "btnPart");
-    if (engine::GameObject* rows = ZooWindowLayout::Node(root, "LockerItems")) {
+    if (engine::GameObject* rows = WindowLayout::Node(root, "LockerItems")) {
         for (engine::GameObject* slot : rows->Children()) {
             if (engine::GameObject* row = slot->Find("element")) {
                 LockerItems.emplace_back(&LockerItemTask::Attach(*row));
             }
         }
     }
-    btnFinish = ZooWindowLayout::ButtonAt(root, "btnFinish");
-    ZooWindowLayout::AddCloser(*this);
+    btnFinish = WindowLayout::ButtonAt(root, "btnFinish");
+    WindowLayout::AddCloser(*this);
 }
 
 void LockerScreen::OnDestroy()
@@ -185,9 +185,9 @@ void LockerScreen::SetData(const EntityStory* entity)
         GameLogger::error("[LockerScreen] No EntityStory mapObject");
         return;
     }
-    ZooWindowLayout::SetText(lockerName, entity->Name());
-    ZooWindowLayout::SetText(lockerDesc, entity->StoryDescription());
-    ZooWindowLayout::SetText(finishText, entity->StoryDescription2());
+    WindowLayout::SetText(lockerName, entity->Name());
+    WindowLayout::SetText(lockerDesc, entity->StoryDescription());
+    WindowLayout::SetText(finishText, entity->StoryDescription2());
     const std::vector<ItemCount>& needItems = entity->InItems();
     const std::size_t shown = std::min(needItems.size(), LockerItems.size());
     if (shown < needItems.size()) {

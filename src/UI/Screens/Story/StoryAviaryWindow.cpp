@@ -5,8 +5,8 @@
 #include "Static/Zoo/ZooAnimalData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -45,12 +45,12 @@ engine::Promise<void> StoryAviaryWindow::Open(
 void StoryAviaryWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    titleText = ZooWindowLayout::TextAt(root, "titleText");
-    descText = ZooWindowLayout::TextAt(root, "descText");
-    buttonOk = ZooWindowLayout::ButtonAt(root, "buttonOk");
+    titleText = WindowLayout::TextAt(root, "titleText");
+    descText = WindowLayout::TextAt(root, "descText");
+    buttonOk = WindowLayout::ButtonAt(root, "buttonOk");
     buttonText = buttonOk ? buttonOk->text : engine::Handle<engine::Text>();
-    dadImage = ZooWindowLayout::ImageAt(root, "dadImage");
-    momImage = ZooWindowLayout::ImageAt(root, "momImage");
+    dadImage = WindowLayout::ImageAt(root, "dadImage");
+    momImage = WindowLayout::ImageAt(root, "momImage");
 }
 
 void StoryAviaryWindow::OnShowPlaySound()
@@ -63,9 +63,9 @@ void StoryAviaryWindow::OnShowPlaySound()
 void StoryAviaryWindow::Init(const std::string& title, const std::string& desc, const std::string& btnText,
     Animals zooAnimalData, Callback OnDepart)
 {
-    ZooWindowLayout::SetText(titleText, title);
-    ZooWindowLayout::SetText(descText, desc);
-    ZooWindowLayout::SetText(buttonText, btnText);
+    WindowLayout::SetText(titleText, title);
+    WindowLayout::SetText(descText, desc);
+    WindowLayout::SetText(buttonText, btnText);
     if (ButtonText* button = buttonOk.Get()) {
         button->onClick().Clear();
         button->onClick().Subscribe([this](engine::Unit) { Close(); });

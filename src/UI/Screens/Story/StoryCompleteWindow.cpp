@@ -10,8 +10,8 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Quests/UserTaskLocation.h"
 #include "User/Story/UserStories.h"
@@ -62,10 +62,10 @@ void StoryCompleteWindow::DrawPipkaOf(StoryMapPipka* pin, UserStory& story)
 void StoryCompleteWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    titleTextField = ZooWindowLayout::TextAt(root, "titleTextField");
-    descTextField = ZooWindowLayout::TextAt(root, "descTextField");
-    okButton = ZooWindowLayout::ButtonAt(root, "okButton");
-    if (engine::GameObject* pin = ZooWindowLayout::Node(root, "storyMapPipka")) {
+    titleTextField = WindowLayout::TextAt(root, "titleTextField");
+    descTextField = WindowLayout::TextAt(root, "descTextField");
+    okButton = WindowLayout::ButtonAt(root, "okButton");
+    if (engine::GameObject* pin = WindowLayout::Node(root, "storyMapPipka")) {
         StoryMapPipka::Attach(*pin);
         storyMapPipka = pin->GetComponent<StoryMapPipka>();
     }
@@ -89,7 +89,7 @@ void StoryCompleteWindow::Init(UserStory& story, UserTaskLocation& endTask)
 
 void StoryCompleteWindow::Draw()
 {
-    ZooWindowLayout::SetText(titleTextField, Game::Localize("story_complete_title"));
+    WindowLayout::SetText(titleTextField, Game::Localize("story_complete_title"));
     DrawText();
     DrawPipka();
     DrawButton();
@@ -102,19 +102,19 @@ void StoryCompleteWindow::DrawText()
     const std::string name = userStory->Title();
     const auto flowers = OffersController::GetOfferFlowers();
     if (flowers != nullptr && flowers->ContainIsland(userStory->AreaId)) {
-        ZooWindowLayout::SetText(descTextField, RegularText(name));
+        WindowLayout::SetText(descTextField, RegularText(name));
         return;
     }
     if (animalId < 0) {
         const char* key = OffersController::GetStoryOfferMeta1() != nullptr ? "story_complete_desc_meta1"
             : OffersController::GetStoryOfferTortoise() != nullptr          ? "story_complete_desc_meta4"
                                                                              : nullptr;
-        ZooWindowLayout::SetText(descTextField, key != nullptr ? Game::Localize(key, {name}) : RegularText(name));
+        WindowLayout::SetText(descTextField, key != nullptr ? Game::Localize(key, {name}) : RegularText(name));
         return;
     }
     const auto animal
         = Game::Static != nullptr && Game::Static->ZooData != nullptr ? Game::Static->ZooData->GetZooAnimalById(animalId) : nullptr;
-    ZooWindowLayout::SetText(descTextField, Game::Localize("expedition_complete_text", {animal != nullptr ? animal->Name() : ""}));
+    WindowLayout::SetText(descTextField, Game::Localize("expedition_complete_text", {animal != nullptr ? animal->Name() : ""}));
 }
 
 std::string StoryCompleteWindow::RegularText(const std::string& locationName) const

@@ -8,7 +8,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -21,10 +21,10 @@
 void StoryCompleteWithDecorItemClip::Attach(engine::GameObject& root)
 {
     auto& clip = root.AddComponent<StoryCompleteWithDecorItemClip>();
-    if (engine::GameObject* icon = ZooWindowLayout::Node(root, "EntityIcon")) {
+    if (engine::GameObject* icon = WindowLayout::Node(root, "EntityIcon")) {
         clip.EntityIcon = &engine::RectTransform::Ensure(*icon);
     }
-    clip.Btn = ZooWindowLayout::IconButtonAt(root, "Btn");
+    clip.Btn = WindowLayout::IconButtonAt(root, "Btn");
 }
 
 void StoryCompleteWithDecorItemClip::SetData(const UserStoryDecor& decor, StoryCompleteWithDecorWindow& win)

@@ -12,9 +12,9 @@
 #include "UI/DropController.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorItemClip.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
 #include "User/MapStore/UserMapStore.h"
 #include "User/Shop/UserShop.h"
@@ -118,17 +118,17 @@ engine::Promise<bool> StoryCompleteWithDecorWindow::Of(UserStory& userStory)
 void StoryCompleteWithDecorWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    CirclePers = ZooWindowLayout::ImageAt(root, "CirclePers");
-    Desc = ZooWindowLayout::TextAt(root, "Desc");
-    BackImage = ZooWindowLayout::ImageAt(root, "BackImage");
-    BtnBuy = ZooWindowLayout::IconButtonAt(root, "BtnBuy");
-    Sale = ZooWindowLayout::Node(root, "Sale");
-    SaleText = Sale ? ZooWindowLayout::TextAt(*Sale, "Text") : engine::Handle<engine::Text>();
-    BottomContainer = ZooWindowLayout::Node(root, "BottomContainer");
-    BottomPers = ZooWindowLayout::ImageAt(root, "BottomPers");
-    BottomText = ZooWindowLayout::TextAt(root, "BottomText");
-    if (engine::GameObject* strip = ZooWindowLayout::Node(root, "ScrollRect")) {
-        engine::GameObject* content = ZooWindowLayout::Node(*strip, "ScrollContent");
+    CirclePers = WindowLayout::ImageAt(root, "CirclePers");
+    Desc = WindowLayout::TextAt(root, "Desc");
+    BackImage = WindowLayout::ImageAt(root, "BackImage");
+    BtnBuy = WindowLayout::IconButtonAt(root, "BtnBuy");
+    Sale = WindowLayout::Node(root, "Sale");
+    SaleText = Sale ? WindowLayout::TextAt(*Sale, "Text") : engine::Handle<engine::Text>();
+    BottomContainer = WindowLayout::Node(root, "BottomContainer");
+    BottomPers = WindowLayout::ImageAt(root, "BottomPers");
+    BottomText = WindowLayout::TextAt(root, "BottomText");
+    if (engine::GameObject* strip = WindowLayout::Node(root, "ScrollRect")) {
+        engine::GameObject* content = WindowLayout::Node(*strip, "ScrollContent");
         if (content != nullptr) {
             ScrollContent = &engine::RectTransform::Ensure(*content);
             auto& row = content->AddComponent<engine::HorizontalLayoutGroup>();
@@ -142,7 +142,7 @@ void StoryCompleteWithDecorWindow::OnAwake()
             ScrollRect = &scroll;
         }
     }
-    ZooWindowLayout::AddCloser(*this);
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryCompleteWithDecorWindow::OnShowPlaySound()
@@ -155,9 +155,9 @@ void StoryCompleteWithDecorWindow::OnShowPlaySound()
 void StoryCompleteWithDecorWindow::Init(UserStory& userStory)
 {
     _userStory = &userStory;
-    ZooWindowLayout::SetText(Desc,
+    WindowLayout::SetText(Desc,
         Utils::Localize(userStory.Time.IsAvailable() ? "story_complete_decor_desc" : "story_complete_decor_desc_3"));
-    ZooWindowLayout::SetText(BottomText, Utils::Localize("story_complete_decor_desc_2"));
+    WindowLayout::SetText(BottomText, Utils::Localize("story_complete_decor_desc_2"));
     DecorLoadPicture(CirclePers, PORTRAIT_PERS_PATH);
     DecorLoadPicture(BottomPers, FULL_LENGTH_PERS_PATH);
     DecorLoadPicture(BackImage, BACK_PATH);
@@ -214,9 +214,9 @@ void StoryCompleteWithDecorWindow::DrawSale()
 {
     const UserDecorAreaProgress* decor = StoryDecor();
     const bool shown = decor != nullptr && decor->AllDecorSale > 0;
-    ZooWindowLayout::SetActive(Sale.Get(), shown);
+    WindowLayout::SetActive(Sale.Get(), shown);
     if (shown) {
-        ZooWindowLayout::SetText(SaleText, "-" + std::to_string(static_cast<int>(decor->AllDecorSale)) + "%");
+        WindowLayout::SetText(SaleText, "-" + std::to_string(static_cast<int>(decor->AllDecorSale)) + "%");
     }
 }
 
@@ -243,7 +243,7 @@ void StoryCompleteWithDecorWindow::DrawList()
     }
 }
 
-void StoryCompleteWithDecorWindow::DrawBottom() { ZooWindowLayout::SetActive(BottomContainer.Get(), _wasHideClick); }
+void StoryCompleteWithDecorWindow::DrawBottom() { WindowLayout::SetActive(BottomContainer.Get(), _wasHideClick); }
 
 // The first try only warns; nothing left to buy closes at once.
 void StoryCompleteWithDecorWindow::Close()

@@ -16,8 +16,8 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserTaskLocation.h"
 #include "User/Story/UserStory.h"
@@ -58,12 +58,12 @@ bool IsSecondItem(const Item& item)
 
 void CompleteShow(const engine::Handle<engine::Text>& text, bool shown)
 {
-    ZooWindowLayout::SetActive(text ? &text->GetGameObject() : nullptr, shown);
+    WindowLayout::SetActive(text ? &text->GetGameObject() : nullptr, shown);
 }
 
 void CompleteShow(const engine::Handle<engine::Image>& image, bool shown)
 {
-    ZooWindowLayout::SetActive(image ? &image->GetGameObject() : nullptr, shown);
+    WindowLayout::SetActive(image ? &image->GetGameObject() : nullptr, shown);
 }
 
 } // namespace
@@ -107,24 +107,24 @@ StoryCompleteWithItemsWindow* StoryCompleteWithItemsWindow::Of(UserStory& story,
 void StoryCompleteWithItemsWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    if (engine::GameObject* node = ZooWindowLayout::Node(root, "body")) {
+    if (engine::GameObject* node = WindowLayout::Node(root, "body")) {
         body = &engine::RectTransform::Ensure(*node);
     }
-    txtTitle = ZooWindowLayout::TextAt(root, "txtTitle");
-    txtDesc = ZooWindowLayout::TextAt(root, "txtDesc");
-    txtDesc2 = ZooWindowLayout::TextAt(root, "txtDesc2");
-    txtClose = ZooWindowLayout::TextAt(root, "txtClose");
-    txtTimer = ZooWindowLayout::TextAt(root, "txtTimer");
-    if (engine::GameObject* pin = ZooWindowLayout::Node(root, "pipka")) {
+    txtTitle = WindowLayout::TextAt(root, "txtTitle");
+    txtDesc = WindowLayout::TextAt(root, "txtDesc");
+    txtDesc2 = WindowLayout::TextAt(root, "txtDesc2");
+    txtClose = WindowLayout::TextAt(root, "txtClose");
+    txtTimer = WindowLayout::TextAt(root, "txtTimer");
+    if (engine::GameObject* pin = WindowLayout::Node(root, "pipka")) {
         StoryMapPipka::Attach(*pin);
         pipka = pin->GetComponent<StoryMapPipka>();
     }
-    button = ZooWindowLayout::ButtonAt(root, "button");
-    mainIcon = ZooWindowLayout::ImageAt(root, "mainIcon");
-    wideIcon = ZooWindowLayout::ImageAt(root, "wideIcon");
-    ribbon = ZooWindowLayout::Node(root, "ribbon");
-    ribbonName = ZooWindowLayout::TextAt(root, "ribbonName");
-    if (engine::GameObject* others = ZooWindowLayout::Node(root, "otherItemsViews")) {
+    button = WindowLayout::ButtonAt(root, "button");
+    mainIcon = WindowLayout::ImageAt(root, "mainIcon");
+    wideIcon = WindowLayout::ImageAt(root, "wideIcon");
+    ribbon = WindowLayout::Node(root, "ribbon");
+    ribbonName = WindowLayout::TextAt(root, "ribbonName");
+    if (engine::GameObject* others = WindowLayout::Node(root, "otherItemsViews")) {
         for (engine::GameObject* cell : others->Children()) {
             auto& view = cell->AddComponent<ItemCountView>();
             view.icon = Utils::GetChildComponentByName<engine::Image>(*cell, "icon");
@@ -168,7 +168,7 @@ void StoryCompleteWithItemsWindow::Draw()
     if (rewards.empty() && body) {
         body->SetSizeDelta({body->SizeDelta().x, smallHeight});
     }
-    ZooWindowLayout::SetText(txtTitle, Game::Localize("story_complete_title"));
+    WindowLayout::SetText(txtTitle, Game::Localize("story_complete_title"));
     DrawTimer();
     StoryCompleteWindow::DrawPipkaOf(pipka.Get(), *userStory);
     DrawButton();
@@ -182,7 +182,7 @@ void StoryCompleteWithItemsWindow::DrawTimer()
     CompleteShow(txtTimer, hasTimer);
     CompleteShow(txtClose, hasTimer);
     auto show = [this] {
-        ZooWindowLayout::SetText(txtTimer, TextFormatting::GetNumericTime(userStory->TimeLeft(), true, true));
+        WindowLayout::SetText(txtTimer, TextFormatting::GetNumericTime(userStory->TimeLeft(), true, true));
     };
     show();
     _timer = Utils::ForEachSecond(show);
@@ -213,16 +213,16 @@ void StoryCompleteWithItemsWindow::DrawRewardsText()
         name = Game::Localize("island_animal_" + std::to_string(animalId));
     }
     CompleteShow(txtDesc, !name.empty());
-    ZooWindowLayout::SetText(txtDesc,
+    WindowLayout::SetText(txtDesc,
         Game::Localize(_rewards.Others.empty() ? "story_complete_reward_one" : "story_complete_reward_many", {name}));
     CompleteShow(txtDesc2, !desc.empty());
-    ZooWindowLayout::SetText(txtDesc2, desc);
-    ZooWindowLayout::SetText(txtClose, Game::Localize("story_complete_desc_2"));
+    WindowLayout::SetText(txtDesc2, desc);
+    WindowLayout::SetText(txtClose, Game::Localize("story_complete_desc_2"));
 }
 
 void StoryCompleteWithItemsWindow::DrawMainPicture()
 {
-    ZooWindowLayout::SetActive(ribbon.Get(), isDecor);
+    WindowLayout::SetActive(ribbon.Get(), isDecor);
     const auto item = _rewards.Main ? CompleteRewardItem(*_rewards.Main) : nullptr;
     const auto entity = _rewards.Main ? CompleteRewardEntity(*_rewards.Main) : nullptr;
     const std::string picture = isAnimal ? "animal_" + std::to_string(animalId)
@@ -236,7 +236,7 @@ void StoryCompleteWithItemsWindow::DrawMainPicture()
     if (picture.empty()) {
         return;
     }
-    ZooWindowLayout::SetText(ribbonName, entity != nullptr ? entity->Name() : std::string());
+    WindowLayout::SetText(ribbonName, entity != nullptr ? entity->Name() : std::string());
     const std::string path = std::string(PATH) + picture;
     GameLogger::debug("fullPath - " + path);
     const auto& wide = SPEEDUP_HOUSE_ITEMS;

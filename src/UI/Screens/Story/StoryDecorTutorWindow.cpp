@@ -5,9 +5,9 @@
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/Utils/RectFitter.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 #include "Utils/Utils.h"
@@ -54,21 +54,21 @@ engine::Promise<void> StoryDecorTutorWindow::Of(std::shared_ptr<Entity> entity)
 void StoryDecorTutorWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    titleTextField = ZooWindowLayout::TextAt(root, "titleTextField");
-    descTextField = ZooWindowLayout::TextAt(root, "descTextField");
-    desc2TextField = ZooWindowLayout::TextAt(root, "desc2TextField");
-    if (engine::GameObject* holder = ZooWindowLayout::Node(root, "entityIconHolder")) {
+    titleTextField = WindowLayout::TextAt(root, "titleTextField");
+    descTextField = WindowLayout::TextAt(root, "descTextField");
+    desc2TextField = WindowLayout::TextAt(root, "desc2TextField");
+    if (engine::GameObject* holder = WindowLayout::Node(root, "entityIconHolder")) {
         entityIconHolder = &engine::RectTransform::Ensure(*holder);
     }
-    okButton = ZooWindowLayout::ButtonAt(root, "okButton");
+    okButton = WindowLayout::ButtonAt(root, "okButton");
 }
 
 void StoryDecorTutorWindow::Init(std::shared_ptr<Entity> shown)
 {
     entity = std::move(shown);
-    ZooWindowLayout::SetText(titleTextField, Utils::Localize("story_decor_tutor_title"));
-    ZooWindowLayout::SetText(descTextField, Utils::Localize("story_decor_tutor_desc"));
-    ZooWindowLayout::SetText(desc2TextField, Utils::Localize("story_decor_tutor_desc_2"));
+    WindowLayout::SetText(titleTextField, Utils::Localize("story_decor_tutor_title"));
+    WindowLayout::SetText(descTextField, Utils::Localize("story_decor_tutor_desc"));
+    WindowLayout::SetText(desc2TextField, Utils::Localize("story_decor_tutor_desc_2"));
     ShowPicture();
     if (ButtonText* ok = okButton.Get()) {
         ok->SetText(Utils::Localize("ok"));

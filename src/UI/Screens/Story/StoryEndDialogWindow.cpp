@@ -3,9 +3,9 @@
 #include "Game.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Story/UserStory.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
@@ -34,7 +34,7 @@ constexpr int ITEM_COLUMNS = 6;
 // Cells in rows of six from the top, centred.
 engine::Handle<engine::GameObject> ItemGridAt(engine::GameObject& root, std::string_view name)
 {
-    engine::GameObject* grid = ZooWindowLayout::Node(root, name);
+    engine::GameObject* grid = WindowLayout::Node(root, name);
     if (grid != nullptr) {
         auto& layout = grid->AddComponent<engine::GridLayoutGroup>();
         layout.SetCellSize(ITEM_CELL);
@@ -144,17 +144,17 @@ std::string StoryEndDialogWindow::PlayerPersIcon()
 void StoryEndDialogWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    title = ZooWindowLayout::TextAt(root, "title");
-    titleTimeout = ZooWindowLayout::TextAt(root, "titleTimeout");
-    desc = ZooWindowLayout::TextAt(root, "desc");
-    descContainer = ZooWindowLayout::Node(root, "descContainer");
-    tapToContinue = ZooWindowLayout::TextAt(root, "tapToContinue");
-    titleAlterIsland = ZooWindowLayout::TextAt(root, "titleAlterIsland");
-    persImage = ZooWindowLayout::ImageAt(root, "persImage");
+    title = WindowLayout::TextAt(root, "title");
+    titleTimeout = WindowLayout::TextAt(root, "titleTimeout");
+    desc = WindowLayout::TextAt(root, "desc");
+    descContainer = WindowLayout::Node(root, "descContainer");
+    tapToContinue = WindowLayout::TextAt(root, "tapToContinue");
+    titleAlterIsland = WindowLayout::TextAt(root, "titleAlterIsland");
+    persImage = WindowLayout::ImageAt(root, "persImage");
     ItemsGrid = ItemGridAt(root, "ItemsGrid");
     RewardGrid = ItemGridAt(root, "RewardGrid");
-    pointsItem = ZooWindowLayout::Node(root, "pointsItem");
-    ZooWindowLayout::AddCloser(*this);
+    pointsItem = WindowLayout::Node(root, "pointsItem");
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryEndDialogWindow::OnDestroy()
@@ -243,10 +243,10 @@ void StoryEndDialogWindow::DrawText()
     if (userStory == nullptr) {
         return;
     }
-    ZooWindowLayout::SetText(title, userStory->EndTitle());
-    ZooWindowLayout::SetText(desc, userStory->EndDesc());
-    ZooWindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));
-    ZooWindowLayout::SetText(titleTimeout, Game::Localize("location_timeout_title"));
+    WindowLayout::SetText(title, userStory->EndTitle());
+    WindowLayout::SetText(desc, userStory->EndDesc());
+    WindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));
+    WindowLayout::SetText(titleTimeout, Game::Localize("location_timeout_title"));
     ShowField(titleTimeout, byTimeOut);
     ShowField(titleAlterIsland, false);
     if (engine::Text* line = tapToContinue.Get()) {
@@ -281,10 +281,10 @@ void StoryEndDialogWindow::DrawReward(engine::GameObject& parent, const std::vec
 
 void StoryEndDialogWindow::DrawSpeedUpHouseText()
 {
-    ZooWindowLayout::SetText(titleAlterIsland, Game::Localize("unlock_from_island"));
-    ZooWindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));
+    WindowLayout::SetText(titleAlterIsland, Game::Localize("unlock_from_island"));
+    WindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));
     ShowField(title, false);
-    ZooWindowLayout::SetActive(descContainer.Get(), false);
+    WindowLayout::SetActive(descContainer.Get(), false);
     ShowField(titleTimeout, false);
 }
 

@@ -19,8 +19,8 @@
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
 #include "UI/Hints/RelativePosition.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
@@ -62,11 +62,11 @@ void StoryNeedShow(engine::Component* part, bool shown)
 void StoryItemCountNeed::Attach(engine::GameObject& root)
 {
     auto& row = root.AddComponent<StoryItemCountNeed>();
-    row.itemIcon = ZooWindowLayout::ImageAt(root, "itemIcon");
-    row.searchButton = ZooWindowLayout::BasicButtonAt(root, "searchButton");
-    row.buyButton = ZooWindowLayout::IconButtonAt(root, "buyButton");
-    row.iconDone = ZooWindowLayout::ImageAt(root, "iconDone");
-    row.itemCountNeed = ZooWindowLayout::TextAt(root, "itemCountNeed");
+    row.itemIcon = WindowLayout::ImageAt(root, "itemIcon");
+    row.searchButton = WindowLayout::BasicButtonAt(root, "searchButton");
+    row.buyButton = WindowLayout::IconButtonAt(root, "buyButton");
+    row.iconDone = WindowLayout::ImageAt(root, "iconDone");
+    row.itemCountNeed = WindowLayout::TextAt(root, "itemCountNeed");
 }
 
 bool StoryItemCountNeed::CanProduceOrGetByTrain(const Item& item)

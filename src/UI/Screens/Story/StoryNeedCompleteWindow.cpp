@@ -3,8 +3,8 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -39,11 +39,11 @@ engine::Promise<bool> StoryNeedCompleteWindow::Open(UserStory& userStory, const 
 void StoryNeedCompleteWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    buttonRed = ZooWindowLayout::ButtonAt(root, "buttonRed");
-    buttonGreen = ZooWindowLayout::ButtonAt(root, "buttonGreen");
-    titleText = ZooWindowLayout::TextAt(root, "titleText");
-    descText = ZooWindowLayout::TextAt(root, "descText");
-    ZooWindowLayout::AddCloser(*this);
+    buttonRed = WindowLayout::ButtonAt(root, "buttonRed");
+    buttonGreen = WindowLayout::ButtonAt(root, "buttonGreen");
+    titleText = WindowLayout::TextAt(root, "titleText");
+    descText = WindowLayout::TextAt(root, "descText");
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryNeedCompleteWindow::OnShowPlaySound()
@@ -56,8 +56,8 @@ void StoryNeedCompleteWindow::OnShowPlaySound()
 void StoryNeedCompleteWindow::Init(
     UserStory&, const std::string& title, const std::string& desc, Callback onComplete, Callback onCancel)
 {
-    ZooWindowLayout::SetText(titleText, title);
-    ZooWindowLayout::SetText(descText, desc);
+    WindowLayout::SetText(titleText, title);
+    WindowLayout::SetText(descText, desc);
     OnClose = std::move(onCancel);
     if (ButtonText* red = buttonRed.Get()) {
         red->SetText(Game::Localize("discard"));

@@ -4,8 +4,8 @@
 #include "Game.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -23,10 +23,10 @@ engine::Promise<void> StoryNotAvailableDialogWindow::Of()
 void StoryNotAvailableDialogWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    tapToContinue = ZooWindowLayout::TextAt(root, "tapToContinue");
-    titleAlterIsland = ZooWindowLayout::TextAt(root, "titleAlterIsland");
-    persImage = ZooWindowLayout::ImageAt(root, "persImage");
-    ZooWindowLayout::AddCloser(*this);
+    tapToContinue = WindowLayout::TextAt(root, "tapToContinue");
+    titleAlterIsland = WindowLayout::TextAt(root, "titleAlterIsland");
+    persImage = WindowLayout::ImageAt(root, "persImage");
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryNotAvailableDialogWindow::OnShowPlaySound()
@@ -47,6 +47,6 @@ void StoryNotAvailableDialogWindow::Draw()
     if (persImage) {
         IconPlacer::LoadFromAssets(persImage.Get(), persIcon).Done();
     }
-    ZooWindowLayout::SetText(titleAlterIsland, Game::Localize("unlock_from_island"));
-    ZooWindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));
+    WindowLayout::SetText(titleAlterIsland, Game::Localize("unlock_from_island"));
+    WindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));
 }

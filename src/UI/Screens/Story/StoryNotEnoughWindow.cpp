@@ -3,9 +3,9 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/Screens/Story/StoryItemCountNeed.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Vector.h"
@@ -35,9 +35,9 @@ void StoryNotEnoughWindow::Of(const std::vector<ItemCount>& needItems, const std
 void StoryNotEnoughWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    textTitle = ZooWindowLayout::TextAt(root, "textTitle");
-    textDesc = ZooWindowLayout::TextAt(root, "textDesc");
-    if (engine::GameObject* holder = ZooWindowLayout::Node(root, "itemsHolder")) {
+    textTitle = WindowLayout::TextAt(root, "textTitle");
+    textDesc = WindowLayout::TextAt(root, "textDesc");
+    if (engine::GameObject* holder = WindowLayout::Node(root, "itemsHolder")) {
         itemsHolder = &engine::RectTransform::Ensure(*holder);
         auto& rows = holder->AddComponent<engine::VerticalLayoutGroup>();
         rows.SetSpacing(NOT_ENOUGH_ROW_SPACING);
@@ -45,7 +45,7 @@ void StoryNotEnoughWindow::OnAwake()
         rows.SetChildForceExpandWidth(false);
         rows.SetChildForceExpandHeight(false);
     }
-    ZooWindowLayout::AddCloser(*this);
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryNotEnoughWindow::OnShowPlaySound()
@@ -57,8 +57,8 @@ void StoryNotEnoughWindow::OnShowPlaySound()
 
 void StoryNotEnoughWindow::Init(const std::vector<ItemCount>& needItems, const std::string& title, const std::string& desc)
 {
-    ZooWindowLayout::SetText(textTitle, title.empty() ? Utils::Localize("story_not_enough_title") : title);
-    ZooWindowLayout::SetText(textDesc, desc.empty() ? Utils::Localize("story_entity_island_bonfire") : desc);
+    WindowLayout::SetText(textTitle, title.empty() ? Utils::Localize("story_not_enough_title") : title);
+    WindowLayout::SetText(textDesc, desc.empty() ? Utils::Localize("story_entity_island_bonfire") : desc);
     engine::RectTransform* holder = itemsHolder.Get();
     if (holder == nullptr) {
         return;

@@ -4,8 +4,8 @@
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/Utils/RectFitter.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Easing.h"
@@ -113,17 +113,17 @@ UnlockDecorNotifyHUD* UnlockDecorNotifyHUD::Attach(engine::GameObject* node)
         return nullptr;
     }
     auto& toast = node->AddComponent<UnlockDecorNotifyHUD>();
-    if (engine::GameObject* strip = ZooWindowLayout::Node(*node, "notifyBG")) {
+    if (engine::GameObject* strip = WindowLayout::Node(*node, "notifyBG")) {
         toast.notifyBG = &engine::RectTransform::Ensure(*strip);
-        toast.notifyBGButton = ZooWindowLayout::BasicButtonAt(*strip, "notifyBG");
+        toast.notifyBGButton = WindowLayout::BasicButtonAt(*strip, "notifyBG");
     }
-    toast.msgTextField = ZooWindowLayout::TextAt(*node, "msgTextField");
-    if (engine::GameObject* holder = ZooWindowLayout::Node(*node, "entityIconHolder")) {
+    toast.msgTextField = WindowLayout::TextAt(*node, "msgTextField");
+    if (engine::GameObject* holder = WindowLayout::Node(*node, "entityIconHolder")) {
         toast.entityIconHolder = &engine::RectTransform::Ensure(*holder);
         auto* group = holder->GetComponent<engine::CanvasGroup>();
         toast.entityIconCanvasGroup = group != nullptr ? group : &holder->AddComponent<engine::CanvasGroup>();
     }
-    toast.shopIcon = ZooWindowLayout::ImageAt(*node, "shopIcon");
+    toast.shopIcon = WindowLayout::ImageAt(*node, "shopIcon");
     return &toast;
 }
 

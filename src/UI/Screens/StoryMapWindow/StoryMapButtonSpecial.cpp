@@ -2,7 +2,7 @@
 
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -13,11 +13,11 @@ StoryMapButtonSpecial* StoryMapButtonSpecial::Attach(engine::GameObject& node)
     if (special == nullptr) {
         special = &node.AddComponent<StoryMapButtonSpecial>();
     }
-    special->btn = ZooWindowLayout::BasicButtonAt(node, node.Name());
-    special->text = ZooWindowLayout::TextAt(node, "text");
-    special->content = ZooWindowLayout::Node(node, "content");
-    special->bottomOrnament = ZooWindowLayout::Node(node, "bottomOrnament");
-    special->textOrnament = ZooWindowLayout::Node(node, "textOrnament");
+    special->btn = WindowLayout::BasicButtonAt(node, node.Name());
+    special->text = WindowLayout::TextAt(node, "text");
+    special->content = WindowLayout::Node(node, "content");
+    special->bottomOrnament = WindowLayout::Node(node, "bottomOrnament");
+    special->textOrnament = WindowLayout::Node(node, "textOrnament");
     return special;
 }
 
@@ -25,7 +25,7 @@ engine::Subject<engine::Unit>& StoryMapButtonSpecial::onClick() { return btn ? b
 
 void StoryMapButtonSpecial::InitHome()
 {
-    ZooWindowLayout::SetText(text, Game::Localize("to_home"));
-    ZooWindowLayout::SetActive(textOrnament.Get(), true);
-    ZooWindowLayout::SetActive(bottomOrnament.Get(), false);
+    WindowLayout::SetText(text, Game::Localize("to_home"));
+    WindowLayout::SetActive(textOrnament.Get(), true);
+    WindowLayout::SetActive(bottomOrnament.Get(), false);
 }

@@ -4,7 +4,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Story/UserStoryChapter.h"
 #include "User/Story/UserStoryIsland.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 std::vector<engine::GameObject*> ChapterPageChildren(engine::GameObject& page, const char* holder)
 {
-    engine::GameObject* node = ZooWindowLayout::Node(page, holder);
+    engine::GameObject* node = WindowLayout::Node(page, holder);
     return node != nullptr ? node->Children() : std::vector<engine::GameObject*>{};
 }
 
@@ -35,7 +35,7 @@ void LogChapterPageMismatch(const UserStoryChapter& chapter, const char* what, s
 void StoryMapChapterPanel::Attach(engine::GameObject& page)
 {
     auto& panel = page.AddComponent<StoryMapChapterPanel>();
-    panel.back = ZooWindowLayout::ImageAt(page, "back");
+    panel.back = WindowLayout::ImageAt(page, "back");
     for (engine::GameObject* pin : ChapterPageChildren(page, "buttons")) {
         StoryMapPipka::Attach(*pin);
         panel.buttons.emplace_back(pin->GetComponent<StoryMapPipka>());

@@ -4,7 +4,7 @@
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Story/UserStory.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
@@ -24,7 +24,7 @@ namespace {
 
 void EventButtonShow(const engine::Handle<engine::Text>& text, bool shown)
 {
-    ZooWindowLayout::SetActive(text ? &text->GetGameObject() : nullptr, shown);
+    WindowLayout::SetActive(text ? &text->GetGameObject() : nullptr, shown);
 }
 
 void EventButtonColour(const engine::Handle<engine::Text>& text, engine::Color color)
@@ -39,14 +39,14 @@ void EventButtonColour(const engine::Handle<engine::Text>& text, engine::Color c
 void StoryMapEventButton::Attach(engine::GameObject& root)
 {
     auto& event = root.AddComponent<StoryMapEventButton>();
-    event.textDesc = ZooWindowLayout::TextAt(root, "textDesc");
-    event.textTimeLeft = ZooWindowLayout::TextAt(root, "textTimeLeft");
-    event.backActive = ZooWindowLayout::Node(root, "backActive");
-    event.backInActive = ZooWindowLayout::Node(root, "backInActive");
-    event.alarm = ZooWindowLayout::Node(root, "alarm");
-    event.iconContainer = ZooWindowLayout::Node(root, "iconContainer");
+    event.textDesc = WindowLayout::TextAt(root, "textDesc");
+    event.textTimeLeft = WindowLayout::TextAt(root, "textTimeLeft");
+    event.backActive = WindowLayout::Node(root, "backActive");
+    event.backInActive = WindowLayout::Node(root, "backInActive");
+    event.alarm = WindowLayout::Node(root, "alarm");
+    event.iconContainer = WindowLayout::Node(root, "iconContainer");
     event.canvasGroup = root.GetComponent<engine::CanvasGroup>();
-    event.button = ZooWindowLayout::BasicButtonAt(root, root.Name());
+    event.button = WindowLayout::BasicButtonAt(root, root.Name());
     if (BasicButton* basic = event.button.Get()) {
         event._click = basic->onClick().Subscribe([&event](engine::Unit) { event.OnClick(); });
     }
@@ -66,9 +66,9 @@ void StoryMapEventButton::SetData(::UserStory* userStory, StoryMapWindow* win, b
 void StoryMapEventButton::Draw()
 {
     CheckAlarm();
-    ZooWindowLayout::SetText(textDesc, _isFake ? std::string() : Game::Localize("left_short"));
+    WindowLayout::SetText(textDesc, _isFake ? std::string() : Game::Localize("left_short"));
     if (_isFake) {
-        ZooWindowLayout::SetText(textTimeLeft, {});
+        WindowLayout::SetText(textTimeLeft, {});
     }
     DrawIcon();
 }
@@ -110,7 +110,7 @@ void StoryMapEventButton::UpdateFilter()
     switch (_curState) {
     case StoryMapEventState::ComingSoon:
         EventButtonShow(textTimeLeft, false);
-        ZooWindowLayout::SetText(textDesc, Game::Localize("coming_soon"));
+        WindowLayout::SetText(textDesc, Game::Localize("coming_soon"));
         Utils::SetEnabled(iconContainer.Get(), false);
         y = DESC_Y_ALONE;
         height = DESC_HEIGHT_ALONE;
@@ -119,25 +119,25 @@ void StoryMapEventButton::UpdateFilter()
         DisableTimer = true;
         EventButtonShow(textTimeLeft, false);
         Utils::SetEnabled(iconContainer.Get(), false);
-        ZooWindowLayout::SetText(textDesc,
+        WindowLayout::SetText(textDesc,
             Game::Localize("need_level_desc", {std::to_string(_userStory != nullptr ? _userStory->Time.InitLevel : 0)}));
         CheckAlarm();
         y = DESC_Y_ALONE;
         height = DESC_HEIGHT_ALONE;
         break;
     case StoryMapEventState::Active:
-        ZooWindowLayout::SetText(textDesc, Game::Localize("left_short"));
+        WindowLayout::SetText(textDesc, Game::Localize("left_short"));
         break;
     case StoryMapEventState::Inactive:
-        ZooWindowLayout::SetText(textDesc, Game::Localize("start_from"));
+        WindowLayout::SetText(textDesc, Game::Localize("start_from"));
         break;
     }
     const bool active = _curState == StoryMapEventState::Active;
     EventButtonColour(textDesc, active ? materialPresetActive : materialPresetInActive);
     EventButtonColour(textTimeLeft, active ? materialPresetActive : materialPresetInActive);
     PlaceDesc(y, height);
-    ZooWindowLayout::SetActive(backActive.Get(), active);
-    ZooWindowLayout::SetActive(backInActive.Get(), !active);
+    WindowLayout::SetActive(backActive.Get(), active);
+    WindowLayout::SetActive(backInActive.Get(), !active);
 }
 
 void StoryMapEventButton::PlaceDesc(float y, float height)
@@ -160,7 +160,7 @@ bool StoryMapEventButton::OnTimer(bool onInit)
     }
     const UserStoryTime& time = _userStory->Time;
     const std::int64_t timeLeft = _curState == StoryMapEventState::Active ? time.TimeLeftToEnd() : time.TimeLeftToStart();
-    ZooWindowLayout::SetText(textTimeLeft, TextFormatting::GetCharNumericTime(timeLeft, true, 2));
+    WindowLayout::SetText(textTimeLeft, TextFormatting::GetCharNumericTime(timeLeft, true, 2));
     CheckAlarm();
     if (timeLeft != 0) {
         return false;
@@ -174,7 +174,7 @@ bool StoryMapEventButton::OnTimer(bool onInit)
 
 void StoryMapEventButton::CheckAlarm()
 {
-    ZooWindowLayout::SetActive(alarm.Get(), NeedAlarm());
+    WindowLayout::SetActive(alarm.Get(), NeedAlarm());
 }
 
 bool StoryMapEventButton::NeedAlarm() const

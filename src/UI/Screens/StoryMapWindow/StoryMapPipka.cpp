@@ -4,7 +4,7 @@
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Notifications/UserMapAlarms.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryChapter.h"
@@ -28,12 +28,12 @@ constexpr float PIPKA_END_ICON_DROP = 20.0f;
 
 void PipkaShow(const engine::Handle<engine::GameObject>& node, bool shown)
 {
-    ZooWindowLayout::SetActive(node.Get(), shown);
+    WindowLayout::SetActive(node.Get(), shown);
 }
 
 void PipkaShow(const engine::Handle<engine::Text>& text, bool shown)
 {
-    ZooWindowLayout::SetActive(text ? &text->GetGameObject() : nullptr, shown);
+    WindowLayout::SetActive(text ? &text->GetGameObject() : nullptr, shown);
 }
 
 } // namespace
@@ -41,17 +41,17 @@ void PipkaShow(const engine::Handle<engine::Text>& text, bool shown)
 void StoryMapPipka::Attach(engine::GameObject& pin)
 {
     auto& pipka = pin.AddComponent<StoryMapPipka>();
-    pipka.btn = ZooWindowLayout::BasicButtonAt(pin, pin.Name());
-    pipka.rotatingThing = ZooWindowLayout::Node(pin, "rotatingThing");
-    pipka.contentContainer = ZooWindowLayout::Node(pin, "contentContainer");
+    pipka.btn = WindowLayout::BasicButtonAt(pin, pin.Name());
+    pipka.rotatingThing = WindowLayout::Node(pin, "rotatingThing");
+    pipka.contentContainer = WindowLayout::Node(pin, "contentContainer");
     pipka.contentCanvas = pipka.contentContainer ? pipka.contentContainer->GetComponent<engine::CanvasGroup>() : nullptr;
-    pipka.iconContainer = ZooWindowLayout::Node(pin, "iconContainer");
-    pipka.greenButton = ZooWindowLayout::Node(pin, "greenButton");
-    pipka.alarm = ZooWindowLayout::Node(pin, "alarm");
-    pipka.textComingSoon = ZooWindowLayout::TextAt(pin, "textComingSoon");
-    pipka.textTimeLeft = ZooWindowLayout::TextAt(pin, "textTimeLeft");
-    pipka.lockIcon = ZooWindowLayout::Node(pin, "lockIcon");
-    pipka.tickIcon = ZooWindowLayout::Node(pin, "tickIcon");
+    pipka.iconContainer = WindowLayout::Node(pin, "iconContainer");
+    pipka.greenButton = WindowLayout::Node(pin, "greenButton");
+    pipka.alarm = WindowLayout::Node(pin, "alarm");
+    pipka.textComingSoon = WindowLayout::TextAt(pin, "textComingSoon");
+    pipka.textTimeLeft = WindowLayout::TextAt(pin, "textTimeLeft");
+    pipka.lockIcon = WindowLayout::Node(pin, "lockIcon");
+    pipka.tickIcon = WindowLayout::Node(pin, "tickIcon");
 }
 
 // The current island of a story not yet started always calls; the first
@@ -73,7 +73,7 @@ void StoryMapPipka::Init(const std::shared_ptr<::UserStoryIsland>& island, Story
 {
     _island = island;
     Win = win;
-    ZooWindowLayout::SetText(textComingSoon, Game::Localize("coming_soon"));
+    WindowLayout::SetText(textComingSoon, Game::Localize("coming_soon"));
     _click.Dispose();
     if (BasicButton* pin = btn.Get()) {
         _click = pin->onClick().Subscribe([this](engine::Unit) { OnClick(); });
@@ -140,7 +140,7 @@ bool StoryMapPipka::OnTimer(bool onInit)
     }
     const StoryIslandState state = island->State();
     const std::int64_t timeLeft = island->UserStory != nullptr ? island->UserStory->Time.TimeLeftToEnd() : 0;
-    ZooWindowLayout::SetText(textTimeLeft, TextFormatting::GetCharNumericTime(timeLeft, true, 2));
+    WindowLayout::SetText(textTimeLeft, TextFormatting::GetCharNumericTime(timeLeft, true, 2));
     bool ranOut = false;
     if (state != _currentState) {
         if (timeLeft == 0 && _currentState == StoryIslandState::CompleteTimerTick) {

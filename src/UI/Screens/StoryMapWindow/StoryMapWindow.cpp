@@ -15,9 +15,9 @@
 #include "UI/Screens/StoryMapWindow/StoryMapChaptersPanelListItem.h"
 #include "UI/Screens/StoryMapWindow/StoryMapEventButton.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
@@ -80,18 +80,18 @@ StoryMapWindow* StoryMapWindow::Of(int mapId, bool needHand)
 void StoryMapWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    title = ZooWindowLayout::TextAt(root, "title");
-    Carousel = ZooWindowLayout::CarouselAt(root, "scrollChapters");
+    title = WindowLayout::TextAt(root, "title");
+    Carousel = WindowLayout::CarouselAt(root, "scrollChapters");
     // Only the page in view shows; its neighbours wait beside it.
     if (engine::PageScroller* pages = Carousel.Get()) {
         pages->GetGameObject().AddComponent<engine::RectMask2D>();
     }
-    btnNext = ZooWindowLayout::BasicButtonAt(root, "btnNext");
-    btnPrev = ZooWindowLayout::BasicButtonAt(root, "btnPrev");
-    if (engine::GameObject* home = ZooWindowLayout::Node(root, "homeMapButton")) {
+    btnNext = WindowLayout::BasicButtonAt(root, "btnNext");
+    btnPrev = WindowLayout::BasicButtonAt(root, "btnPrev");
+    if (engine::GameObject* home = WindowLayout::Node(root, "homeMapButton")) {
         homeMapButton = StoryMapButtonSpecial::Attach(*home);
     }
-    eventContainer = ZooWindowLayout::Node(root, "eventContainer");
+    eventContainer = WindowLayout::Node(root, "eventContainer");
     if (engine::GameObject* events = eventContainer.Get()) {
         auto& column = events->AddComponent<engine::VerticalLayoutGroup>();
         column.SetSpacing(EVENT_SPACING);
@@ -102,11 +102,11 @@ void StoryMapWindow::OnAwake()
         column.SetChildAlignment(engine::TextAnchor::UpperCenter);
     }
     eventTemplate = WindowTemplates::Load(EVENT_BUTTON_TEMPLATE, StoryMapEventButton::Attach);
-    BackCloserBlock = ZooWindowLayout::Node(root, "BackCloserBlock");
-    CloseButtonBlock = ZooWindowLayout::Node(root, "CloseButtonBlock");
-    ZooWindowLayout::SetActive(BackCloserBlock.Get(), false);
-    ZooWindowLayout::SetActive(CloseButtonBlock.Get(), false);
-    ZooWindowLayout::AddCloser(*this);
+    BackCloserBlock = WindowLayout::Node(root, "BackCloserBlock");
+    CloseButtonBlock = WindowLayout::Node(root, "CloseButtonBlock");
+    WindowLayout::SetActive(BackCloserBlock.Get(), false);
+    WindowLayout::SetActive(CloseButtonBlock.Get(), false);
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryMapWindow::Init(UserStory* curUserStory, bool hand)
@@ -119,7 +119,7 @@ void StoryMapWindow::Init(UserStory* curUserStory, bool hand)
     }
     needHand = hand;
     _subscriptions.Clear();
-    ZooWindowLayout::WirePages(_subscriptions, Carousel, btnPrev.Get(), btnNext.Get(), [this] {
+    WindowLayout::WirePages(_subscriptions, Carousel, btnPrev.Get(), btnNext.Get(), [this] {
         OnPageSelected(Carousel ? Carousel->TargetPage() : 0);
     });
     if (engine::PageScroller* pages = Carousel.Get()) {
@@ -217,10 +217,10 @@ void StoryMapWindow::OnPageSelected(int page)
     RemoveTutorHands();
     UserStories* stories = StoryMapStories();
     const std::shared_ptr<UserStoryChapter> chapter = stories != nullptr ? stories->Chapters.GetById(page + 1) : nullptr;
-    ZooWindowLayout::SetText(title, chapter != nullptr ? chapter->Title() : std::string());
+    WindowLayout::SetText(title, chapter != nullptr ? chapter->Title() : std::string());
     const int pages = Carousel ? Carousel->PageCount() : 0;
-    ZooWindowLayout::SetActive(btnNext ? &btnNext->GetGameObject() : nullptr, page >= 0 && page <= pages - 2);
-    ZooWindowLayout::SetActive(btnPrev ? &btnPrev->GetGameObject() : nullptr, page > 0 && page < pages);
+    WindowLayout::SetActive(btnNext ? &btnNext->GetGameObject() : nullptr, page >= 0 && page <= pages - 2);
+    WindowLayout::SetActive(btnPrev ? &btnPrev->GetGameObject() : nullptr, page > 0 && page < pages);
 }
 
 void StoryMapWindow::DrawEvents()

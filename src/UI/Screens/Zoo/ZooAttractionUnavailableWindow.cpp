@@ -3,8 +3,8 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -23,17 +23,17 @@ engine::Promise<void> ZooAttractionUnavailableWindow::Of()
 void ZooAttractionUnavailableWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    Title = ZooWindowLayout::TextAt(root, "Title");
-    Btn = ZooWindowLayout::ButtonAt(root, "Btn");
-    Back = ZooWindowLayout::ImageAt(root, "Back");
-    Descr = ZooWindowLayout::TextAt(root, "Descr");
-    ZooWindowLayout::AddCloser(*this);
+    Title = WindowLayout::TextAt(root, "Title");
+    Btn = WindowLayout::ButtonAt(root, "Btn");
+    Back = WindowLayout::ImageAt(root, "Back");
+    Descr = WindowLayout::TextAt(root, "Descr");
+    WindowLayout::AddCloser(*this);
 }
 
 void ZooAttractionUnavailableWindow::Init()
 {
-    ZooWindowLayout::SetText(Title, Game::Localize("attraction_unavailable_title"));
-    ZooWindowLayout::SetText(Descr, Game::Localize("attraction_unavailable_desc"));
+    WindowLayout::SetText(Title, Game::Localize("attraction_unavailable_title"));
+    WindowLayout::SetText(Descr, Game::Localize("attraction_unavailable_desc"));
     if (Back.IsAlive()) {
         IconPlacer::LoadFromAssets(Back.Get(), "img/zoo/unavailable_attraction").Done();
     }

@@ -13,9 +13,9 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Zoo/ZooBookWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
@@ -100,14 +100,14 @@ engine::Promise<void> ZooAviaryWindow::Of(std::shared_ptr<ZooAnimalType> zooType
 void ZooAviaryWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    Title = ZooWindowLayout::TextAt(root, "Title");
-    Btn = ZooWindowLayout::ButtonAt(root, "Btn");
-    Animals = ZooWindowLayout::Node(root, "Animals");
-    Back = ZooWindowLayout::ImageAt(root, "Back");
-    TimerCont = ZooWindowLayout::Node(root, "TimerCont");
-    Timer = ZooWindowLayout::TextAt(root, "Timer");
-    shineAnimation = ZooWindowLayout::Node(root, "shineAnimation");
-    ZooWindowLayout::AddCloser(*this);
+    Title = WindowLayout::TextAt(root, "Title");
+    Btn = WindowLayout::ButtonAt(root, "Btn");
+    Animals = WindowLayout::Node(root, "Animals");
+    Back = WindowLayout::ImageAt(root, "Back");
+    TimerCont = WindowLayout::Node(root, "TimerCont");
+    Timer = WindowLayout::TextAt(root, "Timer");
+    shineAnimation = WindowLayout::Node(root, "shineAnimation");
+    WindowLayout::AddCloser(*this);
 }
 
 void ZooAviaryWindow::Init(std::shared_ptr<ZooAnimalType> type)
@@ -115,12 +115,12 @@ void ZooAviaryWindow::Init(std::shared_ptr<ZooAnimalType> type)
     zooType = std::move(type);
     userExpedition = Game::User != nullptr ? Game::User->Expedition : nullptr;
     const std::string id = std::to_string(zooType->Id);
-    ZooWindowLayout::SetText(Title, Game::Localize("island_animal_type_" + id));
+    WindowLayout::SetText(Title, Game::Localize("island_animal_type_" + id));
     if (Back.IsAlive()) {
         IconPlacer::LoadFromAssets(Back.Get(), std::string(BACK_PATH) + id).Done();
     }
-    ZooWindowLayout::SetActive(TimerCont, false);
-    ZooWindowLayout::SetActive(shineAnimation, false);
+    WindowLayout::SetActive(TimerCont, false);
+    WindowLayout::SetActive(shineAnimation, false);
     SetUpButton();
     LoadFamilyPicture();
 }
@@ -259,17 +259,17 @@ void ZooAviaryWindow::OnTimer()
         return;
     }
     if (userExpedition->GetDailyRewardRequestSended(zooType->Id)) {
-        ZooWindowLayout::SetActive(TimerCont, false);
+        WindowLayout::SetActive(TimerCont, false);
         return;
     }
     const std::int64_t left = userExpedition->GetDailyRewardTimeLeft(zooType->Id);
     if (left != 0) {
-        ZooWindowLayout::SetActive(TimerCont, true);
-        ZooWindowLayout::SetText(Timer, Game::Localize("zoo_aviary_reward_timer", {TextFormatting::GetNumericTime(left, true, true)}));
+        WindowLayout::SetActive(TimerCont, true);
+        WindowLayout::SetText(Timer, Game::Localize("zoo_aviary_reward_timer", {TextFormatting::GetNumericTime(left, true, true)}));
         return;
     }
     TimerListener.Dispose();
-    ZooWindowLayout::SetActive(TimerCont, false);
+    WindowLayout::SetActive(TimerCont, false);
     if (auto* zoo = dynamic_cast<MapZoo*>(Game::Map())) {
         zoo->CorrectCameraPosition();
     }

@@ -10,7 +10,7 @@
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
 
@@ -39,21 +39,21 @@ ZooBookItemView* ZooBookItemView::AttachAt(engine::GameObject* node)
         return nullptr;
     }
     auto& view = node->AddComponent<ZooBookItemView>();
-    view.Title = ZooWindowLayout::TextAt(*node, "Title");
+    view.Title = WindowLayout::TextAt(*node, "Title");
     for (std::size_t gender = 0; gender < view.AnimalName.size(); ++gender) {
-        engine::GameObject* member = ZooWindowLayout::Node(*node, "Animal" + std::to_string(gender));
+        engine::GameObject* member = WindowLayout::Node(*node, "Animal" + std::to_string(gender));
         if (member != nullptr) {
-            view.AnimalName[gender] = ZooWindowLayout::TextAt(*member, "AnimalName");
-            view.AnimalBack[gender] = ZooWindowLayout::ImageAt(*member, "AnimalBack");
-            view.AnimalImage[gender] = ZooWindowLayout::ImageAt(*member, "AnimalImage");
+            view.AnimalName[gender] = WindowLayout::TextAt(*member, "AnimalName");
+            view.AnimalBack[gender] = WindowLayout::ImageAt(*member, "AnimalBack");
+            view.AnimalImage[gender] = WindowLayout::ImageAt(*member, "AnimalImage");
         }
     }
-    view.Desc = ZooWindowLayout::TextAt(*node, "Desc");
-    view.PrizeBtn = ZooWindowLayout::IconButtonAt(*node, "PrizeBtn");
-    view.Prize = ZooWindowLayout::Node(*node, "Prize");
+    view.Desc = WindowLayout::TextAt(*node, "Desc");
+    view.PrizeBtn = WindowLayout::IconButtonAt(*node, "PrizeBtn");
+    view.Prize = WindowLayout::Node(*node, "Prize");
     if (view.Prize != nullptr) {
-        view.PrizeText = ZooWindowLayout::TextAt(*view.Prize, "text");
-        view.PrizeIcon = ZooWindowLayout::ImageAt(*view.Prize, "icon");
+        view.PrizeText = WindowLayout::TextAt(*view.Prize, "text");
+        view.PrizeIcon = WindowLayout::ImageAt(*view.Prize, "icon");
     }
     return &view;
 }
@@ -66,7 +66,7 @@ void ZooBookItemView::Init(std::shared_ptr<ZooAnimalType> type)
         return;
     }
     userExpedition = Game::User != nullptr ? Game::User->Expedition : nullptr;
-    ZooWindowLayout::SetText(Title, Game::Localize("island_animal_type_" + std::to_string(zooType->Id)));
+    WindowLayout::SetText(Title, Game::Localize("island_animal_type_" + std::to_string(zooType->Id)));
     DrawMembers();
     if (ButtonTextIcon* button = PrizeBtn.Get()) {
         button->onClick().Clear();
@@ -86,7 +86,7 @@ void ZooBookItemView::DrawMembers()
             continue;
         }
         const auto index = static_cast<std::size_t>(gender->second);
-        ZooWindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal->Id)));
+        WindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal->Id)));
         BookPicture(AnimalBack[index], std::string(ZooAnimalData::ANIMALS_BACK_PATH) + std::to_string(zooType->Id));
         BookPicture(AnimalImage[index], animal->getImagePath(userExpedition == nullptr || !userExpedition->Owns(animal->Id)));
     }
@@ -115,7 +115,7 @@ void ZooBookItemView::UpdateReward()
                 IconPlacer::LoadItemImage(button->Icon(), *item).Done();
             }
         }
-        ZooWindowLayout::SetText(PrizeText, Game::Localize("award_title") + " " + count);
+        WindowLayout::SetText(PrizeText, Game::Localize("award_title") + " " + count);
         if (item != nullptr && PrizeIcon.IsAlive()) {
             IconPlacer::LoadItemImage(PrizeIcon.Get(), *item).Done();
         }
@@ -123,9 +123,9 @@ void ZooBookItemView::UpdateReward()
     const bool taken = IsRewardTaken();
     const bool complete = userExpedition != nullptr && userExpedition->CanGetRewardForType(zooType->Id);
     const char* desc = taken ? "reward_was_got" : complete ? "zoo_book_achieve_desc_complete" : "zoo_book_achieve_desc";
-    ZooWindowLayout::SetText(Desc, Game::Localize(desc));
-    ZooWindowLayout::SetActive(PrizeBtn.IsAlive() ? &PrizeBtn->GetGameObject() : nullptr, !taken && complete);
-    ZooWindowLayout::SetActive(Prize, !taken && !complete);
+    WindowLayout::SetText(Desc, Game::Localize(desc));
+    WindowLayout::SetActive(PrizeBtn.IsAlive() ? &PrizeBtn->GetGameObject() : nullptr, !taken && complete);
+    WindowLayout::SetActive(Prize, !taken && !complete);
 }
 
 void ZooBookItemView::GetReward()

@@ -1,15 +1,15 @@
 #include "UI/Screens/Zoo/ZooBookPage.h"
 
 #include "UI/Screens/Zoo/ZooBookItemView.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
 
 void ZooBookPage::Attach(engine::GameObject& root)
 {
     auto& page = root.AddComponent<ZooBookPage>();
-    page.Item1 = ZooBookItemView::AttachAt(ZooWindowLayout::Node(root, "Item1"));
-    page.Item2 = ZooBookItemView::AttachAt(ZooWindowLayout::Node(root, "Item2"));
+    page.Item1 = ZooBookItemView::AttachAt(WindowLayout::Node(root, "Item1"));
+    page.Item2 = ZooBookItemView::AttachAt(WindowLayout::Node(root, "Item2"));
 }
 
 void ZooBookPage::SetData(const std::shared_ptr<void>& data)

@@ -5,9 +5,9 @@
 #include "Static/Zoo/ZooAnimalTypes.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Zoo/ZooBookPage.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
@@ -45,11 +45,11 @@ void ZooBookWindow::OnAwake()
 void ZooBookWindow::BindLayout()
 {
     engine::GameObject& root = GetGameObject();
-    page = ZooWindowLayout::TextAt(root, "page");
-    leftBtn = ZooWindowLayout::BasicButtonAt(root, "leftBtn");
-    rightBtn = ZooWindowLayout::BasicButtonAt(root, "rightBtn");
-    Carousel = ZooWindowLayout::CarouselAt(root, "ScrollView");
-    ZooWindowLayout::AddCloser(*this);
+    page = WindowLayout::TextAt(root, "page");
+    leftBtn = WindowLayout::BasicButtonAt(root, "leftBtn");
+    rightBtn = WindowLayout::BasicButtonAt(root, "rightBtn");
+    Carousel = WindowLayout::CarouselAt(root, "ScrollView");
+    WindowLayout::AddCloser(*this);
 }
 
 void ZooBookWindow::Init()
@@ -79,11 +79,11 @@ void ZooBookWindow::Init()
         }
         carousel->GoToPage(0, true);
     }
-    ZooWindowLayout::WirePages(_subscriptions, Carousel, leftBtn.Get(), rightBtn.Get(), [this] { ShowPages(); });
+    WindowLayout::WirePages(_subscriptions, Carousel, leftBtn.Get(), rightBtn.Get(), [this] { ShowPages(); });
     ShowPages();
 }
 
 void ZooBookWindow::ShowPages()
 {
-    curpage = ZooWindowLayout::ShowPageCounter(Carousel, page, leftBtn.Get(), rightBtn.Get(), maxpage);
+    curpage = WindowLayout::ShowPageCounter(Carousel, page, leftBtn.Get(), rightBtn.Get(), maxpage);
 }

@@ -9,7 +9,7 @@
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
 #include "Utils/TextFormatting.h"
@@ -35,7 +35,7 @@ void ChoicePicture(const engine::Handle<engine::Image>& image, const std::string
 
 void ChoiceShow(const engine::Component* field, bool shown)
 {
-    ZooWindowLayout::SetActive(field != nullptr ? &field->GetGameObject() : nullptr, shown);
+    WindowLayout::SetActive(field != nullptr ? &field->GetGameObject() : nullptr, shown);
 }
 
 } // namespace
@@ -43,22 +43,22 @@ void ChoiceShow(const engine::Component* field, bool shown)
 void ZooIncubatorChoiceItemView::Attach(engine::GameObject& root)
 {
     auto& view = root.AddComponent<ZooIncubatorChoiceItemView>();
-    view.Title = ZooWindowLayout::TextAt(root, "Title");
+    view.Title = WindowLayout::TextAt(root, "Title");
     for (std::size_t index = 0; index < view.Animal.size(); ++index) {
-        engine::GameObject* young = ZooWindowLayout::Node(root, "Animal" + std::to_string(index));
+        engine::GameObject* young = WindowLayout::Node(root, "Animal" + std::to_string(index));
         view.Animal[index] = young;
         if (young == nullptr) {
             continue;
         }
-        view.AnimalName[index] = ZooWindowLayout::TextAt(*young, "AnimalName");
-        view.AnimalBackImage[index] = ZooWindowLayout::ImageAt(*young, "AnimalBackImage");
-        view.AnimalImage[index] = ZooWindowLayout::ImageAt(*young, "AnimalImage");
-        view.AnimalStamp[index] = ZooWindowLayout::ImageAt(*young, "AnimalStamp");
-        view.Timer[index] = ZooWindowLayout::Node(*young, "Timer");
-        view.AnimalTimer[index] = ZooWindowLayout::TextAt(*young, "AnimalTimer");
-        view.AnimalTimerText[index] = ZooWindowLayout::TextAt(*young, "AnimalTimerText");
-        view.StartBtn[index] = ZooWindowLayout::IconButtonAt(*young, "StartBtn");
-        view.Desc[index] = ZooWindowLayout::TextAt(*young, "Desc");
+        view.AnimalName[index] = WindowLayout::TextAt(*young, "AnimalName");
+        view.AnimalBackImage[index] = WindowLayout::ImageAt(*young, "AnimalBackImage");
+        view.AnimalImage[index] = WindowLayout::ImageAt(*young, "AnimalImage");
+        view.AnimalStamp[index] = WindowLayout::ImageAt(*young, "AnimalStamp");
+        view.Timer[index] = WindowLayout::Node(*young, "Timer");
+        view.AnimalTimer[index] = WindowLayout::TextAt(*young, "AnimalTimer");
+        view.AnimalTimerText[index] = WindowLayout::TextAt(*young, "AnimalTimerText");
+        view.StartBtn[index] = WindowLayout::IconButtonAt(*young, "StartBtn");
+        view.Desc[index] = WindowLayout::TextAt(*young, "Desc");
     }
 }
 
@@ -69,13 +69,13 @@ void ZooIncubatorChoiceItemView::SetData(const std::shared_ptr<void>& data)
     if (page == nullptr || page->zooType == nullptr) {
         return;
     }
-    ZooWindowLayout::SetText(Title, Game::Localize("island_animal_type_" + std::to_string(page->zooType->Id)));
+    WindowLayout::SetText(Title, Game::Localize("island_animal_type_" + std::to_string(page->zooType->Id)));
     for (std::size_t index = 0; index < Animal.size(); ++index) {
         const auto animal = Game::Static != nullptr && Game::Static->ZooData != nullptr
             ? Game::Static->ZooData->getZooAnimalByTypeAndGender(*page->zooType, CHOICE_GENDERS[index])
             : nullptr;
         // A family without this young one shows only the other.
-        ZooWindowLayout::SetActive(Animal[index], animal != nullptr);
+        WindowLayout::SetActive(Animal[index], animal != nullptr);
         if (animal != nullptr) {
             DrawYoungOne(index, animal, *page);
         }
@@ -87,14 +87,14 @@ void ZooIncubatorChoiceItemView::DrawYoungOne(
 {
     const ZooAnimalData& animal = *young;
     const auto zoo = Game::User != nullptr ? Game::User->Expedition : nullptr;
-    ZooWindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal.Id)));
-    ZooWindowLayout::SetText(AnimalTimer[index], TextFormatting::GetNumericTime(animal.ChildInitTime.value_or(0), true, true));
-    ZooWindowLayout::SetText(AnimalTimerText[index], Game::Localize("zoo_incubator_time_desc"));
-    ZooWindowLayout::SetText(Desc[index], Game::Localize("zoo_production_unavailable"));
+    WindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal.Id)));
+    WindowLayout::SetText(AnimalTimer[index], TextFormatting::GetNumericTime(animal.ChildInitTime.value_or(0), true, true));
+    WindowLayout::SetText(AnimalTimerText[index], Game::Localize("zoo_incubator_time_desc"));
+    WindowLayout::SetText(Desc[index], Game::Localize("zoo_production_unavailable"));
     const bool owned = zoo != nullptr && zoo->Owns(animal.Id);
     const bool startable = !owned && zoo != nullptr && zoo->canInitExpedition(animal.Id);
     ChoiceShow(AnimalStamp[index].Get(), owned);
-    ZooWindowLayout::SetActive(Timer[index], startable);
+    WindowLayout::SetActive(Timer[index], startable);
     ChoiceShow(Desc[index].Get(), !owned && !startable);
     if (owned) {
         ChoicePicture(AnimalStamp[index], STAMP_PATH);

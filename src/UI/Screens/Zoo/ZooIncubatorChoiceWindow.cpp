@@ -12,9 +12,9 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Zoo/ZooBookWindow.h"
 #include "UI/Screens/Zoo/ZooIncubatorChoiceItemView.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/GameChecks.h"
 #include "User/ServerDataUpdater.h"
@@ -42,17 +42,17 @@ engine::Promise<void> ZooIncubatorChoiceWindow::Of(std::shared_ptr<ZooAnimalType
 void ZooIncubatorChoiceWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    page = ZooWindowLayout::TextAt(root, "page");
-    Title = ZooWindowLayout::TextAt(root, "Title");
-    leftBtn = ZooWindowLayout::BasicButtonAt(root, "leftBtn");
-    rightBtn = ZooWindowLayout::BasicButtonAt(root, "rightBtn");
-    Carousel = ZooWindowLayout::CarouselAt(root, "ScrollView");
-    ZooWindowLayout::AddCloser(*this);
+    page = WindowLayout::TextAt(root, "page");
+    Title = WindowLayout::TextAt(root, "Title");
+    leftBtn = WindowLayout::BasicButtonAt(root, "leftBtn");
+    rightBtn = WindowLayout::BasicButtonAt(root, "rightBtn");
+    Carousel = WindowLayout::CarouselAt(root, "ScrollView");
+    WindowLayout::AddCloser(*this);
 }
 
 void ZooIncubatorChoiceWindow::Init(const std::shared_ptr<ZooAnimalType>& startZooAnimalType)
 {
-    ZooWindowLayout::SetText(Title, Game::Localize("entity_340"));
+    WindowLayout::SetText(Title, Game::Localize("entity_340"));
     startZooPanel = -1;
     Animals.clear();
     engine::Handle<ZooIncubatorChoiceWindow> self(this);
@@ -70,7 +70,7 @@ void ZooIncubatorChoiceWindow::Init(const std::shared_ptr<ZooAnimalType>& startZ
         ++counter;
     }
     _subscriptions.Clear();
-    ZooWindowLayout::WirePages(_subscriptions, Carousel, leftBtn.Get(), rightBtn.Get(), [this] { ShowPages(); });
+    WindowLayout::WirePages(_subscriptions, Carousel, leftBtn.Get(), rightBtn.Get(), [this] { ShowPages(); });
     // The carousel has laid its pages out by the next frame, so it can move there.
     if (startZooPanel != -1) {
         Utils::NextFrame().Done([self] {
@@ -103,7 +103,7 @@ void ZooIncubatorChoiceWindow::AddPages()
 
 void ZooIncubatorChoiceWindow::ShowPages()
 {
-    curpage = ZooWindowLayout::ShowPageCounter(Carousel, page, leftBtn.Get(), rightBtn.Get(), maxpage);
+    curpage = WindowLayout::ShowPageCounter(Carousel, page, leftBtn.Get(), rightBtn.Get(), maxpage);
 }
 
 void ZooIncubatorChoiceWindow::onInitCallback(const std::shared_ptr<ZooAnimalData>& zooAnimalData)

@@ -16,8 +16,8 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Zoo/ZooAviaryWindow.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
@@ -60,31 +60,31 @@ engine::Promise<void> ZooIncubatorWindow::Of(std::shared_ptr<ZooAnimalData> zooA
 void ZooIncubatorWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    Title = ZooWindowLayout::TextAt(root, "Title");
-    TitleBack = ZooWindowLayout::ImageAt(root, "TitleBack");
-    CradleObj = ZooWindowLayout::Node(root, "CradleObj");
-    Back = ZooWindowLayout::ImageAt(root, "Back");
-    CradleBack = ZooWindowLayout::ImageAt(root, "CradleBack");
-    CradleFront = ZooWindowLayout::ImageAt(root, "CradleFront");
-    CradleAnimal = ZooWindowLayout::ImageAt(root, "CradleAnimal");
-    AnimalCradleName = ZooWindowLayout::TextAt(root, "AnimalCradleName");
-    Timer = ZooWindowLayout::TextAt(root, "Timer");
-    BtnStart = ZooWindowLayout::IconButtonAt(root, "BtnStart");
-    CompleteObj = ZooWindowLayout::Node(root, "CompleteObj");
-    CompleteBack = ZooWindowLayout::ImageAt(root, "CompleteBack");
-    Desc = ZooWindowLayout::TextAt(root, "Desc");
-    AnimalCompleteName = ZooWindowLayout::TextAt(root, "AnimalCompleteName");
-    CompleteAnimal = ZooWindowLayout::ImageAt(root, "CompleteAnimal");
-    CompleteAnimalBack = ZooWindowLayout::ImageAt(root, "CompleteAnimalBack");
-    BtnOk = ZooWindowLayout::ButtonAt(root, "BtnOk");
-    ZooWindowLayout::AddCloser(*this);
+    Title = WindowLayout::TextAt(root, "Title");
+    TitleBack = WindowLayout::ImageAt(root, "TitleBack");
+    CradleObj = WindowLayout::Node(root, "CradleObj");
+    Back = WindowLayout::ImageAt(root, "Back");
+    CradleBack = WindowLayout::ImageAt(root, "CradleBack");
+    CradleFront = WindowLayout::ImageAt(root, "CradleFront");
+    CradleAnimal = WindowLayout::ImageAt(root, "CradleAnimal");
+    AnimalCradleName = WindowLayout::TextAt(root, "AnimalCradleName");
+    Timer = WindowLayout::TextAt(root, "Timer");
+    BtnStart = WindowLayout::IconButtonAt(root, "BtnStart");
+    CompleteObj = WindowLayout::Node(root, "CompleteObj");
+    CompleteBack = WindowLayout::ImageAt(root, "CompleteBack");
+    Desc = WindowLayout::TextAt(root, "Desc");
+    AnimalCompleteName = WindowLayout::TextAt(root, "AnimalCompleteName");
+    CompleteAnimal = WindowLayout::ImageAt(root, "CompleteAnimal");
+    CompleteAnimalBack = WindowLayout::ImageAt(root, "CompleteAnimalBack");
+    BtnOk = WindowLayout::ButtonAt(root, "BtnOk");
+    WindowLayout::AddCloser(*this);
 }
 
 void ZooIncubatorWindow::Init(std::shared_ptr<ZooAnimalData> animal)
 {
     zooAnimal = std::move(animal);
     userExpedition = Game::User != nullptr ? Game::User->Expedition : nullptr;
-    ZooWindowLayout::SetText(Title, Game::Localize("entity_340"));
+    WindowLayout::SetText(Title, Game::Localize("entity_340"));
     IncubatorPicture(TitleBack, "img/expedition/incubator/incubator_rainbow_nipple");
     Draw();
 }
@@ -100,9 +100,9 @@ void ZooIncubatorWindow::Draw()
 
 void ZooIncubatorWindow::DrawProcess()
 {
-    ZooWindowLayout::SetActive(CradleObj, true);
-    ZooWindowLayout::SetActive(CompleteObj, false);
-    ZooWindowLayout::SetText(AnimalCradleName, Game::Localize("island_animal_" + std::to_string(zooAnimal->Id)));
+    WindowLayout::SetActive(CradleObj, true);
+    WindowLayout::SetActive(CompleteObj, false);
+    WindowLayout::SetText(AnimalCradleName, Game::Localize("island_animal_" + std::to_string(zooAnimal->Id)));
     IncubatorPicture(CradleAnimal, zooAnimal->getImagePath(false));
     IncubatorPicture(Back, "img/expedition/incubator/incubator_room");
     IncubatorPicture(CradleBack, "img/expedition/incubator/incubator_cradle");
@@ -128,12 +128,12 @@ void ZooIncubatorWindow::DrawComplete()
     if (SoundManager* sound = IncubatorSound()) {
         sound->PlaySoundGetPrize();
     }
-    ZooWindowLayout::SetActive(CompleteObj, true);
-    ZooWindowLayout::SetActive(CradleObj, false);
+    WindowLayout::SetActive(CompleteObj, true);
+    WindowLayout::SetActive(CradleObj, false);
     IncubatorPicture(CompleteBack, "img/racing_started");
-    ZooWindowLayout::SetText(Desc, Game::Localize("zoo_incubator_complete_desc",
+    WindowLayout::SetText(Desc, Game::Localize("zoo_incubator_complete_desc",
         {Game::Localize("island_animal_type_" + std::to_string(zooAnimal->aType))}));
-    ZooWindowLayout::SetText(AnimalCompleteName, Game::Localize("island_animal_" + std::to_string(zooAnimal->Id)));
+    WindowLayout::SetText(AnimalCompleteName, Game::Localize("island_animal_" + std::to_string(zooAnimal->Id)));
     IncubatorPicture(CompleteAnimal, zooAnimal->getImagePath(false));
     IncubatorPicture(CompleteAnimalBack, zooAnimal->getBackPath());
     if (ButtonText* button = BtnOk.Get()) {
@@ -165,7 +165,7 @@ void ZooIncubatorWindow::OnTimer()
 {
     const std::int64_t left = userExpedition != nullptr ? userExpedition->ProductionTimeLeft() : 0;
     if (left != 0) {
-        ZooWindowLayout::SetText(Timer, TextFormatting::GetNumericTime(left, true, true));
+        WindowLayout::SetText(Timer, TextFormatting::GetNumericTime(left, true, true));
         return;
     }
     TimerListener.Dispose();

@@ -2,7 +2,7 @@
 
 #include "Static/Zoo/ZooAnimalData.h"
 #include "UI/IconPlacer.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -12,7 +12,7 @@
 
 void ZooLockAnimalItem::Attach(engine::GameObject& root)
 {
-    root.AddComponent<ZooLockAnimalItem>().iconImage = ZooWindowLayout::ImageAt(root, "iconImage");
+    root.AddComponent<ZooLockAnimalItem>().iconImage = WindowLayout::ImageAt(root, "iconImage");
 }
 
 void ZooLockAnimalItem::SetData(const std::shared_ptr<void>& data)

@@ -11,9 +11,9 @@
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Zoo/ZooLockAnimalItem.h"
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/core/Vector.h"
@@ -95,14 +95,14 @@ void ZooLockWindow::Of()
 void ZooLockWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    persHeadImage = ZooWindowLayout::ImageAt(root, "persHeadImage");
-    bgBackImage = ZooWindowLayout::ImageAt(root, "bgBackImage");
-    titleTextField = ZooWindowLayout::TextAt(root, "titleTextField");
-    persSaysTextField = ZooWindowLayout::TextAt(root, "persSaysTextField");
-    descTextField = ZooWindowLayout::TextAt(root, "descTextField");
-    buttonOk = ZooWindowLayout::ButtonAt(root, "buttonOk");
-    scrollViewAdvanced = AddLockStrip(ZooWindowLayout::Node(root, "scrollViewAdvanced"));
-    ZooWindowLayout::AddCloser(*this);
+    persHeadImage = WindowLayout::ImageAt(root, "persHeadImage");
+    bgBackImage = WindowLayout::ImageAt(root, "bgBackImage");
+    titleTextField = WindowLayout::TextAt(root, "titleTextField");
+    persSaysTextField = WindowLayout::TextAt(root, "persSaysTextField");
+    descTextField = WindowLayout::TextAt(root, "descTextField");
+    buttonOk = WindowLayout::ButtonAt(root, "buttonOk");
+    scrollViewAdvanced = AddLockStrip(WindowLayout::Node(root, "scrollViewAdvanced"));
+    WindowLayout::AddCloser(*this);
 }
 
 void ZooLockWindow::Init()
@@ -114,14 +114,14 @@ void ZooLockWindow::Init()
         IconPlacer::LoadFromAssets(persHeadImage.Get(), std::string(persHeadImagePath)).Done();
     }
     const auto entrance = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(ENTRANCE_CODE) : nullptr;
-    ZooWindowLayout::SetText(titleTextField, entrance != nullptr ? Game::Localize(entrance->NameLocale()) : std::string());
+    WindowLayout::SetText(titleTextField, entrance != nullptr ? Game::Localize(entrance->NameLocale()) : std::string());
     if (ButtonText* button = buttonOk.Get()) {
         button->SetText(Game::Localize("ok"));
         button->onClick().Clear();
         button->onClick().Subscribe([this](engine::Unit) { Close(); });
     }
-    ZooWindowLayout::SetText(persSaysTextField, Game::Localize("meta1_zoo_lock_master"));
-    ZooWindowLayout::SetText(descTextField, Game::Localize("meta1_zoo_lock_desc"));
+    WindowLayout::SetText(persSaysTextField, Game::Localize("meta1_zoo_lock_master"));
+    WindowLayout::SetText(descTextField, Game::Localize("meta1_zoo_lock_desc"));
     if (ScrollViewAdvanced* strip = scrollViewAdvanced.Get()) {
         const auto animals = LockStripAnimals();
         strip->Init(&animals);

@@ -1,8 +1,8 @@
 #pragma once
-// Finds the fields of the zoo's windows and views by node name below their
-// root (the window controller moves a layout under its own content node, so
-// names are searched for at any depth) and gives the buttons their label and
-// icon.
+// Finds the fields of windows and their views by node name below their root
+// (the window controller moves a layout under its own content node, so names
+// are searched for at any depth), gives the buttons their label and icon, and
+// wires page carousels with their arrows and counter.
 
 #include "engine/scene/Handle.h"
 
@@ -22,7 +22,7 @@ class BasicButton;
 class ButtonText;
 class ButtonTextIcon;
 
-class ZooWindowLayout {
+class WindowLayout {
 public:
     // The root itself when it has the name; null when nothing has it.
     static engine::GameObject* Node(engine::GameObject& root, std::string_view name);

@@ -1,4 +1,4 @@
-#include "UI/Screens/Zoo/ZooWindowLayout.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
@@ -23,13 +23,13 @@
 namespace {
 
 template <class T>
-engine::Handle<T> ZooLayoutComponent(engine::GameObject* node)
+engine::Handle<T> WindowLayoutComponent(engine::GameObject* node)
 {
     return node != nullptr ? engine::Handle<T>(node->GetComponent<T>()) : engine::Handle<T>();
 }
 
 template <class T>
-T* ZooLayoutButton(engine::GameObject* node)
+T* WindowLayoutButton(engine::GameObject* node)
 {
     if (node == nullptr) {
         return nullptr;
@@ -38,42 +38,42 @@ T* ZooLayoutButton(engine::GameObject* node)
     if (button == nullptr) {
         button = &node->AddComponent<T>();
     }
-    button->text = ZooLayoutComponent<engine::Text>(node->Find("text"));
+    button->text = WindowLayoutComponent<engine::Text>(node->Find("text"));
     return button;
 }
 
 } // namespace
 
-engine::GameObject* ZooWindowLayout::Node(engine::GameObject& root, std::string_view name)
+engine::GameObject* WindowLayout::Node(engine::GameObject& root, std::string_view name)
 {
     return root.Name() == name ? &root : Util::FindInChildrenRecursively(&root, name);
 }
 
-engine::Handle<engine::Text> ZooWindowLayout::TextAt(engine::GameObject& root, std::string_view name)
+engine::Handle<engine::Text> WindowLayout::TextAt(engine::GameObject& root, std::string_view name)
 {
-    return ZooLayoutComponent<engine::Text>(Node(root, name));
+    return WindowLayoutComponent<engine::Text>(Node(root, name));
 }
 
-engine::Handle<engine::Image> ZooWindowLayout::ImageAt(engine::GameObject& root, std::string_view name)
+engine::Handle<engine::Image> WindowLayout::ImageAt(engine::GameObject& root, std::string_view name)
 {
-    return ZooLayoutComponent<engine::Image>(Node(root, name));
+    return WindowLayoutComponent<engine::Image>(Node(root, name));
 }
 
-ButtonText* ZooWindowLayout::ButtonAt(engine::GameObject& root, std::string_view name)
+ButtonText* WindowLayout::ButtonAt(engine::GameObject& root, std::string_view name)
 {
-    return ZooLayoutButton<ButtonText>(Node(root, name));
+    return WindowLayoutButton<ButtonText>(Node(root, name));
 }
 
-ButtonTextIcon* ZooWindowLayout::IconButtonAt(engine::GameObject& root, std::string_view name)
+ButtonTextIcon* WindowLayout::IconButtonAt(engine::GameObject& root, std::string_view name)
 {
-    ButtonTextIcon* button = ZooLayoutButton<ButtonTextIcon>(Node(root, name));
+    ButtonTextIcon* button = WindowLayoutButton<ButtonTextIcon>(Node(root, name));
     if (button != nullptr) {
-        button->icon = ZooLayoutComponent<engine::Image>(button->GetGameObject().Find("icon"));
+        button->icon = WindowLayoutComponent<engine::Image>(button->GetGameObject().Find("icon"));
     }
     return button;
 }
 
-BasicButton* ZooWindowLayout::BasicButtonAt(engine::GameObject& root, std::string_view name)
+BasicButton* WindowLayout::BasicButtonAt(engine::GameObject& root, std::string_view name)
 {
     engine::GameObject* node = Node(root, name);
     if (node == nullptr) {
@@ -83,7 +83,7 @@ BasicButton* ZooWindowLayout::BasicButtonAt(engine::GameObject& root, std::strin
     return button != nullptr ? button : &node->AddComponent<BasicButton>();
 }
 
-engine::PageScroller* ZooWindowLayout::CarouselAt(engine::GameObject& root, std::string_view name)
+engine::PageScroller* WindowLayout::CarouselAt(engine::GameObject& root, std::string_view name)
 {
     engine::GameObject* node = Node(root, name);
     engine::GameObject* content = node != nullptr ? node->Find("content") : nullptr;
@@ -96,7 +96,7 @@ engine::PageScroller* ZooWindowLayout::CarouselAt(engine::GameObject& root, std:
     return &node->AddComponent<engine::PageScroller>();
 }
 
-void ZooWindowLayout::WirePages(engine::CompositeDisposable& subscriptions,
+void WindowLayout::WirePages(engine::CompositeDisposable& subscriptions,
     const engine::Handle<engine::PageScroller>& carousel, BasicButton* left, BasicButton* right, std::function<void()> showPages)
 {
     if (engine::PageScroller* pages = carousel.Get()) {
@@ -120,7 +120,7 @@ void ZooWindowLayout::WirePages(engine::CompositeDisposable& subscriptions,
     }
 }
 
-int ZooWindowLayout::ShowPageCounter(const engine::Handle<engine::PageScroller>& carousel,
+int WindowLayout::ShowPageCounter(const engine::Handle<engine::PageScroller>& carousel,
     const engine::Handle<engine::Text>& counter, BasicButton* left, BasicButton* right, int maxpage)
 {
     const int current = carousel.IsAlive() ? carousel->CurrentPage() : 0;
@@ -130,21 +130,21 @@ int ZooWindowLayout::ShowPageCounter(const engine::Handle<engine::PageScroller>&
     return current;
 }
 
-void ZooWindowLayout::AddCloser(AbstractWindow& window)
+void WindowLayout::AddCloser(AbstractWindow& window)
 {
     if (engine::GameObject* close = Node(window.GetGameObject(), "btnClose")) {
         close->AddComponent<WindowCloser>().ParentWindow = &window;
     }
 }
 
-void ZooWindowLayout::SetText(const engine::Handle<engine::Text>& field, std::string text)
+void WindowLayout::SetText(const engine::Handle<engine::Text>& field, std::string text)
 {
     if (engine::Text* label = field.Get()) {
         label->SetText(std::move(text));
     }
 }
 
-void ZooWindowLayout::SetActive(engine::GameObject* node, bool active)
+void WindowLayout::SetActive(engine::GameObject* node, bool active)
 {
     if (node != nullptr) {
         node->SetActive(active);
