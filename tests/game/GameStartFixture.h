@@ -527,6 +527,7 @@ private:
         // A start that ends before its map is shown leaves the loading curtain's flag up.
         MapLoaderView::IsVisible().SetValue(false);
         UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+        UserOfferFarmerPass::ALL_FARMER_PASS.clear();
         BuildSettings::SetGameType(GameTypeEnum::Farm);
         TapjoyController::SetInstance(nullptr);
         engine::RenderSettings::Reset();

@@ -35,6 +35,9 @@ public:
 protected:
     UserOfferFarmerPassSeasonsTest()
     {
+        // The season table reads every pass seen so far: start from none.
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+        UserOfferFarmerPass::ALL_FARMER_PASS.clear();
         GameTime::SetDeviceClock([] { return NOW; });
         GameTime::SetDirty();
         Load({{"items.json", R"({"items": {"40": {"id": 40, "#id": "FarmerToken"},
