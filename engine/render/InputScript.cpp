@@ -193,6 +193,7 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
     static const std::map<std::string, CommandSyntax, std::less<>> syntax = {
         {"wait-loaded", {InputScriptCommandKind::WaitLoaded, ReadNothing}},
         {"wait", {InputScriptCommandKind::Wait, ReadWait}},
+        {"wait-ui", {InputScriptCommandKind::WaitUi, ReadRest}},
         {"tap", {InputScriptCommandKind::Tap, ReadPoint<&ScriptLine::Point>}},
         {"press", {InputScriptCommandKind::Press, ReadPoint<&ScriptLine::Point>}},
         {"release", {InputScriptCommandKind::Release, ReadPoint<&ScriptLine::Point>}},

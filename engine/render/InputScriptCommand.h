@@ -13,6 +13,7 @@ namespace engine {
 enum class InputScriptCommandKind {
     WaitLoaded,
     Wait,
+    WaitUi,
     Tap,
     Press,
     Release,

@@ -76,6 +76,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::WaitLoaded: return PlayWaitLoaded(command);
     case InputScriptCommandKind::Wait:
         return Time::Reached(now, *_startTime + command.Seconds) ? Outcome::Done : Outcome::Pending;
+    case InputScriptCommandKind::WaitUi: return _view.UiElementScreenRect(command.Text) ? Outcome::Done : Outcome::Pending;
     case InputScriptCommandKind::Press:
         Send(InputEventType::MouseMove, StartPoint(command));
         Send(InputEventType::MouseDown, _pointer);

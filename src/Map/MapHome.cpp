@@ -21,7 +21,9 @@
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Map/MapObjects/MapObjectTrain.h"
+#include "Map/MapObjects/MapObjectTutorPers.h"
 #include "Map/MapObjects/Postman.h"
+#include "Map/MapObjects/Worker1.h"
 #include "Map/MapPersOrderController.h"
 #include "Map/Offers/MapOfferController.h"
 #include "Static/Entities/Entity.h"
@@ -94,7 +96,10 @@ engine::Promise<void> MapHome::Init(Progress onProgress)
         map->OnUpdateDropBox(false);
         map->AddListeners();
         if (map->IsHome()) {
-            map->PersOrderController = std::make_unique<MapPersOrderController>();
+            map->PersOrderController = std::make_unique<MapPersOrderController>(*map);
+        }
+        if (map->UserMap().OwnerUid() == UserData::FAKE_FRIEND_UID) {
+            map->CreateAlice();
         }
         if (!map->IsHome() && EventController::Instance() != nullptr) {
             EventController::AddListener(
@@ -253,6 +258,25 @@ void MapHome::CreateDropBox()
     prize.SetPosition(::DropBoxPostman::AVAILABLE_POSITIONS[0], true, true);
     AddChild(prize);
     DropBoxPrize = &prize;
+}
+
+MapObjectTutorPers& MapHome::CreateAlice()
+{
+    auto& alice = CreateIsoObject<MapObjectTutorPers>(MapObjectTutorPers::SIZE);
+    AddChild(alice);
+    Alice = &alice;
+    alice.InitAtAliceHome();
+    return alice;
+}
+
+Worker1& MapHome::CreateWorkerHummer()
+{
+    if (!WorkerHummer) {
+        auto& worker = CreateIsoObject<Worker1>({1, 1});
+        AddChild(worker);
+        WorkerHummer = &worker;
+    }
+    return *WorkerHummer;
 }
 
 void MapHome::OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate&)

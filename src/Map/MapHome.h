@@ -30,9 +30,11 @@ class MapObjectOrdersBoard;
 class MapObjectOrdersBoardCar;
 class MapObjectRailwayStation;
 class MapObjectTrain;
+class MapObjectTutorPers;
 class MapOfferController;
 class MapPersOrderController;
 class Postman;
+class Worker1;
 
 class MapHome : public MapBase {
 public:
@@ -63,6 +65,8 @@ public:
     engine::Handle<::MapObjectEstatePostman> MapObjectEstatePostman;
     engine::Handle<EstateRestorerPers> EstateRestorer;
     engine::Handle<::EstateRestorerCar> EstateRestorerCar;
+    engine::Handle<MapObjectTutorPers> Alice;
+    engine::Handle<Worker1> WorkerHummer;
     // The own farm only: the characters who bring orders.
     std::unique_ptr<MapPersOrderController> PersOrderController;
     // The offers that live on this map; made and started at the end of Init.
@@ -103,6 +107,10 @@ public:
     void OnUpdateDropBox(bool needComeIn);
     // The parcel on the postman's drop cell.
     void CreateDropBox();
+    // The tutorial neighbour on the placeholder neighbour's farm, waiting for the tutorial.
+    MapObjectTutorPers& CreateAlice();
+    // The teletype tutorial's worker, made once.
+    Worker1& CreateWorkerHummer();
 
 protected:
     void OnDestroy() override;

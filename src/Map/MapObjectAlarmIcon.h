@@ -61,14 +61,20 @@ public:
         }
     }
 
-    // Destroys the bubble, ends its tap and rejects a pending spawn once.
-    static void Close(MapObjectPanels::Panel& held, engine::Disposable& tapSub, Spawn& spawn)
+    // Destroys the bubble held, if any, and ends its tap.
+    static void Drop(MapObjectPanels::Panel& held, engine::Disposable& tapSub)
     {
         if (engine::GameObject* bubble = held.Get()) {
             engine::Object::Destroy(bubble);
         }
         held = {};
         tapSub.Dispose();
+    }
+
+    // Destroys the bubble, ends its tap and rejects a pending spawn once.
+    static void Close(MapObjectPanels::Panel& held, engine::Disposable& tapSub, Spawn& spawn)
+    {
+        Drop(held, tapSub);
         if (spawn.has_value() && spawn->IsPending()) {
             spawn->Reject();
         }

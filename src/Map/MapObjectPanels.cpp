@@ -65,6 +65,27 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAlarmPanel(MapObje
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::INFO));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnSmallAlarmPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnSmallAlarmPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::SMALL_INFO));
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPersPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPersPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PERS));
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPersAdvertPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPersAdvertPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PERS_ADWERT));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnTextPanel(MapObject& owner)
 {
     FloatingPanelsManager* manager = Manager();

@@ -40,6 +40,12 @@ public:
 
     // The attention bubble "InfoBubble"; resolves with none when it cannot be made.
     virtual engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner);
+    // The small attention bubble "SmallInfoBubble".
+    virtual engine::Promise<Panel> SpawnSmallAlarmPanel(MapObject& owner);
+    // A visitor's bubbles: the order guest's "PersBubble" ("NewPersBubble" with
+    // the player's new panels) and the advert guest's "PersAdvBubble".
+    virtual engine::Promise<Panel> SpawnPersPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnPersAdvertPanel(MapObject& owner);
     // The speech bubble "TextBubble"; resolves with none when it cannot be made.
     virtual engine::Promise<Panel> SpawnTextPanel(MapObject& owner);
     // The bubble "FriendTreeBubble" with the avatar of the friend who helped a tree.

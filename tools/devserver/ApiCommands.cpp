@@ -161,6 +161,8 @@ ApiCommands::ApiCommands(
         {"frndtrainhelp", {true, [this](CommandCall& call) { return HelpFriendTrain(call); }}},
         {"guestorderend", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Complete)}},
         {"guestorderdel", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Remove)}},
+        {"adprtntr", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::Watched)}},
+        {"adprtntr_cancel", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::Cancel)}},
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},

@@ -4,6 +4,7 @@
 
 #include "tools/devserver/AcademyRules.h"
 #include "tools/devserver/AchievementRules.h"
+#include "tools/devserver/AdvertPartnerRules.h"
 #include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
@@ -157,6 +158,7 @@ private:
     TutorRules _tutorRules;
     SawmillRules _sawmillRules;
     StoryDecorRules _storyDecorRules;
+    AdvertPartnerRules _advertPartnerRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

@@ -2,6 +2,9 @@
 
 #include "tools/devserver/HeldItems.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <string>
 
 namespace devserver {
@@ -34,24 +37,42 @@ Json CharacterOrderRules::Complete(Json& record, const Json& request) const
     if (watched && IntegerField(*order, "advert_id").value_or(0) > 0 && advert.is_object()) {
         HeldItems::AddAll(record, advert.value("items", Json::array()), 1);
     }
-    record["gordr"].erase(std::to_string(*IntegerField(request, "id")));
-    return Answer(record);
+    return ReplaceOrder(record, request, *order);
 }
 
 Json CharacterOrderRules::Remove(Json& record, const Json& request) const
 {
-    if (!OrderOf(record, request)) {
+    const std::optional<Json> order = OrderOf(record, request);
+    if (!order) {
         return ErrorAnswer("guestorderdel: no such order");
     }
-    record["gordr"].erase(std::to_string(*IntegerField(request, "id")));
-    return Answer(record);
+    return ReplaceOrder(record, request, *order);
 }
 
-Json CharacterOrderRules::Answer(const Json& record)
+Json CharacterOrderRules::ReplaceOrder(Json& record, const Json& request, const Json& order) const
+{
+    Json& orders = record["gordr"];
+    orders.erase(std::to_string(*IntegerField(request, "id")));
+    std::int64_t nextId = 1;
+    for (const auto& entry : orders.items()) {
+        std::int64_t id = 0;
+        std::from_chars(entry.key().data(), entry.key().data() + entry.key().size(), id);
+        nextId = std::max(nextId, id + 1);
+    }
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    Json next = order;
+    next["tm"] = now + NEXT_ORDER_SECONDS;
+    const std::string key = std::to_string(nextId);
+    orders[key] = next;
+    return Answer(record, Json{{key, std::move(next)}});
+}
+
+Json CharacterOrderRules::Answer(const Json& record, const Json& orders)
 {
     const std::string uid = TextField(record.value("info", Json::object()), "uid");
     Json users = Json::object();
-    users[uid] = Json{{"info", {{"uid", uid}}}, {"items", record.value("items", Json::object())}};
+    users[uid] = Json{{"info", {{"uid", uid}}}, {"items", record.value("items", Json::object())}, {"gordr", orders}};
     return Json{{"users", std::move(users)}};
 }
 

@@ -1,13 +1,21 @@
 #include "Map/MapObjects/DropBoxPostman.h"
 
-#include "IsoEngine/IsoMovableLogic.h"
+#include "Map/MapObjects/DropBoxPostmanMovableLogic.h"
 #include "Map/MapObjects/PostmanRoutine.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/Utils.h"
+
+#include <memory>
+#include <utility>
 
 void DropBoxPostman::Init(IsoCell size, IsoObjectContainer* container)
 {
     MapObject::Init(size, container);
-    PostmanRoutine::Dress(*this, "DropBoxPostman", &PathFinder::CanMove);
+    PostmanRoutine::Dress(*this, "DropBoxPostman",
+        std::make_unique<DropBoxPostmanMovableLogic>(PostmanRoutine::SPEED, true),
+        [this](const IsoObject& object, IsoCell from, IsoCell to, bool diagonal) {
+            return CanMove(object, from, to, diagonal);
+        });
 }
 
 void DropBoxPostman::ComeIn(std::function<void()> onComplete)
@@ -16,21 +24,33 @@ void DropBoxPostman::ComeIn(std::function<void()> onComplete)
     PostmanRoutine::StartWalking(*this);
     SetPosition(Utils::RandomElement(OUT_POSITIONS), true, true);
     engine::Handle<DropBoxPostman> self(this);
-    MovableLogic()->FindPathAndMove(AVAILABLE_POSITIONS[0]).Done(
-        [self, onComplete = std::move(onComplete)] {
-            if (DropBoxPostman* postman = self.Get()) {
-                postman->StartDrop(onComplete);
-            }
-        },
-        [](const std::exception_ptr&) {});
+    PostmanRoutine::WalkTo(*this, AVAILABLE_POSITIONS[0])
+        .Done(
+            [self, onComplete = std::move(onComplete)] {
+                if (DropBoxPostman* postman = self.Get()) {
+                    postman->StartDrop(onComplete);
+                }
+            },
+            [](const std::exception_ptr&) {});
 }
 
-void DropBoxPostman::StartDrop(const std::function<void()>& onComplete)
+void DropBoxPostman::StartDrop(std::function<void()> onComplete)
 {
-    GoOut();
-    if (onComplete) {
-        onComplete();
-    }
+    CurrentState = State::OUT;
+    AbstractAnimationController* controller = AnimationController.Get();
+    engine::Promise<void> dropped =
+        controller != nullptr ? controller->Play(DROP_ANIMATION, false) : engine::Promise<void>::Resolved();
+    engine::Handle<DropBoxPostman> self(this);
+    // A drop cut short still leaves the parcel.
+    auto leave = [self, onComplete = std::move(onComplete)] {
+        if (DropBoxPostman* postman = self.Get()) {
+            postman->GoOut();
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    };
+    dropped.Done(leave, [leave](const std::exception_ptr&) { leave(); });
 }
 
 void DropBoxPostman::GoOut()

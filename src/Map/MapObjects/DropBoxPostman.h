@@ -3,6 +3,7 @@
 // his one cell and walks off again.
 
 #include "IsoEngine/IsoCell.h"
+#include "IsoEngine/PathFinder.h"
 #include "Map/MapObject.h"
 
 #include <array>
@@ -22,11 +23,17 @@ public:
     bool CanMoveThrow() const override { return true; }
     void Init(IsoCell size, IsoObjectContainer* container) override;
 
-    // Walks from a random exit to the drop cell and drops there; a walk that
-    // finds no path leaves him standing and drops nothing.
+    static constexpr const char* DROP_ANIMATION = "walk_3_drop";
+
+    // Walks from a random exit to the drop cell and drops there.
     void ComeIn(std::function<void()> onComplete);
-    // Goes out, then onComplete runs: the box lies where he stood.
-    void StartDrop(const std::function<void()>& onComplete);
+    // Drops the parcel; once the drop has played he goes out and onComplete
+    // runs: the parcel lies where he stood.
+    void StartDrop(std::function<void()> onComplete);
     void GoOut();
     bool Remove();
+    bool CanMove(const IsoObject& object, IsoCell from, IsoCell to, bool diagonal) const
+    {
+        return PathFinder::CanMove(object, from, to, diagonal);
+    }
 };

@@ -13,6 +13,6 @@ public:
     virtual std::shared_ptr<UserPartnersPoint> PartnerPoint() const = 0;
     // Shows the point's advert; once watched, the character reports it and leaves.
     virtual void GetReward() = 0;
-    // Cancels the advert and sends the character away.
-    virtual void Remove() = 0;
+    // Cancels the advert and sends the character away; false without a partner.
+    virtual bool Remove() = 0;
 };

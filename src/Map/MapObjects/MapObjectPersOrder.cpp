@@ -1,15 +1,94 @@
 #include "Map/MapObjects/MapObjectPersOrder.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
-#include "Map/MapObjectPanels.h"
+#include "Map/MapHome.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/PersOrders/PersOrder.h"
+#include "UI/IconPlacer.h"
+#include "User/GameChecks.h"
+#include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/UserData.h"
 
+#include "engine/scene/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace {
+
+// The area the hand-over itself checks, so the bubble agrees with it.
+constexpr int PERS_BUBBLE_AREA = 0;
 
 UserPersOrders* CurrentPersOrders() { return Game::User != nullptr ? Game::User->PersOrders.get() : nullptr; }
 
+bool PersBubbleHolds(const ItemCount& need)
+{
+    return Game::Checks != nullptr && Game::Checks->EnoughItems(&need, 1, PERS_BUBBLE_AREA, false);
+}
+
+engine::Image* PersBubbleImage(engine::GameObject& bubble, const char* path)
+{
+    engine::GameObject* node = bubble.Find(path);
+    return node != nullptr ? node->GetComponent<engine::Image>() : nullptr;
+}
+
+void ShowPersBubbleItem(engine::GameObject& bubble, const char* path, const ItemCount& entry)
+{
+    engine::Image* image = PersBubbleImage(bubble, path);
+    const std::shared_ptr<Item> item = entry.GetItem();
+    if (image != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(image, *item).Done();
+    }
+}
+
 } // namespace
+
+std::vector<IsoCell> MapObjectPersOrder::OUT_POSITIONS() { return {MapHome::LEFT_EXIT, MapHome::GetRightExitPath()}; }
+
+bool MapObjectPersOrder::IsGirl(int number)
+{
+    return std::find(GirlsSourceIds.begin(), GirlsSourceIds.end(), number) != GirlsSourceIds.end();
+}
+
+void MapObjectPersOrder::PlayClickVoice(int number)
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        if (IsGirl(number)) {
+            sound->PlayOnGirlClick();
+        } else {
+            sound->PlayOnGuyClick();
+        }
+    }
+}
+
+void MapObjectPersOrder::Init(IsoCell size, IsoObjectContainer* container)
+{
+    InitVisitor(size, container, {TileBaseType::Road});
+}
+
+void MapObjectPersOrder::PlaySoundOnClick() { PlayClickVoice(CharacterNumber()); }
+
+void MapObjectPersOrder::SetUserPersOrder(MapPersOrderController* controller, std::shared_ptr<UserPersOrder> order)
+{
+    Controller = controller;
+    Order = std::move(order);
+    LoadLook(LOOK_PATH + std::to_string(CharacterNumber()));
+}
+
+int MapObjectPersOrder::CharacterNumber() const
+{
+    if (Order == nullptr) {
+        return 0;
+    }
+    return Order->Source != nullptr ? Order->Source->Id : Order->Id;
+}
 
 bool MapObjectPersOrder::GetReward(const AdOptions* adOptions)
 {
@@ -17,7 +96,7 @@ bool MapObjectPersOrder::GetReward(const AdOptions* adOptions)
     if (orders == nullptr || !orders->GetReward(Order, adOptions)) {
         return false;
     }
-    CurrentState = State::OUT;
+    GoOut();
     return true;
 }
 
@@ -27,12 +106,61 @@ bool MapObjectPersOrder::Remove()
     if (orders == nullptr || !orders->Remove(Order)) {
         return false;
     }
-    CurrentState = State::OUT;
+    GoOut();
     return true;
 }
 
-void MapObjectPersOrder::OnClick()
+void MapObjectPersOrder::ComeIn() { WalkInFrom(OUT_POSITIONS(), AVAILABLE_POSITIONS); }
+
+void MapObjectPersOrder::StayOnRandomPosition() { StayOnFreeCell(AVAILABLE_POSITIONS); }
+
+void MapObjectPersOrder::GoOut() { WalkOutTo(OUT_POSITIONS()); }
+
+bool MapObjectPersOrder::NeedAlarm() const
 {
-    RemoveAlarm();
-    MapObjectPanels::Instance().OpenVariablePanel(*this, "PersOrder");
+    return Order != nullptr && !Order->NeedItems.empty() && CurrentState != State::OUT;
+}
+
+bool MapObjectPersOrder::CanMove(const IsoObject& object, IsoCell from, IsoCell to, bool diagonal) const
+{
+    return CanStepAvoiding(NOT_AVAILABLE_POSITIONS, object, from, to, diagonal);
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPersOrder::SpawnBubble()
+{
+    return MapObjectPanels::Instance().SpawnPersPanel(*this);
+}
+
+void MapObjectPersOrder::FillBubble(engine::GameObject& bubble)
+{
+    if (Order == nullptr) {
+        return;
+    }
+    engine::GameObject* check = bubble.Find("galka");
+    if (check != nullptr) {
+        check->SetActive(false);
+    }
+    const auto eventReward = std::find_if(Order->Reward.begin(), Order->Reward.end(), [](const ItemCount& entry) {
+        const std::shared_ptr<Item> item = entry.GetItem();
+        return item != nullptr && Items::isEventItem(item.get()) && Items::NeedToDrawItem(item.get());
+    });
+    const bool withEvent = eventReward != Order->Reward.end();
+    if (withEvent) {
+        if (auto* animator = bubble.GetComponentInChildren<engine::Animator>(true)) {
+            animator->SetBool("double", true);
+        }
+        ShowPersBubbleItem(bubble, "icon2", *eventReward);
+    }
+    const auto missing = std::find_if(
+        Order->NeedItems.begin(), Order->NeedItems.end(), [](const ItemCount& need) { return !PersBubbleHolds(need); });
+    if (missing != Order->NeedItems.end()) {
+        ShowPersBubbleItem(bubble, "icon", *missing);
+    } else if (withEvent && !Order->NeedItems.empty()) {
+        ShowPersBubbleItem(bubble, "icon", Order->NeedItems.front());
+        if (check != nullptr) {
+            check->SetActive(true);
+        }
+    } else if (engine::Image* image = PersBubbleImage(bubble, "icon")) {
+        IconPlacer::LoadFromAssets(image, ORDER_PERS_COMPLETE).Done();
+    }
 }

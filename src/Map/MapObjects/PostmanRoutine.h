@@ -5,7 +5,12 @@
 #include "IsoEngine/IsoCell.h"
 #include "IsoEngine/PathFinder.h"
 
+#include "engine/core/Promise.h"
+
+#include <memory>
+
 class MapObject;
+class PersMovableLogic;
 
 class PostmanRoutine {
 public:
@@ -13,10 +18,13 @@ public:
     static constexpr const char* ASSET = "Entities/pers_postman";
 
     // Names him, gives him a model on the home farm, keeps him to roads and
-    // sand with the given step test, loads his art and parks him on (0, 0).
-    static void Dress(MapObject& postman, const char* name, PathFinder::StepTest canMove);
-    // Out of the matrix and untouchable while he walks at full speed.
+    // sand with the walker testing steps with canMove, loads his art and parks him on (0, 0).
+    static void Dress(MapObject& postman, const char* name, std::unique_ptr<PersMovableLogic> walker,
+        PathFinder::StepTest canMove);
+    // No more idling: out of the matrix and untouchable while he walks at full speed.
     static void StartWalking(MapObject& postman);
-    // Walks to the exit and leaves the map there; no path leaves him standing.
+    // His walk to the cell; a cell no path reaches is taken at once.
+    static engine::Promise<void> WalkTo(MapObject& postman, IsoCell cell);
+    // Walks to the exit and leaves the map there.
     static void WalkOffTheMap(MapObject& postman, IsoCell exit);
 };

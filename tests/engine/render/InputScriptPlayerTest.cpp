@@ -97,6 +97,17 @@ TEST_F(InputScriptPlayerTest, WaitsForTheMapAndForGameTime)
     EXPECT_TRUE(Player->IsFinished());
 }
 
+TEST_F(InputScriptPlayerTest, WaitsForAUiElementToComeIntoSight)
+{
+    Play("wait-ui Bubble/btn\ntap-ui Bubble/btn");
+    EXPECT_TRUE(Tick(0).empty());
+    EXPECT_TRUE(Tick(5).empty());
+    View.Elements["Bubble/btn"] = {100, 100, 20, 20};
+    const auto down = Tick(5.1);
+    ASSERT_EQ(Types(down), (std::vector{Type::MouseMove, Type::MouseDown})) << "the tap follows in the same frame";
+    EXPECT_EQ(down[1].Position, engine::Vector2(110, 110));
+}
+
 TEST_F(InputScriptPlayerTest, TapsCellsAndUiElementsWhereTheGameShowsThem)
 {
     View.MapShown = true;

@@ -8,6 +8,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/GameTime.h"
 #include "Map/MapObjectPanels.h"
+#include "UI/Floating/PanelType.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,12 +57,18 @@ public:
         Panels->push_back({owner.Id(), type, page});
     }
     void OpenNeedBuyWindow(MapObject& owner) override { Panels->push_back({owner.Id(), "NeedBuyWindow", 0}); }
+    // The test's own panel of the type when it makes one, else the usual answer.
+    UiPanelBase* OpenVariablePanelOf(MapObject& owner, PanelType type) override
+    {
+        return MakePanel ? MakePanel(owner, type) : MapObjectPanels::OpenVariablePanelOf(owner, type);
+    }
 
     std::shared_ptr<std::vector<Opened>> Panels = std::make_shared<std::vector<Opened>>();
     bool FailSpawns = false;
     bool HoldSpawns = false;
     std::vector<engine::Promise<Panel>> Held;
     int Spawns = 0;
+    std::function<UiPanelBase*(MapObject&, PanelType)> MakePanel;
 };
 
 class ProductionSceneFixture : public MapSceneFixture {

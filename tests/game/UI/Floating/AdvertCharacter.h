@@ -18,7 +18,11 @@ public:
 
     std::shared_ptr<UserPartnersPoint> PartnerPoint() const override { return Partner; }
     void GetReward() override { ++Rewards; }
-    void Remove() override { ++Removes; }
+    bool Remove() override
+    {
+        ++Removes;
+        return true;
+    }
 };
 
 } // namespace test

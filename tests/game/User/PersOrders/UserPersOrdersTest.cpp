@@ -206,7 +206,7 @@ TEST_F(UserPersOrdersTest, TheLookupsPassOverOrdersNotYetDueAndCharactersNotStan
     EXPECT_EQ(Orders().GetWithRewardItem(*Game::Static->Items->Get(PO_EGG), false), nullptr);
 
     MapHome& home = engine::GameObject::Create("home").AddComponent<MapHome>();
-    home.PersOrderController = std::make_unique<MapPersOrderController>();
+    home.PersOrderController = std::make_unique<MapPersOrderController>(home);
     EXPECT_EQ(Orders().CanGetAnyReward(home), nullptr) << "no character on the farm";
     std::map<int, MapObjectPersOrder*> characters;
     for (const int id : {5, 6, 7}) {
