@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,29 @@ TEST_F(DevServerCharacterOrderTest, RefusalsChangeNothingAndSendingAwayOnlyDrops
     EXPECT_EQ(record["items"]["20"], 3);
     EXPECT_EQ(record["items"]["1"], 1500);
     EXPECT_TRUE(Command("guestorderdel", {{"id", 6}}).contains("error")) << "gone once sent away";
+}
+
+TEST_F(DevServerCharacterOrderTest, AServedOrRefusedCharacterComesBackLaterWithTheSameWantsUnderTheNextId)
+{
+    const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+    struct Case {
+        const char* Action;
+        int Id;
+        const char* NextId;
+    };
+    const std::vector<Case> cases = {{"guestorderend", 7, "8"}, {"guestorderdel", 6, "9"}};
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Action);
+        const Json served = Record()["gordr"][std::to_string(item.Id)];
+        const Json answer = Command(item.Action, {{"id", item.Id}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        const Json next = Changed(answer)["gordr"][item.NextId];
+        ASSERT_TRUE(next.is_object()) << answer.dump();
+        EXPECT_EQ(next["it"], served["it"]);
+        EXPECT_EQ(next["rit"], served["rit"]);
+        EXPECT_GE(next.value("tm", std::int64_t{0}), before + 600) << "due later, not at once";
+        EXPECT_EQ(Record()["gordr"][item.NextId], next) << "the server keeps what it answered";
+    }
 }
 
 } // namespace

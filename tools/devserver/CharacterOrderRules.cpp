@@ -52,13 +52,14 @@ Json CharacterOrderRules::Remove(Json& record, const Json& request) const
 Json CharacterOrderRules::ReplaceOrder(Json& record, const Json& request, const Json& order) const
 {
     Json& orders = record["gordr"];
-    orders.erase(std::to_string(*IntegerField(request, "id")));
+    // Past the ids listed, the leaving one included, so that no id comes back.
     std::int64_t nextId = 1;
     for (const auto& entry : orders.items()) {
         std::int64_t id = 0;
         std::from_chars(entry.key().data(), entry.key().data() + entry.key().size(), id);
         nextId = std::max(nextId, id + 1);
     }
+    orders.erase(std::to_string(*IntegerField(request, "id")));
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     Json next = order;

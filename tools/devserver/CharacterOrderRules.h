@@ -7,7 +7,7 @@
 // it takes them, pays the reward (and the advert's when the request carries a
 // watched advert's "adp_id") and removes the order, as sending the character
 // away does without the exchange. Either way the character comes back later
-// with the same wants under the next free id, due NEXT_ORDER_SECONDS on. A
+// with the same wants under an id not used before, due NEXT_ORDER_SECONDS on. A
 // refused command changes nothing and gets the error answer.
 
 #include "tools/devserver/JsonFields.h"

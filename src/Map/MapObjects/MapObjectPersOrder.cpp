@@ -145,6 +145,10 @@ void MapObjectPersOrder::FillBubble(engine::GameObject& bubble)
         return item != nullptr && Items::isEventItem(item.get()) && Items::NeedToDrawItem(item.get());
     });
     const bool withEvent = eventReward != Order->Reward.end();
+    // Art without the "double" animation shows the second icon only when it has one.
+    if (engine::GameObject* second = bubble.Find("icon2")) {
+        second->SetActive(withEvent);
+    }
     if (withEvent) {
         if (auto* animator = bubble.GetComponentInChildren<engine::Animator>(true)) {
             animator->SetBool("double", true);

@@ -533,6 +533,13 @@ void AttachBubble(engine::GameObject& root)
     }
 }
 
+// A visitor's bubble hangs under its character, outside the floating panels' canvas: it brings its own.
+void AttachVisitorBubble(engine::GameObject& root)
+{
+    FloatingCanvas::MakeWorldSpace(root);
+    AttachBubble(root);
+}
+
 void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
 
 // The panel class of each template path.
@@ -552,6 +559,10 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::FishResult), &AttachFishResult},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachVisitorBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachVisitorBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS_ADWERT), &AttachVisitorBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::SMALL_INFO), &AttachVisitorBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},
