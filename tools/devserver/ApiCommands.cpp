@@ -267,6 +267,7 @@ ApiCommands::ApiCommands(
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},
+        {"story_decor_unlock", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
