@@ -26,11 +26,8 @@ private:
     void OnOpenPanel(UiPanelBase* panel);
     void OnClosePanel(UiPanelBase* panel);
     void OnUpdateSubscribe();
-    void RemovePanelHandlers();
 
     engine::Handle<MapObjectCote> mapObjectCote;
     engine::Disposable everyUpdateSubscribe;
     engine::Handle<AnimalsPanel> currentPanel;
-    engine::Disposable _panelOpened;
-    engine::Disposable _panelClosed;
 };
