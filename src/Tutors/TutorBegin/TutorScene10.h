@@ -15,7 +15,6 @@ public:
 
     explicit TutorScene10(TutorBegin& tutorBegin);
 
-    bool NeedHideUI() const override { return false; }
     void Play() override;
     engine::Promise<void> Free() override;
 

@@ -16,7 +16,6 @@ public:
 
     explicit TutorScene19(TutorBegin& tutorBegin);
 
-    bool NeedHideUI() const override { return false; }
     void Play() override;
     // Also when the driver disposes the scene before the furnace is placed.
     engine::Promise<void> Free() override;

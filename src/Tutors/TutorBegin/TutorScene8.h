@@ -21,9 +21,11 @@ public:
     void Play() override;
     engine::Promise<void> Free() override;
 
+protected:
+    void OnOpenPanel(UiPanelBase* panel);
+
 private:
     void ProcessTutor();
-    void OnOpenPanel(UiPanelBase* panel);
     void OnClosePanel(UiPanelBase* panel);
     void OnUpdateSubscribe();
 
