@@ -109,6 +109,7 @@ ApiCommands::ApiCommands(
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _tutorRules(CatalogueFile(data, "entity.json"))
+    , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
 {
     _commands = {
@@ -402,8 +403,10 @@ std::vector<Json> ApiCommands::GetMap(CommandCall& call)
 
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)
 {
+    const std::int64_t experience = _levelRules.Experience(call.Caller->Record);
     Json answer = rule(call.Caller->Record, call.Request);
     if (!answer.contains("error")) {
+        _levelRules.AfterCommand(call.Caller->Record, experience, answer);
         _players.Save();
     }
     return {answer};
