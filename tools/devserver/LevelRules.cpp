@@ -13,6 +13,15 @@ std::int64_t LevelRules::Experience(const Json& record) const
     return item > 0 ? HeldItems::Count(record, item) : 0;
 }
 
+// A level's "exp" is the experience, counted from the start, that completes
+// it; the last level is never completed.
+bool LevelRules::CompletedBy(std::int64_t level, std::int64_t experience) const
+{
+    const Json* current = ObjectField(_levels, std::to_string(level));
+    return current != nullptr && ObjectField(_levels, std::to_string(level + 1)) != nullptr
+        && IntegerField(*current, "exp").value_or(0) <= experience;
+}
+
 void LevelRules::AfterCommand(Json& record, std::int64_t before, Json& answer) const
 {
     const std::int64_t experience = Experience(record);
@@ -21,9 +30,7 @@ void LevelRules::AfterCommand(Json& record, std::int64_t before, Json& answer) c
     }
     const std::int64_t stored = IntegerField(record.value("info", Json::object()), "level").value_or(1);
     std::int64_t level = stored;
-    for (const Json* next = ObjectField(_levels, std::to_string(level + 1));
-         next != nullptr && IntegerField(*next, "exp").value_or(0) <= experience;
-         next = ObjectField(_levels, std::to_string(level + 1))) {
+    while (CompletedBy(level, experience)) {
         ++level;
     }
     if (level == stored) {

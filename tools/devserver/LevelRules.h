@@ -1,8 +1,9 @@
 #pragma once
 // The game server's player level: when a command raises the player's
-// experience item, the stored level ("info"/"level") rises to the highest
-// level of the levels table whose experience ("exp", counted from the start)
-// the player has reached, and the answer carries the new level.
+// experience item, the stored level ("info"/"level") rises past every level
+// whose experience ("exp", counted from the start, that completes the level)
+// the player has reached, and the answer carries the new level. The client
+// reads "exp" the same way.
 
 #include "tools/devserver/JsonFields.h"
 
@@ -20,6 +21,8 @@ public:
     void AfterCommand(Json& record, std::int64_t before, Json& answer) const;
 
 private:
+    bool CompletedBy(std::int64_t level, std::int64_t experience) const;
+
     const Json& _levels;
     const Json& _items;
 };
