@@ -195,7 +195,7 @@ void MapHome::CreateEstateRestorer()
     auto& restorer = CreateIsoObject<EstateRestorerPers>({1, 1});
     AddChild(restorer);
     EstateRestorer = &restorer;
-    auto& car = CreateIsoObject<::EstateRestorerCar>({1, 1});
+    auto& car = CreateIsoObject<::EstateRestorerCar>(::EstateRestorerCar::SIZE);
     AddChild(car);
     EstateRestorerCar = &car;
 }

@@ -50,6 +50,15 @@ public:
     virtual engine::Promise<Panel> SpawnDecorRewardPanel(MapObject& owner);
     // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
+    // The character bubble "NewPersBubble" (with the player's new panels) or
+    // "PersBubble", with an item view and a button; none when it cannot be made.
+    virtual engine::Promise<Panel> SpawnPersPanel(MapObject& owner);
+    // The small attention bubble "SmallInfoBubble"; none when it cannot be made.
+    virtual engine::Promise<Panel> SpawnSmallAlarmPanel(MapObject& owner);
+    // Closes a bubble through its panel (destroys it without one); none changes nothing.
+    static void Close(const Panel& bubble);
+    // The bubble's button ("btn") drops its listeners and taps the owner through the bubble.
+    static void BindBubbleTap(const Panel& bubble, MapObject& owner);
     // The bubbles "WorkersBubble" and "GiftBubble".
     virtual engine::Promise<Panel> SpawnWorkersAlarmPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnGiftAlarmPanel(MapObject& owner);

@@ -535,6 +535,13 @@ void AttachBubble(engine::GameObject& root)
 
 void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
 
+// A character's bubble: the plain bubble with the item it shows.
+void AttachPersBubble(engine::GameObject& root)
+{
+    AttachBubble(root);
+    AddCountView(root, "btn/item");
+}
+
 // The panel class of each template path.
 const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
@@ -552,6 +559,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::FishResult), &AttachFishResult},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachPersBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},
