@@ -96,8 +96,12 @@ ApiCommands::ApiCommands(
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
           SecondsNow)
-    , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
-    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
+    , _marketRules(CatalogueFile(data, "rsshop.json"), data.Neighbours(), SecondsNow,
+          [this](std::string_view uid) {
+              Player* stored = _players.Find(uid);
+              return stored != nullptr ? &stored->Record : nullptr;
+          })
+    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Sellers(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
     , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
     , _estate2Rules(SecondsNow)
@@ -218,7 +222,9 @@ ApiCommands::ApiCommands(
         {"estate2_view_obj", {true, RecordHandler(_estateRules, &EstateRules::ViewObject2)}},
         {"estate_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions)}},
         {"estate2_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions2)}},
-        {"rsshopinfo", {true, RecordHandler(_marketRules, &MarketRules::Info)}},
+        {"rsshopinfo", {true, [this](CommandCall& call) {
+                            return RecordCommand(call, [this](Json& record, const Json& request) { return _marketRules.Info(record, request); });
+                        }}},
         {"rsshopaddit", {true, RecordHandler(_marketRules, &MarketRules::Sell)}},
         {"rsshopaddslot", {true, RecordHandler(_marketRules, &MarketRules::AddSlot)}},
         {"rsshopadbuy", {true, RecordHandler(_marketRules, &MarketRules::BuyPromotion)}},
