@@ -35,7 +35,8 @@ constexpr float END_CAMERA_ZOOM = 4.0f;
 constexpr IsoCell FLOWER_BUILDING_PLACEHOLDER_SIZE{2, 2};
 constexpr engine::Color FLOWER_BUILDING_PLACEHOLDER_BODY{0.86f, 0.62f, 0.78f, 1};
 
-void FlowerAssetMissing(const std::string& path) { GameLogger::error("'" + path + "' not found"); }
+// Missing art is the rule on a build without the event's content: a warning, as for every map object.
+void FlowerAssetMissing(const std::string& path) { GameLogger::warning("'" + path + "' not found"); }
 
 } // namespace
 
