@@ -86,6 +86,20 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyPremiumPanel(
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_PREMIUM));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyGuestSmallPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPartyGuestSmallPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_GUEST_SMALL));
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyGuestBigPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPartyGuestBigPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_GUEST_BIG));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner)
 {
     FloatingPanelsManager* manager = Manager();

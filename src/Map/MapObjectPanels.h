@@ -72,6 +72,9 @@ public:
     virtual void OpenNotEnoughSpaceInShed();
     // The bubble "PartyPremiumBubble" over a party character not yet in its premium clothes.
     virtual engine::Promise<Panel> SpawnPartyPremiumPanel(MapObject& owner);
+    // The party guest's wish bubbles.
+    virtual engine::Promise<Panel> SpawnPartyGuestSmallPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnPartyGuestBigPanel(MapObject& owner);
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
     virtual engine::Promise<Panel> SpawnFarmerPassPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);
