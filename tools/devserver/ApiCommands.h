@@ -34,6 +34,7 @@
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/QuestRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
@@ -138,6 +139,7 @@ private:
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
     AchievementRules _achievementRules;
+    QuestRules _questRules;
     MuseumRules _museumRules;
     ExpeditionRules _expeditionRules;
     EstateRules _estateRules;
