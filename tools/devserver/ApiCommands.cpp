@@ -204,6 +204,7 @@ ApiCommands::ApiCommands(
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
         {"achievrwrd", {true, RecordHandler(_achievementRules, &AchievementRules::TakePrize)}},
+        {"questrwrd2", {true, RecordHandler(_questRules, &QuestRules::TakeReward)}},
         {"collrwrd", {true, RecordHandler(_museumRules, &MuseumRules::TakeReward)}},
         {"zoodayrwrd", {true, RecordHandler(_expeditionRules, &ExpeditionRules::TakeDailyReward)}},
         {"expdtnbuyslot", {true, RecordHandler(_expeditionRules, &ExpeditionRules::BuySlot)}},

@@ -35,6 +35,7 @@
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/QuestRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
@@ -140,6 +141,7 @@ private:
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
     AchievementRules _achievementRules;
+    QuestRules _questRules;
     MuseumRules _museumRules;
     ExpeditionRules _expeditionRules;
     EstateRules _estateRules;
