@@ -168,6 +168,18 @@ public:
         return found;
     }
 
+    // The first map object, in child order, that is a T.
+    template <class T, class Object = MapObject>
+    T* GetByType() const
+    {
+        for (Object* object : MapObjects()) {
+            if (T* found = dynamic_cast<T*>(object)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     // --- Lookups over the live map objects, in child order (MapBase.Lookups.cpp)
     std::vector<MapObject*> MapObjects() const;
     // The objects of the map's model that stand on the cell; none without a tile matrix.

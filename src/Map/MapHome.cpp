@@ -12,6 +12,7 @@
 #include "Map/MapObjects/MapObjectDeliveryCar.h"
 #include "Map/MapObjects/EstateRestorerCar.h"
 #include "Map/MapObjects/EstateRestorerPers.h"
+#include "Map/MapObjects/FlowerPers.h"
 #include "Map/MapObjects/MapObjectDropBoxPrize.h"
 #include "Map/MapObjects/MapObjectEstatePostman.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
@@ -34,6 +35,8 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserSkins.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -164,6 +167,12 @@ void MapHome::AddListeners()
     if (!IsHome() || Game::User == nullptr) {
         return;
     }
+    CreateFlowerPers();
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListener(
+            EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapHome::OnOffersUpdated));
+        _offersListener = true;
+    }
     engine::Handle<MapHome> self(this);
     if (Game::User->Lottery != nullptr) {
         _lotteryListener = Game::User->Lottery->OnUpdate.Subscribe([self](bool needComeIn) {
@@ -200,7 +209,7 @@ void MapHome::CreateEstateRestorer()
     auto& restorer = CreateIsoObject<EstateRestorerPers>({1, 1});
     AddChild(restorer);
     EstateRestorer = &restorer;
-    auto& car = CreateIsoObject<::EstateRestorerCar>({1, 1});
+    auto& car = CreateIsoObject<::EstateRestorerCar>(::EstateRestorerCar::SIZE);
     AddChild(car);
     EstateRestorerCar = &car;
 }
@@ -277,6 +286,29 @@ Worker1& MapHome::CreateWorkerHummer()
         WorkerHummer = &worker;
     }
     return *WorkerHummer;
+}
+
+void MapHome::CreateFlowerPers()
+{
+    if (!IsHome() || FlowerPers || Game::User == nullptr || Game::User->Offers == nullptr) {
+        return;
+    }
+    for (const std::shared_ptr<UserOffer>& offer : Game::User->Offers->All) {
+        const auto* flowers = dynamic_cast<const UserOfferFlowers*>(offer.get());
+        if (flowers != nullptr && flowers->IsAvailable()) {
+            FlowerPers = flowers->CreatePers(*this);
+            return;
+        }
+    }
+}
+
+void MapHome::OnOffersUpdated(const UserEvents::UserOffersUpdated&)
+{
+    if (::FlowerPers* pers = FlowerPers.Get(); pers != nullptr && pers->Offer() == nullptr) {
+        pers->RemoveFromParent();
+        FlowerPers = nullptr;
+    }
+    CreateFlowerPers();
 }
 
 void MapHome::OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate&)
@@ -388,6 +420,11 @@ void MapHome::OnDestroy()
             EventController::EventDelegate<MapEvents::UserMapExpansionsUpdate>(this, &MapHome::OnExpansionsUpdate));
     }
     _friendListener = false;
+    if (_offersListener && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(
+            EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapHome::OnOffersUpdated));
+    }
+    _offersListener = false;
     _lotteryListener.Dispose();
     _dropBoxListener.Dispose();
     if (MapOfferController != nullptr) {

@@ -6,6 +6,7 @@
 // meanwhile. On the own farm the postmen come and go with the lottery's
 // prize and the level-up drop box.
 
+#include "Events/UserEvents.h"
 #include "Map/MapBase.h"
 
 #include "engine/core/Disposable.h"
@@ -18,6 +19,7 @@ class DropBoxPostman;
 class MapObjectDeliveryCar;
 class EstateRestorerCar;
 class EstateRestorerPers;
+class FlowerPers;
 class MapSurfaceExpansions;
 class MapObjectDropBoxPrize;
 class MapObjectEstatePostman;
@@ -69,6 +71,8 @@ public:
     engine::Handle<Worker1> WorkerHummer;
     // The own farm only: the characters who bring orders.
     std::unique_ptr<MapPersOrderController> PersOrderController;
+    // The own farm's host of the running flower event; at most one.
+    engine::Handle<::FlowerPers> FlowerPers;
     // The offers that live on this map; made and started at the end of Init.
     std::unique_ptr<::MapOfferController> MapOfferController;
 
@@ -111,6 +115,8 @@ public:
     MapObjectTutorPers& CreateAlice();
     // The teletype tutorial's worker, made once.
     Worker1& CreateWorkerHummer();
+    // The own farm gets the host of the first running flower event, unless it has one.
+    void CreateFlowerPers();
 
 protected:
     void OnDestroy() override;
@@ -121,10 +127,13 @@ private:
     // The own farm follows its lottery and drop box.
     void AddListeners();
     void OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate& e);
+    // A flower event that came brings its host; one that went takes it away.
+    void OnOffersUpdated(const UserEvents::UserOffersUpdated& e);
     // Whether the map and its camera are still there for the opening's next step.
     bool CameraAlive() const;
 
     bool _friendListener = false;
+    bool _offersListener = false;
     engine::Disposable _lotteryListener;
     engine::Disposable _dropBoxListener;
 };

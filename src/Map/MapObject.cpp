@@ -17,6 +17,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
 #include "UI/ConcretePanels/ContentPanel.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -101,6 +102,25 @@ bool MapObject::UpgradeForItem(const ItemCount& itemCount)
 }
 
 void MapObject::OnClick() { WalkClick(&MapObjectAbstractComponent::OnClick); }
+
+void MapObject::ClickThroughBubble()
+{
+    const MapBase* map = Container();
+    if (map != nullptr && map->IsEditorTouchActive()) {
+        return;
+    }
+    WindowsController* windows = Game::Windows();
+    const engine::Promise<void> closed = windows != nullptr ? windows->CloseAllScreensPromise("bubble of " + ToString())
+                                                            : engine::Promise<void>::Resolved();
+    const engine::Handle<MapObject> self(this);
+    closed.Done(
+        [self] {
+            if (MapObject* tapped = self.Get(); tapped != nullptr && !tapped->Disposed) {
+                tapped->OnClick();
+            }
+        },
+        [](const std::exception_ptr&) {});
+}
 
 void MapObject::SimulateClick() { WalkClick(&MapObjectAbstractComponent::OnSimulateClick); }
 

@@ -76,6 +76,9 @@ public:
     virtual bool UpgradeForItem(const ItemCount& itemCount);
     virtual void SimulateClick();
     virtual void OnClick();
+    // A tap on a bubble over the object acts as a tap on the object: nothing
+    // in the map editor, else every window closes first.
+    void ClickThroughBubble();
     virtual void OnRepair();
     virtual void UpdateByUserMapObject(
         std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender);

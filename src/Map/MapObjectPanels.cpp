@@ -8,6 +8,7 @@
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
@@ -18,6 +19,7 @@
 #include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -72,13 +74,6 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnSmallAlarmPanel(Ma
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::SMALL_INFO));
 }
 
-engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPersPanel(MapObject& owner)
-{
-    FloatingPanelsManager* manager = Manager();
-    return manager != nullptr ? ObjectOf(manager->SpawnPersPanel(owner))
-                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PERS));
-}
-
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPersAdvertPanel(MapObject& owner)
 {
     FloatingPanelsManager* manager = Manager();
@@ -105,11 +100,64 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyPremiumPanel(
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_PREMIUM));
 }
 
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyGuestSmallPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPartyGuestSmallPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_GUEST_SMALL));
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyGuestBigPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnPartyGuestBigPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::PARTY_GUEST_BIG));
+}
+
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnZzz(MapObject& owner)
 {
     FloatingPanelsManager* manager = Manager();
     return manager != nullptr ? ObjectOf(manager->SpawnZzz(owner))
                               : SpawnPanel(owner, std::string(FloatingPanelsManager::ZZZ));
+}
+
+engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPersPanel(MapObject& owner)
+{
+    FloatingPanelsManager* manager = Manager();
+    if (manager != nullptr) {
+        return ObjectOf(manager->SpawnPersPanel(owner));
+    }
+    const bool newPanels = Game::User != nullptr && Game::User->NewPersPanels;
+    return SpawnPanel(owner, std::string(newPanels ? FloatingPanelsManager::NEW_PERS : FloatingPanelsManager::PERS));
+}
+
+void MapObjectPanels::Close(const Panel& bubble)
+{
+    engine::GameObject* shown = bubble.Get();
+    if (shown == nullptr) {
+        return;
+    }
+    if (auto* panel = shown->GetComponent<UiPanelBase>(); panel != nullptr && !panel->IsClosing()) {
+        panel->Close();
+    } else if (panel == nullptr) {
+        engine::Object::Destroy(shown);
+    }
+}
+
+void MapObjectPanels::BindBubbleTap(const Panel& bubble, MapObject& owner)
+{
+    engine::GameObject* node = bubble ? bubble->Find("btn") : nullptr;
+    auto* button = node != nullptr ? node->GetComponent<BasicButton>() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    button->RemoveAllClickListeners();
+    const engine::Handle<MapObject> tapped(&owner);
+    button->onClick().Subscribe([tapped](engine::Unit) {
+        if (MapObject* alive = tapped.Get()) {
+            alive->ClickThroughBubble();
+        }
+    });
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnDecorRewardPanel(MapObject& owner)

@@ -56,6 +56,10 @@ public:
     virtual engine::Promise<Panel> SpawnDecorRewardPanel(MapObject& owner);
     // The sleep bubble "ZzzBubble" of an idle production; none when it cannot be made.
     virtual engine::Promise<Panel> SpawnZzz(MapObject& owner);
+    // Closes a bubble through its panel (destroys it without one); none changes nothing.
+    static void Close(const Panel& bubble);
+    // The bubble's button ("btn") drops its listeners and taps the owner through the bubble.
+    static void BindBubbleTap(const Panel& bubble, MapObject& owner);
     // The bubbles "WorkersBubble" and "GiftBubble".
     virtual engine::Promise<Panel> SpawnWorkersAlarmPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnGiftAlarmPanel(MapObject& owner);
@@ -69,6 +73,9 @@ public:
     virtual void OpenNotEnoughSpaceInShed();
     // The bubble "PartyPremiumBubble" over a party character not yet in its premium clothes.
     virtual engine::Promise<Panel> SpawnPartyPremiumPanel(MapObject& owner);
+    // The party guest's wish bubbles.
+    virtual engine::Promise<Panel> SpawnPartyGuestSmallPanel(MapObject& owner);
+    virtual engine::Promise<Panel> SpawnPartyGuestBigPanel(MapObject& owner);
     // The farmer-pass token bubble "FarmerPassBubble" and the build bubble "BuildBubble".
     virtual engine::Promise<Panel> SpawnFarmerPassPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnBubbleBuildPanel(MapObject& owner);

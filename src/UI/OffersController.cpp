@@ -270,7 +270,9 @@ void OffersController::AddIconToPanel(const std::shared_ptr<IOfferIconTimerData>
             if (EventController::Instance() != nullptr) {
                 EventController::TriggerEvent(GameEvents::SomeOfferAddedEvent(icon));
             }
-        })
+        },
+            // An icon whose template is missing is warned of where the template is read; the offer just shows none.
+            [](const std::exception_ptr&) {})
         .Done();
 }
 

@@ -65,6 +65,7 @@
 #include "User/Notifications/UserMapAlarms.h"
 #include "User/Notifications/UserNotifications.h"
 #include "User/Rating/UsersRating.h"
+#include "User/Quests/UserQuests.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Shop/UserShop.h"
@@ -276,6 +277,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Stats = std::make_shared<UserStats>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
     Lottery = std::make_shared<UserLottery>();
+    Quests = std::make_shared<UserQuests>();
     Rating = std::make_shared<UsersRating>();
     Notifications = std::make_shared<UserNotifications>();
     Actions = std::make_shared<UserActions>();

@@ -201,7 +201,7 @@ public:
     std::shared_ptr<EventSchedules> RacingSchedules;
     // The player's community membership; none until the social model sets it.
     std::shared_ptr<UserCommunities> Communities;
-    // The player's farm quests; none until the quests model sets them.
+    // The current player only: the farm quests ("quests2").
     std::shared_ptr<UserQuestsAbstract> Quests;
     // The current player only.
     std::shared_ptr<UserLottery> Lottery;

@@ -33,6 +33,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/Notifications/UserNotifications.h"
+#include "User/Quests/UserQuests.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/Sockets/UserChannels.h"
 #include "User/Sockets/UserSockets.h"
@@ -127,6 +128,13 @@ void UserRecordSections::ApplyLottery(UserData& user, const ServerUser& record)
 {
     if (user.Lottery != nullptr) {
         user.Lottery->Update(record.Lottery ? &*record.Lottery : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyQuests(UserData& user, const ServerUser& record)
+{
+    if (auto* quests = dynamic_cast<UserQuests*>(user.Quests.get())) {
+        quests->Update(record.Quests ? &*record.Quests : nullptr);
     }
 }
 

@@ -38,6 +38,8 @@ private:
     static void ApplyAnimalCollectors(UserData& user, const ServerUser& record);
     // "lttr": the lottery card.
     static void ApplyLottery(UserData& user, const ServerUser& record);
+    // "quests2": the current player's farm quests.
+    static void ApplyQuests(UserData& user, const ServerUser& record);
     // "notif", "notif_grp" and "notif_tm": the notification settings.
     static void ApplyNotifications(UserData& user, const ServerUser& record);
     // "wish": the player's wishes, after the info block's own.
@@ -110,7 +112,7 @@ private:
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 41> Order{
+    static constexpr std::array<Section, 42> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -118,6 +120,7 @@ private:
         &UserRecordSections::ApplyMaps,
         &UserRecordSections::ApplyAnimalCollectors,
         &UserRecordSections::ApplyLottery,
+        &UserRecordSections::ApplyQuests,
         &UserRecordSections::ApplyNotifications,
         &UserRecordSections::ApplyStories,
         &UserRecordSections::ApplyStoriesDecor,

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 
+#include <memory>
+
 
 namespace {
 
@@ -111,6 +113,17 @@ engine::Disposable Utils::ForEachTime(float period, std::function<void()> action
 engine::Disposable Utils::ForEachSecond(std::function<void()> action)
 {
     return ForEachTime(1.0f, std::move(action));
+}
+
+engine::Disposable Utils::TimerOnce(float seconds, std::function<void()> action)
+{
+    auto subscription = std::make_shared<engine::Disposable>();
+    auto fire = [subscription, action = std::move(action)] {
+        subscription->Dispose();
+        action();
+    };
+    *subscription = seconds > 0 ? ForEachTime(seconds, std::move(fire)) : ForEachFrame(std::move(fire));
+    return *subscription;
 }
 
 float Utils::GetPercent(float p, float min, float max)

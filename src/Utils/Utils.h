@@ -86,6 +86,9 @@ public:
     static engine::Disposable ForEachFrame(std::function<void()> action);
     static engine::Disposable ForEachTime(float period, std::function<void()> action);
     static engine::Disposable ForEachSecond(std::function<void()> action);
+    // Calls `action` once, after that many seconds of scaled time (on the next
+    // frame for a time that is not positive), unless disposed first.
+    static engine::Disposable TimerOnce(float seconds, std::function<void()> action);
     // Maps a progress p from 0 to 1 into [min, max], clamped.
     static float GetPercent(float p, float min, float max);
 

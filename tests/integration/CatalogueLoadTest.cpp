@@ -63,7 +63,7 @@ TEST_F(CatalogueLoadTest, LoadsTheSampleCatalogueAndLoadsItAgainFromTheCache)
     EXPECT_EQ(Game::Static->Items, items) << "a soft load merges into the catalogue it holds";
     EXPECT_EQ(items->Get(10), wheat);
     EXPECT_EQ(wheat->ModelId, "Wheat");
-    EXPECT_EQ(Game::Static->Settings->LEVEL_NEED_MARKET, 4);
+    EXPECT_EQ(Game::Static->Settings->LEVEL_NEED_MARKET, 3);
 }
 
 } // namespace

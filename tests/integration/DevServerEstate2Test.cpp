@@ -26,7 +26,7 @@ protected:
         Edit(Server.DataFolder() / "player.json", [now](Json& player) {
             player["estate2"] = Json::parse(R"({
                 "orders": {"global_speed_up": [{"id": 2, "cnt": 5}], "need_orders": 2, "number": 1,
-                    "reward": [{"id": 1, "cnt": 100}], "advert_id": 4,
+                    "reward": [{"id": 1, "cnt": 100}], "advert_id": 4, "advert_reward": [{"id": 2, "cnt": 3}],
                     "slots": [{"in_items": [{"id": 10, "cnt": 3}], "out_items": [{"id": 1, "cnt": 40}]}]},
                 "battlepass": {"th_it": 10, "thrs": [{"cnt": 10, "items": [{"id": 2, "cnt": 3}]},
                     {"cnt": 20, "entities": [{"ent_id": 400, "cnt": 1}]}]},
@@ -80,6 +80,18 @@ TEST_F(DevServerEstate2Test, AGivenUpSeriesStartsAgainAfterARestAndIsNoFailure)
     EXPECT_GE(Estate(answer)["orders"]["tm"].get<std::int64_t>(), WallSecondsNow() + 3590);
     EXPECT_EQ(Held(answer, E2_WHEAT), 12) << "no items change";
     EXPECT_TRUE(Command("estate2_order_restart", Json::object()).contains("error")) << "not failed";
+}
+
+TEST_F(DevServerEstate2Test, AWatchedAdvertAddsTheSeriesAdvertRewardOnce)
+{
+    Command("estate2_order_end", {{"slot_id", 0}});
+    Command("estate2_order_global_speedup", {{"global_speed_up", 5}});
+    Command("estate2_order_end", {{"slot_id", 0}});
+    const Json answer = Command("estate2_order_reward", {{"adp_id", 4}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Held(answer, E2_COINS), 1680);
+    EXPECT_EQ(Held(answer, E2_CRYSTALS), 23) << "25 less the speed-up's 5, and the advert's 3";
+    EXPECT_TRUE(Command("estate2_order_reward", {{"adp_id", 4}}).contains("error")) << "paid once";
 }
 
 TEST_F(DevServerEstate2Test, APassRewardIsGivenOnceItsThresholdIsReached)

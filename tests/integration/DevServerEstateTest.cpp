@@ -35,6 +35,9 @@ protected:
     static constexpr int SOFA = 2;
     static constexpr int LAMP = 3;
 
+    // Seconds; below 0 for a build whose time is up.
+    std::int64_t SofaBuildLeft = 3600;
+
     void SetUp() override
     {
         const std::filesystem::path statics = Server.DataFolder() / "static";
@@ -42,7 +45,7 @@ protected:
             statics / "island_2000.json", statics / "island_4000.json", std::filesystem::copy_options::overwrite_existing);
         std::ifstream file(Server.DataFolder() / "estate_2000.json", std::ios::binary);
         Json estate = Json::parse(file);
-        estate["objects"]["2"]["tm"] = WallSecondsNow() + 3600;
+        estate["objects"]["2"]["tm"] = WallSecondsNow() + SofaBuildLeft;
         Edit(Server.DataFolder() / "player.json", [&estate](Json& player) {
             player["maps"]["2000"] = estate;
             player["maps"]["4000"] = estate;
@@ -152,6 +155,25 @@ TEST_F(DevServerEstatePoorTest, ASpeedUpThePlayerCannotPayIsRefusedButAnAdvertOn
     EXPECT_EQ(record["items"]["2"], 5);
     EXPECT_GT(record["maps"]["2000"]["objects"]["2"]["tm"].get<std::int64_t>(), 0) << "the build still runs";
     EXPECT_FALSE(Command("estate_speed_up", {{"object_id", SOFA}, {"adp_id", 3}}).contains("error"));
+}
+
+// The same player without crystals; the sofa's build ended a minute ago.
+class DevServerEstateDueTest : public DevServerEstateTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["items"]["2"] = 0; });
+        SofaBuildLeft = -60;
+        DevServerEstateTest::SetUp();
+    }
+};
+
+TEST_F(DevServerEstateDueTest, ABuildWhoseTimeIsUpEndsForNothing)
+{
+    const Json answer = Command("estate_speed_up", {{"object_id", SOFA}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(ObjectOf(answer, BOTH_ESTATES[0], SOFA)["tm"], 0);
+    EXPECT_EQ(Record()["items"]["2"], 0);
 }
 
 TEST_F(DevServerEstateTest, StatesAndViewedSkinsAndRegionsAreStoredOnBothEstates)

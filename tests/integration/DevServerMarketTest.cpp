@@ -1,9 +1,11 @@
 // The development server's roadside stall, teletype, grill bar and bank packs
 // on the sample player: its stall of four slots (slot 1 sells 2 wheat for 8
 // coins, slot 2 was sold for 6, one promotion held), the sample seller's stall
-// (slot 1: 5 wheat for 20 coins, slot 3: 2 corn for 15), an empty teletype, a
-// grill bar whose slot 1 asks for 3 wheat and whose slot 2 rests, and the
-// bank's packs; the player holds 1500 coins, 25 crystals and 12 wheat.
+// (slot 1: 5 wheat for 20 coins, slot 3: 2 corn for 15), the second sample
+// player's, the neighbour Mira's ("9001": slot 1: 3 wheat for 12 coins, slot
+// 2: 4 corn for 18), a teletype with Mira's advert, a grill bar whose slot 1
+// asks for 3 wheat and whose slot 2 rests, and the bank's packs; the player
+// holds 1500 coins, 25 crystals and 12 wheat.
 
 #include "integration/DevServerFixture.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int MARKET_WHEAT = 10;
 constexpr const char* SELLER = "sample_seller";
+constexpr const char* SECOND_PLAYER = "9001";
 
 class DevServerMarketTest : public DevServerMapTest {
 protected:
@@ -94,9 +97,11 @@ TEST_F(DevServerMarketTest, TheTeletypeIsFreeWhenDueAndBoughtBefore)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     const Json teletype = Changed(answer)["tt"];
     EXPECT_GE(teletype["tm"].get<std::int64_t>(), WallSecondsNow() + 3590);
-    ASSERT_EQ(teletype["ads"].size(), 2u) << "the seller's two selling slots";
+    ASSERT_EQ(teletype["ads"].size(), 4u) << "the two selling slots of each sample stall";
     EXPECT_EQ(teletype["ads"][0]["user"]["info"]["uid"], SELLER);
     EXPECT_EQ(teletype["ads"][1]["it"]["id"], 11);
+    EXPECT_EQ(teletype["ads"][3]["user"]["info"]["uid"], SECOND_PLAYER);
+    EXPECT_EQ(teletype["ads"][3]["it"], Json::parse(R"({"id": 11, "cnt": 4, "rcnt": 18})"));
 
     ExpectRefused({
         {"free before the timer", "teletypeup", Json::object()},
@@ -106,6 +111,39 @@ TEST_F(DevServerMarketTest, TheTeletypeIsFreeWhenDueAndBoughtBefore)
     EXPECT_EQ(Held(answer, 2), 24);
     answer = Command("teletypeup", {{"adp_id", 3}, {"stm", 1}, {"tp", 1}});
     EXPECT_FALSE(answer.contains("error")) << "an advert refreshes for free";
+}
+
+TEST_F(DevServerMarketTest, GoodsOfAnotherPlayerAreSoldOnceAndItsOwnerTakesTheCoinsOnce)
+{
+    const Credentials seller = Register();
+    auto asSeller = [&](const std::string& action, Json request) {
+        request["action"] = action;
+        request["areaid"] = 1;
+        return Api(request, seller).First();
+    };
+    Json answer = asSeller("rsshopaddit", {{"id", 3}, {"it", MARKET_WHEAT}, {"cnt", 3}, {"rcnt", 10}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+
+    const Json stall = Command("rsshopinfo", {{"id", seller.Uid}})["users"][seller.Uid]["rsshop"];
+    EXPECT_EQ(stall["data"]["3"]["it"], Json::parse(R"({"id": 10, "cnt": 3, "rcnt": 10})")) << "kept on the seller's record";
+
+    answer = Command("rsshopbuy", {{"id", seller.Uid}, {"slot", 3}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Held(answer, 1), 1490);
+    EXPECT_EQ(Held(answer, MARKET_WHEAT), 15);
+    EXPECT_EQ(answer["users"][seller.Uid]["rsshop"]["data"]["3"]["user"]["info"]["uid"], Player.Uid);
+    answer = Command("rsshopbuy", {{"id", seller.Uid}, {"slot", 3}});
+    EXPECT_EQ(Changed(answer)["rsshop"]["error"], 1) << "sold already";
+    EXPECT_EQ(Record()["items"]["1"], 1490) << "paid once";
+
+    answer = asSeller("rsshoprwrd", {{"id", 3}});
+    EXPECT_EQ(answer["users"][seller.Uid]["items"]["1"], 1510);
+    EXPECT_TRUE(asSeller("rsshoprwrd", {{"id", 3}}).contains("error")) << "the coins are taken once";
+
+    answer = Command("rsshopbuy", {{"id", SECOND_PLAYER}, {"slot", 1}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Held(answer, 1), 1478) << "the second sample player's 3 wheat for 12";
+    EXPECT_TRUE(Command("rsshopbuy", {{"id", Player.Uid}, {"slot", 1}}).contains("error")) << "not from the own stall";
 }
 
 TEST_F(DevServerMarketTest, AGrillBarOrderTakesItsItemsAndRestsUntilSpedUp)

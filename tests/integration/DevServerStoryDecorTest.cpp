@@ -2,7 +2,8 @@
 // sample player (crystals 25): one decoration at its own price lowers the
 // buy-all price by its discounted price; buy-all takes what is left at once;
 // a decoration bought already, nothing left to buy or a price beyond the
-// player's means is refused and changes nothing.
+// player's means is refused and changes nothing. A story quest's unlock frees
+// one locked decoration's shop entry, once.
 
 #include "integration/DevServerFixture.h"
 
@@ -68,6 +69,22 @@ TEST_F(DevServerStoryDecorTest, APurchaseThatCannotBeMadeIsRefused)
     const Json record = Record();
     EXPECT_EQ(record["items"].value(std::to_string(DECOR_CRYSTALS), 0), 20);
     EXPECT_TRUE(record["shop"]["937"].contains("unlock"));
+}
+
+TEST_F(DevServerStoryDecorTest, AQuestUnlocksALockedDecorationOnceAndNothingElse)
+{
+    const Json unlocked = Command("story_decor_unlock", One(2));
+    ASSERT_FALSE(unlocked.contains("error")) << unlocked.dump();
+    EXPECT_FALSE(Changed(unlocked)["shop"]["936"].contains("unlock"));
+    EXPECT_TRUE(Changed(unlocked)["shop"]["935"].contains("unlock")) << "only the decoration asked for";
+    EXPECT_TRUE(Changed(unlocked).contains("story_decor"));
+    EXPECT_FALSE(Changed(unlocked).contains("store")) << "an unlock gives nothing to the store";
+    ExpectRefused({
+        {"a decoration unlocked already", "story_decor_unlock", One(2)},
+        {"an unknown decoration", "story_decor_unlock", One(9)},
+        {"an area without decor", "story_decor_unlock", {{"id", 4000}, {"num", 1}}},
+    });
+    EXPECT_EQ(Record()["items"].value(std::to_string(DECOR_CRYSTALS), 0), 25) << "an unlock costs nothing";
 }
 
 } // namespace

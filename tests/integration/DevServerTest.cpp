@@ -216,7 +216,7 @@ TEST_F(DevServerTest, AnswersTheLoginFamily)
     EXPECT_EQ(login("get_profile.php", {{"muid", Player.Uid}, {"mauth_key", Player.AuthKey}})["uid"], Player.Uid);
 
     const Json model = login("get_model.php", {{"file", "levels.json"}, {"model_grp", 1}});
-    EXPECT_EQ(model["1"]["exp"], 0);
+    EXPECT_EQ(model["1"]["exp"], 40);
     EXPECT_FALSE(model.contains("tm")) << "the answer line is the model file itself";
 
     const Json code = login("authpkey.php", {{"uid", Player.Uid}, {"auth_key", Player.AuthKey}, {"pkey", "ABCD"}});

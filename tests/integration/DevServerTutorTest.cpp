@@ -1,8 +1,9 @@
 // The development server's new-player record for the main tutorial and the
 // step it raises: a farm at "tutor" 1 with the objects the first scenes name,
 // each scene's completing behaviour log raising the stored step by one (the
-// harvest and planting logs only once no field is left to do), and every log's
-// "act" listed with its request.
+// harvest and planting logs only once no field is left to do), every log's
+// "act" listed with its request, the tutorial's free crystal speed-up, and the
+// level that rises with the experience.
 
 #include "integration/DevServerFixture.h"
 
@@ -111,6 +112,40 @@ TEST_F(DevServerTutorTest, EveryBehaviourLogsActIsListedWithItsRequest)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0]["acts"], Json::array({"t:1_house_click", "t:2_house_repair"}));
     EXPECT_FALSE(requests[1].contains("acts")) << "a request without logs lists none";
+}
+
+TEST_F(DevServerTutorTest, TheTutorialsCrystalSpeedUpIsFree)
+{
+    Harvest(FIELD_A);
+    Plant(FIELD_A);
+    const int crystals = Record()["items"].value("2", 0);
+    const Json finished = Command("contrendforce", {{"id", FIELD_A}, {"sid", 1}, {"c", 0}});
+    ASSERT_FALSE(finished.contains("error")) << finished.dump();
+    EXPECT_EQ(Record()["items"].value("2", 0), crystals);
+    Harvest(FIELD_A);
+}
+
+// One experience short of level 2 (40 in the levels table).
+class DevServerTutorLevelTest : public DevServerTutorTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player_tutor.json", [](Json& player) { player["items"]["3"] = 39; });
+        DevServerTutorTest::SetUp();
+    }
+};
+
+TEST_F(DevServerTutorLevelTest, TheLevelRisesWhenTheExperienceReachesTheNextLevel)
+{
+    const Json first = Command("contrend", {{"obj", {{"id", FIELD_A}, {"sid", 1}}}});
+    ASSERT_FALSE(first.contains("error")) << first.dump();
+    EXPECT_EQ(Changed(first)["info"].value("level", 0), 2) << "the harvest's experience reached 40";
+    EXPECT_EQ(Record()["info"].value("level", 0), 2);
+
+    const Json second = Command("contrend", {{"obj", {{"id", FIELD_B}, {"sid", 1}}}});
+    ASSERT_FALSE(second.contains("error")) << second.dump();
+    EXPECT_FALSE(Changed(second)["info"].contains("level")) << "41 stays below level 3";
+    EXPECT_EQ(Record()["info"].value("level", 0), 2);
 }
 
 // The sample player is past the tutorial: no log moves its step.

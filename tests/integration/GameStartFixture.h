@@ -19,6 +19,7 @@
 #include "Map/Story/StoryController.h"
 #include "Network/Queries/Files/FileLoader.h"
 #include "PreloaderScreen.h"
+#include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
 #include "Utils/Amf/FlashUidGetter.h"
 #include "Utils/Utils.h"
@@ -81,6 +82,8 @@ protected:
         Game::IsMainSceneLoaded = false;
         // The next test's player has loaded no island yet.
         StoryController::UserLoadedAreas.clear();
+        // A start that failed before its player had push channels leaves their settings read.
+        UserSockets::ResetSettings();
         Game::IsLoaded.SetValue(false);
         GameConsts::SetServerEntryPoint(std::nullopt);
         GameTime::Reset();

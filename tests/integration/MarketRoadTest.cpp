@@ -1,7 +1,7 @@
 // The stall, the teletype, the grill bar and the bank packs played against the
 // development server: the started game holds the sample player's sections,
 // goods are put up and bought from the sample seller's stall (once), the
-// teletype lists what that stall still sells, and the packs and orders pay
+// teletype lists what the sample stalls still sell, and the packs and orders pay
 // through the answers.
 
 #include "integration/GameStartFixture.h"
@@ -75,7 +75,7 @@ TEST_F(MarketRoadTest, GoodsAreSoldAndBoughtFromAnotherStallOnce)
     const auto refreshed = Game::User->Teletype->Refresh(nullptr);
     ASSERT_TRUE(RunUntil([&] { return !refreshed.IsPending(); }));
     ASSERT_TRUE(refreshed.IsResolved());
-    ASSERT_EQ(Game::User->Teletype->Ads.size(), 1u) << "what the seller still sells";
+    ASSERT_EQ(Game::User->Teletype->Ads.size(), 3u) << "what the sample sellers still sell";
     EXPECT_EQ(Game::User->Teletype->Ads[0].User, seller) << "the cached seller";
     EXPECT_GT(Game::User->Teletype->RefreshTimeLeft(), 3000);
 

@@ -50,6 +50,7 @@ protected:
         _disconnected =
             ServerLogs::SocketDisconnected.Subscribe([this](std::int32_t type) { Disconnects.push_back(type); });
         UserSockets::SetEnabled();
+        UserSockets::ResetSettings();
         UserSockets::PingInterval = UserSockets::DEFAULT_PING_INTERVAL;
     }
 

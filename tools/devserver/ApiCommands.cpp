@@ -96,8 +96,12 @@ ApiCommands::ApiCommands(
               return CatalogueFile(data, "island_" + std::to_string(areaId) + ".json");
           },
           SecondsNow)
-    , _marketRules(CatalogueFile(data, "rsshop.json"), SecondsNow)
-    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Seller(); }, SecondsNow)
+    , _marketRules(CatalogueFile(data, "rsshop.json"), data.Neighbours(), SecondsNow,
+          [this](std::string_view uid) {
+              Player* stored = _players.Find(uid);
+              return stored != nullptr ? &stored->Record : nullptr;
+          })
+    , _teletypeRules(CatalogueFile(data, "tt.json"), [this] { return _marketRules.Sellers(); }, SecondsNow)
     , _grillBarRules(SecondsNow)
     , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
     , _estate2Rules(SecondsNow)
@@ -109,6 +113,7 @@ ApiCommands::ApiCommands(
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _tutorRules(CatalogueFile(data, "entity.json"))
+    , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
 {
     _commands = {
@@ -201,6 +206,7 @@ ApiCommands::ApiCommands(
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
         {"achievrwrd", {true, RecordHandler(_achievementRules, &AchievementRules::TakePrize)}},
+        {"questrwrd2", {true, RecordHandler(_questRules, &QuestRules::TakeReward)}},
         {"collrwrd", {true, RecordHandler(_museumRules, &MuseumRules::TakeReward)}},
         {"zoodayrwrd", {true, RecordHandler(_expeditionRules, &ExpeditionRules::TakeDailyReward)}},
         {"expdtnbuyslot", {true, RecordHandler(_expeditionRules, &ExpeditionRules::BuySlot)}},
@@ -219,7 +225,9 @@ ApiCommands::ApiCommands(
         {"estate2_view_obj", {true, RecordHandler(_estateRules, &EstateRules::ViewObject2)}},
         {"estate_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions)}},
         {"estate2_view_reg", {true, RecordHandler(_estateRules, &EstateRules::ViewRegions2)}},
-        {"rsshopinfo", {true, RecordHandler(_marketRules, &MarketRules::Info)}},
+        {"rsshopinfo", {true, [this](CommandCall& call) {
+                            return RecordCommand(call, [this](Json& record, const Json& request) { return _marketRules.Info(record, request); });
+                        }}},
         {"rsshopaddit", {true, RecordHandler(_marketRules, &MarketRules::Sell)}},
         {"rsshopaddslot", {true, RecordHandler(_marketRules, &MarketRules::AddSlot)}},
         {"rsshopadbuy", {true, RecordHandler(_marketRules, &MarketRules::BuyPromotion)}},
@@ -269,6 +277,7 @@ ApiCommands::ApiCommands(
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},
+        {"story_decor_unlock", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
@@ -403,8 +412,10 @@ std::vector<Json> ApiCommands::GetMap(CommandCall& call)
 
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)
 {
+    const std::int64_t experience = _levelRules.Experience(call.Caller->Record);
     Json answer = rule(call.Caller->Record, call.Request);
     if (!answer.contains("error")) {
+        _levelRules.AfterCommand(call.Caller->Record, experience, answer);
         _players.Save();
     }
     return {answer};

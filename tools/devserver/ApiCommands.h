@@ -27,6 +27,7 @@
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
+#include "tools/devserver/LevelRules.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/MarathonRules.h"
 #include "tools/devserver/MuseumRules.h"
@@ -35,6 +36,7 @@
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/QuestRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
@@ -100,7 +102,8 @@ private:
     // A running train-fill buff ("buff_type" "bufftrainorders") fills one box of the train at the station.
     std::vector<Json> UseTrainFillBuff(CommandCall& call);
     static constexpr std::string_view TrainFillBuffType = "bufftrainorders";
-    // One command that changes the player record through its rule; the player is saved when it is accepted.
+    // One command that changes the player record through its rule; when it is accepted the
+    // player's level follows their experience and the player is saved.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
     // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.
     std::vector<Json> HelpFriendTrees(CommandCall& call);
@@ -139,6 +142,7 @@ private:
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
     AchievementRules _achievementRules;
+    QuestRules _questRules;
     MuseumRules _museumRules;
     ExpeditionRules _expeditionRules;
     EstateRules _estateRules;
@@ -156,6 +160,7 @@ private:
     NeighbourRules _neighbourRules;
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;
+    LevelRules _levelRules;
     SawmillRules _sawmillRules;
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;

@@ -1,6 +1,7 @@
 #include "tools/devserver/ControlEndpoints.h"
 
 #include "tools/devserver/EstateOrderRules.h"
+#include "tools/devserver/QuestRules.h"
 
 #include <array>
 #include <string>
@@ -31,13 +32,14 @@ using Endpoint = HttpReply (ControlEndpoints::*)(const Json&);
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 6> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 7> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
         {"requests", &ControlEndpoints::ListRequests},
         {"welcome", &ControlEndpoints::SetWelcome},
         {"estate_order_progress", &ControlEndpoints::SetEstateOrderProgress},
+        {"quest_progress", &ControlEndpoints::SetQuestProgress},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -104,6 +106,23 @@ HttpReply ControlEndpoints::SetEstateOrderProgress(const Json& request)
     }
     std::string error;
     if (!EstateOrderRules::SetProgress(player->Record, *progress, error)) {
+        return Refused(error);
+    }
+    _targets.Players.Save();
+    return Done();
+}
+
+HttpReply ControlEndpoints::SetQuestProgress(const Json& request)
+{
+    const auto quest = IntegerField(request, "quest");
+    const auto task = IntegerField(request, "task");
+    const auto progress = IntegerField(request, "progress");
+    Player* player = _targets.Players.Find(TextField(request, "uid"));
+    if (player == nullptr || !quest || !task || !progress) {
+        return Refused("quest_progress needs a known \"uid\" and \"quest\", \"task\" and \"progress\" numbers");
+    }
+    std::string error;
+    if (!QuestRules::SetProgress(player->Record, *quest, *task, *progress, error)) {
         return Refused(error);
     }
     _targets.Players.Save();

@@ -3,8 +3,9 @@
 // JSON object: "push" (push to a channel), "fault" (spoil game requests),
 // "server" (put keys over the "server" answer), "requests" (the game requests
 // received so far, cleared when asked), "welcome" (the greeting push on or
-// off) and "estate_order_progress" (the progress of a player's order in the
-// helicopter: "uid", "progress").
+// off), "estate_order_progress" (the progress of a player's order in the
+// helicopter: "uid", "progress") and "quest_progress" (the progress of a task
+// of a player's farm quest: "uid", "quest", "task", "progress").
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -42,6 +43,7 @@ private:
     HttpReply ListRequests(const Json& request);
     HttpReply SetWelcome(const Json& request);
     HttpReply SetEstateOrderProgress(const Json& request);
+    HttpReply SetQuestProgress(const Json& request);
 
     ControlTargets _targets;
 };

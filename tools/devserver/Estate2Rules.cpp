@@ -111,13 +111,17 @@ Json Estate2Rules::Restart(Json& record, const Json&) const
     return Answer(record);
 }
 
-Json Estate2Rules::TakeReward(Json& record, const Json&) const
+Json Estate2Rules::TakeReward(Json& record, const Json& request) const
 {
     Json* orders = Part(record, "orders");
     if (orders == nullptr || !BoolField(*orders, "end")) {
         return ErrorAnswer("estate2_order_reward: the series is not complete");
     }
     HeldItems::AddAll(record, ArrayField(*orders, "reward"), 1);
+    // A watched advert of the order's advert point adds its own reward.
+    if (request.contains("adp_id") && IntegerField(*orders, "advert_id").value_or(0) > 0) {
+        HeldItems::AddAll(record, ArrayField(*orders, "advert_reward"), 1);
+    }
     StartSeries(*orders, PostmanRest);
     return Answer(record);
 }

@@ -35,7 +35,8 @@ public:
     Json Cancel(Json& record, const Json& request) const;
     // Only a failed series starts again.
     Json Restart(Json& record, const Json& request) const;
-    // The reward of a complete series; a new series follows the rest.
+    // The reward of a complete series (with "advert_reward" when the advert
+    // keys come for its "advert_id"); a new series follows the rest.
     Json TakeReward(Json& record, const Json& request) const;
     // "tid": a reached threshold not yet rewarded.
     Json PassReward(Json& record, const Json& request) const;

@@ -42,7 +42,8 @@ Json StallAnswer(const Json& record, bool withItems)
 
 } // namespace
 
-MarketRules::MarketRules(const Json& catalogue, Clock clock) : _clock(std::move(clock))
+MarketRules::MarketRules(const Json& catalogue, const Json& sampleNeighbours, Clock clock, FindStored findStored)
+    : _clock(std::move(clock)), _findStored(std::move(findStored))
 {
     _prices.Clean = PriceOf(catalogue, "priceclean");
     _prices.Promotion = PriceOf(catalogue, "adprice");
@@ -52,28 +53,54 @@ MarketRules::MarketRules(const Json& catalogue, Clock clock) : _clock(std::move(
     _prices.Cooldown = IntegerField(catalogue, "adcooldown").value_or(0);
     _prices.PromotionLife = IntegerField(catalogue, "adlife").value_or(0);
     // Two goods on sale and two empty slots.
-    _sellerStall = Json::parse(R"({"slots": 4, "data": {"1": {"it": {"id": 10, "cnt": 5, "rcnt": 20}},
-        "3": {"it": {"id": 11, "cnt": 2, "rcnt": 15}}}})");
+    _sampleOrder.emplace_back(SellerUid);
+    _samples[SellerUid] = Json{{"info", {{"uid", SellerUid}, {"fn", "Rosie"}, {"level", 12}}},
+        {"rsshop", Json::parse(R"({"slots": 4, "data": {"1": {"it": {"id": 10, "cnt": 5, "rcnt": 20}},
+        "3": {"it": {"id": 11, "cnt": 2, "rcnt": 15}}}})")}};
+    if (!sampleNeighbours.is_object()) {
+        return;
+    }
+    for (const auto& [uid, neighbour] : sampleNeighbours.items()) {
+        const Json* info = ObjectField(neighbour, "info");
+        const Json* stall = ObjectField(neighbour, "rsshop");
+        _sampleOrder.push_back(uid);
+        _samples[uid] = Json{{"info", info != nullptr ? *info : Json{{"uid", uid}}},
+            {"rsshop", stall != nullptr ? *stall : Json{{"slots", 0}}}};
+    }
 }
 
-Json MarketRules::Seller() const
+std::vector<Json> MarketRules::Sellers() const
 {
-    return Json{{"info", {{"uid", SellerUid}, {"fn", "Rosie"}, {"level", 12}}}, {"rsshop", _sellerStall}};
+    std::vector<Json> sellers;
+    for (const std::string& uid : _sampleOrder) {
+        sellers.push_back(_samples.at(uid));
+    }
+    return sellers;
 }
 
-Json MarketRules::Info(Json& record, const Json& request) const
+Json* MarketRules::OwnerRecord(std::string_view uid)
+{
+    if (Json* stored = _findStored != nullptr ? _findStored(uid) : nullptr) {
+        return stored;
+    }
+    const auto sample = _samples.find(uid);
+    return sample != _samples.end() ? &sample->second : nullptr;
+}
+
+Json MarketRules::Info(Json& record, const Json& request)
 {
     const std::string owner = TextField(request, "id");
-    if (owner == SellerUid) {
-        Json answer = Json::object();
-        answer["users"][SellerUid] = Seller();
-        return answer;
+    if (owner == TextField(record.value("info", Json::object()), "uid")) {
+        StallOf(record);
+        return StallAnswer(record, false);
     }
-    if (owner != TextField(record.value("info", Json::object()), "uid")) {
+    Json* other = OwnerRecord(owner);
+    if (other == nullptr) {
         return ErrorAnswer("rsshopinfo: no such player");
     }
-    StallOf(record);
-    return StallAnswer(record, false);
+    Json answer = Json::object();
+    answer["users"][owner] = Json{{"info", other->value("info", Json{{"uid", owner}})}, {"rsshop", StallOf(*other)}};
+    return answer;
 }
 
 // An empty slot and a slot without an entry are the same.
@@ -218,10 +245,13 @@ Json MarketRules::Buy(Json& record, const Json& request)
 {
     const std::int64_t slotId = IntegerField(request, "slot").value_or(0);
     const std::string key = std::to_string(slotId);
-    if (TextField(request, "id") != SellerUid || slotId < 1 || slotId > IntegerField(_sellerStall, "slots").value_or(0)) {
+    const std::string seller = TextField(request, "id");
+    Json* owner = seller != TextField(record.value("info", Json::object()), "uid") ? OwnerRecord(seller) : nullptr;
+    Json* stall = owner != nullptr ? &StallOf(*owner) : nullptr;
+    if (stall == nullptr || slotId < 1 || slotId > IntegerField(*stall, "slots").value_or(0)) {
         return ErrorAnswer("rsshopbuy: no such stall or slot");
     }
-    Json& slot = _sellerStall["data"][key];
+    Json& slot = (*stall)["data"][key];
     if (!slot.is_object() || !IsSelling(slot)) {
         Json answer = Json::object();
         RecordLookups::ChangedUser(answer, record)["rsshop"] = Json{{"error", ErrorSold}, {"error_slot", slotId}};
@@ -236,7 +266,7 @@ Json MarketRules::Buy(Json& record, const Json& request)
     HeldItems::Add(record, IntegerField(goods, "id").value_or(0), IntegerField(goods, "cnt").value_or(0));
     slot["user"] = Json{{"info", {{"uid", TextField(record.value("info", Json::object()), "uid")}}}};
     Json answer = RecordLookups::ChangedSections(record, {"items"});
-    answer["users"][SellerUid] = Json{{"info", {{"uid", SellerUid}}}, {"rsshop", {{"data", {{key, slot}}}}}};
+    answer["users"][seller] = Json{{"info", {{"uid", seller}}}, {"rsshop", {{"data", {{key, slot}}}}}};
     return answer;
 }
 

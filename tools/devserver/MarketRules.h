@@ -3,17 +3,22 @@
 // "slots" the slot count, "data" by slot id, each {"it": {"id", "cnt", "rcnt"},
 // "ad": promoted until, "user": the buyer's record}; "ad" the time from which
 // a free promotion is due, "adb" the promotions held) with the prices of
-// "rsshop.json". Besides the caller's own stall there is one sample stall of
-// another player, kept in memory, to buy from and to fill the teletype. A
-// refused command changes nothing and gets the error answer; a purchase of
-// goods already sold is answered with the stall's error number instead, as
-// the client shows it.
+// "rsshop.json". Each player's stall is kept on that player's record: the
+// caller's, another stored player's, or a copy (kept in memory) of a sample
+// player's: the sample seller's and the sample neighbours'. The sample stalls
+// fill the teletype. Goods bought from a stored player are marked sold on the
+// seller's record, whose owner takes their coins once. A refused command
+// changes nothing and gets the error answer; a purchase of goods already sold
+// is answered with the stall's error number instead, as the client shows it.
 
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace devserver {
 
@@ -21,15 +26,18 @@ class MarketRules {
 public:
     // Seconds since the epoch.
     using Clock = std::function<std::int64_t()>;
+    // The stored record of a registered player; null for any other uid.
+    using FindStored = std::function<Json*(std::string_view uid)>;
 
     static constexpr const char* SellerUid = "sample_seller";
     // The error number of goods sold to someone else first.
     static constexpr int ErrorSold = 1;
 
-    MarketRules(const Json& catalogue, Clock clock);
+    // `sampleNeighbours` (uid to record) lend their stalls, copied once; a neighbour without one has an empty stall.
+    MarketRules(const Json& catalogue, const Json& sampleNeighbours, Clock clock, FindStored findStored);
 
-    // "rsshopinfo": the stall of the player "id", the caller's or the sample seller's.
-    Json Info(Json& record, const Json& request) const;
+    // "rsshopinfo": the stall of the player "id": the caller's, a stored player's or a sample player's.
+    Json Info(Json& record, const Json& request);
     // "rsshopaddit": goods held by the caller into an empty slot; "tp" 1 spends a promotion.
     Json Sell(Json& record, const Json& request) const;
     // "rsshopaddslot": one more slot for crystals; "k" must name the slots bought so far.
@@ -42,11 +50,11 @@ public:
     Json ClearSlot(Json& record, const Json& request) const;
     // "rsshoprwrd": the coins of sold goods.
     Json TakeReward(Json& record, const Json& request) const;
-    // "rsshopbuy": the goods of slot "slot" of the sample seller ("id") for the caller's coins.
+    // "rsshopbuy": the goods of slot "slot" of another player's stall ("id") for the caller's coins.
     Json Buy(Json& record, const Json& request);
 
-    // The sample seller as a player record with its stall.
-    Json Seller() const;
+    // Every sample player as a record with its stall, the sample seller first.
+    std::vector<Json> Sellers() const;
 
 private:
     struct Prices {
@@ -60,13 +68,18 @@ private:
     };
 
     Json* SlotOf(Json& record, const Json& request) const;
+    // The record holding another player's stall; null for an unknown uid.
+    Json* OwnerRecord(std::string_view uid);
     bool FreePromotionDue(const Json& stall) const;
     // Spends a promotion the stall holds; the last one starts the cooldown.
     void SpendPromotion(Json& stall) const;
 
     Prices _prices;
     Clock _clock;
-    Json _sellerStall;
+    FindStored _findStored;
+    // The sample players by uid, each {"info", "rsshop"}, in the order they were added.
+    std::vector<std::string> _sampleOrder;
+    std::map<std::string, Json, std::less<>> _samples;
 };
 
 } // namespace devserver

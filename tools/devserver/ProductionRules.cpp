@@ -2,6 +2,7 @@
 
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
+#include "tools/devserver/TutorRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,13 +242,16 @@ Json ProductionRules::SpeedUp(Json& record, const Json& request) const
     const std::int64_t full = std::max<std::int64_t>(1, IntegerField(*contract, "time").value_or(1));
     const auto due = static_cast<std::int64_t>(
         std::ceil(static_cast<double>(left) * static_cast<double>(IntegerField(price, "cnt").value_or(0)) / static_cast<double>(full)));
-    const std::int64_t paid = IntegerField(request, "c").value_or(-1);
     const std::int64_t itemId = IntegerField(price, "id").value_or(0);
-    // The client prices a moment earlier, so it may offer more, never less.
-    if (paid < due || HeldItems::Count(record, itemId) < paid) {
-        return ErrorAnswer("contrendforce is not paid");
+    // The main tutorial's speed-ups cost nothing; the client prices them at 0.
+    if (!TutorRules::InMainTutorial(record)) {
+        const std::int64_t paid = IntegerField(request, "c").value_or(-1);
+        // The client prices a moment earlier, so it may offer more, never less.
+        if (paid < due || HeldItems::Count(record, itemId) < paid) {
+            return ErrorAnswer("contrendforce is not paid");
+        }
+        HeldItems::Add(record, itemId, -paid);
     }
-    HeldItems::Add(record, itemId, -paid);
     (*slot)["tm"] = now - SpeedUpDelta;
     return Accept(record, *building);
 }

@@ -34,6 +34,7 @@ public:
     Json Start(Json& record, const Json& request) const;
     Json Collect(Json& record, const Json& request) const;
     Json Cancel(Json& record, const Json& request) const;
+    // Ends a running contract for its crystal price; free while the main tutorial runs.
     Json SpeedUp(Json& record, const Json& request) const;
     // Ends a running contract for the building's ticket count, paid with the
     // ticket items first and the rest with charges of its speed-up house

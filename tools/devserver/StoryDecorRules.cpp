@@ -47,6 +47,14 @@ void LowerAllCost(Json& area, const Json& cost)
     }
 }
 
+// The "story_decor" entry of the request's area "id"; null without one.
+Json* RequestedArea(Json& record, const Json& request)
+{
+    const std::string areaId = std::to_string(IntegerField(request, "id").value_or(0));
+    Json* decors = record.contains("story_decor") && record["story_decor"].is_object() ? &record["story_decor"] : nullptr;
+    return decors != nullptr && decors->contains(areaId) && (*decors)[areaId].is_object() ? &(*decors)[areaId] : nullptr;
+}
+
 } // namespace
 
 Json StoryDecorRules::Buy(Json& record, const Json& request) const
@@ -55,9 +63,7 @@ Json StoryDecorRules::Buy(Json& record, const Json& request) const
     if (!record.contains("store")) {
         record["store"] = Json::object();
     }
-    const std::string areaId = std::to_string(IntegerField(request, "id").value_or(0));
-    Json* decors = record.contains("story_decor") && record["story_decor"].is_object() ? &record["story_decor"] : nullptr;
-    Json* area = decors != nullptr && decors->contains(areaId) && (*decors)[areaId].is_object() ? &(*decors)[areaId] : nullptr;
+    Json* area = RequestedArea(record, request);
     const Json* list = area != nullptr ? ObjectField(*area, "dec") : nullptr;
     if (list == nullptr) {
         return ErrorAnswer("story_decor_buy: the area sells no decor");
@@ -99,6 +105,20 @@ Json StoryDecorRules::Buy(Json& record, const Json& request) const
         area->erase("cost");
     }
     return RecordLookups::ChangedSections(record, {"items", "shop", "store", "story_decor"});
+}
+
+Json StoryDecorRules::Unlock(Json& record, const Json& request) const
+{
+    Json* area = RequestedArea(record, request);
+    const Json* list = area != nullptr ? ObjectField(*area, "dec") : nullptr;
+    const std::string key = std::to_string(IntegerField(request, "num").value_or(0));
+    const Json* decor = list != nullptr && list->contains(key) ? &(*list)[key] : nullptr;
+    Json* entry = decor != nullptr ? LockedDecorEntry(record, *decor) : nullptr;
+    if (entry == nullptr) {
+        return ErrorAnswer("story_decor_unlock: no such locked decoration");
+    }
+    entry->erase("unlock");
+    return RecordLookups::ChangedSections(record, {"shop", "story_decor"});
 }
 
 } // namespace devserver

@@ -8,6 +8,10 @@
 // buy-all price. A decoration already bought, nothing left to buy, or a player
 // who cannot pay gets the error answer and changes nothing. The answer carries
 // "items", "shop", "store" and "story_decor" whole.
+// A story quest unlocks one decoration for sale ("story_decor_unlock", the
+// same "id" and "num"): its locked shop entry loses the lock, and the answer
+// carries "shop" and "story_decor" whole; an unknown decoration or one
+// unlocked already is refused.
 
 #include "tools/devserver/JsonFields.h"
 
@@ -16,6 +20,7 @@ namespace devserver {
 class StoryDecorRules {
 public:
     Json Buy(Json& record, const Json& request) const;
+    Json Unlock(Json& record, const Json& request) const;
 };
 
 } // namespace devserver

@@ -7,8 +7,8 @@
 
 namespace devserver {
 
-TeletypeRules::TeletypeRules(const Json& catalogue, Seller seller, Clock clock)
-    : _period(IntegerField(catalogue, "tttime").value_or(0)), _seller(std::move(seller)), _clock(std::move(clock))
+TeletypeRules::TeletypeRules(const Json& catalogue, Sellers sellers, Clock clock)
+    : _period(IntegerField(catalogue, "tttime").value_or(0)), _sellers(std::move(sellers)), _clock(std::move(clock))
 {
     const Json* price = ObjectField(catalogue, "ttprice");
     _price = price != nullptr ? Json::array({*price}) : Json::array();
@@ -16,17 +16,18 @@ TeletypeRules::TeletypeRules(const Json& catalogue, Seller seller, Clock clock)
 
 Json TeletypeRules::Ads() const
 {
-    const Json seller = _seller();
-    const Json* stall = ObjectField(seller, "rsshop");
-    const Json* slots = stall != nullptr ? ObjectField(*stall, "data") : nullptr;
     Json ads = Json::array();
-    if (slots == nullptr) {
-        return ads;
-    }
-    for (const auto& [id, slot] : slots->items()) {
-        const Json* goods = ObjectField(slot, "it");
-        if (goods != nullptr && !slot.contains("user")) {
-            ads.push_back(Json{{"it", *goods}, {"user", {{"info", seller["info"]}}}});
+    for (const Json& seller : _sellers()) {
+        const Json* stall = ObjectField(seller, "rsshop");
+        const Json* slots = stall != nullptr ? ObjectField(*stall, "data") : nullptr;
+        if (slots == nullptr) {
+            continue;
+        }
+        for (const auto& [id, slot] : slots->items()) {
+            const Json* goods = ObjectField(slot, "it");
+            if (goods != nullptr && !slot.contains("user")) {
+                ads.push_back(Json{{"it", *goods}, {"user", {{"info", seller["info"]}}}});
+            }
         }
     }
     return ads;

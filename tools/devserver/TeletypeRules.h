@@ -3,13 +3,14 @@
 // record: "tm" the time from which a refresh is free, "ads" the goods other
 // players sell). A refresh is free once "tm" has come or for a watched
 // advert, and bought ("buy" 1) for the price of "tt.json" before that; it
-// lists the selling slots of the sample seller's stall and restarts the timer.
+// lists the selling slots of the sample players' stalls and restarts the timer.
 // A refused refresh changes nothing and gets the error answer.
 
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace devserver {
 
@@ -17,10 +18,10 @@ class TeletypeRules {
 public:
     // Seconds since the epoch.
     using Clock = std::function<std::int64_t()>;
-    // The player record, with its "rsshop", whose goods the teletype lists.
-    using Seller = std::function<Json()>;
+    // The player records, each with its "rsshop", whose goods the teletype lists.
+    using Sellers = std::function<std::vector<Json>()>;
 
-    TeletypeRules(const Json& catalogue, Seller seller, Clock clock);
+    TeletypeRules(const Json& catalogue, Sellers sellers, Clock clock);
 
     Json Refresh(Json& record, const Json& request) const;
 
@@ -29,7 +30,7 @@ private:
 
     Json _price;
     std::int64_t _period = 0;
-    Seller _seller;
+    Sellers _sellers;
     Clock _clock;
 };
 

@@ -75,6 +75,12 @@ int LevelSlots(const Json& entity, const Json& entry)
 
 } // namespace
 
+bool TutorRules::InMainTutorial(const Json& record)
+{
+    const auto step = IntegerField(record.value("info", Json::object()), "tutor");
+    return step && *step < EndStep;
+}
+
 bool TutorRules::Log(Json& record, const Json& request)
 {
     const std::string act = TextField(request, "act");

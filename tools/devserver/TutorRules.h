@@ -23,6 +23,9 @@ public:
     // `entities` is "entity.json".
     explicit TutorRules(const Json& entities) : _entities(entities) {}
 
+    // The stored step is below the end: the tutorial's speed-ups are free.
+    static bool InMainTutorial(const Json& record);
+
     // True when the log raised the record's step.
     bool Log(Json& record, const Json& request);
     // After an accepted "objadd": the chicken house and the mill that their

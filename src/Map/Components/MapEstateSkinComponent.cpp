@@ -62,7 +62,7 @@ void MapEstateSkinComponent::Create()
 
 bool MapEstateSkinComponent::OnClick()
 {
-    EstateAnimHelper::InteractAnim(*this);
+    EstateAnimHelper::InteractAnim(*this).Done();
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     BubbleGroupControllerComponent* BubbleGroupController() const;
     // Looked up once; none without a bubble group controller.
     EstateGroupBubble* GroupBubble();
+    // The group as registered, without asking the controller.
+    EstateGroupBubble* CachedGroupBubble() const { return _groupBubble; }
     void SetGroupBubble(EstateGroupBubble* group) { _groupBubble = group; }
 
     engine::GameObject* AlarmContent() const { return _alarmContent.Get(); }

@@ -69,7 +69,7 @@ MapObjectEditLevelWrapper::MapObjectEditLevelWrapper(::MapObject& mapObject) : M
     Begin();
     UpdateWasState();
     if (EstateGroupBubble* group = GroupBubble()) {
-        group->ZoomAndMove(true);
+        group->ZoomAndMove(CHOOSE_ZOOM_SECONDS);
         group->SetIsBlinking(true);
     }
 }

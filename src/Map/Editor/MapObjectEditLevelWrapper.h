@@ -24,6 +24,9 @@ struct ItemCount;
 
 class MapObjectEditLevelWrapper : public MapObjectEditorWrapper {
 public:
+    // The camera's move to the chosen bubble.
+    static constexpr float CHOOSE_ZOOM_SECONDS = 1.0f;
+
     explicit MapObjectEditLevelWrapper(::MapObject& mapObject);
 
     // The level chosen now.

@@ -1,7 +1,12 @@
 #include "Map/MapObjects/EstateRestorerCar.h"
 
+#include "IsoEngine/PathFinder.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjectPanels.h"
+#include "Map/MapObjects/RestorerCarMovableLogic.h"
 #include "Static/Entities/Entity.h"
+#include "Tutors/RestorerTutor.h"
+#include "UI/Screens/Estate/EstateRestorerWindow.h"
 #include "User/Map/UserMapObject.h"
 
 #include "engine/scene/GameObject.h"
@@ -11,10 +16,32 @@
 void EstateRestorerCar::Init(IsoCell size, IsoObjectContainer* container)
 {
     MapObject::Init(size, container);
-    GetGameObject().SetName("EstateRestorerCar");
+    const std::shared_ptr<Entity> entity = Entity::EntityBuilder()
+                                               .SetSize({SIZE.x, SIZE.y})
+                                               .SetModelId(MODEL_ID)
+                                               .SetClassName(MODEL_ID)
+                                               .SetAvailableTiles({4, 0})
+                                               .Build();
     if (MapBase* map = Container()) {
-        UserMapObject = std::make_shared<::UserMapObject>(-1, Entity::GetFake(MODEL_ID), &map->UserMap());
+        UserMapObject = std::make_shared<::UserMapObject>(-1, entity, &map->UserMap());
     }
+    SetPosition(DefaultPosition, true, true);
     UpdateContent();
-    SetPosition(DEFAULT_POSITION, true, true);
+    auto logic = std::make_unique<RestorerCarMovableLogic>(SPEED, false);
+    logic->CanMoveFunction = &EstateRestorerCar::CanMove;
+    SetMovableLogic(std::move(logic));
+    AvailableTiles = entity->GetAvailableTiles();
+    SetIsShowed(RestorerTutor::WasTutor());
+    GetGameObject().SetName(MODEL_ID);
+}
+
+void EstateRestorerCar::OnClick()
+{
+    MapObject::OnClick();
+    MapObjectPanels::Instance().OpenWindow("EstateRestorerWindow", [] { EstateRestorerWindow::Of(); });
+}
+
+bool EstateRestorerCar::CanMove(const IsoObject& object, IsoCell from, IsoCell to, bool diagonal)
+{
+    return PathFinder::CanMove(object, from, to, diagonal);
 }

@@ -1,12 +1,19 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectWorkersHouse.h"
+#include "Static/Entities/Entities.h"
+#include "Static/StaticData.h"
 #include "GameLogger.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
+#include "UI/Screens/Workers/NeedWorkersWindow.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/AllUsers.h"
@@ -56,12 +63,44 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
         }
         return engine::Promise<void>::Resolved();
     }
+    if (std::optional<engine::Promise<void>> workers = OpenWorkersWindow(window)) {
+        return *workers;
+    }
     if (window == "AchievementsScreen.Of") {
         AchievementsScreen::Of();
         return engine::Promise<void>::Resolved();
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();
+}
+
+// "WorkersWindow.Of" on the current map's workers house, "NeedWorkersWindow.Of(<house entity>, <need buy>)".
+std::optional<engine::Promise<void>> MapObjectWindows::OpenWorkersWindow(const std::string& window)
+{
+    const auto closed = [](AbstractWindow* opened) {
+        return opened != nullptr ? opened->ClosePromise() : engine::Promise<void>::Resolved();
+    };
+    if (window == "WorkersWindow.Of") {
+        MapBase* map = Game::Map();
+        MapObjectWorkersHouse* house = map != nullptr ? map->GetByType<MapObjectWorkersHouse>() : nullptr;
+        if (house == nullptr) {
+            return engine::Promise<void>::Resolved();
+        }
+        return WorkersWindow::Of(*house).Then([closed](WorkersWindow* opened) { return closed(opened); });
+    }
+    constexpr std::string_view needWorkers = "NeedWorkersWindow.Of(";
+    if (!window.starts_with(needWorkers)) {
+        return std::nullopt;
+    }
+    int entityId = 0;
+    const char* from = window.data() + needWorkers.size();
+    const auto parsed = std::from_chars(from, window.data() + window.size(), entityId);
+    const auto entity = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(entityId) : nullptr;
+    if (parsed.ec != std::errc() || entity == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    const bool needBuy = std::string_view(parsed.ptr).starts_with(", true");
+    return NeedWorkersWindow::Of(*entity, needBuy).Then([closed](NeedWorkersWindow* opened) { return closed(opened); });
 }
 
 // A story that is no area id opens the map where the player stands.

@@ -1,7 +1,7 @@
 #pragma once
 // The feature windows that service buildings open by the name of their opener
-// ("NeedLevelWindow.OfMarket"). The level gates and the zoo's windows open; the others are not built
-// yet (the market, museum, achievements, grill bar, workers and story
+// ("NeedLevelWindow.OfMarket"). The level gates, the zoo's and the workers' windows open; the others
+// are not built yet (the market, museum, achievements, grill bar and story
 // windows...): each is logged and refused, and the promise of its close
 // resolves at once, so no chain waits on a window that is not there. The
 // features' windows (or a test) replace the service.
@@ -31,4 +31,8 @@ public:
     virtual void OpenBoostUpgradeScreen(MapObjectSpeedupHouse& house);
     // The market over the players of `uids` (the current player's own uid is the current player), opened on `target`.
     virtual void OpenMarketScreen(const std::vector<std::string>& uids, const std::string& target);
+
+private:
+    // The workers windows by their opener's name; none for another name.
+    static std::optional<engine::Promise<void>> OpenWorkersWindow(const std::string& window);
 };

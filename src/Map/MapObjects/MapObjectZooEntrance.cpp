@@ -1,22 +1,18 @@
 #include "Map/MapObjects/MapObjectZooEntrance.h"
 
 #include "Game.h"
-#include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Static/Settings.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
-#include "Utils/Utils.h"
 
-#include "engine/scene/GameObject.h"
-
+#include <functional>
 #include <string>
 
 namespace {
 
 constexpr const char* ZOO_GATE_WINDOWS_TAG = "MapObjectZooEntrance";
-constexpr float ZOO_GATE_FOCUS_SECONDS = 0.3f;
 
 // Closes every window under the gate's tag, then runs `then`.
 void AfterZooGateWindowsClosed(std::function<void()> then)
@@ -97,41 +93,3 @@ void MapObjectZooEntrance::GoToZoo() const
     AfterZooGateWindowsClosed([owner] { MapObjectFeatures::Instance().GoToUserZoo(owner); });
 }
 
-void MapObjectZooEntrance::CloseTutorHand()
-{
-    if (engine::GameObject* hand = tutorHand.Get()) {
-        engine::Object::Destroy(hand);
-    }
-    tutorHand = {};
-}
-
-engine::Promise<void> MapObjectZooEntrance::GetFocused()
-{
-    MapBase* map = Container();
-    IsoViewPort* viewPort = map != nullptr ? map->ViewPort.Get() : nullptr;
-    return viewPort != nullptr ? viewPort->ZoomAndMoveTo(this, {}, ZOO_GATE_FOCUS_SECONDS) : engine::Promise<void>::Resolved();
-}
-
-void MapObjectZooEntrance::CreateTutorHand(std::optional<float> duration)
-{
-    if (tutorHandLoading || tutorHand.IsAlive()) {
-        return;
-    }
-    tutorHandLoading = true;
-    engine::Handle<MapObjectZooEntrance> self(this);
-    MapObjectFeatures::Instance().CreateHand(*this).Then([self, duration](const engine::Handle<engine::GameObject>& hand) {
-        MapObjectZooEntrance* gate = self.Get();
-        if (gate == nullptr) {
-            return;
-        }
-        gate->tutorHand = hand;
-        gate->tutorHandLoading = false;
-        if (duration.has_value()) {
-            Utils::Wait(*duration).Then([self] {
-                if (MapObjectZooEntrance* alive = self.Get()) {
-                    alive->CloseTutorHand();
-                }
-            });
-        }
-    });
-}

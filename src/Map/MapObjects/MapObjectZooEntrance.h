@@ -4,31 +4,22 @@
 // first meta event can point at it with a tutorial hand.
 
 #include "Map/MapObjects/MapObjectAlarmBase.h"
-
-#include "engine/scene/Handle.h"
+#include "Map/MapObjects/MapObjectTutorHandHolder.h"
 
 #include <optional>
 
-namespace engine {
-class GameObject;
-}
-
-class MapObjectZooEntrance : public MapObjectAlarmBase {
+class MapObjectZooEntrance : public MapObjectAlarmBase, public MapObjectTutorHandHolder {
 public:
-    bool tutorHandLoading = false;
-    engine::Handle<engine::GameObject> tutorHand;
-
     float _checkDeltaInMiliseconds() const override { return 10000; }
 
     bool IsNeedAlarm() const;
     void CheckAlarm() override;
     void Init(IsoCell size, IsoObjectContainer* container) override;
     void OnClick() override;
-    void CloseTutorHand();
     // The camera onto the gate at the map's default zoom.
-    engine::Promise<void> GetFocused();
+    engine::Promise<void> GetFocused() { return FocusOn(*this); }
     // One hand at a time; with a duration it closes after that many seconds.
-    void CreateTutorHand(std::optional<float> duration = std::nullopt);
+    void CreateTutorHand(std::optional<float> duration = std::nullopt) { CreateTutorHandOver(*this, duration); }
 
 private:
     bool IsZooMap() const;

@@ -26,9 +26,11 @@ public:
     void Play() override;
     engine::Promise<void> Free() override;
 
+protected:
+    void OnOpenWindow(AbstractWindow* window);
+
 private:
     void ProcessTutor();
-    void OnOpenWindow(AbstractWindow* window);
     void OnCloseWindow(AbstractWindow* window);
     void OnCardClick(OrdersBoardWindow& window);
     void OnSendClick(OrdersBoardWindow& window);

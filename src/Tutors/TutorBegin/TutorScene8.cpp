@@ -1,14 +1,11 @@
 #include "Tutors/TutorBegin/TutorScene8.h"
 
-#include "Game.h"
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Network/Logs/ServerLogs.h"
 #include "UI/Animals/AnimalsPanel.h"
-#include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
-#include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
@@ -37,16 +34,9 @@ void TutorScene8::Play()
 
 void TutorScene8::ProcessTutor()
 {
-    CreatePlayerBubbleThoughts(Utils::Localize(BubbleThoughtsText));
-    PlayPlayerAnim("alarm_1");
-    CreateTutorHand(mapObjectCote.Get()).Done(_alive.Wrap([this] {
-        ReleaseInput();
-        SetTouchable(mapObjectCote.Get(), true);
-        RemovePanelHandlers();
-        if (FloatingPanelsManager* panels = Game::FloatingPanels()) {
-            _panelOpened = panels->PanelOpenEvent.Subscribe(_alive.Wrap([this](UiPanelBase* panel) { OnOpenPanel(panel); }));
-            _panelClosed = panels->PanelClosedEvent.Subscribe(_alive.Wrap([this](UiPanelBase* panel) { OnClosePanel(panel); }));
-        }
+    ThinkOf(BubbleThoughtsText);
+    PointAtAndRelease(mapObjectCote.Get()).Done(_alive.Wrap([this] {
+        AddPanelHandlers([this](UiPanelBase* panel) { OnOpenPanel(panel); }, [this](UiPanelBase* panel) { OnClosePanel(panel); });
     }));
 }
 
@@ -57,8 +47,7 @@ void TutorScene8::OnOpenPanel(UiPanelBase* panel)
         return;
     }
     RemoveTutorHand();
-    RemovePlayerBubbleThoghts();
-    PlayPlayerAnim("stay_1");
+    StopThinking();
     currentPanel = engine::Handle<AnimalsPanel>(animals);
     DragItemButton* buy = animals->AnimalDragBuy();
     engine::Handle<DragItem> drag = buy != nullptr ? buy->drag : engine::Handle<DragItem>();
@@ -104,12 +93,6 @@ void TutorScene8::OnClosePanel(UiPanelBase* panel)
     RemoveTutorFinger();
     CreateTutorHand(mapObjectCote.Get()).Done();
     everyUpdateSubscribe.Dispose();
-}
-
-void TutorScene8::RemovePanelHandlers()
-{
-    _panelOpened.Dispose();
-    _panelClosed.Dispose();
 }
 
 engine::Promise<void> TutorScene8::Free()

@@ -21,16 +21,15 @@ public:
     void Play() override;
     engine::Promise<void> Free() override;
 
+protected:
+    void OnOpenPanel(UiPanelBase* panel);
+
 private:
     void ProcessTutor();
-    void OnOpenPanel(UiPanelBase* panel);
     void OnClosePanel(UiPanelBase* panel);
     void OnUpdateSubscribe();
-    void RemovePanelHandlers();
 
     engine::Handle<MapObjectCote> mapObjectCote;
     engine::Disposable everyUpdateSubscribe;
     engine::Handle<AnimalsPanel> currentPanel;
-    engine::Disposable _panelOpened;
-    engine::Disposable _panelClosed;
 };

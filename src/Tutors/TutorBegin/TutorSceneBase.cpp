@@ -7,19 +7,37 @@
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/Pers/PlayerMoveLogic.h"
+#include "Static/Contracts/Contract.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/ItemCount.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorFinger.h"
 #include "Tutors/TutorHand.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/General/DragItem.h"
+#include "UI/General/DragItemButton.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
+#include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/Floating/VariablePanelLoader.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/HUD/IHud.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
+#include "User/Map/UserMapObject.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <optional>
 
 void TutorSceneBase::Run()
 {
@@ -247,4 +265,133 @@ void TutorSceneBase::SetTouchable(MapObject* mapObject, bool touchable)
     if (mapObject != nullptr) {
         mapObject->SetIsTouchAvailable(touchable);
     }
+}
+
+void TutorSceneBase::SetButtonLock(BasicButton* button, bool locked)
+{
+    if (button != nullptr) {
+        button->SetLock(locked, !locked, true);
+    }
+}
+
+void TutorSceneBase::SetRaycastTargets(engine::GameObject* element, bool catches)
+{
+    if (element == nullptr) {
+        return;
+    }
+    for (engine::Image* image : element->GetComponentsInChildren<engine::Image>(true)) {
+        image->SetRaycastTarget(catches);
+    }
+}
+
+MapObjectProduction* TutorSceneBase::FindProductionOnMap(const std::string& modelId)
+{
+    for (MapObjectProduction* production : FindAllOnMap<MapObjectProduction>()) {
+        const UserMapObject* model = production->UserMapObject.get();
+        if (model != nullptr && model->Entity != nullptr && model->Entity->ModelId == modelId) {
+            return production;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+UserMapObjectProduction* SceneProductionModel(const MapObject* building)
+{
+    return building != nullptr ? dynamic_cast<UserMapObjectProduction*>(building->UserMapObject.get()) : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<Item> TutorSceneBase::CompletedResultItem(const MapObject* building)
+{
+    UserMapObjectProduction* model = SceneProductionModel(building);
+    if (model == nullptr || model->GetCompletedSlots().empty()) {
+        return nullptr;
+    }
+    const std::shared_ptr<const Contract>& contract = model->GetCompletedSlots().front()->Contract.Value();
+    const std::optional<ItemCount> result = contract != nullptr ? contract->Result() : std::nullopt;
+    return result ? result->GetItem() : nullptr;
+}
+
+bool TutorSceneBase::HasCompletedSlot(const MapObject* building)
+{
+    UserMapObjectProduction* model = SceneProductionModel(building);
+    return model != nullptr && !model->GetCompletedSlots().empty();
+}
+
+void TutorSceneBase::SetDragButtonEnabled(DragItemButton* button, bool enabled)
+{
+    if (button == nullptr) {
+        return;
+    }
+    if (DragItem* drag = button->drag.Get()) {
+        drag->SetEnabled(enabled);
+    }
+    if (engine::Button* tap = button->btn.Get()) {
+        tap->SetInteractable(enabled);
+    }
+}
+
+void TutorSceneBase::SetGreyed(engine::Component* element)
+{
+    if (element != nullptr) {
+        Utils::SetEnabled(&element->GetGameObject(), false, true);
+    }
+}
+
+void TutorSceneBase::ShowFingerOn(DragItem& drag)
+{
+    engine::RectTransform* dragging = drag.draggingItem.Get();
+    engine::RectTransform* plane = drag.dragPlaneRect.Get();
+    if (dragging == nullptr) {
+        return;
+    }
+    const engine::Vector3 destination = plane != nullptr ? plane->Position() : dragging->Position();
+    CreateTutorFinger(dragging->GetGameObject(), destination, dragging->GetGameObject().GetComponent<engine::Image>(), {}).Done();
+}
+
+void TutorSceneBase::AddPanelHandlers(std::function<void(UiPanelBase*)> onOpen, std::function<void(UiPanelBase*)> onClose)
+{
+    RemovePanelHandlers();
+    FloatingPanelsManager* panels = Game::FloatingPanels();
+    if (panels == nullptr) {
+        return;
+    }
+    _panelOpened = panels->PanelOpenEvent.Subscribe(_alive.Wrap(std::move(onOpen)));
+    _panelClosed = panels->PanelClosedEvent.Subscribe(_alive.Wrap(std::move(onClose)));
+}
+
+void TutorSceneBase::RemovePanelHandlers()
+{
+    _panelOpened.Dispose();
+    _panelClosed.Dispose();
+}
+
+UiPanelBase* TutorSceneBase::CurrentVariablePanel()
+{
+    FloatingPanelsManager* panels = Game::FloatingPanels();
+    return panels != nullptr ? panels->VariablePanelInstance()->CurrentPanel() : nullptr;
+}
+
+void TutorSceneBase::ThinkOf(const std::string& bubbleText)
+{
+    CreatePlayerBubbleThoughts(Utils::Localize(bubbleText));
+    PlayPlayerAnim("alarm_1");
+}
+
+void TutorSceneBase::StopThinking()
+{
+    RemovePlayerBubbleThoghts();
+    PlayPlayerAnim("stay_1");
+}
+
+engine::Promise<void> TutorSceneBase::PointAtAndRelease(MapObject* mapObject)
+{
+    engine::Handle<MapObject> target(mapObject);
+    return CreateTutorHand(mapObject).Then(_alive.Wrap([target] {
+        ReleaseInput();
+        SetTouchable(target.Get(), true);
+    }));
 }

@@ -8,23 +8,32 @@
 #include "Map/MapObject.h"
 #include "Network/Sockets/AliveGuard.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class BasicButton;
 class BubbleThoughts;
+class DragItem;
+class DragItemButton;
+class Item;
 class MapBase;
 class MapObject;
+class MapObjectProduction;
 class PlayerMoveLogic;
 class TutorBegin;
 class TutorFinger;
 class TutorHand;
+class UiPanelBase;
 
 namespace engine {
+class Component;
 class GameObject;
 class Image;
 class Transform;
@@ -56,14 +65,22 @@ public:
     static void SetUIToDefault();
     void CreatePlayerBubbleThoughts(const std::string& bubbleText);
     void RemovePlayerBubbleThoghts();
+    // The localised thought over the character, who plays its alarm meanwhile.
+    void ThinkOf(const std::string& bubbleText);
+    // The thought goes and the character stands again.
+    void StopThinking();
     // Resolved once the creation settled, made or refused.
     engine::Promise<void> CreateTutorHand(MapObject* mapObject);
     // Resolved only once the hand is made.
     engine::Promise<void> CreateTutorHand(engine::Transform* targetRectTransform);
     void RemoveTutorHand();
+    // The hand over the object; once it settled, input comes back and the object can be tapped.
+    engine::Promise<void> PointAtAndRelease(MapObject* mapObject);
     engine::Promise<void> CreateTutorFinger(
         engine::GameObject& parent, engine::Vector3 destination, const engine::Image* itemImage, engine::Vector3 sourcePosition);
     void RemoveTutorFinger();
+    // The finger leads the drag item's dragging element over its drag plane.
+    void ShowFingerOn(DragItem& drag);
 
     TutorHand* Hand() const { return tutorHand.Get(); }
     TutorFinger* Finger() const { return tutorFinger.Get(); }
@@ -103,6 +120,24 @@ protected:
     static engine::Promise<void> WalkPlayer(IsoCell tile);
     // Makes the object touchable or not, when it is there.
     static void SetTouchable(MapObject* mapObject, bool touchable);
+    // Hears the variable-panel host open and close panels over map objects, until RemovePanelHandlers.
+    void AddPanelHandlers(std::function<void(UiPanelBase*)> onOpen, std::function<void(UiPanelBase*)> onClose);
+    void RemovePanelHandlers();
+    // The panel the host shows now; none without one.
+    static UiPanelBase* CurrentVariablePanel();
+    // Locked: not touchable, drawn as disabled; unlocked: drawn as enabled.
+    static void SetButtonLock(BasicButton* button, bool locked);
+    // A disabled drag button can be neither dragged nor tapped.
+    static void SetDragButtonEnabled(DragItemButton* button, bool enabled);
+    // Drawn greyed, for an element the scene keeps from the player.
+    static void SetGreyed(engine::Component* element);
+    // Every picture under the element stops (or starts again) catching touches.
+    static void SetRaycastTargets(engine::GameObject* element, bool catches);
+    // The first production building of the map whose catalogue entity has the code.
+    static MapObjectProduction* FindProductionOnMap(const std::string& modelId);
+    // The result item of the building's first completed slot; none while no slot is completed.
+    static std::shared_ptr<Item> CompletedResultItem(const MapObject* building);
+    static bool HasCompletedSlot(const MapObject* building);
 
     TutorBegin& tutorBegin;
     engine::Handle<TutorHand> tutorHand;
@@ -113,4 +148,7 @@ protected:
 
 private:
     void KeepHand(TutorHand* hand);
+
+    engine::Disposable _panelOpened;
+    engine::Disposable _panelClosed;
 };

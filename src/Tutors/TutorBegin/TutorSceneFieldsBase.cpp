@@ -144,17 +144,6 @@ void TutorSceneFieldsBase::OnOpenPanel(UiPanelBase* panel)
     PointInPanel(*planting);
 }
 
-void TutorSceneFieldsBase::ShowFingerOn(DragItem& drag)
-{
-    engine::RectTransform* dragging = drag.draggingItem.Get();
-    engine::RectTransform* plane = drag.dragPlaneRect.Get();
-    if (dragging == nullptr) {
-        return;
-    }
-    const engine::Vector3 destination = plane != nullptr ? plane->Position() : dragging->Position();
-    CreateTutorFinger(dragging->GetGameObject(), destination, dragging->GetGameObject().GetComponent<engine::Image>(), {}).Done();
-}
-
 void TutorSceneFieldsBase::OnClosePanel(UiPanelBase* panel)
 {
     if (dynamic_cast<PlantingPanel*>(panel) == nullptr) {

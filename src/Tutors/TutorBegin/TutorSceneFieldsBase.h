@@ -56,7 +56,6 @@ protected:
     void CreateHandAboveField();
     // Completes once the drag item is let go (at once without one).
     void CompleteOnRelease();
-    void ShowFingerOn(DragItem& drag);
 
     std::vector<engine::Handle<MapObjectField>> mapObjectFields;
     engine::Handle<DragItem> dragItem;

@@ -542,6 +542,13 @@ void AttachVisitorBubble(engine::GameObject& root)
 
 void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
 
+// A character's bubble: a visitor's bubble with the item it shows.
+void AttachPersBubble(engine::GameObject& root)
+{
+    AttachVisitorBubble(root);
+    AddCountView(root, "btn/item");
+}
+
 // The panel class of each template path.
 const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
@@ -559,8 +566,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::FishResult), &AttachFishResult},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachVisitorBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachVisitorBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachPersBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS_ADWERT), &AttachVisitorBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::SMALL_INFO), &AttachVisitorBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},

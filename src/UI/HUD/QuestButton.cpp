@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "User/Quests/UserQuestsAbstract.h"
+#include "User/Quests/UserQuestsIcon.h"
 #include "User/UserData.h"
 
 #include "engine/core/Easing.h"
@@ -46,6 +47,15 @@ void QuestButton::Init()
         _questSubs.Add(_quests->ProgressEvent.Subscribe([this] { OnQuestNews("quest_alarm_progress"); }));
         _questSubs.Add(_quests->EventsNew.Subscribe([this] { OnQuestNews("quest_alarm_new"); }));
         _questSubs.Add(_quests->FinishedEvent.Subscribe([this] { OnQuestNews("quest_alarm_complete"); }));
+        // A tap opens the quests as the set's HUD icon does.
+        if (BasicButton* button = btn.Get()) {
+            const std::weak_ptr<UserQuestsAbstract> quests = _quests;
+            _questSubs.Add(button->onClick().Subscribe([quests](engine::Unit) {
+                if (const auto shown = quests.lock()) {
+                    shown->UserQuestsIcon()->TryOpenWindow(std::nullopt);
+                }
+            }));
+        }
     }
     UpdateState();
 }

@@ -2,6 +2,7 @@
 // The quests button: shown while the player's quests have something to show,
 // with a picture of its own when a quest is done. Quest news (progress, new
 // quests, a finished quest) slide an arrow with a short text out and back.
+// A tap opens the quests.
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Reactive.h"

@@ -14,6 +14,7 @@
 #include "Static/Entities/EntityProduction.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
+#include "Static/Settings.h"
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/Loader.h"
@@ -475,7 +476,10 @@ void ProductionView::RefreshBoostAmount()
     if (house == nullptr) {
         return;
     }
-    const int count = house->CurrentCountWithItem();
+    // The tutorial's boost is free: with the diamond speed-up hidden the panel promises one.
+    const Settings* settings = Game::Settings();
+    const bool tutorBoost = InMainTutor() && settings != nullptr && settings->HIDE_DIAMOND_SPEED_UP;
+    const int count = tutorBoost ? 1 : house->CurrentCountWithItem();
     if (engine::Text* text = boostAmount.Get()) {
         text->SetText(std::to_string(count));
     }

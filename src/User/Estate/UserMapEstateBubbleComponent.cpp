@@ -158,7 +158,7 @@ void UserMapEstateBubbleComponent::SetFirstBuyTask(std::shared_ptr<WaitLevelTask
     if (task == nullptr) {
         return;
     }
-    if (_firstBuyTask != nullptr && _firstBuyTask->FromLevel < task->FromLevel) {
+    if (_firstBuyTask != nullptr && _firstBuyTask->FromLevel() < task->FromLevel()) {
         return;
     }
     _firstBuyTask = std::move(task);

@@ -14,4 +14,7 @@ public:
     // One less than the smallest locked region, else the highest region that
     // can be unlocked; never below 0.
     int GetLastOpenedRegion() const;
+    // A story action opens a locked region: it leaves the set and the estate
+    // announces it (estateNewRegion); a region not locked changes nothing.
+    void UnlockRegionByAction(int region);
 };

@@ -143,20 +143,22 @@ void UserEstate2PostmanOrder::MarkSent()
     OnDataUpdated.Invoke();
 }
 
-engine::Promise<void> UserEstate2PostmanOrder::TakeReward()
+engine::Promise<bool> UserEstate2PostmanOrder::TakeReward()
 {
     const std::vector<ItemCount> rewards = Order ? PostmanList(Order->Rewards) : std::vector<ItemCount>{};
     const int advertPoint = Order ? Order->AdvertPoint : 0;
-    auto take = [rewards](const AdOptions* adOptions) {
+    auto taken = std::make_shared<bool>(false);
+    auto take = [rewards, taken](const AdOptions* adOptions) {
         QueuePostmanCommand(std::make_shared<EstatePostmanOrderTakeRewardOperation>(adOptions));
         if (UserItems* items = PostmanInventory()) {
             items->AddItems(rewards, Areas::FARM);
         }
+        *taken = true;
         return engine::Promise<void>::Resolved();
     };
     return YouGotItemsNewWindow::OfReward(
         rewards, [take] { return take(nullptr); },
         [take](const AdOptions& options, const std::shared_ptr<UserPartnersPoint>&) { return take(&options); },
         advertPoint, true, true, false)
-        .Then([](bool) {});
+        .Then([taken](bool) { return *taken; });
 }

@@ -42,8 +42,9 @@ public:
     void CancelRequest();
     // Starts a failed series again.
     void Restart();
-    // The series reward window and its command; resolved when the window closes.
-    engine::Promise<void> TakeReward();
+    // The series reward window and its command; resolved when the window
+    // closes, with whether the reward was taken (a refused window takes none).
+    engine::Promise<bool> TakeReward();
 
 private:
     const ServerEstate2Slot* Slot(int slotId) const;

@@ -18,6 +18,8 @@ struct ServerTeletype;
 
 class UserTeletype {
 public:
+    virtual ~UserTeletype() = default;
+
     // Server time from which a refresh is free.
     std::int64_t RefreshTime = 0;
     std::vector<UserTeletypeAd> Ads;
@@ -30,8 +32,8 @@ public:
     // Asks the server for new ads and applies its answer. Before the timer has
     // run out and without an advert the refresh is paid: rejected, with nothing
     // sent, when the player cannot pay; the answer brings the new counts.
-    // Rejected while another refresh waits for its answer.
-    engine::Promise<void> Refresh(const AdOptions* advert);
+    // Rejected while another refresh waits for its answer. Tests script the answer by overriding.
+    virtual engine::Promise<void> Refresh(const AdOptions* advert);
     bool IsRefreshing() const { return _refreshing; }
 
 private:

@@ -17,10 +17,11 @@ class OfferIcon;
 
 class OfferIconTemplate {
 public:
+    // With `attach`, the template's file gets its components where its layout cannot say them.
     template <class T>
-    static T* Instantiate(const std::string& path)
+    static T* Instantiate(const std::string& path, void (*attach)(engine::GameObject&) = nullptr)
     {
-        const auto source = WindowTemplates::Load(path);
+        const auto source = attach != nullptr ? WindowTemplates::Load(path, attach) : WindowTemplates::Load(path);
         engine::GameObject* root = source ? &source->Instantiate() : nullptr;
         T* icon = root != nullptr ? root->GetComponent<T>() : nullptr;
         if (icon == nullptr) {

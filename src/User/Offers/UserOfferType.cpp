@@ -32,6 +32,7 @@ const UserOfferType UserOfferType::PIGGY_BANK{"pb", false, UserOfferType::Kind::
 const UserOfferType UserOfferType::BEAGLE{"beagle", false, UserOfferType::Kind::Beagle};
 const UserOfferType UserOfferType::BOMBER{"bb", false, UserOfferType::Kind::Bomber};
 const UserOfferType UserOfferType::NEW_DECOR{"decor", false, UserOfferType::Kind::NewDecor};
+const UserOfferType UserOfferType::TELETYPE{"tt", false, UserOfferType::Kind::Teletype};
 
 namespace {
 
@@ -52,7 +53,7 @@ std::optional<UserOfferType> UserOfferType::GetByType(std::string_view type)
     }
     for (const UserOfferType* own :
         {&MONEY_BOX_2, &PROD, &FARMER_PASS, &INVITE_FRIENDS, &TNT, &BANK_PACK_BONUS, &MONTH_OFFER, &ANIMAL,
-            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS, &BEAGLE, &BOMBER, &BOMBER_2, &NEW_DECOR}) {
+            &PRODUCTION_SLOTS, &PIGGY_BANK, &FLOWERS, &BEAGLE, &BOMBER, &BOMBER_2, &NEW_DECOR, &TELETYPE}) {
         if (type == own->TypeString) {
             return *own;
         }

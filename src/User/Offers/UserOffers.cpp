@@ -19,6 +19,7 @@
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferNewDecor.h"
+#include "User/Offers/UserOfferTeletype.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserOfferType.h"
@@ -149,6 +150,9 @@ UserOffers::OfferPtr UserOffers::CreateOffer(int id, const nlohmann::ordered_jso
         break;
     case UserOfferType::Kind::NewDecor:
         offer = std::make_shared<UserOfferNewDecor>(id, type->TypeString, type->IsStory);
+        break;
+    case UserOfferType::Kind::Teletype:
+        offer = std::make_shared<UserOfferTeletype>(id, type->TypeString, type->IsStory);
         break;
     case UserOfferType::Kind::Plain:
         offer = std::make_shared<UserOffer>(id, type->TypeString, type->IsStory);

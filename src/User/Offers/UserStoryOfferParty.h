@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class Item;
+
 class UserStoryOfferParty : public UserOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconParty";
@@ -28,6 +30,8 @@ public:
     virtual bool HasPremiumSkin(int /*taskType*/) const { return false; }
     // Something of the party waits for the player; nothing does until the party's tasks are loaded.
     virtual bool NeedAlarm() const { return false; }
+    // Shows the player where to get a task's item; only some parties can.
+    virtual void SearchItem(const std::shared_ptr<const Item>& /*item*/) const {}
 
     // In the order they came.
     std::vector<std::shared_ptr<PartyGuest>> Guests;

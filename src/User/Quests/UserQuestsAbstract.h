@@ -28,8 +28,10 @@ public:
     // The quests whose reward is not taken, in the set's order.
     virtual std::vector<UserQuestAbstract*> QuestsToShow() const { return {}; }
 
-    void InvokeEventsNew() { EventsNew.Invoke(); }
+    void InvokeProgressEvent() { ProgressEvent.Invoke(); }
     void InvokeFinishedEvent() { FinishedEvent.Invoke(); }
+    void InvokeEventsNew() { EventsNew.Invoke(); }
+    void InvokeEventsUpdated() { EventsUpdated.Invoke(); }
 
     // The set's HUD icon data, made on first use; the set must be held by a shared pointer.
     std::shared_ptr<::UserQuestsIcon> UserQuestsIcon();

@@ -3,15 +3,32 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapBase.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Quests/UserQuestsAbstract.h"
 
+#include "engine/scene/GameObject.h"
+
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+// The icon's file lays out its button and the two pictures of whether a quest is done.
+void AttachQuestsIconView(engine::GameObject& root)
+{
+    auto& icon = root.AddComponent<QuestsIcon>();
+    icon.button = WindowLayout::BasicButtonAt(root, "button");
+    icon.questsNoDone = WindowLayout::Node(root, "questsNoDone");
+    icon.questsHasDone = WindowLayout::Node(root, "questsHasDone");
+}
+
+} // namespace
 
 UserQuestsIcon::UserQuestsIcon(std::weak_ptr<::UserQuestsAbstract> quests) : _quests(std::move(quests)) {}
 
@@ -26,26 +43,33 @@ bool UserQuestsIcon::IsAvailable() const
 engine::Promise<OfferIcon*> UserQuestsIcon::GetIcon()
 {
     const std::string path(ICON_TEMPLATE);
-    QuestsIcon* icon = OfferIconTemplate::Instantiate<QuestsIcon>(path);
+    QuestsIcon* icon = OfferIconTemplate::Instantiate<QuestsIcon>(path, AttachQuestsIconView);
     if (icon == nullptr) {
         return engine::Promise<OfferIcon*>::Rejected(std::make_exception_ptr(std::runtime_error("No quests icon " + path)));
     }
     // An icon made after the map has loaded plays the set's news at once.
-    icon->SetData(shared_from_this(), Game::Map() != nullptr && Game::IsLoaded.Value());
+    const MapBase* map = Game::Map();
+    const bool mapReady = map != nullptr && map->FinishedLoadingPromise.IsResolved() && Game::IsLoaded.Value();
+    icon->SetData(shared_from_this(), mapReady);
     return engine::Promise<OfferIcon*>::Resolved(icon);
 }
 
-void UserQuestsIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
+void UserQuestsIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
 {
+    WindowsController* windows = Game::Windows();
     const MapBase* map = Game::Map();
     const bool estate = map != nullptr && map->IsEstate();
-    const std::string name = estate ? "EstateQuestsScreen" : "QuestsScreen";
-    WindowsController* windows = Game::Windows();
-    const AbstractWindow* opened = windows == nullptr ? nullptr
-        : estate ? windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, true, addLogParams, false)
-                 : windows->ScreenChange<QuestsScreen>(
-                       false, [](QuestsScreen& screen) { screen.InitAsQuestsList(nullptr); }, true, addLogParams);
+    const AbstractWindow* opened = nullptr;
+    if (windows != nullptr && estate) {
+        opened = WindowsControllerExtension::OpenEstateQuestsScreen(*windows);
+    } else if (windows != nullptr) {
+        // A single quest opens on its details, unless its reward waits: that is taken on the list.
+        const QuestsScreen::QuestsList quests = QuestsScreen::GetQuestsList();
+        const bool single = quests.size() == 1 && (!quests.front()->IsCompleted() || quests.front()->GotReward());
+        opened = single ? WindowsControllerExtension::OpenQuestInfo(*windows, *quests.front())
+                        : WindowsControllerExtension::OpenQuestsScreen(*windows);
+    }
     if (opened == nullptr) {
-        GameLogger::warning("[Offers] No window " + name + " for the quests");
+        GameLogger::warning(std::string("[Offers] No window ") + (estate ? "EstateQuestsScreen" : "QuestsScreen") + " for the quests");
     }
 }

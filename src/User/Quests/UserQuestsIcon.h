@@ -27,12 +27,13 @@ public:
     int SortIndex() const override { return 1; }
     bool IsAvailable() const override;
     bool NeedShowIcon() const override { return IsAvailable(); }
-    engine::Vector3 IconScale() const override { return {0.8f, 0.8f, 1.0f}; }
+    engine::Vector3 IconScale() const override { return {0.8f, 0.8f, 0.8f}; }
     // The quests icon, told to play its news when the map and the game have loaded.
     engine::Promise<OfferIcon*> GetIcon() override;
     void OnAdd() override {}
     void OnRemove() override {}
-    // The estate's quests screen on an estate, else the quests screen.
+    // The estate's quests screen on an estate; else a single quest whose reward
+    // does not wait on its details, or the quest list.
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
     bool HideFromPanel() const override { return false; }
     bool IsGroup() const override { return false; }

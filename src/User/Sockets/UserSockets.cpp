@@ -93,6 +93,13 @@ void UserSockets::SetEnabled()
     _isActive = true;
 }
 
+void UserSockets::ResetSettings()
+{
+    _inited = false;
+    _settings.clear();
+    _webSocketServer = {};
+}
+
 std::string UserSockets::GetServerId(const ServerChannel& channel)
 {
     return _socketType == SocketTypes::Nchan ? WEB_SOCKET_SERVER_ID : channel.ServerId;

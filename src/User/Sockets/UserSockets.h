@@ -39,6 +39,9 @@ public:
         std::int32_t socketType);
     // Allows the push channels again (class-wide).
     static void SetEnabled();
+    // Forgets the push settings as at the start of a run, so that a game started
+    // again in the same process reads its own get-server answer.
+    static void ResetSettings();
     static bool IsActive() { return _isActive; }
     static SocketTypes SocketType() { return _socketType; }
     // "wss" for every channel of the WebSocket kind, else the channel's "db".

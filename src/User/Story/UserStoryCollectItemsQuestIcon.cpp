@@ -1,12 +1,13 @@
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 
 #include "Game.h"
-#include "GameLogger.h"
+#include "UI/General/StoryCollectItemsQuestIcon.h"
 #include "UI/Screens/StoryQuestCollectItemsWindow/StoryQuestCollectItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/OfferIconTemplate.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
 
-#include <stdexcept>
+#include <string>
 
 UserStoryCollectItemsQuestIcon::UserStoryCollectItemsQuestIcon(std::weak_ptr<::UserStoryCollectItemsQuest> quest)
     : _quest(std::move(quest))
@@ -21,9 +22,7 @@ bool UserStoryCollectItemsQuestIcon::IsAvailable() const
 
 engine::Promise<OfferIcon*> UserStoryCollectItemsQuestIcon::GetIcon()
 {
-    GameLogger::warning("[UserStoryCollectItemsQuestIcon] The collect-items quest icon has no template");
-    return engine::Promise<OfferIcon*>::Rejected(
-        std::make_exception_ptr(std::runtime_error("no collect-items quest icon template")));
+    return OfferIconTemplate::Create<StoryCollectItemsQuestIcon>(std::string(ICON_TEMPLATE), shared_from_this());
 }
 
 void UserStoryCollectItemsQuestIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)

@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 class UserStoryCollectItemsQuest;
 
-class UserStoryCollectItemsQuestIcon : public IOfferIconTimerData {
+class UserStoryCollectItemsQuestIcon : public IOfferIconTimerData,
+                                       public std::enable_shared_from_this<UserStoryCollectItemsQuestIcon> {
 public:
+    static constexpr std::string_view ICON_TEMPLATE = "Offers/QuestsCollectIcon";
+
     explicit UserStoryCollectItemsQuestIcon(std::weak_ptr<::UserStoryCollectItemsQuest> quest);
 
     // None once the group is gone.
@@ -22,13 +26,14 @@ public:
     std::string TimeLeftString() const override { return {}; }
     // Never ends, so the offers tick never retires it.
     std::int64_t TimeLeft() const override { return std::numeric_limits<std::int64_t>::max(); }
-    OffersPanelType MainPanelType() const override { return OffersPanelType::StoryLeft; }
-    std::vector<OffersPanelType> PanelTypes() const override { return {OffersPanelType::StoryLeft}; }
-    int SortIndex() const override { return 0; }
+    void SetPanelType(OffersPanelType panelType) { _panelType = panelType; }
+    OffersPanelType MainPanelType() const override { return _panelType; }
+    std::vector<OffersPanelType> PanelTypes() const override { return {_panelType}; }
+    int SortIndex() const override { return 1; }
     bool IsAvailable() const override;
     bool NeedShowIcon() const override { return IsAvailable(); }
-    engine::Vector3 IconScale() const override { return {0.8f, 0.8f, 1.0f}; }
-    // The icon's template is not part of this build: a logged refusal.
+    engine::Vector3 IconScale() const override { return {0.8f, 0.8f, 0.8f}; }
+    // The collect-items quest icon bound to this data; rejected without its template.
     engine::Promise<OfferIcon*> GetIcon() override;
     void OnAdd() override {}
     void OnRemove() override {}
@@ -39,4 +44,5 @@ public:
 
 private:
     std::weak_ptr<::UserStoryCollectItemsQuest> _quest;
+    OffersPanelType _panelType = OffersPanelType::StoryLeft;
 };

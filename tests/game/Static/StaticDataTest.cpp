@@ -88,7 +88,7 @@ TEST_F(StaticDataTest, LoadsTheWholeSampleCatalogueInItsOrder)
     EXPECT_EQ(root.GameLevels->Get(4)->GetDrop(), root.Drops->Get(3));
     EXPECT_TRUE(root.Areas->Get(2000)->IsEstate());
     EXPECT_EQ(root.CommunitiesData->MaxUsers, 30);
-    EXPECT_EQ(root.Settings->LEVEL_NEED_MARKET, 4);
+    EXPECT_EQ(root.Settings->LEVEL_NEED_MARKET, 3);
     EXPECT_EQ(root.CarOrderSources->All->size(), 3u);
     EXPECT_EQ(root.Market->StartSlotsCount, 4);
     ASSERT_EQ(root.Delivery->All.size(), 2u);

@@ -56,7 +56,7 @@ void NPCPlayAnimCommand::CheckPartyBubble(bool hidePartyBubble, bool complete) c
     if (complete) {
         bubble->ToggleToSmall();
     } else {
-        bubble->RemoveBubble();
+        bubble->RemoveBubble(true);
     }
 }
 

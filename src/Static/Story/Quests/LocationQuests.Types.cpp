@@ -41,6 +41,13 @@
 #include "Static/Story/Actions/Base/WaitShowObjectAction.h"
 #include "Static/Story/Actions/Base/WideScreenOffAction.h"
 #include "Static/Story/Actions/Base/WideScreenOnAction.h"
+#include "Static/Story/Actions/EstateActions/LockBuildSkinAction.h"
+#include "Static/Story/Actions/EstateActions/ShowComingSoonAction.h"
+#include "Static/Story/Actions/EstateActions/UnlockBuildSkinAction.h"
+#include "Static/Story/Actions/EstateActions/UnlockUpdateRegionAction.h"
+#include "Static/Story/Actions/EstateActions/WaitBuildAction.h"
+#include "Static/Story/Actions/EstateActions/WaitLevelAction.h"
+#include "Static/Story/Actions/EstateActions/WaitRegionAction.h"
 #include "Static/Story/Actions/StoryActions/GoToAction.h"
 #include "Static/Story/Actions/StoryActions/UnlockDecorAction.h"
 #include "Static/Story/Quests/ActionType.h"
@@ -52,7 +59,6 @@
 #include "Static/Story/Quests/LockZoneAction.h"
 #include "Static/Story/Quests/NeedItemsTask.h"
 #include "Static/Story/Quests/PartyAction.h"
-#include "Static/Story/Quests/RegisteredAction.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
 #include "Static/Story/Quests/RunCommandAction.h"
 #include "Static/Story/Quests/RunScriptAction.h"
@@ -80,18 +86,10 @@ std::shared_ptr<AbstractAction> MakeKind(const ActionType&)
     return std::make_shared<T>();
 }
 
-std::shared_ptr<AbstractAction> MakeRegisteredAction(const ActionType& entry) { return std::make_shared<RegisteredAction>(entry); }
-
 template <class T>
 constexpr ActionType Kind(std::string_view className, ActionGroup group)
 {
     return ActionType(T::TYPE, className, group, T::NAME, T::DESC, &MakeKind<T>);
-}
-
-constexpr ActionType Later(std::string_view type, std::string_view className, ActionGroup group, std::string_view name,
-    std::string_view description)
-{
-    return ActionType(type, className, group, name, description, &MakeRegisteredAction);
 }
 
 using G = ActionGroup;
@@ -110,13 +108,13 @@ constexpr std::array TaskTypes{
 };
 
 constexpr std::array ActionTypes{
-    Later("lk_bld", "LockBuildSkinAction", G::Estate, "Вау-эффект лок", "Действие не дает вау-эффекту проиграться"),
-    Later("soon", "ShowComingSoonAction", G::Estate, "Скоро в игре!", "Показывает окно \"Скоро в игре\" или \"Заблокировано\""),
-    Later("unlk_bld", "UnlockBuildSkinAction", G::Estate, "Вау-эффект анлок", "Действие дает вау-эффекту проиграться"),
-    Later("unlk_rg", "UnlockUpdateRegionAction", G::Estate, "Разблокировать регион", "Разблокируем открытие нового региона"),
-    Later("wait_bld_lvl", "WaitBuildAction", G::Estate, "Ждать постройки уровня", "Действие выполнится после того, как объект начнет строиться на уровень"),
-    Later("wait_region", "WaitRegionAction", G::Estate, "Ждать регион", "Действие выполнится после того, как объект откроется регион"),
-    Later("wait_level", "WaitLevelAction", G::Estate, "Ждать уровня", "Действие выполнится после того, как объект появится выбранного уровня"),
+    Kind<LockBuildSkinAction>("LockBuildSkinAction", G::Estate),
+    Kind<ShowComingSoonAction>("ShowComingSoonAction", G::Estate),
+    Kind<UnlockBuildSkinAction>("UnlockBuildSkinAction", G::Estate),
+    Kind<UnlockUpdateRegionAction>("UnlockUpdateRegionAction", G::Estate),
+    Kind<WaitBuildAction>("WaitBuildAction", G::Estate),
+    Kind<WaitRegionAction>("WaitRegionAction", G::Estate),
+    Kind<WaitLevelAction>("WaitLevelAction", G::Estate),
     Kind<SetHideAction>("SetHideAction", G::None),
     Kind<SetShowAction>("SetShowAction", G::None),
     Kind<TouchLockAction>("TouchLockAction", G::None),

@@ -1,6 +1,8 @@
 #pragma once
 // A quest step of the party: the party's start is one; the party map waits
-// for it to run before its guests come.
+// for it to run before its guests come. It needs the player's party offer:
+// without one it fails, with one the start goes on at once and every other
+// kind holds the quest where it stands, since nothing here ends it.
 
 #include "Static/Story/Quests/AbstractAction.h"
 
@@ -15,8 +17,8 @@ public:
     static constexpr std::string_view DESC = "Ждёт события вечеринки на острове";
 
     const ::ActionType& Type() const override;
-    // Its wait on the party comes with the party actions; until then it completes at once.
-    engine::Promise<void> Execute() override { return engine::Promise<void>::Resolved(); }
+    // Rejected, without a reason, when the player has no party offer.
+    engine::Promise<void> Execute() override;
     // Parameter 0.
     EActionType ActionType() const { return static_cast<EActionType>(IntParam(0)); }
 };

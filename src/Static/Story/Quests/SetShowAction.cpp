@@ -1,6 +1,9 @@
 #include "Static/Story/Quests/SetShowAction.h"
 
+#include "Game.h"
+#include "Map/Components/MapObjectStoryPersComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
+#include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/ObjectAnimHelper.h"
 #include "Static/Story/Quests/LocationQuests.h"
@@ -34,6 +37,7 @@ engine::Promise<void> SetShowAction::Execute()
                 [](const std::exception_ptr&) {});
     }
     MarkShown();
+    MovePlayerOffShownPlace();
     return engine::Promise<void>::Resolved();
 }
 
@@ -47,5 +51,15 @@ void SetShowAction::MarkShown() const
 {
     if (const std::shared_ptr<UserMapLocationObject> location = UserMapObject()) {
         location->SetShow(true);
+    }
+}
+
+void SetShowAction::MovePlayerOffShownPlace()
+{
+    MapBase* map = Game::Map();
+    auto* player = map != nullptr ? dynamic_cast<MapObjectStoryPersComponent*>(map->PlayerComponent()) : nullptr;
+    ::MapObject* figure = player != nullptr ? player->MapObject : nullptr;
+    if (figure != nullptr && !map->CanAddChild(*figure, figure->Position())) {
+        figure->SetPosition(player->GetPlayerOpenedPoint());
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The story action that shows its map object: the object fades in and its
-// location object is marked shown at once. During a cut-scene skip only the
-// mark changes.
+// location object is marked shown at once; a story character the shown object
+// now stands on steps to the nearest cell out of the clouds. During a
+// cut-scene skip only the mark changes.
 
 #include "Static/Story/Quests/AbstractAction.h"
 
@@ -21,4 +22,5 @@ public:
 
 private:
     void MarkShown() const;
+    static void MovePlayerOffShownPlace();
 };

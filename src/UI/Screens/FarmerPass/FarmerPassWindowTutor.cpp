@@ -77,7 +77,7 @@ void FarmerPassWindowTutor::Init(int stepNumber, const std::string& text, const 
         // In reverse, so the first threshold's background ends first of all.
         for (std::size_t index : {std::size_t{1}, std::size_t{0}}) {
             if (FarmerPassItemView* view = Item(index); view != nullptr && view->ProgressBack) {
-                Borrow(&view->ProgressBack->GetGameObject(), true);
+                _borrowed.Borrow(&view->ProgressBack->GetGameObject(), *this, true);
             }
         }
         _afterDelay = [this] {
@@ -129,18 +129,6 @@ BasicButton* FarmerPassWindowTutor::TakeButton() const
     return first != nullptr ? first->Btn.Get() : nullptr;
 }
 
-void FarmerPassWindowTutor::Borrow(engine::GameObject* item, bool behindTheRest)
-{
-    if (item == nullptr || Content() == nullptr) {
-        return;
-    }
-    _borrowed.push_back({item, item->Parent(), item->GetSiblingIndex()});
-    item->SetParent(&Content()->GetGameObject(), true);
-    if (behindTheRest) {
-        item->SetAsFirstSibling();
-    }
-}
-
 // The button keeps its own listeners aside and answers only the hint meanwhile.
 void FarmerPassWindowTutor::BorrowTakeButton()
 {
@@ -148,7 +136,7 @@ void FarmerPassWindowTutor::BorrowTakeButton()
     if (take == nullptr) {
         return;
     }
-    Borrow(&take->GetGameObject(), false);
+    _borrowed.Borrow(&take->GetGameObject(), *this);
     if (engine::Button* button = take->Button()) {
         _takeListeners = button->SwapOnClick();
     } else {
@@ -181,13 +169,7 @@ void FarmerPassWindowTutor::Take()
 void FarmerPassWindowTutor::GiveBack()
 {
     _clicks.Dispose();
-    for (auto borrowed = _borrowed.rbegin(); borrowed != _borrowed.rend(); ++borrowed) {
-        if (borrowed->Item && borrowed->Parent) {
-            borrowed->Item->SetParent(borrowed->Parent.Get(), true);
-            borrowed->Item->SetSiblingIndex(borrowed->SiblingIndex);
-        }
-    }
-    _borrowed.clear();
+    _borrowed.GiveBack();
     if (_takeListeners != nullptr) {
         if (BasicButton* take = TakeButton(); take != nullptr && take->Button() != nullptr) {
             take->Button()->SwapOnClick(_takeListeners);

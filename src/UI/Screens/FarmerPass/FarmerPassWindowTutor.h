@@ -5,6 +5,7 @@
 // backgrounds of the first two; both go back to their views on close, the
 // take button with its own click listeners.
 
+#include "UI/Screens/Tutors/TutorBorrowedControls.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "engine/core/Disposable.h"
@@ -61,23 +62,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    // A borrowed element and where it goes back to.
-    struct Borrowed {
-        engine::Handle<engine::GameObject> Item;
-        engine::Handle<engine::GameObject> Parent;
-        int SiblingIndex = 0;
-    };
-
     FarmerPassItemView* Item(std::size_t index) const;
     BasicButton* TakeButton() const;
-    void Borrow(engine::GameObject* item, bool behindTheRest);
     void GiveBack();
     void BorrowTakeButton();
     void AfterDelay();
     void Take();
 
     std::function<void()> _afterDelay;
-    std::vector<Borrowed> _borrowed;
+    TutorBorrowedControls _borrowed;
     // The take button's own listeners, put aside while the hint holds the button.
     std::shared_ptr<engine::Subject<engine::Unit>> _takeListeners;
     engine::CompositeDisposable _clicks;

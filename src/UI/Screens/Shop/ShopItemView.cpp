@@ -506,11 +506,23 @@ void ShopItemView::RemoveFromObservable()
     }
 }
 
+// A view filled while its object never became active gets no OnDestroy, yet
+// it listens to the shared dragging count: its listeners must end with it.
+ShopItemView::~ShopItemView()
+{
+    EndSubscriptions();
+}
+
 void ShopItemView::OnDestroy()
+{
+    EndSubscriptions();
+    anim.Kill();
+}
+
+void ShopItemView::EndSubscriptions()
 {
     RemoveFromObservable();
     _dragSubscribe.Dispose();
     _newChanged.Dispose();
     _onceSubscriptions.Dispose();
-    anim.Kill();
 }

@@ -106,10 +106,13 @@ public:
     static engine::Promise<void> LoadEntityIcon(engine::Promise<void> previous, engine::Handle<engine::Component> owner,
         engine::Handle<engine::RectTransform> place, std::shared_ptr<Entity> entity, bool locked);
 
+    ~ShopItemView() override;
+
 protected:
     void OnDestroy() override;
 
 private:
+    void EndSubscriptions();
     void InitOnce();
     void DrawByState();
     void DrawStateTexts(const ShopItemState& state) const;

@@ -4,15 +4,18 @@
 #include "UI/Screens/CharacterWindow/CharacterLoader.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/SkeletonData.h"
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -22,12 +25,54 @@
 namespace {
 
 constexpr const char* TUTOR_BUBBLE_SKELETON = "Panels/Concrete/BubbleThoughts.skeleton.json";
+constexpr const char* TUTOR_BUBBLE_BLUE_SLOT = "2";
+constexpr const char* TUTOR_STEP_IN_ANIMATION = "in";
 
 engine::Sequence TutorPulse(engine::Tween there, engine::Tween back, std::weak_ptr<const void> owner)
 {
     engine::Sequence pulse = engine::Sequence::Create().Append(there).Append(back);
     pulse.SetLoops(-1, engine::LoopType::Restart).SetLink(std::move(owner));
     return pulse;
+}
+
+void CopyPictureLook(const engine::GameObject& source, engine::GameObject& copy)
+{
+    const engine::Transform& from = source.GetTransform();
+    engine::Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    if (const auto* rect = source.GetComponent<engine::RectTransform>()) {
+        engine::RectTransform& copied = engine::RectTransform::Ensure(copy);
+        copied.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+        copied.SetPivot(rect->Pivot());
+        copied.SetSizeDelta(rect->SizeDelta());
+        copied.SetAnchoredPosition(rect->AnchoredPosition());
+    }
+    if (const auto* group = source.GetComponent<engine::CanvasGroup>()) {
+        copy.AddComponent<engine::CanvasGroup>().SetAlpha(group->Alpha());
+    }
+    if (const auto* image = source.GetComponent<engine::Image>()) {
+        auto& copied = copy.AddComponent<engine::Image>();
+        copied.SetSprite(image->GetSprite());
+        copied.SetColor(image->GetColor());
+        copied.SetPreserveAspect(image->PreserveAspect());
+        copied.SetMaterial(image->Material());
+        copied.SetRaycastTarget(false);
+    }
+    if (const auto* text = source.GetComponent<engine::Text>()) {
+        auto& copied = copy.AddComponent<engine::Text>();
+        copied.SetText(text->GetText());
+        copied.SetFontSize(text->FontSize());
+        copied.SetAlignment(text->Alignment());
+        copied.SetColor(text->GetColor());
+        copied.SetRaycastTarget(false);
+    }
+    for (const engine::GameObject* child : source.Children()) {
+        engine::GameObject& copiedChild = engine::GameObject::Create(child->Name(), &copy);
+        CopyPictureLook(*child, copiedChild);
+        copiedChild.SetActive(child->ActiveSelf());
+    }
 }
 
 } // namespace
@@ -141,4 +186,43 @@ engine::Disposable TutorWindowParts::CloseOnClick(engine::Subject<engine::Unit>&
             open->Close();
         }
     });
+}
+
+void TutorWindowParts::HideBlueFromBubble(engine::GameObject& step)
+{
+    auto* graphic = step.GetComponentInChildren<engine::SkeletonGraphic>(true);
+    engine::Skeleton* skeleton = graphic != nullptr ? graphic->GetSkeleton() : nullptr;
+    if (engine::Skeleton::Slot* slot = skeleton != nullptr ? skeleton->FindSlot(TUTOR_BUBBLE_BLUE_SLOT) : nullptr) {
+        slot->Attachment.clear();
+    }
+}
+
+void TutorWindowParts::TextAppearAfterAnim(engine::GameObject& step)
+{
+    auto* graphic = step.GetComponentInChildren<engine::SkeletonGraphic>(true);
+    AbstractAnimationController& controller = AnimationControllerFactory::CreateAnimationController(
+        step, false, graphic != nullptr ? &graphic->GetGameObject() : nullptr);
+    engine::Handle<engine::GameObject> text;
+    if (auto* first = step.GetComponentInChildren<engine::Text>(true)) {
+        text = &first->GetGameObject();
+        text->SetActive(false);
+    }
+    controller.Play(TUTOR_STEP_IN_ANIMATION).Done([text] {
+        if (text) {
+            text->SetActive(true);
+        }
+    });
+}
+
+// A rectangle keeps its anchored place under a new parent, so the screen place and size are set after.
+engine::GameObject& TutorWindowParts::CopyPicture(const engine::GameObject& source, engine::GameObject& parent)
+{
+    engine::GameObject& copy = engine::GameObject::Create(source.Name(), &parent);
+    CopyPictureLook(source, copy);
+    const engine::Vector3 size = source.GetTransform().LossyScale();
+    const engine::Vector3 parentSize = parent.GetTransform().LossyScale();
+    const auto ratio = [](float part, float whole) { return whole != 0 ? part / whole : part; };
+    copy.GetTransform().SetLocalScale({ratio(size.x, parentSize.x), ratio(size.y, parentSize.y), ratio(size.z, parentSize.z)});
+    copy.GetTransform().SetPosition(source.GetTransform().Position());
+    return copy;
 }

@@ -53,4 +53,12 @@ public:
     static engine::Disposable AfterTapLineDelay(std::weak_ptr<const void> owner, std::function<void()> action);
     // Each click closes the window while it lives.
     static engine::Disposable CloseOnClick(engine::Subject<engine::Unit>& click, AbstractWindow& window);
+
+    // Empties the slot "2" (the cloud's blue dots) of the step's skeletal bubble, when it has one.
+    static void HideBlueFromBubble(engine::GameObject& step);
+    // Plays the step's "in" once with its first text hidden, then shows the text.
+    static void TextAppearAfterAnim(engine::GameObject& step);
+    // A still copy of what `source` draws (rectangles, pictures, texts, fades) under `parent`, at
+    // the same place on the screen; it takes no taps, so the original keeps its own.
+    static engine::GameObject& CopyPicture(const engine::GameObject& source, engine::GameObject& parent);
 };

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/CharacterWindow/CharacterLoader.h"
+#include "UI/Screens/Tutors/TutorWindowParts.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
@@ -11,8 +12,6 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Skeleton.h"
-#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,21 +19,11 @@
 namespace {
 
 constexpr const char* TUTOR_STEP_ANIMATION = "in";
-constexpr const char* TUTOR_HIDDEN_SLOT = "2";
 
 engine::GameObject* TutorTextOf(engine::GameObject& step)
 {
     auto* text = Utils::GetChildComponentByName<engine::RectTransform>(step, "text");
     return text != nullptr ? &text->GetGameObject() : nullptr;
-}
-
-void ClearTutorSlot(engine::GameObject& step)
-{
-    auto* graphic = step.GetComponentInChildren<engine::SkeletonGraphic>(true);
-    engine::Skeleton* skeleton = graphic != nullptr ? graphic->GetSkeleton() : nullptr;
-    if (engine::Skeleton::Slot* slot = skeleton != nullptr ? skeleton->FindSlot(TUTOR_HIDDEN_SLOT) : nullptr) {
-        slot->Attachment.clear();
-    }
 }
 
 } // namespace
@@ -86,7 +75,7 @@ void WishTreeWindowTutor::ShowStep0()
         desc->SetText(Game::Localize("meta1_help_3"));
     }
     if (engine::GameObject* step = !steps.empty() ? steps.front().Get() : nullptr) {
-        ClearTutorSlot(*step);
+        TutorWindowParts::HideBlueFromBubble(*step);
         engine::Handle<engine::GameObject> text = TutorTextOf(*step);
         if (text) {
             text->SetActive(false);

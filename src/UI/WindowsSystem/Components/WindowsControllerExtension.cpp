@@ -24,6 +24,7 @@
 #include "UI/Screens/Storage/BoostUpgradeScreen.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Storage/StorageWindow.h"
+#include "UI/Screens/Teletype/TeletypeWindow.h"
 #include "UI/Screens/Story/LockerScreen.h"
 #include "UI/Screens/Story/StoryNotAvailableScreen.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
@@ -136,9 +137,9 @@ void WindowsControllerExtension::OpenImageInfoWindow(WindowsController& wnd, con
     });
 }
 
-void WindowsControllerExtension::OpenTeletypeWindow(WindowsController& wnd, bool /*afterReload*/)
+void WindowsControllerExtension::OpenTeletypeWindow(WindowsController& wnd, bool afterReload)
 {
-    OpenRegistered(wnd, "TeletypeWindow", Others::Closed);
+    TeletypeWindow::Of(wnd, afterReload);
 }
 
 void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& /*obj*/)

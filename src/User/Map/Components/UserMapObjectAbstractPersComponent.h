@@ -34,6 +34,7 @@ public:
     // also when the bound ids change later: the scene has started them.
     const std::vector<std::shared_ptr<NPCScript>>& GetScripts() const;
     void SetTempScripts(std::vector<int> scripts) { _boundScriptsIds = std::move(scripts); }
+    const std::vector<int>& BoundScriptsIds() const { return _boundScriptsIds; }
 
 private:
     std::vector<int> _boundScriptsIds;

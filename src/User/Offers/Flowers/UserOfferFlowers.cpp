@@ -2,10 +2,21 @@
 
 #include "Network/Queries/ServerObjects/StoryOffers/ServerOfferFlowers.h"
 
+#include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/Flower2Pers.h"
+#include "Map/MapObjects/Flower3Pers.h"
+#include "Map/MapObjects/Flower4Pers.h"
+#include "Map/MapObjects/Flower5Pers.h"
+#include "Map/MapObjects/Flower6Pers.h"
+#include "Map/MapObjects/FlowerPers.h"
 #include "UI/HUD/Offers/OfferIconFlowers.h"
 #include "User/Offers/OfferIconTemplate.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 bool UserOfferFlowers::ContainIsland(int islandId) const
 {
@@ -61,17 +72,46 @@ bool UserOfferFlowers::HaveAnyRewardToTake() const
 
 int UserOfferFlowers::CompletedWeeksCount() const
 {
+    const std::vector<UserOfferFlowersWeek> weeks = Weeks();
+    return static_cast<int>(std::count_if(weeks.begin(), weeks.end(), [](const auto& week) { return week.IsCompleted; }));
+}
+
+std::vector<UserOfferFlowersWeek> UserOfferFlowers::Weeks() const
+{
     // The days come ordered by week, so each week's days are one run.
-    int completed = 0;
-    for (auto day = _days.begin(); day != _days.end();) {
-        const int week = day->first.first;
-        bool allEnded = true;
-        for (; day != _days.end() && day->first.first == week; ++day) {
-            allEnded = allEnded && day->second.End;
+    std::vector<UserOfferFlowersWeek> weeks;
+    for (const auto& [key, state] : _days) {
+        if (weeks.empty() || weeks.back().Id != key.first) {
+            weeks.push_back({key.first, true, {}});
         }
-        completed += allEnded ? 1 : 0;
+        weeks.back().Days.push_back({key.second, state.End, state.CanGetReward()});
+        weeks.back().IsCompleted = weeks.back().IsCompleted && state.End;
     }
-    return completed;
+    return weeks;
+}
+
+FlowerPers* UserOfferFlowers::CreatePers(MapBase& map) const
+{
+    static const std::map<std::string, FlowerPers& (*)(MapBase&), std::less<>> HOSTS{
+        {"fw", [](MapBase& on) -> FlowerPers& { return on.CreateIsoObject<FlowerPers>({1, 1}); }},
+        {"fw2", [](MapBase& on) -> FlowerPers& { return on.CreateIsoObject<Flower2Pers>({1, 1}); }},
+        {"fw3", [](MapBase& on) -> FlowerPers& { return on.CreateIsoObject<Flower3Pers>({1, 1}); }},
+        {"fw4", [](MapBase& on) -> FlowerPers& { return on.CreateIsoObject<Flower4Pers>({1, 1}); }},
+        {"fw5", [](MapBase& on) -> FlowerPers& { return on.CreateIsoObject<Flower5Pers>({1, 1}); }},
+        {"fw_ny", [](MapBase& on) -> FlowerPers& { return on.CreateIsoObject<Flower6Pers>({1, 1}); }}};
+    const auto host = HOSTS.find(Type);
+    if (host == HOSTS.end()) {
+        GameLogger::warning("[UserOfferFlowers] No host for the offer type " + Type);
+        return nullptr;
+    }
+    FlowerPers& pers = host->second(map);
+    map.AddChild(pers);
+    return &pers;
+}
+
+void UserOfferFlowers::TryToShowWindow(bool queued)
+{
+    GameLogger::info("[UserOfferFlowers] No window yet for the offer " + Type + (queued ? " (queued)" : ""));
 }
 
 engine::Promise<OfferIcon*> UserOfferFlowers::GetIcon()

@@ -3,6 +3,7 @@
 // may be set on a story island. It stays available after its time until the
 // server removes it, and its icon stands in the left panels.
 
+#include "User/Offers/Flowers/UserOfferFlowersWeek.h"
 #include "User/Offers/UserOfferDynamicContent.h"
 
 #include <map>
@@ -11,6 +12,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class FlowerPers;
+class MapBase;
 
 class UserOfferFlowers : public UserOfferDynamicContent {
 public:
@@ -26,6 +30,12 @@ public:
     bool HaveAnyRewardToTake() const;
     // Weeks whose every known day is finished.
     int CompletedWeeksCount() const;
+    // The weeks in order, each with its known days in order.
+    std::vector<UserOfferFlowersWeek> Weeks() const;
+    // The host of this event on the map, standing at its place; none for a type without a host.
+    FlowerPers* CreatePers(MapBase& map) const;
+    // The event's window is not built yet: asking for it is logged.
+    virtual void TryToShowWindow(bool queued);
     engine::Promise<OfferIcon*> GetIcon() override;
 
     void Update(const nlohmann::ordered_json& data) override;

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class UserStoryOfferParty;
 
@@ -17,6 +19,11 @@ public:
     bool IsMainGuest = false;
     // The entity the guest's figure is made of.
     std::string ModelId;
+    // The guest's idle script; negative for none.
+    int ScriptId = -1;
+    // What the guest wears, slot by slot, in the party's order.
+    std::vector<std::pair<std::string, std::string>> Clothes;
+    bool IsAllCompleted = false;
     // None while the guest asks for nothing.
     std::shared_ptr<GuestTask> ActiveTask;
 };

@@ -13,7 +13,11 @@
 #include "Map/Components/StoryObjectNotRemovableComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObjects/MapObjectStory.h"
+#include "Static/Story/Quests/AbstractAction.h"
+#include "Static/Story/Quests/LocationQuest.h"
 
+#include "engine/json/Node.h"
+#include "engine/json/Value.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/Camera.h"
@@ -262,6 +266,26 @@ TEST_F(MapCloudsComponentTest, TheNearestOpenedPointIsAFreeOpenedCellAndStoryObj
     EXPECT_TRUE(Story(2).GetMapComponent<MapObjectLockKeysComponent>()->HasKey(MapCloudsComponent::NO_CLOUD_KEY));
     EXPECT_FALSE(Story(1).AddMapComponent<MapObjectLockKeysComponent>().HasKey(MapCloudsComponent::NO_CLOUD_KEY))
         << "an object without a story behaviour is left alone";
+}
+
+// A quest's "set_show" may bring back an object where the player stands: the
+// player steps to the nearest opened cell; elsewhere it stays.
+TEST_F(MapCloudsComponentTest, AnObjectShownOnThePlayersCellSendsThePlayerToTheNearestOpenedCell)
+{
+    Place(Island(), "[1,900,14,13]");
+    ASSERT_TRUE(LoadIsland());
+    MapObject& player = *Shown().Player.Get();
+    LocationQuest quest;
+    const auto show = AbstractAction::OfAction(engine::json::Node(engine::json::Value::parse(R"({"type": "set_show", "obj": 1})")), &quest);
+    for (const IsoCell stand : {IsoCell{12, 12}, IsoCell{14, 13}}) {
+        SCOPED_TRACE(stand.x);
+        player.SetPosition(stand, true, true);
+        const bool onTheObject = stand == IsoCell{14, 13};
+        const IsoCell opened = Clouds().GetNearestOpenedPoint(player);
+        show->Execute().Done();
+        EXPECT_EQ(player.Position(), onTheObject ? opened : stand);
+        EXPECT_NE(player.Position(), (IsoCell{14, 13}));
+    }
 }
 
 TEST_F(MapCloudsComponentTest, LocationCloudsThatAreMissingOrEmptyFallBackToTheDefaultClouds)

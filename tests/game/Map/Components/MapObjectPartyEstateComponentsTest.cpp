@@ -12,6 +12,7 @@
 #include "game/User/Estate/EstateFixture.h"
 
 #include "Core/Locker.h"
+#include "Estate/BubbleGroupControllerComponent.h"
 #include "Estate/EstateGroupBubble.h"
 #include "Events/EventController.h"
 #include "Events/PartyEvents.h"
@@ -520,7 +521,7 @@ TEST_F(MapObjectEstateComponentsTest, TapsStepThroughTheNumberedIdlesTheArtHasAn
     std::vector<std::string> idles;
     for (int tap = 0; tap < 3; ++tap) {
         sofa.OnClick();
-        Frames(2);
+        Frames(20);
         states.push_back(States->GetInteractiveState(1));
         idles.push_back(sofa.GetMapComponent<MapObjectAnimQueueComponent>()->IdleAnim().value_or(""));
     }
@@ -530,7 +531,7 @@ TEST_F(MapObjectEstateComponentsTest, TapsStepThroughTheNumberedIdlesTheArtHasAn
     EXPECT_EQ(behind.Taps, 3);
 
     lamp.OnClick();
-    Frames(2);
+    Frames(20);
     EXPECT_EQ(States->GetInteractiveState(2), 0);
     EXPECT_EQ(lamp.GetMapComponent<MapObjectAnimQueueComponent>()->IdleAnim(), "idle");
 }
@@ -587,7 +588,10 @@ TEST_F(MapObjectEstateComponentsTest, RotatedWallsAreTintedDarkerAndALockedGroup
     MapObject* other = bound(12, GROUP + 1);
     test::ScriptedAnimations& otherLook = Animate(*other);
 
-    EstateGroupBubble group(*Game::Map(), GROUP);
+    Show(13, EntityEstate::TYPE_BUBBLE);
+    EstateGroupBubble& group = *Game::Map()->AddMapComponent<BubbleGroupControllerComponent>().GetGroupBubble(13);
+    group.AddBoundedObject(wall->GetMapComponent<MapEstateSkinComponent>());
+    group.AddBoundedObject(still->GetMapComponent<MapEstateSkinComponent>());
     group.SetLock(true);
     EXPECT_EQ(wallLook.Tint, engine::Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(still->GetMapComponent<MapObjectColorComponent>(), nullptr) << "no animation controller, no tint";

@@ -96,6 +96,16 @@ TEST_F(MapOfferControllerTest, AnOfferOnTheMapGetsOneStartedMapOfferUntilItLeave
     EXPECT_TRUE(offer->Made[1]->IsDisposed()) << "left the list, though it still says it is on the map";
 }
 
+TEST_F(MapOfferControllerTest, AnOfferListedBeforeTheLoadGetsItsMapOfferOnceTheLoadHasFinished)
+{
+    auto offer = std::make_shared<WalkingOffer>();
+    Game::User->Offers->All.push_back(offer);
+    ASSERT_TRUE(Load(Farm()));
+    ASSERT_EQ(offer->Made.size(), 1u) << "no offer-list event was needed";
+    EXPECT_EQ(offer->Made[0]->Starts, 1);
+    offer->Made.clear();
+}
+
 TEST_F(MapOfferControllerTest, StartingAgainKeepsOneListenerAndDisposeEndsEveryMapOffer)
 {
     ASSERT_TRUE(Load(Farm()));

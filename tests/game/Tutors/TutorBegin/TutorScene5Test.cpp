@@ -1,5 +1,7 @@
 // Scene 5 on the farm with the order board and its car: the car of the
-// first order drives to the tutorial's tile until the scene is freed.
+// first order drives to the tutorial's tile until the scene is freed; the
+// board cannot be closed until the order is sent, and the scene ends a frame
+// after the send.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
@@ -23,9 +25,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
+
+class BoardSceneProbe : public TutorScene5 {
+public:
+    using TutorScene5::TutorScene5;
+    using TutorScene5::OnOpenWindow;
+};
 
 class TutorScene5Test : public test::ProductionSceneFixture {
 protected:
@@ -63,6 +73,13 @@ protected:
         button->onClick().OnNext(engine::Unit{});
     }
 
+    int Logged(const std::string& key) const
+    {
+        return static_cast<int>(std::count_if(Queued.begin(), Queued.end(), [&key](const engine::json::Value& command) {
+            return command.value("action", "") == "fllogs" && command.value("act", "") == "t:" + key;
+        }));
+    }
+
     WindowsController* Windows = nullptr;
     // Steps without a scene: completing the scene plays nothing after it.
     TutorBegin Driver{-10};
@@ -80,6 +97,30 @@ TEST_F(TutorScene5Test, TheFirstOrderGoesToTheTutorialTileUntilTheSceneIsFreed)
     EXPECT_TRUE(car->IsShowed()) << "the car hidden since the first scene is back";
     scene->Dispose().Done();
     EXPECT_EQ(car->TO_POSITION, usual) << "later orders drive to the usual tile, also after a reload";
+}
+
+TEST_F(TutorScene5Test, TheBoardStaysOpenUntilTheSendAndTheSceneEndsOneFrameLater)
+{
+    auto scene = std::make_shared<BoardSceneProbe>(Driver);
+    scene->Prepare().Done();
+    OrdersBoardWindow::Of(*Windows, std::nullopt, true);
+    Frames(2);
+    auto* board = Windows->GetOpenWindow<OrdersBoardWindow>();
+    ASSERT_NE(board, nullptr);
+    Queued.clear();
+    scene->OnOpenWindow(board);
+    EXPECT_FALSE(board->CanClose.Value()) << "the player cannot leave the board";
+    EXPECT_EQ(Logged("9_board_click"), 1);
+    BoardOrderView* card = board->GetBoardOrderView(0);
+    ASSERT_NE(card, nullptr);
+    Tap(card->selectButton.Get());
+    Tap(board->sendOrderButton.Get());
+    EXPECT_EQ(Logged("10_board_done"), 0) << "not in the frame of the send";
+    EXPECT_EQ(Driver.PlayingStep(), -10);
+    Frame();
+    EXPECT_EQ(Logged("10_board_done"), 1);
+    EXPECT_EQ(Driver.PlayingStep(), -9);
+    scene->Dispose().Done();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "game/User/Map/MapFixture.h"
 
 #include "Estate/BubbleGroupControllerComponent.h"
-#include "Map/Components/MapObjectAbstractComponent.h"
+#include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
@@ -181,7 +181,7 @@ TEST_F(EstateAlarmsTest, TheSkinMarkFollowsTheFirstBuyableBubbleOfTheMap)
     auto& controller = Game::Map()->AddMapComponent<BubbleGroupControllerComponent>();
     int announced = 0;
     engine::Disposable counting = Events(*estate).estateNewAvailableBubble.Subscribe([&announced] { ++announced; });
-    MapObjectAbstractComponent bubble;
+    MapObjectEstateBubbleComponent bubble;
     controller.SetFirstCanBuyBubble(&bubble);
     controller.SetFirstCanBuyBubble(&bubble);
     EXPECT_TRUE(Shows(alarm));
@@ -204,7 +204,7 @@ TEST_F(EstateAlarmsTest, TheSkinMarkChecksOnceTheMapHasInitialised)
     engine::Promise<void> init;
     Game::Map()->InitPromise = init;
     auto& alarm = MakeAlarm<EstateSkinAlarm>();
-    MapObjectAbstractComponent bubble;
+    MapObjectEstateBubbleComponent bubble;
     Game::Map()->AddMapComponent<BubbleGroupControllerComponent>().SetFirstCanBuyBubble(&bubble);
     EXPECT_FALSE(Shows(alarm)) << "the map is still initialising";
     init.Resolve();

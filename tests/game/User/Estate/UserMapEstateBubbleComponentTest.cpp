@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,7 +57,7 @@ protected:
         auto task = std::make_shared<WaitLevelTask>();
         task->SetId(id);
         task->ObjectId = objectId;
-        task->FromLevel = fromLevel;
+        task->SetParam(0, std::to_string(fromLevel));
         return task;
     }
     // One quest per task list, given to the map's quest component.

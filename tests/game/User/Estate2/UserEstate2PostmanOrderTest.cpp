@@ -217,7 +217,7 @@ protected:
 
 TEST_F(UserEstate2PostmanRewardTest, TheRewardIsTakenFromItsWindowAndTheCommandWaitsForIt)
 {
-    engine::Promise<void> taken = Postman.TakeReward();
+    engine::Promise<bool> taken = Postman.TakeReward();
     Frames(30);
     YouGotItemsNewWindow* window = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<YouGotItemsNewWindow>() : nullptr;
     ASSERT_NE(window, nullptr);

@@ -1,6 +1,6 @@
 // The collect-items group of a location: its task and reward quests, when it
-// is available and complete, its icon data made on the first start, and the
-// main prize taken through the quest set.
+// is available and complete, its icon data made on the first start (and the
+// icon it makes), and the main prize taken through the quest set.
 
 #include "game/User/PlayerFixture.h"
 
@@ -8,9 +8,14 @@
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
+#include "UI/General/StoryCollectItemsQuestIcon.h"
+#include "UI/HUD/Offers/OfferIcon.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/json/Value.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +107,31 @@ TEST_F(UserStoryCollectItemsQuestTest, APrizeWithoutARewardQuestIsEmptyAndEndsNo
     EXPECT_TRUE(prize.empty());
     EXPECT_TRUE(ended.empty());
     listening.Dispose();
+}
+
+TEST_F(UserStoryCollectItemsQuestTest, TheIconDataMakesTheCollectItemsIconBoundToItOnTheStoryPanel)
+{
+    auto quests = QuestsOf(R"({"1": {"id": 1, "type": 4, "tasks": [{"type": "unknown", "id": 11}]},
+        "2": {"id": 2, "type": 4, "prev": [1]}})");
+    UserStoryCollectItemsQuest& group = *quests->UserStoryCollectItemsQuest();
+    group.OnStart();
+    const auto data = group.userCollectItemsQuestIcon;
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->PanelTypes(), std::vector<OffersPanelType>{OffersPanelType::StoryLeft});
+    EXPECT_EQ(data->SortIndex(), 1);
+
+    OfferIcon* made = nullptr;
+    data->GetIcon().Then([&made](OfferIcon* icon) { made = icon; }).Catch([](const std::exception_ptr&) {});
+    EXPECT_EQ(made, nullptr) << "no icon without its template";
+    engine::Resources::Register(std::string(UserStoryCollectItemsQuestIcon::ICON_TEMPLATE), [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root);
+        root.AddComponent<StoryCollectItemsQuestIcon>();
+    });
+    data->GetIcon().Then([&made](OfferIcon* icon) { made = icon; });
+    auto* icon = dynamic_cast<StoryCollectItemsQuestIcon*>(made);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Data(), data.get());
+    engine::Object::Destroy(&icon->GetGameObject());
 }
 
 } // namespace

@@ -10,11 +10,15 @@
 #include "Static/Entities/Entity.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/Story/Quests/LocationQuests.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Screens/Story/StoryDecorTutorWindow.h"
+#include "UI/Screens/Story/UnlockDecorNotifyHUD.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Story/Decor/UserDecorAreaProgress.h"
 #include "User/Story/Decor/UserStoriesDecor.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include <exception>
 #include <memory>
@@ -54,11 +58,27 @@ engine::Promise<void> UnlockDecorAction::Execute()
     }
     if (entity == nullptr) {
         GameLogger::error("no entity for " + std::to_string(decorId) + " decor");
-    } else if (user != nullptr && user->Settings != nullptr) {
-        // The toast and the decor tutorial of the unlock belong to their own windows.
+        return server;
+    }
+    if (user != nullptr && user->Settings != nullptr) {
         user->Settings->AddNewEntities({entity});
     }
-    return server;
+    // The toast does not wait for the server's answer: both run side by side.
+    return engine::Promise<void>::All({server, Present(entity)});
+}
+
+engine::Promise<void> UnlockDecorAction::Present(const std::shared_ptr<Entity>& entity)
+{
+    ::UnlockDecorNotifyHUD* toast = Game::HUD ? Game::HUD->UnlockDecorNotifyHUD() : nullptr;
+    const std::string own = "decor_notif_" + entity->ModelId;
+    engine::Promise<void> shown = toast != nullptr
+        ? toast->AddNotif(entity, Utils::Localize(Utils::HasLocalize(own) ? own : "decor_notif"))
+        : engine::Promise<void>::Resolved();
+    return shown.Then([entity] {
+        const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
+        return settings != nullptr && settings->WasStoryDecorTutor() ? engine::Promise<void>::Resolved()
+                                                                     : StoryDecorTutorWindow::Of(entity);
+    });
 }
 
 engine::Promise<void> UnlockDecorAction::SendUnlock(int areaId, int decorId) const

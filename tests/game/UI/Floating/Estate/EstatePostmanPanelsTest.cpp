@@ -34,7 +34,8 @@ protected:
     EstatePostmanPanelsTest()
     {
         MapObjectPanels::SetInstance(std::make_unique<MapObjectPanels>(engine::Handle<FloatingPanelsManager>(Manager)));
-        Character = &engine::GameObject::Create("postman").AddComponent<MapObjectEstatePostman>();
+        Character = &Game::Map()->CreateIsoObject<MapObjectEstatePostman>({1, 1});
+        Game::Map()->AddChild(*Character);
     }
     ~EstatePostmanPanelsTest() override { MapObjectPanels::SetInstance(nullptr); }
 
@@ -67,9 +68,14 @@ TEST_F(EstatePostmanPanelsTest, ATapOpensTheOrderPanelWhileAnOrderIsOnOfferAndTh
     EXPECT_NE(Tap<EstatePostmanOrderPanel>(), nullptr);
     EXPECT_TRUE(Character->IsBusy());
 
+    // A tap elsewhere closes the open panel before the next tap on him.
+    Manager->VariablePanelInstance()->CloseAll();
+    Frames(2);
     Offer(1, 5, 0, TwoSlots());
     EXPECT_NE(Tap<EstatePostmanOrderPanel>(), nullptr) << "a failed series still shows its order, to be given up";
 
+    Manager->VariablePanelInstance()->CloseAll();
+    Frames(2);
     Resting(300, 10);
     EXPECT_NE(Tap<EstatePostmanCooldownPanel>(), nullptr);
 

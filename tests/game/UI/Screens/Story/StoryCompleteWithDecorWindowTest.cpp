@@ -161,12 +161,14 @@ TEST_F(StoryCompleteWithDecorWindowTest, BuyingTheLastDecorationSinglyClosesTheW
         EXPECT_FALSE(window->WasClose());
         Tap(*Clips(*window).front(), "Btn");
         Tap(*Clips(*window).front(), "Btn");
-        Frames(2);
         if (left > 1) {
+            Frames(2);
             ASSERT_FALSE(window->WasClose());
         }
     }
     EXPECT_TRUE(window->WasClose());
+    Frames(2);
+    EXPECT_EQ(Windows->GetOpenWindow<StoryCompleteWithDecorWindow>(), nullptr) << "the closed window is gone";
     EXPECT_EQ(Held(2), CRYSTALS_HELD - 30);
     Frames(5);
     EXPECT_EQ(Purchases(), (std::vector<std::string>{"1", "2", "3"}));

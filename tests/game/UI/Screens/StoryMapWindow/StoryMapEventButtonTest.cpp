@@ -15,12 +15,21 @@ namespace {
 
 class StoryMapEventButtonTest : public test::StoryMapFixture {
 protected:
+    // Opens the map and gives the event's button.
     StoryMapEventButton* OpenWith(UserStory& event)
     {
         StoryMapWindow* window = OpenMap();
         Settle();
         Map = window;
-        return window != nullptr && !window->EventButtons().empty() ? window->EventButtons().front().Get() : nullptr;
+        if (window == nullptr) {
+            return nullptr;
+        }
+        for (const auto& button : window->EventButtons()) {
+            if (button.Get() != nullptr && button->UserStory() == &event) {
+                return button.Get();
+            }
+        }
+        return nullptr;
     }
 
     StoryMapWindow* Map = nullptr;

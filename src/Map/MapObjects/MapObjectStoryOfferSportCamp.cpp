@@ -1,0 +1,7 @@
+#include "Map/MapObjects/MapObjectStoryOfferSportCamp.h"
+
+void MapObjectStoryOfferSportCamp::OnClick()
+{
+    OnClickEvent.Invoke();
+    MapObjectStoryOffer::OnClick();
+}

@@ -1,0 +1,7 @@
+#include "Map/MapObjects/MapObjectStoryOfferWorkshop.h"
+
+void MapObjectStoryOfferWorkshop::OnClick()
+{
+    MapObjectStoryOffer::OnClick();
+    CloseTutorHand();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Step 15: the fed hens sped up with the animals panel's boost, in the panel
+// step 14 left open; the twin for the diamond speed-up locks the boost and
+// has the running production's speed-up clicked. Freeing the scene closes the panel.
+
+#include "Tutors/TutorBegin/TutorSceneBase.h"
+
+#include "engine/core/Disposable.h"
+
+class AnimalsPanel;
+class MapObjectCote;
+class UiPanelBase;
+
+class TutorScene15 : public TutorSceneBase {
+public:
+    static constexpr const char* BubbleThoughtsText = "tutor_speedup_chicken";
+    static constexpr IsoCell cameraTargetPos{18, 64};
+
+    explicit TutorScene15(TutorBegin& tutorBegin) : TutorScene15(tutorBegin, false) {}
+
+    engine::Promise<void> Prepare() override;
+    void Play() override;
+    engine::Promise<void> Free() override;
+
+protected:
+    TutorScene15(TutorBegin& tutorBegin, bool diamond) : TutorSceneBase(tutorBegin), _diamond(diamond) {}
+    void OnOpenPanel(UiPanelBase* panel);
+    void OnClosePanel(UiPanelBase* panel);
+
+private:
+    void OnClickSpeedupButton();
+    void HookSpeedup(AnimalsPanel& panel);
+    // The buy, feed and collect drag buttons.
+    static void SetControlsEnabled(AnimalsPanel& panel, bool enabled);
+
+    engine::Handle<MapObjectCote> mapObjectCote;
+    engine::Handle<AnimalsPanel> currentPanel;
+    bool _diamond;
+    engine::Disposable _speedupHook;
+};

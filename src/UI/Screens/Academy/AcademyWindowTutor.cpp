@@ -1,0 +1,308 @@
+#include "UI/Screens/Academy/AcademyWindowTutor.h"
+
+#include "Game.h"
+#include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectAcademy.h"
+#include "Tutors/TutorAcademy.h"
+#include "Tutors/TutorController.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/Academy/AcademyTreeElement.h"
+#include "UI/Screens/Academy/AcademyUpgradeWindow.h"
+#include "UI/Screens/Academy/AcademyWindow.h"
+#include "UI/Screens/CharacterWindow/CharacterLoader.h"
+#include "UI/Screens/Tutors/TutorWindowParts.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr engine::Color ACADEMY_TUTOR_CLEAR_BACK{0, 0, 0, 0};
+constexpr engine::Color ACADEMY_TUTOR_DARK_BACK{0, 0, 0, 154 / 255.0f};
+constexpr int ACADEMY_TUTOR_HIDDEN_SCROLL_CHILDREN = 2;
+
+MapObjectAcademy* FirstAcademyOnMap(const MapBase& map)
+{
+    for (MapObject* object : map.MapObjects()) {
+        if (auto* academy = dynamic_cast<MapObjectAcademy*>(object)) {
+            return academy;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+engine::Promise<void> AcademyWindowTutor::Of(AcademyWindow* window, AcademyUpgradeWindow* academyUpgradeWindow)
+{
+    WindowsController* windows = Game::Windows();
+    AcademyWindowTutor* tutor = windows != nullptr
+        ? windows->ScreenChange<AcademyWindowTutor>(
+              false, [&](AcademyWindowTutor& made) { made.Init(window, academyUpgradeWindow); }, false)
+        : nullptr;
+    if (tutor == nullptr) {
+        GameLogger::warning("[AcademyWindowTutor] The window did not open");
+        return engine::Promise<void>::Resolved();
+    }
+    return tutor->closePromise;
+}
+
+// The pages are the children of "steps", in order; each page's "treeElement" draws a tree node.
+void AcademyWindowTutor::OnAwake()
+{
+    ScaleOnAppear = false;
+    engine::GameObject& root = GetGameObject();
+    for (auto [field, name] : {std::pair{&persPosition, "persPosition"}, std::pair{&persPosition2, "persPosition2"}}) {
+        if (engine::GameObject* node = WindowLayout::Node(root, name)) {
+            *field = &engine::RectTransform::Ensure(*node);
+        }
+    }
+    tutorHand = WindowLayout::Node(root, "tutorHand");
+    backBtn = WindowLayout::BasicButtonAt(root, "backBtn");
+    backImage = WindowLayout::ImageAt(root, "backImage");
+    if (engine::GameObject* list = WindowLayout::Node(root, "steps")) {
+        for (engine::GameObject* step : list->Children()) {
+            steps.emplace_back(step);
+            if (engine::GameObject* element = WindowLayout::Node(*step, "treeElement")) {
+                element->AddComponent<AcademyTreeElement>();
+            }
+            if (engine::GameObject* cloud = WindowLayout::Node(*step, "bubble")) {
+                TutorWindowParts::AttachBubbleSkeleton(cloud);
+            }
+            WindowLayout::ButtonAt(*step, "research");
+        }
+    }
+}
+
+void AcademyWindowTutor::Init(AcademyWindow* window, AcademyUpgradeWindow* upgradeWindow)
+{
+    academyWindow = window;
+    academyUpgradeWindow = upgradeWindow;
+    switch (TutorAcademy::Step) {
+    case 0:
+        ShowAcademy();
+        break;
+    case 1:
+        ShowTreeNode();
+        break;
+    case 2:
+        ShowUpgradeScroll();
+        break;
+    case RESEARCH_STEP:
+        ShowResearch();
+        break;
+    case 4:
+        ShowTreeResult();
+        break;
+    case 5:
+        ShowFarewell();
+        break;
+    default:
+        break;
+    }
+}
+
+engine::GameObject* AcademyWindowTutor::SetStep(int index)
+{
+    engine::GameObject* shown = nullptr;
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        if (engine::GameObject* step = steps[at].Get()) {
+            const bool current = static_cast<int>(at) == index;
+            step->SetActive(current);
+            shown = current ? step : shown;
+        }
+    }
+    return shown;
+}
+
+void AcademyWindowTutor::ShowAcademy()
+{
+    AimAtAcademy();
+    if (engine::GameObject* step = SetStep(0)) {
+        TutorWindowParts::HideBlueFromBubble(*step);
+        TutorWindowParts::TextAppearAfterAnim(*step);
+    }
+    TutorWindowParts::LoadCharacter(persPosition.Get());
+    CloseOnBackClick();
+}
+
+// Without an academy on the map the page shows alone, over the layout's backdrop.
+void AcademyWindowTutor::AimAtAcademy()
+{
+    MapBase* map = Game::Map();
+    MapObjectAcademy* academy = map != nullptr ? FirstAcademyOnMap(*map) : nullptr;
+    if (academy == nullptr) {
+        return;
+    }
+    if (IsoViewPort* camera = map->ViewPort.Get()) {
+        camera->MoveTo(academy->PositionMax() + academyOffset, CAMERA_TIME, map->DefaultZoom()).Done();
+    }
+    TutorController::SetMaskOnMapObject(&map->GetGameObject(), academy, false);
+    if (backImage) {
+        backImage->SetColor(ACADEMY_TUTOR_CLEAR_BACK);
+    }
+}
+
+void AcademyWindowTutor::ShowTreeNode()
+{
+    engine::GameObject* step = SetStep(1);
+    TutorController::ClearMaskOnMapObject();
+    if (backImage) {
+        backImage->SetColor(ACADEMY_TUTOR_DARK_BACK);
+    }
+    if (step != nullptr) {
+        PulseGroup(*step);
+        PulseTreeElement(*step, TREE_PULSE_TIME);
+    }
+    CloseOnBackClick();
+}
+
+void AcademyWindowTutor::ShowUpgradeScroll()
+{
+    if (engine::GameObject* step = SetStep(2)) {
+        PulseGroup(*step);
+    }
+    engine::Handle<AcademyWindowTutor> self(this);
+    engine::Waits::NextFrame().Done([self] {
+        if (AcademyWindowTutor* tutor = self.Get()) {
+            tutor->CopyRightScroll();
+        }
+    });
+    CloseOnBackClick();
+}
+
+// The copy lies over the upgrade window's own scroll, less its first two children.
+void AcademyWindowTutor::CopyRightScroll()
+{
+    AcademyUpgradeWindow* upgrade = academyUpgradeWindow.Get();
+    engine::RectTransform* scroll = upgrade != nullptr ? upgrade->RightScrollElement.Get() : nullptr;
+    engine::GameObject* step = steps.size() > 2 ? steps[2].Get() : nullptr;
+    if (scroll == nullptr || step == nullptr) {
+        return;
+    }
+    engine::GameObject& copy = TutorWindowParts::CopyPicture(scroll->GetGameObject(), *step);
+    const std::vector<engine::GameObject*> children = copy.Children();
+    for (std::size_t at = 0; at < children.size() && at < ACADEMY_TUTOR_HIDDEN_SCROLL_CHILDREN; ++at) {
+        children[at]->SetActive(false);
+    }
+}
+
+void AcademyWindowTutor::ShowResearch()
+{
+    engine::GameObject* step = SetStep(RESEARCH_STEP);
+    ButtonText* research = step != nullptr ? step->GetComponentInChildren<ButtonText>(true) : nullptr;
+    if (research == nullptr) {
+        return;
+    }
+    _researchPulse =
+        TutorWindowParts::PulseScale(research->GetGameObject().GetTransform(), RESEARCH_PULSE_SCALE, TREE_PULSE_TIME, LifeToken());
+    engine::Handle<BasicButton> button(research);
+    _researchClick = research->onClick().Subscribe([this, button](engine::Unit) {
+        if (button) {
+            Research(*button.Get());
+        }
+    });
+}
+
+// The page stays until the research has finished; the hand and the button's picture go at once.
+void AcademyWindowTutor::Research(BasicButton& researchButton)
+{
+    _researchPulse.Kill();
+    _researchClick.Dispose();
+    engine::Handle<AcademyWindowTutor> self(this);
+    if (AcademyUpgradeWindow* upgrade = academyUpgradeWindow.Get()) {
+        upgrade->ResearchBtnClick().Done([self] {
+            if (AcademyWindowTutor* tutor = self.Get()) {
+                tutor->Close();
+            }
+        });
+    } else {
+        Close();
+    }
+    researchButton.GetGameObject().SetActive(false);
+    if (tutorHand) {
+        tutorHand->SetActive(false);
+    }
+    if (auto* picture = backBtn ? backBtn->GetGameObject().GetComponent<engine::Image>() : nullptr) {
+        engine::Color colour = picture->GetColor();
+        colour.a = 0;
+        picture->SetColor(colour);
+    }
+}
+
+void AcademyWindowTutor::ShowTreeResult()
+{
+    if (engine::GameObject* step = SetStep(4)) {
+        if (auto* element = step->GetComponentInChildren<AcademyTreeElement>(true)) {
+            element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
+        }
+        PulseGroup(*step);
+    }
+    CloseOnBackClick();
+}
+
+void AcademyWindowTutor::ShowFarewell()
+{
+    if (engine::GameObject* step = SetStep(5)) {
+        PulseGroup(*step);
+        TutorWindowParts::HideBlueFromBubble(*step);
+        TutorWindowParts::TextAppearAfterAnim(*step);
+    }
+    TutorWindowParts::LoadCharacter(persPosition2.Get());
+    CloseOnBackClick();
+}
+
+void AcademyWindowTutor::PulseGroup(engine::GameObject& step)
+{
+    auto* group = step.GetComponentInChildren<engine::CanvasGroup>(true);
+    if (group == nullptr) {
+        return;
+    }
+    group->SetAlpha(PULSE_START_ALPHA);
+    _pulses.push_back(TutorWindowParts::PulseAlpha(*group, 1.0f, PULSE_TIME, LifeToken()));
+    _pulses.push_back(TutorWindowParts::PulseScale(group->GetGameObject().GetTransform(), PULSE_SCALE, PULSE_TIME, LifeToken()));
+}
+
+void AcademyWindowTutor::PulseTreeElement(engine::GameObject& step, float duration)
+{
+    auto* element = step.GetComponentInChildren<AcademyTreeElement>(true);
+    if (element == nullptr) {
+        return;
+    }
+    element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
+    _pulses.push_back(TutorWindowParts::PulseScale(element->GetGameObject().GetTransform(), PULSE_SCALE, duration, LifeToken()));
+}
+
+void AcademyWindowTutor::CloseOnBackClick()
+{
+    if (BasicButton* back = backBtn.Get()) {
+        back->onClick().Clear();
+        _backClick = back->onClick().Subscribe([this](engine::Unit) {
+            StopPulses();
+            Close();
+        });
+    }
+}
+
+void AcademyWindowTutor::StopPulses()
+{
+    for (engine::Sequence& pulse : _pulses) {
+        pulse.Kill();
+    }
+    _pulses.clear();
+}
+
+void AcademyWindowTutor::Close()
+{
+    Utils::ResolveOnce(closePromise);
+    AbstractWindow::Close();
+}

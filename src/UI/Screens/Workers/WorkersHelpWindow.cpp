@@ -1,0 +1,146 @@
+#include "UI/Screens/Workers/WorkersHelpWindow.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "Static/Entities/Entity.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Workers/WorkersWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr float HELP_DOT_SIZE = 35;
+constexpr float HELP_ACTIVE_DOT_SIZE = 40;
+
+void PlayPageTurn()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySound("book_page_turning");
+    }
+}
+
+void ShowHelpDot(engine::Image* dot, const std::string& sprite, float size)
+{
+    if (dot == nullptr) {
+        return;
+    }
+    IconPlacer::LoadFromAssets(dot, sprite).Done();
+    engine::RectTransform::Ensure(dot->GetGameObject()).SetSizeDelta({size, size});
+}
+
+} // namespace
+
+engine::Promise<WorkersHelpWindow*> WorkersHelpWindow::Of(const Entity& entity, int page)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return engine::Promise<WorkersHelpWindow*>::Rejected(std::make_exception_ptr(std::runtime_error("no windows")));
+    }
+    return Of(*windows, entity, page);
+}
+
+engine::Promise<WorkersHelpWindow*> WorkersHelpWindow::Of(WindowsController& windows, const Entity& entity, int page)
+{
+    const std::shared_ptr<const Entity> held = entity.shared_from_this();
+    return windows.ScreenChangeAsync<WorkersHelpWindow>(
+        false,
+        [held, page](WorkersHelpWindow& window) {
+            window.Init(*held, page);
+            return engine::Promise<void>::Resolved();
+        },
+        false, true);
+}
+
+void WorkersHelpWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    pers = WindowLayout::ImageAt(root, "pers");
+    text = WindowLayout::TextAt(root, "text");
+    image = WindowLayout::ImageAt(root, "image");
+    for (const char* name : {"previous", "next"}) {
+        navButtons.emplace_back(WindowLayout::BasicButtonAt(root, name));
+    }
+    if (engine::GameObject* dots = WindowLayout::Node(root, "pageButtons")) {
+        for (engine::GameObject* dot : dots->Children()) {
+            auto* picture = dot->GetComponent<engine::Image>();
+            pageButtons.emplace_back(picture != nullptr ? picture : &dot->AddComponent<engine::Image>());
+        }
+    }
+    WindowLayout::AddCloser(*this);
+}
+
+void WorkersHelpWindow::Init(const Entity& entity, int page)
+{
+    _entity = entity.shared_from_this();
+    IconPlacer::LoadFromAssets(pers.Get(), WorkersWindow::CHARACTERS_PATH + entity.ModelId + "_pers").Done();
+    _clicks.Dispose();
+    const int directions[] = {-1, 1};
+    for (std::size_t i = 0; i < navButtons.size(); ++i) {
+        if (BasicButton* button = navButtons[i].Get()) {
+            const int direction = directions[i];
+            _clicks.Add(button->onClick().Subscribe([this, direction](const engine::Unit&) { TurnPage(direction); }));
+        }
+    }
+    SetPage(page);
+}
+
+void WorkersHelpWindow::TurnPage(int direction)
+{
+    PlayPageTurn();
+    SetPage(activeIndex + direction);
+}
+
+void WorkersHelpWindow::ChangePage(int direction) { TurnPage(direction); }
+
+void WorkersHelpWindow::SetPage(int index)
+{
+    if (index < 0 || index >= PageCount()) {
+        return;
+    }
+    if (navButtons.size() == 2) {
+        if (BasicButton* previous = navButtons[0].Get()) {
+            previous->SetButtonEnabled(index != 0);
+        }
+        if (BasicButton* next = navButtons[1].Get()) {
+            next->SetButtonEnabled(index + 1 != PageCount());
+        }
+    }
+    ShowHelpDot(pageButtons[static_cast<std::size_t>(activeIndex)].Get(), disactivePageImage, HELP_DOT_SIZE);
+    ShowHelpDot(pageButtons[static_cast<std::size_t>(index)].Get(), activePageImage, HELP_ACTIVE_DOT_SIZE);
+    activeIndex = index;
+    ShowPage();
+}
+
+void WorkersHelpWindow::ShowPage()
+{
+    if (_entity == nullptr) {
+        return;
+    }
+    const std::string page = std::to_string(activeIndex + 1);
+    WindowLayout::SetText(text, Utils::Localize(_entity->ModelId + "_help_" + page, {_entity->Name()}));
+    IconPlacer::LoadFromAssets(image.Get(), IMAGE_PREFIX + _entity->ModelId + "_help_" + page + "_1").Done();
+}
+
+void WorkersHelpWindow::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySound("prohibited");
+    }
+}
+
+void WorkersHelpWindow::OnDestroy()
+{
+    _clicks.Dispose();
+    AbstractWindow::OnDestroy();
+}

@@ -1,0 +1,123 @@
+// The academy tutorial's pages: one page per step with its backdrop and back
+// button, the copy of the upgrade window's right scroll, and the research page
+// that closes through the upgrade window's research.
+
+#include "game/GameStartFixture.h"
+
+#include "Tutors/TutorAcademy.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/Academy/AcademyUpgradeWindow.h"
+#include "UI/Screens/Academy/AcademyWindowTutor.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class AcademyWindowTutorTest : public GameStartFixture {
+protected:
+    AcademyWindowTutorTest()
+    {
+        BuildMainScene();
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+    }
+    ~AcademyWindowTutorTest() override { TutorAcademy::Step = 0; }
+
+    AcademyWindowTutor& Open(int step, engine::Promise<void>& closed, AcademyUpgradeWindow* upgrade = nullptr)
+    {
+        TutorAcademy::Step = step;
+        closed = AcademyWindowTutor::Of(nullptr, upgrade);
+        auto* tutor = Windows->GetOpenWindow<AcademyWindowTutor>();
+        EXPECT_NE(tutor, nullptr);
+        return *tutor;
+    }
+    static void Press(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
+};
+
+TEST_F(AcademyWindowTutorTest, EachStepShowsItsPageAloneOverItsBackdropAndItsBackButtonClosesAllButResearch)
+{
+    constexpr float LAYOUT_ALPHA = 0.6f;
+    struct Case {
+        int step;
+        float backAlpha;
+        bool backCloses;
+    };
+    // No academy stands on the map: step 0 keeps the layout's backdrop.
+    const Case cases[] = {{0, LAYOUT_ALPHA, true}, {1, 154 / 255.0f, true}, {2, LAYOUT_ALPHA, true},
+        {3, LAYOUT_ALPHA, false}, {4, LAYOUT_ALPHA, true}, {5, LAYOUT_ALPHA, true}, {6, LAYOUT_ALPHA, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Promise<void> closed;
+        AcademyWindowTutor& tutor = Open(c.step, closed);
+        ASSERT_EQ(tutor.steps.size(), 6u);
+        for (std::size_t page = 0; page < tutor.steps.size(); ++page) {
+            // A step outside 0 to 5 leaves the layout as it is, every page shown.
+            EXPECT_EQ(tutor.steps[page]->ActiveSelf(), c.step > 5 || static_cast<int>(page) == c.step) << page;
+        }
+        EXPECT_FLOAT_EQ(tutor.backImage->GetColor().a, c.backAlpha);
+        EXPECT_EQ(tutor.backImage->GetColor().r, 0);
+        Press(*tutor.backBtn);
+        EXPECT_EQ(!closed.IsPending(), c.backCloses);
+        if (closed.IsPending()) {
+            tutor.Close();
+        }
+        Frames(30);
+    }
+}
+
+TEST_F(AcademyWindowTutorTest, TheUpgradeScrollIsCopiedOnTheNextFrameWithoutItsFirstTwoChildren)
+{
+    AcademyUpgradeWindow* upgrade = AcademyUpgradeWindow::Of(nullptr);
+    ASSERT_NE(upgrade, nullptr);
+    Frames(60);
+    engine::RectTransform& scroll = *upgrade->RightScrollElement;
+    engine::Promise<void> closed;
+    AcademyWindowTutor& tutor = Open(2, closed, upgrade);
+    engine::GameObject& page = *tutor.steps[2];
+    EXPECT_EQ(WindowLayout::Node(page, "RightScrollElement"), nullptr) << "not before the next frame";
+    Frames(2);
+    engine::GameObject* copy = WindowLayout::Node(page, "RightScrollElement");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->ChildCount(), scroll.GetGameObject().ChildCount());
+    for (std::size_t child = 0; child < copy->ChildCount(); ++child) {
+        EXPECT_EQ(copy->GetChild(child).ActiveSelf(), child >= 2) << child;
+        EXPECT_TRUE(scroll.GetGameObject().GetChild(child).ActiveSelf()) << "the upgrade window keeps its own scroll";
+    }
+    const engine::Vector3 shown = copy->GetTransform().Position();
+    const engine::Vector3 original = scroll.GetGameObject().GetTransform().Position();
+    EXPECT_NEAR(shown.x, original.x, 0.01f);
+    EXPECT_NEAR(shown.y, original.y, 0.01f);
+    EXPECT_NEAR(copy->GetTransform().LossyScale().x, scroll.GetGameObject().GetTransform().LossyScale().x, 1e-4f);
+}
+
+TEST_F(AcademyWindowTutorTest, TheResearchPageClosesThroughTheUpgradeWindowsResearchNotItsBackButton)
+{
+    AcademyUpgradeWindow* upgrade = AcademyUpgradeWindow::Of(nullptr);
+    ASSERT_NE(upgrade, nullptr);
+    engine::Promise<void> closed;
+    AcademyWindowTutor& tutor = Open(AcademyWindowTutor::RESEARCH_STEP, closed, upgrade);
+    BasicButton* research = tutor.steps[AcademyWindowTutor::RESEARCH_STEP]->GetComponentInChildren<BasicButton>();
+    ASSERT_NE(research, nullptr);
+    Press(*tutor.backBtn);
+    EXPECT_TRUE(closed.IsPending());
+    const engine::Promise<void> upgradeClosed = upgrade->ClosePromise();
+    // A node that cannot be researched resolves the research at once and closes the upgrade window.
+    Press(*research);
+    EXPECT_FALSE(upgradeClosed.IsPending());
+    EXPECT_FALSE(closed.IsPending());
+    EXPECT_FALSE(research->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tutor.tutorHand->ActiveSelf());
+    EXPECT_EQ(tutor.backBtn->GetGameObject().GetComponent<engine::Image>()->GetColor().a, 0);
+}
+
+} // namespace

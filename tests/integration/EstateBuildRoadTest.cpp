@@ -1,0 +1,118 @@
+// The player's first estate against the development server: the sample
+// estate's catalogue laid out as the player's estate, a sofa whose build ends
+// a few seconds after the start and a chair bound to it. The build's timer
+// runs out on the estate, the client finishes it with "estate_speed_up" (free,
+// its time is up) and the sofa's group shows the new level; a tapped chair
+// answers, and the sofa's group blinks in a headless screenshot.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Estate/BubbleGroupControllerComponent.h"
+#include "Estate/EstateGroupBubble.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "BuildSettings/GameConsts.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapEstate.h"
+#include "Map/MapObject.h"
+#include "User/Estate/UserMapLevelsComponent.h"
+#include "User/Map/UserMap.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EstateBuildRoadTest : public GameStartFixture {
+protected:
+    static constexpr int ESTATE_AREA = 2000;
+    static constexpr int SOFA = 2;
+    static constexpr int CHAIR = 4;
+    // Long enough for the start and the way to the estate.
+    static constexpr int BUILD_SECONDS_LEFT = 10;
+
+    EstateBuildRoadTest() : GameStartFixture("estate-build")
+    {
+        _server.Stop();
+        const std::filesystem::path data = _server.DataFolder();
+        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
+            player["story_data"][std::to_string(ESTATE_AREA)] = {{"s", "active"}};
+        });
+        EditDataFile(data / "static" / "island_2000.json", [](devserver_wire::Json& island) {
+            island["entity"]["703"] = {{"id", 703}, {"#id", "estate_chair"}, {"type", "estate"}, {"lvls", {{"1", devserver_wire::Json::object()}}}};
+            island["map"] = devserver_wire::Json::parse("[[1, 700, 5, 5, 0], [2, 701, 7, 5, 0], [3, 702, 9, 5, 0], [4, 703, 8, 8, 0]]");
+            island["objects"] = {{"1", {{"lvl", 2}, {"lvls", {2}}}},
+                {"2", {{"lvl", 2}, {"lvls", {2}}, {"tm", WallSecondsNow() + BUILD_SECONDS_LEFT}, {"tmlvl", 1}}},
+                {"4", {{"bubble", SOFA}}}};
+        });
+        // The estate's own texts and content catalogue, empty as the second estate's.
+        std::filesystem::copy_file(data / "static" / "lang_island_4000_en.json", data / "static" / "lang_island_2000_en.json");
+        const std::filesystem::path contents = data / "addressables" / "Android";
+        std::filesystem::copy_file(contents / "catalog_4000.json", contents / "catalog_2000.json");
+        std::filesystem::copy_file(contents / "catalog_4000.hash", contents / "catalog_2000.hash");
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static EstateGroupBubble* SofaGroup()
+    {
+        MapBase* map = Game::Map();
+        auto* groups = map != nullptr ? map->GetMapComponent<BubbleGroupControllerComponent>() : nullptr;
+        return groups != nullptr ? groups->GetGroupBubble(SOFA) : nullptr;
+    }
+    bool SpeedUpSent() const
+    {
+        const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+        return std::find(commands.begin(), commands.end(), "estate_speed_up") != commands.end();
+    }
+};
+
+TEST_F(EstateBuildRoadTest, ABuildWhoseTimeRunsOutIsFinishedOnTheServerAndItsGroupBlinksOnChoice)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE_AREA)));
+    auto* estate = dynamic_cast<MapEstate*>(Game::Map());
+    ASSERT_NE(estate, nullptr) << "the first estate shows as its own map kind";
+    ASSERT_NE(SofaGroup(), nullptr);
+    auto* levels = estate->UserMap().GetUserMapComponent<UserMapLevelsComponent>();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(levels->HasTimer(SOFA)) << "the sofa's build runs";
+    MapObject* chair = estate->GetById(CHAIR);
+    ASSERT_NE(chair, nullptr);
+    ASSERT_TRUE(Settle(estate->ViewPort->ZoomAndMoveTo(chair, {}, 0.0f)));
+
+    GameInputScriptView view;
+    const engine::InputScriptPlayer& tap = host->PlayInputScript(engine::InputScript::Parse("wait 0.5\ntap-cell 8 8\nwait 0.5\n"), view);
+    ASSERT_TRUE(RunScript(tap));
+    EXPECT_TRUE(UntilAnswered([this] { return SpeedUpSent(); })) << "the build's timer ran out";
+    EXPECT_FALSE(levels->HasTimer(SOFA));
+    EXPECT_EQ(SofaGroup()->CurrentVisibleLevel(), 2);
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "estate_speed_up"), 1) << "finished once";
+
+    SofaGroup()->SetIsBlinking(true);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "estate blinking group.png";
+    const engine::InputScriptPlayer& picture = host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + shot.string() + "\n"), view);
+    ASSERT_TRUE(RunScript(picture));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(SofaGroup()->IsBlinking());
+}
+
+} // namespace

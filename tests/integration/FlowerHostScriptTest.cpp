@@ -1,0 +1,45 @@
+// The built client against the development server, played by an input script:
+// the sample farm's running flower event ("fw") brings its host, the flower
+// girl, with her gazebo, both drawn as blocks for their missing art, and the
+// script saves a screenshot of the farm. Her cell (33, 81) lies beyond the top
+// edge that the sample farm's camera reaches, so her tap is played in the unit
+// tests.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class FlowerHostScriptTest : public ::testing::Test {
+protected:
+    FlowerHostScriptTest() { _server.Start(); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"flower-host"};
+};
+
+TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazebo)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_flower_host";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path shot = shots / "flower_host.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "screenshot " + shot.string() + "\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    for (const char* missing : {"offer_fw_pers_flowergirl", "object_offer_fw_gazebo"}) {
+        EXPECT_NE(output.find(std::string("'Offers/Flowers/anims/prefab/") + missing + "' not found"), std::string::npos)
+            << missing << " is made, as a block: " << output;
+    }
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace

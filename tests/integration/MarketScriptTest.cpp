@@ -1,0 +1,70 @@
+// The built client against the development server, played by an input script:
+// the sample farm's stall opens the own market, the sold slot's coins are
+// collected ("rsshoprwrd"), the silo goods held most are put up in an empty
+// slot ("rsshopaddit"), the next player's market (the neighbour Mira's,
+// "rsshopinfo") is stepped to and her wheat bought ("rsshopbuy"). A
+// screenshot shows Mira's market.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MarketScriptTest : public ::testing::Test {
+protected:
+    MarketScriptTest() { _server.Start(); }
+
+    static bool Sent(const std::vector<std::string>& commands, const std::string& action)
+    {
+        return std::find(commands.begin(), commands.end(), action) != commands.end();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"market"};
+};
+
+// The stall stands on cells 21..22 x 73..74. The own stall's slot 2 was sold
+// for 6 coins and slots 3 and 4 are empty; Mira's slot 1 sells 3 wheat for 12.
+TEST_F(MarketScriptTest, GoodsAreSoldAtTheStallAndBoughtAtTheNextPlayersMarket)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_market";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path shot = shots / "market.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-cell 21 73\nwait 2\n"
+        "tap-ui slots/slot1\nwait 1.5\n"
+        "tap-ui slots/slot2\nwait 1.5\n"
+        "tap-ui SiloButton\nwait 0.5\n"
+        "tap-ui SiloAndShedItemViewOld/btn\nwait 0.5\n"
+        "tap-ui sellingPanel/sellButton\nwait 1.5\n"
+        "tap-ui nextUserButton\nwait 2\n"
+        "tap-ui slots/slot0\nwait 2\n"
+        "screenshot " + shot.string() + "\n"
+        "quit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    for (const char* action : {"rsshoprwrd", "rsshopaddit", "rsshopinfo", "rsshopbuy"}) {
+        EXPECT_TRUE(Sent(commands, action)) << action << "\n" << output;
+    }
+    engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    engine::json::Value& slots = record["rsshop"]["data"];
+    EXPECT_TRUE(slots["3"].contains("it")) << "the goods put up: " << slots.dump();
+    EXPECT_FALSE(slots["2"].contains("user")) << "the sold slot was collected";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
