@@ -61,7 +61,7 @@ public:
         auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         FILE* client = Open("'" + (BuildFolder() / "apps/farm/farm").string() + "' --server " + _url + " --data-dir '" +
-            (_folder / ("client-" + std::to_string(++_runs))).string() + "' --headless --seconds 30 --input-script '" +
+            (_folder / ("client-" + std::to_string(++_runs))).string() + "' --headless --seconds 120 --input-script '" +
             (_folder / "play.txt").string() + "' 2>&1", pid);
         Result result;
         bool marked = false;

@@ -504,6 +504,11 @@ void Game::OnApplicationQuit()
 
 void Game::ReleaseAtQuit()
 {
+    // The cached players let go of what they hold, the current player among
+    // it (a stall's buyer, a contest's rival): no ring outlives the run.
+    if (AllUsers != nullptr) {
+        AllUsers->Dispose();
+    }
     User.reset();
     AllUsers.reset();
     GameLogger.reset();

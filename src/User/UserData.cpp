@@ -610,6 +610,8 @@ void UserData::ReleaseSubModels()
         Maps->Dispose();
     }
     Maps.reset();
+    // A stall's sold slots hold their buyers, who may hold this player again.
+    Market.reset();
     if (Wishes != nullptr) {
         Wishes->Free();
     }

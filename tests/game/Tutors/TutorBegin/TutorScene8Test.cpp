@@ -6,6 +6,8 @@
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorBegin/TutorScene8.h"
 
+#include "engine/scene/Handle.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +33,7 @@ TEST_F(TutorScene8Test, TheBoughtChickensSlotClosesThePanelAndCompletesTheScene)
     scene->Prepare().Done();
     AnimalsPanel& panel = OpenAnimals();
     scene->OnOpenPanel(&panel);
+    const engine::Handle<AnimalsPanel> shown(&panel);
     Frames(3);
     EXPECT_EQ(driver.PlayingStep(), -10) << "no chicken yet";
 
@@ -38,7 +41,7 @@ TEST_F(TutorScene8Test, TheBoughtChickensSlotClosesThePanelAndCompletesTheScene)
     Frame();
     EXPECT_EQ(driver.PlayingStep(), -9);
     EXPECT_EQ(Logged("15_hen_bought"), 1);
-    EXPECT_TRUE(panel.IsClosing());
+    EXPECT_TRUE(!shown || shown->IsClosing()) << "the panel closes";
     Frames(3);
     EXPECT_EQ(Logged("15_hen_bought"), 1);
 }

@@ -33,6 +33,13 @@ protected:
         self->User = Game::User;
         Game::User->Airship->Offer->Players.push_back(self);
     }
+    // The contest's player holds the user that holds the contest: break the ring.
+    ~ItemSearchWindowTutorTextTest() override
+    {
+        if (Game::User != nullptr) {
+            Game::User->Airship.reset();
+        }
+    }
     static void ThresholdReward(std::optional<ItemCount> reward) { Game::User->Airship->Offer->CurrentPlayer()->ThresholdReward = reward; }
 
     std::shared_ptr<Item> _bread = Bread("", "");
