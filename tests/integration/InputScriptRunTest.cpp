@@ -120,7 +120,10 @@ TEST_F(InputScriptRunTest, TheSampleFarmWithoutArtShowsShapesByKindAndTheirNames
     EXPECT_GT(CountOfColour(near, MapPlaceholders::AnimalBody, 0, 300, 280, 180), 50) << "the hens stand in their pen";
     EXPECT_GT(CountOfColour(near, white, 960, 205, 80, 30), 20) << "the silo's name over it";
     EXPECT_GT(CountOfColour(far, MapPlaceholders::BareField, 600, 360, 260, 120), 2000) << "the fields, smaller";
-    EXPECT_EQ(CountOfColour(far, white, 600, 160, 560, 280), 0) << "no names while zoomed far out";
+    // The visitors' bubbles keep their size on the screen and are white without art, a few hundred pixels each;
+    // the names shown close up make over 8000.
+    EXPECT_GT(CountOfColour(near, white, 0, 60, 1280, 480), 6000) << "the names close up";
+    EXPECT_LT(CountOfColour(far, white, 600, 160, 560, 280), 2000) << "no names while zoomed far out";
 }
 
 TEST_F(InputScriptRunTest, AButtonWhoseWindowClosedShowsItsColourAgain)

@@ -101,7 +101,7 @@ protected:
     {
         ASSERT_TRUE(Load(Farm()));
         // The map's load empties the loader's cache.
-        for (const char* bubble : {"PersBubble", "PersAdvBubble", "SmallInfoBubble", "InfoBubble"}) {
+        for (const char* bubble : {"PersBubble", "NewPersBubble", "PersAdvBubble", "SmallInfoBubble", "InfoBubble"}) {
             AddBubbleArt(bubble);
         }
         Frames(3);
@@ -136,6 +136,10 @@ protected:
     static engine::GameObject* BubbleOf(const MapObject& visitor, const char* part)
     {
         engine::GameObject* bubble = visitor.GetGameObject().Find(part);
+        // A player with the new panels gets the order bubble's new art.
+        if (bubble == nullptr && std::string_view(part) == "PersBubble") {
+            bubble = visitor.GetGameObject().Find("NewPersBubble");
+        }
         return bubble;
     }
     // The picture was asked for: without art, its absence is logged.
