@@ -132,7 +132,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             if (!graphic.RaycastTarget() || !state.Group.BlocksRaycasts) {
                 return;
             }
-            if ((state.Clip && !state.Clip->Contains(screenPoint)) || !graphic.IsRaycastLocationValid(screenPoint, camera)) {
+            if ((state.Clip && graphic.Maskable() && !state.Clip->Contains(screenPoint)) || !graphic.IsRaycastLocationValid(screenPoint, camera)) {
                 return;
             }
             results.push_back({&graphic.GetGameObject(), &graphic, *canvas, screenPoint});

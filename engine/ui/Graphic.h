@@ -1,7 +1,7 @@
 #pragma once
 // Base of what a canvas draws and what pointer raycasts hit: a colour, whether
-// it is a raycast target, and its rectangle. Derived graphics say what they
-// draw.
+// it is a raycast target, whether the masks above clip it, and its rectangle.
+// Derived graphics say what they draw.
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
@@ -20,6 +20,9 @@ public:
     void SetColor(engine::Color color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    // An unmaskable graphic is drawn and hit outside the masks above it.
+    bool Maskable() const { return _maskable; }
+    void SetMaskable(bool value) { _maskable = value; }
 
     RectTransform& GetRectTransform() const;
     // The nearest canvas above, or null outside any canvas.
@@ -42,6 +45,7 @@ protected:
 private:
     engine::Color _color = engine::Color::White();
     bool _raycastTarget = true;
+    bool _maskable = true;
 };
 
 } // namespace engine

@@ -59,7 +59,9 @@ void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items)
         if (item.ScreenRect.width <= 0 || item.ScreenRect.height <= 0) {
             return;
         }
-        item.Clip = state.Clip;
+        if (graphic.Maskable()) {
+            item.Clip = state.Clip;
+        }
         Rect bounds = CanvasWalker::ScreenBounds(canvas, graphic.GetRectTransform(), graphic.DrawnLocalRect());
         if (item.Clip && !Overlaps(bounds, *item.Clip)) {
             return;

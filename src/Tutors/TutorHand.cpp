@@ -4,8 +4,10 @@
 #include "Map/MapObject.h"
 #include "UI/Floating/ScaleComponent.h"
 
+#include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 
 #include <stdexcept>
 
@@ -88,6 +90,18 @@ void TutorHand::CanScale(bool state)
     if (auto* scale = GetGameObject().GetComponent<ScaleComponent>()) {
         scale->SetEnabled(state);
     }
+}
+
+void TutorHand::SetMaskable(bool value)
+{
+    // The picture may still be coming in this frame.
+    engine::Waits::NextFrame().Then([hand = engine::Handle<TutorHand>(this), value] {
+        if (hand) {
+            for (engine::Graphic* picture : hand->GetComponentsInChildren<engine::Graphic>(true)) {
+                picture->SetMaskable(value);
+            }
+        }
+    }).Done();
 }
 
 void TutorHand::Close()

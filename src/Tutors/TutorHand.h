@@ -56,6 +56,8 @@ public:
     void SetOffset(float x, float y);
     // Switches the hand's ScaleComponent, when it has one.
     void CanScale(bool state);
+    // On the next frame, if the hand still exists: whether interface masks clip its picture.
+    void SetMaskable(bool value);
     void Close();
 
 protected:

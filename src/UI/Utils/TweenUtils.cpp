@@ -78,6 +78,27 @@ engine::Sequence TweenUtils::AddAppearAnimation(
     return AddAppearAnimation(target, Uniform(start), Uniform(finish), duration, ease, playImmediately);
 }
 
+engine::Tween TweenUtils::FadeTo(engine::CanvasGroup& group, float alpha, float duration, engine::Ease ease)
+{
+    return AlphaTween(group, alpha, duration).SetEase(ease);
+}
+
+engine::Tween TweenUtils::MoveFrom(engine::Transform& transform, engine::Vector3 from, float duration,
+    engine::Ease ease)
+{
+    const engine::Vector3 to = transform.LocalPosition();
+    transform.SetLocalPosition(from);
+    engine::Handle<engine::Transform> target(&transform);
+    return engine::Tween::To([target] { return target ? target->LocalPosition() : engine::Vector3(); },
+        [target](engine::Vector3 position) {
+            if (target) {
+                target->SetLocalPosition(position);
+            }
+        },
+        to, duration)
+        .SetEase(ease);
+}
+
 engine::Sequence TweenUtils::GetScaleFadeAnim(engine::CanvasGroup& target, float finish, float duration,
     std::optional<float> changeStartValue, engine::Ease ease)
 {

@@ -14,6 +14,7 @@ namespace engine {
 class CanvasGroup;
 class GameObject;
 class RectTransform;
+class Transform;
 } // namespace engine
 
 class TweenUtils {
@@ -24,6 +25,11 @@ public:
     static engine::Tween AddToList(engine::Tween t, std::vector<engine::Tween>* tweens);
     // Killed without completing; the list is kept.
     static std::vector<engine::Tween>* KillAllTweens(std::vector<engine::Tween>* tweens);
+
+    // The group's alpha from where it is to `alpha`.
+    static engine::Tween FadeTo(engine::CanvasGroup& group, float alpha, float duration, engine::Ease ease);
+    // From `from`, where the transform is placed at once, back to where it stands now.
+    static engine::Tween MoveFrom(engine::Transform& transform, engine::Vector3 from, float duration, engine::Ease ease);
 
     // Scale from nothing (or `start`) to the end and alpha from 0 to 1 together.
     static engine::Sequence AddAppearAnimation(engine::CanvasGroup& target, engine::Vector3 endScale,

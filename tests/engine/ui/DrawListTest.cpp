@@ -71,7 +71,7 @@ TEST_F(DrawListTest, ItemsCarryScreenGeometryTintAndFontSize)
     EXPECT_EQ(engine::UiDrawList::Collect()[3].FontSize, 48);
 }
 
-TEST_F(DrawListTest, InvisibleAndMaskedOutGraphicsAreLeftOut)
+TEST_F(DrawListTest, InvisibleAndMaskedOutGraphicsAreLeftOutUnlessUnmaskable)
 {
     GameObject& canvas = uitest::MakeCanvas("Canvas");
     GameObject& view = uitest::MakeBox("View", canvas, {400, 300}, {200, 100});
@@ -79,6 +79,8 @@ TEST_F(DrawListTest, InvisibleAndMaskedOutGraphicsAreLeftOut)
     Picture(uitest::MakeImage("Inside", view, {100, 50}, {50, 50}), "inside");
     Picture(uitest::MakeImage("Partly", view, {200, 50}, {50, 50}), "partly");
     Picture(uitest::MakeImage("Outside", view, {400, 50}, {50, 50}), "outside");
+    auto& unmasked = Picture(uitest::MakeImage("Unmasked", view, {400, 50}, {50, 50}), "unmasked");
+    unmasked.SetMaskable(false);
     Picture(uitest::MakeImage("Clear", canvas, {100, 100}, {50, 50}, Color::Clear()), "clear");
     GameObject& hidden = uitest::MakeImage("Hidden", canvas, {100, 100}, {50, 50});
     Picture(hidden, "hidden");
@@ -86,9 +88,10 @@ TEST_F(DrawListTest, InvisibleAndMaskedOutGraphicsAreLeftOut)
     uitest::MakeImage("Off", canvas, {100, 100}, {50, 50}).SetActive(false);
 
     std::vector<UiDrawItem> items = engine::UiDrawList::Collect();
-    EXPECT_EQ(Pictures(items), (std::vector<std::string>{"inside", "partly"}));
+    EXPECT_EQ(Pictures(items), (std::vector<std::string>{"inside", "partly", "unmasked"}));
     ASSERT_TRUE(items[1].Clip.has_value());
     uitest::ExpectRect(*items[1].Clip, {300, 250, 200, 100});
+    EXPECT_FALSE(items[2].Clip.has_value());
 }
 
 TEST_F(DrawListTest, PreservedAspectKeepsTheSpriteProportionsAtThePivot)

@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,24 @@ TEST_F(TutorHandTest, ADestroyedHandIsNotCounted)
     engine::Object::Destroy(&staying->GetGameObject());
     Frame();
     EXPECT_EQ(TutorHand::CurrentOppenedHands(), before);
+}
+
+// The hand's picture may arrive in the frame the hand is made, so the switch waits a frame.
+TEST_F(TutorHandTest, AHandsPictureLeavesTheMasksOnTheNextFrameAndAGoneHandIsLeftAlone)
+{
+    MapObject& object = Shown(1);
+    TutorHand* hand = Made(TutorHand::CreateHand(&object));
+    ASSERT_NE(hand, nullptr);
+    hand->SetMaskable(false);
+    auto& picture = hand->HandRect().GetGameObject().AddComponent<engine::Image>();
+    EXPECT_TRUE(picture.Maskable());
+    Frame();
+    EXPECT_FALSE(picture.Maskable());
+
+    hand->SetMaskable(true);
+    engine::Object::Destroy(&hand->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(HandOver(object), nullptr);
 }
 
 TEST_F(TutorHandTest, AMapObjectHandClosesItselfAfterItsIntervalAndAtOnceWithZero)

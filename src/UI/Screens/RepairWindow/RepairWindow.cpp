@@ -10,6 +10,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/RepairWindow/RepairWindowElement.h"
 #include "UI/Screens/RepairWindow/RepairWindowInfoPanel.h"
+#include "UI/Utils/TweenUtils.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -50,35 +51,6 @@ void SetRepairText(const engine::Handle<engine::Text>& field, const std::string&
     if (engine::Text* shown = field.Get()) {
         shown->SetText(text);
     }
-}
-
-engine::Tween RepairFade(engine::CanvasGroup& group, float duration, engine::Ease ease = engine::Ease::OutSine)
-{
-    engine::Handle<engine::CanvasGroup> target(&group);
-    return engine::Tween::To([target] { return target ? target->Alpha() : 1.0f; },
-        [target](float alpha) {
-            if (target) {
-                target->SetAlpha(alpha);
-            }
-        },
-        1.0f, duration)
-        .SetEase(ease);
-}
-
-// Moves the transform from `from` to where it stands now; it is placed at `from` at once.
-engine::Tween RepairMoveFrom(engine::Transform& transform, engine::Vector3 from, float duration)
-{
-    const engine::Vector3 to = transform.LocalPosition();
-    transform.SetLocalPosition(from);
-    engine::Handle<engine::Transform> target(&transform);
-    return engine::Tween::To([target] { return target ? target->LocalPosition() : engine::Vector3(); },
-        [target](engine::Vector3 position) {
-            if (target) {
-                target->SetLocalPosition(position);
-            }
-        },
-        to, duration)
-        .SetEase(engine::Ease::OutSine);
 }
 
 void SetRepairAlpha(engine::Component* part, float alpha)
@@ -229,22 +201,28 @@ void RepairWindow::AnimationStart(int items)
         if (const engine::RectTransform* start = bottomPartStart.Get()) {
             from.x = start->LocalPosition().x;
         }
-        animSeq.Insert(ITEMS_ANIMATION_START + insertTime, RepairMoveFrom(transform, from, ITEMS_ANIMATION_PART));
+        animSeq.Insert(ITEMS_ANIMATION_START + insertTime,
+            TweenUtils::MoveFrom(transform, from, ITEMS_ANIMATION_PART, engine::Ease::OutSine));
         if (engine::CanvasGroup* group = row->canvasGroup.Get()) {
-            animSeq.Insert(ITEMS_ANIMATION_START + insertTime, RepairFade(*group, ITEMS_ANIMATION_PART));
+            animSeq.Insert(ITEMS_ANIMATION_START + insertTime,
+                TweenUtils::FadeTo(*group, 1.0f, ITEMS_ANIMATION_PART, engine::Ease::OutSine));
         }
         insertTime += ITEMS_ANIMATION_ADD;
     }
     if (engine::CanvasGroup* top = topPartCanv.Get()) {
-        animSeq.Insert(TOP_PART_START, RepairFade(*top, TOP_PART_TIME));
+        animSeq.Insert(TOP_PART_START, TweenUtils::FadeTo(*top, 1.0f, TOP_PART_TIME, engine::Ease::OutSine));
         if (const engine::RectTransform* start = topPartStart.Get()) {
-            animSeq.Insert(TOP_PART_START, RepairMoveFrom(top->GetTransform(), start->LocalPosition(), TOP_PART_TIME));
+            animSeq.Insert(TOP_PART_START,
+                TweenUtils::MoveFrom(top->GetTransform(), start->LocalPosition(), TOP_PART_TIME,
+                    engine::Ease::OutSine));
         }
     }
     if (engine::CanvasGroup* icon = leftTopPartCanv.Get()) {
-        animSeq.Insert(0, RepairFade(*icon, ICON_ANIMATION_TIME));
+        animSeq.Insert(0, TweenUtils::FadeTo(*icon, 1.0f, ICON_ANIMATION_TIME, engine::Ease::OutSine));
         if (const engine::RectTransform* start = iconStart.Get()) {
-            animSeq.Insert(0, RepairMoveFrom(icon->GetTransform(), start->LocalPosition(), ICON_ANIMATION_TIME));
+            animSeq.Insert(0,
+                TweenUtils::MoveFrom(icon->GetTransform(), start->LocalPosition(), ICON_ANIMATION_TIME,
+                    engine::Ease::OutSine));
         }
     }
     if (engine::Text* title = lockerName.Get()) {
@@ -261,7 +239,7 @@ void RepairWindow::AnimationStart(int items)
                 1.0f, TEXT_ANIMATION_TIME));
     }
     if (engine::CanvasGroup* buttons = btnPart.Get()) {
-        animSeq.Append(RepairFade(*buttons, BUTTON_ANIMATION_PART, engine::Easing::Default));
+        animSeq.Append(TweenUtils::FadeTo(*buttons, 1.0f, BUTTON_ANIMATION_PART, engine::Easing::Default));
     }
     animSeq.SetLink(GetGameObject().LifeToken());
 }

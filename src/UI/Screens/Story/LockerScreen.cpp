@@ -10,6 +10,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/LockerItemTask.h"
+#include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -53,35 +54,6 @@ engine::CanvasGroup* LockerGroup(engine::GameObject& root, std::string_view name
     }
     auto* group = node->GetComponent<engine::CanvasGroup>();
     return group != nullptr ? group : &node->AddComponent<engine::CanvasGroup>();
-}
-
-engine::Tween LockerFadeIn(engine::CanvasGroup& group, float duration, engine::Ease ease)
-{
-    engine::Handle<engine::CanvasGroup> target(&group);
-    return engine::Tween::To([target] { return target ? target->Alpha() : 1.0f; },
-        [target](float alpha) {
-            if (target) {
-                target->SetAlpha(alpha);
-            }
-        },
-        1.0f, duration)
-        .SetEase(ease);
-}
-
-// From `from` to where the transform stands now; it is placed at `from` at once.
-engine::Tween LockerMoveFrom(engine::Transform& transform, engine::Vector3 from, float duration)
-{
-    const engine::Vector3 to = transform.LocalPosition();
-    transform.SetLocalPosition(from);
-    engine::Handle<engine::Transform> target(&transform);
-    return engine::Tween::To([target] { return target ? target->LocalPosition() : engine::Vector3(); },
-        [target](engine::Vector3 position) {
-            if (target) {
-                target->SetLocalPosition(position);
-            }
-        },
-        to, duration)
-        .SetEase(engine::Ease::OutSine);
 }
 
 void LockerTextAlpha(engine::Text& text, float alpha)
@@ -268,9 +240,11 @@ void LockerScreen::AnimationStart(int items)
     }
     animSeq = engine::Sequence::Create();
     if (engine::CanvasGroup* head = leftTopPartCanv.Get()) {
-        animSeq.Insert(0, LockerFadeIn(*head, ICON_ANIMATION_TIME, engine::Ease::OutSine));
+        animSeq.Insert(0, TweenUtils::FadeTo(*head, 1.0f, ICON_ANIMATION_TIME, engine::Ease::OutSine));
         if (const engine::RectTransform* start = iconStart.Get()) {
-            animSeq.Insert(0, LockerMoveFrom(head->GetTransform(), start->LocalPosition(), ICON_ANIMATION_TIME));
+            animSeq.Insert(0,
+                TweenUtils::MoveFrom(head->GetTransform(), start->LocalPosition(), ICON_ANIMATION_TIME,
+                    engine::Ease::OutSine));
         }
     }
     if (engine::Text* name = lockerName.Get()) {
@@ -285,9 +259,11 @@ void LockerScreen::AnimationStart(int items)
                 1.0f, TEXT_ANIMATION_TIME));
     }
     if (engine::CanvasGroup* top = topPartCanv.Get()) {
-        animSeq.Insert(TOP_PART_START, LockerFadeIn(*top, TOP_PART_TIME, engine::Ease::OutSine));
+        animSeq.Insert(TOP_PART_START, TweenUtils::FadeTo(*top, 1.0f, TOP_PART_TIME, engine::Ease::OutSine));
         if (const engine::RectTransform* start = topPartStart.Get()) {
-            animSeq.Insert(TOP_PART_START, LockerMoveFrom(top->GetTransform(), start->LocalPosition(), TOP_PART_TIME));
+            animSeq.Insert(TOP_PART_START,
+                TweenUtils::MoveFrom(top->GetTransform(), start->LocalPosition(), TOP_PART_TIME,
+                    engine::Ease::OutSine));
         }
     }
     for (std::size_t k = 0; k < LockerItems.size(); ++k) {
@@ -306,12 +282,12 @@ void LockerScreen::AnimationStart(int items)
         if (const engine::RectTransform* start = bottomPartStart.Get()) {
             from.x = start->LocalPosition().x;
         }
-        animSeq.Insert(at, LockerMoveFrom(transform, from, ITEMS_ANIMATION_PART));
-        animSeq.Insert(at, LockerFadeIn(*group, ITEMS_ANIMATION_PART, engine::Ease::OutSine));
+        animSeq.Insert(at, TweenUtils::MoveFrom(transform, from, ITEMS_ANIMATION_PART, engine::Ease::OutSine));
+        animSeq.Insert(at, TweenUtils::FadeTo(*group, 1.0f, ITEMS_ANIMATION_PART, engine::Ease::OutSine));
     }
     if (engine::CanvasGroup* button = btnPart.Get()) {
         animSeq.Insert(static_cast<float>(items + 1) * BUTTON_ANIMATION_START,
-            LockerFadeIn(*button, BUTTON_ANIMATION_PART, engine::Easing::Default));
+            TweenUtils::FadeTo(*button, 1.0f, BUTTON_ANIMATION_PART, engine::Easing::Default));
     }
     animSeq.SetLink(GetGameObject().LifeToken());
 }
