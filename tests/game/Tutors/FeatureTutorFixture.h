@@ -44,9 +44,9 @@ protected:
         UseSettings(settings);
         Game::Static->LoadWithCrc(*test::AnswerPart({{"areasdata.json", R"({"1": {"id": 1}, "999": {"id": 999}})"},
             {"entity.json", R"({"decor": {
-                "180": {"id": 180, "#id": "airship", "lvls": {"1": {}, "2": {}}},
-                "181": {"id": 181, "#id": "Community", "lvls": {"1": {}, "2": {}}},
-                "182": {"id": 182, "#id": "AnimalUpgrader", "lvls": {"1": {}, "2": {}}},
+                "180": {"id": 180, "#id": "airship", "lvls": {"1": {}, "2": {"it_bld": [{"id": 1, "cnt": 5}]}}},
+                "181": {"id": 181, "#id": "Community", "lvls": {"1": {}, "2": {"it_bld": [{"id": 1, "cnt": 5}]}}},
+                "182": {"id": 182, "#id": "AnimalUpgrader", "lvls": {"1": {}, "2": {"it_bld": [{"id": 1, "cnt": 5}]}}},
                 "183": {"id": 183, "#id": "RaodSideShop", "lvls": {"1": {}}}}})"}}));
         Game::User = MakePlayer("me");
         StartGame();
