@@ -4,8 +4,10 @@
 // the current box are set by whoever makes the offer.
 
 #include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferOnlineBonusTask.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,4 +35,6 @@ public:
     {
         return std::any_of(TaskStatuses.begin(), TaskStatuses.end(), [](const auto& s) { return s == "active"; });
     }
+    // The last reached box not yet opened, else the first box not opened; none when all are.
+    std::optional<UserOfferOnlineBonusTask> LastActiveTask() const;
 };

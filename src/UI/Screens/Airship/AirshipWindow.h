@@ -5,7 +5,10 @@
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
+#include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
+
+#include <optional>
 
 namespace engine {
 class RectTransform;
@@ -17,6 +20,8 @@ public:
     static AirshipWindow* Of();
 
     engine::Handle<engine::RectTransform> progressBar;
+    // The window's own first-visit tutorial, while it has one.
+    std::optional<engine::Promise<void>> tutorPromise;
 
 protected:
     void OnAwake() override;

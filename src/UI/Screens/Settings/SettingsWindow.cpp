@@ -223,6 +223,12 @@ std::vector<std::string_view> SettingsWindow::VisibleLoginControls(const LoginFl
 
 engine::GameObject* SettingsWindow::Node(std::string_view name) const { return FindSettingsNode(GetGameObject(), name); }
 
+engine::RectTransform* SettingsWindow::NotifyBtnRect() const
+{
+    engine::GameObject* button = Node("notifyBtn");
+    return button != nullptr ? button->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 void SettingsWindow::OnClick(std::string_view name, std::function<void()> action)
 {
     engine::GameObject* node = Node(name);

@@ -19,6 +19,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 struct HttpResponse;
 } // namespace engine
 
@@ -63,6 +64,8 @@ public:
     // btn2 takes btn1's visibility, and btn1 the other.
     static void SwitchButtons(engine::GameObject& btn1, engine::GameObject& btn2);
     void ApplyLoginState(bool connected);
+    // The notification button's rectangle, or null when the page has none.
+    engine::RectTransform* NotifyBtnRect() const;
 
 protected:
     void OnAwake() override;

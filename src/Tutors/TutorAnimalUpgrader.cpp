@@ -1,0 +1,28 @@
+#include "Tutors/TutorAnimalUpgrader.h"
+
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectAnimalUpgrader.h"
+#include "Tutors/TutorPersHold.h"
+
+TutorAnimalUpgrader::TutorAnimalUpgrader()
+    : TutorBuildingStages({.Stage1Flag = "tutor_animal_upgrader",
+          .Stage2Flag = "tutor2_animal_upgrader",
+          .PersOffset = {-1, -2},
+          .CameraShift = 0.6f,
+          .Bubble1 = "tutor_animal_upgrader_text",
+          .Bubble2 = "tutor_animal_upgrader2_text",
+          .Windows = {"TrainingBaseWindow"},
+          .Referrer = "animalupgrader",
+          .DisposeClosesHand = false})
+{
+}
+
+MapObject* TutorAnimalUpgrader::FindBuilding(const MapBase& map) const { return map.GetByType<MapObjectAnimalUpgrader>(); }
+
+void TutorAnimalUpgrader::CloseTutor2()
+{
+    if (TutorPersHold::HomeMap() == nullptr || !HasStage2Listener()) {
+        return;
+    }
+    FinishStage2();
+}
