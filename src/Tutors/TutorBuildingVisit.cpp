@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjectPanels.h"
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -88,6 +89,7 @@ void TutorBuildingVisit::DeleteAlarm()
     ++_alarmRequest;
     engine::GameObject* panel = _alarmPanel.Get();
     _alarmPanel = {};
+    _alarmTap.Dispose();
     if (panel == nullptr) {
         return;
     }
@@ -134,16 +136,11 @@ void TutorBuildingVisit::SpawnAlarm(MapObject& target)
 
 void TutorBuildingVisit::TakeAlarm(const engine::Handle<engine::GameObject>& panel)
 {
-    engine::GameObject* shown = panel.Get();
-    if (shown == nullptr) {
-        return;
+    if (Row().AlarmPanel == Alarm::SmallInfo && panel.IsAlive()) {
+        panel->AddComponent<BasicButton>();
     }
-    _alarmPanel = panel;
-    auto* button = Row().AlarmPanel == Alarm::SmallInfo ? &shown->AddComponent<BasicButton>()
-                                                        : shown->GetComponentInChildren<BasicButton>(true);
-    if (button != nullptr) {
-        button->onClick().Subscribe(Alive.Wrap([this](engine::Unit) { OnAlarmClick(); }));
+    const engine::Vector3 offset = Row().AlarmOffset;
+    if (MapObjectAlarmIcon::Take(_alarmPanel, _alarmTap, panel, {offset.x, offset.y}, Alive.Wrap([this] { OnAlarmClick(); }))) {
+        MapObjectAlarmIcon::SetShown(_alarmPanel, true);
     }
-    engine::Transform& transform = shown->GetTransform();
-    transform.SetPosition(transform.Position() + Row().AlarmOffset);
 }

@@ -78,6 +78,7 @@ private:
     engine::Handle<MapObject> _mapObject;
     engine::Handle<engine::GameObject> _alarmPanel;
     engine::Handle<MapObject> _alarmOwner;
+    engine::Disposable _alarmTap;
     engine::Disposable _onOpenWindow;
     int _alarmRequest = 0;
 };

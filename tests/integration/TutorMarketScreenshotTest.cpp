@@ -9,6 +9,10 @@
 #include "Map/MapObjects/MapObjectMarket.h"
 #include "Tutors/TutorController.h"
 #include "Tutors/TutorMarket.h"
+#include "UI/ConcretePanels/BubbleThoughts.h"
+
+#include "engine/scene/GameObject.h"
+
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
@@ -47,8 +51,10 @@ TEST_F(TutorMarketScreenshotTest, TheCharacterThinksByTheMarketUnderItsAlarm)
     ASSERT_TRUE(RunScript(script));
 
     EXPECT_TRUE(Game::Tutor()->TutorsHasType<TutorMarket>());
-    EXPECT_NE(Game::Tutor()->BubbleThoughts(), nullptr) << "the character thinks aloud";
-    EXPECT_NE(tutor->AlarmPanel(), nullptr) << "the alarm waits over the market";
+    ASSERT_NE(tutor->AlarmPanel(), nullptr) << "the alarm waits over the market";
+    EXPECT_TRUE(tutor->AlarmPanel()->ActiveInHierarchy());
+    ASSERT_NE(Game::Tutor()->BubbleThoughts(), nullptr) << "the character thinks aloud";
+    EXPECT_TRUE(Game::Tutor()->BubbleThoughts()->GetGameObject().ActiveInHierarchy());
     const IsoCell beside = market->Position() + IsoCell{-1, -3};
     EXPECT_EQ(map->Player->Position(), beside);
     EXPECT_TRUE(render_test::Image(shot).Loaded());
