@@ -13,6 +13,7 @@
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
+#include "Tutors/TutorPVP.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -74,7 +75,7 @@ std::size_t HivesOnMap(const MapBase* map)
 
 } // namespace
 
-TutorController::TutorController()
+TutorController::TutorController() : _pvp(std::make_unique<::TutorPVP>())
 {
     if (WindowsController* windows = Game::Windows()) {
         _windowClosed = windows->WindowClosedEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowClosed(window); }));
@@ -149,6 +150,16 @@ void TutorController::DisposeTutor(const ITutor* tutor)
     if (dynamic_cast<AbstractTutor*>(dropped.get()) == nullptr) {
         dropped->Dispose(false);
         GameLogger::info("Tutor disposed: " + dropped->ToString());
+    }
+}
+
+void TutorController::EndTutor(ITutor& tutor)
+{
+    const bool listed = std::any_of(_tutors.begin(), _tutors.end(), [&tutor](const auto& held) { return held.get() == &tutor; });
+    if (listed) {
+        DisposeTutor(&tutor);
+    } else {
+        tutor.Dispose(false);
     }
 }
 

@@ -25,6 +25,7 @@ class BubbleThoughts;
 class MapObject;
 class ServerUserInfo;
 class TutorBegin;
+class TutorPVP;
 class UiPanelBase;
 class UserMapObject;
 
@@ -48,6 +49,8 @@ public:
     // Refused, with a warning, while a tutorial of exactly its class runs.
     void AddTutorAndStart(std::shared_ptr<ITutor> tutor);
     void DisposeTutor(const ITutor* tutor);
+    // Ends a tutor whether it is listed or was started without the list.
+    void EndTutor(ITutor& tutor);
     template <class T>
     bool TutorsHasType() const
     {
@@ -97,6 +100,9 @@ public:
     virtual void CheckHelicopterTutor() {}
     bool FirstTutorCheck() const { return _firstTutorCheck; }
 
+    // --- Feature tutorials held here rather than run from the list
+    ::TutorPVP& PvP() const { return *_pvp; }
+
     // --- The item-search slot
     void RunSearchItemTutor(std::shared_ptr<ISearchItemTutor> tutor);
     void DisposeSearchItemTutor();
@@ -134,6 +140,7 @@ private:
 
     std::vector<std::shared_ptr<ITutor>> _tutors;
     std::shared_ptr<ISearchItemTutor> _searchItemTutor;
+    std::unique_ptr<::TutorPVP> _pvp;
     bool _firstTutorCheck = true;
     std::unique_ptr<::TutorBegin> _tutorBegin;
     std::unique_ptr<::TutorBegin> _endedTutorBegin;

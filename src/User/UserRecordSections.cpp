@@ -1,6 +1,9 @@
 #include "User/UserRecordSections.h"
 
+#include "Game.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorPVP.h"
 #include "Static/Bank/UserBank.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/Achievements/UserAchievements.h"
@@ -67,6 +70,11 @@ void UserRecordSections::ApplySettings(UserData& user, const ServerUser& record)
 {
     if (user.Settings != nullptr) {
         user.Settings->Update(record.Settings ? &*record.Settings : nullptr);
+    }
+    // The PvP tutorial hears of the current player's flags only.
+    TutorController* tutor = Game::Tutor();
+    if (record.Settings && tutor != nullptr && &user == Game::User.get()) {
+        tutor->PvP().Update(*record.Settings);
     }
 }
 

@@ -5,6 +5,9 @@
 // player's "fair" record.
 
 #include <cstdint>
+#include <memory>
+
+class UserPVPPlayer;
 
 class UserPVPOffer {
 public:
@@ -13,10 +16,13 @@ public:
     // Seconds before the contest ends, never below 0.
     std::int64_t TimeLeft() const;
     bool isGotPrize() const { return GotPrize; }
+    // The current player's record; none until the contest lists the player.
+    std::shared_ptr<UserPVPPlayer> CurrentPlayer() const { return Current; }
 
     // Sent as "pvp_type" by the contest's commands.
     int Type = 0;
     std::int64_t AirshipTimeEnd = 0;
     std::int64_t EndTime = 0;
     bool GotPrize = false;
+    std::shared_ptr<UserPVPPlayer> Current;
 };

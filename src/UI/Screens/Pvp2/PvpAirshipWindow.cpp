@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorPVP.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -41,6 +43,10 @@ void PvpAirshipWindow::OnAwake()
 
 void PvpAirshipWindow::Setup()
 {
+    // The tutorial checks for its page before the send action is added.
+    if (TutorController* tutor = Game::Tutor()) {
+        tutor->PvP().Check(nullptr, this);
+    }
     if (ButtonText* send = SendBtn.Get()) {
         _sendClick.Dispose();
         _sendClick = send->onClick().Subscribe([this](engine::Unit) { Send(); });
