@@ -13,6 +13,7 @@
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -74,7 +75,7 @@ std::size_t HivesOnMap(const MapBase* map)
 
 } // namespace
 
-TutorController::TutorController()
+TutorController::TutorController() : FarmerPass(std::make_unique<TutorFarmerPass>())
 {
     if (WindowsController* windows = Game::Windows()) {
         _windowClosed = windows->WindowClosedEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowClosed(window); }));

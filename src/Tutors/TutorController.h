@@ -25,6 +25,7 @@ class BubbleThoughts;
 class MapObject;
 class ServerUserInfo;
 class TutorBegin;
+class TutorFarmerPass;
 class UiPanelBase;
 class UserMapObject;
 
@@ -122,6 +123,9 @@ public:
 
     engine::Event<> OnMainTutorEnd;
     engine::Event<> OnTutorsCheck;
+
+    // The farmer pass's tutorials, held here rather than in the running list.
+    const std::unique_ptr<TutorFarmerPass> FarmerPass;
 
 private:
     const ITutor* FindExactly(const std::type_info& type) const;
