@@ -13,6 +13,7 @@
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorPVP.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
@@ -75,7 +76,8 @@ std::size_t HivesOnMap(const MapBase* map)
 
 } // namespace
 
-TutorController::TutorController() : _pvp(std::make_unique<::TutorPVP>())
+TutorController::TutorController()
+    : FarmerPass(std::make_unique<TutorFarmerPass>()), _pvp(std::make_unique<::TutorPVP>())
 {
     if (WindowsController* windows = Game::Windows()) {
         _windowClosed = windows->WindowClosedEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowClosed(window); }));

@@ -26,6 +26,7 @@ class MapObject;
 class ServerUserInfo;
 class TutorBegin;
 class TutorPVP;
+class TutorFarmerPass;
 class UiPanelBase;
 class UserMapObject;
 
@@ -128,6 +129,9 @@ public:
 
     engine::Event<> OnMainTutorEnd;
     engine::Event<> OnTutorsCheck;
+
+    // The farmer pass's tutorials, held here rather than in the running list.
+    const std::unique_ptr<TutorFarmerPass> FarmerPass;
 
 private:
     const ITutor* FindExactly(const std::type_info& type) const;

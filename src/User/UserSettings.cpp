@@ -10,6 +10,8 @@
 #include "Static/Shop/ShopBookmark.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
@@ -182,6 +184,11 @@ void UserSettings::Update(const Data* data)
     LoadRacingCommunities();
     LoadNewCultivations();
     LoadNewEntities();
+    // The current player's tutorials follow the section.
+    TutorController* tutor = Game::Tutor();
+    if (tutor != nullptr && Game::User != nullptr && Game::User->Settings.get() == this) {
+        tutor->FarmerPass->Update(*data, *this);
+    }
 }
 
 const Value* UserSettings::Find(std::string_view key) const

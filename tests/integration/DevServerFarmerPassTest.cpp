@@ -80,6 +80,7 @@ TEST_F(DevServerFarmerPassTest, TheStartStepStartsThePass)
     const Json answer = Command("actionstep", {{"aid", PASS}, {"car_order", 2}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["action"]["501"]["stp"], 1);
+    EXPECT_EQ(Pass()["stp"], 1) << "the stored player keeps the tutorial's step";
     EXPECT_TRUE(Command("actionstep", {{"aid", 77}}).contains("error"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float REFRESH_SECONDS = 1.0f;
 constexpr int CANVAS_ORDER = 200;
+constexpr int BOARD_ICON_ORDER_ABOVE_WINDOWS = 1001;
 constexpr const char* HUD_CAR_MARK = "galka";
 
 } // namespace
@@ -171,10 +173,9 @@ void MapObjectOrdersBoard::UpdateAlarmCanvas()
     if (!alarmIcon.IsAlive()) {
         return;
     }
-    // The farmer-pass tutorial lifts the icon above the windows; until it
-    // exists the icon keeps the map's panel order.
+    // The farmer-pass tutorial lifts the icon above its own window.
     if (auto* canvas = alarmIcon->GetComponent<engine::Canvas>()) {
-        canvas->SetSortingOrder(CANVAS_ORDER);
+        canvas->SetSortingOrder(TutorFarmerPass::showFPIconAboveWindows ? BOARD_ICON_ORDER_ABOVE_WINDOWS : CANVAS_ORDER);
     }
 }
 

@@ -103,7 +103,7 @@ engine::Promise<void> ComplexTutor::TakeCutscene()
     return map->AddMapComponent<MapDeferredsComponent>().WaitCutSceneEndAndRun(TutorKey(), *_endCutscene, true);
 }
 
-engine::Promise<void> ComplexTutor::WaitForAvailable()
+engine::Promise<void> ComplexTutor::DefaultWaitForAvailable()
 {
     const engine::Promise<void> queue = Game::ServerWindowsController != nullptr
         ? Game::ServerWindowsController->QueueDeferred()

@@ -43,7 +43,9 @@ public:
     // Prepares the scene (characters, objects).
     virtual engine::Promise<void> Init() = 0;
     // The server's window queue drained, then 0.5 s, then no window open.
-    virtual engine::Promise<void> WaitForAvailable();
+    virtual engine::Promise<void> WaitForAvailable() { return DefaultWaitForAvailable(); }
+    // That wait, for the feature tutorials that take it too.
+    static engine::Promise<void> DefaultWaitForAvailable();
     virtual void OnTutorEnd() {}
 
     int CurrentStep() const;

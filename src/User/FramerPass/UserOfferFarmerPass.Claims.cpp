@@ -17,6 +17,7 @@
 #include "Static/Items/Items.h"
 #include "Static/Museum/Collection.h"
 #include "Static/StaticData.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorZoo.h"
 #include "UI/ControlElements/Loader.h"
@@ -102,13 +103,21 @@ bool IsItemOf(const ItemCount& count, std::shared_ptr<Item> (Items::*known)() co
     return item != nullptr && count.ItemId == item->Id;
 }
 
+// Without a tutorial controller the pass tutorials count as played.
+TutorFarmerPass* PassTutorials()
+{
+    TutorController* tutor = Game::Tutor();
+    return tutor != nullptr ? tutor->FarmerPass.get() : nullptr;
+}
+
 // The tutorials told of what the prizes brought.
 engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claimed)
 {
+    TutorFarmerPass* passTutorials = PassTutorials();
     bool doubleToken = false;
     for (const ItemCount& item : claimed.Items.value_or(std::vector<ItemCount>{})) {
-        if (IsItemOf(item, &Items::FPToken)) {
-            TutorFarmerPass::OnFPTokenObtain(false);
+        if (passTutorials != nullptr && IsItemOf(item, &Items::FPToken)) {
+            passTutorials->OnFPTokenObtain(false);
         }
         doubleToken = doubleToken || IsItemOf(item, &Items::FPDoubleToken);
     }
@@ -125,8 +134,8 @@ engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claim
         }
     }
     std::vector<std::function<engine::Promise<void>()>> steps;
-    if (doubleToken && !TutorFarmerPass::isFpDoubleTokenTutor()) {
-        steps.emplace_back(&TutorFarmerPass::OnFPDoubleTokenObtain);
+    if (doubleToken && passTutorials != nullptr && !passTutorials->isFpDoubleTokenTutor()) {
+        steps.emplace_back([passTutorials] { return passTutorials->OnFPDoubleTokenObtain(); });
     }
     if (entity && !TutorZoo::zooDecorTutor()) {
         steps.emplace_back(&TutorZoo::OnFPDecorObtain);
@@ -134,8 +143,8 @@ engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claim
     if (collection != nullptr && TutorZoo::OnFPCollectionObtainCheck(*collection)) {
         steps.emplace_back([collection] { return TutorZoo::OnFPCollectionObtain(*collection); });
     }
-    if (museum && TutorFarmerPass::fpMuseumBuildTutor) {
-        steps.emplace_back(&TutorFarmerPass::OnMuseumItemObtain);
+    if (museum && passTutorials != nullptr && passTutorials->isFpMuseumBuildTutor()) {
+        steps.emplace_back([passTutorials] { return passTutorials->OnMuseumItemObtain(); });
     }
     return engine::Promise<void>::Sequence(steps);
 }

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/FpTokenDisplay.h"
@@ -86,7 +87,9 @@ void FarmerPassBoardTutor2::Init()
         token->SetBool(TOKEN_TUTOR_PARAMETER, true);
     }
     ShowThought("tutor_fp3_2", BACK_ALPHA);
-    TutorFarmerPass::saveFpTokenTutor();
+    if (TutorController* tutor = Game::Tutor()) {
+        tutor->FarmerPass->saveFpTokenTutor();
+    }
     CopyPassButton();
     if (fpWindowOpener) {
         fpWindowOpener->GetGameObject().SetActive(true);
