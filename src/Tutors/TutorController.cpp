@@ -13,6 +13,7 @@
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
+#include "Tutors/TutorZoo.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -74,7 +75,7 @@ std::size_t HivesOnMap(const MapBase* map)
 
 } // namespace
 
-TutorController::TutorController()
+TutorController::TutorController() : _zoo(std::make_unique<::TutorZoo>())
 {
     if (WindowsController* windows = Game::Windows()) {
         _windowClosed = windows->WindowClosedEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowClosed(window); }));
@@ -309,6 +310,12 @@ void TutorController::AddBubble(MapObject& obj, const std::string& text, std::fu
             ReplaceClick(bubble->GetGameObject(), callback);
         }),
         [](const std::exception_ptr&) { GameLogger::warning("[TutorController] No text bubble"); });
+}
+
+void TutorController::HoldBubble(UiPanelBase& panel)
+{
+    RemoveBubble();
+    _bubble = engine::Handle<UiPanelBase>(&panel);
 }
 
 void TutorController::RemoveBubble()

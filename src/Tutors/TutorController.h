@@ -25,6 +25,7 @@ class BubbleThoughts;
 class MapObject;
 class ServerUserInfo;
 class TutorBegin;
+class TutorZoo;
 class UiPanelBase;
 class UserMapObject;
 
@@ -105,6 +106,8 @@ public:
     void AddBubble(MapObject& obj, const std::string& text, std::function<void()> callback = {});
     void RemoveBubble();
     UiPanelBase* Bubble() const { return _bubble.Get(); }
+    // Takes a panel made elsewhere (a pointing finger) as the text bubble.
+    void HoldBubble(UiPanelBase& panel);
     void AddThoughtsBubble(MapObject& mapObject, const std::string& text, std::function<void()> callback = {});
     void AddThoughtsBubbleSelfLocalized(MapObject& mapObject, const std::string& key, std::function<void()> callback = {});
     void CloseThoughtsBubble();
@@ -123,6 +126,8 @@ public:
     engine::Event<> OnMainTutorEnd;
     engine::Event<> OnTutorsCheck;
 
+    ::TutorZoo& Zoo() const { return *_zoo; }
+
 private:
     const ITutor* FindExactly(const std::type_info& type) const;
     void OnWindowClosed(AbstractWindow* window);
@@ -132,6 +137,7 @@ private:
     // Uncovers the map once the step's first window allows it.
     void UncoverMap();
 
+    std::unique_ptr<::TutorZoo> _zoo;
     std::vector<std::shared_ptr<ITutor>> _tutors;
     std::shared_ptr<ISearchItemTutor> _searchItemTutor;
     bool _firstTutorCheck = true;

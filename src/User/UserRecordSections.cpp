@@ -53,6 +53,9 @@
 #include "User/Train/UserTrainOrders.h"
 #include "User/Wishes/UserWishes.h"
 #include "User/WishDecor/UserWishDecors.h"
+#include "Game.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorZoo.h"
 
 #include <stdexcept>
 
@@ -67,6 +70,11 @@ void UserRecordSections::ApplySettings(UserData& user, const ServerUser& record)
 {
     if (user.Settings != nullptr) {
         user.Settings->Update(record.Settings ? &*record.Settings : nullptr);
+    }
+    // The tutorials that keep their own flags follow the current player's section.
+    TutorController* tutor = Game::Tutor();
+    if (record.Settings && tutor != nullptr && user.IsCurrent()) {
+        tutor->Zoo().Update(*record.Settings);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "Static/Museum/Collection.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorFarmerPass.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorZoo.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
@@ -128,11 +129,12 @@ engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claim
     if (doubleToken && !TutorFarmerPass::isFpDoubleTokenTutor()) {
         steps.emplace_back(&TutorFarmerPass::OnFPDoubleTokenObtain);
     }
-    if (entity && !TutorZoo::zooDecorTutor()) {
-        steps.emplace_back(&TutorZoo::OnFPDecorObtain);
+    TutorZoo* zoo = Game::Tutor() != nullptr ? &Game::Tutor()->Zoo() : nullptr;
+    if (zoo != nullptr && entity && !zoo->zooDecorTutor) {
+        steps.emplace_back([zoo] { return zoo->OnFPDecorObtain(); });
     }
-    if (collection != nullptr && TutorZoo::OnFPCollectionObtainCheck(*collection)) {
-        steps.emplace_back([collection] { return TutorZoo::OnFPCollectionObtain(*collection); });
+    if (zoo != nullptr && zoo->OnFPCollectionObtainCheck(collection.get())) {
+        steps.emplace_back([zoo, collection] { return zoo->OnFPCollectionObtain(collection.get()); });
     }
     if (museum && TutorFarmerPass::fpMuseumBuildTutor) {
         steps.emplace_back(&TutorFarmerPass::OnMuseumItemObtain);
