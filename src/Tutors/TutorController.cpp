@@ -12,6 +12,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
+#include "Tutors/ChangePosition/ChangePositionTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorZoo.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
@@ -102,18 +103,20 @@ void TutorController::RemoveStartBuildListener()
     }
 }
 
-// The first hive on the map brings the bees' help page. (The change-position
-// tutorial's row joins here with that tutorial.)
+// The first hive on the map brings the bees' help page; a building placed by a
+// player with enough of them may teach that buildings move.
 void TutorController::OnUserMapObjectStartBuild(const std::shared_ptr<UserMapObject>& built)
 {
-    if (dynamic_cast<const UserMapObjectHive*>(built.get()) == nullptr) {
-        return;
+    if (dynamic_cast<const UserMapObjectHive*>(built.get()) != nullptr) {
+        Utils::NextFrame().Done(_alive.Wrap([] {
+            if (HivesOnMap(Game::Map()) < 2) {
+                InfoImageScreen::OfBeesInfoWindow();
+            }
+        }));
     }
-    Utils::NextFrame().Done(_alive.Wrap([] {
-        if (HivesOnMap(Game::Map()) < 2) {
-            InfoImageScreen::OfBeesInfoWindow();
-        }
-    }));
+    if (ChangePositionTutor::NeedTutor() && !TutorsHasType<ChangePositionTutor>()) {
+        AddTutorAndStart(std::make_shared<ChangePositionTutor>());
+    }
 }
 
 // --- Running tutorials
