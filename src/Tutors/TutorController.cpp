@@ -12,9 +12,11 @@
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
+#include "Tutors/ChangePosition/ChangePositionTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorPVP.h"
+#include "Tutors/TutorZoo.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -77,7 +79,8 @@ std::size_t HivesOnMap(const MapBase* map)
 } // namespace
 
 TutorController::TutorController()
-    : FarmerPass(std::make_unique<TutorFarmerPass>()), _pvp(std::make_unique<::TutorPVP>())
+    : FarmerPass(std::make_unique<TutorFarmerPass>()), _zoo(std::make_unique<::TutorZoo>()),
+      _pvp(std::make_unique<::TutorPVP>())
 {
     if (WindowsController* windows = Game::Windows()) {
         _windowClosed = windows->WindowClosedEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowClosed(window); }));
@@ -104,18 +107,20 @@ void TutorController::RemoveStartBuildListener()
     }
 }
 
-// The first hive on the map brings the bees' help page. (The change-position
-// tutorial's row joins here with that tutorial.)
+// The first hive on the map brings the bees' help page; a building placed by a
+// player with enough of them may teach that buildings move.
 void TutorController::OnUserMapObjectStartBuild(const std::shared_ptr<UserMapObject>& built)
 {
-    if (dynamic_cast<const UserMapObjectHive*>(built.get()) == nullptr) {
-        return;
+    if (dynamic_cast<const UserMapObjectHive*>(built.get()) != nullptr) {
+        Utils::NextFrame().Done(_alive.Wrap([] {
+            if (HivesOnMap(Game::Map()) < 2) {
+                InfoImageScreen::OfBeesInfoWindow();
+            }
+        }));
     }
-    Utils::NextFrame().Done(_alive.Wrap([] {
-        if (HivesOnMap(Game::Map()) < 2) {
-            InfoImageScreen::OfBeesInfoWindow();
-        }
-    }));
+    if (ChangePositionTutor::NeedTutor() && !TutorsHasType<ChangePositionTutor>()) {
+        AddTutorAndStart(std::make_shared<ChangePositionTutor>());
+    }
 }
 
 // --- Running tutorials
@@ -322,6 +327,12 @@ void TutorController::AddBubble(MapObject& obj, const std::string& text, std::fu
             ReplaceClick(bubble->GetGameObject(), callback);
         }),
         [](const std::exception_ptr&) { GameLogger::warning("[TutorController] No text bubble"); });
+}
+
+void TutorController::HoldBubble(UiPanelBase& panel)
+{
+    RemoveBubble();
+    _bubble = engine::Handle<UiPanelBase>(&panel);
 }
 
 void TutorController::RemoveBubble()

@@ -27,6 +27,7 @@ class ServerUserInfo;
 class TutorBegin;
 class TutorPVP;
 class TutorFarmerPass;
+class TutorZoo;
 class UiPanelBase;
 class UserMapObject;
 
@@ -112,6 +113,8 @@ public:
     void AddBubble(MapObject& obj, const std::string& text, std::function<void()> callback = {});
     void RemoveBubble();
     UiPanelBase* Bubble() const { return _bubble.Get(); }
+    // Takes a panel made elsewhere (a pointing finger) as the text bubble.
+    void HoldBubble(UiPanelBase& panel);
     void AddThoughtsBubble(MapObject& mapObject, const std::string& text, std::function<void()> callback = {});
     void AddThoughtsBubbleSelfLocalized(MapObject& mapObject, const std::string& key, std::function<void()> callback = {});
     void CloseThoughtsBubble();
@@ -132,6 +135,7 @@ public:
 
     // The farmer pass's tutorials, held here rather than in the running list.
     const std::unique_ptr<TutorFarmerPass> FarmerPass;
+    ::TutorZoo& Zoo() const { return *_zoo; }
 
 private:
     const ITutor* FindExactly(const std::type_info& type) const;
@@ -142,6 +146,7 @@ private:
     // Uncovers the map once the step's first window allows it.
     void UncoverMap();
 
+    std::unique_ptr<::TutorZoo> _zoo;
     std::vector<std::shared_ptr<ITutor>> _tutors;
     std::shared_ptr<ISearchItemTutor> _searchItemTutor;
     std::unique_ptr<::TutorPVP> _pvp;

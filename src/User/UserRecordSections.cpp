@@ -56,6 +56,9 @@
 #include "User/Train/UserTrainOrders.h"
 #include "User/Wishes/UserWishes.h"
 #include "User/WishDecor/UserWishDecors.h"
+#include "Game.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorZoo.h"
 
 #include <stdexcept>
 
@@ -71,10 +74,11 @@ void UserRecordSections::ApplySettings(UserData& user, const ServerUser& record)
     if (user.Settings != nullptr) {
         user.Settings->Update(record.Settings ? &*record.Settings : nullptr);
     }
-    // The PvP tutorial hears of the current player's flags only.
+    // The tutorials that keep their own flags follow the current player's section.
     TutorController* tutor = Game::Tutor();
-    if (record.Settings && tutor != nullptr && &user == Game::User.get()) {
+    if (record.Settings && tutor != nullptr && user.IsCurrent()) {
         tutor->PvP().Update(*record.Settings);
+        tutor->Zoo().Update(*record.Settings);
     }
 }
 

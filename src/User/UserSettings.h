@@ -64,6 +64,8 @@ public:
 
     // Shorthands of Get<int> and Set without saving.
     int GetInt(std::string_view key) const { return Get<int>(key); }
+    // A value of the server's section read as Get<int> reads it.
+    static int ToInt(const engine::json::Value& value) { return Convert<int>(value); }
     void SetInt(std::string_view key, int value) { Set(key, value, false); }
 
     // --- Tutorials

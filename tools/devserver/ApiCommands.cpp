@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace devserver {
@@ -44,12 +45,13 @@ Json FilesAnswer(Json files)
 
 } // namespace
 
-ApiCommands::ApiCommands(
-    const SampleData& data, PlayerStore& players, const ServerAddresses& addresses, const ServerOverrides& overrides)
+ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
+    const ServerOverrides& overrides, const TutorSettings& tutorSettings)
     : _data(data)
     , _players(players)
     , _addresses(addresses)
     , _overrides(overrides)
+    , _tutorSettings(tutorSettings)
     , _mapRules(CatalogueFile(data, "entity.json"))
     , _productionRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                            CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
@@ -344,7 +346,8 @@ std::vector<Json> ApiCommands::GetFiles(CommandCall& call) const
         if (file == nullptr) {
             continue; // unknown files are left out: the client keeps what it has
         }
-        Json entry = FileEntry(*file, IntegerField(wanted, "crc32").value_or(0));
+        const std::optional<StaticFile> changed = name == TutorSettings::FileName ? _tutorSettings.Changed(*file) : std::nullopt;
+        Json entry = FileEntry(changed ? *changed : *file, IntegerField(wanted, "crc32").value_or(0));
         if (split) {
             Json one = Json::object();
             one[name] = std::move(entry);

@@ -49,6 +49,7 @@
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
+#include "tools/devserver/TutorSettings.h"
 #include "tools/devserver/WishDecorRules.h"
 #include "tools/devserver/TutorRules.h"
 #include "tools/devserver/SawmillRules.h"
@@ -77,7 +78,7 @@ public:
     };
 
     ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
-        const ServerOverrides& overrides);
+        const ServerOverrides& overrides, const TutorSettings& tutorSettings);
 
     const Command* Find(std::string_view action) const;
 
@@ -119,6 +120,7 @@ private:
     PlayerStore& _players;
     const ServerAddresses& _addresses;
     const ServerOverrides& _overrides;
+    const TutorSettings& _tutorSettings;
     MapRules _mapRules;
     ProductionRules _productionRules;
     StarRules _starRules;

@@ -32,7 +32,7 @@ using Endpoint = HttpReply (ControlEndpoints::*)(const Json&);
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 7> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 8> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -40,6 +40,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"welcome", &ControlEndpoints::SetWelcome},
         {"estate_order_progress", &ControlEndpoints::SetEstateOrderProgress},
         {"quest_progress", &ControlEndpoints::SetQuestProgress},
+        {"tutor_settings", &ControlEndpoints::SetTutorSettings},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -75,6 +76,12 @@ HttpReply ControlEndpoints::SetOverrides(const Json& request)
 {
     std::string error;
     return _targets.Overrides.Set(request, error) ? Done() : Refused(error);
+}
+
+HttpReply ControlEndpoints::SetTutorSettings(const Json& request)
+{
+    std::string error;
+    return _targets.Tutorials.Set(request, error) ? Done() : Refused(error);
 }
 
 HttpReply ControlEndpoints::ListRequests(const Json& request)

@@ -5,7 +5,8 @@
 // received so far, cleared when asked), "welcome" (the greeting push on or
 // off), "estate_order_progress" (the progress of a player's order in the
 // helicopter: "uid", "progress") and "quest_progress" (the progress of a task
-// of a player's farm quest: "uid", "quest", "task", "progress").
+// of a player's farm quest: "uid", "quest", "task", "progress") and
+// "tutor_settings" (the tutorial settings served in "sett.json").
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -13,6 +14,7 @@
 #include "tools/devserver/PushHub.h"
 #include "tools/devserver/RequestLog.h"
 #include "tools/devserver/ServerOverrides.h"
+#include "tools/devserver/TutorSettings.h"
 #include "tools/devserver/WelcomePush.h"
 
 #include <string_view>
@@ -26,6 +28,7 @@ struct ControlTargets {
     RequestLog& Requests;
     WelcomePush& Welcome;
     PlayerStore& Players;
+    TutorSettings& Tutorials;
 };
 
 class ControlEndpoints {
@@ -44,6 +47,7 @@ private:
     HttpReply SetWelcome(const Json& request);
     HttpReply SetEstateOrderProgress(const Json& request);
     HttpReply SetQuestProgress(const Json& request);
+    HttpReply SetTutorSettings(const Json& request);
 
     ControlTargets _targets;
 };

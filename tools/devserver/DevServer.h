@@ -18,6 +18,7 @@
 #include "tools/devserver/SampleData.h"
 #include "tools/devserver/ServerAddresses.h"
 #include "tools/devserver/ServerOverrides.h"
+#include "tools/devserver/TutorSettings.h"
 #include "tools/devserver/SignatureCheck.h"
 #include "tools/devserver/WelcomePush.h"
 
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<PlayerStore> _players;
     FaultSwitches _faults;
     ServerOverrides _overrides;
+    TutorSettings _tutorSettings;
     RequestLog _requests;
     PushHub _hub;
     ServerAddresses _addresses;

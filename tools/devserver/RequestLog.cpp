@@ -86,6 +86,23 @@ Json LogActs(const Json& request)
     return acts;
 }
 
+// Each behaviour log of the request, in order, with the "data" it carried.
+Json LogEntries(const Json& request)
+{
+    Json logs = Json::array();
+    for (const Json* part : Parts(request)) {
+        if (TextField(*part, "action") != LogAction) {
+            continue;
+        }
+        Json log = {{"act", TextField(*part, "act")}};
+        if (const Json* data = ObjectField(*part, "data")) {
+            log["data"] = *data;
+        }
+        logs.push_back(std::move(log));
+    }
+    return logs;
+}
+
 Json Entry(std::string_view file, const Json& request, const std::set<std::string>& withData)
 {
     Json entry = {{"file", file}, {"commands", RequestLog::Commands(request)}};
@@ -96,6 +113,7 @@ Json Entry(std::string_view file, const Json& request, const std::set<std::strin
     Json acts = LogActs(request);
     if (!acts.empty()) {
         entry["acts"] = std::move(acts);
+        entry["logs"] = LogEntries(request);
     }
     return entry;
 }

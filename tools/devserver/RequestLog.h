@@ -3,7 +3,8 @@
 // client asked and what it got back: the file, the commands (a batch's inner
 // commands in order), for "getfiles" each file with the "crc32" the request
 // carried and whether the answer carried its "data", the "act" of each
-// behaviour log ("fllogs"), and the fault that kept the answer back.
+// behaviour log ("fllogs") and each log with its "data", and the fault that
+// kept the answer back.
 
 #include "tools/devserver/JsonFields.h"
 

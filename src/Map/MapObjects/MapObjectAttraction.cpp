@@ -10,6 +10,8 @@
 #include "Static/Areas/Area.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorZoo.h"
 #include "User/Friends/UserFriendRewards.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -70,6 +72,10 @@ void MapObjectAttraction::UpdateContent()
         return;
     }
     MapObjectProduction::UpdateContent();
+    TutorController* tutor = Game::Tutor();
+    if (tutor != nullptr && IsBuilt() && MapObjectFeatures::IsOwnerCurrent(*this) && !tutor->Zoo().zooAttractionAfterBuildTutor) {
+        tutor->Zoo().ZooAttractionAfterBuildTutor(this);
+    }
 }
 
 void MapObjectAttraction::OnClick(int needPage)

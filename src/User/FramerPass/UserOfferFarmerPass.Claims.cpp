@@ -19,6 +19,7 @@
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
 #include "Tutors/TutorFarmerPass.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorZoo.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
@@ -137,11 +138,12 @@ engine::Promise<void> TellTutorials(const UserOfferFarmerPass::ClaimedAll& claim
     if (doubleToken && passTutorials != nullptr && !passTutorials->isFpDoubleTokenTutor()) {
         steps.emplace_back([passTutorials] { return passTutorials->OnFPDoubleTokenObtain(); });
     }
-    if (entity && !TutorZoo::zooDecorTutor()) {
-        steps.emplace_back(&TutorZoo::OnFPDecorObtain);
+    TutorZoo* zoo = Game::Tutor() != nullptr ? &Game::Tutor()->Zoo() : nullptr;
+    if (zoo != nullptr && entity && !zoo->zooDecorTutor) {
+        steps.emplace_back([zoo] { return zoo->OnFPDecorObtain(); });
     }
-    if (collection != nullptr && TutorZoo::OnFPCollectionObtainCheck(*collection)) {
-        steps.emplace_back([collection] { return TutorZoo::OnFPCollectionObtain(*collection); });
+    if (zoo != nullptr && zoo->OnFPCollectionObtainCheck(collection.get())) {
+        steps.emplace_back([zoo, collection] { return zoo->OnFPCollectionObtain(collection.get()); });
     }
     if (museum && passTutorials != nullptr && passTutorials->isFpMuseumBuildTutor()) {
         steps.emplace_back([passTutorials] { return passTutorials->OnMuseumItemObtain(); });

@@ -3,6 +3,8 @@
 #include "User/Map/UserMaps.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
+#include "Static/Areas/Area.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntityProduction.h"
@@ -11,6 +13,8 @@
 #include "Static/StaticData.h"
 #include "User/Map/Production/UserMapObjectAttraction.h"
 #include "User/Museum/UserCollection.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include <algorithm>
 
@@ -57,4 +61,25 @@ bool UserMaps::isAttractionCollectionBuild(const UserCollection& collection)
         });
         return built != nullptr;
     });
+}
+
+MapObject* UserMaps::getCanBuildZooAttraction()
+{
+    const auto* attractions = ZooAttractionEntities();
+    UserMap* zoo = Zoo();
+    const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    if (attractions == nullptr || zoo == nullptr || items == nullptr) {
+        return nullptr;
+    }
+    for (const auto& entity : *attractions) {
+        if (entity->ZooBuildItem == nullptr || items->GetCountFromAreaAndMain(entity->ZooBuildItem->Id, false, zoo->Area().Id) <= 0) {
+            continue;
+        }
+        const auto ruin = zoo->GetUserMapObjectByModelId<UserMapObject>(entity->ModelId);
+        if (ruin != nullptr && ruin->Level != nullptr && ruin->Level->Id == 1) {
+            MapBase* map = Game::Map();
+            return map != nullptr ? map->GetByUserMapObject(*ruin) : nullptr;
+        }
+    }
+    return nullptr;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Entity;
+class MapObject;
 class UserMapObjectFishStorage;
 class UserMapObjectShed;
 class UserMapObjectSilo;
@@ -91,6 +92,10 @@ public:
     bool canGetAnyZooAttractionReward();
     // The museum collection unlocks a zoo attraction that stands built (above level 1) in the zoo.
     bool isAttractionCollectionBuild(const UserCollection& collection);
+    // Of the catalogue's attractions in order, the first whose build item the
+    // player holds and whose zoo object is still a ruin (level 1): its object
+    // on the current map, or none.
+    MapObject* getCanBuildZooAttraction();
 
     ObjectPtr GetUserMapObject(const std::string& entityType) const;
     ObjectPtr GetMapObjectByEntityModelId(const std::string& modelId, int areaId) const;

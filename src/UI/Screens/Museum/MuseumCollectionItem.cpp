@@ -7,6 +7,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/Museum/Collection.h"
 #include "Static/StaticData.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorZoo.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
@@ -268,7 +269,8 @@ void MuseumCollectionItem::FlyReward()
             drop->DropEntities(entity, from);
         }
     }
-    if (collection->IsZooAttraction() && TutorZoo::OnFPCollectionObtainCheck(*collection) && Game::Checks != nullptr
+    if (collection->IsZooAttraction() && Game::Tutor() != nullptr && Game::Tutor()->Zoo().OnFPCollectionObtainCheck(collection.get())
+        && Game::Checks != nullptr
         && Game::Checks->IsZooAvailable()) {
         if (Game* game = Game::Instance()) {
             game->GoToUserZoo().Done([] {}, [](const std::exception_ptr&) {});

@@ -53,6 +53,7 @@ public:
     void onGetReward();
 
     bool CanIncubate() const { return canIncubate; }
+    const std::shared_ptr<ZooAnimalType>& ZooType() const { return zooType; }
     // The loaded family picture; null until it has loaded or when it is missing.
     engine::GameObject* FamilyPicture() const { return _picture.Get(); }
 

@@ -1,0 +1,94 @@
+// The built client against the development server, played by an input script:
+// with the server's tutorial settings lowered through its control endpoint
+// (level 1, one production building), placing a chicken coop kept in the
+// store of the sample player (first in the shop) starts the change-position
+// tutorial: arrows mark the nearest movable production building, the character
+// thinks beside it, and a tap on empty ground ends it. The server hears four
+// "tut_pos" logs and keeps the tutorial's step; a screenshot shows the arrows.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = devserver_wire::Json;
+
+class ChangePositionTutorScriptTest : public ::testing::Test {
+protected:
+    ChangePositionTutorScriptTest()
+    {
+        const std::filesystem::path player = _server.DataFolder() / "player.json";
+        Json record = Json::parse(devserver_wire::ReadFile(player));
+        record["store"] = Json{{"310", 1}};
+        std::ofstream(player) << record.dump();
+        _server.Start();
+    }
+
+    // Each "tut_pos" log the server received, in order, as its data.
+    std::vector<Json> PositionLogs() const
+    {
+        std::vector<Json> logs;
+        const Json list = Json::parse(devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body, nullptr, false);
+        if (!list.is_object()) {
+            return logs;
+        }
+        for (const auto& entry : list.value("requests", Json::array())) {
+            for (const auto& log : entry.value("logs", Json::array())) {
+                if (log.value("act", "") == "tut_pos") {
+                    logs.push_back(log.value("data", Json::object()));
+                }
+            }
+        }
+        return logs;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"change-position"};
+};
+
+TEST_F(ChangePositionTutorScriptTest, PlacingABuildingShowsThatBuildingsMoveAndATapElsewhereEndsIt)
+{
+    const auto lowered = devserver_wire::Post(_server.HttpPort(), "/devserver/tutor_settings",
+        Json{{"LEVEL_NEED_CHANGE_POSITION_TUTOR", 1}, {"CHANGE_POSITION_TUTOR_NEED_PROD", 1}}.dump());
+    ASSERT_EQ(lowered.Status, 200u) << lowered.Body;
+    EXPECT_EQ(devserver_wire::Post(_server.HttpPort(), "/devserver/tutor_settings", R"({"LEVEL_NEED_ESTATE": 1})").Status, 400u);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "change-position-arrows.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-ui HUD/HudContent/buttons/shopButton\nwait 1.5\n"
+        // The shop's cards are named by their art's path, which a UI path cannot spell: the coop's card is tapped.
+        "tap 110 580\nwait 1.5\n"
+        "tap-ui buildingPanel/panelWithButtons/confirm\nwait 5\n"
+        "screenshot " + shot.string() + "\n"
+        // Grass at the top left, clear of every building.
+        "tap 200 150\nwait 2\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::vector<Json> logs = PositionLogs();
+    ASSERT_EQ(logs.size(), 4u) << output;
+    EXPECT_EQ(logs[0], (Json{{"step", "start"}}));
+    EXPECT_EQ(logs[1].value("step", ""), "choose_obj");
+    EXPECT_GT(logs[1].value("obj_id", 0), 0) << logs[1].dump();
+    EXPECT_GT(logs[1].value("entity_id", 0), 0) << logs[1].dump();
+    EXPECT_EQ(logs[2], logs[1]) << "chosen again by the last step";
+    EXPECT_EQ(logs[3], (Json{{"step", "end"}, {"result", false}}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("change_position_tutor", 0), 3)
+        << FarmScriptRun::SavedRecord(_server)["flash"].dump();
+}
+
+} // namespace
