@@ -20,6 +20,7 @@
 #include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "Map/MapObjects/MapObjectPresetRemovable.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
+#include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Map/MapObjects/MapObjectTrain.h"
 #include "Map/MapObjects/MapObjectTutorPers.h"
@@ -37,6 +38,7 @@
 #include "User/Map/UserSkins.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOffer.h"
 #include "User/Rewards/UserLottery.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -168,6 +170,7 @@ void MapHome::AddListeners()
         return;
     }
     CreateFlowerPers();
+    PlaceStoryOffer();
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(
             EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapHome::OnOffersUpdated));
@@ -309,6 +312,45 @@ void MapHome::OnOffersUpdated(const UserEvents::UserOffersUpdated&)
         FlowerPers = nullptr;
     }
     CreateFlowerPers();
+    PlaceStoryOffer();
+}
+
+void MapHome::PlaceStoryOffer()
+{
+    if (!IsHome() || Game::User == nullptr || Game::User->Offers == nullptr) {
+        return;
+    }
+    std::shared_ptr<UserStoryOffer> running;
+    for (const std::shared_ptr<UserOffer>& offer : Game::User->Offers->All) {
+        auto story = std::dynamic_pointer_cast<UserStoryOffer>(offer);
+        if (story != nullptr && story->IsAvailable()) {
+            running = std::move(story);
+            break;
+        }
+    }
+    CreateStoryOfferObject(running).Catch([](const std::exception_ptr&) {});
+}
+
+engine::Promise<void> MapHome::CreateStoryOfferObject(const std::shared_ptr<UserStoryOffer>& storyOffer)
+{
+    MapObjectStoryOffer* old = GetStoryOfferMapObject();
+    if (old == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (old->Offer == storyOffer) {
+        return old->LoadContentPromise;
+    }
+    const std::shared_ptr<::UserMapObject> plot = old->UserMapObject;
+    old->GetGameObject().SetActive(false);
+    old->RemoveFromParent();
+    MapObject* building = storyOffer != nullptr ? &storyOffer->CreateMapObject(*this, plot)
+                                                : (Factory != nullptr ? Factory->Create(plot) : nullptr);
+    if (building == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    AddChild(*building);
+    EventController::TriggerEvent(MapEvents::StoryOfferObjectCreated(building));
+    return building->LoadContentPromise;
 }
 
 void MapHome::OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate&)

@@ -27,6 +27,7 @@ class MapObjectHelicopterBase;
 class MapHomeExpansion;
 class MapObjectPresetRemovable;
 class MapObjectStoryOffer;
+class UserStoryOffer;
 class UserMapExpansion;
 class MapObjectOrdersBoard;
 class MapObjectOrdersBoardCar;
@@ -117,6 +118,9 @@ public:
     Worker1& CreateWorkerHummer();
     // The own farm gets the host of the first running flower event, unless it has one.
     void CreateFlowerPers();
+    // The story offer plot shows the offer's building, or the placeholder without
+    // one; resolved once the building's content has loaded.
+    engine::Promise<void> CreateStoryOfferObject(const std::shared_ptr<UserStoryOffer>& storyOffer);
 
 protected:
     void OnDestroy() override;
@@ -128,7 +132,10 @@ private:
     void AddListeners();
     void OnExpansionsUpdate(const MapEvents::UserMapExpansionsUpdate& e);
     // A flower event that came brings its host; one that went takes it away.
+    // A story offer that came or went changes the story offer plot's building.
     void OnOffersUpdated(const UserEvents::UserOffersUpdated& e);
+    // The own farm's plot shows the first running story offer's building.
+    void PlaceStoryOffer();
     // Whether the map and its camera are still there for the opening's next step.
     bool CameraAlive() const;
 

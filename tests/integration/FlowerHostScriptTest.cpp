@@ -1,9 +1,9 @@
 // The built client against the development server, played by an input script:
 // the sample farm's running flower event ("fw") brings its host, the flower
-// girl, with her gazebo, both drawn as blocks for their missing art, and the
-// script saves a screenshot of the farm. Her cell (33, 81) lies beyond the top
-// edge that the sample farm's camera reaches, so her tap is played in the unit
-// tests.
+// girl, with her gazebo, both drawn as blocks for their missing art. Her cell
+// (33, 81) lies at the top edge that the sample farm's camera reaches, so the
+// script zooms the camera out to its widest, taps her, which asks for the
+// event's window, and saves a screenshot of her and her gazebo.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -23,7 +23,7 @@ protected:
     FarmScriptRun _run{"flower-host"};
 };
 
-TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazebo)
+TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazeboAndHerTapAsksForTheEventsWindow)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_flower_host";
     std::filesystem::create_directories(shots);
@@ -32,6 +32,8 @@ TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazebo)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
+        "pinch 640 360 600 100 1\nwait 0.5\n"
+        "tap-cell 33 81\nwait 1\n"
         "screenshot " + shot.string() + "\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;
@@ -39,6 +41,8 @@ TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazebo)
         EXPECT_NE(output.find(std::string("'Offers/Flowers/anims/prefab/") + missing + "' not found"), std::string::npos)
             << missing << " is made, as a block: " << output;
     }
+    EXPECT_NE(output.find("[UserOfferFlowers] No window yet for the offer fw (queued)"), std::string::npos)
+        << "her tap asks for the event's window, queued behind the open ones: " << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

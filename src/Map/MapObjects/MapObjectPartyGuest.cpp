@@ -1,5 +1,6 @@
 #include "Map/MapObjects/MapObjectPartyGuest.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Locker.h"
 #include "Events/EventController.h"
 #include "Game.h"
@@ -10,6 +11,8 @@
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Static/Entities/Entity.h"
+#include "UI/DropController.h"
+#include "UI/HUD/PartyProgressBar.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/Components/UserMapObjectPartyNPCComponent.h"
 #include "User/Map/UserMap.h"
@@ -199,6 +202,7 @@ void MapObjectPartyGuest::OnTaskCompleted(const PartyEvents::TaskCompleted& even
 
 void MapObjectPartyGuest::CompleteTask(bool isAllCompleted)
 {
+    const engine::Handle<PartyProgressBar> bar(PartyProgressBar::OfHud());
     if (isAllCompleted) {
         PartyGuest = nullptr;
     }
@@ -208,7 +212,7 @@ void MapObjectPartyGuest::CompleteTask(bool isAllCompleted)
     const float zoom = viewPort != nullptr ? viewPort->Zoom() : 1.0f;
     engine::Promise<void> camera
         = viewPort != nullptr ? viewPort->ZoomAndMove(1.0f, Position(), CAMERA_SECONDS) : engine::Promise<void>::Resolved();
-    camera.Finally(_alive.Wrap([this, isAllCompleted, zoom] {
+    camera.Finally(_alive.Wrap([this, isAllCompleted, zoom, bar] {
         if (MapObjectPartyGuestBubbleComponent* bubble = BubbleComp()) {
             bubble->ShowEmotionChange(HAPPIEST_EMOTION);
             if (isAllCompleted) {
@@ -218,8 +222,35 @@ void MapObjectPartyGuest::CompleteTask(bool isAllCompleted)
         if (isAllCompleted) {
             PlayEndAnimation();
         }
+        DropStars(bar);
         ZoomBack(zoom);
     })).Catch([](const std::exception_ptr&) {});
+}
+
+void MapObjectPartyGuest::DropStars(const engine::Handle<PartyProgressBar>& bar)
+{
+    const int stars = Task != nullptr ? Task->Stars : 0;
+    const engine::Vector3 from = GetTransform().Position() + engine::Vector3{0.0f, STAR_RISE, 0.0f};
+    for (int i = 0; i < stars && bar; ++i) {
+        AssetsManager::Create().Create(STAR_ASSET, &GetGameObject()).Then([bar, from](const engine::Handle<engine::GameObject>& star) {
+            DropController* drops = DropController::Instance();
+            const PartyProgressBar* target = bar.Get();
+            if (!star) {
+                return;
+            }
+            if (drops == nullptr || target == nullptr || !target->DropTarget) {
+                engine::Object::Destroy(star.Get());
+                return;
+            }
+            drops->DropClip(*star.Get(), from, target->DropTarget->Position())
+                .Then([bar] {
+                    if (PartyProgressBar* landed = bar.Get()) {
+                        landed->AddStars(1);
+                    }
+                })
+                .Catch([](const std::exception_ptr&) {});
+        });
+    }
 }
 
 void MapObjectPartyGuest::ZoomBack(float zoom)

@@ -19,6 +19,7 @@ class GuestTask;
 class MapObjectClothesComponent;
 class MapObjectPartyGuestBubbleComponent;
 class PartyGuest;
+class PartyProgressBar;
 class UserMap;
 
 class MapObjectPartyGuest : public MapObjectLocation {
@@ -29,6 +30,9 @@ public:
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr float CAMERA_SECONDS = 1.0f;
     static constexpr float ZOOM_BACK_DELAY = 1.0f;
+    static constexpr const char* STAR_ASSET = "Entities/party/PartyStar";
+    // The stars start this far above the guest.
+    static constexpr float STAR_RISE = 0.5f;
 
     // None once the guest has finished or lost its tasks: it only leaves then.
     std::shared_ptr<const ::PartyGuest> PartyGuest;
@@ -70,6 +74,8 @@ private:
     void OnTaskCompleted(const PartyEvents::TaskCompleted& event);
     void OnStageChanged(const PartyEvents::StageChanged& event);
     void FadeOutAndRemove();
+    // One star per star of the task flies to the bar, each counted there as it lands.
+    void DropStars(const engine::Handle<PartyProgressBar>& bar);
     void ZoomBack(float zoom);
     // The next guest that needs the player: one showing a bubble, else one whose task can be completed.
     MapObjectPartyGuest* NextGuestToShow() const;

@@ -73,7 +73,7 @@ bool MapOfferController::IsMapReady() const
     return Game::User != nullptr && Game::User->Offers != nullptr;
 }
 
-void MapOfferController::CheckOffers()
+void MapOfferController::CheckOffers(const UserEvents::UserOffersUpdated& /*event*/)
 {
     if (!IsMapReady()) {
         return;
@@ -95,8 +95,6 @@ void MapOfferController::CheckOffers()
         }
     }
 }
-
-void MapOfferController::OnOffersUpdated(const UserEvents::UserOffersUpdated& /*event*/) { CheckOffers(); }
 
 void MapOfferController::AddMapOffer(const std::shared_ptr<UserOffer>& offer, IUserMapOffer& mapSide)
 {
@@ -126,7 +124,7 @@ void MapOfferController::AddListeners()
 {
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(
-            EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapOfferController::OnOffersUpdated));
+            EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapOfferController::CheckOffers));
         _listening = true;
     }
     _timer.Dispose();
@@ -137,7 +135,7 @@ void MapOfferController::RemoveListeners()
 {
     if (_listening && EventController::Instance() != nullptr) {
         EventController::RemoveListener(
-            EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapOfferController::OnOffersUpdated));
+            EventController::EventDelegate<UserEvents::UserOffersUpdated>(this, &MapOfferController::CheckOffers));
     }
     _listening = false;
     _timer.Dispose();

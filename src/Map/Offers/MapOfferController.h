@@ -21,6 +21,13 @@ class UserOffer;
 
 class MapOfferController {
 public:
+    // One map offer and the offer it shows, held by the offer's identity.
+    struct Entry {
+        std::shared_ptr<UserOffer> Offer;
+        IUserMapOffer* MapSide;
+        std::shared_ptr<MapOfferBase> MapOffer;
+    };
+
     explicit MapOfferController(MapBase& map);
     ~MapOfferController();
     MapOfferController(const MapOfferController&) = delete;
@@ -43,20 +50,16 @@ public:
     {
         return std::dynamic_pointer_cast<T>(CurrentMapOffer(userMapOffer));
     }
+    // The started map offers, in the order they were made.
+    const std::vector<Entry>& MapOffers() const { return _mapOffers; }
     // Stops listening and disposes of every map offer.
     void Dispose();
-    // One pass: kills the gone or unavailable, adds the new; skipped while the map is not ready.
-    void CheckOffers();
 
 private:
-    struct Entry {
-        std::shared_ptr<UserOffer> Offer;
-        IUserMapOffer* MapSide;
-        std::shared_ptr<MapOfferBase> MapOffer;
-    };
-
     bool IsMapReady() const;
-    void OnOffersUpdated(const UserEvents::UserOffersUpdated& event);
+    // One pass: kills the gone or unavailable, adds the new; skipped while the map is not ready.
+    // The event is ignored: the once-a-second timer runs the same pass.
+    void CheckOffers(const UserEvents::UserOffersUpdated& event = {});
     void AddMapOffer(const std::shared_ptr<UserOffer>& offer, IUserMapOffer& mapSide);
     void KillMapOffer(const UserOffer& offer);
     void AddListeners();

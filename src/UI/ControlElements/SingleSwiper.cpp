@@ -17,17 +17,26 @@ float SwiperDragDistance(const engine::PointerEventData& eventData)
     return eventData.Position.x - eventData.PressPosition.x;
 }
 
-bool SwiperAllows(const std::function<bool()>& predicate) { return !predicate || predicate(); }
-
 } // namespace
+
+bool SingleSwiper::SwipeAllowed(bool toLeft) const
+{
+    const std::function<bool()>& predicate = toLeft ? CanSwipeToLeft : CanSwipeToRight;
+    return !predicate || predicate();
+}
 
 void SingleSwiper::Setup(engine::RectTransform* content, engine::CanvasGroup* canvasGroup, float sensivity, float elastic)
 {
-    _content = content;
-    _contentCanvasGroup = canvasGroup;
+    SetContent(content, canvasGroup);
     _sensitivity = sensivity;
     _elastic = elastic;
     CheckStartPosition();
+}
+
+void SingleSwiper::SetContent(engine::RectTransform* content, engine::CanvasGroup* canvasGroup)
+{
+    _content = content;
+    _contentCanvasGroup = canvasGroup;
 }
 
 void SingleSwiper::CheckStartPosition()
@@ -61,7 +70,7 @@ void SingleSwiper::OnBeginDrag(engine::PointerEventData&)
 
 void SingleSwiper::OnDrag(engine::PointerEventData& eventData)
 {
-    if (!_isDragging || IsAnimationInProgress()) {
+    if (!_isDragging || !CanFollowDrag()) {
         return;
     }
     const float distance = SwiperDragDistance(eventData);
@@ -80,13 +89,18 @@ void SingleSwiper::OnEndDrag(engine::PointerEventData& eventData)
     _isDragging = false;
     const float distance = SwiperDragDistance(eventData);
     const bool toLeft = distance < 0;
-    // Asked on every release, also on short ones.
-    const bool allowed = SwiperAllows(toLeft ? CanSwipeToLeft : CanSwipeToRight);
-    if (allowed && std::abs(distance) > std::abs(ScaledDistanceToStart())) {
+    if (AcceptsRelease(toLeft, distance)) {
         MoveToSide(toLeft);
     } else {
         FailBack();
     }
+}
+
+bool SingleSwiper::AcceptsRelease(bool toLeft, float distance) const
+{
+    // The owner is asked on every release, also on short ones.
+    const bool allowed = SwipeAllowed(toLeft);
+    return allowed && std::abs(distance) > std::abs(ScaledDistanceToStart());
 }
 
 void SingleSwiper::Start() { CheckStartPosition(); }
@@ -95,20 +109,26 @@ void SingleSwiper::OnDisable() { KillTweens(); }
 
 void SingleSwiper::OnDestroy() { KillTweens(); }
 
+float SingleSwiper::SideX(bool left) const
+{
+    const int width = engine::Screen::Width();
+    // The halving is on whole pixels, as the screen width is.
+    return DistanceCalculate(static_cast<float>((left ? -width : width) / 2));
+}
+
+engine::Tween SingleSwiper::TweenToExit(bool toLeft) { return TweenX(SideX(toLeft), ANIMATION_LEAVE_TIME); }
+
+void SingleSwiper::PlaceForEntry(bool toLeft) { SetContentX(SideX(!toLeft)); }
+
 void SingleSwiper::MoveToSide(bool toLeft)
 {
     KillTweens();
-    const int width = engine::Screen::Width();
-    // The halving is on whole pixels, as the screen width is.
-    const auto sideOf = [this](int w) { return DistanceCalculate(static_cast<float>(w / 2)); };
-    const float exit = sideOf(toLeft ? -width : width);
-    const float reentry = sideOf(toLeft ? width : -width);
-    _moveTween = TweenX(exit, ANIMATION_LEAVE_TIME);
+    _moveTween = TweenToExit(toLeft);
     _alphaTween = TweenAlpha(0.0f, ANIMATION_LEAVE_TIME);
     engine::Handle<SingleSwiper> self(this);
     _nextTween = engine::Sequence::Create()
                      .AppendInterval(ANIMATION_LEAVE_TIME)
-                     .AppendCallback([self, toLeft, reentry] {
+                     .AppendCallback([self, toLeft] {
                          // A copy: the owner may swap or drop its callbacks while it runs.
                          const std::function<void()> swipe = toLeft ? self->OnSwipeToLeft : self->OnSwipeToRight;
                          if (swipe) {
@@ -117,7 +137,7 @@ void SingleSwiper::MoveToSide(bool toLeft)
                          if (!self) {
                              return;
                          }
-                         self->SetContentX(reentry);
+                         self->PlaceForEntry(toLeft);
                          self->_moveTween = self->TweenPosition(self->_startPosition, ANIMATION_APPEAR_NEXT_TIME);
                          self->_alphaTween = self->TweenAlpha(1.0f, ANIMATION_APPEAR_NEXT_TIME);
                      })
@@ -154,6 +174,13 @@ void SingleSwiper::SetContentX(float x)
 {
     if (_content) {
         _content->SetAnchoredPosition({x, _content->AnchoredPosition().y});
+    }
+}
+
+void SingleSwiper::SetContentPosition(engine::Vector2 position)
+{
+    if (_content) {
+        _content->SetAnchoredPosition(position);
     }
 }
 

@@ -39,12 +39,12 @@ public:
     // The panel's anchored position now becomes its rest position.
     void CheckStartPosition();
     // The elastic damping: x^e above 0, -(-x)^e otherwise.
-    float DistanceCalculate(float x) const;
+    virtual float DistanceCalculate(float x) const;
 
     bool IsDragging() const { return _isDragging; }
     bool IsAnimationInProgress() const;
     // The release threshold in screen pixels: (1 - sensitivity) x screen width.
-    float ScaledDistanceToStart() const;
+    virtual float ScaledDistanceToStart() const;
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -55,6 +55,20 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // The hooks where an older variant of the widget differs.
+    virtual bool CanFollowDrag() const { return !IsAnimationInProgress(); }
+    // Whether a release `distance` pixels from the press pages towards that side.
+    virtual bool AcceptsRelease(bool toLeft, float distance) const;
+    virtual engine::Tween TweenToExit(bool toLeft);
+    virtual void PlaceForEntry(bool toLeft);
+    // The owner's answer for that side; an unset predicate allows it.
+    bool SwipeAllowed(bool toLeft) const;
+
+    // The panel and its group alpha, without reading the rest position.
+    void SetContent(engine::RectTransform* content, engine::CanvasGroup* canvasGroup);
+    void SetContentPosition(engine::Vector2 position);
+    engine::Tween TweenPosition(engine::Vector2 end, float duration);
+
 private:
     void MoveToSide(bool toLeft);
     void FailBack();
@@ -62,7 +76,8 @@ private:
     void SetContentX(float x);
     float ContentX() const;
     engine::Tween TweenX(float end, float duration);
-    engine::Tween TweenPosition(engine::Vector2 end, float duration);
+    // The damped half screen width towards that side.
+    float SideX(bool left) const;
     engine::Tween TweenAlpha(float end, float duration);
 
     engine::Handle<engine::RectTransform> _content;

@@ -15,6 +15,7 @@
 #include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/PartyHUD.h"
+#include "UI/HUD/PartyProgressBar.h"
 #include "UI/HUD/QuestButton.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
@@ -47,13 +48,23 @@ NotificationCounter* AddNotificationCounter(engine::GameObject& button)
     });
 }
 
+// Its counter "count"; stars land on "dropTarget", else on the bar itself.
+PartyProgressBar* AddPartyProgressBar(engine::GameObject* node)
+{
+    return HudContent::AddAwake<PartyProgressBar>(node, [](PartyProgressBar& bar, engine::GameObject& root) {
+        bar.count = HudContent::ComponentAt<engine::Text>(&root, "count");
+        engine::GameObject* target = root.Find("dropTarget");
+        bar.DropTarget = &(target != nullptr ? *target : root).GetTransform();
+    });
+}
+
 // The party buttons are the panel's children named as its fields, each with its mark "alarm".
 void AddPartyHud(engine::GameObject* node, engine::GameObject* leftColumn, engine::GameObject* rightColumn)
 {
     HudContent::AddAwake<PartyHUD>(node, [leftColumn, rightColumn](PartyHUD& party, engine::GameObject& root) {
         party.leftBottomButtons = leftColumn;
         party.rightBottomButtons = rightColumn;
-        party.PartyProgress = root.Find("PartyProgress");
+        party.PartyProgress = AddPartyProgressBar(root.Find("PartyProgress"));
         party.MainGuestIcon = root.Find("MainGuestIcon");
         for (auto [field, name] : std::initializer_list<std::pair<engine::Handle<BasicButtonWithAlarm>*, const char*>>{
                  {&party.battlePassBtn, "battlePassBtn"}, {&party.leadersBtn, "leadersBtn"},

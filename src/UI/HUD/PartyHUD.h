@@ -14,6 +14,7 @@
 #include <vector>
 
 class BasicButtonWithAlarm;
+class PartyProgressBar;
 class UserStoryOfferParty;
 
 class PartyHUD : public engine::Component {
@@ -22,8 +23,9 @@ public:
     static constexpr int SALOON_TUTOR_STEP = 256;
 
     engine::Handle<engine::GameObject> leftBottomButtons, rightBottomButtons;
-    // The progress bar and the main guest's icon run by themselves; the panel only carries them.
-    engine::Handle<engine::GameObject> PartyProgress, MainGuestIcon;
+    // The star bar and the main guest's icon run by themselves; the panel only carries them.
+    engine::Handle<PartyProgressBar> PartyProgress;
+    engine::Handle<engine::GameObject> MainGuestIcon;
     engine::Handle<BasicButtonWithAlarm> battlePassBtn, leadersBtn, beautySaloonBtn, forestBtn, submarineBtn;
 
     static std::shared_ptr<UserStoryOfferParty> Offer();

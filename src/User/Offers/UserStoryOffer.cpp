@@ -1,6 +1,12 @@
 #include "User/Offers/UserStoryOffer.h"
 
 #include "GameLogger.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectStoryOffer.h"
+#include "Map/MapObjects/MapObjectStoryOfferSportCamp.h"
+#include "Map/MapObjects/MapObjectStoryOfferWorkshop.h"
+#include "Static/Entities/Entity.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Story/UserStory.h"
 
 #include <algorithm>
@@ -52,3 +58,25 @@ bool UserStoryOffer::IsMetaIsland(int islandId) const
 {
     return std::any_of(Tasks.begin(), Tasks.end(), [islandId](const auto& task) { return task->IslandId == islandId; });
 }
+
+MapObjectStoryOffer& UserStoryOffer::CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject)
+{
+    return CreateMapObject<MapObjectStoryOffer>(map, userMapObject);
+}
+
+template <class T>
+T& UserStoryOffer::CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject)
+{
+    const Entity& entity = *userMapObject->Entity;
+    T& building = map.CreateIsoObject<T>({entity.SizeX(), entity.SizeY()});
+    building.AvailableTiles = entity.GetAvailableTiles();
+    building.UpdateByUserMapObject(userMapObject, true, false);
+    building.SetOffer(std::static_pointer_cast<UserStoryOffer>(shared_from_this()));
+    return building;
+}
+
+// The kinds of the story offers that have a building of their own.
+template MapObjectStoryOfferWorkshop& UserStoryOffer::CreateMapObject<MapObjectStoryOfferWorkshop>(
+    MapBase&, const std::shared_ptr<UserMapObject>&);
+template MapObjectStoryOfferSportCamp& UserStoryOffer::CreateMapObject<MapObjectStoryOfferSportCamp>(
+    MapBase&, const std::shared_ptr<UserMapObject>&);

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+class MapBase;
+class MapObjectStoryOffer;
+class UserMapObject;
+
 class UserStoryOffer : public UserOffer {
 public:
     explicit UserStoryOffer(int id = 0, std::string_view type = {}) : UserOffer(id, type, true) {}
@@ -37,4 +41,13 @@ public:
     bool CurrentTaskIslandNeedActive() const;
     // The island is one of the offer's own: one of its tasks lies there.
     bool IsMetaIsland(int islandId) const;
+
+    // The offer's building on the home map's story offer plot, made from the plot's
+    // model and bound to the offer; kinds with a building of their own make theirs.
+    virtual MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject);
+
+protected:
+    // A building of kind T with the plot entity's size and tiles, bound to this offer.
+    template <class T>
+    T& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject);
 };

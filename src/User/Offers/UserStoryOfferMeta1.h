@@ -15,4 +15,9 @@ public:
     engine::Promise<OfferIcon*> GetIcon() override;
     // Completed tasks.
     int TaskProgress() const { return CompleteCount(); }
+    // The event's opening tutorial is still to run.
+    bool NeedTutor() const;
+    using UserStoryOffer::CreateMapObject;
+    // The workshop, unseen until the opening tutorial brings it in.
+    MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;
 };

@@ -1,5 +1,6 @@
 #include "User/Offers/UserStoryOfferTortoise.h"
 
+#include "Map/MapObjects/MapObjectStoryOfferSportCamp.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta4.h"
 #include "User/Offers/OfferIconTemplate.h"
 
@@ -18,4 +19,9 @@ int UserStoryOfferTortoise::GetTaskIndexProgress() const
 engine::Promise<OfferIcon*> UserStoryOfferTortoise::GetIcon()
 {
     return OfferIconTemplate::Create<StoryOfferIconMeta4>(std::string(ICON_TEMPLATE), shared_from_this());
+}
+
+MapObjectStoryOffer& UserStoryOfferTortoise::CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject)
+{
+    return CreateMapObject<MapObjectStoryOfferSportCamp>(map, userMapObject);
 }

@@ -20,6 +20,9 @@ public:
     void SaveState(Meta4State state) { _state = state; }
     // The current task's index among the tasks ordered by id; 0 without tasks.
     int GetTaskIndexProgress() const;
+    using UserStoryOffer::CreateMapObject;
+    // The sport camp.
+    MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;
 
 private:
     Meta4State _state = Meta4State::Intro;

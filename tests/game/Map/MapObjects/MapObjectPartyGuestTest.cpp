@@ -13,8 +13,13 @@
 #include "Map/MapParty.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
 #include "Static/Entities/Entity.h"
+#include "UI/DropController.h"
 #include "UI/Floating/Party/GuestBubbleBig.h"
 #include "UI/Floating/Party/GuestBubbleSmall.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/HUD/PartyHUD.h"
+#include "UI/HUD/PartyProgressBar.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/Components/UserMapObjectPartyNPCComponent.h"
 #include "User/Map/UserMapObject.h"
@@ -24,6 +29,8 @@
 #include "User/UserData.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +58,33 @@ protected:
         Party_ = std::make_shared<UserStoryOfferParty>(5, "party", true);
         Game::User->Offers->All.push_back(Party_);
     }
-    ~MapObjectPartyGuestTest() override { AssetsManager::Create().Loader.reset(); }
+    ~MapObjectPartyGuestTest() override
+    {
+        Game::HUD = {};
+        AssetsManager::Create().Loader.reset();
+    }
+
+    // The HUD's party panel with its star bar, and the layer the stars fly over.
+    PartyProgressBar& InstallStarBar()
+    {
+        engine::GameObject& hudObject = engine::GameObject::Create("HUD");
+        engine::RectTransform::Ensure(hudObject);
+        auto& hud = hudObject.AddComponent<HUD>();
+        auto& content = engine::GameObject::Create("Content", &hudObject).AddComponent<HudContent>();
+        hud.Content = &content;
+        hud.hudTopLayer = &engine::GameObject::Create("TopLayer", &hudObject);
+        hud.DropController().Targets().hudTopLayer = hud.hudTopLayer;
+        engine::GameObject& panel = engine::GameObject::Create("partyHUD", &content.GetGameObject());
+        content.partyHUD = &panel;
+        engine::GameObject& barObject = engine::GameObject::Create("PartyProgress", &panel);
+        auto& bar = barObject.AddComponent<PartyProgressBar>();
+        bar.count = &engine::GameObject::Create("count", &barObject).AddComponent<engine::Text>();
+        bar.DropTarget = &barObject.GetTransform();
+        panel.AddComponent<PartyHUD>().PartyProgress = &bar;
+        Game::HUD = &hud;
+        AddArt(MapObjectPartyGuest::STAR_ASSET, [this](engine::GameObject&) { ++Stars; });
+        return bar;
+    }
 
     // The party map, with the bubbles' and emotions' art, and the entrance and exit when asked.
     void LoadPartyMap(bool withEnter = false, bool withExit = false)
@@ -117,6 +150,7 @@ protected:
 
     std::shared_ptr<UserStoryOfferParty> Party_;
     std::map<std::string, int> Emotions;
+    int Stars = 0;
 };
 
 TEST_F(MapObjectPartyGuestTest, ARebuiltGuestShowsItsWishAfterASecondAnArrivingOneFadesInAtTheEntranceAndWaits)
@@ -151,7 +185,9 @@ TEST_F(MapObjectPartyGuestTest, WithoutAnEntranceAnArrivalStandsOnTheStartCellEl
 TEST_F(MapObjectPartyGuestTest, TheLastTaskTakesTheBubbleShowsTheHappyFaceAndTheGuestWalksOut)
 {
     LoadPartyMap(false, true);
+    PartyProgressBar& bar = InstallStarBar();
     auto guest = Guest(1);
+    guest->ActiveTask->Stars = 3;
     auto& shown = Spawn(guest, false);
     const engine::Handle<MapObjectPartyGuest> handle(&shown);
     Seconds(1.2f);
@@ -161,8 +197,13 @@ TEST_F(MapObjectPartyGuestTest, TheLastTaskTakesTheBubbleShowsTheHappyFaceAndThe
     EventController::TriggerEvent(PartyEvents::TaskCompleted(guest->ActiveTask, true));
     EXPECT_FALSE(Bubble(shown).HasBubble()) << "at once";
     EXPECT_EQ(shown.PartyGuest, nullptr);
+    Seconds(1.1f);
+    EXPECT_EQ(Stars, 3) << "one star per star of the task, once the camera is there";
+    EXPECT_EQ(bar.lastCount, 0) << "counted as they land, not as they start";
     Seconds(3.0f);
     EXPECT_EQ(Emotions["em_4"], 5) << "the happiest face, five icons";
+    EXPECT_EQ(bar.lastCount, 3);
+    EXPECT_EQ(bar.count->GetText(), "3");
     Seconds(20.0f);
     EXPECT_FALSE(handle.IsAlive()) << "walked out and went";
 }

@@ -1,7 +1,7 @@
 // The walking bomber's offer on the farm: the prize box that stands on his
 // cell when his time is over (also after a reload), its claim, the step
-// command of his first window, and the expansion show, whose locks go in the
-// end with or without a bomber.
+// command of his first window, the expansion show, whose locks go in the
+// end with or without a bomber, and the farms he stands on.
 
 #include "game/Map/Offers/BomberOfferFixture.h"
 
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,3 +157,35 @@ TEST_F(MapOfferBomber2Test, TheExpansionShowClearsItsObjectsAndReleasesItsLocksW
         mapOffer->Dispose();
     }
 }
+
+namespace {
+
+TEST_F(MapOfferBomber2Test, HeIsOnlyOnTheCurrentPlayersFirstFarmWhileAvailableOrHoldingAPrize)
+{
+    struct Case {
+        const char* Name;
+        int TimeLeft;
+        bool Prize;
+        const char* Viewer;
+        bool OnMap;
+    };
+    const std::string me = Game::User->Uid();
+    const Case cases[] = {
+        {"running, on the player's own farm", 3600, false, me.c_str(), true},
+        {"over with a prize to take", -10, true, me.c_str(), true},
+        {"over with nothing left", -10, false, me.c_str(), false},
+        {"running, on a friend's farm", 3600, false, "friend", false},
+        {"over with a prize, on a friend's farm", -10, true, "friend", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Offer->TimeEnd = GameTime::Now() + c.TimeLeft;
+        Offer->PrizeItems = c.Prize ? std::optional<std::vector<ItemCount>>(std::vector<ItemCount>{{1, 150}}) : std::nullopt;
+        // The farm shown belongs to "me"; another viewer makes it someone else's.
+        Game::User->RegisterData->Uid = c.Viewer;
+        EXPECT_EQ(Offer->IsAvailableOnMap(*Home().MapOfferController), c.OnMap);
+    }
+    Game::User->RegisterData->Uid = me;
+}
+
+} // namespace

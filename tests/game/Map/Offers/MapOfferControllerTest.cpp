@@ -36,9 +36,15 @@ public:
         Made.push_back(made);
         return made;
     }
-    bool IsAvailableOnMap(const MapOfferController& /*controller*/) const override { return OnMap; }
+    bool IsAvailableOnMap(const MapOfferController& /*controller*/) const override
+    {
+        ++Asked;
+        return OnMap;
+    }
 
     bool OnMap = true;
+    // Once per check while its map offer stands.
+    mutable int Asked = 0;
     std::vector<std::shared_ptr<StartedMapOffer>> Made;
 };
 
@@ -106,13 +112,20 @@ TEST_F(MapOfferControllerTest, AnOfferListedBeforeTheLoadGetsItsMapOfferOnceTheL
     offer->Made.clear();
 }
 
-TEST_F(MapOfferControllerTest, StartingAgainKeepsOneListenerAndDisposeEndsEveryMapOffer)
+TEST_F(MapOfferControllerTest, StartingAgainKeepsOneListenerAndOneTimerAndDisposeEndsEveryMapOffer)
 {
     ASSERT_TRUE(Load(Farm()));
     Controller().Start();
     Frame();
     auto offer = AddOffer();
     EXPECT_EQ(offer->Made.size(), 1u);
+    EXPECT_EQ(Controller().MapOffers().size(), 1u);
+    Seconds(0.1f);
+    offer->Asked = 0;
+    EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
+    EXPECT_EQ(offer->Asked, 1) << "one listener";
+    Seconds(1.0f);
+    EXPECT_EQ(offer->Asked, 2) << "one timer";
 
     Controller().Dispose();
     EXPECT_TRUE(offer->Made[0]->IsDisposed());

@@ -3,12 +3,12 @@
 // swaps the item and brings it back in; anything else springs back.
 
 #include "game/SceneUiFixture.h"
+#include "game/UI/ControlElements/SwiperFinger.h"
 
 #include "UI/ControlElements/SingleSwiper.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -37,28 +37,10 @@ protected:
         Frame();
     }
 
-    void Press(float x)
-    {
-        _drag = {};
-        _drag.PressPosition = {x, 300};
-        _drag.Position = _drag.PressPosition;
-        Swiper->OnBeginDrag(_drag);
-    }
-    void MoveTo(float x)
-    {
-        _drag.Position = {x, 300};
-        Swiper->OnDrag(_drag);
-    }
-    void Release(float x)
-    {
-        MoveTo(x);
-        Swiper->OnEndDrag(_drag);
-    }
-    void Swipe(float from, float to)
-    {
-        Press(from);
-        Release(to);
-    }
+    void Press(float x) { _finger.Press(*Swiper, x); }
+    void MoveTo(float x) { _finger.MoveTo(*Swiper, x); }
+    void Release(float x) { _finger.Release(*Swiper, x); }
+    void Swipe(float from, float to) { _finger.Swipe(*Swiper, from, to); }
     float X() const { return Content->AnchoredPosition().x; }
 
     engine::RectTransform* Content = nullptr;
@@ -67,7 +49,7 @@ protected:
     std::vector<std::string> Swipes;
 
 private:
-    engine::PointerEventData _drag;
+    test::SwiperFinger _finger;
 };
 
 float Damped(float x) { return x > 0 ? std::pow(x, 0.7f) : -std::pow(-x, 0.7f); }
