@@ -1,9 +1,12 @@
 // The development server's neighbour commands on the sample player, whose two
-// neighbours 9001 and 9002 fill two of its five slots.
+// neighbours 9001 and 9002 fill two of its five slots, and the farm of the
+// neighbour tutorial's placeholder "fake", whose stall sells 2 wheat for 4 coins.
 
 #include "integration/DevServerFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <tuple>
@@ -53,6 +56,27 @@ TEST_F(DevServerNeighbourTest, ASlotCostsTheSettingsPriceAndNeighboursComeAndGo)
         EXPECT_TRUE(Command(action, {{"fid", fid}}).contains("error"));
     }
     EXPECT_EQ(Record()["nghbrs"], Json::parse(R"({"9001": 1, "9002": 1})"));
+}
+
+TEST_F(DevServerNeighbourTest, ThePlaceholderNeighbourShowsAStallThatSellsOutButNotInTheTeletype)
+{
+    const Json visit = Command("frndinfo", {{"fid", "fake"}});
+    ASSERT_FALSE(visit.contains("error")) << visit.dump();
+    const Json& farm = visit["users"]["fake"]["maps"]["1"]["map"];
+    EXPECT_TRUE(std::any_of(farm.begin(), farm.end(), [](const Json& object) { return object[1] == 870; }))
+        << "her farm has the roadside stall: " << farm.dump();
+
+    EXPECT_EQ(Command("rsshopinfo", {{"id", "fake"}})["users"]["fake"]["rsshop"]["data"]["1"]["it"]["id"], 10);
+    const Json bought = Command("rsshopbuy", {{"id", "fake"}, {"slot", 1}});
+    ASSERT_FALSE(bought.contains("error")) << bought.dump();
+    const Json stall = Command("rsshopinfo", {{"id", "fake"}})["users"]["fake"]["rsshop"];
+    EXPECT_EQ(stall["data"]["1"]["user"]["info"]["uid"], Player.Uid) << "sold out, as the tutorial waits for";
+
+    const Json teletype = Command("teletypeup", Json::object());
+    ASSERT_FALSE(teletype.contains("error")) << teletype.dump();
+    for (const Json& ad : Changed(teletype)["tt"]["ads"]) {
+        EXPECT_NE(ad["user"]["info"]["uid"], "fake") << "no real seller";
+    }
 }
 
 } // namespace

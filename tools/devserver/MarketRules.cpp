@@ -73,7 +73,9 @@ std::vector<Json> MarketRules::Sellers() const
 {
     std::vector<Json> sellers;
     for (const std::string& uid : _sampleOrder) {
-        sellers.push_back(_samples.at(uid));
+        if (uid != PlaceholderUid) {
+            sellers.push_back(_samples.at(uid));
+        }
     }
     return sellers;
 }

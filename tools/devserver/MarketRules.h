@@ -6,7 +6,7 @@
 // "rsshop.json". Each player's stall is kept on that player's record: the
 // caller's, another stored player's, or a copy (kept in memory) of a sample
 // player's: the sample seller's and the sample neighbours'. The sample stalls
-// fill the teletype. Goods bought from a stored player are marked sold on the
+// fill the teletype, but for the tutorial's placeholder neighbour "fake". Goods bought from a stored player are marked sold on the
 // seller's record, whose owner takes their coins once. A refused command
 // changes nothing and gets the error answer; a purchase of goods already sold
 // is answered with the stall's error number instead, as the client shows it.
@@ -30,6 +30,8 @@ public:
     using FindStored = std::function<Json*(std::string_view uid)>;
 
     static constexpr const char* SellerUid = "sample_seller";
+    // The neighbour of the neighbour tutorial: no real player, so no real seller either.
+    static constexpr const char* PlaceholderUid = "fake";
     // The error number of goods sold to someone else first.
     static constexpr int ErrorSold = 1;
 
@@ -53,7 +55,7 @@ public:
     // "rsshopbuy": the goods of slot "slot" of another player's stall ("id") for the caller's coins.
     Json Buy(Json& record, const Json& request);
 
-    // Every sample player as a record with its stall, the sample seller first.
+    // Every sample player but the placeholder as a record with its stall, the sample seller first.
     std::vector<Json> Sellers() const;
 
 private:

@@ -47,7 +47,8 @@ protected:
                 "180": {"id": 180, "#id": "airship", "lvls": {"1": {}, "2": {"it_bld": [{"id": 1, "cnt": 5}]}}},
                 "181": {"id": 181, "#id": "Community", "lvls": {"1": {}, "2": {"it_bld": [{"id": 1, "cnt": 5}]}}},
                 "182": {"id": 182, "#id": "AnimalUpgrader", "lvls": {"1": {}, "2": {"it_bld": [{"id": 1, "cnt": 5}]}}},
-                "183": {"id": 183, "#id": "RaodSideShop", "lvls": {"1": {}}}}})"}}));
+                "183": {"id": 183, "#id": "RaodSideShop", "lvls": {"1": {}}},
+                "870": {"id": 870, "#id": "RaodSideShop", "lvls": {"1": {}}}}})"}}));
         Game::User = MakePlayer("me");
         StartGame();
         Frames(40);

@@ -1,21 +1,28 @@
 // The neighbour tutorial: she stands on the player's farm with her alarm; her
 // farm's visits arm one market-screen listener; the market screen closed with
 // her stall empty (or no stall at all) ends it, and its end or a drop by the
-// controller leaves no listener behind.
+// controller leaves no listener behind; the development server's neighbour
+// "fake" has the farm and the stall she shows.
 
 #include "game/Tutors/FeatureTutorFixture.h"
 
 #include "Map/MapLoader.h"
+#include "Map/MapObjects/MapObjectMarket.h"
 #include "Map/MapObjects/MapObjectTutorPers.h"
 #include "Tutors/TutorAlice.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "UI/Screens/Market/MarketScreen.h"
 #include "User/AllUsers.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserMarketSlot.h"
 #include "User/UserData.h"
 
+#include "engine/json/Mapper.h"
+#include "engine/json/Value.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -108,6 +115,30 @@ TEST_F(TutorAliceTest, DroppedByTheControllerItLeavesNoListenerBehind)
     Tutor->StopTutorIfItExist<TutorAlice>();
     EXPECT_EQ(Windows->WindowClosedEvent.Count(), closedListeners);
     EXPECT_EQ(Game::MapLoader->MapLoadedEvent.Count(), loadListeners) << "a reload would keep it past the controller";
+}
+
+TEST_F(TutorAliceTest, OnTheSampleNeighboursFarmSheShowsHerStallWhichStillSells)
+{
+    const auto neighbours = engine::json::Value::parse(test::ReadText(test::SampleCatalogueFolder().parent_path() / "neighbours.json"));
+    const auto record = engine::json::FromText<ServerUser>(neighbours.at("fake").dump());
+    ASSERT_TRUE(record.has_value());
+    Game::AllUsers->All.clear();
+    const std::shared_ptr<UserData> fake = Game::AllUsers->CreateUser(&*record, true);
+    ASSERT_NE(fake, nullptr);
+    ShowFarm();
+    Tutor->AddTutorAndStart(std::make_shared<TutorAlice>());
+    ASSERT_NE(Running(), nullptr);
+
+    Game::Instance()->GoToUserFarm(fake.get()).Done();
+    Frames(5);
+    ASSERT_NE(Home(), nullptr);
+    MapObjectTutorPers* alice = Home()->Alice.Get();
+    ASSERT_NE(alice, nullptr) << "her farm places her";
+    EXPECT_EQ(Running()->Alice(), alice) << "and hands her to the tutorial";
+    const auto objects = Home()->MapObjects();
+    EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](MapObject* object) { return dynamic_cast<MapObjectMarket*>(object) != nullptr; }))
+        << "her button leads to the stall";
+    EXPECT_FALSE(TutorAlice::IsAliceMarketEmpty()) << "the stall sells until the player buys it out";
 }
 
 } // namespace

@@ -262,8 +262,8 @@ void NPCScripts::RemoveNPCScript(const NPCScript& script)
     if (quests != nullptr && quests->UserQuests != nullptr && quests->UserQuests->QuestsStatic != nullptr) {
         for (AbstractAction* action : quests->UserQuests->QuestsStatic->GetAllActions()) {
             auto* run = dynamic_cast<RunScriptAction*>(action);
-            if (run != nullptr && run->ScriptId == script.Id) {
-                run->ScriptId = 0;
+            if (run != nullptr && run->ScriptId() == script.Id) {
+                run->SetScriptId(0);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "Static/Story/Actions/IBase/IDropAction.h"
 #include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Actions/IBase/IInActionAction.h"
+#include "Static/Story/Actions/IBase/IObjectAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 
 class NPCScript;
 
-class RunCommandAction : public AbstractAction, public IExecutable, public IDropAction, public IInActionAction {
+class RunCommandAction : public AbstractAction, public IExecutable, public IDropAction, public IObjectAction, public IInActionAction {
 public:
     static constexpr std::string_view TYPE = "run_cmd";
     static constexpr std::string_view NAME = "Запустить команду";

@@ -9,6 +9,7 @@
 #include "Static/Story/NpcScripts/NPCScript.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/StoryNodeReading.h"
+#include "Static/Story/Quests/StoryParams.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/Components/UserMapObjectAbstractPersComponent.h"
 #include "User/Map/UserMap.h"
@@ -29,8 +30,27 @@ void RunScriptAction::Create(const engine::json::Node& data)
     AbstractAction::Create(data);
     _script = StoryNodeReading::RawMember(data, "script");
     const auto member = data.Find("script");
-    ScriptId = member ? StoryNodeReading::IntOf(*member).value_or(0) : 0;
+    _scriptId = member ? StoryNodeReading::IntOf(*member).value_or(0) : 0;
 }
+
+void RunScriptAction::SetScriptId(int id)
+{
+    _scriptId = id;
+    _script = id != 0 ? std::optional<std::string>(std::to_string(id)) : std::nullopt;
+}
+
+std::vector<IDropAction::Choice> RunScriptAction::Drop() const
+{
+    std::vector<Choice> choices;
+    if (const UserMapScriptsStatic* catalogue = CurrentCatalogue()) {
+        for (const auto& [id, script] : catalogue->Scripts.All()) {
+            choices.emplace_back(script->Name(), std::to_string(id));
+        }
+    }
+    return choices;
+}
+
+void RunScriptAction::SetSelectDrop(const std::string& value) { SetScriptId(StoryParams::LenientInt(value)); }
 
 engine::json::Value RunScriptAction::Serialize()
 {
@@ -56,28 +76,31 @@ std::shared_ptr<NPCScript> RunScriptAction::GetScript() const
     if (Script != nullptr) {
         return Script;
     }
+    const UserMapScriptsStatic* catalogue = CurrentCatalogue();
+    return catalogue != nullptr ? catalogue->Scripts.Get(_scriptId) : nullptr;
+}
+
+const UserMapScriptsStatic* RunScriptAction::CurrentCatalogue()
+{
     const MapBase* map = Game::Map();
-    const auto* catalogue = map != nullptr ? map->UserMap().GetUserMapComponent<UserMapScriptsStatic>() : nullptr;
-    return catalogue != nullptr ? catalogue->Scripts.Get(ScriptId) : nullptr;
+    return map != nullptr ? map->UserMap().GetUserMapComponent<UserMapScriptsStatic>() : nullptr;
 }
 
 engine::Promise<void> RunScriptAction::Execute()
 {
     MapObjectPersComponent* target = GetPersComponent(*this);
-    const MapBase* map = Game::Map();
-    const bool hasCatalogue = map != nullptr && map->UserMap().GetUserMapComponent<UserMapScriptsStatic>() != nullptr;
-    if (target == nullptr || (!hasCatalogue && Script == nullptr)) {
+    if (target == nullptr || (CurrentCatalogue() == nullptr && Script == nullptr)) {
         return engine::Promise<void>::Resolved();
     }
     std::shared_ptr<NPCScript> script = GetScript();
     if (script == nullptr) {
         return engine::Promise<void>::Rejected(std::make_exception_ptr(
-            std::runtime_error("[RunScriptAction] No script " + std::to_string(ScriptId) + " in the location")));
+            std::runtime_error("[RunScriptAction] No script " + std::to_string(_scriptId) + " in the location")));
     }
     const UserMapObjectAbstractPersComponent* character = target->UserComponent();
     if (script->IsInfinity() && character != nullptr && character->IsPlayer()) {
-        GameLogger::error("Trying run infinity script for player. Area Id: " + std::to_string(map->Id())
-            + ", Script: " + std::to_string(script->Id));
+        GameLogger::error("Trying run infinity script for player. Area Id: " + std::to_string(Game::Map()->Id())
+            + ", Script: " + script->Name());
     }
     const engine::Promise<void> ended = target->TryRunScript(std::move(script));
     if (BoolParam(0)) {

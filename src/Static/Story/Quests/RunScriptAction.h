@@ -1,18 +1,22 @@
 #pragma once
 // The story action that runs a character script on its map object.
 
+#include "Static/Story/Actions/IBase/IDropAction.h"
 #include "Static/Story/Actions/IBase/IExecutable.h"
+#include "Static/Story/Actions/IBase/IObjectAction.h"
 #include "Static/Story/Quests/AbstractAction.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MapObjectPersComponent;
 class NPCScript;
+class UserMapScriptsStatic;
 
-class RunScriptAction : public AbstractAction, public IExecutable {
+class RunScriptAction : public AbstractAction, public IExecutable, public IDropAction, public IObjectAction {
 public:
     static constexpr std::string_view TYPE = "run_script";
     static constexpr std::string_view NAME = "Запустить сценарий";
@@ -30,6 +34,11 @@ public:
     // The editor's preview: the run, and its end with the character back where its record stands.
     void EditorStartExecute() override { Execute(); }
     void EditorStopExecute() override { StopPreview(*this); }
+    // The current location's scripts as (name, id); none without a catalogue.
+    std::vector<Choice> Drop() const override;
+    std::string SelectDrop() const override { return std::to_string(_scriptId); }
+    // Text that is no id unbinds the action.
+    void SetSelectDrop(const std::string& value) override;
 
     // The character of the map object ObjectId names, else the player's
     // character when no object has that id; none when that is no character.
@@ -41,11 +50,17 @@ public:
     // Script when given, else the one with ScriptId in the current map's catalogue.
     std::shared_ptr<NPCScript> GetScript() const;
 
-    int ScriptId = 0;
+    int ScriptId() const { return _scriptId; }
+    // Written on save when not 0; 0 unbinds the action from any script.
+    void SetScriptId(int id);
+
     // A script given in place of the catalogue's.
     std::shared_ptr<NPCScript> Script;
 
 private:
-    // The script id as the file gives it, written back unchanged.
+    static const UserMapScriptsStatic* CurrentCatalogue();
+
+    int _scriptId = 0;
+    // The script id as the file gives it, written back unchanged until the editor sets another.
     std::optional<std::string> _script;
 };

@@ -3,6 +3,7 @@
 #include "Static/Areas/Area.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+#include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsLocation.h"
@@ -48,6 +49,9 @@ FarmEditorLocationData FarmEditorLocationData::OfUserMap(const UserMap& userMap)
     const auto* quests = userMap.GetUserMapComponent<UserMapQuestComponent>();
     if (quests != nullptr && quests->UserQuests != nullptr && quests->UserQuests->QuestsStatic != nullptr) {
         data.Quests = quests->UserQuests->QuestsStatic->Serialize();
+    }
+    if (const auto* scripts = userMap.GetUserMapComponent<UserMapScriptsStatic>()) {
+        data.Scripts = scripts->Scripts.Serialize();
     }
     if (const auto* location = userMap.GetUserMapComponent<UserMapLocationStatic>()) {
         CopyLocationStatic(*location, data);

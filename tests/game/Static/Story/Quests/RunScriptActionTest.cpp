@@ -1,6 +1,7 @@
 // The story action that hands a character a script of the location: whose
 // character runs it, waiting or not for its end, a skipped scene restarting
-// the character's command, the targets that run nothing, and the editor's preview.
+// the character's command, the targets that run nothing, and the editor's
+// preview, drop-down of the location's scripts and saved file.
 
 #include "game/Map/RolePlayer/RolePlayFixture.h"
 
@@ -8,14 +9,18 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
+#include "Network/Queries/ServerObjects/Story/FarmEditorLocationData.h"
+#include "Static/Story/Actions/IBase/IDropAction.h"
 #include "Static/Story/NpcScripts/NPCScript.h"
 #include "Static/Story/NpcScripts/NPCScripts.h"
 #include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
+#include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/RunScriptAction.h"
 #include "User/Map/Components/StaticComponents/UserMapScriptsStatic.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Quests/UserMapQuestComponent.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
@@ -119,6 +124,39 @@ TEST_F(RunScriptActionTest, TheEditorsPreviewEndsTheScriptAndPutsTheCharacterBac
     EXPECT_TRUE(npc.CurrentEmployer() != employer || employer->LastStatus == ScriptEmployerBase::END);
     EXPECT_EQ(figure.Position(), (IsoCell{5, 5}));
     EXPECT_TRUE(figure.IsRotated());
+}
+
+TEST_F(RunScriptActionTest, TheEditorPicksAScriptOfTheLocationAndRemovingTheScriptUnbindsTheSavedAction)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    auto& catalogue = Island().AddMapComponent<UserMapScriptsStatic>();
+    catalogue.Init(NPCScripts(engine::json::Node(engine::json::Value::parse(R"({
+        "5": {"type": 0, "name": "stroll", "cmds": [{"id": 1, "cmd": {"type": "wait_cmd"}}]},
+        "7": {"type": 1, "name": "wave"}})"))));
+    auto quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value::parse(R"({"1": {"id": 1,
+        "tasks": [{"type": "tutor", "act": [{"type": "run_script", "script": 5}, {"type": "run_script"}]}]}})"));
+    auto* questComponent = Island().GetUserMapComponent<UserMapQuestComponent>();
+    ASSERT_NE(questComponent, nullptr);
+    questComponent->Init(quests);
+    const auto actions = (*quests)[1]->GetActionsByType<RunScriptAction>();
+    ASSERT_EQ(actions.size(), 2u);
+
+    RunScriptAction& picked = *actions[1];
+    EXPECT_EQ(picked.Drop(), (std::vector<IDropAction::Choice>{{"stroll", "5"}, {"wave", "7"}}));
+    EXPECT_FALSE(picked.Serialize().contains("script")) << "nothing chosen yet";
+    picked.SetSelectDrop("7");
+    EXPECT_EQ(picked.SelectDrop(), "7");
+    EXPECT_EQ(picked.Serialize()["script"], 7);
+
+    catalogue.Scripts.RemoveNPCScript(*catalogue.Scripts.Get(5));
+    EXPECT_EQ(actions[0]->ScriptId(), 0);
+    EXPECT_FALSE(actions[0]->Serialize().contains("script")) << "a removed script is not saved back into its action";
+    EXPECT_EQ(picked.ScriptId(), 7) << "another script's action keeps it";
+
+    const engine::json::Value saved = FarmEditorLocationData::OfUserMap(Island()).Scripts;
+    ASSERT_TRUE(saved.is_object()) << saved.dump();
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved["7"]["name"], "wave") << "the editor's file carries the location's scripts";
 }
 
 } // namespace
