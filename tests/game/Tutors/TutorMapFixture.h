@@ -40,6 +40,8 @@ protected:
         Game::Create(std::make_shared<RecordingServices>(_poller, _folder, _journal));
         Game::MapLoader = loader;
         Game::Checks = checks;
+        // No server window queue: the tutorials' wait for it is over at once.
+        Game::ServerWindowsController.reset();
         this->Frames(5);
         Tutor = Game::Tutor();
     }
