@@ -19,12 +19,12 @@ constexpr float WELCOME_ZOOM = 1.0f;
 constexpr float WELCOME_BOARD_CAMERA_TIME = 3.0f;
 constexpr IsoCell WELCOME_BOARD_CAMERA_SHIFT{1, 1};
 
-IsoCell CellOf(const MapObjectPersComponent* pers)
+IsoCell StagedCellOf(const MapObjectPersComponent* pers)
 {
     return pers != nullptr && pers->MapObject != nullptr ? pers->MapObject->Position() : IsoCell{};
 }
 
-engine::Promise<void> WalkTo(MapObjectPersComponent* pers, IsoCell cell) { return PersMoveTutorAction(pers, cell).Run(); }
+engine::Promise<void> StagedWalkTo(MapObjectPersComponent* pers, IsoCell cell) { return PersMoveTutorAction(pers, cell).Run(); }
 
 } // namespace
 
@@ -56,7 +56,7 @@ engine::Promise<void> PostmanStep0Welcome::PostmanGoToBoard()
 {
     MapObjectPersComponent* postman = Tutor().Postman;
     return PersTpTutorAction(postman, PostmanPosition1, 0.0f).Run().Then(WhileAlive([this] {
-        return WalkTo(Tutor().Postman, PostmanPosition2);
+        return StagedWalkTo(Tutor().Postman, PostmanPosition2);
     }));
 }
 
@@ -70,7 +70,7 @@ engine::Promise<void> PostmanStep0Welcome::Dialogue()
     greeting->SetRightPers(POSTMAN_ICON, POSTMAN_NAME)
         .SetLeftActive(false)
         .SetDialogue("es2_pstmn_1_1")
-        .AddCameraAction(CellOf(tutor.Postman), 0, CAMERA_TIME)
+        .AddCameraAction(StagedCellOf(tutor.Postman), 0, CAMERA_TIME)
         .NotWaitAction()
         .AddAnimAction(tutor.Postman, "alarm")
         .NotWaitAction()
@@ -86,7 +86,7 @@ engine::Promise<void> PostmanStep0Welcome::Dialogue()
                 .SetLeftPers(GIRL_ICON, GIRL_NAME)
                 .SetLeftActive(true)
                 .SetDialogue("es2_pstmn_1_2")
-                .AddCameraAction(CellOf(staged.Girl), 0, CAMERA_TIME)
+                .AddCameraAction(StagedCellOf(staged.Girl), 0, CAMERA_TIME)
                 .NotWaitAction()
                 .AddAnimAction(staged.Girl, "letter");
             return Speak(letter);
@@ -98,7 +98,7 @@ engine::Promise<void> PostmanStep0Welcome::Dialogue()
                 .SetLeftPers(GIRL_ICON, GIRL_NAME)
                 .SetLeftActive(false)
                 .SetDialogue("es2_pstmn_1_4")
-                .AddCameraAction(CellOf(staged.Postman), 0, CAMERA_TIME)
+                .AddCameraAction(StagedCellOf(staged.Postman), 0, CAMERA_TIME)
                 .NotWaitAction()
                 .AddAnimAction(staged.Postman, "alarm");
             return Speak(farewell);
@@ -110,6 +110,6 @@ engine::Promise<void> PostmanStep0Welcome::MoveAway()
     PostmanTutor& tutor = Tutor();
     const MapObjectEstatePostman* real = PostmanTutor::EstatePostman();
     const IsoCell realCell = real != nullptr ? real->Position() : PostmanTutor::PostmanStartPos;
-    return engine::Promise<void>::All({WalkTo(tutor.Guy, PostmanTutor::GuyStartPos), WalkTo(tutor.Girl, PostmanTutor::GirlStartPos),
-        WalkTo(tutor.Postman, realCell)});
+    return engine::Promise<void>::All({StagedWalkTo(tutor.Guy, PostmanTutor::GuyStartPos), StagedWalkTo(tutor.Girl, PostmanTutor::GirlStartPos),
+        StagedWalkTo(tutor.Postman, realCell)});
 }

@@ -40,14 +40,14 @@ bool IsFirstEstatePuzzleComplete()
     return puzzle != nullptr && puzzle->UserAmount(PUZZLE_AREA, false) >= puzzle->PuzzlesInPicture;
 }
 
-void ResolvePending(engine::Promise<void>& promise)
+void ResolveHelicopterWait(engine::Promise<void>& promise)
 {
     if (promise.IsPending()) {
         promise.Resolve();
     }
 }
 
-engine::Transform* PanelHandTarget(const ProductionView& view, const UserMapObjectProduction* model)
+engine::Transform* HelicopterPanelHandTarget(const ProductionView& view, const UserMapObjectProduction* model)
 {
     if (model != nullptr && model->IsWorking()) {
         const ProductionSlotViewActive* slot = view.activeSlot.Get();
@@ -99,11 +99,11 @@ void PostmanStep2Helicopter::OnTimer()
     HelicopterMapObjectProduction* helicopter = Tutor().Helicopter();
     const UserMapObjectProduction* model = helicopter != nullptr ? helicopter->ProductionModel() : nullptr;
     if (model != nullptr && model->HasCompletedContract()) {
-        ResolvePending(_waitEndContract);
+        ResolveHelicopterWait(_waitEndContract);
     }
     if (puzzleComplete) {
-        ResolvePending(_waitEndContract);
-        ResolvePending(_waitDropPuzzles);
+        ResolveHelicopterWait(_waitEndContract);
+        ResolveHelicopterWait(_waitDropPuzzles);
         RemoveListeners();
     }
 }
@@ -119,7 +119,7 @@ void PostmanStep2Helicopter::OnOpenPanel(UiPanelBase* panel)
     }
     _lastProductionView = view;
     KillLastTutorHand();
-    _lastTutorHand = TutorHand::CreateHandUI(PanelHandTarget(*view, helicopter->ProductionModel()), 0.0f);
+    _lastTutorHand = TutorHand::CreateHandUI(HelicopterPanelHandTarget(*view, helicopter->ProductionModel()), 0.0f);
     RemoveTutorHandFrom(helicopter);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr float ESTATE_HAND_OFFSET_Y = -0.5f;
 constexpr int LOOP_FOREVER = -1;
 
-void StartUnawaited(const engine::Promise<void>& action) { action.Done([] {}, [](const std::exception_ptr&) {}); }
+void StartEstateStepAction(const engine::Promise<void>& action) { action.Done([] {}, [](const std::exception_ptr&) {}); }
 
 } // namespace
 
@@ -62,10 +62,10 @@ void PostmanStep3EstateTutorHand::CreateHand()
 void PostmanStep3EstateTutorHand::MakePersHappy()
 {
     PostmanTutor& tutor = Tutor();
-    StartUnawaited(PersTpTutorAction(tutor.Girl, GirlPos, 0.0f).Run());
-    StartUnawaited(PersTpTutorAction(tutor.Guy, GuyPos, 0.0f).Run());
-    StartUnawaited(PersAnimTutorAction(tutor.Girl, "joy", LOOP_FOREVER).Run());
-    StartUnawaited(PersAnimTutorAction(tutor.Guy, "happy", LOOP_FOREVER).Run());
+    StartEstateStepAction(PersTpTutorAction(tutor.Girl, GirlPos, 0.0f).Run());
+    StartEstateStepAction(PersTpTutorAction(tutor.Guy, GuyPos, 0.0f).Run());
+    StartEstateStepAction(PersAnimTutorAction(tutor.Girl, "joy", LOOP_FOREVER).Run());
+    StartEstateStepAction(PersAnimTutorAction(tutor.Guy, "happy", LOOP_FOREVER).Run());
 }
 
 void PostmanStep3EstateTutorHand::MoveToEstate()
@@ -73,7 +73,7 @@ void PostmanStep3EstateTutorHand::MoveToEstate()
     MapHome* home = PostmanTutor::Home();
     IsoViewPort* camera = home != nullptr ? home->ViewPort.Get() : nullptr;
     if (camera != nullptr) {
-        StartUnawaited(camera->MoveTo(Tutor().Estate(), CAMERA_TO_ESTATE_TIME, 0.0f, {}));
+        StartEstateStepAction(camera->MoveTo(Tutor().Estate(), CAMERA_TO_ESTATE_TIME, 0.0f, {}));
     }
 }
 

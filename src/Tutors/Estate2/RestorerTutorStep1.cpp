@@ -26,7 +26,7 @@ MapHome* RestorerHome() { return dynamic_cast<MapHome*>(Game::Map()); }
 
 engine::Promise<void> RestorerStepGone() { return engine::Promise<void>::Rejected(); }
 
-void SetCarSound(bool playing)
+void SetRestorerCarSound(bool playing)
 {
     if (!Game::Sound) {
         return;
@@ -115,7 +115,7 @@ engine::Promise<void> RestorerTutorStep1::CarMoveToDefPos()
     if (logic == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    SetCarSound(true);
+    SetRestorerCarSound(true);
     engine::Handle<EstateRestorerCar> driven(car);
     // The looped sound stops whatever the drive's outcome ("NO_PATH" included).
     return logic->FindPathAndMove(midWayPos)
@@ -123,7 +123,7 @@ engine::Promise<void> RestorerTutorStep1::CarMoveToDefPos()
             IsoMovableLogic* moving = driven ? driven->MovableLogic() : nullptr;
             return moving != nullptr ? moving->FindPathAndMove(driven->DefaultPosition) : RestorerStepGone();
         })
-        .Finally([] { SetCarSound(false); });
+        .Finally([] { SetRestorerCarSound(false); });
 }
 
 void RestorerTutorStep1::ShowRestorer()
