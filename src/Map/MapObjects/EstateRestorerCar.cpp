@@ -5,7 +5,7 @@
 #include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/RestorerCarMovableLogic.h"
 #include "Static/Entities/Entity.h"
-#include "Tutors/RestorerTutor.h"
+#include "Tutors/Estate2/RestorerTutor.h"
 #include "UI/Screens/Estate/EstateRestorerWindow.h"
 #include "User/Map/UserMapObject.h"
 

@@ -4,7 +4,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/RestorerPersMovableLogic.h"
 #include "Static/Entities/Entity.h"
-#include "Tutors/RestorerTutor.h"
+#include "Tutors/Estate2/RestorerTutor.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/Estate/EstateRestorerWindow.h"
 #include "User/Estate2/UserEstate2Data.h"

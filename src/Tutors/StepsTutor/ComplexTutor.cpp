@@ -180,6 +180,20 @@ void ComplexTutor::SetCurrentStep(int step)
 
 MapObjectPersComponent* ComplexTutor::CreatePers(const std::string& sex, IsoCell position, bool isRotated)
 {
+    return CreateStagedPers(Entity::GetFake("estate_tutor_" + sex), position, isRotated, [&sex](MapObject& pers) {
+        pers.AddMapComponent<MapObjectNPCClotheComponent>().Sex = sex;
+        auto& builder = pers.AddMapComponent<MapObjectPersBuilderComponent>();
+        if (const UserCharacter* player = Game::User != nullptr ? Game::User->Character.get() : nullptr) {
+            if (auto pack = player->Packs.find(sex); pack != player->Packs.end()) {
+                builder.SetClothesPack(pack->second);
+            }
+        }
+    });
+}
+
+MapObjectPersComponent* ComplexTutor::CreateStagedPers(std::shared_ptr<Entity> entity, IsoCell position, bool isRotated,
+    const std::function<void(MapObject&)>& dress)
+{
     MapBase* map = Game::Map();
     if (map == nullptr) {
         return nullptr;
@@ -188,17 +202,12 @@ MapObjectPersComponent* ComplexTutor::CreatePers(const std::string& sex, IsoCell
     pers.SetIsRepresentInMatrix(false);
     map->AddChild(pers);
     // Never entered in the player map's objects: staged characters share this one id.
-    auto model = std::make_shared<UserMapObject>(
-        std::numeric_limits<std::int32_t>::max(), Entity::GetFake("estate_tutor_" + sex), &map->UserMap());
+    auto model = std::make_shared<UserMapObject>(std::numeric_limits<std::int32_t>::max(), std::move(entity), &map->UserMap());
     model->AddUserMapComponent<UserMapObjectPersBuilderComponent>().SetSpeed(STAGED_PERS_SPEED).SetIdleAnim(STAGED_PERS_IDLE);
     auto& character = pers.AddMapComponent<MapObjectPersComponent>();
     character.PathLengthToPortal = STAGED_PERS_PATH_TO_PORTAL;
-    pers.AddMapComponent<MapObjectNPCClotheComponent>().Sex = sex;
-    auto& builder = pers.AddMapComponent<MapObjectPersBuilderComponent>();
-    if (const UserCharacter* player = Game::User != nullptr ? Game::User->Character.get() : nullptr) {
-        if (auto pack = player->Packs.find(sex); pack != player->Packs.end()) {
-            builder.SetClothesPack(pack->second);
-        }
+    if (dress) {
+        dress(pers);
     }
     model->IsRotated = isRotated;
     pers.UpdateByUserMapObject(model, false, true);

@@ -12,12 +12,15 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ComplexTutorStep;
+class Entity;
+class MapObject;
 class MapObjectPersComponent;
 
 class ComplexTutor : public ITutor {
@@ -59,6 +62,10 @@ public:
     // A temporary character of the sex ("guy" or "girl") on the current map,
     // dressed in the player's clothes for it; null without a map.
     MapObjectPersComponent* CreatePers(const std::string& sex, IsoCell position, bool isRotated = false);
+    // A temporary 1 by 1 character of `entity`, kept out of the player map's
+    // objects; `dress` adds the components it needs before its model is applied.
+    MapObjectPersComponent* CreateStagedPers(std::shared_ptr<Entity> entity, IsoCell position, bool isRotated,
+        const std::function<void(MapObject&)>& dress = {});
 
     static constexpr float WAIT_AFTER_SERVER_WINDOWS = 0.5f;
 

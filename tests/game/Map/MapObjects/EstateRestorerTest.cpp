@@ -11,7 +11,7 @@
 #include "Map/MapObjects/EstateRestorerPers.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
 #include "Static/Items/Item.h"
-#include "Tutors/RestorerTutor.h"
+#include "Tutors/Estate2/RestorerTutor.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
 #include "User/Estate2/UserEstate2Data.h"
@@ -65,7 +65,7 @@ protected:
         Game::User->Settings.reset();
     }
 
-    static void TutorialDone() { Game::User->Settings->SetInt(RestorerTutor::KEY, 1); }
+    static void TutorialDone() { Game::User->Settings->SetInt(RestorerTutor::TUTOR_KEY, 1); }
     template <class T>
     T& Create(IsoCell size)
     {
