@@ -14,6 +14,11 @@ UserSettings* TutorSettings() { return Game::User != nullptr ? Game::User->Setti
 
 } // namespace
 
+AbstractTutor::~AbstractTutor()
+{
+    std::erase_if(ACTIVE, [this](const auto& entry) { return entry.second == this; });
+}
+
 void AbstractTutor::Start()
 {
     GameLogger::info("Started tutor: " + ToString());

@@ -19,6 +19,10 @@ class TutorHand;
 class AbstractTutor : public ITutor {
 public:
     explicit AbstractTutor(std::string key) : KeyToSave(std::move(key)) {}
+    // A tutorial freed without Dispose leaves the registry, which would else point at it.
+    ~AbstractTutor() override;
+    AbstractTutor(const AbstractTutor&) = delete;
+    AbstractTutor& operator=(const AbstractTutor&) = delete;
 
     // Logs, enters the registry and subscribes afresh.
     void Start() override;

@@ -70,6 +70,19 @@ TEST_F(AbstractTutorTest, ASecondInstanceOfALiveClassSeesItAtOnce)
     EXPECT_FALSE(second.IsAlreadyActive());
 }
 
+TEST_F(AbstractTutorTest, ATutorFreedWithoutDisposeLeavesTheRegistry)
+{
+    {
+        ForestTutorA freed;
+        freed.Start();
+        ASSERT_TRUE(AbstractTutor::IsAlreadyActiveByKey("forest_a"));
+    }
+    EXPECT_EQ(AbstractTutor::GetTutorByKey("forest_a"), nullptr);
+    EXPECT_EQ(AbstractTutor::ActiveCount(), 0u);
+    ForestTutorA next;
+    EXPECT_FALSE(next.IsAlreadyActive());
+}
+
 TEST_F(AbstractTutorTest, WasTutorReadsTheSettingAboveZero)
 {
     const struct {
