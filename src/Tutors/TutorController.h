@@ -25,7 +25,6 @@ class BubbleThoughts;
 class MapObject;
 class ServerUserInfo;
 class TutorBegin;
-class UiPanelBase;
 class UserMapObject;
 
 namespace engine {
@@ -104,7 +103,7 @@ public:
     // --- Bubbles
     void AddBubble(MapObject& obj, const std::string& text, std::function<void()> callback = {});
     void RemoveBubble();
-    UiPanelBase* Bubble() const { return _bubble.Get(); }
+    engine::GameObject* Bubble() const { return _bubble.Get(); }
     void AddThoughtsBubble(MapObject& mapObject, const std::string& text, std::function<void()> callback = {});
     void AddThoughtsBubbleSelfLocalized(MapObject& mapObject, const std::string& key, std::function<void()> callback = {});
     void CloseThoughtsBubble();
@@ -137,7 +136,7 @@ private:
     bool _firstTutorCheck = true;
     std::unique_ptr<::TutorBegin> _tutorBegin;
     std::unique_ptr<::TutorBegin> _endedTutorBegin;
-    engine::Handle<UiPanelBase> _bubble;
+    engine::Handle<engine::GameObject> _bubble;
     // Only the bubble of the latest request is kept when it arrives.
     int _bubbleRequest = 0;
     engine::Handle<::BubbleThoughts> _bubbleThoughts;
