@@ -9,6 +9,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapEvents.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectPanels.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
@@ -19,9 +20,7 @@
 #include "Tutors/TutorZoo.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
-#include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/MapLoaderView.h"
-#include "UI/Panels/UiPanelBase.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/Video/NewGameVideoScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -306,40 +305,36 @@ void TutorController::DisposeSearchItemTutor()
 void TutorController::AddBubble(MapObject& obj, const std::string& text, std::function<void()> callback)
 {
     RemoveBubble();
-    FloatingPanelsManager* panels = Game::FloatingPanels();
-    if (panels == nullptr) {
-        return;
-    }
     const int request = ++_bubbleRequest;
-    panels->SpawnTextPanel(obj).Done(
-        _alive.Wrap([this, request, text, callback](const FloatingPanelsManager::Panel& panel) {
-            UiPanelBase* bubble = panel.Get();
+    MapObjectPanels::Instance().SpawnTextPanel(obj).Done(
+        _alive.Wrap([this, request, text, callback](const MapObjectPanels::Panel& panel) {
+            engine::GameObject* bubble = panel.Get();
             if (bubble == nullptr) {
+                GameLogger::warning("[TutorController] No text bubble");
                 return;
             }
             if (request != _bubbleRequest) {
                 // A later request or a removal came first: this one is stale.
-                engine::Object::Destroy(&bubble->GetGameObject());
+                engine::Object::Destroy(bubble);
                 return;
             }
             _bubble = panel;
-            SetButtonText(bubble->GetGameObject(), text);
-            ReplaceClick(bubble->GetGameObject(), callback);
-        }),
-        [](const std::exception_ptr&) { GameLogger::warning("[TutorController] No text bubble"); });
+            SetButtonText(*bubble, text);
+            ReplaceClick(*bubble, callback);
+        }));
 }
 
 void TutorController::HoldBubble(UiPanelBase& panel)
 {
     RemoveBubble();
-    _bubble = engine::Handle<UiPanelBase>(&panel);
+    _bubble = engine::Handle<engine::GameObject>(&panel.GetGameObject());
 }
 
 void TutorController::RemoveBubble()
 {
     ++_bubbleRequest;
-    if (UiPanelBase* bubble = _bubble.Get()) {
-        engine::Object::Destroy(&bubble->GetGameObject());
+    if (engine::GameObject* bubble = _bubble.Get()) {
+        engine::Object::Destroy(bubble);
     }
     _bubble = {};
 }

@@ -112,7 +112,7 @@ public:
     // --- Bubbles
     void AddBubble(MapObject& obj, const std::string& text, std::function<void()> callback = {});
     void RemoveBubble();
-    UiPanelBase* Bubble() const { return _bubble.Get(); }
+    engine::GameObject* Bubble() const { return _bubble.Get(); }
     // Takes a panel made elsewhere (a pointing finger) as the text bubble.
     void HoldBubble(UiPanelBase& panel);
     void AddThoughtsBubble(MapObject& mapObject, const std::string& text, std::function<void()> callback = {});
@@ -153,7 +153,7 @@ private:
     bool _firstTutorCheck = true;
     std::unique_ptr<::TutorBegin> _tutorBegin;
     std::unique_ptr<::TutorBegin> _endedTutorBegin;
-    engine::Handle<UiPanelBase> _bubble;
+    engine::Handle<engine::GameObject> _bubble;
     // Only the bubble of the latest request is kept when it arrives.
     int _bubbleRequest = 0;
     engine::Handle<::BubbleThoughts> _bubbleThoughts;

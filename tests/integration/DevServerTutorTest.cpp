@@ -125,12 +125,15 @@ TEST_F(DevServerTutorTest, TheTutorialsCrystalSpeedUpIsFree)
     Harvest(FIELD_A);
 }
 
-// One experience short of level 2 (40 in the levels table).
+// At level 1, one experience short of level 2 (40 in the levels table).
 class DevServerTutorLevelTest : public DevServerTutorTest {
 protected:
     void SetUp() override
     {
-        Edit(Server.DataFolder() / "player_tutor.json", [](Json& player) { player["items"]["3"] = 39; });
+        Edit(Server.DataFolder() / "player_tutor.json", [](Json& player) {
+            player["info"]["level"] = 1;
+            player["items"]["3"] = 39;
+        });
         DevServerTutorTest::SetUp();
     }
 };

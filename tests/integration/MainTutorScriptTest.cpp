@@ -1,9 +1,10 @@
 // The built client against the development server's new-player farm, played
 // by an input script: the welcome, the house and the silo repaired, the ripe
 // wheat of both fields harvested and the fields sown again, the first car
-// order sent from the board. The tutorial's logs and commands reach the
-// server in the order the player acted, and the server's stored step follows
-// them to the sixth scene.
+// order sent from the board, the car's reward taken when it is back, and the
+// shop opened on the chicken house. The tutorial's logs and commands reach
+// the server in the order the player acted, and the server's stored step
+// follows them to the seventh scene.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -58,32 +59,38 @@ protected:
     FarmScriptRun _run{"main-tutor"};
 };
 
-// The house stands on cells 23..25 x 63..65, the silo on 15..16 x 73..74, the
-// fields on 19..20 and 21..22 x 67..68. The camera takes 2 s to the house and
-// input comes back 1.5 s after the welcome shows; the planting scene takes
-// input again until its camera has reached the fields, 2 s. A tap on a field centres it
-// below its planting panel, whose wheat seed sits at (500, 143) of the
-// 1280 x 720 screen and the field's middle at (640, 425).
+// Objects stand on the cells up to their tile, so a tap on the cell beyond
+// that tile lands on the block drawn over them: the house (21..23 x 61..63),
+// the silo (15..16 x 74..75) and the fields (18..19 and 20..21 x 66..67). The
+// camera takes 2 s to the house and input comes back 1.5 s after the welcome
+// shows; the planting scene takes input again until its camera has reached
+// the fields, 2 s. A tap on a field centres it below its planting panel,
+// whose wheat seed sits at (500, 143) of the 1280 x 720 screen and the
+// field's middle at (640, 425).
 std::string RepairScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n"; }
 std::string HarvestScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n"; }
 std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 143 640 425 1.0\nwait 1.5\n"; }
 
 // Scene 5: the character walks back to the house and the camera moves to the
-// board (26..27 x 67..68); the board's first card, then its send button.
+// board (25..26 x 66..67); the board's first card, then its send button.
 const char* const FirstOrderScript = "wait 5\ntap-cell 26 67\nwait 1\ntap-ui card0/selectButton\nwait 1\n"
                                      "tap-ui sendOrdersFill/sendOrderButton\nwait 2\n";
+// Scene 6: the home map has no road to the car's tutorial stop (12, 73), so the
+// car stays parked with the reward; a tap on the cell of the car (23..24 x
+// 66..67) the character does not stand on takes it. Scene 7 opens the shop.
+const char* const CarRewardScript = "wait 5\ntap-cell 23 66\nwait 5\ntap-ui shopButton\nwait 1.5\n";
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstFiveScenesReachTheServerInOrder)
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstSixScenesReachTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "first_order.png";
+    const std::filesystem::path shot = shots / "chicken_house_shop.png";
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("16 74")
+        "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
-            + FirstOrderScript + "screenshot " + shot.string() + "\nquit\n",
+            + FirstOrderScript + CarRewardScript + "screenshot " + shot.string() + "\nquit\n",
         240, output);
     ASSERT_EQ(status, 0) << output;
 
@@ -91,11 +98,12 @@ TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstFiveScenesReachTheServerInOrder
     const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
         "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
         "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
-        "t:10_board_done"};
+        "t:10_board_done", "t:11_car_reward", "t:12_shop_click"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2"}),
-        (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 6) << "a restart resumes at scene 6";
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2"}),
+        (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
+            "carorderrwrd2"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 7) << "a restart resumes at scene 7";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

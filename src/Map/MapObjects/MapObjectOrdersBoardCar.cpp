@@ -5,10 +5,13 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoGrid.h"
+#include "Map/MapBase.h"
 #include "Map/MapEvents.h"
 #include "Map/MapHome.h"
 #include "Map/MapObjects/CarMovableLogic.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
+#include "Map/MapPlaceholders.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/SkinItem.h"
 #include "UI/DropController.h"
@@ -21,7 +24,10 @@
 #include "User/UserItems.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
+#include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PolygonCollider2D.h"
+#include "engine/scene/ShapeRenderer.h"
 
 #include <stdexcept>
 
@@ -29,6 +35,8 @@ namespace {
 
 constexpr float CAR_Z_INDEX = -0.49f;
 constexpr const char* SKIN_PREFIX = "map_anim/";
+constexpr const char* CAR_MODEL = "car";
+constexpr engine::Color CAR_PLACEHOLDER_BODY{0.85f, 0.25f, 0.20f, 1};
 
 using BoardCar = MapObjectOrdersBoardCar;
 
@@ -42,6 +50,24 @@ BoardCar& DrivingCar(const engine::Handle<BoardCar>& self)
 }
 
 SoundManager* CarSound() { return Game::Sound.Get(); }
+
+// Without its art the car is a labelled block on its footprint, seen and tapped like one.
+void SetCarPlaceholder(BoardCar& car, bool shown)
+{
+    engine::GameObject& node = car.GetGameObject();
+    auto* block = node.GetComponent<engine::ShapeRenderer>();
+    const MapBase* map = car.Container();
+    if (block == nullptr && shown && map != nullptr && map->TileMatrix != nullptr) {
+        const IsoGrid& grid = map->TileMatrix->Grid();
+        block = &node.AddComponent<engine::ShapeRenderer>();
+        MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Box, CAR_PLACEHOLDER_BODY, CAR_MODEL});
+        node.AddComponent<engine::PolygonCollider2D>().SetPoints(MapPlaceholders::BlockOutline(grid, car.Size));
+    }
+    if (block != nullptr) {
+        block->SetEnabled(shown);
+        node.GetComponent<engine::PolygonCollider2D>()->SetEnabled(shown);
+    }
+}
 
 } // namespace
 
@@ -114,7 +140,7 @@ void MapObjectOrdersBoardCar::Init(IsoCell size, IsoObjectContainer* container)
 
 void MapObjectOrdersBoardCar::UpdateCarSkin()
 {
-    const std::string path = GetSkinName("car");
+    const std::string path = GetSkinName(CAR_MODEL);
     if (path == lastSkinName) {
         return;
     }
@@ -139,6 +165,7 @@ void MapObjectOrdersBoardCar::OnSkinArrived(engine::GameObject* content, const s
         GameLogger::warning("OrderBoard car skin " + path + " not found");
     }
     SetContent(content);
+    SetCarPlaceholder(*this, content == nullptr);
     UpdateAfterContent();
 }
 

@@ -11,6 +11,7 @@
 #include "Events/EventController.h"
 #include "IsoEngine/IsoObject.h"
 #include "Map/MapEvents.h"
+#include "Map/MapObjectPanels.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
 #include "Platform/VideoPlayer.h"
 #include "Static/Entities/Entity.h"
@@ -28,6 +29,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SortingGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +307,53 @@ protected:
         return found;
     }
 };
+
+// Text bubbles that come only when the test answers, in any order.
+class HeldTextBubbles : public MapObjectPanels {
+public:
+    engine::Promise<Panel> SpawnTextPanel(MapObject&) override { return Requests->emplace_back(); }
+    std::shared_ptr<std::vector<engine::Promise<Panel>>> Requests = std::make_shared<std::vector<engine::Promise<Panel>>>();
+};
+
+TEST_F(TutorControllerBubbleTest, OnlyTheLatestRequestedTextBubbleStaysWhateverOrderTheyArriveIn)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> arrival;
+        bool removedMeanwhile;
+    };
+    for (const Case& each : {Case{"in order", {0, 1}, false}, Case{"the later first", {1, 0}, false},
+             Case{"removed before they came", {0, 1}, true}}) {
+        SCOPED_TRACE(each.name);
+        auto panels = std::make_unique<HeldTextBubbles>();
+        const auto requests = panels->Requests;
+        MapObjectPanels::SetInstance(std::move(panels));
+        TutorController controller;
+        controller.AddBubble(Shown(1), "first");
+        controller.AddBubble(Shown(2), "second");
+        if (each.removedMeanwhile) {
+            controller.RemoveBubble();
+        }
+        ASSERT_EQ(requests->size(), 2u);
+        std::vector<engine::Handle<engine::GameObject>> bubbles;
+        for (const char* name : {"bubble 1", "bubble 2"}) {
+            auto& bubble = engine::GameObject::Create(name);
+            bubble.AddComponent<engine::Button>();
+            engine::GameObject::Create("text", &bubble).AddComponent<engine::Text>();
+            bubbles.emplace_back(&bubble);
+        }
+        for (const std::size_t index : each.arrival) {
+            requests->at(index).Resolve(bubbles[index]);
+        }
+        Frames(2);
+        EXPECT_FALSE(bubbles[0]) << "the stale bubble is destroyed";
+        EXPECT_EQ(static_cast<bool>(bubbles[1]), !each.removedMeanwhile);
+        EXPECT_EQ(controller.Bubble(), bubbles[1].Get());
+        EXPECT_EQ(Showing("second"), each.removedMeanwhile ? 0 : 1);
+        controller.RemoveBubble();
+        MapObjectPanels::SetInstance(nullptr);
+    }
+}
 
 TEST_F(TutorControllerBubbleTest, AThoughtOfAKeyIsTranslatedAgainWhenTheLocaleChanges)
 {

@@ -6,6 +6,7 @@
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Game.h"
+#include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/IsoMovableLogic.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
@@ -18,6 +19,9 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectOrdersBoard.h"
 #include "User/UserData.h"
+
+#include "engine/scene/PolygonCollider2D.h"
+#include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,20 @@ TEST_F(MapObjectOrdersBoardCarTest, TheHomeFarmHasOneCarParkedEmptyByTheBoard)
     EXPECT_EQ(Car().Board(), &Board());
     EXPECT_FALSE(Car().IsRepresentInMatrix());
     EXPECT_EQ(Car().GetSkinName("car"), "map_anim/car") << "no board skin: the plain car";
+}
+
+TEST_F(MapObjectOrdersBoardCarTest, WithoutItsArtTheCarIsALabelledBlockThatATapFindsOnEveryCellItStandsOn)
+{
+    auto* block = Car().GetGameObject().GetComponent<engine::ShapeRenderer>();
+    auto* collider = Car().GetGameObject().GetComponent<engine::PolygonCollider2D>();
+    ASSERT_NE(block, nullptr) << "the test loader has no car art";
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(block->IsActiveAndEnabled());
+    EXPECT_EQ(block->Label, "car");
+    const IsoCell low = IsoGrid::FootprintMin(Car().Position(), Car().Size);
+    for (const IsoCell cell : {low, Car().Position(), IsoCell{low.x, Car().Position().y}}) {
+        EXPECT_TRUE(collider->OverlapPoint(Game::Map()->TileMatrix->GetCellCenterWorld(cell).XY())) << cell.x << ", " << cell.y;
+    }
 }
 
 TEST_F(MapObjectOrdersBoardCarTest, TheBoardShowsARowPerOrderAndMarksTheReadyOnes)
