@@ -23,6 +23,7 @@
 #include <map>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -178,6 +179,21 @@ engine::Color FieldColorByStage(const UserMapObject& object)
     return growing ? MapPlaceholders::GrowingField : MapPlaceholders::BareField;
 }
 
+// An arrow lying on the ground from the side's middle outwards, a little clear
+// of it: a shaft and a head, each convex, as the renderer fills polygons.
+void AddMoveArrowOut(PlaceholderPolygons& polygons, engine::Vector2 centre, engine::Vector2 sideMiddle, float length)
+{
+    const engine::Vector2 out = sideMiddle - centre;
+    const engine::Vector2 along = out / std::max(out.Magnitude(), 0.0001f);
+    const engine::Vector2 across{-along.y, along.x};
+    const engine::Vector2 base = sideMiddle + along * (length * 0.25f);
+    const engine::Vector2 neck = base + along * (length * 0.5f);
+    const engine::Vector2 shaft = across * (length * 0.18f);
+    const engine::Vector2 head = across * (length * 0.4f);
+    polygons.push_back({{base + shaft, neck + shaft, neck - shaft, base - shaft}, MapPlaceholders::MoveArrowsBody});
+    polygons.push_back({{neck + head, base + along * length, neck - head}, MapPlaceholders::MoveArrowsBody});
+}
+
 } // namespace
 
 void MapPlaceholders::FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid)
@@ -269,6 +285,20 @@ std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, 
     const BlockCorners base = CornersOf(grid, size);
     const engine::Vector2 lift{0, static_cast<float>(std::max(std::min(size.x, size.y), 1)) * grid.CellSize().y * 1.1f};
     return {base.Left, base.Bottom, base.Right, base.Right + lift, base.Top + lift, base.Left + lift};
+}
+
+engine::GameObject& MapPlaceholders::CreateMoveArrows(engine::GameObject& parent, const IsoGrid& grid, IsoCell size)
+{
+    engine::GameObject& arrows = engine::GameObject::Create("replace_arrows", &parent);
+    auto& renderer = arrows.AddComponent<engine::ShapeRenderer>();
+    const BlockCorners base = CornersOf(grid, size);
+    const engine::Vector2 centre = (base.Top + base.Bottom) / 2.0f;
+    const float length = grid.CellSize().x * 0.8f;
+    for (const auto& [from, to] : {std::pair{base.Top, base.Left}, {base.Left, base.Bottom}, {base.Bottom, base.Right},
+             {base.Right, base.Top}}) {
+        AddMoveArrowOut(renderer.Polygons, centre, (from + to) / 2.0f, length);
+    }
+    return arrows;
 }
 
 engine::GameObject& MapPlaceholders::CreateInnerWorld(const IsoObject& owner, const UserMapObject& object)

@@ -54,6 +54,8 @@ public:
     static constexpr engine::Color ReadyField{0.93f, 0.78f, 0.28f, 1};
     static constexpr engine::Color AnimalBody{0.96f, 0.94f, 0.86f, 1};
     static constexpr engine::Color PetBody{0.62f, 0.45f, 0.30f, 1};
+    static constexpr engine::Color PlayerBody{0.26f, 0.48f, 0.86f, 1};
+    static constexpr engine::Color MoveArrowsBody{0.98f, 0.80f, 0.16f, 1};
 
     // The painted cells of the tile map, relative to the renderer's object.
     static void FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid);
@@ -67,6 +69,10 @@ public:
     // Where a tap picks the object: a block on the footprint whatever the shape,
     // so a flat field or a small figure is as easy to hit as a building.
     static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size);
+    // The arrows that say an object can be moved, when their art is missing: a
+    // node under the parent with one arrow on the ground out of each side of
+    // the footprint whose top corner is the node's position.
+    static engine::GameObject& CreateMoveArrows(engine::GameObject& parent, const IsoGrid& grid, IsoCell size);
 
     // The content of an object whose art holds an inner world (a pen, an
     // aviary) when that art is missing: the object's look laid flat on its

@@ -4,13 +4,17 @@
 // store of the sample player (first in the shop) starts the change-position
 // tutorial: arrows mark the nearest movable production building, the character
 // thinks beside it, and a tap on empty ground ends it. The server hears four
-// "tut_pos" logs and keeps the tutorial's step; a screenshot shows the arrows.
+// "tut_pos" logs and keeps the tutorial's step; a screenshot shows the arrows
+// (their stand-in without art), the character and its thought cloud.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
+#include "Map/MapPlaceholders.h"
+
 #include "engine/json/Value.h"
+#include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +81,15 @@ TEST_F(ChangePositionTutorScriptTest, PlacingABuildingShowsThatBuildingsMoveAndA
         "tap 200 150\nwait 2\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    const render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded()) << shot;
+    const SDL_Rect whole{0, 0, image.Width(), image.Height()};
+    EXPECT_GT(image.CountOf(MapPlaceholders::MoveArrowsBody, whole), 1500) << "the arrows around the building";
+    // Standing behind the mill, the nearest free cell to its anchor, the figure shows beside its block.
+    EXPECT_GT(image.CountOf(MapPlaceholders::PlayerBody, whole), 100) << "the character beside it";
+    // The camera centres the character: its cloud, white at 0.95, stands just above the picture's middle.
+    const auto nearlyWhite = [](engine::Color pixel) { return pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f; };
+    EXPECT_GT(image.CountWhere(nearlyWhite, {500, 120, 280, 260}), 8000) << "the character's thought cloud";
 
     const std::vector<Json> logs = PositionLogs();
     ASSERT_EQ(logs.size(), 4u) << output;

@@ -6,6 +6,7 @@
 #include "Map/Editor/EditorController.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "Map/MapPlaceholders.h"
 #include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Tutors/ChangePosition/ChangePositionTutor.h"
@@ -107,7 +108,7 @@ void ChangePositionTutorStep1Phone::CreateArrows()
         .Done(
             [this, token](const engine::Handle<engine::GameObject>& created) {
                 if (!token.expired()) {
-                    OnArrowsCreated(created);
+                    OnArrowsCreated(created ? created : ArrowsStandIn());
                 } else if (engine::GameObject* late = created.Get()) {
                     engine::Object::Destroy(late);
                 }
@@ -135,6 +136,17 @@ void ChangePositionTutorStep1Phone::OnArrowsCreated(const engine::Handle<engine:
     if (const auto grow = state != nullptr ? state->SetAnimation(0, ARROWS_ANIMATION, false) : nullptr) {
         grow->SetTimeScale(0);
     }
+}
+
+// Without their art the arrows are still shown, as shapes around the building's footprint.
+engine::Handle<engine::GameObject> ChangePositionTutorStep1Phone::ArrowsStandIn() const
+{
+    MapHome* home = ChangePositionTutor::Home();
+    const MapObject* building = _closestMapObject.Get();
+    if (home == nullptr || building == nullptr || home->TileMatrix == nullptr) {
+        return {};
+    }
+    return &MapPlaceholders::CreateMoveArrows(home->GetGameObject(), home->TileMatrix->Grid(), building->Size);
 }
 
 void ChangePositionTutorStep1Phone::ShowArrows(bool shown)

@@ -43,6 +43,7 @@ private:
     engine::Promise<void> ShowAndWait();
     void CreateArrows();
     void OnArrowsCreated(const engine::Handle<engine::GameObject>& created);
+    engine::Handle<engine::GameObject> ArrowsStandIn() const;
     // Hidden while the building's panel is open; shown again only while still wanted.
     void ShowArrows(bool shown);
     void RemoveArrows();

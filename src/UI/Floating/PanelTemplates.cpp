@@ -54,6 +54,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SkeletonData.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -253,9 +254,16 @@ void AttachOptions(engine::GameObject& root)
     bubble.IconRight = PanelTemplates::ComponentAt<engine::Image>(root, "innerContent/right/icon");
 }
 
+// Where the cloud stands over its character's pivot when no "panel" bone places
+// it: clear of the head of the stand-in figure.
+constexpr float THOUGHTS_LIFT = 0.2f;
+
 // The cloud's skeleton lies next to the layout; without it the text shows at once.
+// The cloud hangs under its character, outside the floating panels' canvas: it brings its own.
 void AttachThoughts(engine::GameObject& root)
 {
+    FloatingCanvas::MakeWorldSpace(root);
+    root.GetTransform().SetLocalPosition({0.0f, THOUGHTS_LIFT, 0.0f});
     auto& bubble = root.AddComponent<BubbleThoughts>();
     bubble.thoughtsTextField = PanelTemplates::ComponentAt<engine::Text>(root, "text");
     if (engine::GameObject* cloud = root.Find("cloud")) {
@@ -570,6 +578,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS_ADWERT), &AttachVisitorBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::SMALL_INFO), &AttachVisitorBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::INFO), &AttachVisitorBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -177,6 +178,27 @@ public:
         Uint8 a = 0;
         SDL_GetRGBA(pixel, _surface->format, &r, &g, &b, &a);
         return engine::Color::FromBytes(r, g, b, a);
+    }
+
+    // Pixels inside area (clipped to the picture) whose colour passes the test.
+    template <typename Test>
+    int CountWhere(Test test, SDL_Rect area) const
+    {
+        int count = 0;
+        for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, Height()); ++y) {
+            for (int x = std::max(area.x, 0); x < std::min(area.x + area.w, Width()); ++x) {
+                count += test(At(x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    // Pixels of that opaque colour, to the byte, inside area.
+    int CountOf(engine::Color color, SDL_Rect area) const
+    {
+        using engine::Color;
+        const Color wanted = Color::FromBytes(Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
+        return CountWhere([wanted](Color pixel) { return pixel == wanted; }, area);
     }
 
     // The smallest box holding every pixel that differs from background, inside area.

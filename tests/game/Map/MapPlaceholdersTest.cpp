@@ -13,7 +13,9 @@
 #include "User/Map/UserMapObject.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,44 @@ TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
     const auto car = MapPlaceholders::LookOf(UserMapObject(2, Entity::GetFake("order_car"), nullptr));
     EXPECT_EQ(car.Form, Shape::Box);
     EXPECT_EQ(car.Label, "order_car");
+}
+
+// The footprint's own axes of a point relative to its top corner: how far
+// along its x side (toward its left corner) and its y side (toward its right).
+engine::Vector2 FootprintAxesOf(const IsoGrid& grid, engine::Vector2 point)
+{
+    const engine::Vector2 half = grid.CellSize() / 2.0f;
+    return {(-point.y / half.y - point.x / half.x) / 2.0f, (-point.y / half.y + point.x / half.x) / 2.0f};
+}
+
+// The move arrows lie on the ground around the footprint, none over it, one
+// beyond each of its four sides.
+TEST_F(MapPlaceholdersTest, TheMoveArrowsPointOutOfEachSideOfTheFootprint)
+{
+    engine::GameObject& parent = engine::GameObject::Create("Map");
+    const IsoCell size{3, 2};
+    const engine::GameObject& arrows = MapPlaceholders::CreateMoveArrows(parent, _grid, size);
+    EXPECT_EQ(arrows.GetTransform().Parent(), &parent.GetTransform());
+    const auto* shape = arrows.GetComponent<engine::ShapeRenderer>();
+    ASSERT_NE(shape, nullptr);
+    ASSERT_FALSE(shape->Polygons.empty());
+    bool pastY = false;
+    bool beforeY = false;
+    bool beforeX = false;
+    bool pastX = false;
+    for (const auto& polygon : shape->Polygons) {
+        EXPECT_EQ(polygon.Fill, MapPlaceholders::MoveArrowsBody);
+        for (const engine::Vector2 point : polygon.Points) {
+            const engine::Vector2 axes = FootprintAxesOf(_grid, point);
+            EXPECT_FALSE(axes.x > 0 && axes.x < 3 && axes.y > 0 && axes.y < 2) << point.x << ", " << point.y << " lies over the footprint";
+            beforeX = beforeX || axes.x < 0;
+            pastX = pastX || axes.x > 3;
+            beforeY = beforeY || axes.y < 0;
+            pastY = pastY || axes.y > 2;
+        }
+    }
+    EXPECT_TRUE(pastY && beforeY && beforeX && pastX);
+    engine::Object::DestroyImmediate(&parent);
 }
 
 } // namespace

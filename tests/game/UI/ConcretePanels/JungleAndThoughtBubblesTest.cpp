@@ -15,6 +15,7 @@
 #include "engine/scene/AnimationState.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -133,6 +134,19 @@ TEST_F(JungleAndThoughtBubblesTest, TheThoughtCloudFadesItsTextInAndGoesOnlyAfte
     EXPECT_LT(text.GetColor().a, 1.0f);
     Frames(30);
     EXPECT_FALSE(alive.IsAlive());
+}
+
+// It hangs under its character, outside the floating panels' canvas: without a
+// canvas of its own nothing of it would be drawn.
+TEST_F(JungleAndThoughtBubblesTest, TheThoughtCloudIsDrawnOnItsOwnWorldCanvasAboveItsCharacter)
+{
+    BubbleThoughts* bubble = BubbleThoughts::SpawnPanel(Shown(1), "Where is my hat?");
+    ASSERT_NE(bubble, nullptr);
+    const engine::Canvas* canvas = bubble->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::WorldSpace);
+    EXPECT_EQ(bubble->GetTransform().Parent(), &Shown(1).GetTransform());
+    EXPECT_GT(bubble->GetTransform().LocalPosition().y, 0.0f) << "clear of the character's head";
 }
 
 TEST_F(JungleAndThoughtBubblesTest, ACloudWithoutAnimationShowsItsTextAtOnceAndStaysUntilItsOwnerClosesIt)
