@@ -287,6 +287,12 @@ std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, 
     return {base.Left, base.Bottom, base.Right, base.Right + lift, base.Top + lift, base.Left + lift};
 }
 
+std::vector<engine::Vector2> MapPlaceholders::FootprintOutline(const IsoGrid& grid, IsoCell size)
+{
+    const BlockCorners base = CornersOf(grid, size);
+    return {base.Left, base.Bottom, base.Right, base.Top};
+}
+
 engine::GameObject& MapPlaceholders::CreateMoveArrows(engine::GameObject& parent, const IsoGrid& grid, IsoCell size)
 {
     engine::GameObject& arrows = engine::GameObject::Create("replace_arrows", &parent);

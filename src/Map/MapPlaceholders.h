@@ -69,6 +69,8 @@ public:
     // Where a tap picks the object: a block on the footprint whatever the shape,
     // so a flat field or a small figure is as easy to hit as a building.
     static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size);
+    // The footprint's diamond on the ground, for what is tapped where it stands.
+    static std::vector<engine::Vector2> FootprintOutline(const IsoGrid& grid, IsoCell size);
     // The arrows that say an object can be moved, when their art is missing: a
     // node under the parent with one arrow on the ground out of each side of
     // the footprint whose top corner is the node's position.

@@ -51,7 +51,8 @@ BoardCar& DrivingCar(const engine::Handle<BoardCar>& self)
 
 SoundManager* CarSound() { return Game::Sound.Get(); }
 
-// Without its art the car is a labelled block on its footprint, seen and tapped like one.
+// Without its art the car is a low labelled block, tapped on its footprint: parked by the
+// buildings, it must not hide them from a tap.
 void SetCarPlaceholder(BoardCar& car, bool shown)
 {
     engine::GameObject& node = car.GetGameObject();
@@ -60,8 +61,8 @@ void SetCarPlaceholder(BoardCar& car, bool shown)
     if (block == nullptr && shown && map != nullptr && map->TileMatrix != nullptr) {
         const IsoGrid& grid = map->TileMatrix->Grid();
         block = &node.AddComponent<engine::ShapeRenderer>();
-        MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Box, CAR_PLACEHOLDER_BODY, CAR_MODEL});
-        node.AddComponent<engine::PolygonCollider2D>().SetPoints(MapPlaceholders::BlockOutline(grid, car.Size));
+        MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Low, CAR_PLACEHOLDER_BODY, CAR_MODEL});
+        node.AddComponent<engine::PolygonCollider2D>().SetPoints(MapPlaceholders::FootprintOutline(grid, car.Size));
     }
     if (block != nullptr) {
         block->SetEnabled(shown);

@@ -26,12 +26,14 @@ class PVPAirshipWindowTutorTest : public GameStartFixture {
 protected:
     PVPAirshipWindowTutorTest()
     {
+        // The tutorial's first page; a new player's counter starts before it.
+        TutorPVP::Step = 1;
         BuildMainScene();
         Game::User = MakePlayer("u1");
         StartGame();
         Frames(40);
     }
-    ~PVPAirshipWindowTutorTest() override { TutorPVP::Step = 1; }
+    ~PVPAirshipWindowTutorTest() override { TutorPVP::Step = 0; }
 
     PVPAirshipWindowTutor* OpenTutor() const { return Windows->GetOpenWindow<PVPAirshipWindowTutor>(); }
     static void Press(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
