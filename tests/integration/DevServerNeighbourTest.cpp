@@ -74,7 +74,8 @@ TEST_F(DevServerNeighbourTest, ThePlaceholderNeighbourShowsAStallThatSellsOutBut
 
     const Json teletype = Command("teletypeup", Json::object());
     ASSERT_FALSE(teletype.contains("error")) << teletype.dump();
-    for (const Json& ad : Changed(teletype)["tt"]["ads"]) {
+    const Json changed = Changed(teletype);
+    for (const Json& ad : changed["tt"]["ads"]) {
         EXPECT_NE(ad["user"]["info"]["uid"], "fake") << "no real seller";
     }
 }
