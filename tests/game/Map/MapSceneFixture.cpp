@@ -1,5 +1,9 @@
 #include "game/Map/MapSceneFixture.h"
 
+#include "IsoEngine/IsoViewPort.h"
+
+#include <climits>
+
 namespace test {
 
 MapSceneFixture::MapSceneFixture()
@@ -55,6 +59,22 @@ MapObject& MapSceneFixture::Shown(int id)
     MapObject* object = Game::Map()->GetById(id);
     EXPECT_NE(object, nullptr) << "no scene object for " << id;
     return *object;
+}
+
+int MapSceneFixture::NearestToCamera()
+{
+    const IsoCell centre = Game::Map()->ViewPort->CenterPoint();
+    int nearest = 0;
+    long long best = LLONG_MAX;
+    for (MapObject* object : Game::Map()->MapObjects()) {
+        const long long dx = object->Position().x - centre.x;
+        const long long dy = object->Position().y - centre.y;
+        if (object->Id() > 0 && dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = object->Id();
+        }
+    }
+    return nearest;
 }
 
 } // namespace test

@@ -37,6 +37,8 @@ protected:
 
     static MapHome& Home() { return dynamic_cast<MapHome&>(*Game::Map()); }
     static MapObject& Shown(int id);
+    // The id of the placed object whose anchor lies nearest the camera's centre; 0 without one.
+    static int NearestToCamera();
 
     std::vector<float> Progress;
 };

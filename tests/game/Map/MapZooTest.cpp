@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,22 +84,6 @@ protected:
             states.push_back(aviary->State);
         }
         return states;
-    }
-    // The object whose anchor lies nearest the camera's centre.
-    static int NearestToCamera()
-    {
-        const IsoCell centre = Game::Map()->ViewPort->CenterPoint();
-        int nearest = 0;
-        long long best = LLONG_MAX;
-        for (MapObject* object : Game::Map()->MapObjects()) {
-            const long long dx = object->Position().x - centre.x;
-            const long long dy = object->Position().y - centre.y;
-            if (object->Id() > 0 && dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                nearest = object->Id();
-            }
-        }
-        return nearest;
     }
     void Frames(int count)
     {

@@ -6,7 +6,6 @@
 #include "game/Map/MapSceneFixture.h"
 #include "game/UI/Screens/Zoo/ZooWindowFixture.h"
 
-#include "IsoEngine/IsoViewPort.h"
 #include "Map/MapObjects/MapObjectAviary.h"
 #include "Map/MapZoo.h"
 #include "Static/Areas/Areas.h"
@@ -29,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,21 +187,6 @@ protected:
     }
 
     static MapZoo& Zoo() { return dynamic_cast<MapZoo&>(*Game::Map()); }
-    static int NearestToCamera()
-    {
-        const IsoCell centre = Game::Map()->ViewPort->CenterPoint();
-        int nearest = 0;
-        long long best = LLONG_MAX;
-        for (MapObject* object : Game::Map()->MapObjects()) {
-            const long long dx = object->Position().x - centre.x;
-            const long long dy = object->Position().y - centre.y;
-            if (object->Id() > 0 && dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                nearest = object->Id();
-            }
-        }
-        return nearest;
-    }
 };
 
 TEST_F(TutorZooAviaryTest, WithTwoAviariesToUnlockThePointerGoesToTheFirstOfTheZoosList)
