@@ -4,7 +4,6 @@
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Static/Story/Quests/LocationQuests.h"
-#include "Utils/Utils.h"
 
 #include <exception>
 
@@ -19,31 +18,11 @@ const std::vector<ParamValue>* MoveCameraAction::ParamValues() const
     return &table;
 }
 
-engine::Promise<void> MoveCameraAction::Execute()
-{
-    const float time = FloatParam(3);
-    MoveCamera(time);
-    const engine::Promise<void> done = _skipPromise;
-    Utils::Wait(time).Done([done] { Utils::ResolveOnce(done); }, [](const std::exception_ptr&) {});
-    return _skipPromise;
-}
-
-engine::Promise<void> MoveCameraAction::SkipExecute()
-{
-    MoveCamera(0.0f);
-    return engine::Promise<void>::Resolved();
-}
-
-void MoveCameraAction::OnSkip()
-{
-    MoveCamera(0.0f);
-    Utils::ResolveOnce(_skipPromise);
-}
-
-void MoveCameraAction::MoveCamera(float time) const
+bool MoveCameraAction::MoveCamera(float time) const
 {
     const MapBase* map = Game::Map();
     if (IsoViewPort* camera = map != nullptr ? map->ViewPort.Get() : nullptr) {
         camera->MoveTo(Vector2Param(0, 1), time, FloatParam(2)).Done([] {}, [](const std::exception_ptr&) {});
     }
+    return true;
 }

@@ -5,7 +5,6 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Static/Story/Quests/LocationQuests.h"
-#include "Utils/Utils.h"
 
 #include <exception>
 
@@ -18,29 +17,6 @@ const std::vector<ParamValue>* MoveCameraToObjectAction::ParamValues() const
         {1, "Время", "1", ParamValue::ValueType::Float},
     };
     return &table;
-}
-
-engine::Promise<void> MoveCameraToObjectAction::Execute()
-{
-    const float time = FloatParam(1);
-    if (!MoveCamera(time)) {
-        return engine::Promise<void>::Resolved();
-    }
-    const engine::Promise<void> done = _skipPromise;
-    Utils::Wait(time).Done([done] { Utils::ResolveOnce(done); }, [](const std::exception_ptr&) {});
-    return _skipPromise;
-}
-
-engine::Promise<void> MoveCameraToObjectAction::SkipExecute()
-{
-    MoveCamera(0.0f);
-    return engine::Promise<void>::Resolved();
-}
-
-void MoveCameraToObjectAction::OnSkip()
-{
-    MoveCamera(0.0f);
-    Utils::ResolveOnce(_skipPromise);
 }
 
 bool MoveCameraToObjectAction::MoveCamera(float time) const
