@@ -363,6 +363,8 @@ bool GameChecks::IsNeedShowAnimalSkins() const
         && (settings->MANUAL_ON_ANIMAL_CLOTHES || (!settings->MANUAL_OFF_ANIMAL_CLOTHES && IsEstate2Player()));
 }
 
+bool GameChecks::IsNeedAnimalUpgraderBonusTutor() const { return false; }
+
 // --- Items and money
 
 bool GameChecks::EnoughItems(
