@@ -123,6 +123,8 @@ MapObjectStoryOffer* MapHome::GetStoryOfferMapObject() const
     return dynamic_cast<MapObjectStoryOffer*>(GetObjectByEntityModelId("story_offer_object"));
 }
 
+MapObject* MapHome::GetAnimalUpgrader() const { return GetObjectByEntityModelId("AnimalUpgrader"); }
+
 std::vector<MapObjectPresetRemovable*> MapHome::GetAllRemovableByExpansion(const MapHomeExpansion& expansion) const
 {
     std::vector<MapObjectPresetRemovable*> found;

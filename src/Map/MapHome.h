@@ -94,6 +94,8 @@ public:
 
     // The scene object of the story offer building, when the map shows one.
     MapObjectStoryOffer* GetStoryOfferMapObject() const;
+    // The animal upgrader building (model id "AnimalUpgrader"), or none.
+    MapObject* GetAnimalUpgrader() const;
     // The preset removables anchored in the expansion; for a player's expansion
     // none when no scene part shows it.
     std::vector<MapObjectPresetRemovable*> GetAllRemovableByExpansion(const MapHomeExpansion& expansion) const;

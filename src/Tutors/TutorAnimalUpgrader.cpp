@@ -1,7 +1,10 @@
 #include "Tutors/TutorAnimalUpgrader.h"
 
 #include "Map/MapBase.h"
+#include "Game.h"
 #include "Map/MapObjects/MapObjectAnimalUpgrader.h"
+#include "Tutors/Estate2/DonkeyShirtTutor.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorPersHold.h"
 
 TutorAnimalUpgrader::TutorAnimalUpgrader()
@@ -18,6 +21,14 @@ TutorAnimalUpgrader::TutorAnimalUpgrader()
 }
 
 MapObject* TutorAnimalUpgrader::FindBuilding(const MapBase& map) const { return map.GetByType<MapObjectAnimalUpgrader>(); }
+
+void TutorAnimalUpgrader::AfterStage2()
+{
+    TutorController* tutors = Game::Tutor();
+    if (tutors != nullptr && DonkeyShirtTutor::NeedTutor()) {
+        tutors->Check();
+    }
+}
 
 void TutorAnimalUpgrader::CloseTutor2()
 {

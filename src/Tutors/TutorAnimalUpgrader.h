@@ -17,4 +17,6 @@ public:
 
 protected:
     MapObject* FindBuilding(const MapBase& map) const override;
+    // The upgraded upgrader may bring the clothing-bonus tutorial: the start check runs for it.
+    void AfterStage2() override;
 };

@@ -16,6 +16,7 @@
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectTrain.h"
 #include "IsoEngine/IsoMovableLogic.h"
+#include "Tutors/Estate2/PostmanTutor.h"
 #include "Tutors/TutorController.h"
 #include "User/Ad/UserAds.h"
 #include "User/CarOrders/UserCarOrders.h"
@@ -44,11 +45,6 @@
 
 namespace {
 
-// The estate postman tutorial's step: above 1 it has begun, above 3 it is finished.
-constexpr std::string_view ESTATE_POSTMAN_TUTOR = "es2_pstmn";
-constexpr int POSTMAN_TUTOR_BEGUN = 1;
-constexpr int POSTMAN_TUTOR_FINISHED = 3;
-
 int LevelOf(const UserData& user) { return user.Level != nullptr ? user.Level->Id : 0; }
 
 int PlayerLevel() { return Game::User != nullptr ? LevelOf(*Game::User) : 0; }
@@ -63,12 +59,6 @@ int Threshold(int Settings::*member)
 bool IsEstate2Player() { return Game::User != nullptr && Game::User->IsEstate2Enabled; }
 
 UserSettings* PlayerSettings() { return Game::User != nullptr ? Game::User->Settings.get() : nullptr; }
-
-int PostmanTutorStep()
-{
-    const UserSettings* settings = PlayerSettings();
-    return settings != nullptr ? settings->GetInt(ESTATE_POSTMAN_TUTOR) : 0;
-}
 
 int HeldCount(int itemId, bool real, int areaId)
 {
@@ -281,7 +271,7 @@ bool GameChecks::GoToEstate2Available(bool showWindow) const
     if (!IsEstate2Available(showWindow)) {
         return false;
     }
-    const bool postmanDone = PostmanTutorStep() > POSTMAN_TUTOR_FINISHED;
+    const bool postmanDone = PostmanTutor::WasTutor();
     if (!postmanDone) {
         Refuse(showWindow, NeedLevel::EstateSoon);
     }
@@ -300,7 +290,7 @@ bool GameChecks::IsEstate2HelicopterAvailable(bool showWindow) const
         return false;
     }
     const bool levelReached = PlayerLevel() >= threshold;
-    const bool available = levelReached && PostmanTutorStep() > POSTMAN_TUTOR_BEGUN && !UserEstate2Battlepass::IsCurrentPassOver();
+    const bool available = levelReached && PostmanTutor::WasPostmanTutor() && !UserEstate2Battlepass::IsCurrentPassOver();
     if (!available) {
         Refuse(showWindow, levelReached ? NeedLevel::EstateSoon : NeedLevel::Estate2);
     }
@@ -372,6 +362,8 @@ bool GameChecks::IsNeedShowAnimalSkins() const
     return settings != nullptr
         && (settings->MANUAL_ON_ANIMAL_CLOTHES || (!settings->MANUAL_OFF_ANIMAL_CLOTHES && IsEstate2Player()));
 }
+
+bool GameChecks::IsNeedAnimalUpgraderBonusTutor() const { return false; }
 
 // --- Items and money
 

@@ -119,6 +119,9 @@ public:
     bool IsDynamiteAvailable() const;
     bool IsIslandAnimalAvailable(int id) const;
     bool IsNeedShowAnimalSkins() const;
+    // A racing animal has a clothing hint due. The player's racing animals are
+    // not modelled yet, so none has one; virtual for a stand-in that knows them.
+    virtual bool IsNeedAnimalUpgraderBonusTutor() const;
 
     // --- Items and money
 

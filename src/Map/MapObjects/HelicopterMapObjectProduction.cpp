@@ -5,11 +5,11 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Static/Entities/Entity.h"
+#include "Tutors/Estate2/PostmanTutor.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectHelicopterProduction.h"
 #include "User/UserData.h"
-#include "User/UserSettings.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/scene/GameObject.h"
@@ -23,10 +23,9 @@
 
 bool HelicopterMapObjectProduction::IsTutor() const
 {
+    // A tutorial pad until the estate postman tutorial's helicopter step is done.
     const UserData* user = Game::User.get();
-    const UserSettings* settings = user != nullptr ? user->Settings.get() : nullptr;
-    const int step = settings != nullptr ? settings->GetInt(POSTMAN_TUTOR_KEY) : 0;
-    return step <= POSTMAN_TUTOR_HELICOPTER_STEP || (user != nullptr && user->FakeHelicopter);
+    return !PostmanTutor::WasHelicopterTutor() || (user != nullptr && user->FakeHelicopter);
 }
 
 bool HelicopterMapObjectProduction::NeedSleepIcon() const

@@ -22,9 +22,6 @@ public:
     static constexpr std::string_view WORK_ANIMATION_NAME = "st_1";
     static constexpr std::string_view FLY_IN_ANIMATION_NAME = "st_1-0";
     static constexpr std::string_view MODEL_ID = "object_helicopter_estate";
-    // The estate postman tutorial's setting: up to this step the pad is in tutorial mode.
-    static constexpr std::string_view POSTMAN_TUTOR_KEY = "es2_pstmn";
-    static constexpr int POSTMAN_TUTOR_HELICOPTER_STEP = 2;
 
     enum class StateEnum { None = 0, Idle = 1, Work = 2, FlyOut = 3, FlyIn = 4 };
 

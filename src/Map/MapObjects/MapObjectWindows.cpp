@@ -7,6 +7,7 @@
 #include "Static/StaticData.h"
 #include "GameLogger.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
+#include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
@@ -69,6 +70,10 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     if (window == "AchievementsScreen.Of") {
         AchievementsScreen::Of();
         return engine::Promise<void>::Resolved();
+    }
+    if (window == "GrillBarWindow.Of") {
+        const GrillBarWindow* grillBar = GrillBarWindow::Of();
+        return grillBar != nullptr ? grillBar->ClosePromise() : engine::Promise<void>::Resolved();
     }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();

@@ -1,8 +1,8 @@
 #pragma once
 // The feature windows that service buildings open by the name of their opener
-// ("NeedLevelWindow.OfMarket"). The level gates, the zoo's and the workers' windows open; the others
-// are not built yet (the market, museum, achievements, grill bar and story
-// windows...): each is logged and refused, and the promise of its close
+// ("NeedLevelWindow.OfMarket"). The level gates, the zoo's, the workers' and
+// the grill bar's windows open; the others are not built yet (the market,
+// museum, achievements and story windows...): each is logged and refused, and the promise of its close
 // resolves at once, so no chain waits on a window that is not there. The
 // features' windows (or a test) replace the service.
 

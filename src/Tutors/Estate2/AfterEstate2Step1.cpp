@@ -34,13 +34,11 @@ AfterEstate2Step1::AfterEstate2Step1(AfterEstate2Tutor& tutor) : ComplexTutorSte
 
 engine::Promise<void> AfterEstate2Step1::Run()
 {
-    const MapObjectEstatePostman* postman = AfterEstate2Postman();
-    if (postman == nullptr) {
+    if (AfterEstate2Postman() == nullptr) {
         return AfterEstate2NoPostman();
     }
     const std::weak_ptr<const bool> token = _alive.Token();
-    return CameraTutorAction(postman->Position(), AFTER_ESTATE2_ZOOM, AFTER_ESTATE2_CAMERA_TIME)
-        .Run()
+    return MoveCameraToPostman()
         .Then([token] {
             if (token.expired() || AfterEstate2Postman() == nullptr) {
                 return AfterEstate2NoPostman();
@@ -55,6 +53,13 @@ engine::Promise<void> AfterEstate2Step1::Run()
             OnClickToPostman();
             return engine::Promise<void>::Resolved();
         });
+}
+
+engine::Promise<void> AfterEstate2Step1::MoveCameraToPostman()
+{
+    const MapObjectEstatePostman* postman = AfterEstate2Postman();
+    return postman != nullptr ? CameraTutorAction(postman->Position(), AFTER_ESTATE2_ZOOM, AFTER_ESTATE2_CAMERA_TIME).Run()
+                              : AfterEstate2NoPostman();
 }
 
 void AfterEstate2Step1::SetStandPostman()

@@ -14,6 +14,7 @@ public:
     engine::Promise<void> Run() override;
 
 private:
+    static engine::Promise<void> MoveCameraToPostman();
     static void SetStandPostman();
     static engine::Promise<void> ShowPostmanLine();
     static void OnClickToPostman();

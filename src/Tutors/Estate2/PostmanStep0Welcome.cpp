@@ -34,7 +34,7 @@ engine::Promise<void> PostmanStep0Welcome::Run()
         return Refuse("no home map");
     }
     Tutor().ShowStaged(true, true, true);
-    PostmanTutor::HideRealPerses();
+    PreRun();
     return engine::Promise<void>::All({CameraTutorAction(PostmanPosition1, WELCOME_ZOOM, CAMERA_TIME).Run(), StartCutscene()})
         .Then(WhileAlive([this] {
             const IsoCell boardView{PostmanPosition2.x + WELCOME_BOARD_CAMERA_SHIFT.x, PostmanPosition2.y + WELCOME_BOARD_CAMERA_SHIFT.y};
@@ -49,6 +49,8 @@ engine::Promise<void> PostmanStep0Welcome::Run()
             return engine::Promise<void>::Resolved();
         }));
 }
+
+void PostmanStep0Welcome::PreRun() { PostmanTutor::HideRealPerses(); }
 
 void PostmanStep0Welcome::Dispose() { PostmanTutor::ShowRealPerses(); }
 

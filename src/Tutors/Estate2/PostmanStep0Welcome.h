@@ -21,6 +21,8 @@ protected:
     void Dispose() override;
 
 private:
+    // The real postman and the player's character step aside for the staged scene.
+    static void PreRun();
     engine::Promise<void> PostmanGoToBoard();
     engine::Promise<void> Dialogue();
     engine::Promise<void> MoveAway();

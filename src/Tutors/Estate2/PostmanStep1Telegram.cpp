@@ -27,22 +27,34 @@ PostmanStep1Telegram::~PostmanStep1Telegram() { RemoveListeners(); }
 
 engine::Promise<void> PostmanStep1Telegram::Run()
 {
-    if (PostmanTutor::Home() == nullptr) {
-        return Refuse("no home map");
-    }
-    AddListeners();
-    Tutor().HideStaged(true, true, true);
-    AddTutorHandTo(PostmanTutor::EstatePostman());
-    return MoveToPostman()
+    return PreRun()
+        .Then(WhileAlive([this] {
+            AddTutorHandToPostman();
+            return MoveToPostman();
+        }))
         .Then(WhileAlive([this] {
             CheckTelegram();
             return _waitTelegramPromise;
         }))
         .Then(WhileAlive([this] {
-            RemoveTutorHandFrom(PostmanTutor::EstatePostman());
+            RemoveTutorHandFromPostman();
             return engine::Promise<void>::Resolved();
         }));
 }
+
+engine::Promise<void> PostmanStep1Telegram::PreRun()
+{
+    if (PostmanTutor::Home() == nullptr) {
+        return Refuse("no home map");
+    }
+    AddListeners();
+    Tutor().HideStaged(true, true, true);
+    return engine::Promise<void>::Resolved();
+}
+
+void PostmanStep1Telegram::AddTutorHandToPostman() { AddTutorHandTo(PostmanTutor::EstatePostman()); }
+
+void PostmanStep1Telegram::RemoveTutorHandFromPostman() { RemoveTutorHandFrom(PostmanTutor::EstatePostman()); }
 
 void PostmanStep1Telegram::CheckTelegram()
 {
@@ -58,14 +70,14 @@ void PostmanStep1Telegram::Dispose() { RemoveListeners(); }
 void PostmanStep1Telegram::OnPanelOpen(UiPanelBase* panel)
 {
     if (IsPostmanOrderPanel(panel)) {
-        RemoveTutorHandFrom(PostmanTutor::EstatePostman());
+        RemoveTutorHandFromPostman();
     }
 }
 
 void PostmanStep1Telegram::OnPanelClosed(UiPanelBase* panel)
 {
     if (IsPostmanOrderPanel(panel)) {
-        AddTutorHandTo(PostmanTutor::EstatePostman());
+        AddTutorHandToPostman();
     }
 }
 

@@ -24,8 +24,12 @@ protected:
     void OnPanelClosed(UiPanelBase* panel);
 
 private:
+    // Rejected without a home map.
+    engine::Promise<void> PreRun();
     void AddListeners();
     void RemoveListeners();
+    void AddTutorHandToPostman();
+    void RemoveTutorHandFromPostman();
     engine::Promise<void> MoveToPostman();
 
     engine::Promise<void> _waitTelegramPromise;

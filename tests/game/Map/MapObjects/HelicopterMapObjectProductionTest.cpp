@@ -6,6 +6,7 @@
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
 
 #include "Map/MapObjects/HelicopterMapObjectProduction.h"
+#include "Tutors/Estate2/PostmanTutor.h"
 #include "User/Map/Production/UserMapObjectHelicopterProduction.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
@@ -59,7 +60,7 @@ protected:
         Game::User->IsEstate2Enabled = true;
         Config().LEVEL_NEED_ESTATE_2 = 5;
         Game::User->Settings = std::make_shared<UserSettings>();
-        Game::User->Settings->SetInt(HelicopterMapObjectProduction::POSTMAN_TUTOR_KEY, 3);
+        Game::User->Settings->SetInt(PostmanTutor::TUTOR_KEY, 3);
     }
     ~HelicopterMapObjectProductionTest() override { Game::User->IsEstate2Enabled = false; }
 
@@ -157,7 +158,7 @@ TEST_F(HelicopterMapObjectProductionTest, ATapCollectsWhatIsReadyElseOpensThePan
     EXPECT_EQ(HeldWheat(), 2);
     EXPECT_TRUE(PanelsOpened().empty()) << "a collect opens no panel";
 
-    Game::User->Settings->SetInt(HelicopterMapObjectProduction::POSTMAN_TUTOR_KEY, 1);
+    Game::User->Settings->SetInt(PostmanTutor::TUTOR_KEY, 1);
     Pad().OnClick();
     EXPECT_TRUE(PanelsOpened().empty()) << "before the postman tutorial has begun";
 }
@@ -173,7 +174,7 @@ TEST_F(HelicopterMapObjectProductionTest, ThePadIsInTutorialModeUntilThePostmanT
     PutPad();
     for (const Case& item : cases) {
         SCOPED_TRACE(std::to_string(item.Step) + (item.Fake ? " with the fake helicopter" : ""));
-        Game::User->Settings->SetInt(HelicopterMapObjectProduction::POSTMAN_TUTOR_KEY, item.Step);
+        Game::User->Settings->SetInt(PostmanTutor::TUTOR_KEY, item.Step);
         Game::User->FakeHelicopter = item.Fake;
         EXPECT_EQ(Pad().IsTutor(), item.Tutor);
     }

@@ -1,7 +1,7 @@
 // The second estate's introduction on the farm with the estate postman and his
 // order, started through the controller: the counter's three thresholds, a
 // finished tutorial ending at once, a telegram already held passing the
-// telegram step, the helicopter step refused without a helicopter (the
+// telegram step, the hand over the postman until a dropped telegram arrives, the helicopter step refused without a helicopter (the
 // tutorial stops unsaved), the three staged characters kept out of the map's
 // id index, and the player's character shown again however the tutorial ends.
 
@@ -9,10 +9,13 @@
 
 #include "Map/MapHome.h"
 #include "Map/MapObjects/MapObjectEstatePostman.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "Tutors/Estate2/PostmanTutor.h"
+#include "Tutors/TutorHand.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/Estate2/UserEstate2PostmanOrder.h"
@@ -108,6 +111,22 @@ TEST_F(PostmanTutorTest, AHeldTelegramPassesItsStepAndWithoutAHelicopterTheTutor
     ASSERT_TRUE(Home().Player);
     EXPECT_TRUE(Home().Player->IsShowed());
     EXPECT_TRUE(PostmanTutor::EstatePostman()->IsShowed());
+}
+
+TEST_F(PostmanTutorTest, TheTelegramStepPointsAtThePostmanUntilADroppedTelegramArrives)
+{
+    SetCounter(1);
+    auto tutor = Start();
+    Frames(40);
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), 1) << "a hand over the estate postman";
+    EXPECT_EQ(Counter(), 1);
+
+    const std::shared_ptr<Item> telegram = Game::Static->Items->Get(POSTMAN_TELEGRAM);
+    Game::User->Items->Set(*telegram, 1, 1);
+    Game::User->Items->OnDropFinishEvent.Invoke(ItemCount(telegram, 1));
+    Frames(5);
+    EXPECT_EQ(Counter(), 2) << "the drop's end checks for the telegram";
+    EXPECT_EQ(TutorHand::CurrentOppenedHands(), 0);
 }
 
 TEST_F(PostmanTutorTest, ThePlayerHiddenByTheEstateStepIsShownAgainWhenTheTutorialEnds)

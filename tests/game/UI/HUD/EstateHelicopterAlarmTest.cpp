@@ -4,6 +4,7 @@
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
 
 #include "Map/MapObjects/HelicopterMapObjectProduction.h"
+#include "Tutors/Estate2/PostmanTutor.h"
 #include "UI/HUD/EstateHelicopterAlarm.h"
 #include "User/Map/Production/UserMapObjectHelicopterProduction.h"
 #include "User/UserData.h"
@@ -27,7 +28,7 @@ protected:
         AddArt("Entities/object_helicopter_estate", [](engine::GameObject&) {});
         AddArt("Panels/ZzzBubble", [](engine::GameObject&) {});
         Game::User->Settings = std::make_shared<UserSettings>();
-        Game::User->Settings->SetInt(HelicopterMapObjectProduction::POSTMAN_TUTOR_KEY, 3);
+        Game::User->Settings->SetInt(PostmanTutor::TUTOR_KEY, 3);
         auto& node = engine::GameObject::Create("btnEstateHelicopter");
         node.SetActive(false);
         Alarm = &node.AddComponent<EstateHelicopterAlarm>();
