@@ -116,6 +116,13 @@ void FloatingCanvas::MakeWorldSpace(engine::GameObject& node)
     node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
 }
 
+void FloatingCanvas::EnsureDrawn(engine::GameObject& panel)
+{
+    if (panel.GetComponentInParent<engine::Canvas>(true) == nullptr) {
+        MakeWorldSpace(panel);
+    }
+}
+
 void FloatingCanvas::SetupTransformOnCollider(
     engine::Transform& canvasTarget, engine::GameObject& colliderTarget, float heightPercent, float widthPercent)
 {

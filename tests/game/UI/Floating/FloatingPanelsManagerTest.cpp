@@ -9,10 +9,15 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,36 @@ TEST_F(FloatingPanelsManagerTest, ANamedBubbleComesFromItsTemplateUnderTheObject
     EXPECT_NE(bubble->GetGameObject().Find("btn")->GetComponent<BasicButton>(), nullptr);
     ASSERT_EQ(object.UiPanels.size(), 1u);
     EXPECT_EQ(object.UiPanels.front().Get(), bubble);
+}
+
+// A map object has no canvas of its own: a bubble hung under it is drawn only
+// through the world canvas it brings, which every picture in it must reach.
+TEST_F(FloatingPanelsManagerTest, EveryBubbleUnderAMapObjectIsDrawnByAWorldCanvasOfItsOwn)
+{
+    MapObject& object = Shown(1);
+    ASSERT_EQ(object.GetGameObject().GetComponentInParent<engine::Canvas>(true), nullptr);
+    const std::vector<std::pair<std::string, engine::Promise<FloatingPanelsManager::Panel>>> spawns{
+        {"TextBubble", Manager->SpawnTextPanel(object)}, {"ZzzBubble", Manager->SpawnZzz(object)},
+        {"InfoBubble", Manager->SpawnAlarmPanel(object)}};
+    std::vector<std::pair<std::string, UiPanelBase*>> bubbles;
+    for (const auto& [name, spawned] : spawns) {
+        Settle(spawned);
+        ASSERT_TRUE(spawned.IsResolved()) << name;
+        bubbles.emplace_back(name, spawned.Result().Get());
+    }
+    bubbles.emplace_back("BubbleIcon", Manager->SpawnConcretePanel(object, ConcretePanelType::BubbleIcon, 0.9f));
+    for (const auto& [name, bubble] : bubbles) {
+        ASSERT_NE(bubble, nullptr) << name;
+        EXPECT_EQ(bubble->GetGameObject().Parent(), &object.GetGameObject()) << name;
+        const auto* canvas = bubble->GetGameObject().GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << name;
+        EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::WorldSpace) << name;
+        const auto pictures = bubble->GetGameObject().GetComponentsInChildren<engine::Graphic>(true);
+        EXPECT_FALSE(pictures.empty()) << name;
+        for (const engine::Graphic* picture : pictures) {
+            EXPECT_EQ(picture->GetCanvas(), canvas) << name << " draws " << picture->GetGameObject().Name();
+        }
+    }
 }
 
 TEST_F(FloatingPanelsManagerTest, ASpawnForAnObjectThatWentOrWithoutATemplateIsRejectedAndMakesNothing)
