@@ -7,6 +7,8 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "User/UserData.h"
 
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -86,6 +91,24 @@ TEST_F(FloatingPanelsManagerTest, EveryBubbleUnderAMapObjectIsDrawnByAWorldCanva
             EXPECT_EQ(picture->GetCanvas(), canvas) << name << " draws " << picture->GetGameObject().Name();
         }
     }
+}
+
+TEST_F(FloatingPanelsManagerTest, AHeadlessScreenshotShowsTheSleepBubbleOverItsObject)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 960, 540);
+    MapObject& object = Shown(1);
+    View->ZoomAndMove(3.0f, object.WorldPosition(), 0.0f).Done();
+    auto spawned = Manager->SpawnZzz(object);
+    Settle(spawned);
+    ASSERT_TRUE(spawned.IsResolved());
+    Frames(3);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "sleep_bubble.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "sleep bubble: " << shot << '\n';
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    // The bubble's icon in its template's colour.
+    EXPECT_GT(image.CountOf({0.9f, 0.6f, 0.2f, 1.0f}, {0, 0, image.Width(), image.Height()}), 100);
 }
 
 TEST_F(FloatingPanelsManagerTest, ASpawnForAnObjectThatWentOrWithoutATemplateIsRejectedAndMakesNothing)
