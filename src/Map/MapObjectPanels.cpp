@@ -10,6 +10,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Floating/FishFinishIcon.h"
+#include "UI/Floating/FloatingCanvas.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/PanelTemplates.h"
@@ -324,6 +325,7 @@ UiPanelBase* MapObjectPanels::SpawnConcretePanel(
         engine::Object::Destroy(&instance);
         return nullptr;
     }
+    FloatingCanvas::EnsureDrawn(instance);
     panel->Init(&owner);
     return panel;
 }
@@ -344,7 +346,14 @@ UiPanelBase* MapObjectPanels::SpawnFishResultPanel(MapObject& slots)
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)
 {
-    return AssetsManager::Create().Create<engine::GameObject>(std::string(PanelTemplates::PANELS) + name, &owner.GetGameObject());
+    return AssetsManager::Create()
+        .Create<engine::GameObject>(std::string(PanelTemplates::PANELS) + name, &owner.GetGameObject())
+        .Then([](const Panel& bubble) {
+            if (engine::GameObject* made = bubble.Get()) {
+                FloatingCanvas::EnsureDrawn(*made);
+            }
+            return bubble;
+        });
 }
 
 FloatingPanelsManager* MapObjectPanels::Manager() const

@@ -1,7 +1,6 @@
 #include "Tutors/TutorBuff.h"
 
 #include "Game.h"
-#include "IsoEngine/IsoViewPort.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectDeliveryCar.h"
@@ -55,7 +54,7 @@ void TutorBuff::BuffTutor()
         TutorThought::DisposeTutor(this);
         return;
     }
-    TutorPersHold::Freeze("alarm_1");
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
     TutorPersHold::CameraToPers(CAMERA_SHIFT);
     _thought.CloseHand();
     const HudContent* content = Game::HUD ? Game::HUD->Content.Get() : nullptr;
@@ -88,7 +87,7 @@ void TutorBuff::OnCloseBubbleAction()
     if (TutorController* tutors = Game::Tutor()) {
         tutors->CloseThoughtsBubble();
     }
-    TutorPersHold::Release(false);
+    TutorPersHold::Release(TutorPersHold::Stay::Once);
 }
 
 void TutorBuff::OnOpenWindowAction()
@@ -160,7 +159,7 @@ void TutorBuff::EndingSequence(int stage)
         return;
     }
     if (TutorPersHold::IsWandering()) {
-        TutorPersHold::Freeze("alarm_2");
+        TutorPersHold::Freeze(TutorPersHold::WORRY);
     }
     TutorPersHold::CameraToPers(CAMERA_SHIFT);
     if (MapObject* player = TutorPersHold::PlayerObject(); player != nullptr && Game::Tutor() != nullptr) {
@@ -181,9 +180,7 @@ void TutorBuff::PointAtDeliveryCar()
     _thought.CloseHand();
     TutorHand::CreateHand(car).Done(
         _alive.Wrap([this](const engine::Handle<TutorHand>& hand) { _thought.KeepHand(hand); }), [](const std::exception_ptr&) {});
-    if (IsoViewPort* viewPort = home->ViewPort.Get()) {
-        viewPort->ZoomAndMove(TutorPersHold::CAMERA_ZOOM, car->WorldPosition(), TutorPersHold::CAMERA_TIME).Done();
-    }
+    TutorPersHold::CameraTo(car->WorldPosition());
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow2 = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow*) { OnOpenWindowAction2(); }));
     }

@@ -90,7 +90,7 @@ void TutorBuildingStages::Stage1()
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow*) { onOpenWindowAction(); }));
     }
-    ShowStage(*building, "alarm_1", _member.Bubble1);
+    ShowStage(*building, TutorPersHold::GREETING, _member.Bubble1);
 }
 
 void TutorBuildingStages::Stage2()
@@ -107,7 +107,7 @@ void TutorBuildingStages::Stage2()
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow2 = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow*) { onOpenWindowAction2(); }));
     }
-    ShowStage(*building, "alarm_2", _member.Bubble2);
+    ShowStage(*building, TutorPersHold::WORRY, _member.Bubble2);
     AfterStage2();
 }
 

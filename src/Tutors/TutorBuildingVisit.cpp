@@ -22,7 +22,7 @@ UserSettings* TutorBuildingVisit::Settings() { return Game::User != nullptr ? Ga
 
 void TutorBuildingVisit::Start()
 {
-    MapHome* map = TutorPlayerThoughts::HomeMap();
+    MapHome* map = TutorPersHold::OwnHomeMap();
     MapObject* building = map != nullptr && !WasShown() ? FindBuilding(*map) : nullptr;
     if (building == nullptr) {
         // Also when the farm lacks the building: nothing would ever end the visit.
@@ -37,13 +37,13 @@ void TutorBuildingVisit::Start()
     if (MapObject* player = map->Player.Get()) {
         player->SetPosition(building->Position() + row.PlayerOffset, true, true);
     }
-    TutorPlayerThoughts::Hold(TutorPlayerThoughts::GREETING);
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
     if (MapObject* target = row.AlarmPanel != Alarm::None ? AlarmTarget(*map) : nullptr) {
         SpawnAlarm(*target);
     }
     const engine::Vector3 point = CameraAnchor() + engine::Vector3{row.CameraOffset.x, row.CameraOffset.y, 0.0f};
     AfterAlarmRequested(*map);
-    TutorPlayerThoughts::LookAt(point);
+    TutorPersHold::CameraTo(point);
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow = windows->WindowOpenEvent.Subscribe(Alive.Wrap([this](AbstractWindow*) { onOpenWindowAction(); }));
     }
@@ -52,7 +52,7 @@ void TutorBuildingVisit::Start()
 
 void TutorBuildingVisit::Dispose(bool /*needSave*/)
 {
-    if (MapHome* map = TutorPlayerThoughts::HomeMap()) {
+    if (MapHome* map = TutorPersHold::OwnHomeMap()) {
         onCloseBubbleAction();
         RemoveExtras(*map);
     }
@@ -62,7 +62,7 @@ void TutorBuildingVisit::Dispose(bool /*needSave*/)
 
 void TutorBuildingVisit::onOpenWindowAction()
 {
-    MapHome* map = TutorPlayerThoughts::HomeMap();
+    MapHome* map = TutorPersHold::OwnHomeMap();
     if (map == nullptr) {
         return;
     }
@@ -82,7 +82,7 @@ void TutorBuildingVisit::onOpenWindowAction()
     }
 }
 
-void TutorBuildingVisit::onCloseBubbleAction() { Thoughts.Free(); }
+void TutorBuildingVisit::onCloseBubbleAction() { Thoughts.Release(); }
 
 void TutorBuildingVisit::DeleteAlarm()
 {
@@ -103,7 +103,7 @@ void TutorBuildingVisit::DeleteAlarm()
 
 void TutorBuildingVisit::OnAlarmClick()
 {
-    const MapHome* map = TutorPlayerThoughts::HomeMap();
+    const MapHome* map = TutorPersHold::OwnHomeMap();
     MapObject* building = Building();
     if (map == nullptr || building == nullptr || map->IsEditorTouchActive()) {
         return;
@@ -111,7 +111,7 @@ void TutorBuildingVisit::OnAlarmClick()
     building->OnClick();
 }
 
-engine::Vector3 TutorBuildingVisit::CameraAnchor() const { return TutorPlayerThoughts::PlayerPoint(); }
+engine::Vector3 TutorBuildingVisit::CameraAnchor() const { return TutorPersHold::PlayerPoint(); }
 
 void TutorBuildingVisit::SpawnAlarm(MapObject& target)
 {

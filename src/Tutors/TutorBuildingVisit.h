@@ -7,7 +7,7 @@
 #include "IsoEngine/IsoCell.h"
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
@@ -67,7 +67,7 @@ protected:
     // Takes away what the tutor added to the home farm.
     virtual void RemoveExtras(MapHome& /*map*/) {}
 
-    TutorPlayerThoughts Thoughts;
+    TutorThought Thoughts;
     AliveGuard Alive;
 
 private:

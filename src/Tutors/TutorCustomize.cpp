@@ -32,7 +32,7 @@ void TutorCustomize::Start()
         }),
         [](const std::exception_ptr&) {});
     // Its tap is what the tutorial asks for, so the character stays touchable.
-    TutorPersHold::Freeze("alarm_1", true);
+    TutorPersHold::Freeze(TutorPersHold::GREETING, true);
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnOpenWindow(window); }));
     }

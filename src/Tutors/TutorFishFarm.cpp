@@ -49,7 +49,7 @@ bool FishStorageBuilding(const MapObjectFishStorage& storage)
 
 MapObjectFishStorage* TutorFishFarm::FindStorage()
 {
-    MapHome* map = TutorPlayerThoughts::HomeMap();
+    MapHome* map = TutorPersHold::OwnHomeMap();
     return map != nullptr ? map->GetByType<MapObjectFishStorage>() : nullptr;
 }
 
@@ -93,7 +93,7 @@ void TutorFishFarm::StartStep1()
         End();
         return;
     }
-    StandByStorage(TutorPlayerThoughts::GREETING);
+    StandByStorage(TutorPersHold::GREETING);
     ListenToUpdates();
     CloseHand();
     PointAtStorage(false);
@@ -105,11 +105,11 @@ void TutorFishFarm::StartStep1()
 
 void TutorFishFarm::OnWindowOpen(const AbstractWindow* window)
 {
-    if (dynamic_cast<const NeedBuyWindow*>(window) == nullptr || TutorPlayerThoughts::HomeMap() == nullptr) {
+    if (dynamic_cast<const NeedBuyWindow*>(window) == nullptr || TutorPersHold::OwnHomeMap() == nullptr) {
         return;
     }
     CloseHand();
-    _thoughts.Free(TutorPlayerThoughts::Release::Once);
+    _thoughts.Release(TutorPersHold::Stay::Once);
     SaveFishFarmKey(STEP_1_KEY);
     // The tutor stays for the second step.
     _onOpenWindow.Dispose();
@@ -137,7 +137,7 @@ void TutorFishFarm::StartStep2()
         End();
         return;
     }
-    const MapHome* map = TutorPlayerThoughts::HomeMap();
+    const MapHome* map = TutorPersHold::OwnHomeMap();
     const auto* container = map != nullptr ? map->GetByType<MapObjectFishSlotsContainer>() : nullptr;
     const UserMapObjectFishSlot* slots = container != nullptr ? container->UserFishSlots() : nullptr;
     if (slots != nullptr && static_cast<int>(slots->GetSlotsToShow().size()) > SHOWN_SLOTS) {
@@ -145,7 +145,7 @@ void TutorFishFarm::StartStep2()
         End();
         return;
     }
-    StandByStorage(TutorPlayerThoughts::WORRY);
+    StandByStorage(TutorPersHold::WORRY);
     PointAtStorage(true);
     _thoughts.Think("tutor_fish_farm_text_2", _alive.Wrap([this] { OnBubbleClosed(); }));
     if (FloatingPanelsManager* panels = Game::FloatingPanels()) {
@@ -155,10 +155,10 @@ void TutorFishFarm::StartStep2()
 
 void TutorFishFarm::OnPanelOpen()
 {
-    if (TutorPlayerThoughts::HomeMap() == nullptr) {
+    if (TutorPersHold::OwnHomeMap() == nullptr) {
         return;
     }
-    _thoughts.Free(TutorPlayerThoughts::Release::Once);
+    _thoughts.Release(TutorPersHold::Stay::Once);
     SaveFishFarmKey(STEP_2_KEY);
     _onPanelOpen.Dispose();
     End();
@@ -171,15 +171,15 @@ void TutorFishFarm::StandByStorage(const char* anim)
     if (MapObject* player = map != nullptr ? map->Player.Get() : nullptr; player != nullptr && storage != nullptr) {
         player->SetPosition(storage->Position() + PLAYER_OFFSET, true, true);
     }
-    TutorPlayerThoughts::Hold(anim);
-    TutorPlayerThoughts::LookAt(TutorPlayerThoughts::PlayerPoint() + engine::Vector3{LOOK_X, LOOK_Y, 0.0f});
+    TutorPersHold::Freeze(anim);
+    TutorPersHold::CameraToPers(LOOK_X, LOOK_Y);
 }
 
 void TutorFishFarm::OnBubbleClosed()
 {
-    _thoughts.Free(TutorPlayerThoughts::Release::Once);
+    _thoughts.Release(TutorPersHold::Stay::Once);
     if (const MapObjectFishStorage* storage = FindStorage()) {
-        TutorPlayerThoughts::LookAt(storage->GetTransform().LocalPosition());
+        TutorPersHold::CameraTo(storage->GetTransform().LocalPosition());
     }
 }
 
@@ -228,7 +228,7 @@ void TutorFishFarm::StopListeningToUpdates()
 void TutorFishFarm::Dispose(bool /*needSave*/)
 {
     _ended = true;
-    _thoughts.Free(TutorPlayerThoughts::Release::Once);
+    _thoughts.Release(TutorPersHold::Stay::Once);
     _onOpenWindow.Dispose();
     _onPanelOpen.Dispose();
     CloseHand();

@@ -8,7 +8,7 @@
 #include "Map/MapEvents.h"
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -52,7 +52,7 @@ private:
     void CloseHand();
     void End();
 
-    TutorPlayerThoughts _thoughts;
+    TutorThought _thoughts;
     engine::Handle<TutorHand> _hand;
     bool _listensToUpdates = false;
     bool _ended = false;

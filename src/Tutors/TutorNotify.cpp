@@ -43,7 +43,7 @@ void TutorNotify::InitTutor()
 {
     MapObject* player = TutorPersHold::PlayerObject();
     if (player != nullptr) {
-        TutorPersHold::Freeze("alarm_1");
+        TutorPersHold::Freeze(TutorPersHold::GREETING);
         _thought.Think(*player, BUBBLE_KEY, _alive.Wrap([this] { _thought.Release(); }));
     }
     if (!_thought.HasHand()) {

@@ -100,7 +100,7 @@ void TutorOfferOnline::RunStep(int step)
         return;
     }
     _isStepActive = true;
-    TutorPersHold::Freeze("alarm_1");
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
     TutorPersHold::CameraToPers(CAMERA_SHIFT);
     _thought.CloseHand();
     TryHandOnIcon();

@@ -72,8 +72,7 @@ void TutorPanda::Start()
     }
     _panda = engine::Handle<MapObjectProductionPet>(panda);
     Utils::Wait(CAMERA_DELAY).Done(_alive.Wrap([this] { MoveCamera(); }));
-    tutor->AddThoughtsBubbleSelfLocalized(*panda, BUBBLE_KEY, _alive.Wrap([this] { CloseBubble(); }));
-    _bubbleOpen = true;
+    _thought.Think(*panda, BUBBLE_KEY, _alive.Wrap([this] { _thought.CloseThought(); }));
     PointAtPanda();
     if (PetProductionMovableLogic* walk = panda->PetMovableLogic()) {
         walk->SetIsRandomMoving(false);
@@ -118,7 +117,7 @@ void TutorPanda::PointAtPanda()
                 }
                 engine::Transform& transform = hand->GetTransform();
                 transform.SetLocalPosition(transform.LocalPosition() + engine::Vector3{0.0f, HAND_RAISE, 0.0f});
-                _hand = made;
+                _thought.KeepHand(made);
             },
             [](const std::exception_ptr&) {});
 }
@@ -146,21 +145,8 @@ void TutorPanda::OnWindowOpen(AbstractWindow* window)
 
 void TutorPanda::CloseBubbleAndHand()
 {
-    CloseBubble();
-    if (TutorHand* hand = _hand.Get()) {
-        hand->Close();
-    }
-    _hand = {};
-}
-
-void TutorPanda::CloseBubble()
-{
-    if (_bubbleOpen) {
-        _bubbleOpen = false;
-        if (TutorController* tutor = Game::Tutor()) {
-            tutor->CloseThoughtsBubble();
-        }
-    }
+    _thought.CloseThought();
+    _thought.CloseHand();
 }
 
 void TutorPanda::LetWalk(MapObjectProductionPet* panda)

@@ -5,6 +5,7 @@
 
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -13,7 +14,6 @@
 
 class AbstractWindow;
 class MapObjectProductionPet;
-class TutorHand;
 
 class TutorPanda : public ITutor {
 public:
@@ -41,11 +41,10 @@ private:
     void PointAtPanda();
     void OnWindowOpen(AbstractWindow* window);
     void CloseBubbleAndHand();
-    void CloseBubble();
 
     engine::Handle<MapObjectProductionPet> _panda;
-    engine::Handle<TutorHand> _hand;
-    bool _bubbleOpen = false;
+    // The bubble over the panda and the hand on it.
+    TutorThought _thought;
     bool _contractOpened = false;
     bool _ended = false;
     engine::Disposable _onOpenWindow;

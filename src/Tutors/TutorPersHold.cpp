@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
+#include "Map/Components/MapObjectHomePersComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapHome.h"
@@ -13,6 +14,12 @@
 #include "engine/scene/Transform.h"
 
 MapHome* TutorPersHold::HomeMap() { return dynamic_cast<MapHome*>(Game::Map()); }
+
+MapHome* TutorPersHold::OwnHomeMap()
+{
+    MapHome* home = HomeMap();
+    return home != nullptr && home->IsHome() ? home : nullptr;
+}
 
 bool TutorPersHold::IsOwnFarm()
 {
@@ -30,6 +37,12 @@ MapObject* TutorPersHold::PlayerObject()
 {
     const MapObjectPersComponent* player = Player();
     return player != nullptr ? player->MapObject : nullptr;
+}
+
+engine::Vector3 TutorPersHold::PlayerPoint()
+{
+    const MapObject* object = PlayerObject();
+    return object != nullptr ? object->GetGameObject().GetTransform().LocalPosition() : engine::Vector3{};
 }
 
 bool TutorPersHold::IsWandering()
@@ -61,32 +74,36 @@ void TutorPersHold::Freeze(const std::string& anim, bool touchable)
     }
 }
 
-void TutorPersHold::Release(bool loop)
+void TutorPersHold::Release(Stay stay)
 {
     MapObjectPersComponent* player = Player();
     PlayerMoveLogic* logic = player != nullptr ? player->MovableLogic() : nullptr;
     if (logic == nullptr || logic->IsRandomMoving()) {
         return;
     }
-    logic->PlayAnim(STAY, loop).Done();
+    if (stay == Stay::HomeOnly && dynamic_cast<MapObjectHomePersComponent*>(player) == nullptr) {
+        return;
+    }
+    logic->PlayAnim(STAY, stay != Stay::Once).Done();
     logic->SetIsRandomMoving(true);
     if (player->MapObject != nullptr) {
         player->MapObject->SetIsTouchAvailable(true);
     }
 }
 
-void TutorPersHold::CameraToPers(float d)
+void TutorPersHold::CameraTo(engine::Vector3 point)
 {
     const MapBase* map = Game::Map();
-    const MapObject* object = PlayerObject();
-    IsoViewPort* viewPort = map != nullptr ? map->ViewPort.Get() : nullptr;
-    if (viewPort == nullptr || object == nullptr) {
-        return;
+    if (IsoViewPort* viewPort = map != nullptr ? map->ViewPort.Get() : nullptr) {
+        viewPort->ZoomAndMove(CAMERA_ZOOM, point, CAMERA_TIME).Done();
     }
-    engine::Vector3 point = object->GetGameObject().GetTransform().LocalPosition();
-    point.x += d;
-    point.y += d;
-    viewPort->ZoomAndMove(CAMERA_ZOOM, point, CAMERA_TIME).Done();
+}
+
+void TutorPersHold::CameraToPers(float dx, float dy)
+{
+    if (PlayerObject() != nullptr) {
+        CameraTo(PlayerPoint() + engine::Vector3{dx, dy, 0.0f});
+    }
 }
 
 void TutorPersHold::MoveCameraToPers(float seconds)

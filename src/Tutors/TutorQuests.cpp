@@ -24,17 +24,17 @@ using QuestsTutorOfferAdded = EventController::EventDelegate<GameEvents::SomeOff
 void TutorQuests::Start()
 {
     const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
-    if (settings == nullptr || settings->WasQuestTutor() || TutorPlayerThoughts::HomeMap() == nullptr) {
+    if (settings == nullptr || settings->WasQuestTutor() || TutorPersHold::OwnHomeMap() == nullptr) {
         if (TutorController* tutor = Game::Tutor()) {
             tutor->EndTutor(*this);
         }
         return;
     }
-    TutorPlayerThoughts::Hold(TutorPlayerThoughts::GREETING);
-    TutorPlayerThoughts::LookAt(TutorPlayerThoughts::PlayerPoint() + engine::Vector3{LOOK_OFFSET, LOOK_OFFSET, 0.0f});
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
+    TutorPersHold::CameraToPers(LOOK_OFFSET);
     CloseHand();
     PointAt(OffersController::GetQuestsIcon());
-    _thoughts.Think(BUBBLE_KEY, _alive.Wrap([this] { _thoughts.Free(); }));
+    _thoughts.Think(BUBBLE_KEY, _alive.Wrap([this] { _thoughts.Release(); }));
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow*) { OnWindowOpen(); }));
     }
@@ -48,8 +48,8 @@ void TutorQuests::Start()
 
 void TutorQuests::Dispose(bool /*needSave*/)
 {
-    if (TutorPlayerThoughts::HomeMap() != nullptr) {
-        _thoughts.Free();
+    if (TutorPersHold::OwnHomeMap() != nullptr) {
+        _thoughts.Release();
     }
     StopListening();
     CloseHand();
@@ -95,10 +95,10 @@ void TutorQuests::OnWindowOpen()
 {
     const WindowsController* windows = Game::Windows();
     const AbstractWindow* screen = windows != nullptr ? windows->CurrentScreen.Value().Get() : nullptr;
-    if (TutorPlayerThoughts::HomeMap() == nullptr || screen == nullptr || screen->ClassName() != "QuestsScreen") {
+    if (TutorPersHold::OwnHomeMap() == nullptr || screen == nullptr || screen->ClassName() != "QuestsScreen") {
         return;
     }
-    _thoughts.Free();
+    _thoughts.Release();
     if (Game::User != nullptr && Game::User->Settings != nullptr) {
         Game::User->Settings->SetWasQuestTutor(true);
     }

@@ -6,7 +6,7 @@
 #include "Events/GameEvents.h"
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -34,7 +34,7 @@ private:
     void StopListening();
     void CloseHand();
 
-    TutorPlayerThoughts _thoughts;
+    TutorThought _thoughts;
     engine::Handle<TutorHand> _hand;
     bool _handLoading = false;
     bool _listensToOffers = false;

@@ -17,7 +17,7 @@
 
 void TutorRacing::Start()
 {
-    const MapHome* map = TutorPlayerThoughts::HomeMap();
+    const MapHome* map = TutorPersHold::OwnHomeMap();
     const UserData* user = Game::User.get();
     const bool inCommunity = user != nullptr && user->Communities != nullptr && user->Communities->Community() != nullptr;
     if (map == nullptr || !map->IsFarm() || !inCommunity || user->Settings == nullptr || user->Settings->WasRacingTutor()) {
@@ -26,12 +26,12 @@ void TutorRacing::Start()
         }
         return;
     }
-    TutorPlayerThoughts::Hold(TutorPlayerThoughts::WORRY);
-    TutorPlayerThoughts::LookAt(TutorPlayerThoughts::PlayerPoint() + engine::Vector3{LOOK_OFFSET, LOOK_OFFSET, 0.0f});
+    TutorPersHold::Freeze(TutorPersHold::WORRY);
+    TutorPersHold::CameraToPers(LOOK_OFFSET);
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow*) { OnWindowOpen(); }));
     }
-    _thoughts.Think(BUBBLE_KEY, _alive.Wrap([this] { _thoughts.Free(); }));
+    _thoughts.Think(BUBBLE_KEY, _alive.Wrap([this] { _thoughts.Release(); }));
     if (BasicButton* button = RacingButton()) {
         TakeOverButton(*button);
         button->StartBlinkAnimation();
@@ -40,8 +40,8 @@ void TutorRacing::Start()
 
 void TutorRacing::Dispose(bool /*needSave*/)
 {
-    if (TutorPlayerThoughts::HomeMap() != nullptr) {
-        _thoughts.Free();
+    if (TutorPersHold::OwnHomeMap() != nullptr) {
+        _thoughts.Release();
     }
     _onOpenWindow.Dispose();
 }
@@ -70,10 +70,10 @@ void TutorRacing::OnWindowOpen()
 {
     const WindowsController* windows = Game::Windows();
     const AbstractWindow* screen = windows != nullptr ? windows->CurrentScreen.Value().Get() : nullptr;
-    if (TutorPlayerThoughts::HomeMap() == nullptr || screen == nullptr || screen->ClassName() != "RacingWindow") {
+    if (TutorPersHold::OwnHomeMap() == nullptr || screen == nullptr || screen->ClassName() != "RacingWindow") {
         return;
     }
-    _thoughts.Free();
+    _thoughts.Release();
     if (Game::User != nullptr && Game::User->Settings != nullptr) {
         Game::User->Settings->SetWasRacingTutor(true);
     }

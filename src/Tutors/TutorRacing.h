@@ -5,7 +5,7 @@
 
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 
@@ -29,7 +29,7 @@ private:
     static void TakeOverButton(BasicButton& button);
     void OnWindowOpen();
 
-    TutorPlayerThoughts _thoughts;
+    TutorThought _thoughts;
     engine::Disposable _onOpenWindow;
     AliveGuard _alive;
 };

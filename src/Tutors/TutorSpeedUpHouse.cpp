@@ -70,7 +70,7 @@ void TutorSpeedUpHouse::StartForModel(const std::string& modelId)
     if (!_mapLoadSubscribed && Game::MapLoader != nullptr) {
         _mapLoadSubscribed = true;
         _mapLoaded = Game::MapLoader->MapLoadedEvent.Subscribe(_alive.Wrap([this](const UserMap&) {
-            if (TutorPlayerThoughts::HomeMap() != nullptr && Game::Map()->IsFarm()) {
+            if (TutorPersHold::OwnHomeMap() != nullptr && Game::Map()->IsFarm()) {
                 Start();
             }
         }));
@@ -104,10 +104,10 @@ void TutorSpeedUpHouse::InitTutor()
     if (MapObject* player = map != nullptr ? map->Player.Get() : nullptr) {
         player->SetPosition(SpeedUpHousePlayerCell(_modelId), true, true);
     }
-    TutorPlayerThoughts::Hold(TutorPlayerThoughts::GREETING);
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
     std::string key = _modelId;
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    _thoughts.Think("tutor_" + key + "_text", _alive.Wrap([this] { _thoughts.Free(TutorPlayerThoughts::Release::HomeOnly); }));
+    _thoughts.Think("tutor_" + key + "_text", _alive.Wrap([this] { _thoughts.Release(TutorPersHold::Stay::HomeOnly); }));
     Utils::Wait(CAMERA_DELAY).Done(_alive.Wrap([this] { MoveCamera(); }));
     PointAtHouse();
     if (!_listensToUpdates && EventController::Instance() != nullptr) {
@@ -126,7 +126,7 @@ void TutorSpeedUpHouse::OnMapObjectUpdate(const MapEvents::UserMapObjectUpdate& 
         return;
     }
     CloseHand();
-    _thoughts.Free(TutorPlayerThoughts::Release::HomeOnly);
+    _thoughts.Release(TutorPersHold::Stay::HomeOnly);
     SaveModelKey();
     if (TutorController* tutor = Game::Tutor()) {
         tutor->CloseThoughtsBubble();
@@ -139,7 +139,7 @@ void TutorSpeedUpHouse::Dispose(bool /*needSave*/)
     _ended = true;
     StopListening();
     CloseHand();
-    _thoughts.Free(TutorPlayerThoughts::Release::HomeOnly);
+    _thoughts.Release(TutorPersHold::Stay::HomeOnly);
 }
 
 void TutorSpeedUpHouse::StopListening()

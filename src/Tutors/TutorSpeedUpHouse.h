@@ -6,7 +6,7 @@
 #include "Map/MapEvents.h"
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -54,6 +54,6 @@ private:
     engine::Disposable _mapLoaded;
     bool _listensToUpdates = false;
     bool _ended = false;
-    TutorPlayerThoughts _thoughts;
+    TutorThought _thoughts;
     AliveGuard _alive;
 };

@@ -22,7 +22,7 @@
 
 void TutorStoryMap::Start()
 {
-    MapHome* map = TutorPlayerThoughts::HomeMap();
+    MapHome* map = TutorPersHold::OwnHomeMap();
     UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
     if (map == nullptr || !map->IsFarm() || settings == nullptr || settings->WasStoryMapTutor()) {
         if (TutorController* tutor = Game::Tutor()) {
@@ -30,21 +30,21 @@ void TutorStoryMap::Start()
         }
         return;
     }
-    TutorPlayerThoughts::Hold(TutorPlayerThoughts::GREETING);
-    TutorPlayerThoughts::LookAt(TutorPlayerThoughts::PlayerPoint() + engine::Vector3{LOOK_OFFSET, LOOK_OFFSET, 0.0f});
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
+    TutorPersHold::CameraToPers(LOOK_OFFSET);
     if (WindowsController* windows = Game::Windows()) {
         _onOpenWindow = windows->WindowOpenEvent.Subscribe(_alive.Wrap([this](AbstractWindow* window) { OnWindowOpen(window); }));
         _onAllClosed = windows->WindowClosedAllEvent.Subscribe(_alive.Wrap([this](AbstractWindow*) { BlinkMapButton(); }));
     }
-    _thoughts.Think(BUBBLE_KEY, _alive.Wrap([this] { _thoughts.Free(); }));
+    _thoughts.Think(BUBBLE_KEY, _alive.Wrap([this] { _thoughts.Release(); }));
     BlinkMapButton();
     PointAtMapButton();
 }
 
 void TutorStoryMap::Dispose(bool /*needSave*/)
 {
-    if (TutorPlayerThoughts::HomeMap() != nullptr) {
-        _thoughts.Free();
+    if (TutorPersHold::OwnHomeMap() != nullptr) {
+        _thoughts.Release();
     }
     StopListening();
     CloseHand();
@@ -93,13 +93,13 @@ void TutorStoryMap::PointAtMapButton()
 void TutorStoryMap::OnWindowOpen(AbstractWindow* window)
 {
     auto* storyMap = dynamic_cast<StoryMapWindow*>(window);
-    if (storyMap == nullptr || TutorPlayerThoughts::HomeMap() == nullptr) {
+    if (storyMap == nullptr || TutorPersHold::OwnHomeMap() == nullptr) {
         return;
     }
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySoundProhibited();
     }
-    _thoughts.Free();
+    _thoughts.Release();
     if (StoryMapWindow* held = _mapScreen.Get()) {
         held->RemoveTutorHands();
     }

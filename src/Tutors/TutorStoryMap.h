@@ -5,7 +5,7 @@
 
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/ITutor.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -40,7 +40,7 @@ private:
     void StopListening();
     void CloseHand();
 
-    TutorPlayerThoughts _thoughts;
+    TutorThought _thoughts;
     engine::Handle<StoryMapWindow> _mapScreen;
     engine::Handle<TutorHand> _hand;
     engine::Disposable _onOpenWindow;

@@ -15,6 +15,13 @@ void TutorThought::Think(MapObject& pers, const std::string& key, std::function<
     }
 }
 
+void TutorThought::Think(const std::string& key, std::function<void()> onPress)
+{
+    if (MapObject* pers = TutorPersHold::PlayerObject()) {
+        Think(*pers, key, std::move(onPress));
+    }
+}
+
 bool TutorThought::CloseThought()
 {
     if (!_wasBubbleInited) {
@@ -27,10 +34,10 @@ bool TutorThought::CloseThought()
     return true;
 }
 
-void TutorThought::Release()
+void TutorThought::Release(TutorPersHold::Stay stay)
 {
     if (CloseThought()) {
-        TutorPersHold::Release();
+        TutorPersHold::Release(stay);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "Map/MapPlaceholders.h"
 #include "Tutors/TutorController.h"
 #include "Tutors/TutorMarket.h"
-#include "Tutors/TutorPlayerThoughts.h"
+#include "Tutors/TutorThought.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 
 #include "engine/core/Screen.h"
@@ -75,7 +75,7 @@ TEST_F(TutorMarketScreenshotTest, TheCharacterThinksByTheMarketUnderItsAlarm)
 
     const engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
-    EXPECT_FLOAT_EQ(camera->OrthographicSize(), TutorPlayerThoughts::LOOK_ZOOM) << "the camera closed in";
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), TutorPersHold::CAMERA_ZOOM) << "the camera closed in";
     const engine::Vector3 player = map->Player->GetTransform().Position();
     // On the character, shifted by the market's row of the visits' table.
     EXPECT_NEAR(camera->GetTransform().Position().x, player.x + 0.7f, 0.01f);

@@ -15,6 +15,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Floating/FloatingCanvas.h"
 #include "User/GameChecks.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 #include "User/Map/UserMaps.h"
@@ -171,6 +172,7 @@ void MapSurfaceExpansions::SpawnAlarm()
             if (!bubble) {
                 return;
             }
+            FloatingCanvas::EnsureDrawn(*bubble);
             _alarmIcon = bubble;
             bubble->SetActive(false);
             OnChangeViewPort();

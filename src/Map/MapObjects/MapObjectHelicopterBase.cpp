@@ -3,6 +3,7 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Map/MapHome.h"
 #include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjects/MapObjectHelicopter.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -17,9 +18,28 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonAnimation.h"
 
+namespace {
+
+constexpr const char* HOME_BASE_NAME = "MapObjectHelicopterBase";
+
+// The home map's base is the first one on the map: one bought or built during
+// play counts from when it is made, and when it goes the next one left takes over.
+void SetHomeBase(MapHome& home, MapObjectHelicopterBase* base)
+{
+    home.HelicopterBase = base;
+    if (base != nullptr) {
+        base->GetGameObject().SetName(HOME_BASE_NAME);
+    }
+}
+
+} // namespace
+
 void MapObjectHelicopterBase::Init(IsoCell size, IsoObjectContainer* container)
 {
     MapObject::Init(size, container);
+    if (auto* home = dynamic_cast<MapHome*>(container); home != nullptr && !home->HelicopterBase) {
+        SetHomeBase(*home, this);
+    }
     if (Game::Checks == nullptr || !Game::Checks->IsHelicopterBaseAvailable(false)) {
         return;
     }
@@ -62,6 +82,10 @@ void MapObjectHelicopterBase::UpdateByUserMapObject(
     std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender)
 {
     MapObject::UpdateByUserMapObject(std::move(userMapObject), changeContainerPosition, needRender);
+    // The update names the object after its model; the home's base keeps the name it is looked up by.
+    if (auto* home = dynamic_cast<MapHome*>(Container()); home != nullptr && home->HelicopterBase.Get() == this) {
+        GetGameObject().SetName(HOME_BASE_NAME);
+    }
     CheckAlarm();
 }
 
@@ -149,6 +173,11 @@ bool MapObjectHelicopterBase::IsOwnerCurrent() const
 void MapObjectHelicopterBase::OnDestroy()
 {
     MapObject::OnDestroy();
+    // Off the map's children by now, so the look-up finds only the others.
+    if (auto* home = dynamic_cast<MapHome*>(Container());
+        home != nullptr && !home->Disposed && home->HelicopterBase.Get() == this) {
+        SetHomeBase(*home, home->GetByType<MapObjectHelicopterBase>());
+    }
     MapObjectAlarmIcon::Close(alarmIcon, _tapSub, alarmPromise);
     if (_listening && EventController::Instance() != nullptr) {
         EventController::RemoveListener(EventController::EventDelegate<UserEvents::EstateOrdersUpdated>(

@@ -11,6 +11,7 @@
 #include "Tutors/ChangePosition/ChangePositionTutorStep1PC.h"
 #include "Tutors/ChangePosition/ChangePositionTutorStep1Phone.h"
 #include "Tutors/ChangePosition/ChangePositionTutorStep2PC.h"
+#include "Tutors/TutorPersHold.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
@@ -54,8 +55,7 @@ int ChangePositionTutor::PRODUCTION_MIN_COUNT()
 
 MapHome* ChangePositionTutor::Home()
 {
-    auto* home = dynamic_cast<MapHome*>(Game::Map());
-    return home != nullptr && home->IsHome() ? home : nullptr;
+    return TutorPersHold::OwnHomeMap();
 }
 
 bool ChangePositionTutor::NeedTutor()

@@ -7,11 +7,9 @@
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
 #include "Map/MapPlaceholders.h"
-#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Tutors/ChangePosition/ChangePositionTutor.h"
 #include "Tutors/StepsTutor/TutorActions/CameraTutorAction.h"
-#include "Tutors/TutorController.h"
 #include "UI/Floating/FloatingPanelsManager.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -27,9 +25,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr const char* CHANGE_POSITION_HOLD_ANIM = "alarm_1";
-constexpr const char* CHANGE_POSITION_RELEASE_ANIM = "stay_1";
 
 engine::Promise<void> ChangePositionStepFailed(const char* reason)
 {
@@ -180,47 +175,19 @@ void ChangePositionTutorStep1Phone::SetPlayer()
     if (!cells.empty() && cells.front() != IsoCell{0, 0}) {
         pers.SetPosition(cells.front(), true, true);
     }
-    PlayerMoveLogic* logic = player->MovableLogic();
-    if (logic != nullptr) {
-        logic->SetIsRandomMoving(false);
-    }
-    pers.SetIsTouchAvailable(false);
-    if (pers.IsRotated()) {
-        pers.Rotate();
-    }
-    if (logic != nullptr) {
-        logic->PlayAnim(CHANGE_POSITION_HOLD_ANIM, true).Done();
-    }
+    TutorPersHold::Freeze(TutorPersHold::GREETING);
 }
 
 void ChangePositionTutorStep1Phone::ShowBubble()
 {
-    TutorController* tutor = Game::Tutor();
-    MapObjectPersComponent* player = Owner().Player();
-    if (tutor == nullptr || player == nullptr) {
-        return;
+    if (MapObjectPersComponent* player = Owner().Player()) {
+        _thought.Think(*player->MapObject, BUBBLE_KEY, _alive.Wrap([this] { RemoveBubble(); }));
     }
-    tutor->AddThoughtsBubbleSelfLocalized(*player->MapObject, BUBBLE_KEY, _alive.Wrap([this] { RemoveBubble(); }));
-    _wasBubbleInited = true;
 }
 
 void ChangePositionTutorStep1Phone::RemoveBubble()
 {
-    if (!_wasBubbleInited) {
-        return;
-    }
-    _wasBubbleInited = false;
-    if (TutorController* tutor = Game::Tutor()) {
-        tutor->CloseThoughtsBubble();
-    }
-    MapObjectPersComponent* player = Owner().Player();
-    PlayerMoveLogic* logic = player != nullptr ? player->MovableLogic() : nullptr;
-    if (logic == nullptr || logic->IsRandomMoving()) {
-        return;
-    }
-    logic->PlayAnim(CHANGE_POSITION_RELEASE_ANIM, true).Done();
-    logic->SetIsRandomMoving(true);
-    player->MapObject->SetIsTouchAvailable(true);
+    _thought.Release();
 }
 
 // --- The player's answer

@@ -7,6 +7,7 @@
 
 #include "Network/Sockets/AliveGuard.h"
 #include "Tutors/StepsTutor/ComplexTutorStep.h"
+#include "Tutors/TutorThought.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -57,7 +58,7 @@ private:
     void OnObjectUp(IsoObject* object);
     void RemoveWaitListeners();
 
-    bool _wasBubbleInited = false;
+    TutorThought _thought;
     engine::Handle<MapObject> _closestMapObject;
     bool _needArrows = false;
     engine::Handle<engine::GameObject> _downAnim;

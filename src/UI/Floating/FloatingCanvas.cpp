@@ -110,10 +110,28 @@ void FloatingCanvas::SetupFloating2(engine::GameObject& mapObj, float minPercent
 
 void FloatingCanvas::MakeWorldSpace(engine::GameObject& node)
 {
-    engine::RectTransform::Ensure(node);
-    const float unit = 2.0f * INITIAL_ORTHOGRAPHIC_SIZE / UiPanelBase::CANVAS_HEIGHT;
-    node.GetTransform().SetLocalScale({unit, unit, 1.0f});
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    // On a live node the new canvas first wakes as a screen overlay and fits
+    // itself to the screen: the node's own layout comes back afterwards.
+    const engine::Vector2 anchorMin = rect.AnchorMin();
+    const engine::Vector2 anchorMax = rect.AnchorMax();
+    const engine::Vector2 pivot = rect.Pivot();
+    const engine::Vector2 size = rect.SizeDelta();
+    const engine::Vector3 position = rect.LocalPosition();
     node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetLocalPosition(position);
+    const float unit = 2.0f * INITIAL_ORTHOGRAPHIC_SIZE / UiPanelBase::CANVAS_HEIGHT;
+    rect.SetLocalScale({unit, unit, 1.0f});
+}
+
+void FloatingCanvas::EnsureDrawn(engine::GameObject& panel)
+{
+    if (panel.GetComponentInParent<engine::Canvas>(true) == nullptr) {
+        MakeWorldSpace(panel);
+    }
 }
 
 void FloatingCanvas::SetupTransformOnCollider(

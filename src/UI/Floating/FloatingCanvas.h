@@ -49,6 +49,9 @@ public:
     // Makes the node a world-space canvas laid out in the pixels of a 1080-high
     // screen at the reference zoom, as the floating panels are.
     static void MakeWorldSpace(engine::GameObject& node);
+    // A panel hung under a map object outside every canvas (its bubbles) brings
+    // its own world-space canvas, else nothing of it would be drawn.
+    static void EnsureDrawn(engine::GameObject& panel);
     // Places any transform over the first 2D collider of the target (an
     // inactive one is measured by activating it for the while).
     static void SetupTransformOnCollider(

@@ -107,6 +107,7 @@ UiPanelBase* FloatingPanelsManager::SpawnPanelInner(const engine::Template& sour
         engine::Object::Destroy(&instance);
         return nullptr;
     }
+    FloatingCanvas::EnsureDrawn(instance);
     panel->Init(&obj);
     PlaceNextFrame(instance, obj, heightPercent, widthPercentFromCenter);
     return panel;

@@ -259,10 +259,8 @@ void AttachOptions(engine::GameObject& root)
 constexpr float THOUGHTS_LIFT = 0.2f;
 
 // The cloud's skeleton lies next to the layout; without it the text shows at once.
-// The cloud hangs under its character, outside the floating panels' canvas: it brings its own.
 void AttachThoughts(engine::GameObject& root)
 {
-    FloatingCanvas::MakeWorldSpace(root);
     root.GetTransform().SetLocalPosition({0.0f, THOUGHTS_LIFT, 0.0f});
     auto& bubble = root.AddComponent<BubbleThoughts>();
     bubble.thoughtsTextField = PanelTemplates::ComponentAt<engine::Text>(root, "text");
@@ -276,7 +274,7 @@ void AttachThoughts(engine::GameObject& root)
 
 void AttachDoubleItemAd(engine::GameObject& root)
 {
-    // The bubble hangs under its pen, outside the floating panels' canvas: it brings its own.
+    // The pen also hangs this bubble itself, without the panels' manager: it comes with its world canvas.
     FloatingCanvas::MakeWorldSpace(root);
     auto& panel = root.AddComponent<DoubleItemAdPanel>();
     panel._firstItemImage = PanelTemplates::ComponentAt<engine::Image>(root, "first");
@@ -541,19 +539,12 @@ void AttachBubble(engine::GameObject& root)
     }
 }
 
-// A visitor's bubble hangs under its character, outside the floating panels' canvas: it brings its own.
-void AttachVisitorBubble(engine::GameObject& root)
-{
-    FloatingCanvas::MakeWorldSpace(root);
-    AttachBubble(root);
-}
-
 void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
 
-// A character's bubble: a visitor's bubble with the item it shows.
+// A character's bubble: a plain bubble with the item it shows.
 void AttachPersBubble(engine::GameObject& root)
 {
-    AttachVisitorBubble(root);
+    AttachBubble(root);
     AddCountView(root, "btn/item");
 }
 
@@ -576,9 +567,6 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachPersBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS_ADWERT), &AttachVisitorBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::SMALL_INFO), &AttachVisitorBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::INFO), &AttachVisitorBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},

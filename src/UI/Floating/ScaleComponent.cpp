@@ -17,10 +17,9 @@ void ScaleComponent::SetScaleToSize(float size)
 
 void ScaleComponent::UpdateScale()
 {
-    engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = engine::Camera::Main();
     if (camera != nullptr && camera->OrthographicSize() != currentSize) {
-        Initialize();
-        Apply();
+        SetScaleToSize(camera->OrthographicSize());
     }
 }
 

@@ -65,10 +65,11 @@ public:
     bool HasHint() const { return currentHint.IsAlive(); }
     HintBase* CurrentHint() const { return currentHint.Get(); }
 
+    // An empty `ignoreHintTypes` lets the new hint close any current one.
     template <class D, class H>
     static D& SetupHintShower(const std::string& hintName, engine::GameObject& displayObject,
         std::function<void(H&)> tipInitAction, HideAction onHideAction = nullptr, bool openOnlyIfNoCurrentHint = false,
-        std::optional<TypeList> ignoreHintTypes = std::nullopt)
+        TypeList ignoreHintTypes = {})
     {
         D* display = displayObject.GetComponent<D>();
         if (display == nullptr) {
@@ -79,7 +80,7 @@ public:
             HintBuilder* builder = Current();
             return builder == nullptr ? nullptr
                                       : builder->ShowHint<H>(hintName, tipInitAction, onHideAction, display,
-                                          openOnlyIfNoCurrentHint, ignoreHintTypes ? &*ignoreHintTypes : nullptr);
+                                          openOnlyIfNoCurrentHint, ignoreHintTypes.empty() ? nullptr : &ignoreHintTypes);
         };
         return *display;
     }

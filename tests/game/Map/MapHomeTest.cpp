@@ -4,7 +4,10 @@
 
 #include "game/Map/MapSceneFixture.h"
 
+#include "Events/EventController.h"
+#include "Map/MapEvents.h"
 #include "Map/MapObjects/DropBoxPostman.h"
+#include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectDropBoxPrize.h"
 #include "Map/MapObjects/Postman.h"
 #include "Network/Queries/ServerObjects/Lottery/ServerLottery.h"
@@ -57,6 +60,7 @@ protected:
         return static_cast<int>(std::count_if(warnings.begin(), warnings.end(),
             [](const std::string& line) { return line.starts_with("[PersMovableLogic] No path"); }));
     }
+    static MapObject* HomeBase() { return Home().HelicopterBase.Get(); }
     template <class Cells>
     static bool OneOf(const Cells& cells, IsoCell cell)
     {
@@ -153,6 +157,34 @@ TEST_F(MapHomeTest, TappingTheParcelOpensTheLevelUpBoxOrRunsTheActionItWasGiven)
     parcel.OnClick();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Queued.size(), sent) << "a parcel with its own action asks the server for nothing";
+}
+
+// A base bought or built during play counts as much as one that was there at load.
+TEST_F(MapHomeTest, TheHelicopterBaseFollowsTheBasesThatComeAndGoOnTheFarm)
+{
+    CatalogueFixture::Load({{"entity.json", R"({"decor": {"240": {"id": 240, "#id": "heli_baze", "lvls": {"1": {}}}}})"}});
+    SetFarm(R"({"map":[[16,240,30,60,0]]})");
+    ASSERT_TRUE(Load(Farm()));
+    ASSERT_EQ(HomeBase(), &Shown(16));
+    EXPECT_EQ(Shown(16).GetGameObject().Name(), "MapObjectHelicopterBase");
+
+    const auto removeModel = [this](int id) {
+        Farm()[id]->IsRemoved = true;
+        EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Farm()[id]));
+        Frame();
+    };
+    removeModel(16);
+    EXPECT_FALSE(Home().HelicopterBase.IsAlive()) << "a removed base is not asked for any more";
+
+    SetFarm(R"({"map":[[17,240,34,60,0],[18,240,38,60,0]]})");
+    for (const int id : {17, 18}) {
+        EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Farm()[id]));
+        ASSERT_NE(Game::Map()->GetById(id), nullptr);
+    }
+    EXPECT_EQ(HomeBase(), &Shown(17)) << "the first base placed during play is the farm's";
+    EXPECT_EQ(Shown(17).GetGameObject().Name(), "MapObjectHelicopterBase");
+    removeModel(17);
+    EXPECT_EQ(HomeBase(), &Shown(18)) << "the one left takes over";
 }
 
 TEST_F(MapHomeTest, AFriendsFarmHasNeitherPostmenNorParcel)

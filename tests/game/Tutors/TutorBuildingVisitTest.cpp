@@ -138,7 +138,7 @@ TEST_F(TutorBuildingVisitTest, EachVisitHoldsThePlayerByItsBuildingAndEndsOnItsO
             EXPECT_TRUE(HeldStill());
             EXPECT_TRUE(Thinking());
             EXPECT_EQ(tutor->AlarmPanel() != nullptr, row.Alarm);
-            EXPECT_FLOAT_EQ(Game::Map()->ViewPort->Zoom(), TutorPlayerThoughts::LOOK_ZOOM);
+            EXPECT_FLOAT_EQ(Game::Map()->ViewPort->Zoom(), TutorPersHold::CAMERA_ZOOM);
 
             Open<test::ShopScreen>();
             EXPECT_TRUE(Tutor().TutorsHasType<TutorBuildingVisit>()) << "an unrelated window ends nothing";

@@ -133,8 +133,7 @@ void StoryItemCountNeed::SetupPictureHint()
     if (item == nullptr || !itemIcon) {
         return;
     }
-    static const std::optional<HintBuilder::TypeList> productionHint(
-        std::in_place, HintBuilder::TypeList{std::type_index(typeid(ItemProductionHint))});
+    static const HintBuilder::TypeList productionHint{std::type_index(typeid(ItemProductionHint))};
     HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayClose, ItemProductionHint>("ItemProductionHint",
         itemIcon->GetGameObject(), [item](ItemProductionHint& hint) { hint.SetData(item); }, nullptr, true,
         productionHint)

@@ -7,12 +7,22 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "User/UserData.h"
 
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +61,54 @@ TEST_F(FloatingPanelsManagerTest, ANamedBubbleComesFromItsTemplateUnderTheObject
     EXPECT_NE(bubble->GetGameObject().Find("btn")->GetComponent<BasicButton>(), nullptr);
     ASSERT_EQ(object.UiPanels.size(), 1u);
     EXPECT_EQ(object.UiPanels.front().Get(), bubble);
+}
+
+// A map object has no canvas of its own: a bubble hung under it is drawn only
+// through the world canvas it brings, which every picture in it must reach.
+TEST_F(FloatingPanelsManagerTest, EveryBubbleUnderAMapObjectIsDrawnByAWorldCanvasOfItsOwn)
+{
+    MapObject& object = Shown(1);
+    ASSERT_EQ(object.GetGameObject().GetComponentInParent<engine::Canvas>(true), nullptr);
+    const std::vector<std::pair<std::string, engine::Promise<FloatingPanelsManager::Panel>>> spawns{
+        {"TextBubble", Manager->SpawnTextPanel(object)}, {"ZzzBubble", Manager->SpawnZzz(object)},
+        {"InfoBubble", Manager->SpawnAlarmPanel(object)}};
+    std::vector<std::pair<std::string, UiPanelBase*>> bubbles;
+    for (const auto& [name, spawned] : spawns) {
+        Settle(spawned);
+        ASSERT_TRUE(spawned.IsResolved()) << name;
+        bubbles.emplace_back(name, spawned.Result().Get());
+    }
+    bubbles.emplace_back("BubbleIcon", Manager->SpawnConcretePanel(object, ConcretePanelType::BubbleIcon, 0.9f));
+    for (const auto& [name, bubble] : bubbles) {
+        ASSERT_NE(bubble, nullptr) << name;
+        EXPECT_EQ(bubble->GetGameObject().Parent(), &object.GetGameObject()) << name;
+        const auto* canvas = bubble->GetGameObject().GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << name;
+        EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::WorldSpace) << name;
+        const auto pictures = bubble->GetGameObject().GetComponentsInChildren<engine::Graphic>(true);
+        EXPECT_FALSE(pictures.empty()) << name;
+        for (const engine::Graphic* picture : pictures) {
+            EXPECT_EQ(picture->GetCanvas(), canvas) << name << " draws " << picture->GetGameObject().Name();
+        }
+    }
+}
+
+TEST_F(FloatingPanelsManagerTest, AHeadlessScreenshotShowsTheSleepBubbleOverItsObject)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 960, 540);
+    MapObject& object = Shown(1);
+    View->ZoomAndMove(3.0f, object.WorldPosition(), 0.0f).Done();
+    auto spawned = Manager->SpawnZzz(object);
+    Settle(spawned);
+    ASSERT_TRUE(spawned.IsResolved());
+    Frames(3);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "sleep_bubble.png";
+    ASSERT_TRUE(host->Screen().SaveScreenshot(shot));
+    std::cout << "sleep bubble: " << shot << '\n';
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    // The bubble's icon in its template's colour.
+    EXPECT_GT(image.CountOf({0.9f, 0.6f, 0.2f, 1.0f}, {0, 0, image.Width(), image.Height()}), 100);
 }
 
 TEST_F(FloatingPanelsManagerTest, ASpawnForAnObjectThatWentOrWithoutATemplateIsRejectedAndMakesNothing)
