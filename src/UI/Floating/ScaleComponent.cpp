@@ -17,9 +17,10 @@ void ScaleComponent::SetScaleToSize(float size)
 
 void ScaleComponent::UpdateScale()
 {
-    const engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main();
     if (camera != nullptr && camera->OrthographicSize() != currentSize) {
-        SetScaleToSize(camera->OrthographicSize());
+        Initialize();
+        Apply();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Scales the nearest canvas above it with the camera's size, so that what the
-// canvas carries keeps its size on the screen whatever the zoom; switched off,
-// the canvas keeps the scale of the size last set.
+// Holds the nearest canvas above it at the scale of one camera size, whatever
+// the zoom: panels that must not grow with the floating canvas use it.
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
