@@ -1,10 +1,10 @@
 // The built client against the development server's new-player farm, played
 // by an input script: the welcome, the house and the silo repaired, the ripe
 // wheat of both fields harvested and the fields sown again, the first car
-// order sent from the board, the car's reward taken when it is back, and the
-// shop opened on the chicken house. The tutorial's logs and commands reach
-// the server in the order the player acted, and the server's stored step
-// follows them to the seventh scene.
+// order sent from the board, the car's reward taken when it is back from the
+// tutorial's stop, and the chicken house bought in the shop and placed. The
+// tutorial's logs and commands reach the server in the order the player
+// acted, and the server's stored step follows them to the eighth scene.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -75,22 +75,26 @@ std::string PlantScript(const char* cell) { return std::string("tap-cell ") + ce
 // board (25..26 x 66..67); the board's first card, then its send button.
 const char* const FirstOrderScript = "wait 5\ntap-cell 26 67\nwait 1\ntap-ui card0/selectButton\nwait 1\n"
                                      "tap-ui sendOrdersFill/sendOrderButton\nwait 2\n";
-// Scene 6: the home map has no road to the car's tutorial stop (12, 73), so the
-// car stays parked with the reward; a tap on the cell of the car (23..24 x
-// 66..67) the character does not stand on takes it. Scene 7 opens the shop.
-const char* const CarRewardScript = "wait 5\ntap-cell 23 66\nwait 5\ntap-ui shopButton\nwait 1.5\n";
+// Scene 6: the car drives the tutorial farm's roads to its stop (12, 73) and
+// back with the reward; a tap on the cell of the car (23..24 x 66..67) the
+// character does not stand on takes it.
+const char* const CarRewardScript = "wait 8\ntap-cell 23 66\nwait 5\n";
+// Scene 7: the shop opens on the chicken house, whose card (the first) alone
+// takes a tap; the placement menu holds it on its tile until confirmed.
+const char* const ChickenHouseScript = "tap-ui shopButton\nwait 1.5\ntap 160 600\nwait 1.5\n"
+                                       "tap-ui buildingPanel/panelWithButtons/confirm\nwait 3\n";
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstSixScenesReachTheServerInOrder)
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstSevenScenesReachTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "chicken_house_shop.png";
+    const std::filesystem::path shot = shots / "chicken_house_built.png";
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
-            + FirstOrderScript + CarRewardScript + "screenshot " + shot.string() + "\nquit\n",
+            + FirstOrderScript + CarRewardScript + ChickenHouseScript + "screenshot " + shot.string() + "\nquit\n",
         240, output);
     ASSERT_EQ(status, 0) << output;
 
@@ -98,12 +102,12 @@ TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstSixScenesReachTheServerInOrder)
     const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
         "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
         "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
-        "t:10_board_done", "t:11_car_reward", "t:12_shop_click"};
+        "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2"}),
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd"}),
         (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
-            "carorderrwrd2"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 7) << "a restart resumes at scene 7";
+            "carorderrwrd2", "objadd"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 8) << "a restart resumes at scene 8";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
