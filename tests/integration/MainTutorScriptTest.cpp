@@ -3,9 +3,10 @@
 // wheat of both fields harvested and the fields sown again, the first car
 // order sent from the board, the car's reward taken when it is back from the
 // tutorial's stop, the chicken house bought in the shop and placed, its
-// animals panel opened, the shed repaired and the mill bought and placed. The
-// tutorial's logs and commands reach the server in the order the player
-// acted, and the server's stored step follows them to the eleventh scene.
+// animals panel opened, the shed repaired, the mill bought and placed and its
+// first contract dragged into both its slots. The tutorial's logs and
+// commands reach the server in the order the player acted, and the server's
+// stored step follows them to the twelfth scene.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -96,19 +97,24 @@ std::string BuildFromShopScript(const char* cardX)
 // its card now the shop's first.
 const char* const HenScript = "wait 4\ntap-cell 19 63\nwait 2\n";
 const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n";
+// Scene 11: a tap on the mill (16..18 x 68..70) opens its production panel;
+// its first contract (406, 213) is dragged twice into the drop zone over its
+// slots, at the panel's top.
+const char* const MillContractsScript = "wait 4\ntap-cell 19 71\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
+                                        "drag 405 212 560 50 1.0\nwait 2\n";
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstTenScenesReachTheServerInOrder)
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstElevenScenesReachTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "mill_built.png";
+    const std::filesystem::path shot = shots / "mill_running.png";
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
-            + BuildFromShopScript("160") + "screenshot " + shot.string() + "\nquit\n",
+            + BuildFromShopScript("160") + MillContractsScript + "screenshot " + shot.string() + "\nquit\n",
         240, output);
     ASSERT_EQ(status, 0) << output;
 
@@ -117,12 +123,13 @@ TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstTenScenesReachTheServerInOrder)
         "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
         "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
         "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built", "t:15_hen_bought", "t:16_granary_click",
-        "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click", "t:20_mill_built"};
+        "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click", "t:20_mill_built", "t:22_henfood_click",
+        "t:21_mill_action", "t:21_mill_action"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
     EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd"}),
         (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
-            "carorderrwrd2", "objadd", "objupgr", "objadd"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 11) << "a restart resumes at scene 11";
+            "carorderrwrd2", "objadd", "objupgr", "objadd", "contrstrt", "contrstrt"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 12) << "a restart resumes at scene 12";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
