@@ -125,6 +125,48 @@ TEST_F(DevServerTutorTest, TheTutorialsCrystalSpeedUpIsFree)
     Harvest(FIELD_A);
 }
 
+// At the chicken house's scene, with the coins for both buildings.
+class DevServerTutorBuildTest : public DevServerTutorTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player_tutor.json", [](Json& player) {
+            player["info"]["tutor"] = 7;
+            player["items"]["1"] = 5000;
+        });
+        DevServerTutorTest::SetUp();
+    }
+};
+
+TEST_F(DevServerTutorBuildTest, TheMillOfItsSceneStandsBuiltWithItsSlotsAndTheChickenHouseWithoutHens)
+{
+    struct Case {
+        int Object;
+        int Entity;
+        int Y;
+        Json Stored;
+        std::vector<const char*> LogsAfter; // the scenes' completing logs up to the next case
+    };
+    constexpr int CHICKEN_HOUSE = 310;
+    constexpr int MILL = 300;
+    const std::vector<Case> cases = {
+        {20000, CHICKEN_HOUSE, 62, {{"s", 0}}, {"t:14_henhouse_built", "t:15_hen_bought", "t:17_granary_repair"}},
+        {20001, MILL, 70, {{"s", 0}, {"c", 2}}, {}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Entity);
+        const Json answer = Command("objadd", {{"obj", Placement(item.Object, item.Entity, 18, item.Y)}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        const std::string key = std::to_string(item.Object);
+        EXPECT_EQ(Record()["maps"]["1"]["objects"][key], item.Stored);
+        EXPECT_EQ(Changed(answer)["maps"]["1"]["objects"][key], item.Stored) << "the client is told the same";
+        for (const char* act : item.LogsAfter) {
+            Log(act);
+        }
+    }
+    EXPECT_EQ(StoredStep(), 10);
+}
+
 // At level 1, one experience short of level 2 (40 in the levels table).
 class DevServerTutorLevelTest : public DevServerTutorTest {
 protected:

@@ -1,10 +1,12 @@
 // The built client against the development server's new-player farm, played
 // by an input script: the welcome, the house and the silo repaired, the ripe
 // wheat of both fields harvested and the fields sown again, the first car
-// order sent from the board, the car's reward taken when it is back, and the
-// shop opened on the chicken house. The tutorial's logs and commands reach
-// the server in the order the player acted, and the server's stored step
-// follows them to the seventh scene.
+// order sent from the board, the car's reward taken when it is back from the
+// tutorial's stop, the chicken house bought in the shop and placed, its
+// animals panel opened, the shed repaired, the mill bought and placed and its
+// first contract dragged into both its slots. The tutorial's logs and
+// commands reach the server in the order the player acted, and the server's
+// stored step follows them to the twelfth scene.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -75,22 +77,44 @@ std::string PlantScript(const char* cell) { return std::string("tap-cell ") + ce
 // board (25..26 x 66..67); the board's first card, then its send button.
 const char* const FirstOrderScript = "wait 5\ntap-cell 26 67\nwait 1\ntap-ui card0/selectButton\nwait 1\n"
                                      "tap-ui sendOrdersFill/sendOrderButton\nwait 2\n";
-// Scene 6: the home map has no road to the car's tutorial stop (12, 73), so the
-// car stays parked with the reward; a tap on the cell of the car (23..24 x
-// 66..67) the character does not stand on takes it. Scene 7 opens the shop.
-const char* const CarRewardScript = "wait 5\ntap-cell 23 66\nwait 5\ntap-ui shopButton\nwait 1.5\n";
+// Scene 6: the car drives the tutorial farm's roads to its stop (12, 73) and
+// back with the reward; a tap on the cell of the car (23..24 x 66..67) the
+// character does not stand on takes it.
+const char* const CarRewardScript = "wait 8\ntap-cell 23 66\nwait 5\n";
+// Scene 7: the shop opens on the chicken house, whose card alone takes a tap
+// (the shop's cards stand 204 px apart from x = 160, the mill's first, the
+// chicken house's second); the placement menu holds the building on its tile
+// until confirmed.
+std::string BuildFromShopScript(const char* cardX)
+{
+    return std::string("tap-ui shopButton\nwait 1.5\ntap ") + cardX
+        + " 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\nwait 3\n";
+}
+// Scene 8: a tap on the chicken house (16..18 x 60..62) opens its animals
+// panel; the house placed in this run already has its free slots, so the
+// scene ends as the panel opens, and the panel closes. Scene 9: the character walks to the shed (19..20 x
+// 74..75) and the camera follows. Scene 10 builds the mill as scene 7 did,
+// its card now the shop's first.
+const char* const HenScript = "wait 4\ntap-cell 19 63\nwait 2\n";
+const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n";
+// Scene 11: a tap on the mill (16..18 x 68..70) opens its production panel;
+// its first contract (406, 213) is dragged twice into the drop zone over its
+// slots, at the panel's top.
+const char* const MillContractsScript = "wait 4\ntap-cell 19 71\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
+                                        "drag 405 212 560 50 1.0\nwait 2\n";
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstSixScenesReachTheServerInOrder)
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstElevenScenesReachTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "chicken_house_shop.png";
+    const std::filesystem::path shot = shots / "mill_running.png";
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
-            + FirstOrderScript + CarRewardScript + "screenshot " + shot.string() + "\nquit\n",
+            + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
+            + BuildFromShopScript("160") + MillContractsScript + "screenshot " + shot.string() + "\nquit\n",
         240, output);
     ASSERT_EQ(status, 0) << output;
 
@@ -98,12 +122,14 @@ TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstSixScenesReachTheServerInOrder)
     const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
         "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
         "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
-        "t:10_board_done", "t:11_car_reward", "t:12_shop_click"};
+        "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built", "t:15_hen_bought", "t:16_granary_click",
+        "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click", "t:20_mill_built", "t:22_henfood_click",
+        "t:21_mill_action", "t:21_mill_action"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2"}),
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd"}),
         (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
-            "carorderrwrd2"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 7) << "a restart resumes at scene 7";
+            "carorderrwrd2", "objadd", "objupgr", "objadd", "contrstrt", "contrstrt"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 12) << "a restart resumes at scene 12";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

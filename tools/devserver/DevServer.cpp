@@ -31,6 +31,9 @@ bool DevServer::Start(std::string& error)
     if (!_data.Load(_options.DataFolder, _options.NewPlayerFile(), error)) {
         return false;
     }
+    if (_options.NewPlayerTutorial) {
+        _data.SetServerSetting("new_map", DevServerOptions::TutorialMapVersion);
+    }
     _players = std::make_unique<PlayerStore>(_options.DataFolder / "players.json", _data.PlayerTemplate());
     if (!_players->Load(error) || !Listen(error)) {
         return false;

@@ -22,6 +22,8 @@ struct DevServerOptions {
     static constexpr const char* PlayerFile = "player.json";
     static constexpr const char* TutorialPlayerFile = "player_tutor.json";
     const char* NewPlayerFile() const { return NewPlayerTutorial ? TutorialPlayerFile : PlayerFile; }
+    // The home map's layout the tutorial's farm is drawn on (the client's scene "Map_1_2"), with a road to the car's tutorial stop.
+    static constexpr int TutorialMapVersion = 2;
 };
 
 } // namespace devserver

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace devserver {
 
@@ -28,6 +29,8 @@ public:
 
     const StaticFile* FindFile(std::string_view name) const;
     const Json& ServerSettings() const { return _serverSettings; }
+    // Puts one key of the "server" command's answer over the file's.
+    void SetServerSetting(const std::string& key, Json value) { _serverSettings[key] = std::move(value); }
     const Json& PlayerTemplate() const { return _playerTemplate; }
     // Expansion id to the land it borders (0 the farm's starting land, else
     // expansion ids); empty without the file.

@@ -256,9 +256,13 @@ bool MapObjectOrdersBoardCar::Send(
         .Then([self] { return DrivingCar(self).WaitForReward(); })
         .Then([self] { return DrivingCar(self).ComeBack(); })
         .Then([self, callback] { DrivingCar(self).Arrived(callback); })
-        .Catch([self](const std::exception_ptr&) {
+        .Catch([self, callback](const std::exception_ptr&) {
             if (BoardCar* car = self.Get(); car != nullptr && !car->Disposed) {
                 car->ReturnAfterFailedDrive();
+            }
+            // The trip is over all the same: whoever waits on it lets go.
+            if (callback) {
+                callback();
             }
         });
     return true;

@@ -67,6 +67,7 @@ public:
     // The car's look follows its state booleans, not a level's state.
     void SetDefaultAnimation() override {}
     void WaitForRewardAndComeBack();
+    // `callback` runs once the trip is over: the car back home, or a drive given up for want of a road.
     bool Send(const std::shared_ptr<UserCarOrder>& carOrder, std::function<void()> callback, const AdOptions* adOptions);
     engine::Promise<void> WaitForReward();
     void StopCarSoundLoop();

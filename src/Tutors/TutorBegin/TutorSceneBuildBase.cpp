@@ -84,6 +84,16 @@ engine::GameObject& BuildPlaceholderOf(engine::RectTransform& element)
     return placeholder;
 }
 
+// The element keeps the size it has now under any parent: anchored at one
+// point, its size no longer follows the parent's.
+void BuildKeepOwnSize(engine::RectTransform& element)
+{
+    const engine::Vector2 size = element.Size();
+    const engine::Vector2 middle{0.5f, 0.5f};
+    element.SetAnchors(middle, middle);
+    element.SetSizeDelta(size);
+}
+
 void BuildSetButtonLock(engine::Button* button, bool locked)
 {
     BasicButton* basic = button != nullptr ? button->GetGameObject().GetComponent<BasicButton>() : nullptr;
@@ -188,7 +198,11 @@ void TutorSceneBuildBase::LiftShopItem(ShopScreen& shop, const ShopItemEntity& i
         return;
     }
     engine::GameObject& locker = CreateTmpLocker(*holder);
+    // The shop stands under the same holder: the blocker goes over it, and the
+    // entry, its child, over the blocker.
+    locker.SetAsLastSibling();
     tmpLocker = engine::Handle<engine::GameObject>(&locker);
+    BuildKeepOwnSize(engine::RectTransform::Ensure(*dragObject));
     dragObject->SetParent(&locker);
     engine::Handle<ArrowForUi> arrow(shop.Arrow());
     if (ArrowForUi* shown = arrow.Get()) {

@@ -310,6 +310,9 @@ TEST_F(TutorFarmerPassCarTest, TheTripGoesToTheTutorialCellWithTheMapHeldAndTheC
 {
     auto* car = TutorSceneBase::FindOnMap<MapObjectOrdersBoardCar>();
     ASSERT_NE(car, nullptr);
+    // Roads open everywhere, so the car is on its way.
+    car->AvailableTiles = std::vector<TileBaseType>{TileBaseType::Ground, TileBaseType::Road, TileBaseType::Sand};
+    car->MovableLogic()->CanMoveFunction = [](const IsoObject&, IsoCell, IsoCell, bool) { return true; };
     const IsoCell usual = car->TO_POSITION;
     const engine::Promise<void> trip = Pass.sendCar();
     EXPECT_TRUE(trip.IsPending());
@@ -318,6 +321,18 @@ TEST_F(TutorFarmerPassCarTest, TheTripGoesToTheTutorialCellWithTheMapHeldAndTheC
     EXPECT_TRUE(car->IsTouchAvailable());
     EXPECT_FALSE(Shown(12).IsTouchAvailable()) << "the rest of the map is held";
     EXPECT_NE(usual, TutorFarmerPass::TUTOR_CAR_POSITION);
+}
+
+TEST_F(TutorFarmerPassCarTest, ATripWithoutARoadToTheTutorialCellEndsAndLetsGo)
+{
+    auto* car = TutorSceneBase::FindOnMap<MapObjectOrdersBoardCar>();
+    ASSERT_NE(car, nullptr);
+    const IsoCell usual = car->TO_POSITION;
+    const engine::Promise<void> trip = Pass.sendCar();
+    Frames(3);
+    EXPECT_FALSE(trip.IsPending()) << "the map has no road, so the trip cannot start";
+    EXPECT_FALSE(CarLocked()) << "the input is not left locked";
+    EXPECT_EQ(car->TO_POSITION, usual);
 }
 
 TEST_F(TutorFarmerPassCarTest, ASendRefusedByACarOnItsWayIsARejectionThatLetsGo)

@@ -218,7 +218,7 @@ TEST_F(MapObjectOrdersBoardCarTest, ADriveWithoutAPathStopsTheEngineAndParksTheC
     EXPECT_FALSE(Car().soundLoop.has_value()) << "the engine loop ends with the refused drive";
     EXPECT_EQ(Car().CurrentState, CarState::NONE);
     EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
-    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(callbacks, 1) << "whoever waits on the trip lets go";
     EXPECT_EQ(Delivered, 0);
 
     // The reward that arrives later is collected by a tap on the parked car.
@@ -232,12 +232,14 @@ TEST_F(MapObjectOrdersBoardCarTest, ADriveWithoutAPathStopsTheEngineAndParksTheC
 TEST_F(MapObjectOrdersBoardCarTest, AReturnWithoutAPathParksTheCarWithItsRewardToCollect)
 {
     RoadsOpen(true);
-    ASSERT_TRUE(Car().Send(AddOrder(1), nullptr, nullptr));
+    int callbacks = 0;
+    ASSERT_TRUE(Car().Send(AddOrder(1), [&callbacks] { ++callbacks; }, nullptr));
     Drive();
     ASSERT_EQ(Car().Position(), EXIT);
     RoadsOpen(false);
     Orders().CurrentReward.SetValue({ItemCount(MONEY1, 20)});
     Drive(60);
+    EXPECT_EQ(callbacks, 1);
     EXPECT_FALSE(Car().soundLoop.has_value());
     EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
     EXPECT_EQ(Car().CurrentState, CarState::NONE);
