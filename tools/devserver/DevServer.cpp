@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "tools/devserver/HttpSession.h"
+#include "tools/devserver/MarketTutorialPlayer.h"
 #include "tools/devserver/PushProtocol.h"
 #include "tools/devserver/TcpPushSession.h"
 #include "tools/devserver/WsPushSession.h"
@@ -30,6 +31,10 @@ bool DevServer::Start(std::string& error)
 {
     if (!_data.Load(_options.DataFolder, _options.NewPlayerFile(), error)) {
         return false;
+    }
+    if (_options.MarketTutorial) {
+        const StaticFile* settings = _data.FindFile(TutorSettings::FileName);
+        MarketTutorialPlayer::Apply(_data.PlayerTemplate(), settings != nullptr ? settings->Data : Json::object());
     }
     _players = std::make_unique<PlayerStore>(_options.DataFolder / "players.json", _data.PlayerTemplate());
     if (!_players->Load(error) || !Listen(error)) {

@@ -22,6 +22,8 @@ struct DevServerOptions {
     static constexpr const char* PlayerFile = "player.json";
     static constexpr const char* TutorialPlayerFile = "player_tutor.json";
     const char* NewPlayerFile() const { return NewPlayerTutorial ? TutorialPlayerFile : PlayerFile; }
+    // New players have reached the market's level with only its tutorial not shown (MarketTutorialPlayer).
+    bool MarketTutorial = false;
 };
 
 } // namespace devserver

@@ -29,6 +29,7 @@ public:
     const StaticFile* FindFile(std::string_view name) const;
     const Json& ServerSettings() const { return _serverSettings; }
     const Json& PlayerTemplate() const { return _playerTemplate; }
+    Json& PlayerTemplate() { return _playerTemplate; }
     // Expansion id to the land it borders (0 the farm's starting land, else
     // expansion ids); empty without the file.
     const Json& ExpansionBorders() const { return _expansionBorders; }
