@@ -17,6 +17,7 @@
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorPVP.h"
+#include "Tutors/TutorStartCheck.h"
 #include "Tutors/TutorZoo.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
@@ -257,7 +258,7 @@ engine::Promise<void> TutorController::DisposeMainTutor()
 
 // --- The start check
 
-void TutorController::Check(bool /*afterLevelUp*/)
+void TutorController::Check(bool afterLevelUp)
 {
     MapBase* map = Game::Map();
     if (map == nullptr || !map->IsEnabledForTutorController() || !map->IsHome()) {
@@ -271,9 +272,17 @@ void TutorController::Check(bool /*afterLevelUp*/)
         return;
     }
     OnTutorsCheck.Invoke();
-    // The ordered rows of the feature tutorials come with their own check.
+    TutorStartCheck(*this).Run(afterLevelUp, _firstTutorCheck);
     _firstTutorCheck = false;
 }
+
+void TutorController::CheckHelicopterTutor() { TutorStartCheck(*this).CheckHelicopterTutor(); }
+
+void TutorController::RunMiniGameTutors() { TutorStartCheck(*this).RunMiniGameTutors(); }
+
+void TutorController::CheckPartySubmarineTutor() { TutorStartCheck(*this).CheckPartySubmarineTutor(); }
+
+void TutorController::CheckPartyForestTutor() { TutorStartCheck(*this).CheckPartyForestTutor(); }
 
 void TutorController::OnWindowClosed(AbstractWindow* window)
 {

@@ -98,8 +98,12 @@ public:
     virtual void Check() { Check(false); }
     void Check(bool afterLevelUp);
     virtual void OnGameLoad() { Check(false); }
-    // Its row comes with the ordered start check.
-    virtual void CheckHelicopterTutor() {}
+    // Parts of the check run alone: the helicopter's row (the way home runs
+    // it before the check), the mini-games' rows, and the party windows' own.
+    virtual void CheckHelicopterTutor();
+    void RunMiniGameTutors();
+    void CheckPartySubmarineTutor();
+    void CheckPartyForestTutor();
     bool FirstTutorCheck() const { return _firstTutorCheck; }
 
     // --- Feature tutorials held here rather than run from the list

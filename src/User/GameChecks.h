@@ -123,6 +123,15 @@ public:
     // not modelled yet, so none has one; virtual for a stand-in that knows them.
     virtual bool IsNeedAnimalUpgraderBonusTutor() const;
 
+    // --- The flower events' tutorials: never due until the flower events are built
+
+    bool NeedFlowersTutor() const { return false; }
+    bool NeedFlowers2Tutor() const { return false; }
+    bool NeedFlowers3Tutor() const { return false; }
+    bool NeedFlowers4Tutor() const { return false; }
+    bool NeedFlowers5Tutor() const { return false; }
+    bool NeedFlowers6Tutor() const { return false; }
+
     // --- Items and money
 
     // Each entry needs `count` times its count, held on the farm plus `areaId`'s

@@ -1,9 +1,10 @@
 // The built client against the development server, played by an input script:
 // with the server's tutorial settings lowered through its control endpoint
-// (level 1, one production building), placing a chicken coop kept in the
-// store of the sample player (first in the shop) starts the change-position
-// tutorial: arrows mark the nearest movable production building, the character
-// thinks beside it, and a tap on empty ground ends it. The server hears four
+// (level 1, one production building), the start check after loading starts
+// the change-position tutorial: arrows mark the nearest movable production
+// building and the character thinks beside it. Placing a chicken coop kept in
+// the store of the sample player (first in the shop) while it runs starts no
+// second one, and a tap on empty ground ends it. The server hears four
 // "tut_pos" logs and keeps the tutorial's step; a screenshot shows the arrows
 // (their stand-in without art), the character and its thought cloud.
 
@@ -60,7 +61,7 @@ protected:
     FarmScriptRun _run{"change-position"};
 };
 
-TEST_F(ChangePositionTutorScriptTest, PlacingABuildingShowsThatBuildingsMoveAndATapElsewhereEndsIt)
+TEST_F(ChangePositionTutorScriptTest, TheStartCheckShowsThatBuildingsMoveAndATapElsewhereEndsIt)
 {
     const auto lowered = devserver_wire::Post(_server.HttpPort(), "/devserver/tutor_settings",
         Json{{"LEVEL_NEED_CHANGE_POSITION_TUTOR", 1}, {"CHANGE_POSITION_TUTOR_NEED_PROD", 1}}.dump());
@@ -71,12 +72,12 @@ TEST_F(ChangePositionTutorScriptTest, PlacingABuildingShowsThatBuildingsMoveAndA
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\n"
+        "wait-loaded\nwait 5\n"
+        "screenshot " + shot.string() + "\n"
         "tap-ui HUD/HudContent/buttons/shopButton\nwait 1.5\n"
         // The shop's cards are named by their art's path, which a UI path cannot spell: the coop's card is tapped.
         "tap 110 580\nwait 1.5\n"
         "tap-ui buildingPanel/panelWithButtons/confirm\nwait 5\n"
-        "screenshot " + shot.string() + "\n"
         // Grass at the top left, clear of every building.
         "tap 200 150\nwait 2\nquit\n",
         120, output);
@@ -85,11 +86,12 @@ TEST_F(ChangePositionTutorScriptTest, PlacingABuildingShowsThatBuildingsMoveAndA
     ASSERT_TRUE(image.Loaded()) << shot;
     const SDL_Rect whole{0, 0, image.Width(), image.Height()};
     EXPECT_GT(image.CountOf(MapPlaceholders::MoveArrowsBody, whole), 1500) << "the arrows around the building";
-    // Standing behind the mill, the nearest free cell to its anchor, the figure shows beside its block.
-    EXPECT_GT(image.CountOf(MapPlaceholders::PlayerBody, whole), 100) << "the character beside it";
+    // Standing behind the mill, the nearest free cell to its anchor, the figure shows beside its block;
+    // the camera keeps the loading's wide view.
+    EXPECT_GT(image.CountOf(MapPlaceholders::PlayerBody, whole), 40) << "the character beside it";
     // The camera centres the character: its cloud, white at 0.95, stands just above the picture's middle.
     const auto nearlyWhite = [](engine::Color pixel) { return pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f; };
-    EXPECT_GT(image.CountWhere(nearlyWhite, {500, 120, 280, 260}), 8000) << "the character's thought cloud";
+    EXPECT_GT(image.CountWhere(nearlyWhite, {580, 270, 120, 80}), 1800) << "the character's thought cloud";
 
     const std::vector<Json> logs = PositionLogs();
     ASSERT_EQ(logs.size(), 4u) << output;

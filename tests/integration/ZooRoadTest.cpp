@@ -67,7 +67,8 @@ TEST_F(ZooRoadTest, TheZooOpensOnTheAviaryWhoseDailyRewardIsDue)
     const IsoCell centre = zoo->ViewPort->CenterPoint();
     EXPECT_LE(std::abs(centre.x - lemur->Position().x), 4) << "the camera is over the lemur's aviary";
     EXPECT_LE(std::abs(centre.y - lemur->Position().y), 4);
-    EXPECT_FLOAT_EQ(zoo->ViewPort->Zoom(), MapTouchController::ZOOM());
+    // The start check's pointer at the aviary that can be unlocked brings the camera closer.
+    EXPECT_LT(zoo->ViewPort->Zoom(), MapTouchController::ZOOM());
 }
 
 TEST_F(ZooRoadTest, TheLemursBoyIsBredSpedUpAndRevealedInTheirAviary)

@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "tools/devserver/HttpSession.h"
+#include "tools/devserver/MarketTutorialPlayer.h"
 #include "tools/devserver/PushProtocol.h"
 #include "tools/devserver/TcpPushSession.h"
 #include "tools/devserver/WsPushSession.h"
@@ -33,6 +34,10 @@ bool DevServer::Start(std::string& error)
     }
     if (_options.NewPlayerTutorial) {
         _data.SetServerSetting("new_map", DevServerOptions::TutorialMapVersion);
+    }
+    if (_options.MarketTutorial) {
+        const StaticFile* settings = _data.FindFile(TutorSettings::FileName);
+        MarketTutorialPlayer::Apply(_data.PlayerTemplate(), settings != nullptr ? settings->Data : Json::object());
     }
     _players = std::make_unique<PlayerStore>(_options.DataFolder / "players.json", _data.PlayerTemplate());
     if (!_players->Load(error) || !Listen(error)) {

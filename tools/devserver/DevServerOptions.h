@@ -24,6 +24,8 @@ struct DevServerOptions {
     const char* NewPlayerFile() const { return NewPlayerTutorial ? TutorialPlayerFile : PlayerFile; }
     // The home map's layout the tutorial's farm is drawn on (the client's scene "Map_1_2"), with a road to the car's tutorial stop.
     static constexpr int TutorialMapVersion = 2;
+    // New players have reached the market's level with only its tutorial not shown (MarketTutorialPlayer).
+    bool MarketTutorial = false;
 };
 
 } // namespace devserver

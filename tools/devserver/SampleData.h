@@ -32,6 +32,7 @@ public:
     // Puts one key of the "server" command's answer over the file's.
     void SetServerSetting(const std::string& key, Json value) { _serverSettings[key] = std::move(value); }
     const Json& PlayerTemplate() const { return _playerTemplate; }
+    Json& PlayerTemplate() { return _playerTemplate; }
     // Expansion id to the land it borders (0 the farm's starting land, else
     // expansion ids); empty without the file.
     const Json& ExpansionBorders() const { return _expansionBorders; }

@@ -65,4 +65,6 @@ public:
     virtual std::optional<Profile> GetProfileCached() const { return std::nullopt; }
     // Frees the adapter and forgets it.
     virtual void Free() {}
+    // The platform can send the player notifications; this build has none to send.
+    virtual bool HaveNotify() const { return false; }
 };

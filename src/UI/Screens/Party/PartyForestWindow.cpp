@@ -1,10 +1,15 @@
 #include "UI/Screens/Party/PartyForestWindow.h"
 
 #include "Game.h"
+#include "Tutors/TutorController.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 PartyForestWindow* PartyForestWindow::Of()
 {
     WindowsController* windows = Game::Windows();
-    return windows == nullptr ? nullptr : windows->ScreenChange<PartyForestWindow>();
+    PartyForestWindow* window = windows == nullptr ? nullptr : windows->ScreenChange<PartyForestWindow>();
+    if (TutorController* tutor = window != nullptr ? Game::Tutor() : nullptr) {
+        tutor->CheckPartyForestTutor();
+    }
+    return window;
 }

@@ -1,10 +1,15 @@
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 
 #include "Game.h"
+#include "Tutors/TutorController.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 PartySubmarineWindow* PartySubmarineWindow::Of()
 {
     WindowsController* windows = Game::Windows();
-    return windows == nullptr ? nullptr : windows->ScreenChange<PartySubmarineWindow>();
+    PartySubmarineWindow* window = windows == nullptr ? nullptr : windows->ScreenChange<PartySubmarineWindow>();
+    if (TutorController* tutor = window != nullptr ? Game::Tutor() : nullptr) {
+        tutor->CheckPartySubmarineTutor();
+    }
+    return window;
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The second flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
+
+#include "Tutors/Events/EventTutor.h"
+
+#include <string>
+
+class FW2Tutor : public EventTutor {
+public:
+    FW2Tutor() : EventTutor("") {}
+    std::string ToString() const override { return "FW2Tutor"; }
+};
