@@ -2,12 +2,17 @@
 
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Map/MapHome.h"
+#include "Map/MapObject.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
 #include "Static/Story/Actions/Base/SetTutorKeyAction.h"
 #include "Tutors/ChangePosition/ChangePositionTutor.h"
 #include "Tutors/Estate2/AfterEstate2Tutor.h"
+#include "Tutors/Estate2/DonkeyShirtTutor.h"
+#include "Tutors/Estate2/EstateCatTutor.h"
+#include "Tutors/Estate2/GrillBarTutor.h"
 #include "Tutors/Estate2/PostmanTutor.h"
 #include "Tutors/Estate2/RestorerTutor.h"
 #include "Tutors/Estate2/TeletypeSkinTutor.h"
@@ -92,6 +97,14 @@ bool StartCheckHas(bool (GameChecks::*check)() const)
 }
 
 bool StartCheckEstate2Available() { return Game::Checks != nullptr && Game::Checks->IsEstate2Available(false); }
+
+// Only on the own farm: the party and zoo maps have no upgrader of the player's.
+bool StartCheckAnimalUpgraderBuilt()
+{
+    const auto* home = dynamic_cast<const MapHome*>(Game::Map());
+    const MapObject* upgrader = home != nullptr && home->IsHome() ? home->GetAnimalUpgrader() : nullptr;
+    return upgrader != nullptr && upgrader->IsBuilt();
+}
 
 bool StartCheckOnOwnFarm()
 {
@@ -199,9 +212,13 @@ void TutorStartCheck::EstateRows(const Player& player)
     StartIf<AfterEstate2Tutor>(AfterEstate2Tutor::NeedTutor() && estate2);
     StartIf<RestorerTutor>(
         RestorerTutor::NeedTutor() && !RestorerTutor::WasTutor() && StartCheckHas(&GameChecks::IsEstateRestorerAvailable));
+    StartIf<GrillBarTutor>(GrillBarTutor::NeedTutor() && !GrillBarTutor::WasTutor());
     StartIfIdle<TutorAnimalUpgrader>(level >= settings.LEVEL_NEED_ANIMAL_UPGRADER
         && (!keys.WasAnimalUpgraderTutor() || !keys.WasAnimalUpgraderTutor2()));
+    StartIfIdle<DonkeyShirtTutor>(
+        DonkeyShirtTutor::NeedTutor() && level >= settings.LEVEL_NEED_ANIMAL_UPGRADER && StartCheckAnimalUpgraderBuilt());
     StartIfIdle<TeletypeSkinTutor>(TeletypeSkinTutor::NeedTutor() && level >= settings.LEVEL_NEED_TELETYPE);
+    StartIf<EstateCatTutor>(EstateCatTutor::NeedTutor() && estate2);
     CheckHelicopterTutor();
 }
 

@@ -13,6 +13,8 @@
 #include "Tutors/TutorMarket.h"
 #include "Tutors/TutorThought.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
@@ -57,6 +59,8 @@ TEST_F(TutorMarketScreenshotTest, TheCharacterThinksByTheMarketUnderItsAlarm)
     const MapObject* market = map->GetByType<MapObjectMarket>();
     ASSERT_NE(market, nullptr) << "the sample farm has its market";
 
+    // The sample player has seen the market's tutorial: this one plays it again.
+    Game::User->Settings->SetInt("tutor_market", 0);
     auto tutor = std::make_shared<TutorMarket>();
     Game::Tutor()->AddTutorAndStart(tutor);
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "tutor market.png";

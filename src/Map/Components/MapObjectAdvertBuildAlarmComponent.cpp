@@ -43,7 +43,7 @@ void MapObjectAdvertBuildAlarmComponent::SpawnAlarm()
     alarmPromise = spawn;
     engine::Handle<::MapObject> owner(MapObject);
     MapObjectPanels::Instance().SpawnItemBubble(*MapObject).Then([this, owner, spawn](const MapObjectPanels::Panel& bubble) {
-        if (!IsListedOn(owner) || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
+        if (!IsListedOn(owner, this) || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
             if (bubble.IsAlive()) {
                 engine::Object::Destroy(bubble.Get());
             }

@@ -35,7 +35,7 @@ void MapObjectAlarmBaseComponent::SpawnAlarm()
     alarmPromise = spawn;
     engine::Handle<::MapObject> owner(MapObject);
     SpawnPanel().Then([this, owner, spawn](const MapObjectPanels::Panel& bubble) {
-        if (!IsListedOn(owner) || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
+        if (!IsListedOn(owner, this) || !MapObjectAlarmIcon::Settle(alarmPromise, spawn)) {
             if (bubble.IsAlive()) {
                 engine::Object::Destroy(bubble.Get());
             }
@@ -68,9 +68,10 @@ void MapObjectAlarmBaseComponent::CheckAlarm()
 
 void MapObjectAlarmBaseComponent::StopStartAnim(bool start) { MapObjectAlarmIcon::SetShown(alarmIcon, start); }
 
-bool MapObjectAlarmBaseComponent::IsListedOn(const engine::Handle<::MapObject>& owner) const
+bool MapObjectAlarmBaseComponent::IsListedOn(
+    const engine::Handle<::MapObject>& owner, const MapObjectAlarmBaseComponent* component)
 {
-    return owner.IsAlive() && owner->ListsMapComponent(this);
+    return owner.IsAlive() && owner->ListsMapComponent(component);
 }
 
 void MapObjectAlarmBaseComponent::OnTick()

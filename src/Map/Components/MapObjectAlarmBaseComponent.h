@@ -41,8 +41,9 @@ public:
 
 protected:
     engine::Promise<MapObjectPanels::Panel> SpawnPanel() const;
-    // A late answer may find the component gone: asked by address on its owner's list.
-    bool IsListedOn(const engine::Handle<::MapObject>& owner) const;
+    // A late answer may find the component gone: asked by address on its owner's
+    // list, without a call on the component, which may be freed.
+    static bool IsListedOn(const engine::Handle<::MapObject>& owner, const MapObjectAlarmBaseComponent* component);
     // Closes every window, then finishes a build whose time is up or opens the
     // build panel over the owner.
     void SpeedUpOrOpenBuild(std::string_view reason);

@@ -15,6 +15,7 @@
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorSpeedUpHouse.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/GameChecks.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
@@ -46,6 +47,12 @@ const std::vector<std::pair<std::string, int>> ALL_SHOWN = {{"panda_new_tut", 1}
 class NotifyingNetwork : public SocialNetwork {
 public:
     bool HaveNotify() const override { return true; }
+};
+
+// The racing animals are not modelled: this stand-in says a clothing hint is due.
+class ClothingHintDue : public GameChecks {
+public:
+    bool IsNeedAnimalUpgraderBonusTutor() const override { return true; }
 };
 
 class TutorStartCheckTest : public FeatureTutorFixture {
@@ -152,6 +159,20 @@ TEST_F(TutorStartCheckTest, EachDueTutorialStartsInRowOrderAndOnlyWhenItsConditi
         Tutor->Dispose().Done();
         Frames(2);
     }
+}
+
+TEST_F(TutorStartCheckTest, TheDonkeyShirtRowWaitsForTheUpgraderOnTheOwnFarm)
+{
+    Game::Checks = std::make_shared<ClothingHintDue>();
+    Tutor->Check(false);
+    EXPECT_TRUE(Started.empty()) << "a clothing hint due without an upgrader on the farm";
+    Tutor->Dispose().Done();
+    Frames(2);
+
+    ShowFarm("[[12,182,50,60,0]]");
+    Started.clear();
+    Tutor->Check(false);
+    EXPECT_EQ(Started, std::vector<std::string>{"DonkeyShirtTutor"});
 }
 
 TEST_F(TutorStartCheckTest, TheMainTutorialShutsTheRowsOutAndTheEstateOrAnIslandRunsNothingAtAll)
