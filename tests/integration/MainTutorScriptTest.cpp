@@ -4,9 +4,9 @@
 // order sent from the board, the car's reward taken when it is back from the
 // tutorial's stop, the chicken house bought in the shop and placed, its
 // animals panel opened, the shed repaired, the mill bought and placed and its
-// first contract dragged into both its slots. The tutorial's logs and
-// commands reach the server in the order the player acted, and the server's
-// stored step follows them to the twelfth scene.
+// first contract dragged into both its slots, sped up and collected. The
+// tutorial's logs and commands reach the server in the order the player
+// acted, and the server's stored step follows them to the fourteenth scene.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -102,8 +102,11 @@ const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPan
 // slots, at the panel's top.
 const char* const MillContractsScript = "wait 4\ntap-cell 19 71\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
                                         "drag 405 212 560 50 1.0\nwait 2\n";
+// Scene 12 takes up the panel left open and has the running slot's own
+// speed-up clicked; scene 13 has the mill tapped for its finished product.
+const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap-cell 19 71\nwait 3\n";
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstElevenScenesReachTheServerInOrder)
+TEST_F(MainTutorScriptTest, TheWelcomeAndTheScenesUpToTheMillsProductReachTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
@@ -114,7 +117,7 @@ TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstElevenScenesReachTheServerInOrd
         "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
-            + BuildFromShopScript("160") + MillContractsScript + "screenshot " + shot.string() + "\nquit\n",
+            + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + "screenshot " + shot.string() + "\nquit\n",
         240, output);
     ASSERT_EQ(status, 0) << output;
 
@@ -124,12 +127,12 @@ TEST_F(MainTutorScriptTest, TheWelcomeAndTheFirstElevenScenesReachTheServerInOrd
         "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
         "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built", "t:15_hen_bought", "t:16_granary_click",
         "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click", "t:20_mill_built", "t:22_henfood_click",
-        "t:21_mill_action", "t:21_mill_action"};
+        "t:21_mill_action", "t:21_mill_action", "t:23_henfood_energy", "t:24_henfood_get"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd"}),
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd", "contrendforce"}),
         (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
-            "carorderrwrd2", "objadd", "objupgr", "objadd", "contrstrt", "contrstrt"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 12) << "a restart resumes at scene 12";
+            "carorderrwrd2", "objadd", "objupgr", "objadd", "contrstrt", "contrstrt", "contrendforce", "contrend"}));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 14) << "a restart resumes at scene 14";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float MILL_SPEEDUP_CAMERA_TIME = 1.0f;
@@ -100,10 +102,7 @@ void TutorScene12::OnOpenPanel(UiPanelBase* panel)
         SetButtonLock(production->activeSlot->speedupButton.Get(), false);
     }
     SetFirstContractEnabled(*production, false);
-    _speedupClick.Dispose();
-    if (BasicButton* target = SpeedupTarget(*production)) {
-        _speedupClick = target->onClick().Subscribe(_alive.Wrap([this](const engine::Unit&) { OnSpeedupClick(); }));
-    }
+    HookSpeedup(SpeedupTarget(*production));
     production->ControlGreenByTutor(!_diamond);
     if (StarsPanelView* stars = production->StarsView.Get()) {
         SetRaycastTargets(&stars->GetGameObject(), false);
@@ -137,9 +136,33 @@ void TutorScene12::OnClosePanel(UiPanelBase* panel)
     }
     RemoveTutorHand();
     RemoveTutorFinger();
-    _speedupClick.Dispose();
+    UnhookSpeedupLater();
     if (!finished) {
         CreateTutorHand(mapObjectProductionMill.Get()).Done();
+    }
+}
+
+// A panel reopened over the same button keeps its one hook.
+void TutorScene12::HookSpeedup(BasicButton* target)
+{
+    if (target != nullptr && target == _speedupTarget.Get() && !_speedupClick.IsDisposed()) {
+        return;
+    }
+    UnhookSpeedupLater();
+    if (target != nullptr) {
+        _speedupTarget = engine::Handle<BasicButton>(target);
+        _speedupClick = target->onClick().Subscribe(_alive.Wrap([this](const engine::Unit&) { OnSpeedupClick(); }));
+    }
+}
+
+// The speed-up's own action closes the panel while its click is still being
+// delivered, and a hook ended at once would miss that very click; it goes a frame later.
+void TutorScene12::UnhookSpeedupLater()
+{
+    engine::Disposable retired = std::exchange(_speedupClick, engine::Disposable{});
+    _speedupTarget = {};
+    if (!retired.IsDisposed()) {
+        Utils::NextFrame().Done([retired]() mutable { retired.Dispose(); });
     }
 }
 

@@ -32,9 +32,12 @@ private:
     // The button whose click completes the scene: the boost, or (diamond) the running slot's speed-up.
     BasicButton* SpeedupTarget(const ProductionView& panel) const;
     void SetFirstContractEnabled(ProductionView& panel, bool enabled) const;
+    void HookSpeedup(BasicButton* target);
+    void UnhookSpeedupLater();
 
     engine::Handle<MapObjectProduction> mapObjectProductionMill;
     engine::Handle<ProductionView> currentPanel;
     bool _diamond;
+    engine::Handle<BasicButton> _speedupTarget;
     engine::Disposable _speedupClick;
 };

@@ -1,6 +1,7 @@
 // Scenes 11 to 13 over the mill and its production panel: the running count
 // logged once per change and two running slots completing scene 11 with the
-// panel open; one completion for two speed-up clicks in scene 12; scene 13
+// panel open; one completion for two speed-up clicks in scene 12, also when
+// the speed-up's own action closes the panel under the click; scene 13
 // completing on a rise of the product count only, and never once freed.
 // Each runs in the boost and the diamond variant where it has both.
 
@@ -21,6 +22,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 
@@ -44,6 +46,7 @@ class MillSpeedupProbe : public TutorScene12 {
 public:
     MillSpeedupProbe(TutorBegin& driver, bool diamond) : TutorScene12(driver, diamond) {}
     using TutorScene12::OnOpenPanel;
+    using TutorScene12::OnClosePanel;
 };
 
 class MillCollectProbe : public TutorScene13 {
@@ -130,31 +133,46 @@ TEST_F(TutorSceneMillTest, EachRunningCountLogsOnceAndTheSecondSlotCompletesScen
     }
 }
 
+// In the closing case the speed-up's own action, ahead of the scene on the
+// button, closes and reopens the panel while the click is still being delivered.
 TEST_F(TutorSceneMillTest, TwoClicksOnTheSpeedUpTargetGiveOneLogAndOneStep)
 {
     for (const bool diamond : {false, true}) {
-        SCOPED_TRACE(diamond ? "diamond" : "boost");
-        NewFarm();
-        RunFlour();
-        TutorBegin driver{-10};
-        auto scene = std::make_shared<MillSpeedupProbe>(driver, diamond);
-        scene->Prepare().Done();
-        ProductionView& view = Open();
-        scene->OnOpenPanel(&view);
-        DragItemContract& first = *view.dragContracts.front();
-        EXPECT_FALSE(first.drag->Enabled()) << "no more of it until the speed-up";
-        BasicButton* target = diamond ? view.activeSlot->speedupButton.Get() : view.boostButton.Get();
-        BasicButton* other = diamond ? view.boostButton.Get() : view.activeSlot->speedupButton.Get();
-        EXPECT_FALSE(target->Locked);
-        Click(other);
-        EXPECT_EQ(driver.PlayingStep(), -10) << "the other speed-up does not count";
+        for (const bool closing : {false, true}) {
+            SCOPED_TRACE(std::string(diamond ? "diamond" : "boost") + (closing ? ", the panel closing" : ""));
+            NewFarm();
+            RunFlour();
+            TutorBegin driver{-10};
+            auto scene = std::make_shared<MillSpeedupProbe>(driver, diamond);
+            scene->Prepare().Done();
+            ProductionView& view = Open();
+            BasicButton* target = diamond ? view.activeSlot->speedupButton.Get() : view.boostButton.Get();
+            BasicButton* other = diamond ? view.boostButton.Get() : view.activeSlot->speedupButton.Get();
+            engine::Disposable ownAction;
+            if (closing) {
+                ownAction = target->onClick().Subscribe([&scene, &view](const engine::Unit&) {
+                    scene->OnClosePanel(&view);
+                    scene->OnOpenPanel(&view);
+                    scene->OnClosePanel(&view);
+                });
+            }
+            scene->OnOpenPanel(&view);
+            DragItemContract& first = *view.dragContracts.front();
+            EXPECT_FALSE(first.drag->Enabled()) << "no more of it until the speed-up";
+            EXPECT_FALSE(target->Locked);
+            Click(other);
+            EXPECT_EQ(driver.PlayingStep(), -10) << "the other speed-up does not count";
 
-        Click(target);
-        Click(target);
-        Frames(2);
-        EXPECT_EQ(driver.PlayingStep(), -9);
-        EXPECT_EQ(Logged("23_henfood_energy"), 1);
-        EXPECT_TRUE(first.drag->Enabled());
+            Click(target);
+            Click(target);
+            Frames(2);
+            EXPECT_EQ(driver.PlayingStep(), -9);
+            EXPECT_EQ(Logged("23_henfood_energy"), 1);
+            if (!closing) {
+                EXPECT_TRUE(first.drag->Enabled());
+            }
+            ownAction.Dispose();
+        }
     }
 }
 
