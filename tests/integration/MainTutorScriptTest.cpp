@@ -97,14 +97,14 @@ std::string BuildFromShopScript(const char* cardX)
 // its card now the shop's first.
 const char* const HenScript = "wait 4\ntap-cell 19 63\nwait 2\n";
 const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n";
-// Scene 11: a tap on the mill (16..18 x 68..70) opens its production panel;
+// Scene 11: a tap on the mill's front face (600, 450) opens its production panel;
 // its first contract (406, 213) is dragged twice into the drop zone over its
 // slots, at the panel's top.
-const char* const MillContractsScript = "wait 4\ntap-cell 19 71\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
+const char* const MillContractsScript = "wait 4\ntap 600 450\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
                                         "drag 405 212 560 50 1.0\nwait 2\n";
 // Scene 12 takes up the panel left open and has the running slot's own
 // speed-up clicked; scene 13 has the mill tapped for its finished product.
-const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap-cell 19 71\nwait 3\n";
+const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap 600 450\nwait 3\n";
 
 TEST_F(MainTutorScriptTest, TheWelcomeAndTheScenesUpToTheMillsProductReachTheServerInOrder)
 {

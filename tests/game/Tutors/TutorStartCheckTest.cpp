@@ -4,10 +4,12 @@
 
 #include "game/Tutors/FeatureTutorFixture.h"
 
+#include "Map/MapHome.h"
 #include "Map/MapKind.h"
 #include "Map/MapLoader.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Entities/Entity.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/StaticData.h"
 #include "Tutors/Events/Meta1Tutor_OBSOLETE.h"
@@ -20,6 +22,7 @@
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "User/UserData.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/Parser.h"
@@ -170,6 +173,8 @@ TEST_F(TutorStartCheckTest, TheDonkeyShirtRowWaitsForTheUpgraderOnTheOwnFarm)
     Frames(2);
 
     ShowFarm("[[12,182,50,60,0]]");
+    UserMapObject& upgrader = *Home()->GetById(12)->UserMapObject;
+    upgrader.SetLevel(upgrader.Entity->GetLastLevel());
     Started.clear();
     Tutor->Check(false);
     EXPECT_EQ(Started, std::vector<std::string>{"DonkeyShirtTutor"});
