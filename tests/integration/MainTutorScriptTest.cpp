@@ -1,12 +1,14 @@
 // The built client against the development server's new-player farm, played
-// by an input script: the welcome, the house and the silo repaired, the ripe
-// wheat of both fields harvested and the fields sown again, the first car
-// order sent from the board, the car's reward taken when it is back from the
-// tutorial's stop, the chicken house bought in the shop and placed, its
-// animals panel opened, the shed repaired, the mill bought and placed and its
-// first contract dragged into both its slots, sped up and collected. The
-// tutorial's logs and commands reach the server in the order the player
-// acted, and the server's stored step follows them to the fourteenth scene.
+// by an input script from the welcome to the hand-over: the house and the
+// silo repaired, the ripe wheat of both fields harvested and the fields sown
+// again, the first car order sent from the board, the car's reward taken when
+// it is back from the tutorial's stop, the chicken house bought in the shop
+// and placed and its first hen bought, the shed repaired, the mill bought and
+// placed and its first contract dragged into both its slots, sped up and
+// collected; the hen fed, sped up and its egg collected (the player's first
+// level-up), the rock and the fir removed, the furnace built. The tutorial's
+// logs and commands reach the server in the order the player acted, the
+// server stores the tutorial as played, and the HUD is the player's again.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -91,11 +94,10 @@ std::string BuildFromShopScript(const char* cardX)
         + " 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\nwait 3\n";
 }
 // Scene 8: a tap on the chicken house (16..18 x 60..62) opens its animals
-// panel; the house placed in this run already has its free slots, so the
-// scene ends as the panel opens, and the panel closes. Scene 9: the character walks to the shed (19..20 x
-// 74..75) and the camera follows. Scene 10 builds the mill as scene 7 did,
-// its card now the shop's first.
-const char* const HenScript = "wait 4\ntap-cell 19 63\nwait 2\n";
+// panel, whose buy button (789, 262) buys the first hen; the panel closes.
+// Scene 9: the character walks to the shed (19..20 x 74..75) and the camera
+// follows. Scene 10 builds the mill as scene 7 did, its card now the shop's first.
+const char* const HenScript = "wait 4\ntap-cell 19 63\nwait 2\ntap 789 262\nwait 2\n";
 const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n";
 // Scene 11: a tap on the mill's front face (600, 450) opens its production panel;
 // its first contract (406, 213) is dragged twice into the drop zone over its
@@ -105,34 +107,57 @@ const char* const MillContractsScript = "wait 4\ntap 600 450\nwait 2\ndrag 405 2
 // Scene 12 takes up the panel left open and has the running slot's own
 // speed-up clicked; scene 13 has the mill tapped for its finished product.
 const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap 600 450\nwait 3\n";
+// Scene 14: the hen house's panel, whose feed (490, 262) dragged anywhere
+// feeds the one hen; scene 15 has the running production's speed-up clicked
+// in the same panel, which closes; scene 16 has the panel opened again and
+// its collect tool (590, 262) dragged, and the egg's experience completes
+// the first level.
+const char* const HensScript = "wait 4\ntap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\nwait 3\n"
+                               "tap-ui processPanel/button\nwait 3\ntap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\nwait 7\n";
+// Scenes 17 and 18: the rock's and then the fir's removal panel, opened by a
+// tap on the obstacle beside the character's thought, and its tool tapped.
+// Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
+// closing thought stays 3 s, then the HUD's settings button is the player's.
+const char* const ClearingScript = "tap 650 375\nwait 2\ntap-ui MapRemoveObjectPanel/dragItem\nwait 5\n"
+                                   "tap 610 395\nwait 2\ntap-ui MapRemoveObjectPanel/dragItem\nwait 5\n";
+const char* const HandOverScript = "wait 5\ntap-ui btnSettings\nwait 1.5\n";
 
-TEST_F(MainTutorScriptTest, TheWelcomeAndTheScenesUpToTheMillsProductReachTheServerInOrder)
+TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTheServerInOrder)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
     std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "mill_running.png";
+    const std::filesystem::path shot = shots / "handed_over.png";
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
-            + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + "screenshot " + shot.string() + "\nquit\n",
-        240, output);
+            + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + ClearingScript
+            + BuildFromShopScript("160") + HandOverScript + "screenshot " + shot.string() + "\nquit\n",
+        300, output);
     ASSERT_EQ(status, 0) << output;
 
     const std::vector<std::string> wire = Wire();
     const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
         "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
         "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
-        "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built", "t:15_hen_bought", "t:16_granary_click",
-        "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click", "t:20_mill_built", "t:22_henfood_click",
-        "t:21_mill_action", "t:21_mill_action", "t:23_henfood_energy", "t:24_henfood_get"};
+        "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built",
+        "t:15_hen_bought", "t:16_granary_click", "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click",
+        "t:20_mill_built", "t:22_henfood_click", "t:21_mill_action", "t:21_mill_action", "t:23_henfood_energy",
+        "t:24_henfood_get", "t:25_hen_feed", "t:26_egg_energy", "t:28_levelup", "t:27_egg_get", "t:29_rock_boom",
+        "t:30_elka_boom", "t:31_shop_click", "t:32_oven_click", "t:33_oven_built"};
     EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd", "contrendforce"}),
+    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd", "objaddslot",
+                             "contrendforce", "objdel"}),
         (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
-            "carorderrwrd2", "objadd", "objupgr", "objadd", "contrstrt", "contrstrt", "contrendforce", "contrend"}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 14) << "a restart resumes at scene 14";
+            "carorderrwrd2", "objadd", "objaddslot", "objupgr", "objadd", "contrstrt", "contrstrt", "contrendforce",
+            "contrend", "contrstrt", "contrendforce", "contrend", "objdel", "objdel", "objadd"}));
+    const auto built = std::find(wire.begin(), wire.end(), "t:33_oven_built");
+    EXPECT_NE(std::find(built, wire.end(), "winOpen"), wire.end()) << "the settings open once the tutorial has handed over";
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(saved["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
+    EXPECT_EQ(saved["info"].value("level", -1), 2) << "the egg's experience completed the first level";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

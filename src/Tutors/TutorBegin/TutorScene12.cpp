@@ -15,8 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
-#include <utility>
-
 namespace {
 
 constexpr float MILL_SPEEDUP_CAMERA_TIME = 1.0f;
@@ -155,15 +153,10 @@ void TutorScene12::HookSpeedup(BasicButton* target)
     }
 }
 
-// The speed-up's own action closes the panel while its click is still being
-// delivered, and a hook ended at once would miss that very click; it goes a frame later.
 void TutorScene12::UnhookSpeedupLater()
 {
-    engine::Disposable retired = std::exchange(_speedupClick, engine::Disposable{});
+    EndNextFrame(_speedupClick);
     _speedupTarget = {};
-    if (!retired.IsDisposed()) {
-        Utils::NextFrame().Done([retired]() mutable { retired.Dispose(); });
-    }
 }
 
 engine::Promise<void> TutorScene12::Free()

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float HENS_SPEEDUP_CAMERA_TIME = 2.0f;
@@ -91,6 +93,10 @@ void TutorScene15::HookSpeedup(AnimalsPanel& panel)
 
 void TutorScene15::OnClickSpeedupButton()
 {
+    // A hook ended with a closing panel still hears clicks until the next frame.
+    if (std::exchange(_spedUp, true)) {
+        return;
+    }
     if (AnimalsPanel* panel = currentPanel.Get()) {
         SetControlsEnabled(*panel, true);
     }
@@ -106,7 +112,7 @@ void TutorScene15::OnClosePanel(UiPanelBase* panel)
         return;
     }
     RemoveTutorHand();
-    _speedupHook.Dispose();
+    EndNextFrame(_speedupHook);
     if (!finished) {
         CreateTutorHand(mapObjectCote.Get()).Done();
     }

@@ -36,5 +36,6 @@ private:
     engine::Handle<MapObjectCote> mapObjectCote;
     engine::Handle<AnimalsPanel> currentPanel;
     bool _diamond;
+    bool _spedUp = false;
     engine::Disposable _speedupHook;
 };

@@ -38,6 +38,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <optional>
+#include <utility>
 
 void TutorSceneBase::Run()
 {
@@ -76,6 +77,10 @@ engine::Promise<void> TutorSceneBase::PrePrepare()
 
 void TutorSceneBase::CompleteTutorial()
 {
+    // A second completion would advance the driver past the next scene.
+    if (std::exchange(_completed, true)) {
+        return;
+    }
     auto self = shared_from_this();
     Free().Done([self] {
         self->RemovePlayerBubbleThoghts();
@@ -319,6 +324,14 @@ bool TutorSceneBase::HasCompletedSlot(const MapObject* building)
 {
     UserMapObjectProduction* model = SceneProductionModel(building);
     return model != nullptr && !model->GetCompletedSlots().empty();
+}
+
+void TutorSceneBase::EndNextFrame(engine::Disposable& hook)
+{
+    engine::Disposable retired = std::exchange(hook, engine::Disposable{});
+    if (!retired.IsDisposed()) {
+        Utils::NextFrame().Done([retired]() mutable { retired.Dispose(); });
+    }
 }
 
 void TutorSceneBase::SetDragButtonEnabled(DragItemButton* button, bool enabled)

@@ -138,6 +138,9 @@ protected:
     // The result item of the building's first completed slot; none while no slot is completed.
     static std::shared_ptr<Item> CompletedResultItem(const MapObject* building);
     static bool HasCompletedSlot(const MapObject* building);
+    // Ends the hook a frame later: a panel's own action may close the panel
+    // while the click the hook waits for is still being delivered.
+    static void EndNextFrame(engine::Disposable& hook);
 
     TutorBegin& tutorBegin;
     engine::Handle<TutorHand> tutorHand;
@@ -151,4 +154,5 @@ private:
 
     engine::Disposable _panelOpened;
     engine::Disposable _panelClosed;
+    bool _completed = false;
 };

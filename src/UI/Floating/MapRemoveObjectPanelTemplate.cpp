@@ -34,7 +34,16 @@ ItemCountView* RemovePanelCountView(engine::GameObject& root, std::string_view p
     return &view;
 }
 
-// A drop on the obstacle or a tap; the node's own picture follows the finger.
+// The node's own "icon", when it has one, is its dragging element: a dragged
+// element goes back as the first of its siblings, which for the node itself
+// would put it under the panel's background, out of reach of taps.
+engine::RectTransform* RemovePanelDraggedIcon(engine::GameObject& node)
+{
+    engine::GameObject* icon = node.Find("icon");
+    return icon != nullptr ? &engine::RectTransform::Ensure(*icon) : nullptr;
+}
+
+// A drop on the obstacle or a tap.
 DragItemButton* RemovePanelDragButton(engine::GameObject& root, std::string_view path)
 {
     engine::GameObject* node = root.Find(path);
@@ -44,7 +53,7 @@ DragItemButton* RemovePanelDragButton(engine::GameObject& root, std::string_view
     auto& button = node->AddComponent<DragItemButton>();
     button.btn = &node->AddComponent<engine::Button>();
     auto& drag = node->AddComponent<DragItem>();
-    drag.draggingItem = &engine::RectTransform::Ensure(*node);
+    drag.draggingItem = RemovePanelDraggedIcon(*node);
     button.drag = &drag;
     button.itemCountView = RemovePanelCountView(*node, "itemCountView");
     return &button;
@@ -58,7 +67,7 @@ void MapRemoveObjectPanelTemplate::Attach(engine::GameObject& root)
     auto& panel = root.AddComponent<MapRemoveObjectPanel>();
     if (engine::GameObject* tool = root.Find("dragItem")) {
         auto& drag = tool->AddComponent<DragItem>();
-        drag.draggingItem = &engine::RectTransform::Ensure(*tool);
+        drag.draggingItem = RemovePanelDraggedIcon(*tool);
         panel.dragItem = &drag;
         panel.btn = &tool->AddComponent<engine::Button>();
     }

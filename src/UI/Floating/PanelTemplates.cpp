@@ -393,8 +393,10 @@ void AttachAnimals(engine::GameObject& root)
 {
     root.SetName("AnimalsPanel");
     auto& panel = root.AddComponent<AnimalsPanel>();
-    panel.processPanelSlider = PanelTemplates::ComponentAt<engine::RectTransform>(root, "processPanelSlider");
-    if (auto* strip = AddTo<MapProcessPanel>(root, "processPanelSlider/processPanel")) {
+    // The strip's place lies inside the panel's top: the panel sets the
+    // strip's local position there, and a press outside the panel closes it.
+    panel.processPanelSlider = PanelTemplates::ComponentAt<engine::RectTransform>(root, "processPanelPlace/processPanelSlider");
+    if (auto* strip = AddTo<MapProcessPanel>(root, "processPanelPlace/processPanelSlider/processPanel")) {
         BindProcess(strip->GetGameObject(), *strip);
         panel.processPanel = strip;
     }

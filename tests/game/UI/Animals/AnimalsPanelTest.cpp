@@ -27,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -266,6 +267,13 @@ TEST_F(AnimalsPanelTest, TheStripsSpeedUpFinishesTheHenAndClosesThePanel)
     MapProcessPanel* strip = Panel().GetMapProcessPanel();
     ASSERT_NE(strip, nullptr);
     ASSERT_TRUE(strip->GetGameObject().ActiveSelf());
+    // A press outside the panel's rectangle closes the panel before the button hears it.
+    const auto panelCorners = engine::RectTransform::Ensure(Panel().GetGameObject()).WorldCorners();
+    for (const engine::Vector3& corner : engine::RectTransform::Ensure(strip->Button()->GetGameObject()).WorldCorners()) {
+        EXPECT_TRUE(corner.x >= panelCorners[0].x && corner.x <= panelCorners[2].x && corner.y >= panelCorners[0].y
+            && corner.y <= panelCorners[2].y)
+            << "the speed-up lies inside the panel";
+    }
 
     strip->Button()->onClick().OnNext(engine::Unit{});
     Frames(2);

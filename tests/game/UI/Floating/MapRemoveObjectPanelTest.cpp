@@ -75,6 +75,9 @@ TEST_F(MapRemoveObjectPanelTest, TheToolDroppedOrTappedRemovesTheObstacleAndClos
         ASSERT_NE(panel.countText.Get(), nullptr);
         EXPECT_EQ(panel.countText->GetText(), "1");
         EXPECT_TRUE(panel.LoadImagePromise().has_value());
+        const engine::GameObject& toolNode = panel.GetDragItem()->GetGameObject();
+        EXPECT_GT(toolNode.GetSiblingIndex(), panel.GetGameObject().Find("back")->GetSiblingIndex())
+            << "the tool stays over the panel's background, where a tap reaches it";
         if (tap) {
             panel.btn->OnClick().OnNext(engine::Unit{});
         } else {
