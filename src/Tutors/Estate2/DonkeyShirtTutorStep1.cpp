@@ -24,8 +24,6 @@ namespace {
 constexpr float UPGRADER_CAMERA_ZOOM = 1.0f;
 constexpr float UPGRADER_CAMERA_TIME = 1.0f;
 
-engine::Promise<void> ShirtStepGone() { return engine::Promise<void>::Rejected(); }
-
 bool WasAnimalUpgraderTutor2()
 {
     const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
@@ -40,20 +38,16 @@ DonkeyShirtTutor& DonkeyShirtTutorStep1::Shirt() const { return static_cast<Donk
 
 engine::Promise<void> DonkeyShirtTutorStep1::Run()
 {
-    const std::weak_ptr<const bool> token = _alive.Token();
-    auto alive = [token](std::function<engine::Promise<void>()> next) {
-        return [token, next = std::move(next)] { return token.expired() ? ShirtStepGone() : next(); };
-    };
     return PreRun()
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [this] {
             SetupPerses();
             return StartCutscene();
         }))
-        .Then(alive([this] { return MoveCameraToAnimalUpgrader(); }))
-        .Then(alive([] { return ShowUpgraderWindow(); }))
-        .Then(alive([] { return ShowShirtLine(); }))
-        .Then(alive([this] { return EndCutscene(); }))
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [this] { return MoveCameraToAnimalUpgrader(); }))
+        .Then(WhileAlive(_alive, [] { return ShowUpgraderWindow(); }))
+        .Then(WhileAlive(_alive, [] { return ShowShirtLine(); }))
+        .Then(WhileAlive(_alive, [this] { return EndCutscene(); }))
+        .Then(WhileAlive(_alive, [this] {
             ShowRealPerses();
             ShowFingerOnAnimalUpgrader();
             return engine::Promise<void>::Resolved();

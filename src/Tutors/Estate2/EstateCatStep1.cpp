@@ -20,8 +20,6 @@ namespace {
 
 constexpr float CAT_CAMERA_TIME = 1.0f;
 
-engine::Promise<void> CatStepGone() { return engine::Promise<void>::Rejected(); }
-
 } // namespace
 
 EstateCatStep1::EstateCatStep1(EstateCatTutor& tutor) : ComplexTutorStep(tutor) {}
@@ -39,18 +37,14 @@ engine::Promise<void> EstateCatStep1::Run()
     if (Cat().IsPetFed()) {
         return engine::Promise<void>::Resolved();
     }
-    const std::weak_ptr<const bool> token = _alive.Token();
-    auto alive = [token](std::function<engine::Promise<void>()> next) {
-        return [token, next = std::move(next)] { return token.expired() ? CatStepGone() : next(); };
-    };
     return MoveCameraToPet()
-        .Then(alive([] { return ShowDialog1(); }))
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [] { return ShowDialog1(); }))
+        .Then(WhileAlive(_alive, [this] {
             AddTutorHandToPet();
             AddPanelListeners();
             return WaitPetFeed();
         }))
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [this] {
             RemoveTutorHandFromPet();
             RemovePanelListeners();
             return engine::Promise<void>::Resolved();

@@ -25,8 +25,6 @@ namespace {
 
 constexpr float GRILL_BAR_CAMERA_TIME = 1.0f;
 
-engine::Promise<void> GrillBarStepGone() { return engine::Promise<void>::Rejected(); }
-
 void SetPovarShown(const engine::Handle<GrillBarWindow>& window, bool shown)
 {
     engine::GameObject* povar = window ? window->povar.Get() : nullptr;
@@ -47,10 +45,6 @@ GrillBarTutorStep1::~GrillBarTutorStep1()
 
 engine::Promise<void> GrillBarTutorStep1::Run()
 {
-    const std::weak_ptr<const bool> token = _alive.Token();
-    auto alive = [token](std::function<engine::Promise<void>()> next) {
-        return [token, next = std::move(next)] { return token.expired() ? GrillBarStepGone() : next(); };
-    };
     engine::Promise<void> reached = engine::Promise<void>::Resolved();
     if (GrillBarTutor::GrillBar() != nullptr) {
         reached = MoveToGrillBar();
@@ -59,17 +53,17 @@ engine::Promise<void> GrillBarTutorStep1::Run()
         reached = WaitGrillBar();
     }
     return reached
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [this] {
             AddTutorHandToGrillBar();
             return WaitClickGrillBar();
         }))
         .Then([] { return Utils::NextFrame(); })
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [this] {
             RemoveTutorHandToGrillBar();
             HidePovarFromWindow();
             return ShowGrillBarLine();
         }))
-        .Then(alive([this] {
+        .Then(WhileAlive(_alive, [this] {
             ShowPovarFromWindow();
             return engine::Promise<void>::Resolved();
         }));

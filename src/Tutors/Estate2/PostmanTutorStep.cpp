@@ -20,7 +20,5 @@ engine::Promise<void> PostmanTutorStep::Refuse(const char* reason)
 
 std::function<engine::Promise<void>()> PostmanTutorStep::WhileAlive(std::function<engine::Promise<void>()> next) const
 {
-    return [token = _alive.Token(), next = std::move(next)] {
-        return token.expired() ? Refuse("postman tutorial step gone") : next();
-    };
+    return ComplexTutorStep::WhileAlive(_alive, std::move(next), "postman tutorial step gone");
 }

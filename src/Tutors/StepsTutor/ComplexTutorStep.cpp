@@ -1,6 +1,7 @@
 #include "Tutors/StepsTutor/ComplexTutorStep.h"
 
 #include "Map/MapObject.h"
+#include "Network/Sockets/AliveGuard.h"
 #include "Tutors/TutorHand.h"
 #include "UI/Screens/LetterboxScreen.h"
 
@@ -9,6 +10,8 @@
 #include "engine/scene/Transform.h"
 
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -89,4 +92,13 @@ void ComplexTutorStep::DestroyHand(const HandPromise& hand)
             }
         },
         [](const std::exception_ptr&) {});
+}
+
+std::function<engine::Promise<void>()> ComplexTutorStep::WhileAlive(
+    const AliveGuard& alive, std::function<engine::Promise<void>()> next, const char* reason)
+{
+    return [token = alive.Token(), next = std::move(next), reason] {
+        return token.expired() ? engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error(reason)))
+                               : next();
+    };
 }

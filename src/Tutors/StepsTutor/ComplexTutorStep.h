@@ -7,8 +7,10 @@
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <map>
 
+class AliveGuard;
 class ComplexTutor;
 class MapObject;
 class TutorHand;
@@ -43,6 +45,10 @@ public:
 protected:
     // A subclass removes what it made, then calls the base.
     virtual void Dispose() {}
+    // A link of the step's chain that runs only while the step's guard lives;
+    // once the step is gone the chain stops there, rejected with `reason`.
+    static std::function<engine::Promise<void>()> WhileAlive(
+        const AliveGuard& alive, std::function<engine::Promise<void>()> next, const char* reason = "tutorial step gone");
 
 private:
     using HandPromise = engine::Promise<engine::Handle<TutorHand>>;
