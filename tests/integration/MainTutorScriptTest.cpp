@@ -115,11 +115,12 @@ const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\n
 const char* const HensScript = "wait 4\ntap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\nwait 3\n"
                                "tap-ui processPanel/button\nwait 3\ntap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\nwait 7\n";
 // Scenes 17 and 18: the rock's and then the fir's removal panel, opened by a
-// tap on the obstacle beside the character's thought, and its tool tapped.
+// tap on the obstacle beside the character's thought, which brings the
+// obstacle below the panel; its tool (the panel's first) dragged onto it.
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.
-const char* const ClearingScript = "tap 650 375\nwait 2\ntap-ui MapRemoveObjectPanel/dragItem\nwait 5\n"
-                                   "tap 610 395\nwait 2\ntap-ui MapRemoveObjectPanel/dragItem\nwait 5\n";
+const char* const ClearingScript = "tap 650 375\nwait 2\ndrag 550 152 640 400 1.0\nwait 5\n"
+                                   "tap 610 395\nwait 2\ndrag 550 216 640 383 1.0\nwait 5\n";
 const char* const HandOverScript = "wait 5\ntap-ui btnSettings\nwait 1.5\n";
 
 TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTheServerInOrder)

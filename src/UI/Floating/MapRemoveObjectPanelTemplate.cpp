@@ -43,6 +43,17 @@ engine::RectTransform* RemovePanelDraggedIcon(engine::GameObject& node)
     return icon != nullptr ? &engine::RectTransform::Ensure(*icon) : nullptr;
 }
 
+// The obstacle lies under the panel: a drop anywhere on the "dropZone" below
+// it counts, by place rather than by what the pointer is over (the zone draws nothing).
+void DropOntoTheObstacle(DragItem& drag, engine::GameObject& root)
+{
+    drag.dragPlaneRect = &engine::RectTransform::Ensure(root);
+    if (engine::GameObject* zone = root.Find("dropZone")) {
+        drag.successFinishZone = &engine::RectTransform::Ensure(*zone);
+        drag.checkIfInsideRectInsteadOfRaycast = true;
+    }
+}
+
 // A drop on the obstacle or a tap.
 DragItemButton* RemovePanelDragButton(engine::GameObject& root, std::string_view path)
 {
@@ -54,6 +65,7 @@ DragItemButton* RemovePanelDragButton(engine::GameObject& root, std::string_view
     button.btn = &node->AddComponent<engine::Button>();
     auto& drag = node->AddComponent<DragItem>();
     drag.draggingItem = RemovePanelDraggedIcon(*node);
+    DropOntoTheObstacle(drag, root);
     button.drag = &drag;
     button.itemCountView = RemovePanelCountView(*node, "itemCountView");
     return &button;
@@ -68,6 +80,7 @@ void MapRemoveObjectPanelTemplate::Attach(engine::GameObject& root)
     if (engine::GameObject* tool = root.Find("dragItem")) {
         auto& drag = tool->AddComponent<DragItem>();
         drag.draggingItem = RemovePanelDraggedIcon(*tool);
+        DropOntoTheObstacle(drag, root);
         panel.dragItem = &drag;
         panel.btn = &tool->AddComponent<engine::Button>();
     }

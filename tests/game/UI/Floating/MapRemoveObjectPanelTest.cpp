@@ -12,8 +12,11 @@
 #include "UI/General/ItemCountView.h"
 #include "User/Story/UserStoryEnergy.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,38 @@ TEST_F(MapRemoveObjectPanelTest, TheToolDroppedOrTappedRemovesTheObstacleAndClos
         EXPECT_EQ(Commands, std::vector<std::string>{"objdel:9"});
         EXPECT_EQ(Alerts->Opened, 0);
     }
+}
+
+// The drag ends where the pointer is: on the zone below the panel, over the
+// obstacle, it removes it; back on the panel it does not.
+TEST_F(MapRemoveObjectPanelTest, TheToolDraggedOntoTheObstacleBelowThePanelRemovesIt)
+{
+    const auto screenPointOf = [](const engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        const engine::Camera* camera = engine::Camera::Main();
+        const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(middle) : middle;
+        return engine::Vector2{screen.x, screen.y};
+    };
+    const auto dragTo = [](DragItem& tool, engine::Vector2 point) {
+        auto pointer = std::make_shared<engine::PointerEventData>();
+        pointer->Position = point;
+        pointer->PressPosition = point;
+        tool.ManualBeginDrag(pointer);
+        tool.ManualOnEndDrag(pointer);
+    };
+    Give(AXE, 1);
+    MapRemoveObjectPanel& panel = Open(OAK_ID);
+    Run(1.0f); // the panel's scale-in
+    DragItem& tool = *panel.GetDragItem();
+    ASSERT_NE(tool.successFinishZone.Get(), nullptr);
+    dragTo(tool, screenPointOf(engine::RectTransform::Ensure(panel.GetGameObject())));
+    EXPECT_FALSE(panel.IsClosing()) << "dropped back on the panel";
+
+    dragTo(tool, screenPointOf(*tool.successFinishZone));
+    EXPECT_TRUE(panel.IsClosing());
+    Run(4.0f);
+    EXPECT_EQ(Commands, std::vector<std::string>{"objdel:9"});
 }
 
 TEST_F(MapRemoveObjectPanelTest, MissingToolsAreOfferedAndTheirPurchaseRemovesTheObstacle)
