@@ -34,9 +34,9 @@ ItemCountView* RemovePanelCountView(engine::GameObject& root, std::string_view p
     return &view;
 }
 
-// The node's own "icon", when it has one, is its dragging element: a dragged
-// element goes back as the first of its siblings, which for the node itself
-// would put it under the panel's background, out of reach of taps.
+// The node's own "icon" is its dragging element: a dragged element goes back
+// as the first of its siblings, which for the node itself would put it under
+// the panel's background, out of reach of taps.
 engine::RectTransform* RemovePanelDraggedIcon(engine::GameObject& node)
 {
     engine::GameObject* icon = node.Find("icon");
@@ -44,12 +44,15 @@ engine::RectTransform* RemovePanelDraggedIcon(engine::GameObject& node)
 }
 
 // The obstacle lies under the panel: a drop anywhere on the "dropZone" below
-// it counts, by place rather than by what the pointer is over (the zone draws nothing).
+// it counts, by place rather than by what the pointer is over (the zone draws
+// nothing). The dragged icon is carried over the zone, whose middle a
+// tutorial's finger points at.
 void DropOntoTheObstacle(DragItem& drag, engine::GameObject& root)
 {
-    drag.dragPlaneRect = &engine::RectTransform::Ensure(root);
     if (engine::GameObject* zone = root.Find("dropZone")) {
-        drag.successFinishZone = &engine::RectTransform::Ensure(*zone);
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*zone);
+        drag.dragPlaneRect = &rect;
+        drag.successFinishZone = &rect;
         drag.checkIfInsideRectInsteadOfRaycast = true;
     }
 }

@@ -1,6 +1,6 @@
 // Scene 19's closing phase in a started game: once the furnace is placed the
 // thought about building times shows for 3 s, and only then does the main
-// tutorial end, once.
+// tutorial end, once, however often the scene reports its completion.
 
 #include "game/GameStartFixture.h"
 
@@ -39,6 +39,8 @@ TEST_F(TutorScene19Test, TheMainTutorialEndsOnceThreeSecondsAfterTheFurnaceIsPla
     auto* scene = dynamic_cast<TutorScene19*>(Tutor->MainTutor()->CurrentScene());
     ASSERT_NE(scene, nullptr);
 
+    TutorBegin* driver = Tutor->MainTutor();
+    scene->CompleteTutorial();
     scene->CompleteTutorial();
     Seconds(2.8f);
     EXPECT_TRUE(Tutor->IsMainTutor()) << "the thought about building times shows for 3 s";
@@ -48,6 +50,7 @@ TEST_F(TutorScene19Test, TheMainTutorialEndsOnceThreeSecondsAfterTheFurnaceIsPla
     EXPECT_EQ(ends, 1);
     Seconds(4.0f);
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(driver->PlayingStep(), TutorBegin::TUTOR_END) << "the second completion advanced nothing";
     subscription.Dispose();
 }
 

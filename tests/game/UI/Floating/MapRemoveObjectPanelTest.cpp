@@ -78,9 +78,12 @@ TEST_F(MapRemoveObjectPanelTest, TheToolDroppedOrTappedRemovesTheObstacleAndClos
         ASSERT_NE(panel.countText.Get(), nullptr);
         EXPECT_EQ(panel.countText->GetText(), "1");
         EXPECT_TRUE(panel.LoadImagePromise().has_value());
-        const engine::GameObject& toolNode = panel.GetDragItem()->GetGameObject();
-        EXPECT_GT(toolNode.GetSiblingIndex(), panel.GetGameObject().Find("back")->GetSiblingIndex())
-            << "the tool stays over the panel's background, where a tap reaches it";
+        for (const DragItem* drag : {panel.GetDragItem(), panel.dragEnergy->drag.Get(), panel.removeAd->drag.Get()}) {
+            ASSERT_NE(drag, nullptr);
+            EXPECT_NE(drag->draggingItem.Get(), nullptr) << drag->GetGameObject().Name();
+            EXPECT_GT(drag->GetGameObject().GetSiblingIndex(), panel.GetGameObject().Find("back")->GetSiblingIndex())
+                << drag->GetGameObject().Name() << " stays over the panel's background, where a tap reaches it";
+        }
         if (tap) {
             panel.btn->OnClick().OnNext(engine::Unit{});
         } else {
@@ -94,16 +97,19 @@ TEST_F(MapRemoveObjectPanelTest, TheToolDroppedOrTappedRemovesTheObstacleAndClos
     }
 }
 
-// The drag ends where the pointer is: on the zone below the panel, over the
-// obstacle, it removes it; back on the panel it does not.
+// The drag ends where the pointer is: on the zone below the panel, where the
+// obstacle lies on the map (the tutorial's run drops on the rock and the fir
+// there), it removes the obstacle; back on the panel it does not.
 TEST_F(MapRemoveObjectPanelTest, TheToolDraggedOntoTheObstacleBelowThePanelRemovesIt)
 {
-    const auto screenPointOf = [](const engine::RectTransform& rect) {
-        const auto corners = rect.WorldCorners();
-        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const auto screenPointOf = [](engine::Vector3 world) {
         const engine::Camera* camera = engine::Camera::Main();
-        const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(middle) : middle;
+        const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
         return engine::Vector2{screen.x, screen.y};
+    };
+    const auto middleOf = [](const engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
     };
     const auto dragTo = [](DragItem& tool, engine::Vector2 point) {
         auto pointer = std::make_shared<engine::PointerEventData>();
@@ -117,10 +123,10 @@ TEST_F(MapRemoveObjectPanelTest, TheToolDraggedOntoTheObstacleBelowThePanelRemov
     Run(1.0f); // the panel's scale-in
     DragItem& tool = *panel.GetDragItem();
     ASSERT_NE(tool.successFinishZone.Get(), nullptr);
-    dragTo(tool, screenPointOf(engine::RectTransform::Ensure(panel.GetGameObject())));
+    dragTo(tool, screenPointOf(middleOf(engine::RectTransform::Ensure(panel.GetGameObject()))));
     EXPECT_FALSE(panel.IsClosing()) << "dropped back on the panel";
 
-    dragTo(tool, screenPointOf(*tool.successFinishZone));
+    dragTo(tool, screenPointOf(middleOf(*tool.successFinishZone)));
     EXPECT_TRUE(panel.IsClosing());
     Run(4.0f);
     EXPECT_EQ(Commands, std::vector<std::string>{"objdel:9"});
