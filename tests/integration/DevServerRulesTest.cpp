@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,19 @@ TEST_F(DevServerMapTest, PlacingFromTheShopChargesThePriceAndKeepsTheRow)
     const Json record = Record();
     EXPECT_EQ(record["items"]["1"], 1450);
     EXPECT_EQ(FarmRow(record, 10000), Json::parse("[10000, 400, 3, 4, 1]"));
+}
+
+TEST_F(DevServerMapTest, ANewBuildingHasItsFirstLevelsSlotsAndAnAnimalHouseNone)
+{
+    for (const auto& [entity, slots] : {std::pair{300, 2}, std::pair{310, 0}}) {
+        SCOPED_TRACE(entity);
+        const int id = 10000 + entity;
+        const Json answer = Command("objadd", {{"obj", Placement(id, entity, entity % 90, 10)}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        const Json object = Record()["maps"]["1"].value("objects", Json::object()).value(std::to_string(id), Json::object());
+        EXPECT_EQ(object.value("c", 0), slots) << "a reload finds the slots the client made";
+        EXPECT_EQ(Changed(answer)["maps"]["1"].value("objects", Json::object()).contains(std::to_string(id)), slots > 0);
+    }
 }
 
 TEST_F(DevServerMapTest, RefusedCommandsChangeNothing)

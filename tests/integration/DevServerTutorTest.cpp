@@ -151,7 +151,7 @@ TEST_F(DevServerTutorBuildTest, TheMillOfItsSceneStandsBuiltWithItsSlotsAndTheCh
     constexpr int MILL = 300;
     const std::vector<Case> cases = {
         {20000, CHICKEN_HOUSE, 62, {{"s", 0}}, {"t:14_henhouse_built", "t:15_hen_bought", "t:17_granary_repair"}},
-        {20001, MILL, 70, {{"s", 0}, {"c", 2}}, {}},
+        {20001, MILL, 70, {{"c", 2}, {"s", 0}}, {}},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Entity);

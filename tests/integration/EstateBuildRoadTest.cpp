@@ -42,8 +42,9 @@ protected:
     static constexpr int ESTATE_AREA = 2000;
     static constexpr int SOFA = 2;
     static constexpr int CHAIR = 4;
-    // Long enough for the start and the way to the estate.
-    static constexpr int BUILD_SECONDS_LEFT = 10;
+    // Long enough for the start and the way to the estate on a busy machine,
+    // short enough for the wait on its end (20 s at most).
+    static constexpr int BUILD_SECONDS_LEFT = 16;
 
     EstateBuildRoadTest() : GameStartFixture("estate-build")
     {

@@ -85,7 +85,9 @@ Json MapRules::Add(Json& record, const Json& request) const
         return ErrorAnswer("objadd is not affordable");
     }
     Pay(ObjectIn(record, "items"), price);
-    return PlaceRow(record, *placement, "items");
+    Json answer = PlaceRow(record, *placement, "items");
+    StoreFirstLevelSlots(record, *entity, *placement, answer);
+    return answer;
 }
 
 Json MapRules::AddFromStore(Json& record, const Json& request) const
@@ -260,6 +262,20 @@ Json MapRules::PlaceRow(Json& record, const Placement& placement, const char* se
     Json row = RowOf(placement.Id, placement.EntityId, placement.X, placement.Y, placement.Rotated);
     Rows(record, placement.AreaId).push_back(row);
     return Changed(record, {section}, placement.AreaId, Json::array({row}));
+}
+
+void MapRules::StoreFirstLevelSlots(Json& record, const Json& entity, const Placement& placement, Json& answer)
+{
+    const Json* levels = ObjectField(entity, "lvls");
+    const Json* first = levels != nullptr ? ObjectField(*levels, "1") : nullptr;
+    const auto slots = first != nullptr ? IntegerField(*first, "slots") : std::nullopt;
+    if (!slots || *slots <= 0) {
+        return;
+    }
+    const std::string key = std::to_string(placement.Id);
+    Json& object = ObjectIn(ObjectIn(ObjectIn(ObjectIn(record, "maps"), MapKey(placement.AreaId)), "objects"), key);
+    object["c"] = *slots;
+    RecordLookups::ChangedUser(answer, record)["maps"][MapKey(placement.AreaId)]["objects"][key] = object;
 }
 
 Json* MapRules::FindRow(Json& record, int areaId, int objectId)

@@ -55,6 +55,8 @@ private:
     Json PriceOf(const Json& entity) const;
     // Puts the placed object's row on its map; the answer also carries `section`.
     static Json PlaceRow(Json& record, const Placement& placement, const char* section);
+    // A new building has its first level's slots ("c"), as the client's new building has them.
+    static void StoreFirstLevelSlots(Json& record, const Json& entity, const Placement& placement, Json& answer);
     // Takes the named object off its map, for its remove items when `forItems`.
     Json TakeOff(Json& record, const Json& request, const std::string& action, bool forItems) const;
     // The entity's removal price: its first level's "it_rm".

@@ -137,15 +137,12 @@ void TutorRules::AfterBuild(Json& record, const Json& request, Json& answer) con
         return;
     }
     const std::string key = std::to_string(*id);
-    Json built{{"s", 0}};
-    // The mill keeps its level's slots, as the client's new building has them,
-    // so a client that reloads mid-scene still finds slots to run. The
-    // chicken house's slots are the hens it sells.
-    const Json* entity = RecordLookups::EntityById(_entities, IntegerField(*object, "eid").value_or(0));
-    if (scene == MillScene && entity != nullptr && IsMill(*entity)) {
-        built["c"] = LevelSlots(*entity, Json::object());
+    // Built at once; the object keeps the slots it was placed with.
+    Json& built = record["maps"][HomeArea]["objects"][key];
+    if (!built.is_object()) {
+        built = Json::object();
     }
-    record["maps"][HomeArea]["objects"][key] = built;
+    built["s"] = 0;
     const std::string uid = UidOf(record);
     if (answer.contains("users") && answer["users"].contains(uid)) {
         answer["users"][uid]["maps"][HomeArea]["objects"][key] = built;
