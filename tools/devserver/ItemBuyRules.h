@@ -3,11 +3,12 @@
 // lists {"id", "cnt"} by shop entry of the record's "shop" section). Each
 // entry costs every price of its list ("it_in", each a fraction in "fcnt" or
 // a whole "cnt") times its count, rounded up, as the client's full-price
-// purchase and its shop transaction pay; an entry selling coins for crystals costs its count divided by
-// the player's level rate ("k" of "levels.json"), rounded up, as the client
-// pays it; an advert entry costs a watched advert of its own ("adp_id"). The whole
-// purchase is paid at once or refused. The entry's item, "cnt" pieces a
-// purchase, and its "add_items" are added; the answer carries "items" whole.
+// purchase and its shop transaction pay; an entry selling coins for crystals
+// costs its count divided by the player's level rate ("k" of "levels.json"),
+// rounded up, as the client pays it; an advert entry costs a watched advert of
+// its own ("adp_id"). The whole purchase is paid at once or refused. The
+// entry's item, "cnt" pieces a purchase, and its "add_items" are added; the
+// answer carries "items" whole.
 // An entry without a price, one sold for real money, or a player who cannot
 // pay gets the error answer and changes nothing.
 
