@@ -8,12 +8,11 @@
 
 #include "integration/GameStartFixture.h"
 
+#include "integration/FarmScriptRun.h"
+
 #include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
-#include "Network/Queries/GameNetwork.h"
-#include "Network/Queries/Operations/IOperation.h"
-#include "Network/Queries/QueryManager.h"
 #include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Train/UserTrainOrders.h"
@@ -57,18 +56,12 @@ protected:
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 
-    // Starts the game on screen, with every train command the client queues recorded.
+    // Starts the game on screen, noting whether the train orders screen opens.
     void StartRecording()
     {
         _host = render_test::StartHeadlessHost(_application, 1280, 720);
         _pointer = _host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
         Load();
-        _queued = Game::Network->QueryManager->OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            const std::string action = operation->RequestObject()->Write().value("action", "");
-            if (action.rfind("train", 0) == 0) {
-                _sent.push_back(action);
-            }
-        });
         _screenSeen = Game::Windows()->WindowOpenEvent.Subscribe([this](AbstractWindow* window) {
             _stationOpened = _stationOpened || dynamic_cast<TrainOrdersScreen*>(window) != nullptr;
         });
@@ -81,14 +74,24 @@ protected:
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 
-    std::vector<std::string> _sent;
+    // The train commands the server received, in order.
+    std::vector<std::string> TrainCommands() const
+    {
+        std::vector<std::string> train;
+        for (const std::string& command : FarmScriptRun::Commands(_server)) {
+            if (command.rfind("train", 0) == 0) {
+                train.push_back(command);
+            }
+        }
+        return train;
+    }
+
     bool _stationOpened = false;
 
 private:
     std::unique_ptr<engine::EngineHost> _host;
     GameInputScriptView _view;
     engine::Disposable _pointer;
-    engine::Disposable _queued;
     engine::Disposable _screenSeen;
 };
 
@@ -100,9 +103,9 @@ TEST_F(TrainStationRoadTest, ABoxIsLoadedAndTheTrainSentOffFromTheTappedStation)
     ASSERT_TRUE(Play(OpenStationScript + FillBoxScript(0) + "screenshot " + shot.string() + "\n" + SendTrainScript));
 
     EXPECT_TRUE(_stationOpened) << "the tap on the station opens the train orders screen";
-    EXPECT_EQ(_sent, (std::vector<std::string>{"trainorderend", "trainorderdel"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_TRUE(RunUntil([] { return Game::User->TrainOrders->TimeLeftToStart() > 0; })) << "the next train is on its way";
+    EXPECT_EQ(TrainCommands(), (std::vector<std::string>{"trainorderend", "trainorderdel"}));
 }
 
 TEST_F(TrainStationRoadTest, AFilledWagonsRewardIsTakenOnceAndTheNextTrainComes)
@@ -113,10 +116,10 @@ TEST_F(TrainStationRoadTest, AFilledWagonsRewardIsTakenOnceAndTheNextTrainComes)
     ASSERT_TRUE(Play(OpenStationScript + FillBoxScript(0) + FillBoxScript(1) + FillBoxScript(2) + SendTrainScript
         + "tap-ui getRwdBtn\nwait 3\n"));
 
-    EXPECT_EQ(_sent, (std::vector<std::string>{"trainorderend", "trainorderend", "trainorderend", "trainorderrwrd"}));
     EXPECT_EQ(Held(WHEAT), wheat - 2) << "the wagon's boxes paid from stock";
     // The boxes pay 24, 12 and 24 coins, the wagon 60: each once, whatever flies.
     EXPECT_TRUE(UntilAnswered([this, coins] { return Saved(COINS) == coins + 120; })) << Saved(COINS);
+    EXPECT_EQ(TrainCommands(), (std::vector<std::string>{"trainorderend", "trainorderend", "trainorderend", "trainorderrwrd"}));
     EXPECT_EQ(Held(COINS), coins + 120);
     EXPECT_EQ(Game::User->TrainOrders->CompletedGroupsCount(), 0) << "the next train's boxes are empty";
     EXPECT_GT(Game::User->TrainOrders->TimeLeftToStart(), 7000);
