@@ -42,6 +42,11 @@ void TrainStationPlayer::Apply(Json& player, const Json& settings, const Json& e
     if (!rows.is_array()) {
         rows = Json::array();
     }
+    const bool placed = std::any_of(rows.begin(), rows.end(),
+        [&](const Json& row) { return row.is_array() && row.size() > 1 && row[1] == Json(*station); });
+    if (placed) {
+        return;
+    }
     rows.push_back(Json::array({STATION_ID, *station, STATION_X, STATION_Y, 0}));
     farm["objects"][std::to_string(STATION_ID)] = {{"l", BUILT_LEVEL}};
 }

@@ -21,7 +21,8 @@ public:
     static constexpr int BUILT_LEVEL = 2;
 
     // `settings` is "sett.json", `entities` "entity.json"; a player above the
-    // level keeps theirs, and a catalogue without the station places none.
+    // level keeps theirs, a farm with a station keeps it, and a catalogue
+    // without the station places none.
     static void Apply(Json& player, const Json& settings, const Json& entities);
 };
 
