@@ -15,12 +15,13 @@ namespace {
 
 using namespace devserver_wire;
 
-// Island 101 has three energy slots. Slot 1 runs 60 s on two shovels (item
-// 70, a story item) and one of item 10 (a farm item) for 5 energy; its
-// speed-up costs 3 crystals or its advert point 9. Slot 2 runs for another
-// 300 s and costs 1000 crystals to speed up. Slot 3 needs 50 shovels. The
-// player holds 5 shovels on the island, 3 of item 10, 20 crystals and 10
-// story energy.
+// Island 101 has four energy slots, of which the player has bought three.
+// Slot 1 runs 60 s on two shovels (item 70, a story item) and one of item 10
+// (a farm item) for 5 energy; its speed-up costs 3 crystals or its advert
+// point 9. Slot 2 runs for another 300 s and costs 1000 crystals to speed up.
+// Slot 3 needs 50 shovels; slot 4 needs nothing. The player holds 5 shovels
+// on the island, 3 of item 10, 20 crystals and 10 story energy; slot 4 sells
+// for 5 crystals.
 class DevServerEnergyContractTest : public DevServerMapTest {
 protected:
     static constexpr int SHOVEL = 70;
@@ -34,13 +35,17 @@ protected:
             player["items"]["10"] = 3;
             player["items"]["2"] = 20;
             player["info"]["energy"] = 10;
+            player["expdtn"]["slots"] = 3;
         });
+        Edit(Server.DataFolder() / "static" / "expedition.json",
+            [](Json& expedition) { expedition["buy_slots"]["4"] = {{"id", 2}, {"cnt", 5}}; });
         std::ofstream(Server.DataFolder() / "static" / "island_101.json", std::ios::binary | std::ios::trunc) << R"({
             "energy_contracts": {
                 "1": {"tm": 60, "energy": 5, "speedup": 3, "speedup_advert_id": 9,
                       "in_items": [{"id": 70, "cnt": 2}, {"id": 10, "cnt": 1}]},
                 "2": {"tm": 100, "energy": 7, "speedup": 1000, "in_items": []},
-                "3": {"tm": 100, "energy": 7, "speedup": 1, "in_items": [{"id": 70, "cnt": 50}]}}})";
+                "3": {"tm": 100, "energy": 7, "speedup": 1, "in_items": [{"id": 70, "cnt": 50}]},
+                "4": {"tm": 100, "energy": 7, "speedup": 1, "in_items": []}}})";
         DevServerMapTest::SetUp();
     }
 
@@ -56,7 +61,8 @@ protected:
     Json Stocks()
     {
         const Json record = Record();
-        return {record["maps"]["101"], record["items"], record["story_items"], record["info"]["energy"]};
+        return {record["maps"]["101"], record["items"], record["story_items"], record["info"]["energy"],
+            record["expdtn"]};
     }
 
     std::int64_t Start = 0;
@@ -88,13 +94,23 @@ TEST_F(DevServerEnergyContractTest, AContractRunsOnTheIslandsItemsAndIsCollected
     EXPECT_EQ(Accepted("story_energy_end_contract", Slot(1))["info"]["energy"], 20);
 }
 
+TEST_F(DevServerEnergyContractTest, ASlotRunsContractsOnceItIsBought)
+{
+    EXPECT_TRUE(Command("story_energy_start_contract", Slot(4)).contains("error"));
+    EXPECT_FALSE(Slots().contains("4"));
+    EXPECT_EQ(Accepted("expdtnbuyslot", Json::object())["expdtn"]["slots"], 4);
+    const Json changed = Accepted("story_energy_start_contract", Slot(4));
+    EXPECT_TRUE(changed["maps"]["101"]["energy_slots"].contains("4"));
+}
+
 TEST_F(DevServerEnergyContractTest, ARefusedCommandChangesNothing)
 {
     Json otherAdvert = Slot(2);
     otherAdvert["adp_id"] = 9;
     const std::vector<std::pair<const char*, std::pair<const char*, Json>>> refused = {
         {"no island", {"story_energy_start_contract", Json{{"sid", 1}}}},
-        {"unknown slot", {"story_energy_start_contract", Slot(4)}},
+        {"unknown slot", {"story_energy_start_contract", Slot(5)}},
+        {"slot not bought", {"story_energy_start_contract", Slot(4)}},
         {"busy slot", {"story_energy_start_contract", Slot(2)}},
         {"missing items", {"story_energy_start_contract", Slot(3)}},
         {"running end", {"story_energy_end_contract", Slot(2)}},

@@ -180,6 +180,8 @@ TEST_F(DevServerRewardBoxTest, ABoxGivesItsDropOnceAndLeavesTheMap)
     const Json opened = Command("objreward", {{"id", BOX}});
     ASSERT_FALSE(opened.contains("error")) << opened.dump();
     EXPECT_EQ(opened["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 100}, {"id": 2, "cnt": 2}])"));
+    // "items" counts the drop already; a drop the client also added would count it twice.
+    EXPECT_EQ(opened["drop"][0].value("show", false), true);
     EXPECT_EQ(Changed(opened)["items"]["1"], 1600);
     EXPECT_EQ(Changed(opened)["items"]["2"], 27);
 

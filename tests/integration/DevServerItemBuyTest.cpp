@@ -1,20 +1,23 @@
 // The development server's shop purchase on the sample player (coins 1500,
-// crystals 25, wheat 12, eggs 3): each entry's first price is taken for its
-// count (coins bought for crystals at the level's rate) and its pieces added,
-// the record is saved, and a purchase without a price or beyond the player's
-// means is refused whole.
+// crystals 25, wheat 12, milk 8, eggs 3): every price of an entry is taken for
+// its count (coins bought for crystals at the level's rate) and its pieces
+// added, the record is saved, and a purchase without a price or beyond the
+// player's means is refused whole.
 
 #include "integration/DevServerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int COINS = 1;
 constexpr int CRYSTALS = 2;
 constexpr int WHEAT = 10;
+constexpr int MILK = 11;
 constexpr int EGG = 20;
 
 class DevServerItemBuyTest : public DevServerMapTest {
@@ -29,7 +32,10 @@ protected:
                 "903": {"id": 903, "item": 20, "cnt": 1},
                 "904": {"id": 904, "item": 20, "cnt": 1, "pos": 40, "it_in": [{"id": 2, "cnt": 1}]},
                 "905": {"id": 905, "item": 1, "cnt": 10, "it_in": [{"id": 2, "cnt": 1}]},
-                "906": {"id": 906, "item": 20, "cnt": 1, "advert_id": 8}})");
+                "906": {"id": 906, "item": 20, "cnt": 1, "advert_id": 8},
+                "907": {"id": 907, "item": 20, "cnt": 1,
+                        "it_in": [{"id": 1, "cnt": 40}, {"id": 10, "cnt": 3}, {"id": 2, "cnt": 0, "fcnt": 0.5}]},
+                "908": {"id": 908, "item": 20, "cnt": 1, "it_in": [{"id": 1, "cnt": 10}, {"id": 11, "cnt": 9}]}})");
         });
         // The coin rate of the player's level (3): 100 coins a crystal.
         Edit(Server.DataFolder() / "static" / "levels.json", [](Json& levels) { levels["3"]["k"] = 100; });
@@ -40,19 +46,38 @@ protected:
     static Json Buys(int id, int count) { return {{"buys", Json::array({{{"id", id}, {"cnt", count}}})}, {"area", 0}}; }
 };
 
-TEST_F(DevServerItemBuyTest, EachEntryIsPaidAtItsFirstPriceAndItsPiecesAreAdded)
+TEST_F(DevServerItemBuyTest, EveryPriceOfTheEntriesIsPaidForTheirCountsAndTheirPiecesAreAdded)
 {
-    Json request = Buys(900, 5);
-    request["buys"].push_back({{"id", 901}, {"cnt", 2}});
-    const Json answer = Command("itembuy", request);
-    ASSERT_FALSE(answer.contains("error")) << answer.dump();
-
-    // 5 x 0.3 crystals is 2; two packs of 5 eggs cost 80 coins and bring 2 experience once.
-    EXPECT_EQ(Held(Changed(answer), CRYSTALS), 23);
-    EXPECT_EQ(Held(Changed(answer), COINS), 1420);
-    EXPECT_EQ(Held(Changed(answer), WHEAT), 17);
-    EXPECT_EQ(Held(Changed(answer), EGG), 13);
-    EXPECT_EQ(Changed(answer)["items"], Record()["items"]) << "the answer carries the saved items whole";
+    struct Case {
+        const char* Name;
+        Json Request;
+        std::map<int, int> Change; // item to its change
+    };
+    Json twoEntries = Buys(900, 5);
+    twoEntries["buys"].push_back({{"id", 901}, {"cnt", 2}});
+    Json sharedPrice = Buys(907, 1);
+    sharedPrice["buys"].push_back({{"id", 901}, {"cnt", 1}});
+    const std::vector<Case> cases = {
+        // 5 x 0.3 crystals round up to 2.
+        {"one fractional price", Buys(900, 5), {{CRYSTALS, -2}, {WHEAT, 5}}},
+        // Two packs of 5 eggs cost 80 coins; their 2 experience come times the pack's 5 pieces, not per pack.
+        {"two entries", twoEntries, {{CRYSTALS, -2}, {COINS, -80}, {WHEAT, 5}, {EGG, 10}, {3, 10}}},
+        {"three prices", Buys(907, 2), {{COINS, -80}, {WHEAT, -6}, {CRYSTALS, -1}, {EGG, 2}}},
+        {"a price shared by two entries", sharedPrice, {{COINS, -80}, {WHEAT, -3}, {CRYSTALS, -1}, {EGG, 6}, {3, 10}}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        const Json before = Record();
+        const Json answer = Command("itembuy", item.Request);
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        const Json after = Record();
+        EXPECT_EQ(Changed(answer)["items"], after["items"]) << "the answer carries the saved items whole";
+        for (const int id : {COINS, CRYSTALS, 3, WHEAT, MILK, EGG}) {
+            const auto change = item.Change.find(id);
+            EXPECT_EQ(Held(after, id) - Held(before, id), change != item.Change.end() ? change->second : 0)
+                << "item " << id;
+        }
+    }
 
     const Json advert = Command("itembuy", [] {
         Json watched = Buys(902, 1);
@@ -60,7 +85,8 @@ TEST_F(DevServerItemBuyTest, EachEntryIsPaidAtItsFirstPriceAndItsPiecesAreAdded)
         return watched;
     }());
     ASSERT_FALSE(advert.contains("error")) << advert.dump();
-    EXPECT_EQ(Held(Changed(advert), EGG), 14);
+    EXPECT_EQ(Held(Changed(advert), EGG), Held(Record(), EGG));
+    EXPECT_EQ(Held(Changed(advert), CRYSTALS), 19) << "an advert costs nothing";
 }
 
 TEST_F(DevServerItemBuyTest, CoinsForCrystalsCostTheCountOverTheLevelRateRoundedUp)
@@ -95,11 +121,15 @@ TEST_F(DevServerItemBuyTest, APurchaseWithoutAPriceOrBeyondTheMeansIsRefusedWhol
         {"nothing to buy", "itembuy", Json::object()},
         {"more crystals than held", "itembuy", Buys(900, 90)},
         {"the second entry beyond the coins", "itembuy", short1},
+        {"the second price beyond the milk", "itembuy", Buys(908, 1)},
+        {"three prices beyond the wheat", "itembuy", Buys(907, 5)},
     });
     const Json record = Record();
     EXPECT_EQ(Held(record, CRYSTALS), 25);
     EXPECT_EQ(Held(record, COINS), 1500);
     EXPECT_EQ(Held(record, WHEAT), 12);
+    EXPECT_EQ(Held(record, MILK), 8);
+    EXPECT_EQ(Held(record, EGG), 3);
 }
 
 } // namespace

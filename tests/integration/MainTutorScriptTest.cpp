@@ -49,6 +49,24 @@ protected:
         return wire;
     }
 
+    // The windows the client reported opening ("winOpen" logs' "win") after the log `act`, in order.
+    std::vector<std::string> WindowsOpenedAfter(const std::string& act) const
+    {
+        std::vector<std::string> windows;
+        bool after = false;
+        const Json answer = devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").First();
+        for (const Json& request : answer.value("requests", Json::array())) {
+            for (const Json& log : request.value("logs", Json::array())) {
+                const std::string name = log.value("act", "");
+                if (after && name == "winOpen") {
+                    windows.push_back(log.value("data", Json::object()).value("win", ""));
+                }
+                after = after || name == act;
+            }
+        }
+        return windows;
+    }
+
     static std::vector<std::string> Only(const std::vector<std::string>& wire, const std::set<std::string>& kept)
     {
         std::vector<std::string> found;
@@ -154,8 +172,8 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
         (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
             "carorderrwrd2", "objadd", "objaddslot", "objupgr", "objadd", "contrstrt", "contrstrt", "contrendforce",
             "contrend", "contrstrt", "contrendforce", "contrend", "objdel", "objdel", "objadd"}));
-    const auto built = std::find(wire.begin(), wire.end(), "t:33_oven_built");
-    EXPECT_NE(std::find(built, wire.end(), "winOpen"), wire.end()) << "the settings open once the tutorial has handed over";
+    EXPECT_EQ(WindowsOpenedAfter("t:33_oven_built"), std::vector<std::string>{"SettingsWindow"})
+        << "the settings button is the player's again and opens its window, and nothing else opens";
     const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(saved["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
     EXPECT_EQ(saved["info"].value("level", -1), 2) << "the egg's experience completed the first level";

@@ -4,9 +4,11 @@
 #include "tools/devserver/MarketTutorialPlayer.h"
 #include "tools/devserver/PushProtocol.h"
 #include "tools/devserver/TcpPushSession.h"
+#include "tools/devserver/TrainStationPlayer.h"
 #include "tools/devserver/WsPushSession.h"
 
 #include <csignal>
+#include <string_view>
 
 namespace devserver {
 
@@ -35,9 +37,15 @@ bool DevServer::Start(std::string& error)
     if (_options.NewPlayerTutorial) {
         _data.SetServerSetting("new_map", DevServerOptions::TutorialMapVersion);
     }
+    const auto catalogue = [this](std::string_view name) {
+        const StaticFile* file = _data.FindFile(name);
+        return file != nullptr ? file->Data : Json::object();
+    };
     if (_options.MarketTutorial) {
-        const StaticFile* settings = _data.FindFile(TutorSettings::FileName);
-        MarketTutorialPlayer::Apply(_data.PlayerTemplate(), settings != nullptr ? settings->Data : Json::object());
+        MarketTutorialPlayer::Apply(_data.PlayerTemplate(), catalogue(TutorSettings::FileName));
+    }
+    if (_options.TrainStation) {
+        TrainStationPlayer::Apply(_data.PlayerTemplate(), catalogue(TutorSettings::FileName), catalogue("entity.json"));
     }
     _players = std::make_unique<PlayerStore>(_options.DataFolder / "players.json", _data.PlayerTemplate());
     if (!_players->Load(error) || !Listen(error)) {

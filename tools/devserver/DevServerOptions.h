@@ -26,6 +26,8 @@ struct DevServerOptions {
     static constexpr int TutorialMapVersion = 2;
     // New players have reached the market's level with only its tutorial not shown (MarketTutorialPlayer).
     bool MarketTutorial = false;
+    // New players have reached the train's level with the station built on their farm (TrainStationPlayer).
+    bool TrainStation = false;
 };
 
 } // namespace devserver

@@ -8,6 +8,13 @@ namespace {
 
 std::int64_t EndTime(const Json& entry) { return IntegerField(entry, "energy").value_or(-1); }
 
+// Slots 1 to this count are bought ("expdtn"/"slots"); the next is for sale.
+std::int64_t BoughtSlots(const Json& record)
+{
+    const Json* expedition = ObjectField(record, "expdtn");
+    return expedition != nullptr ? IntegerField(*expedition, "slots").value_or(0) : 0;
+}
+
 Json& EnergySlots(Json& record, int areaId)
 {
     Json& slots = record["maps"][std::to_string(areaId)]["energy_slots"];
@@ -44,7 +51,7 @@ std::optional<EnergyContractRules::Slot> EnergyContractRules::FindSlot(
     if (entry != nullptr && EndTime(*entry) < 0) {
         entry = nullptr;
     }
-    return Slot{static_cast<int>(*areaId), slotKey, contract, entry};
+    return Slot{static_cast<int>(*areaId), static_cast<int>(*slotId), slotKey, contract, entry};
 }
 
 Json EnergyContractRules::Accept(Json& record, const Slot& slot)
@@ -62,6 +69,9 @@ Json EnergyContractRules::Start(Json& record, const Json& request) const
     const auto slot = FindSlot(record, request, error);
     if (!slot) {
         return ErrorAnswer(error);
+    }
+    if (slot->Id > BoughtSlots(record)) {
+        return ErrorAnswer("story_energy_start_contract names a slot not bought");
     }
     if (slot->Entry != nullptr) {
         return ErrorAnswer("story_energy_start_contract names a busy slot");

@@ -5,7 +5,8 @@
 // own catalogue lists the contracts by slot id ("energy_contracts": "tm",
 // "energy", "speedup", "speedup_advert_id", "in_items"); the slot's state is
 // "maps"/<area>/"energy_slots"/<sid>: {"energy": end time, "advert_id"}, and
-// a slot without an entry is free. A collected contract adds its energy to
+// a slot without an entry is free. A contract starts only in a bought slot
+// (slot ids up to "expdtn"/"slots", bought by "expdtnbuyslot"). A collected contract adds its energy to
 // the player's story energy ("info"/"energy"). A refused command changes
 // nothing and gets the error answer.
 
@@ -44,6 +45,7 @@ private:
     // The slot a command names, with its contract and its stored entry.
     struct Slot {
         int AreaId = 0;
+        int Id = 0;
         std::string Key;
         const Json* Contract = nullptr;
         const Json* Entry = nullptr; // none for a free slot

@@ -43,6 +43,20 @@ void AddShopCount(std::map<std::int64_t, std::int64_t>& counts, std::int64_t ite
     }
 }
 
+// Adds one price entry's total; false when the item's sum leaves the sane range.
+bool AddCost(std::map<std::int64_t, std::int64_t>& cost, std::int64_t itemId, std::int64_t price)
+{
+    if (itemId == 0) {
+        return price == 0;
+    }
+    std::int64_t& sum = cost[itemId];
+    if (price > static_cast<std::int64_t>(MAX_BUY_PRICE) - sum) {
+        return false;
+    }
+    sum += price;
+    return true;
+}
+
 Json ShopCountList(const std::map<std::int64_t, std::int64_t>& counts)
 {
     Json list = Json::array();
@@ -73,16 +87,24 @@ double ItemBuyRules::CoinRate(const Json& record) const
     return rate != entry->end() && rate->is_number() ? rate->get<double>() : 0;
 }
 
-std::optional<std::int64_t> ItemBuyRules::PriceOf(const Json& record, const Json& entry, std::int64_t count) const
+bool ItemBuyRules::AddPrice(
+    const Json& record, const Json& entry, std::int64_t count, std::map<std::int64_t, std::int64_t>& cost) const
 {
-    const Json& price = ArrayField(entry, "it_in").front();
+    const Json& prices = ArrayField(entry, "it_in");
     const bool coinsForCrystals = _coins != 0 && IntegerField(entry, "item").value_or(0) == _coins
-                                  && IntegerField(price, "id").value_or(0) == _crystals;
-    if (!coinsForCrystals) {
-        return ShopPriceFor(price, count);
+                                  && IntegerField(prices.front(), "id").value_or(0) == _crystals;
+    if (coinsForCrystals) {
+        const double rate = CoinRate(record);
+        const auto price = rate > 0 ? WholePrice(std::ceil(static_cast<double>(count) / rate)) : std::nullopt;
+        return price && AddCost(cost, _crystals, *price);
     }
-    const double rate = CoinRate(record);
-    return rate > 0 ? WholePrice(std::ceil(static_cast<double>(count) / rate)) : std::nullopt;
+    for (const Json& price : prices) {
+        const auto total = ShopPriceFor(price, count);
+        if (!total || !AddCost(cost, IntegerField(price, "id").value_or(0), *total)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Json ItemBuyRules::Buy(Json& record, const Json& request) const
@@ -108,12 +130,8 @@ Json ItemBuyRules::Buy(Json& record, const Json& request) const
         if (advert ? watched != advertId : prices.empty() || IntegerField(*entry, "pos").value_or(0) != 0) {
             return ErrorAnswer("itembuy: the shop entry has no price to pay here");
         }
-        if (!advert) {
-            const std::optional<std::int64_t> price = PriceOf(record, *entry, count);
-            if (!price) {
-                return ErrorAnswer("itembuy: the shop entry has no price to pay here");
-            }
-            AddShopCount(cost, IntegerField(prices.front(), "id").value_or(0), *price);
+        if (!advert && !AddPrice(record, *entry, count, cost)) {
+            return ErrorAnswer("itembuy: the shop entry has no price to pay here");
         }
         const std::int64_t pieces = IntegerField(*entry, "cnt").value_or(0);
         if (pieces > MAX_BUY_COUNT) {

@@ -44,7 +44,8 @@ Json RewardBoxRules::Open(Json& record, const Json& request) const
     const Json drop = RecordLookups::DropItems(_catalogue.Drops, BoxDrop(*entity));
     HeldItems::AddAll(record, drop, 1);
     Json answer = RecordLookups::ChangedSections(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", "objreward"}, {"obj_id", *id}, {"drop", drop}}});
+    // "items" already counts the drop: the client only shows it, or it would add it a second time.
+    answer["drop"] = Json::array({Json{{"action", "objreward"}, {"obj_id", *id}, {"drop", drop}, {"show", true}}});
     return answer;
 }
 

@@ -2,8 +2,9 @@
 // The game server's rule for opening a reward box on a map ("objreward"): the
 // object must be a reward box ("type" "rewardbox") on the caller's map; its row
 // leaves the map and its first level's drop ("rmdrop1") is given. The answer
-// carries "items" whole and the "drop" the client shows; the client takes the
-// box off its own map. A refused command changes nothing.
+// carries "items" whole and the "drop" marked "show", which the client shows
+// without adding it again; the client takes the box off its own map. A
+// refused command changes nothing.
 
 #include "tools/devserver/JsonFields.h"
 

@@ -1,5 +1,5 @@
 // devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]
-//           [--tutorial on|off] [--market-tutorial on|off]
+//           [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off]
 // The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
 // development default.
 
@@ -16,10 +16,11 @@ namespace {
 
 constexpr const char* Usage =
     "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]\n"
-    "       [--tutorial on|off] [--market-tutorial on|off]\n"
+    "       [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off]\n"
     "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT;\n"
     "  --tutorial on: new players start the main tutorial (player_tutor.json)\n"
-    "  --market-tutorial on: new players are due the market's tutorial alone\n";
+    "  --market-tutorial on: new players are due the market's tutorial alone\n"
+    "  --train-station on: new players have reached the train, with the station built\n";
 
 std::optional<std::uint16_t> ParsePort(std::string_view text)
 {
@@ -47,6 +48,10 @@ bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std:
     }
     if (flag == "--market-tutorial") {
         options.MarketTutorial = value == "on";
+        return value == "on" || value == "off";
+    }
+    if (flag == "--train-station") {
+        options.TrainStation = value == "on";
         return value == "on" || value == "off";
     }
     if (flag == "--salt") {
