@@ -158,6 +158,11 @@ void SetSingle(Value& out, float value)
     auto written = std::to_chars(text, text + sizeof text, value);
     double wide = static_cast<double>(value);
     std::from_chars(text, written.ptr, wide);
+    // Read back through a double, a shortest text can round twice onto the next
+    // float (7.038531e-26 does): such a float is written exactly instead.
+    if (static_cast<float>(wide) != value) {
+        wide = static_cast<double>(value);
+    }
     out = wide;
 }
 

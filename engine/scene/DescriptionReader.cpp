@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -38,20 +37,31 @@ std::string DescriptionReader::String(const Json& object, const char* key, std::
 
 float DescriptionReader::Number(const Json& object, const char* key, float fallback) const
 {
+    return Number(object, key, fallback, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
+float DescriptionReader::Number(const Json& object, const char* key, float fallback, float low, float high) const
+{
     const Json* member = Member(object, key);
     if (member == nullptr) {
         return fallback;
     }
-    if (!member->is_number()) {
+    return Bounded(*member, key, low, high).value_or(fallback);
+}
+
+std::optional<float> DescriptionReader::Bounded(const Json& value, const char* key, float low, float high) const
+{
+    if (!value.is_number()) {
         WrongType(key, "a number");
-        return fallback;
+        return std::nullopt;
     }
-    double value = member->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-        WrongType(key, "a finite number");
-        return fallback;
+    const double number = value.get<double>();
+    if (!(number >= low && number <= high)) {
+        Warn(std::string("\"") + key + "\" holds " + value.dump() + ", outside " + Json(low).dump() + ".."
+            + Json(high).dump() + "; the default is kept");
+        return std::nullopt;
     }
-    return static_cast<float>(value);
+    return static_cast<float>(number);
 }
 
 int DescriptionReader::Integer(const Json& object, const char* key, int fallback) const

@@ -16,6 +16,10 @@ class DescriptionReader {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Lengths and places of a layout (sizes, positions, offsets): beyond this a
+    // value is a mistake in the file, and sums of such values could overflow.
+    static constexpr float MaxCoordinate = 100000;
+
     // `source` names the description in log lines.
     explicit DescriptionReader(std::string source) : _source(std::move(source)) {}
 
@@ -24,6 +28,10 @@ public:
 
     std::string String(const Json& object, const char* key, std::string fallback = {}) const;
     float Number(const Json& object, const char* key, float fallback = 0) const;
+    // As Number; a value outside low..high keeps the fallback and is logged.
+    float Number(const Json& object, const char* key, float fallback, float low, float high) const;
+    // An element of the member `key` as a number within low..high; none (logged) otherwise.
+    std::optional<float> Bounded(const Json& value, const char* key, float low, float high) const;
     int Integer(const Json& object, const char* key, int fallback = 0) const;
     bool Flag(const Json& object, const char* key, bool fallback = false) const;
     // The member when it is an array (else an empty one), keeping only objects.

@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tilemap.h"
 
-#include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -17,8 +17,13 @@ namespace {
 
 using Json = DescriptionReader::Json;
 
-// Up to three numbers of an array member; missing ones keep the fallback.
-Vector3 Numbers(const DescriptionReader& reader, const Json& object, const char* key, Vector3 fallback)
+constexpr float MaxCoordinate = DescriptionReader::MaxCoordinate;
+
+// Up to three numbers of an array member within ±limit; missing ones keep the
+// fallback, and so does one that is not a number. None (logged) when the member
+// is not an array or holds a number beyond the limit.
+std::optional<Vector3> ReadNumbers(const DescriptionReader& reader, const Json& object, const char* key,
+    Vector3 fallback, float limit)
 {
     auto found = object.find(key);
     if (found == object.end()) {
@@ -26,29 +31,42 @@ Vector3 Numbers(const DescriptionReader& reader, const Json& object, const char*
     }
     if (!found->is_array()) {
         reader.Warn(std::string(key) + " is not an array of numbers");
-        return fallback;
+        return std::nullopt;
     }
     float values[3] = {fallback.x, fallback.y, fallback.z};
     for (std::size_t index = 0; index < 3 && index < found->size(); ++index) {
         const Json& value = (*found)[index];
-        if (value.is_number()) {
-            values[index] = value.get<float>();
-        } else {
+        if (!value.is_number()) {
             reader.Warn(std::string(key) + " holds something that is not a number");
+            continue;
         }
+        std::optional<float> number = reader.Bounded(value, key, -limit, limit);
+        if (!number) {
+            return std::nullopt;
+        }
+        values[index] = *number;
     }
-    return {values[0], values[1], values[2]};
+    return Vector3{values[0], values[1], values[2]};
+}
+
+Vector3 Numbers(const DescriptionReader& reader, const Json& object, const char* key, Vector3 fallback)
+{
+    return ReadNumbers(reader, object, key, fallback, MaxCoordinate).value_or(fallback);
+}
+
+Vector2 Pair(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
+{
+    return Numbers(reader, object, key, {fallback.x, fallback.y, 0}).XY();
 }
 
 // Fills beyond these are mistakes in a description, not maps.
 constexpr float MaxCellCoordinate = 100000;
 constexpr float MaxFillCells = 1000000;
 
-bool InRange(Vector2 cell) { return std::fabs(cell.x) <= MaxCellCoordinate && std::fabs(cell.y) <= MaxCellCoordinate; }
-
-Vector2 Pair(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
+std::optional<Vector2> Cell(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
 {
-    return Numbers(reader, object, key, {fallback.x, fallback.y, 0}).XY();
+    auto cell = ReadNumbers(reader, object, key, {fallback.x, fallback.y, 0}, MaxCellCoordinate);
+    return cell ? std::optional<Vector2>(cell->XY()) : std::nullopt;
 }
 
 std::map<std::string, SceneDescription::MemberReader>& SceneMemberReaders()
@@ -80,14 +98,14 @@ struct SceneDescription::Context {
             Reader.Warn("a fill names no known tile");
             return;
         }
-        const Vector2 low = Pair(Reader, fill, "min", {});
-        const Vector2 high = Pair(Reader, fill, "max", low);
-        if (!InRange(low) || !InRange(high) || (high.x - low.x + 1) * (high.y - low.y + 1) > MaxFillCells) {
+        const std::optional<Vector2> low = Cell(Reader, fill, "min", {});
+        const std::optional<Vector2> high = low ? Cell(Reader, fill, "max", *low) : std::nullopt;
+        if (!high || (high->x - low->x + 1) * (high->y - low->y + 1) > MaxFillCells) {
             Reader.Warn("a fill lies outside the cells a map can have");
             return;
         }
-        for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y) {
-            for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+        for (int y = static_cast<int>(low->y); y <= static_cast<int>(high->y); ++y) {
+            for (int x = static_cast<int>(low->x); x <= static_cast<int>(high->x); ++x) {
                 tilemap.SetTile({x, y, 0}, tile);
             }
         }
@@ -96,7 +114,7 @@ struct SceneDescription::Context {
     void AddComponents(GameObject& node, const Json& object)
     {
         if (auto camera = object.find("camera"); camera != object.end() && camera->is_object()) {
-            node.AddComponent<Camera>().SetOrthographicSize(Reader.Number(*camera, "size", 5));
+            node.AddComponent<Camera>().SetOrthographicSize(Reader.Number(*camera, "size", 5, 0, MaxCoordinate));
         }
         if (auto box = object.find("boxCollider"); box != object.end() && box->is_object()) {
             auto& collider = node.AddComponent<BoxCollider2D>();
@@ -107,7 +125,7 @@ struct SceneDescription::Context {
             auto& tilemap = node.AddComponent<Tilemap>();
             tilemap.SetCellSize(Pair(Reader, *map, "cellSize", tilemap.CellSize()));
             tilemap.SetDrawn(Reader.Flag(*map, "drawn", true));
-            tilemap.SetSortingOrder(static_cast<int>(Reader.Number(*map, "sortingOrder", 0)));
+            tilemap.SetSortingOrder(Reader.Integer(*map, "sortingOrder", 0));
             for (const Json& fill : Reader.Objects(*map, "fill")) {
                 Fill(tilemap, fill);
             }

@@ -9,8 +9,9 @@
 #include "engine/ui/Text.h"
 
 #include <array>
-#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -21,10 +22,14 @@ using Json = DescriptionReader::Json;
 constexpr std::array<const char*, 9> ANCHOR_NAMES{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
     "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
 
-// A member of `count` finite numbers, else the fallback (logged when present).
+// Glyphs of larger sizes would not fit any screen, and would take gigabytes to draw.
+constexpr float MaxFontSize = 1000;
+constexpr float MaxNumber = std::numeric_limits<float>::max();
+
+// A member of N numbers within low..high, else the fallback (logged when present).
 template <std::size_t N>
 std::array<float, N> Numbers(const DescriptionReader& reader, const Json& object, const char* key,
-    std::array<float, N> fallback)
+    std::array<float, N> fallback, float low = -MaxNumber, float high = MaxNumber)
 {
     auto found = object.find(key);
     if (found == object.end()) {
@@ -36,20 +41,32 @@ std::array<float, N> Numbers(const DescriptionReader& reader, const Json& object
     }
     std::array<float, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
-        const Json& item = (*found)[i];
-        if (!item.is_number() || !std::isfinite(item.get<double>())) {
-            reader.Warn(std::string(key) + " holds a value that is not a finite number");
+        std::optional<float> value = reader.Bounded((*found)[i], key, low, high);
+        if (!value) {
             return fallback;
         }
-        values[i] = item.get<float>();
+        values[i] = *value;
     }
     return values;
 }
 
-Vector2 VectorOf(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
+Vector2 VectorOf(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback, float low,
+    float high)
 {
-    auto values = Numbers<2>(reader, object, key, {fallback.x, fallback.y});
+    auto values = Numbers<2>(reader, object, key, {fallback.x, fallback.y}, low, high);
     return {values[0], values[1]};
+}
+
+// Anchors and pivots are fractions of a rectangle. Anchors spanning more than
+// the parent would multiply sizes down a deep tree until they overflow.
+Vector2 FractionsOf(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
+{
+    return VectorOf(reader, object, key, fallback, 0, 1);
+}
+
+Vector2 CoordinatesOf(const DescriptionReader& reader, const Json& object, const char* key, Vector2 fallback)
+{
+    return VectorOf(reader, object, key, fallback, -DescriptionReader::MaxCoordinate, DescriptionReader::MaxCoordinate);
 }
 
 void ApplyRect(const DescriptionReader& reader, const Json& node, GameObject& object)
@@ -61,11 +78,11 @@ void ApplyRect(const DescriptionReader& reader, const Json& node, GameObject& ob
     if (found == node.end() || !found->is_object()) {
         return;
     }
-    rect.SetAnchors(VectorOf(reader, *found, "anchorMin", rect.AnchorMin()),
-        VectorOf(reader, *found, "anchorMax", rect.AnchorMax()));
-    rect.SetPivot(VectorOf(reader, *found, "pivot", rect.Pivot()));
-    rect.SetSizeDelta(VectorOf(reader, *found, "size", rect.SizeDelta()));
-    rect.SetAnchoredPosition(VectorOf(reader, *found, "position", rect.AnchoredPosition()));
+    rect.SetAnchors(FractionsOf(reader, *found, "anchorMin", rect.AnchorMin()),
+        FractionsOf(reader, *found, "anchorMax", rect.AnchorMax()));
+    rect.SetPivot(FractionsOf(reader, *found, "pivot", rect.Pivot()));
+    rect.SetSizeDelta(CoordinatesOf(reader, *found, "size", rect.SizeDelta()));
+    rect.SetAnchoredPosition(CoordinatesOf(reader, *found, "position", rect.AnchoredPosition()));
 }
 
 void ApplyImage(const DescriptionReader& reader, const Json& node, GameObject& object)
@@ -99,7 +116,7 @@ void ApplyText(const DescriptionReader& reader, const Json& node, GameObject& ob
     }
     Text& text = object.AddComponent<Text>();
     text.SetText(reader.String(*found, "value"));
-    text.SetFontSize(reader.Number(*found, "size", text.FontSize()));
+    text.SetFontSize(reader.Number(*found, "size", text.FontSize(), 0, MaxFontSize));
     text.SetAlignment(AnchorOf(reader, reader.String(*found, "alignment", "MiddleCenter")));
     auto color = Numbers<4>(reader, *found, "color", {0, 0, 0, 1});
     text.SetColor(Color(color[0], color[1], color[2], color[3]));

@@ -3,6 +3,9 @@
 // a name and optionally a rectangle, an image, a text, a button, a canvas group
 // and children. Layout is data; behaviour is added by the code that opens the
 // template. Reading is tolerant: a wrong member keeps its default and is logged.
+// A node without "position" sits with its pivot on its anchors. Anchors and
+// pivots are fractions from 0 to 1; sizes and positions lie within
+// DescriptionReader::MaxCoordinate; a text's size is at most 1000.
 // An image or text with "raycast": false lets the pointer through to what lies under it.
 //
 //   {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0], "pivot": [0.5, 0.5]},

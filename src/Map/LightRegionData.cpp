@@ -37,9 +37,10 @@ void LightRegionData::RegisterSceneReader()
                 return;
             }
             auto& data = node.AddComponent<LightRegionData>();
-            data.radius = reader.Number(member, "radius", data.radius);
+            data.radius = reader.Number(member, "radius", data.radius, 0, engine::DescriptionReader::MaxCoordinate);
             data.region = reader.Integer(member, "region", data.region);
-            data.textureScale = reader.Number(member, "textureScale", data.textureScale);
+            // Texture pixels per screen pixel: more than one would only draw a bigger layer.
+            data.textureScale = reader.Number(member, "textureScale", data.textureScale, 0, 1);
             if (auto color = member.find("color"); color != member.end()) {
                 data.color = LightRegionColor(reader, *color, data.color);
             }

@@ -33,8 +33,8 @@ TEST_F(AnimalsPanelScriptTest, TapsOnThePanelsFoodFeedTheHensWhileTheServerFollo
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
                             "tap-cell 26 72\nwait 1\n"
-                            "tap 406 213\nwait 1\n"
-                            "tap 852 142\nwait 0.3\ntap 852 142\nwait 1\n"
+                            "tap-ui contracts/contract0\nwait 1\n"
+                            "tap-ui activeSlot/speedupButton\nwait 0.3\ntap-ui activeSlot/speedupButton\nwait 1\n"
                             "tap-cell 26 72\nwait 2\n"
                             "tap-cell 19 75\nwait 1\n"
                             "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 2\nquit\n",

@@ -75,11 +75,12 @@ TEST_F(ChangePositionTutorScriptTest, TheStartCheckShowsThatBuildingsMoveAndATap
         "wait-loaded\nwait 5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui HUD/HudContent/buttons/shopButton\nwait 1.5\n"
-        // The shop's cards are named by their art's path, which a UI path cannot spell: the coop's card is tapped.
-        "tap 110 580\nwait 1.5\n"
+        // The shop's cards are named by their art's path, which a UI path cannot spell: the coop's card, the
+        // first, is tapped by the first card's own button.
+        "tap-ui dragItem\nwait 1.5\n"
         "tap-ui buildingPanel/panelWithButtons/confirm\nwait 5\n"
         // Grass at the top left, clear of every building.
-        "tap 200 150\nwait 2\nquit\n",
+        "tap-cell 23 84\nwait 2\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
     const render_test::Image image(shot);

@@ -33,34 +33,24 @@ protected:
     FarmScriptRun _run{"planting-panel"};
 };
 
-// The free fields 7, 8 and 9 stand in a column on cells 22..23 x 63..68, the
-// top of field 7 first at (760, 320) of the 1280 x 720 screen. A tap on a field
-// centres the camera on it, with the field's top at (640, 296), the next one
-// down the column 120 right and 60 lower, and the panel above: the wheat cell
-// at (500, 143), the harvest tool at (640, 180). The drag from the cell runs
+// The free fields 9, 8 and 7 stand in a column down the screen on cells
+// 21..22 x 66..67, 64..65 and 62..63; a tap on the cell beyond a field's tile
+// lands on its block. A tap on a field centres the camera on it, with the
+// field's top at (640, 296) of the 1280 x 720 screen, the next one down the
+// column 120 right and 60 lower, and the panel above: the wheat cell at (500,
+// 143), the harvest tool at (640, 180). The drags from the panel's cell and
+// tool onto the map have no form by name and cell. The drag from the cell runs
 // down across the three fields; wheat grows in 120 s; a tap of the tool
-// harvests field 7, and the tool of field 8's panel sweeps over fields 8 and 9.
-//
-// The sample player is a beginner: left alone for long, the idle help flies the
-// camera to something worth doing. A tap on the bare grass at the bottom of the
-// screen every 12 s keeps the camera where the test put it.
-std::string KeepBusy(int times)
-{
-    std::string lines;
-    for (int i = 0; i < times; ++i) {
-        lines += "wait 12\ntap 640 690\n";
-    }
-    return lines;
-}
+// harvests field 9, and the tool of field 8's panel sweeps over fields 8 and 7.
 
 TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIntoTheSilo)
 {
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
-                            "tap 760 320\nwait 1\n"
-                            "drag 500 143 960 423 2.0\n" + KeepBusy(10) + "wait 2\n"
-                            "tap 640 296\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
-                            "tap 760 356\nwait 1\ndrag 640 180 800 470 1.5\nwait 2\nquit\n",
+                            "tap-cell 23 68\nwait 1\n"
+                            "drag 500 143 960 423 2.0\nwait 122\n"
+                            "tap-cell 23 68\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
+                            "tap-cell 23 66\nwait 1\ndrag 640 180 800 470 1.5\nwait 2\nquit\n",
         180, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : PlantingPanel"), std::string::npos) << output;

@@ -37,15 +37,14 @@ private:
 };
 
 // The mill (object 2) stands on cells 25..27 x 71..73; its view opens above it
-// at the top of the 1280 x 720 screen, with its one contract cell at (406, 213)
-// and the running slot's speed-up button at (852, 142).
+// with its one contract cell first and the running slot's speed-up button.
 TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollectedWhileTheServerFollows)
 {
     std::string output;
     const int status = Play("wait-loaded\nwait 1\n"
                             "tap-cell 26 72\nwait 1\n"
-                            "tap 406 213\nwait 1\n"
-                            "tap 852 142\nwait 0.3\ntap 852 142\nwait 1\n"
+                            "tap-ui contracts/contract0\nwait 1\n"
+                            "tap-ui activeSlot/speedupButton\nwait 0.3\ntap-ui activeSlot/speedupButton\nwait 1\n"
                             "tap-cell 26 72\nwait 2\nquit\n",
         output);
     ASSERT_EQ(status, 0) << output;

@@ -119,7 +119,9 @@ TEST(MapperWriteTest, FloatsAreWrittenWithTheirShortestDecimal)
         const char* Text;
     };
     for (auto [value, text] : {Case{0.1f, "0.1"}, Case{2.0f, "2.0"}, Case{-1.5e-7f, "-1.5e-07"}, Case{16777216.0f, "16777216.0"},
-             Case{std::numeric_limits<float>::max(), "3.4028235e+38"}}) {
+             Case{std::numeric_limits<float>::max(), "3.4028235e+38"},
+             // Its shortest text, read as a double, rounds onto the next float.
+             Case{7.038531e-26f, "7.038530691851209e-26"}}) {
         EXPECT_EQ(ToText(value), text) << text;
         EXPECT_EQ(engine::json::FromText<float>(ToText(value)), value) << text;
     }

@@ -10,7 +10,10 @@
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/Tilemap.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,38 @@ TEST_F(SceneDescriptionTest, ABrokenDescriptionBuildsNothingAndBadMembersKeepThe
     EXPECT_TRUE(map->GetComponent<engine::Tilemap>()->HasTile({0, 0, 0})) << "the bad number keeps its default";
     EXPECT_FALSE(map->GetComponent<engine::Tilemap>()->HasTile({5, 5, 0})) << "a fill past any map paints nothing";
     EXPECT_GE(warnings, 5);
+    engine::Log::RemoveSink(sink);
+}
+
+// Values past what a map can hold keep their defaults, each refusal logged
+// with the file and the member, instead of overflowing on the way to the screen.
+TEST_F(SceneDescriptionTest, PlacesAndSizesOutOfRangeKeepTheirDefaults)
+{
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    ASSERT_TRUE(Build(R"({"objects": [{"name": "Map", "position": [1e300, 2, 3], "camera": {"size": 3e38},
+        "boxCollider": {"size": [4, -1e6], "offset": [1e39, 0]},
+        "tilemap": {"cellSize": [1, 1e20], "sortingOrder": 1e30,
+            "fill": [{"tile": "ground", "min": [-1e6, 0], "max": [0, 0]}]}}]})"));
+    engine::GameObject* map = Root("Map");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetTransform().LocalPosition(), (engine::Vector3{}));
+    EXPECT_FLOAT_EQ(map->GetComponent<engine::Camera>()->OrthographicSize(), 5);
+    EXPECT_EQ(map->GetComponent<engine::BoxCollider2D>()->Size(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(map->GetComponent<engine::BoxCollider2D>()->Offset(), (engine::Vector2{}));
+    auto* tiles = map->GetComponent<engine::Tilemap>();
+    EXPECT_EQ(tiles->CellSize(), (engine::Vector2{1, 0.5f})) << "the default";
+    EXPECT_EQ(tiles->SortingOrder(), 0);
+    EXPECT_FALSE(tiles->HasTile({0, 0, 0})) << "a fill from beyond any map paints nothing";
+    for (const char* key : {"position", "size", "offset", "cellSize", "sortingOrder", "min"}) {
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [key](const std::string& line) {
+            return line.find("[farm]") != std::string::npos && line.find(std::string("\"") + key + "\"") != std::string::npos;
+        })) << key << " in " << ::testing::PrintToString(warnings);
+    }
     engine::Log::RemoveSink(sink);
 }
 

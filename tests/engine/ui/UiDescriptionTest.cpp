@@ -1,9 +1,12 @@
 #include "UiTestSupport.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiDescription.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -17,6 +20,19 @@ Vector2 WorldCentre(GameObject& object)
 {
     auto corners = RectTransform::Ensure(object).WorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+Vector2 WorldSize(GameObject& object)
+{
+    auto corners = RectTransform::Ensure(object).WorldCorners();
+    return {corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+GameObject& Instantiate(const std::string& text)
+{
+    std::optional<engine::Template::Builder> builder = engine::UiDescription::FromText("Windows/Test", text);
+    EXPECT_TRUE(builder);
+    return engine::Template("Windows/Test", *builder).Instantiate(&uitest::MakeCanvas("Canvas"));
 }
 
 // Nodes without a "position" sit on their anchors; a parent pivoted at its
@@ -46,6 +62,100 @@ TEST_F(UiDescriptionTest, NodesWithoutAPositionSitOnTheirAnchorsWhateverTheParen
         EXPECT_NEAR(centre.x, c.Centre.x, 0.01f) << c.Name;
         EXPECT_NEAR(centre.y, c.Centre.y, 0.01f) << c.Name;
     }
+}
+
+// Where each kind of node lies inside a 200 x 100 parent, measured from the
+// parent's lower-left corner: the same whatever the parent's pivot.
+TEST_F(UiDescriptionTest, NodesLieByTheirAnchorsPivotAndPositionUnderAParentOfAnyPivot)
+{
+    const char* const children = R"([
+        {"name": "bare"},
+        {"name": "sized", "rect": {"size": [20, 20]}},
+        {"name": "cornered", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "size": [20, 20]}},
+        {"name": "moved", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "size": [20, 20], "position": [10, 5]}},
+        {"name": "pivoted", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "size": [20, 20],
+            "position": [10, 5]}, "children": [{"name": "inner", "rect": {"size": [4, 4]}}]},
+        {"name": "stretched", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, -10]}},
+        {"name": "stretchedMoved", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, -10],
+            "pivot": [1, 1], "position": [-5, -5]}},
+        {"name": "topRow", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 10]}}
+    ])";
+    const struct {
+        const char* Name;
+        Vector2 Centre;
+        Vector2 Size;
+    } nodes[] = {
+        {"bare", {100, 50}, {100, 100}},
+        {"sized", {100, 50}, {20, 20}},
+        {"cornered", {200, 100}, {20, 20}},
+        {"moved", {10, 5}, {20, 20}},
+        {"pivoted", {20, 15}, {20, 20}},
+        {"pivoted/inner", {20, 15}, {4, 4}},
+        {"stretched", {100, 50}, {180, 90}},
+        {"stretchedMoved", {105, 50}, {180, 90}},
+        {"topRow", {100, 95}, {200, 10}},
+    };
+    for (const char* pivot : {"[0, 0]", "[0.5, 0.5]", "[1, 1]", "[0, 1]"}) {
+        SCOPED_TRACE(std::string("parent pivot ") + pivot);
+        GameObject& root = Instantiate(std::string(R"({"rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": )")
+            + pivot + R"(, "size": [200, 100], "position": [300, 200]}, "children": )" + children + "}");
+        const Vector2 origin = WorldCentre(root) - Vector2{100, 50};
+        for (const auto& node : nodes) {
+            GameObject* child = root.Find(node.Name);
+            ASSERT_NE(child, nullptr) << node.Name;
+            const Vector2 centre = WorldCentre(*child) - origin;
+            const Vector2 size = WorldSize(*child);
+            EXPECT_NEAR(centre.x, node.Centre.x, 0.01f) << node.Name;
+            EXPECT_NEAR(centre.y, node.Centre.y, 0.01f) << node.Name;
+            EXPECT_NEAR(size.x, node.Size.x, 0.01f) << node.Name;
+            EXPECT_NEAR(size.y, node.Size.y, 0.01f) << node.Name;
+        }
+        engine::Object::DestroyImmediate(root.Parent());
+    }
+}
+
+// A value past what a layout can hold would overflow to a size that is not a
+// number on the way to the screen: it is refused, and the node keeps its default.
+TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsAndAreLogged)
+{
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    const struct {
+        const char* Member;
+        const char* Key;
+    } cases[] = {
+        {R"("rect": {"size": [1e300, 20]})", "size"},
+        {R"("rect": {"size": [20, 3e38]})", "size"},
+        {R"("rect": {"size": [-200000, 20]})", "size"},
+        {R"("rect": {"position": [0, 1e39]})", "position"},
+        {R"("rect": {"anchorMin": [-1, 0]})", "anchorMin"},
+        {R"("rect": {"anchorMax": [0.5, 1e20]})", "anchorMax"},
+        {R"("rect": {"pivot": [2, 0.5]})", "pivot"},
+        {R"("text": {"value": "x", "size": 1e9})", "size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Member);
+        warnings.clear();
+        GameObject& root = Instantiate(std::string("{") + c.Member + "}");
+        const RectTransform& rect = RectTransform::Ensure(root);
+        EXPECT_EQ(rect.SizeDelta(), (Vector2{100, 100}));
+        EXPECT_EQ(rect.AnchoredPosition(), (Vector2{}));
+        EXPECT_EQ(rect.AnchorMin(), (Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rect.AnchorMax(), (Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rect.Pivot(), (Vector2{0.5f, 0.5f}));
+        if (auto* text = root.GetComponent<engine::Text>()) {
+            EXPECT_EQ(text->FontSize(), 14) << "the default";
+        }
+        ASSERT_EQ(warnings.size(), 1U);
+        EXPECT_NE(warnings[0].find("[Windows/Test]"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(std::string("\"") + c.Key + "\""), std::string::npos) << warnings[0];
+        engine::Object::DestroyImmediate(root.Parent());
+    }
+    engine::Log::RemoveSink(sink);
 }
 
 } // namespace
