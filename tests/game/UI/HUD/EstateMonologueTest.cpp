@@ -143,6 +143,36 @@ TEST_F(EstateMonologueTest, TheNearestCornerSitsOnTheSpeakerWithinTheMargin)
     }
 }
 
+TEST_F(EstateMonologueTest, ASpeakerWalkingToTheOtherHalfMakesTheBubbleGlideToTheNewCorner)
+{
+    MoveSpeaker(-200, -100);
+    EstateMonologue::Of(Speaker, "line", 10.0f);
+    Seconds(1.3f);
+    ASSERT_TRUE(Monologue().IsActive());
+    ASSERT_EQ(Corner(), "LeftBottom");
+    const engine::Vector2 start = Place();
+    ASSERT_EQ(start, engine::Vector2(-100, -50));
+
+    MoveSpeaker(200, -100);
+    Frame();
+    EXPECT_EQ(Corner(), "RightBottom");
+    EXPECT_EQ(ActiveCorners(), std::vector<std::string>{"RightBottom"});
+    EXPECT_TRUE(Monologue().IsMoving());
+    Seconds(0.12f);
+    const engine::Vector2 halfway = Place();
+    EXPECT_GT(halfway.x, start.x) << "on its way";
+    EXPECT_LT(halfway.x, 100.0f) << "not there yet";
+    EXPECT_TRUE(Monologue().IsMoving());
+    Seconds(0.16f);
+    EXPECT_FALSE(Monologue().IsMoving()) << "the glide lasts 0.25 s";
+    EXPECT_EQ(Place(), engine::Vector2(100, -50));
+
+    MoveSpeaker(220, -110);
+    Frame();
+    EXPECT_FALSE(Monologue().IsMoving()) << "the same corner follows the speaker at once";
+    EXPECT_EQ(Place(), engine::Vector2(120, -60));
+}
+
 TEST_F(EstateMonologueTest, AMapChangeEndsTheBubbleAndTheNextLineMakesANewOne)
 {
     EstateMonologue::Of(Speaker, "line_a", 5.0f);

@@ -1,8 +1,10 @@
-// The second estate's pass badge without second-estate data.
+// The second estate's pass badge: checked once a second while its owner is
+// enabled, on exactly while a reward waits, and idle while disabled.
 
 #include "game/UI/HUD/HudFixture.h"
 
 #include "UI/HUD/EstatePassAlarm.h"
+#include "User/Estate2/EstateBattlePassThreshold.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/UserData.h"
@@ -15,6 +17,8 @@ namespace {
 
 class EstatePassAlarmTest : public test::HudFixture {
 protected:
+    static constexpr int THRESHOLD = 5;
+
     EstatePassAlarmTest()
     {
         Game::User->UserEstate2Data = std::make_shared<UserEstate2Data>();
@@ -26,6 +30,18 @@ protected:
     }
     ~EstatePassAlarmTest() override { Game::User->UserEstate2Data.reset(); }
 
+    // A pass of one threshold of 5 estate coins, reached or not.
+    static EstateBattlePassThreshold& PassOfOneThreshold(int coins)
+    {
+        UserEstate2Battlepass& pass = *EstatePassAlarm::Battlepass();
+        pass.ThresholdItem = ItemOf(ESTATE_MONEY);
+        EstateBattlePassThreshold& threshold = pass.GetOrAdd(0);
+        threshold.Count = THRESHOLD;
+        SetCount(ESTATE_MONEY, coins);
+        return threshold;
+    }
+
+    void Enable(bool enabled) { Alarm->GetGameObject().SetActive(enabled); }
     bool On() const { return Alarm->Alarm->ActiveSelf(); }
 
     EstatePassAlarm* Alarm = nullptr;
@@ -34,10 +50,52 @@ protected:
 TEST_F(EstatePassAlarmTest, StaysOffWithoutSecondEstateData)
 {
     Game::User->UserEstate2Data.reset();
-    Alarm->GetGameObject().SetActive(true);
+    Enable(true);
     Seconds(1.1f);
     EXPECT_FALSE(On());
     EXPECT_EQ(EstatePassAlarm::Battlepass(), nullptr);
+}
+
+TEST_F(EstatePassAlarmTest, AWaitingRewardTurnsTheBadgeOnAfterASecondAndTakingItTurnsItOff)
+{
+    EstateBattlePassThreshold& threshold = PassOfOneThreshold(THRESHOLD);
+    Enable(true);
+    Seconds(0.9f);
+    EXPECT_FALSE(On()) << "the first check comes a second after enabling";
+    Seconds(0.2f);
+    EXPECT_TRUE(On());
+
+    threshold.Rewarded = true;
+    Seconds(1.0f);
+    EXPECT_FALSE(On());
+}
+
+TEST_F(EstatePassAlarmTest, AThresholdNotReachedKeepsTheBadgeOff)
+{
+    PassOfOneThreshold(THRESHOLD - 1);
+    Enable(true);
+    Seconds(2.1f);
+    EXPECT_FALSE(On());
+    SetCount(ESTATE_MONEY, THRESHOLD);
+    Seconds(1.0f);
+    EXPECT_TRUE(On()) << "the reached threshold is found on the next check";
+}
+
+TEST_F(EstatePassAlarmTest, ADisabledBadgeStopsCheckingAndEnablingAgainRestartsTheSecond)
+{
+    PassOfOneThreshold(THRESHOLD - 1);
+    Enable(true);
+    Seconds(0.5f);
+    Enable(false);
+    SetCount(ESTATE_MONEY, THRESHOLD);
+    Seconds(2.0f);
+    EXPECT_FALSE(On()) << "no check while disabled";
+
+    Enable(true);
+    Seconds(0.9f);
+    EXPECT_FALSE(On()) << "enabling again waits a whole second";
+    Seconds(0.2f);
+    EXPECT_TRUE(On());
 }
 
 } // namespace
