@@ -104,27 +104,28 @@ const char* const FirstOrderScript = "wait 5\ntap-cell 26 67\nwait 1\ntap-ui car
 const char* const CarRewardScript = "wait 8\ntap-cell 23 66\nwait 5\n";
 // Scene 7: the shop opens on the chicken house, whose card alone takes a tap
 // (the shop's cards stand 204 px apart from x = 160, the mill's first, the
-// chicken house's second); the placement menu holds the building on its tile
-// until confirmed.
+// chicken house's second; they are named by their art's path, which a UI path
+// cannot spell); the placement menu holds the building on its tile until
+// confirmed.
 std::string BuildFromShopScript(const char* cardX)
 {
     return std::string("tap-ui shopButton\nwait 1.5\ntap ") + cardX
         + " 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\nwait 3\n";
 }
 // Scene 8: a tap on the chicken house (16..18 x 60..62) opens its animals
-// panel, whose buy button (789, 262) buys the first hen; the panel closes.
+// panel, whose buy button buys the first hen; the panel closes.
 // Scene 9: the character walks to the shed (19..20 x 74..75) and the camera
 // follows. Scene 10 builds the mill as scene 7 did, its card now the shop's first.
-const char* const HenScript = "wait 4\ntap-cell 19 63\nwait 2\ntap 789 262\nwait 2\n";
+const char* const HenScript = "wait 4\ntap-cell 19 63\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\nwait 2\n";
 const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n";
-// Scene 11: a tap on the mill's front face (600, 450) opens its production panel;
-// its first contract (406, 213) is dragged twice into the drop zone over its
-// slots, at the panel's top.
-const char* const MillContractsScript = "wait 4\ntap 600 450\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
+// Scene 11: a tap on the mill (built on 16..18 x 68..70) opens its production
+// panel; its first contract (406, 213) is dragged twice into the drop zone over
+// its slots, at the panel's top (a drag between two UI elements has no form by name).
+const char* const MillContractsScript = "wait 4\ntap-cell 17 69\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
                                         "drag 405 212 560 50 1.0\nwait 2\n";
 // Scene 12 takes up the panel left open and has the running slot's own
 // speed-up clicked; scene 13 has the mill tapped for its finished product.
-const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap 600 450\nwait 3\n";
+const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap-cell 17 69\nwait 3\n";
 // Scene 14: the hen house's panel, whose feed (490, 262) dragged anywhere
 // feeds the one hen; scene 15 has the running production's speed-up clicked
 // in the same panel, which closes; scene 16 has the panel opened again and
@@ -132,13 +133,14 @@ const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\n
 // the first level.
 const char* const HensScript = "wait 4\ntap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\nwait 3\n"
                                "tap-ui processPanel/button\nwait 3\ntap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\nwait 7\n";
-// Scenes 17 and 18: the rock's and then the fir's removal panel, opened by a
-// tap on the obstacle beside the character's thought, which brings the
-// obstacle below the panel; its tool (the panel's first) dragged onto it.
+// Scenes 17 and 18: the rock's (15..16 x 65..66) and then the fir's (13, 64)
+// removal panel, opened by a tap on the obstacle beside the character's
+// thought, which brings the obstacle below the panel; its tool (the panel's
+// first) dragged onto it.
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.
-const char* const ClearingScript = "tap 650 375\nwait 2\ndrag 550 152 640 400 1.0\nwait 5\n"
-                                   "tap 610 395\nwait 2\ndrag 550 216 640 383 1.0\nwait 5\n";
+const char* const ClearingScript = "tap-cell 16 65\nwait 2\ndrag 550 152 640 400 1.0\nwait 5\n"
+                                   "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\nwait 5\n";
 const char* const HandOverScript = "wait 5\ntap-ui btnSettings\nwait 1.5\n";
 
 TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTheServerInOrder)
@@ -149,7 +151,7 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 4\ntap 640 360\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
+        "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
             + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + ClearingScript
