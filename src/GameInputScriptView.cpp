@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,4 +98,11 @@ std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
     return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<std::string> GameInputScriptView::UiElementText(std::string_view path) const
+{
+    engine::GameObject* element = FindShown(path);
+    auto* text = element != nullptr ? element->GetComponentInChildren<engine::Text>() : nullptr;
+    return text != nullptr ? std::optional(text->GetText()) : std::nullopt;
 }

@@ -11,4 +11,5 @@ public:
     bool IsMapShown() const override;
     std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override;
     std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override;
+    std::optional<std::string> UiElementText(std::string_view path) const override;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     // The rectangle of the active UI element at the name path (its first name a
     // root object's); none when no such element is shown.
     virtual std::optional<Rect> UiElementScreenRect(std::string_view path) const = 0;
+    // The text shown by the element at the path, or by the first text below it;
+    // none when no such element is shown or it shows no text.
+    virtual std::optional<std::string> UiElementText(std::string_view path) const = 0;
 };
 
 } // namespace engine

@@ -93,6 +93,15 @@ public:
         return std::string(_rest);
     }
 
+    // The first word, then the rest of the line after it.
+    std::pair<std::string, std::string> WordAndRest() const
+    {
+        if (_words.size() < 2) {
+            Fail(std::string(_command) + " needs a path and a text");
+        }
+        return {std::string(_words[0]), std::string(_rest.substr(_words[0].size()))};
+    }
+
     int Number() const { return _number; }
 
 private:
@@ -188,12 +197,20 @@ void ReadDrag(const ScriptLine& line, InputScriptCommand& command)
 
 void ReadRest(const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }
 
+void ReadUiText(const ScriptLine& line, InputScriptCommand& command)
+{
+    auto [path, shown] = line.WordAndRest();
+    command.Text = std::move(path);
+    command.Shown = std::string(Trim(shown));
+}
+
 const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
 {
     static const std::map<std::string, CommandSyntax, std::less<>> syntax = {
         {"wait-loaded", {InputScriptCommandKind::WaitLoaded, ReadNothing}},
         {"wait", {InputScriptCommandKind::Wait, ReadWait}},
         {"wait-ui", {InputScriptCommandKind::WaitUi, ReadRest}},
+        {"wait-text", {InputScriptCommandKind::WaitText, ReadUiText}},
         {"tap", {InputScriptCommandKind::Tap, ReadPoint<&ScriptLine::Point>}},
         {"press", {InputScriptCommandKind::Press, ReadPoint<&ScriptLine::Point>}},
         {"release", {InputScriptCommandKind::Release, ReadPoint<&ScriptLine::Point>}},

@@ -14,6 +14,7 @@ enum class InputScriptCommandKind {
     WaitLoaded,
     Wait,
     WaitUi,
+    WaitText,
     Tap,
     Press,
     Release,
@@ -44,6 +45,8 @@ struct InputScriptCommand {
     bool IsBack = false;
     // The UI name path, the key's name or the screenshot's file.
     std::string Text;
+    // The text a wait-text waits to see at the path.
+    std::string Shown;
 };
 
 } // namespace engine

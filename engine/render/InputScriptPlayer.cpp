@@ -77,6 +77,8 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::Wait:
         return Time::Reached(now, *_startTime + command.Seconds) ? Outcome::Done : Outcome::Pending;
     case InputScriptCommandKind::WaitUi: return _view.UiElementScreenRect(command.Text) ? Outcome::Done : Outcome::Pending;
+    case InputScriptCommandKind::WaitText:
+        return _view.UiElementText(command.Text) == command.Shown ? Outcome::Done : Outcome::Pending;
     case InputScriptCommandKind::Press:
         Send(InputEventType::MouseMove, StartPoint(command));
         Send(InputEventType::MouseDown, _pointer);

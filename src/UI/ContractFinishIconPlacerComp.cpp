@@ -4,6 +4,7 @@
 #include "Map/MapObject.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -74,6 +75,18 @@ engine::Vector3 ContractFinishIconPlacerComp::MapObjWorldPosAngle(engine::Vector
     }
     const engine::Vector3 world = obj->GetTransform().Position();
     return {world.x + (NotRotated() ? point.x : -point.x), world.y + point.y, world.z};
+}
+
+engine::Vector3 ContractFinishIconPlacerComp::MapObjWorldPosScale(engine::Vector2 point) const
+{
+    const ::MapObject* obj = mapObj.Get();
+    if (obj == nullptr) {
+        return {};
+    }
+    const engine::Transform& transform = obj->GetTransform();
+    const engine::Vector3 world = transform.Position();
+    const engine::Vector3 scale = transform.LocalScale();
+    return {world.x + (scale.x < 0 ? -point.x : point.x), world.y + (scale.y < 0 ? -point.y : point.y), world.z};
 }
 
 bool ContractFinishIconPlacerComp::NotRotated() const

@@ -22,6 +22,10 @@ public:
 
     // The map object's world position moved by the local point, mirrored in x when the object is rotated.
     engine::Vector3 MapObjWorldPosAngle(engine::Vector2 point) const;
+    engine::Vector3 MapObjWorldPos(engine::Vector2 point) const { return MapObjWorldPosAngle(point); }
+    // The map object's world position moved by the local point, mirrored on each
+    // axis whose scale of the object's transform is negative.
+    engine::Vector3 MapObjWorldPosScale(engine::Vector2 point) const;
     bool NotRotated() const;
 
 protected:

@@ -13,6 +13,7 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "User/GameChecks.h"
+#include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/TextFormatting.h"
@@ -152,6 +153,33 @@ int Item::UserAmountFromAreaAndMain(int areaId, bool withDrop) const
 int Item::UserAmountFromAreaAndMain() const
 {
     return UserAmountFromAreaAndMain(CurrentAreaId(), false);
+}
+
+bool Item::CanGetFromTrain() const
+{
+    const UserTrainOrders* train = Game::User ? Game::User->TrainOrders.get() : nullptr;
+    if (!Game::Checks || !Game::Checks->IsTrainAvailable(false) || train == nullptr) {
+        return false;
+    }
+    const auto inChest = [train, this] {
+        const auto& chest = train->TrainChestReward;
+        return chest && std::any_of(chest->begin(), chest->end(), [this](const ItemCount& entry) { return entry.ItemId == Id; });
+    };
+    for (int groups = 1; groups <= 3; ++groups) {
+        for (bool forSkin : {false, true}) {
+            const auto reward = train->GetRewardForCompleteGroups(groups, forSkin);
+            if (!reward) {
+                continue;
+            }
+            for (const ItemCount& entry : *reward) {
+                const auto item = entry.GetItem();
+                if (entry.ItemId == Id || (item != nullptr && item->ModelId == Item::TRAIN_CHEST && inChest())) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 bool Item::CanPossiblyGetByTrainNext() const

@@ -157,6 +157,9 @@ public:
     int UserAmountFromAreaAndMain(int areaId, bool withDrop) const;
     int UserAmountFromAreaAndMain() const;
 
+    // The train is open to the player and the reward of one to three completed
+    // wagons, plain or the station skin's, holds the item, itself or in the train chest.
+    bool CanGetFromTrain() const;
     // The train is open to the player and stops at one of the buildings the item can be taken on.
     bool CanPossiblyGetByTrainNext() const;
 

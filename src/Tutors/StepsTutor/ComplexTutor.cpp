@@ -203,7 +203,12 @@ MapObjectPersComponent* ComplexTutor::CreateStagedPers(std::shared_ptr<Entity> e
     map->AddChild(pers);
     // Never entered in the player map's objects: staged characters share this one id.
     auto model = std::make_shared<UserMapObject>(std::numeric_limits<std::int32_t>::max(), std::move(entity), &map->UserMap());
-    model->AddUserMapComponent<UserMapObjectPersBuilderComponent>().SetSpeed(STAGED_PERS_SPEED).SetIdleAnim(STAGED_PERS_IDLE);
+    // Staged characters cross the farm's roads and sand, and run no faster than they walk.
+    model->AddUserMapComponent<UserMapObjectPersBuilderComponent>()
+        .SetSpeed(STAGED_PERS_SPEED)
+        .SetRunSpeed(STAGED_PERS_SPEED)
+        .SetSpeed({TileBaseType::Ground, TileBaseType::Road, TileBaseType::Sand, TileBaseType::TeleportGround})
+        .SetIdleAnim(STAGED_PERS_IDLE);
     auto& character = pers.AddMapComponent<MapObjectPersComponent>();
     character.PathLengthToPortal = STAGED_PERS_PATH_TO_PORTAL;
     if (dress) {

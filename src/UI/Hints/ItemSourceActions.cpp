@@ -28,7 +28,7 @@ std::shared_ptr<Entity> ItemSourceActions::FindProducer(const Item& item)
 
 bool ItemSourceActions::CanGetByTrain(const Item& item)
 {
-    return item.CanPossiblyGetByTrainNext();
+    return item.CanGetFromTrain() || item.CanPossiblyGetByTrainNext();
 }
 
 std::shared_ptr<Entity> ItemSourceActions::RailwayStation()

@@ -14,6 +14,7 @@ class FakeScriptView : public engine::IInputScriptView {
 public:
     bool MapShown = false;
     std::map<std::string, engine::Rect, std::less<>> Elements;
+    std::map<std::string, std::string, std::less<>> Texts;
 
     bool IsMapShown() const override { return MapShown; }
     // Cell (x, y) lies at (10x, 5y) on screen.
@@ -25,6 +26,11 @@ public:
     {
         auto found = Elements.find(path);
         return found != Elements.end() ? std::optional(found->second) : std::nullopt;
+    }
+    std::optional<std::string> UiElementText(std::string_view path) const override
+    {
+        auto found = Texts.find(path);
+        return found != Texts.end() ? std::optional(found->second) : std::nullopt;
     }
 };
 
@@ -106,6 +112,18 @@ TEST_F(InputScriptPlayerTest, WaitsForAUiElementToComeIntoSight)
     const auto down = Tick(5.1);
     ASSERT_EQ(Types(down), (std::vector{Type::MouseMove, Type::MouseDown})) << "the tap follows in the same frame";
     EXPECT_EQ(down[1].Position, engine::Vector2(110, 110));
+}
+
+TEST_F(InputScriptPlayerTest, WaitsForAnElementToShowExactlyTheText)
+{
+    Play("wait-text Panel/header Sound  on\ntap 1 2");
+    EXPECT_TRUE(Tick(0).empty()) << "no element yet";
+    View.Texts["Panel/header"] = "Sound on";
+    EXPECT_TRUE(Tick(1).empty()) << "the inner blanks count";
+    View.Texts["Panel/header"] = "Sound  on ";
+    EXPECT_TRUE(Tick(2).empty()) << "a trailing blank counts too";
+    View.Texts["Panel/header"] = "Sound  on";
+    EXPECT_EQ(Types(Tick(3)), (std::vector{Type::MouseMove, Type::MouseDown})) << "the wait is over";
 }
 
 TEST_F(InputScriptPlayerTest, TapsCellsAndUiElementsWhereTheGameShowsThem)

@@ -58,6 +58,15 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
     EXPECT_EQ(commands[10].Text, "shots/my shot.png");
 }
 
+TEST(InputScriptTest, ReadsAWaitForATextAsItsPathAndTheRestOfTheLine)
+{
+    auto commands = engine::InputScript::Parse("wait-text  content/langBtn/text   Music  on  \n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].Kind, Kind::WaitText);
+    EXPECT_EQ(commands[0].Text, "content/langBtn/text");
+    EXPECT_EQ(commands[0].Shown, "Music  on") << "blanks inside the text are kept, those around it are not";
+}
+
 TEST(InputScriptTest, ReadsAPinchAsItsPointItsTwoDistancesAndItsTime)
 {
     auto commands = engine::InputScript::Parse("pinch 640 400 500 100 1.5\n");
@@ -98,6 +107,7 @@ TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
         {"pinch 640 400 500 100", "line 1: pinch takes 5 arguments, not 4"},
         {"tap-ui   # no path", "line 1: tap-ui needs an argument"},
         {"screenshot", "line 1: screenshot needs an argument"},
+        {"wait-text HUD/label", "line 1: wait-text needs a path and a text"},
         {"key Escap", "line 1: unknown key 'Escap'"},
         {"key Left Right", "line 1: key takes 1 argument, not 2"},
         {"quit now", "line 1: quit takes 0 arguments, not 1"},

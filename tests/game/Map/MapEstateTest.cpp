@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST_F(MapEstateTest, TheCameraOpensOnTheLastOpenedRegion)
         UserMapEstate& estate = Estate();
         PlaceRegion(estate, 10, 1, {6, 6}, 2.5f);
         PlaceRegion(estate, 11, 2, {12, 4}, 4.0f);
-        estate.GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = c.LastOpened;
+        estate.GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{c.LastOpened + 1};
         ASSERT_TRUE(Load(estate, MapKind::MapEstate));
         EXPECT_EQ(ShownEstate().GetLastOpenedRegion(), c.LastOpened);
         EXPECT_FLOAT_EQ(Camera().Zoom(), std::max(c.Zoom, ShownEstate().MinZoom()));

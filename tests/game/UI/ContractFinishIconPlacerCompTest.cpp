@@ -140,4 +140,33 @@ TEST_F(ContractFinishIconPlacerCompTest, ATapOnAnIconCollectsLikeATapOnTheObject
     EXPECT_EQ(IconPlaces()[0], std::nullopt) << "hidden within a quarter second of the collect";
 }
 
+TEST_F(ContractFinishIconPlacerCompTest, PointsOfTheObjectMirrorWithItsRotationOrWithItsScale)
+{
+    Placer->Init(Component);
+    ::MapObject& workshop = Shown(WORKSHOP_ID);
+    struct Case {
+        bool Rotated;
+        engine::Vector3 Scale;
+        engine::Vector2 ByRotation;
+        engine::Vector2 ByScale;
+    };
+    const Case cases[] = {
+        {false, {1, 1, 1}, {4, 2}, {4, 2}},
+        {true, {1, 1, 1}, {-4, 2}, {4, 2}},
+        {false, {-1, 1, 1}, {4, 2}, {-4, 2}},
+        {false, {1, -2, 1}, {4, 2}, {4, -2}},
+        {true, {-1, -1, 1}, {-4, 2}, {-4, -2}},
+    };
+    for (const Case& c : cases) {
+        workshop.SetIsRotated(c.Rotated);
+        workshop.GetTransform().SetLocalScale(c.Scale);
+        const engine::Vector3 origin = workshop.GetTransform().Position();
+        const engine::Vector3 byRotation = Placer->MapObjWorldPos({4, 2});
+        const engine::Vector3 byScale = Placer->MapObjWorldPosScale({4, 2});
+        EXPECT_EQ(engine::Vector2(byRotation.x - origin.x, byRotation.y - origin.y), c.ByRotation) << c.Rotated;
+        EXPECT_EQ(engine::Vector2(byScale.x - origin.x, byScale.y - origin.y), c.ByScale) << c.Scale.x << " " << c.Scale.y;
+        EXPECT_EQ(byScale.z, origin.z);
+    }
+}
+
 } // namespace

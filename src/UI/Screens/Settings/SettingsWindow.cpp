@@ -17,6 +17,7 @@
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/Settings/SettingsLanguageWindow.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
 #include "UI/Screens/Settings/SupportWebView.h"
 #include "UI/Utils/NodeLabel.h"
@@ -240,6 +241,10 @@ void SettingsWindow::OnClick(std::string_view name, std::function<void()> action
 void SettingsWindow::OnAwake()
 {
     OnClick("copyUidButton", [this] { CopyUID(); });
+    OnClick("langBtn", [] {
+        PlaySettingsClick();
+        SettingsLanguageWindow::Of();
+    });
     OnClick("notifyBtn", [] { SettingsNotifyWindow::Of(); });
     OnClick("closeBtn", [this] { Close(); });
     OnClick("removeProfileBtn", [] {

@@ -71,7 +71,7 @@ void StoryItemCountNeed::Attach(engine::GameObject& root)
 
 bool StoryItemCountNeed::CanProduceOrGetByTrain(const Item& item)
 {
-    return item.FindWhereCanProduce() != nullptr || item.CanPossiblyGetByTrainNext();
+    return item.FindWhereCanProduce() != nullptr || item.CanGetFromTrain() || item.CanPossiblyGetByTrainNext();
 }
 
 void StoryItemCountNeed::SetupSearch(BasicButton& button, const std::shared_ptr<Item>& item, const char* reason)

@@ -11,11 +11,15 @@
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "User/GameChecks.h"
+#include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -90,6 +94,42 @@ TEST_F(ItemSourcesTest, TheTrainMayBringAnItemTakenToTheStationOnceTheTrainIsOpe
     }
     Item takenNowhere;
     EXPECT_FALSE(takenNowhere.CanPossiblyGetByTrainNext());
+}
+
+TEST_F(ItemSourcesTest, TheTrainGivesAnItemInTheRewardOfOneToThreeWagonsOrInItsChest)
+{
+    constexpr int CORN = 11;
+    constexpr int CHEST = 50;
+    Load({{"items.json", R"({"items": {"10": {"id": 10, "#id": "Wheat"}, "11": {"id": 11, "#id": "Corn"},
+            "50": {"id": 50, "#id": "train_reward_box"}}})"}});
+    struct Case {
+        const char* Name;
+        int Level;
+        std::vector<std::vector<ItemCount>> RewardForGroup;
+        std::map<int, std::vector<ItemCount>> SkinRewardForGroup;
+        std::optional<std::vector<ItemCount>> Chest;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"the first wagon gives it", 5, {{ItemCount(CORN, 2)}}, {}, std::nullopt, true},
+        {"the train is not open yet", 4, {{ItemCount(CORN, 2)}}, {}, std::nullopt, false},
+        {"the third wagon gives it", 5, {{ItemCount(WHEAT, 1)}, {}, {ItemCount(CORN, 1)}}, {}, std::nullopt, true},
+        {"only a fourth wagon gives it", 5, {{}, {}, {}, {ItemCount(CORN, 1)}}, {}, std::nullopt, false},
+        {"the station skin's second wagon gives it", 5, {}, {{2, {ItemCount(CORN, 1)}}}, std::nullopt, true},
+        {"the chest holds it", 5, {{ItemCount(CHEST, 1)}}, {}, std::vector{ItemCount(CORN, 3)}, true},
+        {"the chest holds something else", 5, {{ItemCount(CHEST, 1)}}, {}, std::vector{ItemCount(WHEAT, 3)}, false},
+        {"no wagon gives the chest that holds it", 5, {{ItemCount(WHEAT, 1)}}, {}, std::vector{ItemCount(CORN, 3)}, false},
+    };
+    for (const auto& c : cases) {
+        TrainOpensAtFiveFor(c.Level);
+        Game::User->TrainOrders = std::make_shared<UserTrainOrders>(*Game::User);
+        Game::User->TrainOrders->RewardForGroup = c.RewardForGroup;
+        Game::User->TrainOrders->SkinRewardForGroup = c.SkinRewardForGroup;
+        Game::User->TrainOrders->TrainChestReward = c.Chest;
+        EXPECT_EQ(ItemOf(CORN).CanGetFromTrain(), c.Expected) << c.Name;
+    }
+    TrainOpensAtFiveFor(5);
+    EXPECT_FALSE(ItemOf(CORN).CanGetFromTrain()) << "a player without train orders";
 }
 
 TEST_F(ItemSourcesTest, AnEntityShownAsAnItemCarriesOnlyItsCode)

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -52,8 +53,7 @@ protected:
             AddRegionPoint(*estate, region);
         }
         auto& level = estate->AddMapComponent<UserMapLevelComponent>();
-        level.LockedRegions = {4};
-        level.MaxRegionToUnlock = 4;
+        level.LockedRegions = std::set<int>{4};
         auto& viewed = estate->AddMapComponent<UserMapViewedComponent>();
         viewed.AddViewedRegion(1);
         viewed.AddViewedRegion(2);
@@ -102,16 +102,15 @@ TEST_F(EstateAlarmsTest, TheRegionMarkShowsAnOpenedRegionNotViewedAndIgnoresLock
     EXPECT_FALSE(Shows(alarm));
 
     // A region point placed after the list was gathered never counts.
-    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions.clear();
-    estate->GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = 9;
+    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{10};
     AddRegionPoint(*estate, 9);
     estate->GetUserMapComponent<UserMapViewedComponent>()->AddViewedRegion(4);
     Events(*estate).estateNewRegion(9);
     EXPECT_FALSE(Shows(alarm)) << "region 9 is not in the list";
 
-    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = {2};
+    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{2};
     EXPECT_EQ(estate->GetUserMapComponent<UserMapLevelComponent>()->GetLastOpenedRegion(), 1);
-    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = {0, 1};
+    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{0, 1};
     EXPECT_EQ(estate->GetUserMapComponent<UserMapLevelComponent>()->GetLastOpenedRegion(), 0) << "never below 0";
 }
 
@@ -132,7 +131,7 @@ TEST_F(EstateAlarmsTest, TheRegionMarkHidesOnAFarmAndKeepsItsStateOnAnEstateMiss
     storyMap->AddMapComponent<UserMapEstateRegionsComponent>();
     AddRegionPoint(*storyMap, 1);
     storyMap->AddMapComponent<UserMapViewedComponent>();
-    storyMap->AddMapComponent<UserMapLevelComponent>().MaxRegionToUnlock = 1;
+    storyMap->AddMapComponent<UserMapLevelComponent>().LockedRegions = std::set<int>{2};
     Show(*storyMap, MapKind::DefMap);
     alarm.Alarm->SetActive(true);
     alarm.Check();
@@ -159,7 +158,7 @@ TEST_F(EstateAlarmsTest, TheRegionMarkChecksWhenEnabledAndListensOnlyWhileEnable
 
     alarm.GetGameObject().SetActive(true);
     EXPECT_FALSE(Shows(alarm));
-    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions.clear();
+    estate->GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{5};
     Events(*estate).estateNewRegion(4);
     EXPECT_TRUE(Shows(alarm)) << "enabled again: region 4 opened";
 

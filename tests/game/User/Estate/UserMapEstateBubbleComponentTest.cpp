@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ protected:
         auto entity = BubbleEntity();
         Place(map, BUBBLE, entity);
         BubbleOf(map).SetRegion(2);
-        map.AddMapComponent<UserMapLevelComponent>().MaxRegionToUnlock = lastOpened;
+        map.AddMapComponent<UserMapLevelComponent>().LockedRegions = std::set<int>{lastOpened + 1};
         auto& levels = Substitute<test::FakeEstateLevels, IUserMapLevelsComponent>(map);
         levels.Level[BUBBLE] = 1;
         levels.Available[BUBBLE_ENTITY] = {entity->GetEstateLevel(2), entity->GetEstateLevel(3)};

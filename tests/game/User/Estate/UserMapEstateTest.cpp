@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -76,7 +77,7 @@ TEST_F(UserMapEstateTest, PreloadingTakesEveryLevelOfGroupedObjectsAndTheRegions
         {2, {"Entities/chair0_a_1", "Entities/chair0_a_2", "Entities/chair2_a_1", "Entities/chair2_a_2"}},
     };
     for (const Case& c : cases) {
-        Estate().GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = c.LastOpened;
+        Estate().GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{c.LastOpened + 1};
         std::vector<std::string> expected = levels;
         expected.insert(expected.end(), c.Additional.begin(), c.Additional.end());
         EXPECT_EQ(Estate().GetPreloadAssets(), expected) << "last opened region " << c.LastOpened;

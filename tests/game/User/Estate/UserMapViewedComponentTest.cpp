@@ -78,7 +78,7 @@ TEST_F(UserMapViewedComponentTest, UnseenRegionsCountBeforeTheLastOpenedOneOnly)
     };
     for (const Case& c : cases) {
         auto map = MakeMap(test::FIRST_ESTATE);
-        map->AddMapComponent<UserMapLevelComponent>().MaxRegionToUnlock = c.lastOpened;
+        map->AddMapComponent<UserMapLevelComponent>().LockedRegions = std::set<int>{c.lastOpened + 1};
         auto& viewed = map->AddMapComponent<UserMapViewedComponent>();
         viewed.RegionsUpdate(c.viewed);
         EXPECT_EQ(viewed.HasNotViewedRegions(), c.expected) << c.name;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ protected:
         PlaceBubble(HALL, {5, 2}, 5);
         PlaceRegion(FirstEstate(), ROOM, 3, {12, 2}, 2.0f);
         PlaceRegion(FirstEstate(), FIRST_ROOM, 1, {14, 2}, 2.0f);
-        Regions().LockedRegions = {3};
-        Regions().MaxRegionToUnlock = 5;
+        // Region 6 stays locked: regions up to 5 open once 3 is.
+        Regions().LockedRegions = std::set<int>{3, 6};
         ShowEstate();
     }
 
@@ -101,7 +102,7 @@ TEST_F(EstateActionsTest, ARegionOpensWithoutItsWindowAndIsAnnounced)
     const auto unlock = Action<UnlockUpdateRegionAction>(ROOM, {"1"});
     EXPECT_EQ(unlock->Region(), 3);
     EXPECT_TRUE(unlock->Execute().IsResolved());
-    EXPECT_TRUE(Regions().LockedRegions.empty());
+    EXPECT_EQ(Regions().LockedRegions, std::set<int>{6});
     EXPECT_EQ(announced, std::vector<int>{3});
 
     EXPECT_TRUE(Action<UnlockUpdateRegionAction>(ROOM, {"1"})->Execute().IsResolved());

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,7 +99,7 @@ protected:
     void LoadEstate() { ASSERT_TRUE(Load(Estate(), MapKind::MapEstate)); }
     bool HoldsAt(int lastOpened, const std::string& node)
     {
-        Estate().GetUserMapComponent<UserMapLevelComponent>()->MaxRegionToUnlock = lastOpened;
+        Estate().GetUserMapComponent<UserMapLevelComponent>()->LockedRegions = std::set<int>{lastOpened + 1};
         return Holds(node);
     }
 };
