@@ -233,7 +233,7 @@ engine::Promise<GameLocalization::LoadedLocale> GameLocalization::LoadLocale(
         if (!isLatest()) {
             throw std::runtime_error("replaced by a newer switch");
         }
-        return services.LoadMapFiles(locale).Then([locale, mainFile](const std::vector<std::string>& mapFiles) {
+        return services.LoadIslandAreaLocalization(locale).Then([locale, mainFile](const std::vector<std::string>& mapFiles) {
             LoadedLocale loaded{locale, {ReadFile(mainFile)}};
             for (const auto& file : mapFiles) {
                 loaded.Files.push_back(ReadFile(file));

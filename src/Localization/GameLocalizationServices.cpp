@@ -1,6 +1,7 @@
 #include "Localization/GameLocalizationServices.h"
 
 #include "Game.h"
+#include "GameLogger.h"
 #include "Localization/GameLocalization.h"
 #include "Map/MapBase.h"
 #include "Network/Logs/ServerLogs.h"
@@ -60,7 +61,7 @@ engine::Promise<std::string> GameLocalizationServices::LoadMainFile(const std::s
         });
 }
 
-engine::Promise<std::vector<std::string>> GameLocalizationServices::LoadMapFiles(const std::string& locale)
+engine::Promise<std::vector<std::string>> GameLocalizationServices::LoadIslandAreaLocalization(const std::string& locale)
 {
     MapBase* map = Game::Map();
     QueryManager* manager = Manager();
@@ -72,6 +73,7 @@ engine::Promise<std::vector<std::string>> GameLocalizationServices::LoadMapFiles
     using Operation = GetFilesOperation<engine::json::Value>;
     return manager->RequestWithMultiResponse(std::make_shared<Operation>(files), true)
         .Then([](const Operation::ResponseList& answers) {
+            GameLogger::info("CRC static data loaded");
             std::vector<std::string> texts;
             for (const auto& answer : answers) {
                 for (const auto& [name, entry] : answer->Files) {
@@ -80,6 +82,7 @@ engine::Promise<std::vector<std::string>> GameLocalizationServices::LoadMapFiles
                     }
                 }
             }
+            GameLogger::info("CRC Static data parsed");
             return texts;
         });
 }

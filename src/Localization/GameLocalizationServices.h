@@ -17,7 +17,7 @@ public:
     engine::Promise<std::string> LoadMainFile(const std::string& locale) override;
     // On a story or estate map its main, islands and area files in one request;
     // elsewhere the main file. Rejected as LoadMainFile.
-    engine::Promise<std::vector<std::string>> LoadMapFiles(const std::string& locale) override;
+    engine::Promise<std::vector<std::string>> LoadIslandAreaLocalization(const std::string& locale) override;
     void SaveLocale(const std::string& locale) override;
     void SendLocale() override;
     void CloseAllScreens(std::string_view reason) override;

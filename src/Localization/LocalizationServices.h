@@ -25,7 +25,7 @@ public:
     // The texts of the map now shown, in loading order: on a story or estate map
     // its main, islands and area files fetched in one request; on any other map,
     // or with none, the main file again.
-    virtual engine::Promise<std::vector<std::string>> LoadMapFiles(const std::string& locale) = 0;
+    virtual engine::Promise<std::vector<std::string>> LoadIslandAreaLocalization(const std::string& locale) = 0;
 
     // Keeps the locale on the device under the stored key "locale".
     virtual void SaveLocale(const std::string& locale) = 0;

@@ -29,6 +29,7 @@
 #include "Map/MapPersOrderController.h"
 #include "Map/Offers/MapOfferController.h"
 #include "Static/Entities/Entity.h"
+#include "UI/OffersController.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/GameChecks.h"
@@ -192,6 +193,36 @@ void MapHome::AddListeners()
                 map->OnUpdateDropBox();
             }
         });
+    }
+    _offerAddListener = OffersController::OfferAddEvent.Subscribe([self](const IOfferIconTimerData* offer) {
+        if (MapHome* map = self.Get()) {
+            map->OnOfferAdd(offer);
+        }
+    });
+    _offerRemoveListener = OffersController::OfferRemoveEvent.Subscribe([self](const IOfferIconTimerData* offer) {
+        if (MapHome* map = self.Get()) {
+            map->OnOfferRemove(offer);
+        }
+    });
+}
+
+void MapHome::OnOfferAdd(const IOfferIconTimerData* userOffer)
+{
+    const auto* flowers = dynamic_cast<const UserOfferFlowers*>(userOffer);
+    if (!FlowerPers && flowers != nullptr) {
+        FlowerPers = flowers->CreatePers(*this);
+    }
+}
+
+void MapHome::OnOfferRemove(const IOfferIconTimerData* userOffer)
+{
+    if (dynamic_cast<const UserStoryOffer*>(userOffer) != nullptr) {
+        CreateStoryOfferObject(nullptr).Catch([](const std::exception_ptr&) {});
+    } else if (dynamic_cast<const UserOfferFlowers*>(userOffer) != nullptr) {
+        if (::FlowerPers* pers = FlowerPers.Get()) {
+            pers->RemoveFromParent();
+        }
+        FlowerPers = nullptr;
     }
 }
 
@@ -471,6 +502,8 @@ void MapHome::OnDestroy()
     _offersListener = false;
     _lotteryListener.Dispose();
     _dropBoxListener.Dispose();
+    _offerAddListener.Dispose();
+    _offerRemoveListener.Dispose();
     if (MapOfferController != nullptr) {
         MapOfferController->Dispose();
     }

@@ -20,6 +20,7 @@ class MapObjectDeliveryCar;
 class EstateRestorerCar;
 class EstateRestorerPers;
 class FlowerPers;
+class IOfferIconTimerData;
 class MapSurfaceExpansions;
 class MapObjectDropBoxPrize;
 class MapObjectEstatePostman;
@@ -120,6 +121,11 @@ public:
     Worker1& CreateWorkerHummer();
     // The own farm gets the host of the first running flower event, unless it has one.
     void CreateFlowerPers();
+    // A flower event's icon that came brings the event's host when the farm has none.
+    void OnOfferAdd(const IOfferIconTimerData* userOffer);
+    // A story offer's icon that went gives the plot back its placeholder; a
+    // flower event's takes its host away.
+    void OnOfferRemove(const IOfferIconTimerData* userOffer);
     // The story offer plot shows the offer's building, or the placeholder without
     // one; resolved once the building's content has loaded.
     engine::Promise<void> CreateStoryOfferObject(const std::shared_ptr<UserStoryOffer>& storyOffer);
@@ -145,4 +151,6 @@ private:
     bool _offersListener = false;
     engine::Disposable _lotteryListener;
     engine::Disposable _dropBoxListener;
+    engine::Disposable _offerAddListener;
+    engine::Disposable _offerRemoveListener;
 };

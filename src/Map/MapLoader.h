@@ -21,6 +21,8 @@ class UserMap;
 class MapLoader {
 public:
     using Progress = std::function<void(float fraction)>;
+    // A map's load steps, told to their handlers with the map concerned.
+    using MapLoaded = engine::Event<const UserMap&>;
 
     // Attempts allowed for one catalogue scene load.
     static constexpr int maxLoadCount = 10;
@@ -30,9 +32,9 @@ public:
     // Raised by BeforeChange with the map that comes (null for another player's).
     engine::Event<const UserMap*> MapChangeEvent;
     // Raised when the new map's Init has resolved, before the camera moves.
-    engine::Event<const UserMap&> MapLoadedEvent;
+    MapLoaded MapLoadedEvent;
     // Raised when the map is made, initialised and its sounds are preloaded.
-    engine::Event<const UserMap&> MapAfterFullLoadEvent;
+    MapLoaded MapAfterFullLoadEvent;
 
     virtual void BeforeChange(const UserMap* userMap);
     // Progress goes from 0 to 1: the scene, the map's initialisation and the

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
 #include "engine/core/Random.h"
 
@@ -89,6 +90,16 @@ std::shared_ptr<UserData> AllUsers::CreateFakeUser()
         FAKE_LN[static_cast<std::size_t>(RandomBelow(FAKE_LN.size()))], avatar);
     info.Level = FAKE_MIN_LEVEL + RandomBelow(FAKE_LEVEL_SPREAD);
     return CreateUser(info, false);
+}
+
+std::vector<std::shared_ptr<UserData>> AllUsers::GetAllForMarket() const
+{
+    std::vector<std::shared_ptr<UserData>> users{Game::User};
+    if (Game::User != nullptr && Game::User->Friends != nullptr) {
+        const auto& friends = Game::User->Friends->Friends;
+        users.insert(users.end(), friends.begin(), friends.end());
+    }
+    return users;
 }
 
 std::vector<std::shared_ptr<UserData>> AllUsers::GetTestUsers()

@@ -40,6 +40,8 @@ public:
     std::shared_ptr<UserData> CreateUser(const ServerUserInfo& info, bool needCache);
     // A made-up player for a chat message whose author is unknown; never cached.
     std::shared_ptr<UserData> CreateFakeUser();
+    // The current player, then the current player's friends in their order.
+    std::vector<std::shared_ptr<UserData>> GetAllForMarket() const;
     // The current player, then two cached test players.
     std::vector<std::shared_ptr<UserData>> GetTestUsers();
     // A player that is not cached (or none) changes nothing.

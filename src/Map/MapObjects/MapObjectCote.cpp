@@ -56,11 +56,6 @@ bool IsMainTutorRunning()
     return tutor != nullptr && tutor->IsMainTutor();
 }
 
-bool IsStillAvailable(const std::shared_ptr<UserOfferBuyAnimalFood>& offer)
-{
-    return offer != nullptr && offer->IsAvailable();
-}
-
 } // namespace
 
 UserMapObjectCote* MapObjectCote::CoteModel() const { return dynamic_cast<UserMapObjectCote*>(UserMapObject.get()); }
@@ -722,19 +717,6 @@ void MapObjectCote::RemoveListeners()
     _listening = false;
 }
 
-std::shared_ptr<UserOfferBuyAnimalFood> MapObjectCote::OfferSelling(const Item& item)
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    for (const auto& offer : Game::User->Offers->GetAllByType<UserOfferBuyAnimalFood>()) {
-        if (offer->HasItem(item)) {
-            return offer;
-        }
-    }
-    return nullptr;
-}
-
 void MapObjectCote::CheckOfferAnimalFood()
 {
     if (IsStillAvailable(OfferAnimalFood) || Game::User == nullptr || !IsOwnMap()) {
@@ -756,14 +738,8 @@ void MapObjectCote::CheckOfferAnimalBoost()
 
 void MapObjectCote::OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event)
 {
-    if (event.Offer == nullptr || Game::User == nullptr || Game::User->Offers == nullptr || !IsOwnMap()) {
-        return;
-    }
-    std::shared_ptr<UserOfferBuyAnimalFood> offer;
-    for (const auto& held : Game::User->Offers->GetAllByType<UserOfferBuyAnimalFood>()) {
-        offer = held.get() == event.Offer ? held : offer;
-    }
-    if (offer == nullptr) {
+    const std::shared_ptr<UserOfferBuyAnimalFood> offer = HeldOffer(event.Offer);
+    if (offer == nullptr || !IsOwnMap()) {
         return;
     }
     if (const std::shared_ptr<Item> food = FoodItem(); !IsStillAvailable(OfferAnimalFood) && food != nullptr && offer->HasItem(*food)) {

@@ -146,8 +146,6 @@ private:
     void OnAlarmTimer();
     void AddListeners();
     void RemoveListeners();
-    // The first of the player's food offers that sells the item.
-    static std::shared_ptr<UserOfferBuyAnimalFood> OfferSelling(const Item& item);
 
     engine::Handle<MapCoteContainer> _container;
     engine::Handle<UiPanelBase> _animalsPanel;

@@ -1,6 +1,7 @@
 #include "Map/MapObjects/MapObjectField.h"
 
 #include "Core/Sound/SoundManager.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapBase.h"
@@ -10,6 +11,7 @@
 #include "User/Buffs/UserBuffs.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/Map/UserMap.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/UserData.h"
 #include "Utils/AnimationController/FieldAnimationController.h"
 #include "Utils/Utils.h"
@@ -30,6 +32,24 @@ void MapObjectField::Init(IsoCell size, IsoObjectContainer* container)
     };
     _growthTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, update);
     Utils::NextFrame().Then(update);
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
+            this, &MapObjectField::OnOfferAnimalUpdate));
+        _offerListening = true;
+    }
+}
+
+void MapObjectField::UpdateAfterContent()
+{
+    MapObjectProductionAbstract::UpdateAfterContent();
+    CheckOfferFieldBoost();
+}
+
+void MapObjectField::CheckOfferFieldBoost() { CheckSpeedUpOffer(OfferFieldBoost, IsOwnMap()); }
+
+void MapObjectField::OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event)
+{
+    TakeUpdatedSpeedUpOffer(OfferFieldBoost, event.Offer, IsOwnMap());
 }
 
 void MapObjectField::OnClick(int needPage)
@@ -268,6 +288,11 @@ void MapObjectField::UpdateEndTimer()
 
 void MapObjectField::OnDestroy()
 {
+    if (_offerListening && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
+            this, &MapObjectField::OnOfferAnimalUpdate));
+    }
+    _offerListening = false;
     _growthTimer.Dispose();
     _endUseTimer.Dispose();
     MapObjectProductionAbstract::OnDestroy();

@@ -3,6 +3,7 @@
 // stages, opens the planting or the growth panel when tapped, plays the
 // planting and harvest animations, and goes away once its use time has run out.
 
+#include "Events/UserEvents.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 
 #include "engine/core/Disposable.h"
@@ -49,6 +50,12 @@ public:
     // Removes an emptied field whose use time has run out.
     void UpdateEndTimer();
 
+    // The player's animal-food offer that sells this field's speed-up item, kept while it runs.
+    std::shared_ptr<UserOfferBuyAnimalFood> OfferFieldBoost;
+    void CheckOfferFieldBoost();
+    void OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event);
+    void UpdateAfterContent() override;
+
 protected:
     void OnDestroy() override;
 
@@ -64,4 +71,5 @@ private:
     std::optional<engine::Promise<CropVisual>> _contractContentPromise;
     engine::Disposable _growthTimer;
     engine::Disposable _endUseTimer;
+    bool _offerListening = false;
 };

@@ -82,6 +82,7 @@ void MapObjectProduction::UpdateAfterContent()
     }
     UpdateLuxeryState();
     OnTimerProduction();
+    CheckOfferProductionBoost();
 }
 
 void MapObjectProduction::FindWorkAndIdleChildren()

@@ -1,6 +1,7 @@
 #include "Map/MapObjects/MapObjectProduction.h"
 
 #include "Core/Sound/SoundManager.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapBase.h"
@@ -11,6 +12,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Map/UserMap.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
@@ -34,10 +36,20 @@ void MapObjectProduction::Init(IsoCell size, IsoObjectContainer* container)
             production->OnTimerProduction();
         }
     });
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
+            this, &MapObjectProduction::OnOfferAnimalUpdate));
+        _offerListening = true;
+    }
 }
 
 void MapObjectProduction::OnDestroy()
 {
+    if (_offerListening && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
+            this, &MapObjectProduction::OnOfferAnimalUpdate));
+    }
+    _offerListening = false;
     KillWorkTween();
     _productionTimer.Dispose();
     DestroySleepIcon();
@@ -47,6 +59,13 @@ void MapObjectProduction::OnDestroy()
 bool MapObjectProduction::IsOwnMap() const
 {
     return UserMapObject != nullptr && UserMapObject->UserMap != nullptr && UserMapObject->UserMap->IsOwnerCurrent();
+}
+
+void MapObjectProduction::CheckOfferProductionBoost() { CheckSpeedUpOffer(OfferProductionBoost, IsOwnMap()); }
+
+void MapObjectProduction::OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event)
+{
+    TakeUpdatedSpeedUpOffer(OfferProductionBoost, event.Offer, IsOwnMap());
 }
 
 bool MapObjectProduction::NeedSleepIcon() const

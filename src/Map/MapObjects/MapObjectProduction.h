@@ -6,6 +6,7 @@
 // The look is refreshed once a second, and only when the working or the
 // finished flag changed.
 
+#include "Events/UserEvents.h"
 #include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 
@@ -74,6 +75,12 @@ public:
     // 0 not drawn since the content changed, 1 idle, 2 working.
     int DrawnState() const { return _state; }
 
+    // The player's animal-food offer that sells this building's speed-up item,
+    // kept while it runs; the production view marks its boost button with it.
+    std::shared_ptr<UserOfferBuyAnimalFood> OfferProductionBoost;
+    void CheckOfferProductionBoost();
+    void OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event);
+
 protected:
     engine::Vector3 RewardFlightStart() const override { return GetWorldContractsToPointWithRotation(); }
     void OnDestroy() override;
@@ -103,4 +110,5 @@ private:
     bool _hadCompletedContracts = false;
     bool _wasWorkObject = false;
     engine::Disposable _productionTimer;
+    bool _offerListening = false;
 };

@@ -1,13 +1,18 @@
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 
+#include "Game.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Items/SkinItem.h"
 #include "Static/Skins/SkinBuff.h"
 #include "UI/DropController.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserSkin.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
 
 #include <algorithm>
 
@@ -140,4 +145,64 @@ bool MapObjectProductionAbstract::HasContract(const ::Contract* contract) const
     }
     return std::any_of(entity->Contracts.begin(), entity->Contracts.end(),
         [contract](const std::shared_ptr<Contract>& listed) { return listed.get() == contract; });
+}
+
+std::shared_ptr<UserOfferBuyAnimalFood> MapObjectProductionAbstract::OfferSelling(const Item& item)
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    for (const auto& offer : Game::User->Offers->GetAllByType<UserOfferBuyAnimalFood>()) {
+        if (offer->HasItem(item)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+bool MapObjectProductionAbstract::IsStillAvailable(const std::shared_ptr<UserOfferBuyAnimalFood>& offer)
+{
+    return offer != nullptr && offer->IsAvailable();
+}
+
+std::shared_ptr<UserOfferBuyAnimalFood> MapObjectProductionAbstract::HeldOffer(const UserOfferBuyAnimalFood* offer)
+{
+    if (offer == nullptr || Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    for (const auto& held : Game::User->Offers->GetAllByType<UserOfferBuyAnimalFood>()) {
+        if (held.get() == offer) {
+            return held;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Item> MapObjectProductionAbstract::SpeedUpHouseItem() const
+{
+    UserMapObjectProduction* model = ProductionModel();
+    const std::shared_ptr<EntitySpeedupHouse> house = model != nullptr ? model->SpeedUpHouseEntity() : nullptr;
+    return house != nullptr ? house->SpeedupItem() : nullptr;
+}
+
+void MapObjectProductionAbstract::CheckSpeedUpOffer(std::shared_ptr<UserOfferBuyAnimalFood>& offer, bool ownMap) const
+{
+    if (IsStillAvailable(offer) || Game::User == nullptr || !ownMap) {
+        return;
+    }
+    if (const std::shared_ptr<Item> item = SpeedUpHouseItem()) {
+        offer = OfferSelling(*item);
+    }
+}
+
+void MapObjectProductionAbstract::TakeUpdatedSpeedUpOffer(
+    std::shared_ptr<UserOfferBuyAnimalFood>& offer, const UserOfferBuyAnimalFood* updated, bool ownMap) const
+{
+    const std::shared_ptr<UserOfferBuyAnimalFood> held = HeldOffer(updated);
+    if (held == nullptr || !ownMap || IsStillAvailable(offer)) {
+        return;
+    }
+    if (const std::shared_ptr<Item> item = SpeedUpHouseItem(); item != nullptr && held->HasItem(*item)) {
+        offer = held;
+    }
 }

@@ -13,7 +13,9 @@
 #include <vector>
 
 class Contract;
+class Item;
 class UserMapObjectProduction;
+class UserOfferBuyAnimalFood;
 class UserMapObjectSlot;
 
 class MapObjectProductionAbstract : public MapObject {
@@ -48,6 +50,19 @@ public:
 protected:
     // Where the collected items start their flight, in world space.
     virtual engine::Vector3 RewardFlightStart() const { return GetTransform().Position(); }
+    // The first of the player's animal-food offers that sells the item.
+    static std::shared_ptr<UserOfferBuyAnimalFood> OfferSelling(const Item& item);
+    static bool IsStillAvailable(const std::shared_ptr<UserOfferBuyAnimalFood>& offer);
+    // The player's own hold of an offer an update names; none when the player has no such offer.
+    static std::shared_ptr<UserOfferBuyAnimalFood> HeldOffer(const UserOfferBuyAnimalFood* offer);
+    // The speed-up item of the model's speed-up house; none without one.
+    std::shared_ptr<Item> SpeedUpHouseItem() const;
+    // Keeps a running `offer`; otherwise, on the player's own map, the first
+    // offer that sells the speed-up item takes its place.
+    void CheckSpeedUpOffer(std::shared_ptr<UserOfferBuyAnimalFood>& offer, bool ownMap) const;
+    // An updated offer that sells the speed-up item replaces `offer` once that has ended.
+    void TakeUpdatedSpeedUpOffer(
+        std::shared_ptr<UserOfferBuyAnimalFood>& offer, const UserOfferBuyAnimalFood* updated, bool ownMap) const;
 
 private:
     // The slot's contract, else the first completed one.

@@ -6,6 +6,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "Static/Bank/UserBankItem.h"
+#include "User/BankPacks/UserBankPackItem.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Offers/UserOffer.h"
 
@@ -92,6 +93,17 @@ ServerLogsParams& ServerLogsParams::AddBankItems(const std::vector<int>& bankIte
         Params[POS] = Joined(bankItemIds);
     }
     return *this;
+}
+
+ServerLogsParams& ServerLogsParams::AddBankPacks(const std::vector<std::shared_ptr<UserBankPackItem>>& packs)
+{
+    std::vector<int> positions;
+    for (const auto& pack : packs) {
+        if (pack != nullptr && pack->Id >= 1) {
+            positions.push_back(pack->BankPos);
+        }
+    }
+    return AddBankItems(positions);
 }
 
 ServerLogsParams& ServerLogsParams::AddOffer(const UserOffer* offer)

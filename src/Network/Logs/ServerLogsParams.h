@@ -9,6 +9,7 @@
 #include "engine/json/Value.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 
 class Contract;
 class IServerLogsClip;
+class UserBankPackItem;
 class UserMapObject;
 class UserOffer;
 struct ServerPersOrder;
@@ -48,6 +50,8 @@ public:
     ServerLogsParams& AddAreaId();
     // "pos" = the bank item ids joined with ":"; nothing for none.
     ServerLogsParams& AddBankItems(const std::vector<int>& bankItemIds);
+    // "pos" = the bank positions of the real packs (id 1 or more) joined with ":"; nothing for none.
+    ServerLogsParams& AddBankPacks(const std::vector<std::shared_ptr<UserBankPackItem>>& packs);
     ServerLogsParams& AddBankTab(int tab);
     // The ids of the offer's bank positions appended to "pos"; nothing for none.
     ServerLogsParams& AddOffer(const UserOffer* offer);

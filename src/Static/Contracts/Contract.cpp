@@ -6,6 +6,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/Story/UserStories.h"
 #include "User/UserData.h"
 
 namespace {
@@ -77,6 +78,17 @@ std::string Contract::Name() const
 bool Contract::IsAvailableByLevel() const
 {
     return Game::User && Game::User->Level && Game::User->Level->Id >= MinPlayerLevel;
+}
+
+bool Contract::IsAvailableByIsland() const
+{
+    const std::optional<ItemCount> result = Result();
+    const std::shared_ptr<Item> item = result && Game::Static && Game::Static->Items ? Game::Static->Items->Get(result->ItemId) : nullptr;
+    if (item == nullptr || item->NeedIslandComplete == -1) {
+        return true;
+    }
+    return Game::User && Game::User->UserStories
+        && Game::User->UserStories->GetUserStory(item->NeedIslandComplete).StoryProgress.IsComplete();
 }
 
 std::string Contract::GetIconPath() const

@@ -53,6 +53,9 @@ public:
     bool DropOnStart() const { return _startResult.has_value(); }
     // False without a current player.
     bool IsAvailableByLevel() const;
+    // The result item may ask for a story island to be completed first.
+    bool IsAvailableByIsland() const;
+    virtual bool IsAvailable() const { return IsAvailableByLevel() && IsAvailableByIsland(); }
     // The icon of "icon2", else of "icon", else the shown result item's; empty without any.
     std::string GetIconPath() const;
 

@@ -34,6 +34,7 @@ public:
 
     // Runs are left: the larger of the server's and the client's count is below UseCount.
     bool CanRunCount() const { return std::max(Used, UsedLocal) < UseCount; }
+    bool IsAvailable() const override { return Contract::IsAvailable() && CanRunCount(); }
 
     int EntityId = 0;
     // Its key in the server's dictionary.

@@ -129,7 +129,7 @@ void PetPanel::InitFeedMode()
     const std::shared_ptr<EntityProduction> entity = Entity();
     const std::string ownTitle = "pet_title_" + (entity != nullptr ? entity->ModelId : std::string());
     SetNodeText(titleText, Utils::Localize(Utils::HasLocalize(ownTitle) ? ownTitle : std::string("pet_title")));
-    SetEnabled(CurrentContract()->IsAvailableByLevel());
+    SetEnabled(CurrentContract()->IsAvailable());
 }
 
 void PetPanel::InitLeftIcon()

@@ -67,7 +67,7 @@ void PlantingItemView::Set(std::shared_ptr<::Contract> c)
     if (contract != nullptr) {
         LoadIcon();
         GetGameObject().SetActive(true);
-        SetEnabledState(contract->IsAvailableByLevel());
+        SetEnabledState(contract->IsAvailable());
     } else {
         GetGameObject().SetActive(false);
     }

@@ -1,6 +1,10 @@
 #include "UI/General/ItemCountNeedView.h"
 
 #include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/FastSearch/ItemsProductionFastSearchController.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/IconPlacer.h"
 #include "UI/Utils/ColorUtils.h"
 
@@ -89,9 +93,29 @@ bool ItemCountNeedView::IsEnough() const
     return _item && _item->UserAreaAmount() >= _need;
 }
 
+void ItemCountNeedView::SetItemHintAndSearch(bool hint, bool search)
+{
+    if (search) {
+        _search = std::make_shared<ItemsProductionFastSearchController>(_item);
+        if (auto* button = GetComponent<BasicButton>()) {
+            button->RemoveAllClickListeners();
+            _searchClick = button->onClick().Subscribe([search = _search](const engine::Unit&) { search->OnClickItem(true); });
+        }
+    }
+    if (hint) {
+        // A second call sets up the same display again rather than adding one.
+        HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(
+            GetGameObject(), [item = _item](ItemProductionHint& shown) { shown.SetData(item); })
+            .SetPosition(DisplayPosition::Mouse)
+            .SetPivotPosition(FixPosition::WidthAndHeight)
+            .SetDelayHide(true);
+    }
+}
+
 void ItemCountNeedView::OnDestroy()
 {
     EndSubscriptions();
+    _searchClick.Dispose();
 }
 
 void ItemCountNeedView::EndSubscriptions()

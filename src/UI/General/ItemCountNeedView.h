@@ -6,6 +6,7 @@
 #include "UI/General/ItemAmountSubscription.h"
 
 #include "engine/core/Color.h"
+#include "engine/core/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -17,6 +18,7 @@ class Image;
 class Text;
 } // namespace engine
 class Item;
+class ItemsProductionFastSearchController;
 
 class ItemCountNeedView : public engine::Component {
 public:
@@ -41,6 +43,9 @@ public:
     // The player's amount on the shown map's area covers the need; the
     // enough look follows the same rule.
     bool IsEnough() const;
+    // A tap on the view's button searches where the item is made, in place of
+    // the button's own listeners; a press and hold shows where it comes from.
+    void SetItemHintAndSearch(bool hint = true, bool search = true);
 
 protected:
     void OnDestroy() override;
@@ -51,4 +56,6 @@ private:
     std::shared_ptr<Item> _item;
     int _need = 0;
     ItemAmountSubscription sub;
+    std::shared_ptr<ItemsProductionFastSearchController> _search;
+    engine::Disposable _searchClick;
 };

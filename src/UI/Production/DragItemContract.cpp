@@ -63,7 +63,7 @@ void DragItemContract::ShowIcon()
     IconPlacer::LoadFromAssets(image, _contract->GetIconPath(), true, true, [self, shownContract] {
         return self.Get() != nullptr && self->_contract == shownContract;
     }).Done();
-    const bool available = _contract->IsAvailableByLevel();
+    const bool available = _contract->IsAvailable();
     Utils::SetEnabled(&image->GetGameObject(), available, false);
     if (DragItem* item = drag.Get()) {
         item->SetEnabled(available);

@@ -6,6 +6,7 @@
 #include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectProduction.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
 #include "Map/MapTouchController.h"
@@ -36,6 +37,7 @@
 #include "User/GameChecksWindows.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOfferBuyProductionSlots.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -486,6 +488,23 @@ void ProductionView::RefreshBoostAmount()
     if (engine::Image* bg = _boostBg.Get()) {
         SetGreenColor(bg, count > 0 && (!InMainTutor() || Game::Tutor()->CurrentStep() == UserMapObjectSlotAbstract::TUTOR_SPEEDUP_CHICKEN_FOOD));
     }
+    CheckBoostAlarm(house->CurrentCountWithItem());
+}
+
+void ProductionView::CheckBoostAlarm(int count)
+{
+    engine::GameObject* freeMark = _boostFreeAlarm.Get();
+    engine::GameObject* adMark = _boostAdAlarm.Get();
+    if (freeMark == nullptr || adMark == nullptr) {
+        return;
+    }
+    const auto* building = dynamic_cast<MapObjectProduction*>(Production());
+    const std::shared_ptr<UserOfferBuyAnimalFood> offer = building != nullptr ? building->OfferProductionBoost : nullptr;
+    const bool offered = count == 0 && offer != nullptr && offer->IsAvailable();
+    int adPoint = -1;
+    const bool free = offered && offer->HasFree();
+    freeMark->SetActive(free);
+    adMark->SetActive(offered && !free && offer->NeedAd(adPoint));
 }
 
 // While the view is open the boost button follows the running slot, and the
@@ -537,7 +556,7 @@ bool ProductionView::IsGreen(const ::Contract& contract) const
     if (contract.InItems.empty()) {
         return true;
     }
-    return contract.IsAvailableByLevel() &&
+    return contract.IsAvailable() &&
            std::all_of(contract.InItems.begin(), contract.InItems.end(), [](const ItemCount& need) { return need.EnoughInUser(); });
 }
 

@@ -39,6 +39,7 @@ class UserOfferBuyProductionSlots;
 class WhereNeedPanel;
 
 namespace engine {
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -64,6 +65,9 @@ public:
     std::vector<engine::Handle<DragItemWithTextAndAction>> dragItems;
     engine::Handle<BasicButton> boostButton;
     engine::Handle<engine::Text> boostAmount;
+    // Marks on the boost button: a free boost to take, a boost for an advert.
+    engine::Handle<engine::GameObject> _boostFreeAlarm;
+    engine::Handle<engine::GameObject> _boostAdAlarm;
     engine::Handle<ProductionOfferPanel> _offerPanel;
     // Stands in for the offer block while a slots purchase waits for the store.
     engine::Handle<Loader> _loader;
@@ -94,6 +98,8 @@ public:
     // The tutorials' own highlight: no contract cell stays green, and the
     // boost button turns green when the step points at it.
     void ControlGreenByTutor(bool byBoost);
+    // With no boost left, the building's boost offer marks what it gives: free first, else for an advert.
+    void CheckBoostAlarm(int count);
 
     MapObjectProductionAbstract* Production() const { return _production.Get(); }
     virtual UserMapObjectProduction* Model() const;

@@ -186,6 +186,8 @@ void AttachButtons(engine::GameObject& root, ProductionView& view)
     }
     view.boostButton = ButtonAt(root, "boostButton");
     view.boostAmount = NodeComponent<engine::Text>(root, "boostButton/boostAmount");
+    view._boostFreeAlarm = root.Find("boostButton/_boostFreeAlarm");
+    view._boostAdAlarm = root.Find("boostButton/_boostAdAlarm");
 }
 
 // The extra-slots block and the loader that stands in for it.

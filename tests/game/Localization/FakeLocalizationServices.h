@@ -37,7 +37,7 @@ public:
         MainFileRequests.push_back(locale);
         return MainFiles.emplace_back();
     }
-    engine::Promise<std::vector<std::string>> LoadMapFiles(const std::string& locale) override
+    engine::Promise<std::vector<std::string>> LoadIslandAreaLocalization(const std::string& locale) override
     {
         MapFilesRequests.push_back(locale);
         return MapFiles.emplace_back();

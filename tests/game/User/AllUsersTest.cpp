@@ -8,6 +8,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "User/AllUsers.h"
 #include "User/ServerDataUpdater.h"
+#include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,16 @@ TEST_F(AllUsersTest, TestPlayersFollowTheCurrentOneAndAreCached)
     EXPECT_EQ(users[0], Game::User);
     EXPECT_EQ(Cache().GetByUid(users[1]->Uid()), users[1]);
     EXPECT_EQ(Cache().GetByUid(users[2]->Uid()), users[2]);
+}
+
+TEST_F(AllUsersTest, TheMarketListIsTheCurrentPlayerThenTheFriendsInTheirOrder)
+{
+    auto second = Cache().CreateUser(std::string("2"), true);
+    auto first = Cache().CreateUser(std::string("1"), true);
+    Game::User->Friends->Friends = {second, first};
+    Game::User->Friends->Neighbours = {Cache().CreateUser(std::string("3"), true)};
+
+    EXPECT_EQ(Cache().GetAllForMarket(), (std::vector<std::shared_ptr<UserData>>{Game::User, second, first}));
 }
 
 TEST_F(AllUsersTest, DisposeFreesEveryCachedPlayerAndEmptiesTheCache)

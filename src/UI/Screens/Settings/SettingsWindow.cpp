@@ -525,6 +525,14 @@ void SettingsWindow::CopyUID()
     if (Game::User != nullptr) {
         Clipboard::SetText(Game::User->Uid());
     }
+    ShootTextCopyText();
+}
+
+void SettingsWindow::ShootTextCopyText()
+{
+    if (engine::GameObject* button = Node("copyUidButton")) {
+        Utils::ShowFloatingText(button->GetTransform(), Utils::Localize("copied_to_clipboard"));
+    }
 }
 
 void SettingsWindow::SwitchButtons(engine::GameObject& btn1, engine::GameObject& btn2)

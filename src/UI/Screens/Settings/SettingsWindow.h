@@ -61,6 +61,8 @@ public:
     void OnLicenseClick();
     void OnSnGroupBtnClick(const std::string& sn);
     void CopyUID();
+    // A floating "copied" over the copy button.
+    void ShootTextCopyText();
     // btn2 takes btn1's visibility, and btn1 the other.
     static void SwitchButtons(engine::GameObject& btn1, engine::GameObject& btn2);
     void ApplyLoginState(bool connected);

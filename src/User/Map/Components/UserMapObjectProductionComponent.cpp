@@ -239,7 +239,7 @@ void UserMapObjectProductionComponent::ReplaceAlarm(std::int64_t oldTime, std::i
 
 bool UserMapObjectProductionComponent::CanRunContract(const Contract& contract, const UserMapObjectSlotComponent* slot) const
 {
-    if (!contract.IsAvailableByLevel() || (slot != nullptr && slot->HasContract())) {
+    if (!contract.IsAvailable() || (slot != nullptr && slot->HasContract())) {
         return false;
     }
     const bool anyFree = ProductionSlotList::FirstWhere(Slots, [](const auto& free) { return !free.HasContract(); }) != nullptr;

@@ -38,6 +38,7 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapRequests.h"
 #include "User/Notifications/UserMapAlarms.h"
+#include "User/Offers/UserOfferMoneyBox.h"
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/EntityStars/UserEntityStars.h"
 #include "User/UserData.h"
@@ -46,7 +47,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -401,7 +405,7 @@ bool UserMapObjectProduction::CanRunContractByWorkers() const
 
 bool UserMapObjectProduction::CanRunContract(const Contract& contract, const UserMapObjectSlot* slot, bool checkItems) const
 {
-    if (!contract.IsAvailableByLevel() || (slot != nullptr && !slot->IsFree()) || GetFreeSlotsCount() == 0
+    if (!contract.IsAvailable() || (slot != nullptr && !slot->IsFree()) || GetFreeSlotsCount() == 0
         || !CanRunContractByWorkers()) {
         return false;
     }
@@ -457,7 +461,24 @@ bool UserMapObjectProduction::RunContract(std::shared_ptr<Contract> contract, Us
         UserMapRequests::Queue(std::make_shared<ContractStartOperation>(AreaId(), runner.Id, contract->Id, Id));
     }
     EventController::TriggerEvent(MapEvents::SomeContractStarcedEvent(contract));
+    MoneyBoxTrigger(Entity != nullptr ? Entity->ModelId : std::string());
     return true;
+}
+
+void UserMapObjectProduction::MoneyBoxTrigger(const std::string& modelId)
+{
+    static constexpr std::array<std::pair<std::string_view, TriggerType>, 6> PENS{{
+        {"ChickenCorral", TriggerType::ChickenCorral},
+        {"CowCorral", TriggerType::CowCorral},
+        {"PigCorral", TriggerType::PigCorral},
+        {"SheepCorral", TriggerType::SheepCorral},
+        {"GoatCorral", TriggerType::GoatCorral},
+        {"DuckCorral", TriggerType::DuckCorral},
+    }};
+    const auto pen = std::find_if(PENS.begin(), PENS.end(), [&modelId](const auto& row) { return row.first == modelId; });
+    if (pen != PENS.end()) {
+        UserOfferMoneyBox::TriggerDrop(MoneyBoxType::Coins, pen->second);
+    }
 }
 
 int UserMapObjectProduction::GetCapacity(int contractId) const

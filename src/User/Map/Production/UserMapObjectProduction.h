@@ -43,6 +43,9 @@ public:
     virtual bool RemoveContract(UserMapObjectSlot* slot);
     virtual bool CollectContract(UserMapObjectSlot* slot);
     virtual bool RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot);
+    // The animal pens feed the coins money box with each contract they start;
+    // any other model id does nothing.
+    static void MoneyBoxTrigger(const std::string& modelId);
     // Shows a contract as already finished, without cost or command.
     virtual bool RunInstantFakeContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot);
     virtual bool SpeedupContract(UserMapObjectSlot* slot, const std::optional<ItemCount>& ticketItem);

@@ -13,6 +13,7 @@
 #include "Map/MapObjects/Flower4Pers.h"
 #include "Map/MapObjects/Flower6Pers.h"
 #include "Map/MapObjects/FlowerPers.h"
+#include "UI/OffersController.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOffers.h"
 
@@ -113,6 +114,25 @@ TEST_F(FlowerPersTest, OneHostForTwoEventsAndItGoesWithItsOffer)
     Frames(2);
     EXPECT_FALSE(host.IsAlive());
     EXPECT_NE(dynamic_cast<FlowerPers*>(Home().FlowerPers.Get()), nullptr) << "the other event's host comes";
+}
+
+TEST_F(FlowerPersTest, AFlowerEventsIconThatComesOrGoesBringsOrTakesItsHost)
+{
+    auto offer = std::make_shared<ShownFlowers>(600, "fw", false);
+    offer->Update(nlohmann::ordered_json::parse(R"({"week": {}})"));
+    Game::User->Offers->All.push_back(offer);
+
+    OffersController::OfferAddEvent.Invoke(offer.get());
+    Frames(3);
+    const engine::Handle<FlowerPers> host = Home().FlowerPers;
+    ASSERT_NE(host.Get(), nullptr);
+    OffersController::OfferAddEvent.Invoke(offer.get());
+    EXPECT_EQ(Home().FlowerPers, host) << "an icon added again makes no second host";
+
+    OffersController::OfferRemoveEvent.Invoke(offer.get());
+    Frames(2);
+    EXPECT_FALSE(host.IsAlive());
+    EXPECT_EQ(Home().FlowerPers.Get(), nullptr);
 }
 
 TEST_F(FlowerPersTest, TheFlowerGirlLeavesAFlowerOnEachNewCellOfHerWalksInAndOut)

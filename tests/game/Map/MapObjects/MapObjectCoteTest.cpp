@@ -4,6 +4,7 @@
 // animal sounds.
 
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
+#include "game/User/Offers/ScriptedFoodOffer.h"
 
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Events/EventController.h"
@@ -49,25 +50,7 @@ constexpr const char* HenSkeleton = R"({"bones": [{"name": "root"}],
   "animations": [{"name": "ready", "duration": 1}, {"name": "hunger", "duration": 1}, {"name": "walk", "duration": 0.5},
                  {"name": "eat", "duration": 1}, {"name": "harvest", "duration": 0.6}]})";
 
-// A food offer whose positions the test sets.
-class ScriptedFoodOffer : public UserOfferBuyAnimalFood {
-public:
-    ScriptedFoodOffer() : UserOfferBuyAnimalFood(7, "animal_food", false) {}
-
-    bool HasItem(const Item& item) const override { return item.Id == SoldItem; }
-    bool HasFree() const override { return Free; }
-    bool NeedAd(int& adPoint) const override
-    {
-        adPoint = AdPoint;
-        return AdPoint >= 0;
-    }
-    bool IsAvailable() const override { return Available; }
-
-    int SoldItem = 30;
-    bool Free = false;
-    int AdPoint = -1;
-    bool Available = true;
-};
+using test::ScriptedFoodOffer;
 
 class PenStoragePanels : public test::RecordingMapObjectPanels {
 public:

@@ -1,15 +1,22 @@
 // A wheat field on the farm scene, driven through the model's commands on the
 // game clock: the crop's stages as it grows, the harvest, the panels a tap
 // opens, a field whose use time runs out (with room and with a full shed) and a
-// crop picture that fails to load.
+// crop picture that fails to load; the animal-food offer of its speed-up item.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/User/Offers/ScriptedFoodOffer.h"
 
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
 #include "Map/MapObjects/MapObjectField.h"
 #include "Map/MapPlaceholders.h"
 #include "Static/Contracts/Contract.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
+#include "Static/StaticData.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Map/Production/UserMapObjectField.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 
 #include "engine/scene/ShapeRenderer.h"
@@ -17,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -209,6 +217,36 @@ TEST_F(MapObjectFieldTest, ACropPictureThatFailedToLoadIsTriedAgain)
     AddCropArt();
     Later(1);
     EXPECT_EQ(Stage(), Pictures{"stage1"});
+}
+
+TEST_F(MapObjectFieldTest, TheFieldFollowsTheAnimalFoodOfferThatSellsItsSpeedUpItem)
+{
+    auto house = std::make_shared<EntitySpeedupHouse>();
+    house->SpeedupItemId = 4;
+    (*Game::Static->Entities->All)[130] = house;
+    Game::Static->Entities->Get(300)->SpeedUpHouse = 130;
+    if (Game::User->Offers == nullptr) {
+        Game::User->Offers = std::make_shared<UserOffers>();
+    }
+    auto wheat = std::make_shared<test::ScriptedFoodOffer>();
+    wheat->SoldItem = 20;
+    auto eggs = std::make_shared<test::ScriptedFoodOffer>();
+    eggs->SoldItem = 4;
+    Game::User->Offers->All = {wheat, eggs};
+
+    Field().UpdateAfterContent();
+    ASSERT_EQ(Field().OfferFieldBoost, eggs) << "the offer of the speed-up item, after the content";
+
+    auto next = std::make_shared<test::ScriptedFoodOffer>();
+    next->SoldItem = 4;
+    Game::User->Offers->All.push_back(next);
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
+    EXPECT_EQ(Field().OfferFieldBoost, eggs) << "kept while it runs";
+    eggs->Available = false;
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(wheat.get()));
+    EXPECT_EQ(Field().OfferFieldBoost, eggs) << "an offer of wheat changes nothing";
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
+    EXPECT_EQ(Field().OfferFieldBoost, next);
 }
 
 } // namespace

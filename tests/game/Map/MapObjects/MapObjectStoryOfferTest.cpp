@@ -6,10 +6,13 @@
 
 #include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Map/MapObjects/MapObjectStoryOfferMeta6.h"
+#include "Map/MapHome.h"
+#include "UI/OffersController.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +73,22 @@ TEST_F(MapObjectStoryOfferTest, ThePlaceholderAnnouncesWhatIsComingOnlyOnTheOwnF
     plot.OnClick();
     EXPECT_EQ(offer->Queued, std::vector<bool>{true}) << "the offer shows its own window, queued";
     EXPECT_TRUE(WindowsOpened().empty());
+}
+
+TEST_F(MapObjectStoryOfferTest, AStoryOffersIconThatGoesGivesThePlotBackItsPlaceholder)
+{
+    Put(PLOT_ID, PLOT, CELL);
+    auto offer = std::make_shared<ShownOffer>();
+    Home().CreateStoryOfferObject(offer).Catch([](const std::exception_ptr&) {});
+    Frames(2);
+    ASSERT_NE(Home().GetStoryOfferMapObject(), nullptr);
+    ASSERT_EQ(Home().GetStoryOfferMapObject()->Offer, offer);
+
+    OffersController::OfferRemoveEvent.Invoke(offer.get());
+    Frames(2);
+    ASSERT_NE(Home().GetStoryOfferMapObject(), nullptr);
+    EXPECT_EQ(Home().GetStoryOfferMapObject()->Offer, nullptr);
+    EXPECT_EQ(Home().GetStoryOfferMapObject()->UserMapObject->Id, PLOT_ID) << "the same plot";
 }
 
 TEST_F(MapObjectStoryOfferTest, TheMetaSixBuildingShowsTheTasksUnderWay)

@@ -5,11 +5,13 @@
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
+#include "User/BankPacks/UserBankPackItem.h"
 #include "User/Map/UserMapObject.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ TEST_F(ServerLogsParamsTest, EachBuilderStepWritesItsKeys)
     FakeClip window(FakeClip::Kind::Window, "BankWindow");
     FakeClip target(FakeClip::Kind::Window, "ShopWindow", Map{{"obj", 17}, {"tab", 2}});
     FakeClip plainTarget(FakeClip::Kind::Window, "InfoWindow");
+    const auto pack = [](int id, int bankPos) {
+        auto item = std::make_shared<UserBankPackItem>();
+        item->Id = id;
+        item->BankPos = bankPos;
+        return item;
+    };
     ServerPersOrder order;
     order.NeedItems = std::vector<ItemCount>{{5, 2}, {6, 1}};
     struct Case {
@@ -59,6 +67,11 @@ TEST_F(ServerLogsParamsTest, EachBuilderStepWritesItsKeys)
             {{"pos", "1"}}},
         {"bank items replace pos", [] { return ServerLogsParams(Map{{"pos", "1"}}).AddBankItems({2}).Params; },
             {{"pos", "2"}}},
+        {"bank packs by position, placeholders left out",
+            [&] { return ServerLogsParams().AddBankPacks({pack(5, 12), pack(0, 3), nullptr, pack(1, 4)}).Params; },
+            {{"pos", "12:4"}}},
+        {"only placeholder packs keep pos",
+            [&] { return ServerLogsParams(Map{{"pos", "1"}}).AddBankPacks({pack(0, 3)}).Params; }, {{"pos", "1"}}},
         {"remove pos", [] { return ServerLogsParams(Map{{"pos", "1"}, {"tab", 2}}).RemoveBankPoses().Params; },
             {{"tab", 2}}},
         {"tab", [] { return ServerLogsParams().AddBankTab(3).Params; }, {{"tab", 3}}},

@@ -9,6 +9,7 @@
 #include "Static/Items/Items.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/DynamicStatic.h"
+#include "User/Story/UserStories.h"
 #include "User/UserData.h"
 
 #include "engine/json/Mapper.h"
@@ -28,7 +29,7 @@ using Counts = std::vector<ItemCount>;
 constexpr const char* ItemsFile = R"({"items": {
     "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
     "10": {"id": 10, "#id": "Wheat"}, "11": {"id": 11, "#id": "Corn"}, "20": {"id": 20, "#id": "Egg"},
-    "30": {"id": 30, "#id": "Chicken_Food"}}})";
+    "30": {"id": 30, "#id": "Chicken_Food"}, "40": {"id": 40, "#id": "Island_Jam", "island_end": 101}}})";
 
 // Drop 1: only base items; 2: wheat and experience; 3: eggs and crystals; 4: experience only.
 constexpr const char* DropsFile = R"({
@@ -217,6 +218,37 @@ TEST_F(ContractsTest, AvailableFromItsPlayerLevel)
     EXPECT_FALSE(contract->IsAvailableByLevel());
     PlayerAtLevel(3);
     EXPECT_TRUE(contract->IsAvailableByLevel());
+}
+
+TEST_F(ContractsTest, AResultThatNeedsAStoryIslandWaitsForThatIslandsStory)
+{
+    auto contract = Load(R"({"1": {"id": 1, "in_it": [{"id": 40, "cnt": 1}]}, "2": {"id": 2, "in_it": [{"id": 10, "cnt": 1}]},
+        "3": {"id": 3, "slevel": 5, "in_it": [{"id": 40, "cnt": 1}]}})");
+    const auto& plain = *Game::Static->Contracts->Get(2);
+    const auto& highLevel = *Game::Static->Contracts->Get(3);
+    PlayerAtLevel(3);
+    Game::User->UserStories = std::make_shared<UserStories>(Game::User.get());
+
+    EXPECT_FALSE(contract->IsAvailableByIsland()) << "island 101 not complete";
+    EXPECT_FALSE(contract->IsAvailable());
+    EXPECT_TRUE(plain.IsAvailableByIsland()) << "no island asked for";
+    EXPECT_TRUE(plain.IsAvailable());
+
+    Game::User->UserStories->GetUserStory(101).StoryProgress.MarkAsComplete();
+    EXPECT_TRUE(contract->IsAvailable());
+    EXPECT_FALSE(highLevel.IsAvailable()) << "the island is done but the level is not";
+    EXPECT_TRUE(Read<DynamicContract>(R"({"eid": 300})").IsAvailableByIsland()) << "no result at all";
+}
+
+TEST_F(ContractsTest, ADynamicContractIsAvailableWhileRunsAreLeft)
+{
+    CatalogueFixture::Load({{"items.json", ItemsFile}});
+    PlayerAtLevel(3);
+    auto contract = Read<DynamicContract>(R"({"eid": 300, "usecnt": 2, "used": 1, "dropmain_res": [{"id": 20, "cnt": 2}]})");
+
+    EXPECT_TRUE(contract.IsAvailable());
+    contract.UsedLocal = 2;
+    EXPECT_FALSE(contract.IsAvailable()) << "both runs used";
 }
 
 TEST_F(ContractsTest, FlagsAndLimitsAreRead)

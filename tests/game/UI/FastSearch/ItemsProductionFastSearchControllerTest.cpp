@@ -1,7 +1,8 @@
 // The production search on a loaded home farm with beds, apple trees and a
 // bakery: which bed or tree it goes to, the panel page of a contract, the hand
 // over a building whose product waits, the shop when no bed stands, the
-// friends' alarms for pet feeds, and the entity it names without going.
+// friends' alarms for pet feeds, the entity it names without going, and a
+// needed item's counter whose tap searches.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 #include "game/Map/OfflineMapLoader.h"
@@ -11,13 +12,17 @@
 #include "Static/Contracts/FarmContract.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Tutors/TutorHand.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/FastSearch/ItemsProductionFastSearchController.h"
+#include "UI/General/ItemCountNeedView.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
 #include "User/Friends/UserAlarms.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/UserData.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +126,36 @@ TEST_F(ItemsProductionFastSearchControllerTest, ABedGrowingTheItemBeatsTheFreeOn
     Plant(7);
     Run(WHEAT);
     EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{7, "FieldProcess", 0}})) << "the growing bed, though bed 5 is free";
+}
+
+TEST_F(ItemsProductionFastSearchControllerTest, ANeedCountersTapSearchesForItsItemInPlaceOfTheButtonsOwnListeners)
+{
+    ShowFarm(R"({"map":[[5,300,20,66,0]],"objects":{"5":{"c":1}}})");
+    engine::GameObject& searching = engine::GameObject::Create("searching");
+    auto& button = searching.AddComponent<BasicButton>();
+    auto& view = searching.AddComponent<ItemCountNeedView>();
+    engine::GameObject& hinting = engine::GameObject::Create("hinting");
+    auto& hintOnlyButton = hinting.AddComponent<BasicButton>();
+    auto& hintOnly = hinting.AddComponent<ItemCountNeedView>();
+    int ownClicks = 0;
+    engine::CompositeDisposable own;
+    own.Add(button.onClick().Subscribe([&ownClicks](const engine::Unit&) { ++ownClicks; }));
+    own.Add(hintOnlyButton.onClick().Subscribe([&ownClicks](const engine::Unit&) { ++ownClicks; }));
+    view.Set(ItemCount(WHEAT, 3));
+    hintOnly.Set(ItemCount(WHEAT, 3));
+    view.SetItemHintAndSearch();
+    view.SetItemHintAndSearch();
+    hintOnly.SetItemHintAndSearch(true, false);
+
+    button.onClick().OnNext(engine::Unit{});
+    Frames(SEARCH_FRAMES);
+    EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{5, "Planting", 0}})) << "one search however often it is set up";
+    EXPECT_EQ(ownClicks, 0);
+    EXPECT_NE(searching.GetComponent<HintDisplayMouseDown>(), nullptr);
+
+    hintOnlyButton.onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(ownClicks, 1) << "without the search the button keeps its own listener";
+    EXPECT_NE(hinting.GetComponent<HintDisplayMouseDown>(), nullptr);
 }
 
 TEST_F(ItemsProductionFastSearchControllerTest, WithoutAnyBedTheSearchEndsInTheShopOnTheBed)

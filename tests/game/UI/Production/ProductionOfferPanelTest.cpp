@@ -1,13 +1,16 @@
 // The production view's extra-slots block over a mill whose two slots fill
 // up: when it shows, what it shows, buying from it, the position withdrawn
 // when the view closes, the end of a slots purchase, and the view's bus
-// listeners going with it. Also the missing-resources road of a contract.
+// listeners going with it. Also the missing-resources road of a contract, and
+// the boost button's marks of an animal-food offer that sells the speed-up item.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/UI/Production/ProductionPanelFixture.h"
+#include "game/User/Offers/ScriptedFoodOffer.h"
 
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "Map/MapObjects/MapObjectProduction.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -244,6 +247,53 @@ TEST_F(ProductionOfferPanelTest, ABoostWithoutChargesOffersOneSpeedUpItemWhileTh
     ASSERT_EQ(Alerts->Missing.size(), 1U);
     EXPECT_EQ(Alerts->Missing[0], std::vector<ItemCount>{ItemCount(9, 1)});
     EXPECT_EQ(OpenedView(), &view) << "the view stays";
+}
+
+TEST_F(ProductionOfferPanelTest, AnAnimalFoodOfferOfThePumpsTicketMarksTheEmptyBoostButton)
+{
+    auto flour = std::make_shared<test::ScriptedFoodOffer>();
+    flour->SoldItem = 21;
+    auto ticket = std::make_shared<test::ScriptedFoodOffer>();
+    ticket->SoldItem = 9;
+    Game::User->Offers->All = {flour, ticket};
+    auto& mill = dynamic_cast<MapObjectProduction&>(Shown(MILL_ID));
+    mill.CheckOfferProductionBoost();
+    ASSERT_EQ(mill.OfferProductionBoost, ticket) << "the offer that sells the pump's ticket";
+
+    ProductionView& view = Open();
+    view._boostFreeAlarm = &engine::GameObject::Create("_boostFreeAlarm", &view.GetGameObject());
+    view._boostAdAlarm = &engine::GameObject::Create("_boostAdAlarm", &view.GetGameObject());
+    struct Case {
+        std::string Name;
+        int Count;
+        bool Free;
+        int AdPoint;
+        bool Available;
+        bool FreeShown;
+        bool AdShown;
+    };
+    for (const Case& c : std::vector<Case>{{"a free boost", 0, true, -1, true, true, false},
+             {"free before the advert", 0, true, 5, true, true, false}, {"a boost for an advert", 0, false, 5, true, false, true},
+             {"charges left", 1, true, 5, true, false, false}, {"the offer has ended", 0, true, 5, false, false, false},
+             {"nothing to give", 0, false, -1, true, false, false}}) {
+        ticket->Free = c.Free;
+        ticket->AdPoint = c.AdPoint;
+        ticket->Available = c.Available;
+        view.CheckBoostAlarm(c.Count);
+        EXPECT_EQ(view._boostFreeAlarm->ActiveSelf(), c.FreeShown) << c.Name;
+        EXPECT_EQ(view._boostAdAlarm->ActiveSelf(), c.AdShown) << c.Name;
+    }
+
+    auto next = std::make_shared<test::ScriptedFoodOffer>();
+    next->SoldItem = 9;
+    Game::User->Offers->All.push_back(next);
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
+    EXPECT_EQ(mill.OfferProductionBoost, ticket) << "kept while it runs";
+    ticket->Available = false;
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(flour.get()));
+    EXPECT_EQ(mill.OfferProductionBoost, ticket) << "an offer of flour changes nothing";
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
+    EXPECT_EQ(mill.OfferProductionBoost, next) << "the ended offer gives way to the next one";
 }
 
 } // namespace

@@ -35,7 +35,8 @@ MapFixture::MapFixture()
                     "slots": 2, "incprice": 5, "slotprice": [{"id": 3, "price": [{"id": 1, "cnt": 20}]}]}}},
                 "201": {"id": 201, "#id": "mill", "is_queue": 1, "speedup": 130, "lvls": {"1": {"slots": 3}}},
                 "210": {"id": 210, "#id": "DogsHouse", "lvls": {"1": {}}},
-                "211": {"id": 211, "#id": "BeeHiveTree", "lvls": {"1": {}}}},
+                "211": {"id": 211, "#id": "BeeHiveTree", "lvls": {"1": {}}},
+                "212": {"id": 212, "#id": "ChickenCorral", "lvls": {"1": {"slots": 1}}}},
             "grillbar": {"140": {"id": 140, "#id": "grillbar", "lvls": {"1": {}}}}})"}});
     Game::Checks = std::make_shared<GameChecks>();
     Game::User->Store = std::make_shared<UserMapStore>();

@@ -42,6 +42,7 @@ protected:
     static constexpr int BAKERY = 200;    // 2 slots, the third costs 20 coins (+5 per other bakery), boosted by the pump
     static constexpr int MILL = 201;      // 3 slots run as a queue, boosted by the pump
     static constexpr int DOGS = 210;      // the dogs' house
+    static constexpr int HEN_PEN = 212;   // the chicken corral, one slot
     static constexpr int HIVE = 211;      // the bee hive
     static constexpr int PUMP_TICKET = 9; // stands in for one pump charge
     static constexpr int MILK = 10;

@@ -3,15 +3,45 @@
 #include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
 #include "Static/Entities/EntityProduction.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 class UserMapObjectProductionTest : public test::ProductionFixture {
 protected:
+    // A coins money box with room, whose drops log their trigger.
+    static std::shared_ptr<UserOfferMoneyBox> GiveCoinsBox()
+    {
+        if (Game::User->Offers == nullptr) {
+            Game::User->Offers = std::make_shared<UserOffers>();
+        }
+        auto box = std::make_shared<UserOfferMoneyBox>(7, "pb1", false);
+        box->BoxType = MoneyBoxType::Coins;
+        box->MaxCount = 10;
+        Game::User->Offers->All.push_back(box);
+        return box;
+    }
+    // The money boxes' lines of the log.
+    static std::vector<std::string> BoxDrops(const LogRecord& log)
+    {
+        std::vector<std::string> drops;
+        for (const std::string& line : log.Texts(engine::LogLevel::Debug)) {
+            if (line.starts_with("[UserOfferMoneyBox]")) {
+                drops.push_back(line);
+            }
+        }
+        return drops;
+    }
+
     static std::vector<int> Ids(const UserMapObjectProduction::SlotList& slots)
     {
         std::vector<int> ids;
@@ -148,6 +178,41 @@ TEST_F(UserMapObjectProductionTest, AContractOfAnotherBuildingRunsAsThisBuilding
     EXPECT_EQ(bakery->Slots[0]->Contract.Value(), own);
     EXPECT_EQ(Queued[0]["obj"]["cid"], 7);
     EXPECT_FALSE(bakery->RunContract(MakeContract(71, 60, ItemCount(CAN, 1)), nullptr)) << "it makes no watering can";
+}
+
+TEST_F(UserMapObjectProductionTest, AContractStartedInAnAnimalPenFeedsTheCoinsMoneyBox)
+{
+    GiveCoinsBox();
+    auto pen = Building(1, HEN_PEN, R"({"c":1})");
+    auto bakery = Building(2, BAKERY, R"({"c":2})");
+    LogRecord log;
+
+    ASSERT_TRUE(pen->RunContract(MakeContract(5, 60, std::nullopt), nullptr));
+    ASSERT_TRUE(bakery->RunContract(MakeContract(6, 60, std::nullopt), nullptr));
+    EXPECT_EQ(BoxDrops(log), std::vector<std::string>{"[UserOfferMoneyBox] No portion for the trigger ChickenCorral"})
+        << "the bakery is no pen";
+}
+
+TEST_F(UserMapObjectProductionTest, EachPenHasItsOwnMoneyBoxTrigger)
+{
+    auto box = GiveCoinsBox();
+    const std::vector<std::pair<std::string, std::string>> cases{{"ChickenCorral", "ChickenCorral"},
+        {"CowCorral", "CowCorral"}, {"PigCorral", "PigCorral"}, {"SheepCorral", "SheepCorral"},
+        {"GoatCorral", "GoatCorral"}, {"DuckCorral", "DuckCorral"}, {"chickencorral", ""}, {"bakery", ""}, {"", ""}};
+    for (const auto& [modelId, trigger] : cases) {
+        LogRecord log;
+        UserMapObjectProduction::MoneyBoxTrigger(modelId);
+        const auto lines = BoxDrops(log);
+        if (trigger.empty()) {
+            EXPECT_TRUE(lines.empty()) << modelId;
+        } else {
+            EXPECT_EQ(lines, std::vector<std::string>{"[UserOfferMoneyBox] No portion for the trigger " + trigger}) << modelId;
+        }
+    }
+    box->BoxType = MoneyBoxType::Crystals;
+    LogRecord log;
+    UserMapObjectProduction::MoneyBoxTrigger("CowCorral");
+    EXPECT_TRUE(BoxDrops(log).empty()) << "only the coins box takes the pens' drops";
 }
 
 TEST_F(UserMapObjectProductionTest, CancellingARunningContractSendsItsSlot)

@@ -4,12 +4,14 @@
 // the notifications button hidden with nothing to set.
 
 #include "game/GameStartFixture.h"
+#include "game/UI/FloatingTextHud.h"
 
 #include "Localization/GameLocalization.h"
 #include "Platform/Clipboard.h"
 #include "Platform/SystemBrowser.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
+#include "UI/Utils/FloatingText.h"
 #include "User/Notifications/UserNotification.h"
 #include "User/Notifications/UserNotifications.h"
 #include "User/UserSettings.h"
@@ -138,8 +140,14 @@ TEST_F(SettingsWindowTest, TheUidLinksAndGroups)
     Game::User->Settings->SettingsSnGroups = {"vk"};
     SettingsWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    int floated = 0;
+    InstallFloatingTextHud(engine::GameObject::Create("Canvas"), floated);
     Click(*window, "copyUidButton");
     EXPECT_EQ(Clipboard::Text(), Game::User->Uid()) << "without the label's prefix";
+    const auto* copied = Find(*window, "copyUidButton")->GetComponentInChildren<FloatingText>(true);
+    Game::HUD = nullptr;
+    ASSERT_NE(copied, nullptr) << "the copy is confirmed over the button";
+    EXPECT_EQ(copied->Text(), Game::Localize("copied_to_clipboard"));
 
     Click(*window, "privPolText");
     Click(*window, "liceseText");
