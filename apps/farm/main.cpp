@@ -7,8 +7,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Promise.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
 #include "engine/io/AppFolders.h"
 #include "engine/io/Settings.h"
 #include "engine/render/EngineHost.h"
@@ -101,6 +103,22 @@ int Run(const CommandLine& line)
     struct AudioOutputOfHost {
         ~AudioOutputOfHost() { Game::AudioOutput = nullptr; }
     } audioOutputOfHost;
+    // The scenes' objects go before the host and the application do, once the
+    // tweens have stopped: what they close finds what it uses, and the
+    // animations they start on the way out are inert instead of outliving it.
+    struct ScenesEndWithTheRun {
+        engine::Application& Application;
+        ~ScenesEndWithTheRun()
+        {
+            Application.Tweens().Stop();
+            try {
+                engine::SceneManager::Reset();
+            } catch (...) {
+                engine::Log::Write(engine::LogLevel::Error,
+                    "The scenes did not end cleanly: " + engine::DescribeException(std::current_exception()));
+            }
+        }
+    } scenesEndWithTheRun{application};
     // The map's gestures read the pointer state the frame's input builds.
     engine::Disposable pointerFeed =
         host.OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });

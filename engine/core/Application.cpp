@@ -5,9 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenRunner.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +28,15 @@ Application::Application()
 
 Application::~Application()
 {
+    // What the tweens and the hooks hold goes while this is still the current
+    // application, its tweens stopped: a destructor among theirs that closes an
+    // animation or waits a frame gets an inert one instead of finding no
+    // application. Hooks added meanwhile go the same way.
+    _tweens->Stop();
+    while (std::any_of(_hooks->begin(), _hooks->end(), [](const HookList& hooks) { return !hooks.empty(); })) {
+        HookTable released = std::exchange(*_hooks, HookTable());
+    }
+    _idle->Work.reset();
     _tweens.reset();
     if (currentApplication == this) {
         currentApplication = nullptr;

@@ -26,7 +26,21 @@ TweenRunner& TweenRunner::Current()
 
 void TweenRunner::Add(std::shared_ptr<TweenCore> tween)
 {
+    if (_stopped) {
+        return;
+    }
     _tweens.push_back({std::move(tween), Time::FrameCount()});
+}
+
+void TweenRunner::Stop()
+{
+    _stopped = true;
+    // Moved out first: what the tweens hold may ask for new ones while it goes.
+    std::vector<Entry> entries = std::move(_tweens);
+    _tweens.clear();
+    for (const Entry& entry : entries) {
+        entry.Tween->Drop();
+    }
 }
 
 std::size_t TweenRunner::Count() const

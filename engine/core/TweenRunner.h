@@ -24,9 +24,18 @@ public:
     // The runner of the current application; std::logic_error when there is none.
     static TweenRunner& Current();
 
+    // A stopped runner takes none: the tween is dropped unstarted, and its handle is inert.
     void Add(std::shared_ptr<TweenCore> tween);
     // Top-level tweens and sequences not yet killed.
     std::size_t Count() const;
+
+    // Ends the runner for good at the end of a run: the running tweens and
+    // sequences are dropped without their callbacks, and those asked for from
+    // then on never start. What is torn down afterwards (the scenes' objects,
+    // what the application's hooks hold) may so close its animations without
+    // anything outliving the application. The application's end stops it first.
+    void Stop();
+    bool IsStopped() const { return _stopped; }
 
 private:
     struct Entry {
@@ -39,6 +48,7 @@ private:
 
     std::vector<Entry> _tweens;
     Disposable _hook;
+    bool _stopped = false;
 };
 
 } // namespace engine

@@ -20,13 +20,18 @@ FarmScriptRun::~FarmScriptRun()
     std::filesystem::remove_all(_folder, ignored);
 }
 
-int FarmScriptRun::Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output) const
+int FarmScriptRun::Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output,
+    const std::vector<std::string>& arguments) const
 {
     std::filesystem::create_directories(_folder);
     std::ofstream(_folder / "play.txt") << script;
     const std::string farm = std::string(FARM_BINARY_DIR) + "/apps/farm/farm";
+    std::string extra;
+    for (const std::string& argument : arguments) {
+        extra += " '" + argument + "'";
+    }
     const std::string command = "'" + farm + "' --server " + server.BaseUrl() + " --data-dir '" +
-        (_folder / "client").string() + "' --headless --seconds " + std::to_string(seconds) + " --input-script '" +
+        (_folder / "client").string() + "' --headless --seconds " + std::to_string(seconds) + extra + " --input-script '" +
         (_folder / "play.txt").string() + "' >'" + (_folder / "farm.log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(_folder / "farm.log");

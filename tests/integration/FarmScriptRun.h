@@ -20,8 +20,9 @@ public:
     FarmScriptRun& operator=(const FarmScriptRun&) = delete;
 
     // Plays the script until it quits or `seconds` have gone by: the exit
-    // status, and the client's log in `output`.
-    int Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output) const;
+    // status, and the client's log in `output`. `arguments` go to the client too.
+    int Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output,
+        const std::vector<std::string>& arguments = {}) const;
     // The saved record of the server's first player; an empty object while there is none.
     static engine::json::Value SavedRecord(const DevServerProcess& server);
     // Every game command the server received, in order.

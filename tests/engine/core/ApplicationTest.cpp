@@ -1,11 +1,16 @@
 #include "engine/core/Application.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/core/Waits.h"
 
 #include "engine/core/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -289,6 +294,60 @@ TEST(ApplicationTest, AnIdleWorkDisposableOutlivingTheApplicationIsSafe)
         work = application.SetIdleWork([](std::chrono::steady_clock::time_point) {});
     }
     EXPECT_NO_THROW(work.Dispose());
+}
+
+// Whatever ends with the application's hooks and tweens may still close an
+// animation on its way out, as a component destroyed at the end does.
+class ClosesAnAnimationWhenItGoes {
+public:
+    explicit ClosesAnAnimationWhenItGoes(std::shared_ptr<std::string> seen) : _seen(std::move(seen)) {}
+    ClosesAnAnimationWhenItGoes(const ClosesAnAnimationWhenItGoes&) = delete;
+    ClosesAnAnimationWhenItGoes& operator=(const ClosesAnAnimationWhenItGoes&) = delete;
+    ~ClosesAnAnimationWhenItGoes()
+    {
+        float alpha = 1.0f;
+        const bool tweenInert = !Tween::To([&] { return alpha; }, [&](float v) { alpha = v; }, 0.0f, 0.3f).IsActive();
+        const bool sequenceInert = !Sequence::Create().AppendInterval(1.0f).IsActive();
+        const bool waitPending = Waits::NextFrame().IsPending();
+        *_seen = std::string(tweenInert ? "inert tween, " : "live tween, ") + (sequenceInert ? "inert sequence, " : "live sequence, ")
+            + (waitPending ? "pending wait" : "settled wait");
+    }
+
+private:
+    std::shared_ptr<std::string> _seen;
+};
+
+TEST(ApplicationTest, WhatItsHooksAndTweensHoldMayStartAnimationsWhileItEnds)
+{
+    using Holder = std::function<Disposable(Application&, std::shared_ptr<ClosesAnAnimationWhenItGoes>)>;
+    const std::vector<std::pair<std::string, Holder>> holders{
+        {"a running tween",
+            [](Application&, std::shared_ptr<ClosesAnAnimationWhenItGoes> held) {
+                Tween::To([held] { return 0.0f; }, [](float) {}, 1.0f, 5.0f);
+                return Disposable();
+            }},
+        {"a sequence's callback",
+            [](Application&, std::shared_ptr<ClosesAnAnimationWhenItGoes> held) {
+                Sequence::Create().AppendInterval(5.0f).AppendCallback([held] {});
+                return Disposable();
+            }},
+        {"a frame hook", [](Application& application, std::shared_ptr<ClosesAnAnimationWhenItGoes> held) {
+             return application.AddHook(FramePhase::Update, [held] {});
+         }},
+    };
+    for (const auto& [name, hold] : holders) {
+        SCOPED_TRACE(name);
+        auto seen = std::make_shared<std::string>();
+        Disposable kept;
+        {
+            auto application = std::make_unique<Application>();
+            kept = hold(*application, std::make_shared<ClosesAnAnimationWhenItGoes>(seen));
+            application->Step(0.1f);
+            application.reset();
+        }
+        EXPECT_EQ(*seen, "inert tween, inert sequence, pending wait");
+        EXPECT_EQ(Application::Current(), nullptr);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenRunner.h"
@@ -323,6 +324,30 @@ TEST_F(TweenTest, RefusesBadArguments)
     EXPECT_THROW(ValueTo(1.0f, -1.0f), std::invalid_argument);
     EXPECT_THROW(Tween::To(std::function<float()>(), [](float) {}, 1.0f, 1.0f), std::invalid_argument);
     EXPECT_THROW(ValueTo(1.0f, 1.0f).SetDelay(-1.0f), std::invalid_argument);
+}
+
+TEST_F(TweenTest, AStoppedRunnerDropsItsTweensWithoutCallbacksAndStartsNoMore)
+{
+    Tween running = ValueTo(1.0f, 1.0f).OnComplete([this] { events += "complete "; }).OnKill([this] { events += "kill "; });
+    application.Step(0.1f);
+    application.Step(0.1f);
+    const float reached = value;
+    ASSERT_GT(reached, 0.0f);
+
+    TweenRunner& runner = application.Tweens();
+    runner.Stop();
+    EXPECT_TRUE(runner.IsStopped());
+    EXPECT_FALSE(running.IsActive());
+    EXPECT_EQ(runner.Count(), 0u);
+
+    Tween late = ValueTo(0.0f, 0.0f).OnComplete([this] { events += "late "; });
+    Sequence sequence = Sequence::Create().AppendCallback([this] { events += "sequence "; });
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
+    StepFrames(3, 0.5f);
+    EXPECT_EQ(value, reached) << "nothing moves any more";
+    EXPECT_EQ(events, "") << "dropped, not killed or completed, and nothing new ran";
+    EXPECT_EQ(runner.Count(), 0u);
 }
 
 TEST(TweenWithoutApplicationTest, NeedsAnApplication)

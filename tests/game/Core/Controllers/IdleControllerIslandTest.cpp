@@ -1,6 +1,7 @@
 // The idle hints on a story island: the obstacle at the end of the clouded
 // road gets a tappable hand that a tap removes, an energy chest comes next,
-// and with nothing to clear the hand goes to the home button.
+// and with nothing to clear the hand goes to the home button; a quit while the
+// tappable hand shows.
 
 #include "game/Map/IdleIslandFixture.h"
 
@@ -12,6 +13,8 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorHand.h"
+
+#include "engine/core/TweenRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,21 @@ TEST_F(IdleControllerIslandTest, WithNothingToDoTheHandGoesHome)
     EXPECT_TRUE(Logged("[IdleController] OnIslandIdle"));
     EXPECT_TRUE(Logged("[IdleController] Home"));
     EXPECT_FALSE(Logged("[IdleController] RemoveObject"));
+}
+
+TEST_F(IdleControllerIslandTest, AQuitWhileTheTappableHandShowsClosesItWithoutAFade)
+{
+    ShowIsland();
+    Idle.OnLoad();
+    UntilIdle();
+    TutorHand* hand = Idle.CurrentHand();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(Object(103)->GetMapComponent<MapObjectClickComponent>(), nullptr);
+
+    _application.Tweens().Stop();
+    EXPECT_NO_THROW(Idle.Free());
+    EXPECT_TRUE(hand->IsClosing());
+    EXPECT_EQ(_application.Tweens().Count(), 0u) << "closing the hand started no fade";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The idle clock on the home farm: a hand after more than fifteen idle seconds
 // on the first candidate, the camera brought to it, the player's level that
 // ends the farm help, a drag or a return to the app that restarts the idle
-// period and a zoom by code that does not, and the order of the candidates.
+// period and a zoom by code that does not, the order of the candidates, and a
+// quit while the hand shows.
 
 #include "game/IsoEngine/FakePointerInput.h"
 #include "game/Map/MapSceneFixture.h"
@@ -17,6 +18,8 @@
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+
+#include "engine/core/TweenRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -193,5 +196,51 @@ TEST_F(IdleControllerTest, FreeStopsTheClockAndClosesTheHand)
     IdleSeconds(20.0f);
     EXPECT_EQ(Idle.CurrentHand(), nullptr);
 }
+
+// Where the hand is in its life when the player quits.
+enum class HandMoment { FadingIn, Tapping, FadingOut };
+
+class IdleControllerQuitTest : public IdleControllerTest, public testing::WithParamInterface<HandMoment> {};
+
+// The end of a run stops the tweens and then lets go of the controller, which
+// closes its hand, and of the scenes: closing the hand then starts no fade that
+// would outlive the application.
+TEST_P(IdleControllerQuitTest, AQuitWhileTheHandShowsStartsNothingAndEndsCleanly)
+{
+    Idle.OnLoad();
+    IdleSeconds(16.5f);
+    for (int frame = 0; frame < 100 && Idle.CurrentHand() == nullptr; ++frame) {
+        Frame();
+    }
+    TutorHand* hand = Idle.CurrentHand();
+    ASSERT_NE(hand, nullptr);
+    Frame();
+    if (GetParam() != HandMoment::FadingIn) {
+        IdleSeconds(TutorHand::SHOW_TIME + 0.2f);
+        ASSERT_TRUE(hand->IsActive()) << "tapping";
+    }
+    if (GetParam() == HandMoment::FadingOut) {
+        hand->Close();
+        Frame();
+    }
+    ASSERT_GT(_application.Tweens().Count(), 0u) << "the hand is animating";
+
+    _application.Tweens().Stop();
+    EXPECT_EQ(_application.Tweens().Count(), 0u);
+    EXPECT_NO_THROW(Idle.Free());
+    EXPECT_TRUE(hand->IsClosing());
+    EXPECT_EQ(_application.Tweens().Count(), 0u) << "closing the hand started no fade";
+}
+
+INSTANTIATE_TEST_SUITE_P(HandMoments, IdleControllerQuitTest,
+    testing::Values(HandMoment::FadingIn, HandMoment::Tapping, HandMoment::FadingOut),
+    [](const testing::TestParamInfo<HandMoment>& info) {
+        switch (info.param) {
+        case HandMoment::FadingIn: return "FadingIn";
+        case HandMoment::Tapping: return "Tapping";
+        case HandMoment::FadingOut: return "FadingOut";
+        }
+        return "Unknown";
+    });
 
 } // namespace

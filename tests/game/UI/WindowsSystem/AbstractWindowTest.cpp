@@ -4,6 +4,7 @@
 #include "UI/WindowsSystem/Components/WindowBackClicker.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 
+#include "engine/core/TweenRunner.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/AnimatorController.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using windowstest::ChatScreen;
@@ -199,3 +201,42 @@ TEST_F(AnimatedWindowTest, TheAnimationBehaviourReportsItsStateEveryTimeItRuns)
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true, false}));
     EXPECT_EQ(finished, 2);
 }
+
+// A window in the middle of an animation when the player quits: scaled (the
+// shop) or played by its animator (the bank), opening or closing.
+struct WindowQuitCase {
+    const char* Name;
+    bool Animated;
+    bool Closing;
+};
+
+class WindowQuitTest : public AnimatedWindowTest, public testing::WithParamInterface<WindowQuitCase> {};
+
+// After the tweens have stopped, the end of the run may still close the window
+// before the scenes go: that starts no animation and throws nothing.
+TEST_P(WindowQuitTest, AQuitMidAnimationStartsNothingAndEndsCleanly)
+{
+    AbstractWindow* window = GetParam().Animated ? static_cast<AbstractWindow*>(Open<windowstest::BankScreen>())
+                                                 : static_cast<AbstractWindow*>(Open<ShopScreen>());
+    ASSERT_NE(window, nullptr);
+    window->ScaleOnDisappear = true;
+    Frame();
+    if (GetParam().Closing) {
+        Seconds(AbstractWindow::OPEN_SCALE_DURATION + 0.1f);
+        window->Close();
+        Frame();
+        ASSERT_TRUE(window->IsClosing());
+    } else {
+        ASSERT_TRUE(window->IsOpening());
+    }
+
+    _application.Tweens().Stop();
+    EXPECT_EQ(_application.Tweens().Count(), 0u);
+    EXPECT_NO_THROW(window->Close());
+    EXPECT_EQ(_application.Tweens().Count(), 0u) << "closing started no scale-out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Animations, WindowQuitTest,
+    testing::Values(WindowQuitCase{"ScalingIn", false, false}, WindowQuitCase{"ScalingOut", false, true},
+        WindowQuitCase{"PlayingOpen", true, false}, WindowQuitCase{"PlayingClose", true, true}),
+    [](const testing::TestParamInfo<WindowQuitCase>& info) { return std::string(info.param.Name); });
