@@ -79,10 +79,10 @@ void TellOfLostSaveOnDevice()
 }
 
 template <typename T>
-T* FindInScene()
+T* FindInScene(bool includeInactive = false)
 {
     for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
-        if (T* found = root->GetComponentInChildren<T>()) {
+        if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
             return found;
         }
     }
@@ -203,7 +203,8 @@ void Game::MainSceneLoaded(bool soft)
     if (!HUD) {
         HUD = FindInScene<::HUD>();
     }
-    Locker = HUD ? HUD->GetComponentInChildren<::Locker>(true) : nullptr;
+    // The locker's layer lies beside the HUD and is switched off while nothing is locked.
+    Locker = HUD ? FindInScene<::Locker>(true) : nullptr;
     if (!_floatingPanels) {
         _floatingPanels = FindInScene<FloatingPanelsManager>();
     }

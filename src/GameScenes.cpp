@@ -2,6 +2,7 @@
 
 #include "Core/AssetsManager/AssetsLoader.h"
 #include "Core/BasePrefabs.h"
+#include "Core/Locker.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "GameServices.h"
@@ -111,6 +112,20 @@ engine::GameObject& MakeHudFrame(const char* name, engine::GameObject& canvas, i
     return object;
 }
 
+// The input locker's layer lies over everything on the canvas, the windows
+// included, and beside the HUD rather than in it: it still blocks the map while
+// a hidden HUD is switched off. Invisible, it catches the touches it covers.
+void MakeInputLocker(engine::GameObject& canvas)
+{
+    engine::GameObject& layer = engine::GameObject::Create("Locker", &canvas);
+    layer.SetAsLastSibling();
+    engine::RectTransform& rect = engine::RectTransform::Ensure(layer);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    layer.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    layer.AddComponent<Locker>();
+}
+
 // The HUD lies under the windows: its content first, then the layers that draw
 // over it. The layers stand beside the HUD, not in it: what a tutorial shows
 // there (the welcome, the login panel) stays while the HUD is hidden.
@@ -137,6 +152,7 @@ void MakeHud(engine::GameObject& canvas)
     HintTemplates::FillList(list);
     builder.Setup(&list, &engine::RectTransform::Ensure(*hints));
     hud.builder = &builder;
+    MakeInputLocker(canvas);
 }
 
 void MakeBasePrefabs()

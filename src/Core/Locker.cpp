@@ -1,5 +1,7 @@
 #include "Core/Locker.h"
 
+#include "Game.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -51,5 +53,12 @@ void Locker::SetEnabled(bool enabled)
 }
 
 void Locker::Awake() { UpdateLayer(); }
+
+void Locker::OnDestroy()
+{
+    if (Game::Locker == this) {
+        Game::Locker = nullptr;
+    }
+}
 
 void Locker::UpdateLayer() { GetGameObject().SetActive(IsLocked()); }

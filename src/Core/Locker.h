@@ -33,6 +33,8 @@ public:
 
 protected:
     void Awake() override;
+    // Game::Locker forgets a locker that goes.
+    void OnDestroy() override;
 
 private:
     // The layer's object is active exactly when the locker is locked.

@@ -15,10 +15,10 @@ namespace {
 
 class IdleHintQuitScriptTest : public ::testing::Test {
 protected:
-    // A short idle period, so that hands follow one another while the script waits.
+    // A short idle period: the hand shows from about 6 s after the map loads and stays 4 s.
     IdleHintQuitScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 3; });
+        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 5; });
         _server.Start();
     }
 

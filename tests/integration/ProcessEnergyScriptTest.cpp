@@ -99,8 +99,9 @@ TEST_F(ProcessEnergyScriptTest, ThePlaneButtonOpensTheWindowAndSlotOneStartsOnTh
         });
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "process-energy-start.png";
     GameInputScriptView view;
+    // A second after arriving, the island's automatic tap holds input for a moment: tap after it.
     const engine::InputScriptPlayer& script = host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\ntap-ui btnPlane\nwait 1\ntap-ui slot1/startCollectButton\n"
+        engine::InputScript::Parse("wait 2\ntap-ui btnPlane\nwait 1\ntap-ui slot1/startCollectButton\n"
                                    "wait 1\nscreenshot "
             + shot.string() + "\n"),
         view);

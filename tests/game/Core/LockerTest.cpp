@@ -1,6 +1,7 @@
 #include "game/GameLoopFixture.h"
 
 #include "Core/Locker.h"
+#include "Game.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -82,6 +83,14 @@ TEST_F(LockerTest, EveryCallWritesItsDebugLineWithTheKeysHeld)
     _locker.Unlock();
     EXPECT_EQ(log.Texts(engine::LogLevel::Debug),
         (std::vector<std::string>{"Lock def 1", "Lock def 1", "Lock x 2", "Unlock missing 2", "Unlock def 1"}));
+}
+
+TEST_F(LockerTest, TheGameForgetsALockerThatGoes)
+{
+    Game::Locker = &_locker;
+    engine::Object::Destroy(&_layer);
+    Frame();
+    EXPECT_EQ(Game::Locker, nullptr) << "no request locks a destroyed layer";
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// The main scene's input locker: its layer covers the map and the windows
+// while a key is held, the HUD hidden or not, and lets every tap through
+// once released.
+
+#include "game/GameLoopFixture.h"
+
+#include "Core/Locker.h"
+#include "GameScenes.h"
+#include "Tutors/TutorBegin/TutorSceneBase.h"
+#include "UI/HUD/HUD.h"
+
+#include "engine/core/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class T>
+T* InMainScene()
+{
+    for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
+        if (T* found = root->GetComponentInChildren<T>(true)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class GameScenesTest : public GameLoopFixture {
+protected:
+    GameScenesTest()
+    {
+        engine::Screen::SetSize(1280, 720);
+        GameScenes::Register(nullptr);
+        engine::SceneManager::LoadScene(std::string(GameScenes::MAIN));
+        Frame();
+    }
+};
+
+TEST_F(GameScenesTest, TheTutorialLockBlocksTheMapWhileTheHudIsHiddenAndReleasedLetsTapsThrough)
+{
+    auto* locker = InMainScene<Locker>();
+    auto* hud = InMainScene<HUD>();
+    ASSERT_NE(locker, nullptr);
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject& layer = locker->GetGameObject();
+    engine::GameObject* canvas = layer.Parent();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->Children().back(), &layer) << "over the windows too";
+    const engine::EventSystem* events = canvas->GetComponent<engine::EventSystem>();
+    ASSERT_NE(events, nullptr);
+    const engine::Vector2 map{640.0f, 360.0f};
+    EXPECT_FALSE(events->IsPointerOverUI(map)) << "nothing locked, the map takes the tap";
+
+    locker->Lock(TutorSceneBase::LOCK_KEY);
+    hud->Hide(TutorSceneBase::UI_TUTOR_KEY);
+    Frames(static_cast<int>(HUD::FADE_DURATION / FRAME) + 5);
+    ASSERT_FALSE(hud->GetGameObject().ActiveInHierarchy()) << "the hidden HUD is switched off";
+    const std::vector<engine::RaycastResult> hits = events->RaycastAll(map);
+    ASSERT_FALSE(hits.empty()) << "the map does not take the tap";
+    EXPECT_EQ(hits.front().GameObject(), &layer);
+
+    locker->Unlock(TutorSceneBase::LOCK_KEY);
+    EXPECT_FALSE(events->IsPointerOverUI(map)) << "released, the map takes taps again";
+}
+
+} // namespace
