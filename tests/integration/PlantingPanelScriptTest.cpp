@@ -33,8 +33,8 @@ protected:
     FarmScriptRun _run{"planting-panel"};
 };
 
-// The free fields 7, 8 and 9 stand in a column on cells 22..23 x 63..68, the
-// top of field 7 first at (760, 320) of the 1280 x 720 screen. A tap on a field
+// The free fields 7, 8 and 9 stand in a column on cells 21..22 x 62..67, behind
+// them the order car; field 7 is tapped first on its own cell. A tap on a field
 // centres the camera on it, with the field's top at (640, 296), the next one
 // down the column 120 right and 60 lower, and the panel above: the wheat cell
 // at (500, 143), the harvest tool at (640, 180). The drag from the cell runs
@@ -57,7 +57,7 @@ TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIn
 {
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
-                            "tap 760 320\nwait 1\n"
+                            "tap-cell 22 63\nwait 1\n"
                             "drag 500 143 960 423 2.0\n" + KeepBusy(10) + "wait 2\n"
                             "tap 640 296\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
                             "tap 760 356\nwait 1\ndrag 640 180 800 470 1.5\nwait 2\nquit\n",

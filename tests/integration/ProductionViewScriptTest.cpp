@@ -36,17 +36,18 @@ private:
     FarmScriptRun _run{"production-view"};
 };
 
-// The mill (object 2) stands on cells 25..27 x 71..73; its view opens above it
+// The mill (object 2) stands on cells 25..27 x 71..73, tapped on its far cell
+// (27, 73), clear of the wish tree in front of it; its view opens above it
 // at the top of the 1280 x 720 screen, with its one contract cell at (406, 213)
 // and the running slot's speed-up button at (852, 142).
 TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollectedWhileTheServerFollows)
 {
     std::string output;
     const int status = Play("wait-loaded\nwait 1\n"
-                            "tap-cell 26 72\nwait 1\n"
+                            "tap-cell 27 73\nwait 1\n"
                             "tap 406 213\nwait 1\n"
                             "tap 852 142\nwait 0.3\ntap 852 142\nwait 1\n"
-                            "tap-cell 26 72\nwait 2\nquit\n",
+                            "tap-cell 27 73\nwait 2\nquit\n",
         output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : ProductionView"), std::string::npos) << output;
