@@ -37,14 +37,15 @@ protected:
     FarmScriptRun _run{"resources-alert"};
 };
 
-// A tap at (760, 320) opens the panel of a free field; its wheat cell, once the
-// camera has centred the field, is at (500, 143): a tap on it plants the field.
+// A tap on field 7 (21..22 x 62..63) opens the panel of a free field; its wheat
+// cell, once the camera has centred the field, is at (500, 143): a tap on it
+// plants the field.
 TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysThemAndThePlantingGoesOn)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "resources-alert.png";
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\ntap 760 320\nwait 1\ntap 500 143\nwait 1.5\n"
+        "wait-loaded\nwait 1\ntap-cell 22 63\nwait 1\ntap 500 143\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\nquit\n",
         120, output);
