@@ -385,7 +385,7 @@ void MapObject::ShowPlaceholder()
     const MapPlaceholders::Look look = MapPlaceholders::LookOf(*UserMapObject);
     MapPlaceholders::Fill(*_placeholder, grid, Size, look);
     // The collider turns with the node, which a rotated object mirrors.
-    std::vector<engine::Vector2> outline = MapPlaceholders::BlockOutline(grid, Size);
+    std::vector<engine::Vector2> outline = MapPlaceholders::BlockOutline(grid, Size, look.Form);
     if (GetTransform().LocalScale().x < 0) {
         for (engine::Vector2& point : outline) {
             point.x = -point.x;

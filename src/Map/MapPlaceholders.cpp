@@ -280,10 +280,11 @@ void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid,
     renderer.LabelPoint = {(base.Top.x + base.Bottom.x) / 2.0f, base.Top.y + rise + renderer.LabelSize * 0.7f};
 }
 
-std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, IsoCell size)
+std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, IsoCell size, Shape form)
 {
     const BlockCorners base = CornersOf(grid, size);
-    const engine::Vector2 lift{0, static_cast<float>(std::max(std::min(size.x, size.y), 1)) * grid.CellSize().y * 1.1f};
+    const float side = form == Shape::Flat ? 1.0f : static_cast<float>(std::max(std::min(size.x, size.y), 1)) * 1.1f;
+    const engine::Vector2 lift{0, side * grid.CellSize().y};
     return {base.Left, base.Bottom, base.Right, base.Right + lift, base.Top + lift, base.Left + lift};
 }
 

@@ -67,8 +67,9 @@ public:
     // label just above it.
     static void Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look);
     // Where a tap picks the object: a block on the footprint whatever the shape,
-    // so a flat field or a small figure is as easy to hit as a building.
-    static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size);
+    // so a flat field or a small figure is as easy to hit as a building; a flat
+    // shape's block is one cell high, so it does not cover what stands behind it.
+    static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size, Shape form = Shape::Box);
     // The footprint's diamond on the ground, for what is tapped where it stands.
     static std::vector<engine::Vector2> FootprintOutline(const IsoGrid& grid, IsoCell size);
     // The arrows that say an object can be moved, when their art is missing: a

@@ -25,18 +25,19 @@ protected:
     FarmScriptRun _run{"animals-panel"};
 };
 
-// The mill (object 2, cells 25..27 x 71..73) finishes its chicken food for
+// The mill (object 2, cells 25..27 x 71..73, tapped on its far cell clear of
+// the wish tree in front of it) finishes its chicken food for
 // crystals as in the production view's script; the pen (object 3) stands on
-// cells 18..20 x 74..76.
+// cells 16..18 x 72..74.
 TEST_F(AnimalsPanelScriptTest, TapsOnThePanelsFoodFeedTheHensWhileTheServerFollows)
 {
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
-                            "tap-cell 26 72\nwait 1\n"
+                            "tap-cell 27 73\nwait 1\n"
                             "tap-ui contracts/contract0\nwait 1\n"
                             "tap-ui activeSlot/speedupButton\nwait 0.3\ntap-ui activeSlot/speedupButton\nwait 1\n"
-                            "tap-cell 26 72\nwait 2\n"
-                            "tap-cell 19 75\nwait 1\n"
+                            "tap-cell 27 73\nwait 2\n"
+                            "tap-cell 17 73\nwait 1\n"
                             "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 2\nquit\n",
         40, output);
     ASSERT_EQ(status, 0) << output;

@@ -10,6 +10,7 @@
 #include "Localization/GameLocalization.h"
 #include "Map/Story/StoryController.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Entities/EntityStory.h"
 #include "Static/StaticData.h"
 #include "User/Map/Components/StaticComponents/UserMapStoryEntitiesStatic.h"
 #include "User/Map/UserMap.h"
@@ -110,10 +111,16 @@ TEST_F(DevServerIslandLoadTest, TheSampleIslandLoadsWithItsProgressAndASecondLoa
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
     EXPECT_EQ(Island().StoryProgress.Status, "active");
     EXPECT_EQ(Game::Localization->Localize("area_title_101"), "Sunny Isle");
-    EXPECT_EQ(Game::Localization->Localize("chest_locked"), "Locked chest");
+    EXPECT_EQ(Game::Localization->Localize("story_entity_chest_locked"), "Locked chest");
     EXPECT_EQ(IslandMap().MapObjects().size(), 6u);
     ASSERT_NE(IslandMap()[4], nullptr);
     EXPECT_EQ(IslandMap()[4]->Entity->Id, SAMPLE_CHEST);
+    for (const auto& [id, object] : IslandMap().MapObjects()) {
+        const auto* entity = dynamic_cast<const EntityStory*>(object->Entity.get());
+        ASSERT_NE(entity, nullptr) << "object " << id << " is of the island's own catalogue";
+        EXPECT_NE(entity->Name().rfind('@', 0), 0u) << entity->ModelId << " has its English name";
+        EXPECT_GT(entity->SizeX() * entity->SizeY(), 0) << entity->ModelId << " has a footprint";
+    }
 
     // The server refuses to start a running story: the second load must not ask.
     ASSERT_TRUE(Load());

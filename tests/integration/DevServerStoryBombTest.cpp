@@ -15,8 +15,8 @@
 namespace {
 
 // Island 101 holds two bushes (objects 7 and 10, entity 900: 10 clicks, drops
-// 2 of item 4; 7 with 4 clicks spent), a ruin that stays once cleared (object
-// 8, entity 901: 3 clicks), a rock that cannot be cleared (object 9) and a
+// 2 shovels, a story item; 7 with 4 clicks spent), a ruin that stays once
+// cleared (object 8, entity 901: 3 clicks), a rock that cannot be cleared (object 9) and a
 // dynamite for 5 crystals or advert point 9 (object 20, entity 903) and one
 // for 30 crystals (object 21, entity 904). The player holds one island bomb
 // (item 80) and 25 crystals. The island's balloon has arrived with bombs 1
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         std::ofstream(Server.DataFolder() / "static" / "island_101.json", std::ios::binary | std::ios::trunc)
-            << R"({"entity": {"900": {"id": 900, "energy": 10, "out_items": [{"id": 4, "cnt": 2}]},
+            << R"({"entity": {"900": {"id": 900, "energy": 10, "out_items": [{"id": 70, "cnt": 2}]},
                  "901": {"id": 901, "energy": 3, "not_remove_after": 1}, "902": {"id": 902, "energy": -1},
                  "903": {"id": 903, "type": "dynamite", "energy": 12, "advert_id": 9,
                          "in_items": [{"id": 2, "cnt": 5}]},
@@ -80,12 +80,12 @@ TEST_F(DevServerStoryBombTest, AnIslandBombGivesEachObjectItsEnergyAndClearsTheF
     EXPECT_EQ(changed["maps"]["101"]["objects"]["8"]["enrg"], -1);
     EXPECT_EQ(changed["maps"]["101"]["objects"]["10"]["enrg"], 2);
     EXPECT_EQ(changed["maps"]["101"]["map"], Json::parse("[[-7, 900]]")) << "the ruin stays, the other bush is short";
-    EXPECT_EQ(changed["story_items"]["101"]["4"], 2);
+    EXPECT_EQ(changed["story_items"]["101"]["70"], 2);
 
     const Json record = Record();
     EXPECT_EQ(record["maps"]["101"]["map"].size(), 5u);
     EXPECT_EQ(record["maps"]["101"]["objects"]["10"]["enrg"], 2);
-    EXPECT_EQ(record["story_items"]["101"]["4"], 2);
+    EXPECT_EQ(record["story_items"]["101"]["70"], 2);
     EXPECT_TRUE(Bomb(0, Json::parse(R"({"10": {"energy": 1}})")).contains("error")) << "no island bomb is left";
 }
 
@@ -170,7 +170,7 @@ TEST_F(DevServerStoryBombTest, ABalloonBombClearsWhatItsForceReachesAndSpendsIts
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     const Json changed = Changed(answer);
     EXPECT_EQ(changed["maps"]["101"]["map"], Json::parse("[[-7, 900]]"));
-    EXPECT_EQ(changed["story_items"]["101"]["4"], 2);
+    EXPECT_EQ(changed["story_items"]["101"]["70"], 2);
     EXPECT_TRUE(BalloonBomb(5, Json::parse(R"({"10": {"energy": 1}})")).contains("error")) << "its group is spent";
     EXPECT_TRUE(BalloonBomb(4, Json::parse(R"({"10": {"energy": 1}})")).contains("error")) << "used already";
     EXPECT_EQ(Record()["items"]["2"], 25);

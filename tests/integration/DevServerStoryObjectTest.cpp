@@ -11,22 +11,27 @@
 
 namespace {
 
-// Island 101 holds a bush (object 7, entity 900: 10 clicks, drops 2 of item 4)
-// with 4 clicks spent, a ruin that stays once cleared (object 8, entity 901:
-// 3 clicks) and a rock that cannot be cleared (object 9, entity 902); island
-// 102's story has ended. The player holds 20 story energy.
+// Island 101 holds a bush (object 7, entity 900: 10 clicks, drops 2 shovels,
+// item 70, a story item) with 4 clicks spent, a ruin that stays once cleared
+// (object 8, entity 901: 3 clicks), a rock that cannot be cleared (object 9,
+// entity 902) and a chest locked by a shovel that holds 3 crystals (object
+// 10, entity 903); island 102's story has ended. The player holds 20 story
+// energy and 25 crystals.
 class DevServerStoryObjectTest : public DevServerMapTest {
 protected:
     void SetUp() override
     {
         for (const char* island : {"island_101.json", "island_102.json"}) {
             std::ofstream(Server.DataFolder() / "static" / island, std::ios::binary | std::ios::trunc)
-                << R"({"entity": {"900": {"id": 900, "energy": 10, "out_items": [{"id": 4, "cnt": 2}]},
-                     "901": {"id": 901, "energy": 3, "not_remove_after": 1}, "902": {"id": 902, "energy": -1}}})";
+                << R"({"entity": {"900": {"id": 900, "energy": 10, "out_items": [{"id": 70, "cnt": 2}]},
+                     "901": {"id": 901, "energy": 3, "not_remove_after": 1}, "902": {"id": 902, "energy": -1},
+                     "903": {"id": 903, "type": "container", "energy": -1, "in_items": [{"id": 70, "cnt": 1}],
+                         "out_items": [{"id": 2, "cnt": 3}]}}})";
         }
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["info"]["energy"] = 20;
-            player["maps"]["101"]["map"] = Json::parse("[[7, 900, 3, 4, 0], [8, 901, 6, 6, 0], [9, 902, 1, 1, 0]]");
+            player["maps"]["101"]["map"] =
+                Json::parse("[[7, 900, 3, 4, 0], [8, 901, 6, 6, 0], [9, 902, 1, 1, 0], [10, 903, 9, 9, 0]]");
             player["maps"]["101"]["objects"] = Json::parse(R"({"7": {"enrg": 4}})");
             player["maps"]["102"]["map"] = Json::parse("[[7, 900, 3, 4, 0]]");
             player["story_times"] = Json::parse(R"([{"id": 101, "stm": 1}, {"id": 102, "stm": 1, "etm": 1000}])");
@@ -52,11 +57,28 @@ TEST_F(DevServerStoryObjectTest, EnergyIsPaidAndTheObstacleClearedAtItsClicks)
     answer = Remove(101, 7, 1);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["maps"]["101"]["map"], Json::parse("[[-7, 900]]"));
-    EXPECT_EQ(Changed(answer)["story_items"]["101"]["4"], 2);
+    EXPECT_EQ(Changed(answer)["story_items"]["101"]["70"], 2);
     const Json record = Record();
     EXPECT_EQ(record["info"]["energy"], 14);
-    EXPECT_EQ(record["maps"]["101"]["map"].size(), 2u);
-    EXPECT_EQ(record["story_items"]["101"]["4"], 2);
+    EXPECT_EQ(record["maps"]["101"]["map"].size(), 3u);
+    EXPECT_EQ(record["story_items"]["101"]["70"], 2);
+}
+
+TEST_F(DevServerStoryObjectTest, ALockedChestOpensForItsItemsAndGivesItsCrystalsToTheFarm)
+{
+    EXPECT_TRUE(Remove(101, 10, 0).contains("error")) << "no shovel yet";
+    ASSERT_FALSE(Remove(101, 7, 6).contains("error")) << "the bush drops two shovels";
+
+    const Json answer = Remove(101, 10, 0);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["map"], Json::parse("[[-10, 903]]"));
+    EXPECT_EQ(Changed(answer)["story_items"]["101"]["70"], 1) << "one shovel paid";
+    EXPECT_EQ(Changed(answer)["items"]["2"], 28) << "crystals count on the farm";
+    const Json record = Record();
+    EXPECT_EQ(record["story_items"]["101"]["70"], 1);
+    EXPECT_FALSE(record["story_items"]["101"].contains("2"));
+    EXPECT_EQ(record["items"]["2"], 28);
+    EXPECT_TRUE(Remove(101, 10, 0).contains("error")) << "an opened chest opens once";
 }
 
 TEST_F(DevServerStoryObjectTest, AnObstacleThatStaysIsMarkedSpentAndKeepsItsRow)
@@ -65,7 +87,7 @@ TEST_F(DevServerStoryObjectTest, AnObstacleThatStaysIsMarkedSpentAndKeepsItsRow)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["maps"]["101"]["objects"]["8"]["enrg"], -1);
     EXPECT_FALSE(Changed(answer)["maps"]["101"].contains("map"));
-    EXPECT_EQ(Record()["maps"]["101"]["map"].size(), 3u);
+    EXPECT_EQ(Record()["maps"]["101"]["map"].size(), 4u);
     EXPECT_TRUE(Remove(101, 8, 1).contains("error")) << "a spent obstacle takes no more energy";
 }
 

@@ -36,7 +36,7 @@ TEST_F(DevServerStoryTest, AnIslandStartsOnItsSampleRowsAndEndsOnceWithItsDrop)
     const Json started = Command("story_init", {{"id", 101}});
     ASSERT_FALSE(started.contains("error")) << started.dump();
     EXPECT_EQ(Changed(started)["story_data"]["101"]["s"], "active");
-    EXPECT_EQ(Changed(started)["maps"]["101"]["map"].size(), 6u);
+    EXPECT_FALSE(Changed(started).contains("maps")) << "the rows wait for the client's getmap, after the catalogue";
     EXPECT_EQ(Map(101)["map"].size(), 6u);
     EXPECT_FALSE(Record().contains("story_items") && Record()["story_items"].contains("101")) << "a fresh island";
     EXPECT_TRUE(Command("story_init", {{"id", 101}}).contains("error")) << "the story runs already";

@@ -1,9 +1,9 @@
 // The development server's new-player record for the main tutorial and the
 // step it raises: a farm at "tutor" 1 with the objects the first scenes name,
 // each scene's completing behaviour log raising the stored step by one (the
-// harvest and planting logs only once no field is left to do), every log's
-// "act" listed with its request, the tutorial's free crystal speed-up, and the
-// level that rises with the experience.
+// harvest and planting logs only once no field is left to do), every command
+// with its keys and every log's "act" listed with its request, the tutorial's
+// free crystal speed-up, and the level that rises with the experience.
 
 #include "integration/DevServerFixture.h"
 
@@ -112,6 +112,19 @@ TEST_F(DevServerTutorTest, EveryBehaviourLogsActIsListedWithItsRequest)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0]["acts"], Json::array({"t:1_house_click", "t:2_house_repair"}));
     EXPECT_FALSE(requests[1].contains("acts")) << "a request without logs lists none";
+}
+
+TEST_F(DevServerTutorTest, EveryCommandIsListedWithItsOwnKeysWithoutTheSession)
+{
+    Control("requests", {{"clear", true}});
+    const Json take = {{"action", "carorderrwrd2"}, {"x", 24}, {"y", 67}};
+    Api({{"action", "requests"}, {"seq", 3}, {"requests", Json::array({take, {{"action", "online"}}})}});
+    Api({{"action", "online"}, {"sn", "dev"}, {"ver", "1.0.0"}});
+
+    const Json requests = Control("requests", Json::object()).First()["requests"];
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["sent"], Json::array({take, {{"action", "online"}}}));
+    EXPECT_EQ(requests[1]["sent"], Json::array({{{"action", "online"}}})) << "the player's keys stay out of the list";
 }
 
 TEST_F(DevServerTutorTest, TheTutorialsCrystalSpeedUpIsFree)

@@ -53,18 +53,37 @@ engine::json::Value FarmScriptRun::SavedRecord(const DevServerProcess& server)
     return saved["players"][0]["record"];
 }
 
-std::vector<std::string> FarmScriptRun::Commands(const DevServerProcess& server)
+namespace {
+
+devserver_wire::Json ReceivedRequests(const DevServerProcess& server)
 {
     const auto reply = devserver_wire::Post(server.HttpPort(), "/devserver/requests", "{}");
-    std::vector<std::string> commands;
     const auto list = devserver_wire::Json::parse(reply.Body, nullptr, false);
-    if (!list.is_object() || !list.contains("requests")) {
-        return commands;
-    }
-    for (const auto& entry : list["requests"]) {
+    return list.is_object() && list.contains("requests") ? list["requests"] : devserver_wire::Json::array();
+}
+
+} // namespace
+
+std::vector<std::string> FarmScriptRun::Commands(const DevServerProcess& server)
+{
+    std::vector<std::string> commands;
+    for (const auto& entry : ReceivedRequests(server)) {
         for (const auto& command : entry.value("commands", devserver_wire::Json::array())) {
             commands.push_back(command.get<std::string>());
         }
     }
     return commands;
+}
+
+std::vector<engine::json::Value> FarmScriptRun::Sent(const DevServerProcess& server, const std::string& action)
+{
+    std::vector<engine::json::Value> sent;
+    for (const auto& entry : ReceivedRequests(server)) {
+        for (const auto& command : entry.value("sent", devserver_wire::Json::array())) {
+            if (command.value("action", "") == action) {
+                sent.push_back(command);
+            }
+        }
+    }
+    return sent;
 }

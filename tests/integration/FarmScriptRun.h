@@ -27,6 +27,8 @@ public:
     static engine::json::Value SavedRecord(const DevServerProcess& server);
     // Every game command the server received, in order.
     static std::vector<std::string> Commands(const DevServerProcess& server);
+    // Every command of that name the server received, with its keys, in order.
+    static std::vector<engine::json::Value> Sent(const DevServerProcess& server, const std::string& action);
 
 private:
     std::filesystem::path _folder;

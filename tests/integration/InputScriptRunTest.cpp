@@ -84,7 +84,8 @@ TEST_F(InputScriptRunTest, TheFarmIsShownWithItsHud)
     EXPECT_EQ(image.At(1072, 22), engine::Color::FromBytes(0xfa, 0xd1, 0x40)) << "the coin icon";
 }
 
-// The mill (object 2) stands on cells 25..27 × 71..73 of the sample farm.
+// The mill (object 2) stands on cells 25..27 × 71..73 of the sample farm, its
+// far cell (27, 73) clear of the wish tree in front of it.
 // A HUD button is tinted while pressed; once the window it opened is closed it
 // shows the colour it had before the tap.
 // Pixels of the colour inside the box (x, y, width, height) of the picture.
@@ -118,12 +119,12 @@ TEST_F(InputScriptRunTest, TheSampleFarmWithoutArtShowsShapesByKindAndTheirNames
     EXPECT_EQ(near.At(700, 540), engine::Color::FromBytes(140, 102, 61)) << "a bare field lies on its cells";
     // The hens wander: look over the whole pen, not where they stood at first.
     EXPECT_GT(CountOfColour(near, MapPlaceholders::AnimalBody, 0, 300, 280, 180), 50) << "the hens stand in their pen";
-    EXPECT_GT(CountOfColour(near, white, 960, 205, 80, 30), 20) << "the silo's name over it";
+    EXPECT_GT(CountOfColour(near, white, 1020, 175, 80, 30), 20) << "the silo's name over it";
     EXPECT_GT(CountOfColour(far, MapPlaceholders::BareField, 600, 360, 260, 120), 2000) << "the fields, smaller";
-    // The visitors' bubbles keep their size on the screen and are white without art, a few hundred pixels each;
-    // the names shown close up make over 8000.
+    // The visitors' bubbles and the alarm icons keep their size on the screen and are white without art, a few
+    // hundred pixels each; the names shown close up make over 8000.
     EXPECT_GT(CountOfColour(near, white, 0, 60, 1280, 480), 6000) << "the names close up";
-    EXPECT_LT(CountOfColour(far, white, 600, 160, 560, 280), 2000) << "no names while zoomed far out";
+    EXPECT_LT(CountOfColour(far, white, 600, 160, 560, 280), 2500) << "no names while zoomed far out";
 }
 
 TEST_F(InputScriptRunTest, AButtonWhoseWindowClosedShowsItsColourAgain)
@@ -154,7 +155,7 @@ TEST_F(InputScriptRunTest, AButtonWhoseWindowClosedShowsItsColourAgain)
 
 TEST_F(InputScriptRunTest, ATapOnACellReachesTheMapObjectStandingThere)
 {
-    Run run = Play("wait-loaded\ntap-cell 26 72\nwait 0.2\nquit\n", "30", "--log-level debug");
+    Run run = Play("wait-loaded\ntap-cell 27 73\nwait 0.2\nquit\n", "30", "--log-level debug");
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_NE(run.Output.find("OnObjectUp ID = 2; Entity = Mill;"), std::string::npos) << run.Output;
 }

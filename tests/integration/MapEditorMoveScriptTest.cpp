@@ -51,7 +51,7 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
         "wait-loaded\nwait 1\n"
         // Held still for 1.5 s: the long press fires after 1 s and the editor takes the finger.
         "drag-cells 21 71 21 71 1.5\nwait 0.5\n"
-        "drag-cells 21 71 23 70 1\nwait 0.5\n"
+        "drag-cells 21 71 22 70 1\nwait 0.5\n"
         "screenshot " + shot.string() + "\n"
         // The field at (20, 66) can move too: pressing it places the bench.
         "tap-cell 20 66\nwait 2\nquit\n",
@@ -63,7 +63,7 @@ TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "objmove"), commands.end());
     const engine::json::Value bench = SavedBench();
     ASSERT_TRUE(bench.is_array()) << FarmScriptRun::SavedRecord(_server).dump();
-    EXPECT_EQ(bench.at(2).get<int>(), 23) << bench.dump();
+    EXPECT_EQ(bench.at(2).get<int>(), 22) << bench.dump();
     EXPECT_EQ(bench.at(3).get<int>(), 70) << bench.dump();
     EXPECT_EQ(bench.at(4).get<int>(), 0) << "no \"r\" for a bench that was not turned";
 }

@@ -3,7 +3,10 @@
 // card's order asks for four eggs of which the player holds three, the send
 // opens the missing-resources alert, two taps on its price buy the egg
 // ("itembuy") and the car takes the order ("carorderend2"). The server's
-// saved record follows.
+// saved record follows. The whole loop: the first card's order goes with the
+// car, which drives the farm's road off the map and comes back with the
+// reward, and a tap on the parked car takes it ("carorderrwrd2" from the
+// car's parking cell).
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,8 @@ namespace {
 class OrdersBoardScriptTest : public ::testing::Test {
 protected:
     static constexpr int EGG = 20;
+    static constexpr int COINS = 1;
+    static constexpr int SAMPLE_COINS = 1500;
 
     OrdersBoardScriptTest() { _server.Start(); }
 
@@ -61,6 +67,36 @@ TEST_F(OrdersBoardScriptTest, AnOrderAskingForMoreThanIsHeldIsBoughtAndSentWithT
     const engine::json::Value& board = record["cordr2"];
     EXPECT_TRUE(board.contains("reward")) << "the car brings back the order's reward";
     EXPECT_GT(board["orders"]["3"].value("tm", 0), 0) << "the slot waits for its next order";
+}
+
+// The car parks on 23..24 x 66..67, behind field 8, which leaves the car's
+// far cells to the car; the first card's order asks for 2 wheat for 30 coins.
+// The send closes the board; the drive to the left exit and back takes about 8 s.
+TEST_F(OrdersBoardScriptTest, TheCarDrivesOffWithTheOrderAndBackAndATapTakesItsReward)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "orders-board-car-road.png";
+    std::string output;
+    const int status = Play("wait-loaded\nwait 1\n"
+                            "tap-cell 16 70\nwait 1\n"
+                            "tap-ui card0/selectButton\nwait 0.5\n"
+                            "tap-ui sendOrderButton\nwait 1.5\n"
+                            "screenshot " + shot.string() + "\n"
+                            "wait 10\ntap-cell 24 67\nwait 3\nquit\n",
+        output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("No path find"), std::string::npos) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    ASSERT_TRUE(Has(commands, "carorderend2")) << output;
+    const std::vector<engine::json::Value> takes = FarmScriptRun::Sent(_server, "carorderrwrd2");
+    ASSERT_EQ(takes.size(), 1u) << "one tap on the parked car takes the reward: " << output;
+    EXPECT_EQ(takes[0].value("x", 0), 24);
+    EXPECT_EQ(takes[0].value("y", 0), 67);
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_FALSE(record["cordr2"].contains("reward")) << "the reward is taken";
+    EXPECT_EQ(record["items"].value(std::to_string(COINS), 0), SAMPLE_COINS + 30);
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace

@@ -33,24 +33,24 @@ protected:
     FarmScriptRun _run{"planting-panel"};
 };
 
-// The free fields 9, 8 and 7 stand in a column down the screen on cells
-// 21..22 x 66..67, 64..65 and 62..63; a tap on the cell beyond a field's tile
-// lands on its block. A tap on a field centres the camera on it, with the
-// field's top at (640, 296) of the 1280 x 720 screen, the next one down the
-// column 120 right and 60 lower, and the panel above: the wheat cell at (500,
-// 143), the harvest tool at (640, 180). The drags from the panel's cell and
-// tool onto the map have no form by name and cell. The drag from the cell runs
-// down across the three fields; wheat grows in 120 s; a tap of the tool
-// harvests field 9, and the tool of field 8's panel sweeps over fields 8 and 7.
+// The free fields 9, 8 and 7 stand in a column on cells 21..22 x 67..62, down
+// to the right on the screen, behind them the order car; each is tapped on its
+// own cell. A tap on a field centres the camera on it, with the field's middle
+// at (640, 390), the next one down the column 120 right and 60 lower, and the
+// panel above: the wheat cell at (500, 143), the harvest tool at (640, 180).
+// The drags from the panel's cell and tool onto the map have no form by name
+// and cell. The drag from field 9's cell runs down across the three fields;
+// wheat grows in 120 s; a tap of the tool harvests field 9, and the tool of
+// field 8's panel sweeps over fields 8 and 7.
 
 TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIntoTheSilo)
 {
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
-                            "tap-cell 23 68\nwait 1\n"
-                            "drag 500 143 960 423 2.0\nwait 122\n"
-                            "tap-cell 23 68\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
-                            "tap-cell 23 66\nwait 1\ndrag 640 180 800 470 1.5\nwait 2\nquit\n",
+                            "tap-cell 22 67\nwait 1\n"
+                            "drag 500 143 850 530 2.0\nwait 122\n"
+                            "tap-cell 22 67\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
+                            "tap-cell 22 65\nwait 1\ndrag 640 180 800 480 1.5\nwait 2\nquit\n",
         180, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : PlantingPanel"), std::string::npos) << output;

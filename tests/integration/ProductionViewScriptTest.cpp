@@ -36,16 +36,17 @@ private:
     FarmScriptRun _run{"production-view"};
 };
 
-// The mill (object 2) stands on cells 25..27 x 71..73; its view opens above it
+// The mill (object 2) stands on cells 25..27 x 71..73, tapped on its far cell
+// (27, 73), clear of the wish tree in front of it; its view opens above it
 // with its one contract cell first and the running slot's speed-up button.
 TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollectedWhileTheServerFollows)
 {
     std::string output;
     const int status = Play("wait-loaded\nwait 1\n"
-                            "tap-cell 26 72\nwait 1\n"
+                            "tap-cell 27 73\nwait 1\n"
                             "tap-ui contracts/contract0\nwait 1\n"
                             "tap-ui activeSlot/speedupButton\nwait 0.3\ntap-ui activeSlot/speedupButton\nwait 1\n"
-                            "tap-cell 26 72\nwait 2\nquit\n",
+                            "tap-cell 27 73\nwait 2\nquit\n",
         output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : ProductionView"), std::string::npos) << output;

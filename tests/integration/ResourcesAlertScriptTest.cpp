@@ -37,14 +37,14 @@ protected:
     FarmScriptRun _run{"resources-alert"};
 };
 
-// A tap on the cell beyond free field 9 (21..22 x 66..67) opens its planting
-// panel; a tap on the panel's wheat, its first seed, plants the field.
+// A tap on field 7 (21..22 x 62..63) opens the panel of a free field; a tap on
+// the panel's wheat, its first seed, plants the field.
 TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysThemAndThePlantingGoesOn)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "resources-alert.png";
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\ntap-cell 23 68\nwait 1\ntap-ui dragItems/item0\nwait 1.5\n"
+        "wait-loaded\nwait 1\ntap-cell 22 63\nwait 1\ntap-ui dragItems/item0\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\nquit\n",
         120, output);

@@ -26,7 +26,7 @@ protected:
     FarmScriptRun _run{"storage-upgrade"};
 };
 
-// The silo (object 4) stands on cells 25..26 x 66..67.
+// The silo (object 4) stands on cells 25..26 x 65..66.
 TEST_F(StorageUpgradeScriptTest, TheSiloIsUpgradedWithItsTicketFromItsUpgradeWindow)
 {
     const std::filesystem::path window = std::filesystem::temp_directory_path() / "storage-upgrade-window.png";

@@ -24,14 +24,14 @@ protected:
     FarmScriptRun _run{"wish-tree"};
 };
 
-// The wish tree (object 810, placed at cell 24, 69) shows its crown over the
-// cell beyond its tile as the farm opens; its gifts are drawn without boxes,
-// the first one holding five crystals.
+// The wish tree (object 810, on cells 23..24 x 70..71) stands in sight as the
+// farm opens; its gifts are drawn without boxes, the first one holding five
+// crystals.
 TEST_F(WishTreeScriptTest, ATapOnTheFirstGiftChoosesItOnTheServer)
 {
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
-                            "tap-cell 25 70\nwait 3\n"
+                            "tap-cell 24 70\nwait 3\n"
                             "tap-ui WishTreeWindowTutor/Content/Panel/backBtn\nwait 1\n"
                             "tap-ui giftsRect/gift1\nwait 2\nquit\n",
         60, output);

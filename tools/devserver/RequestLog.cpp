@@ -103,9 +103,30 @@ Json LogEntries(const Json& request)
     return logs;
 }
 
+// Each command of the request with its own keys, without the envelope that
+// names the player and the session.
+Json SentCommands(const Json& request)
+{
+    static const std::set<std::string> envelope{"uid", "auth_key", "sn", "ver", "seq"};
+    Json sent = Json::array();
+    for (const Json* part : Parts(request)) {
+        if (!part->is_object() || TextField(*part, "action").empty()) {
+            continue;
+        }
+        Json command = Json::object();
+        for (const auto& [key, value] : part->items()) {
+            if (!envelope.contains(key)) {
+                command[key] = value;
+            }
+        }
+        sent.push_back(std::move(command));
+    }
+    return sent;
+}
+
 Json Entry(std::string_view file, const Json& request, const std::set<std::string>& withData)
 {
-    Json entry = {{"file", file}, {"commands", RequestLog::Commands(request)}};
+    Json entry = {{"file", file}, {"commands", RequestLog::Commands(request)}, {"sent", SentCommands(request)}};
     Json files = AskedFiles(request, withData);
     if (!files.empty()) {
         entry["files"] = std::move(files);

@@ -1,10 +1,10 @@
 #pragma once
 // The game requests received so far, in order, for tests that check what the
 // client asked and what it got back: the file, the commands (a batch's inner
-// commands in order), for "getfiles" each file with the "crc32" the request
-// carried and whether the answer carried its "data", the "act" of each
-// behaviour log ("fllogs") and each log with its "data", and the fault that
-// kept the answer back.
+// commands in order) and each of them with its keys, for "getfiles" each file
+// with the "crc32" the request carried and whether the answer carried its
+// "data", the "act" of each behaviour log ("fllogs") and each log with its
+// "data", and the fault that kept the answer back.
 
 #include "tools/devserver/JsonFields.h"
 

@@ -13,6 +13,8 @@ namespace {
 
 // An obstacle that is fully spent.
 constexpr std::int64_t SPENT = -1;
+// The items priority of a command that pays an object's second list.
+constexpr std::int64_t SECOND_PRICE = 2;
 
 Json& ChildObject(Json& parent, const std::string& key)
 {
@@ -35,14 +37,6 @@ std::optional<std::size_t> StoryRowIndex(const Json& map, std::int64_t objectId)
         }
     }
     return std::nullopt;
-}
-
-void AddItems(Json& counts, const Json& items)
-{
-    for (const auto& entry : items) {
-        const std::string id = std::to_string(IntegerField(entry, "id").value_or(0));
-        counts[id] = IntegerField(counts, id).value_or(0) + IntegerField(entry, "cnt").value_or(0);
-    }
 }
 
 // Adds first the record's sections that clearing writes to. Adding a section
@@ -131,9 +125,17 @@ std::optional<StoryObjectRules::Obstacle> StoryObjectRules::FindObstacle(
     return obstacle;
 }
 
-std::string StoryObjectRules::ClearableReason(const Json& map, const Obstacle& obstacle)
+const Json& StoryObjectRules::LockPrice(const Obstacle& obstacle, const Json& request)
 {
-    if (IntegerField(*obstacle.Entity, "energy").value_or(-1) < 0) {
+    const bool second = IntegerField(request, "it_p").value_or(0) == SECOND_PRICE && obstacle.Entity->contains("in_items2");
+    static const Json none = Json::array();
+    const auto price = obstacle.Entity->find(second ? "in_items2" : "in_items");
+    return price != obstacle.Entity->end() && price->is_array() ? *price : none;
+}
+
+std::string StoryObjectRules::ClearableReason(const Json& map, const Obstacle& obstacle, bool unlocked)
+{
+    if (IntegerField(*obstacle.Entity, "energy").value_or(-1) < 0 && !unlocked) {
         return "the object cannot be cleared";
     }
     const Json* objects = ObjectField(map, "objects");
@@ -145,7 +147,7 @@ std::string StoryObjectRules::ClearableReason(const Json& map, const Obstacle& o
 }
 
 void StoryObjectRules::GiveEnergy(
-    Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy, Changes& changes)
+    Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy, Changes& changes) const
 {
     Json& object = ChildObject(ChildObject(map, "objects"), obstacle.Key);
     const std::int64_t spent = IntegerField(object, "enrg").value_or(0);
@@ -157,7 +159,7 @@ void StoryObjectRules::GiveEnergy(
     }
     const Json outItems = object.contains("out_items") ? ArrayField(object, "out_items")
                                                        : ArrayField(*obstacle.Entity, "out_items");
-    AddItems(ChildObject(ChildObject(record, "story_items"), std::to_string(areaId)), outItems);
+    _stock.AddAll(record, areaId, outItems, 1);
     changes.Dropped = true;
     // A catalogue flag is set only by 1.
     const bool staysAfter = IntegerField(*obstacle.Entity, "not_remove_after").value_or(0) == 1
@@ -178,7 +180,7 @@ Json StoryObjectRules::Answer(const Json& record, int areaId, Changes changes, J
     }
     changed.update(user);
     if (changes.Dropped) {
-        changed["story_items"][mapKey] = record["story_items"][mapKey];
+        IslandStock::Answer(changed, record, areaId);
     }
     Json changedMap = Json{{"objects", std::move(changes.Objects)}};
     if (!changes.Rows.empty()) {
@@ -208,8 +210,12 @@ Json StoryObjectRules::Remove(Json& record, const Json& request) const
     if (!obstacle) {
         return ErrorAnswer("story_object_remove names no object of the island");
     }
-    if (const std::string reason = ClearableReason(*map, *obstacle); !reason.empty()) {
+    const Json& lock = LockPrice(*obstacle, request);
+    if (const std::string reason = ClearableReason(*map, *obstacle, !lock.empty()); !reason.empty()) {
         return ErrorAnswer(reason);
+    }
+    if (!_stock.HoldsAll(record, *area, lock)) {
+        return ErrorAnswer("story_object_remove: the object's lock is not paid");
     }
     Json& info = ChildObject(record, "info");
     const std::int64_t held = IntegerField(info, "energy").value_or(0);
@@ -218,7 +224,9 @@ Json StoryObjectRules::Remove(Json& record, const Json& request) const
     }
 
     info["energy"] = held - *energy;
+    _stock.AddAll(record, *area, lock, -1);
     Changes changes;
+    changes.Dropped = !lock.empty();
     GiveEnergy(record, *map, *area, *obstacle, *energy, changes);
     return Answer(record, *area, std::move(changes), Json{{"info", Json{{"energy", info["energy"]}}}});
 }
@@ -332,7 +340,7 @@ Json StoryObjectRules::Bomb(Json& record, const Json& request) const
         if (!obstacle) {
             return ErrorAnswer("story_bomb names no object of the island");
         }
-        if (const std::string reason = ClearableReason(*map, *obstacle); !reason.empty()) {
+        if (const std::string reason = ClearableReason(*map, *obstacle, false); !reason.empty()) {
             return ErrorAnswer(reason);
         }
         energies.emplace_back(std::move(*obstacle), *energy);

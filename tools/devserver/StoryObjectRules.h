@@ -3,7 +3,8 @@
 // player record: one at a time with story energy ("story_object_remove"), or
 // many at once with a bomb ("story_bomb"). The energy spent on an object is its
 // "enrg" in the map's "objects"; the clicks it needs are the "energy" of its
-// entity in the island's catalogue ("island_{area}.json", section "entity").
+// entity in the island's catalogue ("island_{area}.json", section "entity"). A
+// locked object (a chest) is opened by paying its entity's "in_items" instead.
 // A command is checked against the record (the story's time window, the
 // objects on the map, the player's story energy in "info" or the bomb and its
 // price), applied by paying and, once an object's clicks are reached, clearing
@@ -75,8 +76,12 @@ private:
     std::string ClosedReason(const Json& record, int areaId) const;
     // None when the map has no row of the object or the catalogue no entity for it.
     std::optional<Obstacle> FindObstacle(const Json& map, int areaId, std::int64_t objectId) const;
-    // Empty when the obstacle can take energy; else why not.
-    static std::string ClearableReason(const Json& map, const Obstacle& obstacle);
+    // The items that open a locked obstacle ("in_items", or "in_items2" when the
+    // command's "it_p" is 2); empty for an obstacle without a lock.
+    static const Json& LockPrice(const Obstacle& obstacle, const Json& request);
+    // Empty when the obstacle can take energy, or is opened by its lock's items
+    // (`unlocked`); else why not.
+    static std::string ClearableReason(const Json& map, const Obstacle& obstacle, bool unlocked);
     // None when the command's "object_id" names no dynamite of the map.
     std::optional<Dynamite> FindDynamite(const Json& map, int areaId, const Json& request) const;
     // Empty when the bomb of the command is held (or paid by its advert); else why not.
@@ -85,8 +90,8 @@ private:
     void PayBalloonBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const;
     void PayBomb(Json& record, Json& map, int areaId, const Json& request, Changes& changes) const;
     // Adds the energy; at its clicks the obstacle is cleared, dropping its items.
-    static void GiveEnergy(Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy,
-        Changes& changes);
+    void GiveEnergy(Json& record, Json& map, int areaId, const Obstacle& obstacle, std::int64_t energy,
+        Changes& changes) const;
     static Json Answer(const Json& record, int areaId, Changes changes, Json user);
 
     IslandCatalogue _islands;

@@ -118,9 +118,10 @@ Json StoryRules::Init(Json& record, const Json& request) const
     if (Json* items = record.contains("story_items") ? &record["story_items"] : nullptr; items != nullptr && items->is_object()) {
         items->erase(areaKey);
     }
+    // The rows are not answered: the client reads the island's own catalogue
+    // first and asks for them with "getmap", so it can place every object.
     Json user = Json::object();
     user["story_data"][areaKey] = record["story_data"][areaKey];
-    user["maps"][areaKey] = record["maps"][areaKey];
     return StoryUserAnswer(record, std::move(user));
 }
 

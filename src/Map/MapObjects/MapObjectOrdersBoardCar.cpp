@@ -304,7 +304,9 @@ engine::Promise<void> MapObjectOrdersBoardCar::ComeBack()
 void MapObjectOrdersBoardCar::Arrived(const std::function<void()>& callback)
 {
     SetAnimationBoolean("down", false);
-    SetState(State::MONEY, false);
+    // The coins are the current player's: on a friend's farm the car parks empty.
+    const MapBase* map = Container();
+    SetState(map != nullptr && map->IsHome() ? State::MONEY : State::NONE, false);
     _driving = false;
     if (callback) {
         callback();

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "Map/MapBase.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Contracts/FarmContract.h"
@@ -24,10 +25,11 @@ namespace {
 
 constexpr std::string_view IconFolder = "img/icons/";
 
-// No map scene exists yet to say which area is on screen, so it is the farm.
+// The area of the map on screen, whose own items (an island's tools) count there.
 int CurrentAreaId()
 {
-    return Areas::FARM;
+    const MapBase* map = Game::Map();
+    return map != nullptr ? map->Id() : Areas::FARM;
 }
 
 constexpr std::string_view ItemRailwayStationCode = "RailwayStation";

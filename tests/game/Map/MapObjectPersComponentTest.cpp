@@ -21,7 +21,7 @@
 namespace {
 
 constexpr IsoCell OFF_MAP{-100, -100};
-constexpr IsoCell NEAR_START{24, 69};
+constexpr IsoCell NEAR_START{24, 70}; // ground, off the farm's road
 
 class MapObjectPersComponentTest : public test::MapSceneFixture {
 protected:

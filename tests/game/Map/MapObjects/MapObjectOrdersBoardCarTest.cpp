@@ -43,7 +43,8 @@ protected:
     MapObjectOrdersBoardCarTest()
     {
         Game::User->CarOrders = std::make_shared<UserCarOrders>();
-        CatalogueFixture::Load({{"entity.json", R"({"production": {"220": {"id": 220, "#id": "CarOrders", "lvls": {"1": {}}}}})"}});
+        CatalogueFixture::Load({{"entity.json", R"({"production": {"220": {"id": 220, "#id": "CarOrders", "lvls": {"1": {}}}},
+            "field": {"300": {"id": 300, "#id": "Field", "type": "field", "wx": 2, "wy": 2, "lvls": {"1": {"slots": 1}}}}})"}});
         AddArt(Farm().GetAssetPath(EntityOf(BOARD)->ModelName()), [](engine::GameObject& root) {
             for (int i = 0; i < MapObjectOrdersBoard::ROWS; ++i) {
                 engine::GameObject& row = engine::GameObject::Create("list_" + std::to_string(i), &root);
@@ -135,6 +136,24 @@ TEST_F(MapObjectOrdersBoardCarTest, WithoutItsArtTheCarIsALabelledBlockThatATapF
     for (const IsoCell cell : {low, Car().Position(), IsoCell{low.x, Car().Position().y}}) {
         EXPECT_TRUE(collider->OverlapPoint(Game::Map()->TileMatrix->GetCellCenterWorld(cell).XY())) << cell.x << ", " << cell.y;
     }
+}
+
+// Field 5 lies on 21..22 x 64..65, in front of the car's parking place on the
+// screen. Drawn flat, it is tapped one cell high, not as high as a building,
+// so it leaves the car's cells behind it to the car's own tap.
+TEST_F(MapObjectOrdersBoardCarTest, AFlatFieldInFrontOfTheParkedCarLeavesTheCarsCellsToTheCar)
+{
+    SetFarm(R"({"map":[[12,220,30,60,0],[5,300,22,65,0]],"objects":{"5":{"c":1}}})");
+    Frames(3);
+    auto* field = Shown(5).GetGameObject().GetComponent<engine::PolygonCollider2D>();
+    ASSERT_NE(field, nullptr);
+    const auto centre = [](IsoCell cell) { return Game::Map()->TileMatrix->GetCellCenterWorld(cell).XY(); };
+    const IsoCell low = IsoGrid::FootprintMin(Car().Position(), Car().Size);
+    for (const IsoCell cell : {Car().Position(), IsoCell{low.x, Car().Position().y}, IsoCell{Car().Position().x, low.y}}) {
+        EXPECT_FALSE(field->OverlapPoint(centre(cell))) << cell.x << ", " << cell.y;
+    }
+    EXPECT_TRUE(field->OverlapPoint(centre({21, 64}))) << "the field takes taps on its own cells";
+    EXPECT_TRUE(field->OverlapPoint(centre({22, 65}) + engine::Vector2{0, 0.3f})) << "and just above them, where crops stand";
 }
 
 TEST_F(MapObjectOrdersBoardCarTest, TheBoardShowsARowPerOrderAndMarksTheReadyOnes)
