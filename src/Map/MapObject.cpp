@@ -382,7 +382,7 @@ void MapObject::ShowPlaceholder()
         _placeholderCollider = &GetGameObject().AddComponent<engine::PolygonCollider2D>();
     }
     const IsoGrid& grid = container->TileMatrix->Grid();
-    const MapPlaceholders::Look look = MapPlaceholders::LookOf(*UserMapObject);
+    const MapPlaceholders::Look look = MapPlaceholders::LookOf(*UserMapObject, CanMoveThrow());
     MapPlaceholders::Fill(*_placeholder, grid, Size, look);
     // The collider turns with the node, which a rotated object mirrors.
     std::vector<engine::Vector2> outline = MapPlaceholders::BlockOutline(grid, Size, look.Form);

@@ -5,6 +5,7 @@
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/TileBase.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityType.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
@@ -228,6 +229,7 @@ MapPlaceholders::Shape MapPlaceholders::ShapeOf(const std::string& entityType)
         {std::string(EntityType::ISLAND), Shape::Flat},
         {std::string(EntityType::LOCATION), Shape::Flat},
         {std::string(EntityType::TRUFFEL_GLADE), Shape::Flat},
+        {std::string(EntityEstate::TYPE_FLOOR), Shape::Flat},
         {std::string(EntityType::MUSHROOM_GLADE), Shape::Flat},
         // An animal house is a pen its animals are seen standing in.
         {std::string(EntityType::COTE), Shape::Low},
@@ -250,14 +252,16 @@ MapPlaceholders::Shape MapPlaceholders::ShapeOf(const std::string& entityType)
     return found != shapes.end() ? found->second : Shape::Box;
 }
 
-MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object)
+MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool walkable)
 {
     const Entity* entity = object.Entity.get();
     if (entity == nullptr) {
         return {Shape::Figure, PlaceholderBodyOf(Shape::Figure, ""), ""};
     }
-    const Shape form = ShapeOf(entity->Type);
-    const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(form, entity->Type);
+    const Shape kind = ShapeOf(entity->Type);
+    // Laid flat, it keeps the colour of its kind.
+    const Shape form = walkable && kind == Shape::Low ? Shape::Flat : kind;
+    const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
     // An object that stands for no catalogue entity has no name to look up.
     return {form, body, entity->Id != 0 ? entity->Name() : entity->ModelId};
 }

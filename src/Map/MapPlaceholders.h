@@ -60,8 +60,9 @@ public:
     // The painted cells of the tile map, relative to the renderer's object.
     static void FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid);
     // The look of a model object: its entity's kind and localised name (the
-    // model id for a stand-in entity); a figure when it has no entity.
-    static Look LookOf(const UserMapObject& object);
+    // model id for a stand-in entity); a figure when it has no entity. Low
+    // decor that walkers cross (paths, flower beds, rugs) lies flat.
+    static Look LookOf(const UserMapObject& object, bool walkable = false);
     static Shape ShapeOf(const std::string& entityType);
     // The shape on the footprint whose top corner is the object's pivot, its
     // label just above it.

@@ -5,6 +5,9 @@
 #include "UI/OffersController.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <initializer_list>
 #include <tuple>
@@ -22,6 +25,23 @@ engine::Handle<BasicButton> ButtonAt(engine::GameObject& panel, std::string_view
     return button != nullptr ? button : &node->AddComponent<BasicButton>();
 }
 
+// The list stands its icons one after another along the panel's long side, in
+// their sort order, each at the size its scale gives it.
+void LayOutOffersPanelList(engine::GameObject& content, OffersPanelType type)
+{
+    const bool row = type == OffersPanelType::TopRight || type == OffersPanelType::StoryTopRight;
+    engine::HorizontalOrVerticalLayoutGroup& list = row
+        ? static_cast<engine::HorizontalOrVerticalLayoutGroup&>(content.AddComponent<engine::HorizontalLayoutGroup>())
+        : content.AddComponent<engine::VerticalLayoutGroup>();
+    list.SetChildControlWidth(false);
+    list.SetChildControlHeight(false);
+    list.SetChildForceExpandWidth(false);
+    list.SetChildForceExpandHeight(false);
+    list.SetChildScaleWidth(true);
+    list.SetChildScaleHeight(true);
+    list.SetChildAlignment(row ? engine::TextAnchor::MiddleRight : engine::TextAnchor::UpperCenter);
+}
+
 // A panel wakes with its fields set: its type decides how many icons its list shows.
 OffersPanel* AddPanel(engine::GameObject& controllerNode, std::string_view name, OffersPanelType type)
 {
@@ -33,6 +53,9 @@ OffersPanel* AddPanel(engine::GameObject& controllerNode, std::string_view name,
     OffersPanel& panel = node->AddComponent<OffersPanel>();
     panel.PanelType = type;
     panel.ScrollContent = node->Find("ScrollContent");
+    if (engine::GameObject* content = panel.ScrollContent.Get()) {
+        LayOutOffersPanelList(*content, type);
+    }
     panel.canvasGroup = node->GetComponent<engine::CanvasGroup>();
     panel.BtnUp = ButtonAt(*node, "BtnUp");
     panel.BtnDown = ButtonAt(*node, "BtnDown");

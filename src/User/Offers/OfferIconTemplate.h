@@ -4,6 +4,7 @@
 // is no such template or it lacks that component.
 
 #include "GameLogger.h"
+#include "UI/HUD/Offers/OfferIconViews.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/core/Promise.h"
@@ -17,10 +18,12 @@ class OfferIcon;
 
 class OfferIconTemplate {
 public:
-    // With `attach`, the template's file gets its components where its layout cannot say them.
+    // With `attach`, the template's file gets its components where its layout
+    // cannot say them; without, the icon kind's own view for that path does.
     template <class T>
-    static T* Instantiate(const std::string& path, void (*attach)(engine::GameObject&) = nullptr)
+    static T* Instantiate(const std::string& path, OfferIconViews::Attach attach = nullptr)
     {
+        attach = attach != nullptr ? attach : OfferIconViews::For(path);
         const auto source = attach != nullptr ? WindowTemplates::Load(path, attach) : WindowTemplates::Load(path);
         engine::GameObject* root = source ? &source->Instantiate() : nullptr;
         T* icon = root != nullptr ? root->GetComponent<T>() : nullptr;

@@ -89,6 +89,29 @@ TEST_F(MapObjectsTest, TheClassTableNamesTheSceneClassOfEachModel)
     }
 }
 
+// Made walkable, as a walk-through script makes it, a bench's block lies down
+// when the object is drawn again.
+TEST_F(MapObjectsTest, ALowDecorWalkersCrossIsDrawnFlat)
+{
+    MapObject& bench = Shown(1);
+    const auto* shape = bench.GetGameObject().GetComponent<engine::ShapeRenderer>();
+    ASSERT_NE(shape, nullptr);
+    const auto highest = [shape] {
+        float top = -1e9f;
+        for (const auto& polygon : shape->Polygons) {
+            for (const engine::Vector2 point : polygon.Points) {
+                top = std::max(top, point.y);
+            }
+        }
+        return top;
+    };
+    EXPECT_GT(highest(), 0.0f) << "a low block above its footprint";
+
+    bench.SetCanMoveThrow(true);
+    bench.UpdateByUserMapObject(bench.UserMapObject, false, false);
+    EXPECT_FLOAT_EQ(highest(), 0.0f) << "nothing rises above the footprint's top corner";
+}
+
 TEST_F(MapObjectsTest, AModelWithoutAnEntityGetsNoSceneObject)
 {
     LogRecord log;

@@ -5,6 +5,7 @@
 
 #include "IsoEngine/IsoGrid.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityType.h"
 #include "Core/GameTime.h"
 #include "Static/Contracts/Contract.h"
@@ -78,6 +79,7 @@ TEST_F(MapPlaceholdersTest, EachKindOfEntityHasTheShapeThatReadsAsIt)
         {EntityType::FRUIT_TREE, Shape::Tree},
         {EntityType::BUSH, Shape::Tree},
         {EntityType::PET, Shape::Figure},
+        {EntityEstate::TYPE_FLOOR, Shape::Flat},
         {"a kind not known yet", Shape::Box},
     };
     for (const auto& [type, shape] : cases) {
@@ -134,6 +136,30 @@ TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
     const auto car = MapPlaceholders::LookOf(UserMapObject(2, Entity::GetFake("order_car"), nullptr));
     EXPECT_EQ(car.Form, Shape::Box);
     EXPECT_EQ(car.Label, "order_car");
+}
+
+// Only low decor that walkers cross (a path, a flower bed) lies flat, in the
+// colour it has standing; buildings and figures keep their shape.
+TEST_F(MapPlaceholdersTest, LowDecorThatWalkersCrossLiesFlatInItsOwnColour)
+{
+    struct Case {
+        std::string_view Type;
+        Shape Standing;
+        Shape Walkable;
+    };
+    for (const Case c : {Case{EntityType::DECOR, Shape::Low, Shape::Flat}, Case{EntityType::PAY_DECOR, Shape::Low, Shape::Flat},
+             Case{EntityType::PRODUCTION, Shape::Box, Shape::Box}, Case{EntityType::PET, Shape::Figure, Shape::Figure},
+             Case{EntityType::FRUIT_TREE, Shape::Tree, Shape::Tree}}) {
+        auto entity = Entity::GetFake("decor_path");
+        entity->Id = 400;
+        entity->Type = std::string(c.Type);
+        const UserMapObject object(1, entity, nullptr);
+        const auto standing = MapPlaceholders::LookOf(object);
+        const auto walkable = MapPlaceholders::LookOf(object, true);
+        EXPECT_EQ(standing.Form, c.Standing) << c.Type;
+        EXPECT_EQ(walkable.Form, c.Walkable) << c.Type;
+        EXPECT_EQ(walkable.Body, standing.Body) << c.Type;
+    }
 }
 
 // The footprint's own axes of a point relative to its top corner: how far

@@ -38,6 +38,8 @@ protected:
         // The season table reads every pass seen so far: start from none.
         UserOfferFarmerPass::CUR_FARMER_PASS.reset();
         UserOfferFarmerPass::ALL_FARMER_PASS.clear();
+        // A server offset an earlier test left would move the clock away from NOW.
+        GameTime::Reset();
         GameTime::SetDeviceClock([] { return NOW; });
         GameTime::SetDirty();
         Load({{"items.json", R"({"items": {"40": {"id": 40, "#id": "FarmerToken"},
@@ -52,6 +54,7 @@ protected:
     {
         UserOfferFarmerPass::CUR_FARMER_PASS.reset();
         UserOfferFarmerPass::ALL_FARMER_PASS.clear();
+        GameTime::Reset();
     }
 
     // A pass seen with the given record fields; it becomes current with stages.

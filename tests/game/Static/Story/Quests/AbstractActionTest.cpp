@@ -14,6 +14,7 @@
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
+#include "engine/scene/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,12 @@ protected:
         engine::Resources::Register("Windows/QuestsScreen", windowstest::WindowBuilder);
         AbstractAction::ResetStatics();
     }
-    ~AbstractActionScreensTest() override { AbstractAction::ResetStatics(); }
+    // The stand-in quests screen must not be what a later test opens.
+    ~AbstractActionScreensTest() override
+    {
+        AbstractAction::ResetStatics();
+        engine::Resources::Clear();
+    }
 };
 
 TEST_F(AbstractActionScreensTest, ARunWaitsForTheQuestsScreenToCloseAndOneFrameMore)

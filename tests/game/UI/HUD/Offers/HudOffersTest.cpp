@@ -10,6 +10,7 @@
 #include "User/UserData.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/ui/Canvas.h"
 
 namespace test {
 namespace {
@@ -37,6 +38,30 @@ TEST_F(HudOffersTest, TheContentBindsThePanelsAndAnAnswersOfferGetsItsIcon)
     Hud->DestroyContent();
     Frame();
     EXPECT_EQ(Hud->OffersController(), nullptr);
+}
+
+// Two offers of one panel stand one below the other, the first sorted on top,
+// each at the icon's scale: none hides another.
+TEST_F(HudOffersTest, APanelsIconsStandOneBelowTheOther)
+{
+    RegisterIconTemplate(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
+    Hud->HudInit();
+    auto record = engine::json::FromText<ServerUser>(R"({"info": {"uid": "me"},
+        "action": {"5": {"id": 5, "type": "e", "tm": 1000060}, "6": {"id": 6, "type": "e", "tm": 1000120}}})");
+    ASSERT_TRUE(record.has_value());
+    Game::User->Update(*record);
+    OffersPanel* right = Hud->OffersController()->GetPanelByType(OffersPanelType::Right);
+    ASSERT_EQ(right->All().size(), 2u);
+    for (OfferIcon* icon : right->All()) {
+        engine::RectTransform::Ensure(icon->GetGameObject()).SetSizeDelta({100, 100});
+    }
+    right->Show(true);
+    Frames(40);
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vector3 first = right->All()[0]->GetTransform().LocalPosition();
+    const engine::Vector3 second = right->All()[1]->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(first.x, second.x) << "one column";
+    EXPECT_NEAR(first.y - second.y, 80.0f, 0.01f) << "a scaled icon's height apart";
 }
 
 } // namespace
