@@ -21,7 +21,7 @@ public:
     void ReportMissingKey(std::string_view) override {}
     void OpenInfoWindow(std::string_view, std::string_view, std::string) override {}
     engine::Promise<std::string> LoadMainFile(const std::string&) override { return {}; }
-    engine::Promise<std::vector<std::string>> LoadMapFiles(const std::string&) override { return {}; }
+    engine::Promise<std::vector<std::string>> LoadIslandAreaLocalization(const std::string&) override { return {}; }
     void SaveLocale(const std::string&) override {}
     void SendLocale() override {}
     void CloseAllScreens(std::string_view) override {}
