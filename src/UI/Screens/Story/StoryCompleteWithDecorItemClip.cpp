@@ -1,4 +1,5 @@
 #include "UI/Screens/Story/StoryCompleteWithDecorItemClip.h"
+#include "UI/Screens/Story/StoryCompleteWithDecorItemClipView.h"
 
 #include "Game.h"
 #include "Static/Items/Item.h"
@@ -8,7 +9,6 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
-#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -20,11 +20,8 @@
 
 void StoryCompleteWithDecorItemClip::Attach(engine::GameObject& root)
 {
-    auto& clip = root.AddComponent<StoryCompleteWithDecorItemClip>();
-    if (engine::GameObject* icon = WindowLayout::Node(root, "EntityIcon")) {
-        clip.EntityIcon = &engine::RectTransform::Ensure(*icon);
-    }
-    clip.Btn = WindowLayout::IconButtonAt(root, "Btn");
+    StoryCompleteWithDecorItemClipView& view = StoryCompleteWithDecorItemClipView::Attach(root);
+    root.AddComponent<StoryCompleteWithDecorItemClip>().View = &view;
 }
 
 void StoryCompleteWithDecorItemClip::SetData(const UserStoryDecor& decor, StoryCompleteWithDecorWindow& win)
@@ -37,14 +34,17 @@ void StoryCompleteWithDecorItemClip::SetData(const UserStoryDecor& decor, StoryC
 
 engine::Vector3 StoryCompleteWithDecorItemClip::DropPoint() const
 {
-    const engine::RectTransform* icon = EntityIcon.Get();
-    const engine::Vector3 world = icon != nullptr ? icon->Position() : GetTransform().Position();
+    if (const StoryCompleteWithDecorItemClipView* view = View.Get()) {
+        return view->DropPoint();
+    }
+    const engine::Vector3 world = GetTransform().Position();
     return {world.x, world.y, 0};
 }
 
 void StoryCompleteWithDecorItemClip::DrawBtn()
 {
-    ButtonTextIcon* button = Btn.Get();
+    StoryCompleteWithDecorItemClipView* view = View.Get();
+    ButtonTextIcon* button = view != nullptr ? view->Btn.Get() : nullptr;
     if (button == nullptr) {
         return;
     }
@@ -69,7 +69,8 @@ void StoryCompleteWithDecorItemClip::DrawBtn()
 void StoryCompleteWithDecorItemClip::DrawImg()
 {
     const std::shared_ptr<ShopItemEntity> entry = _decor.Shop.ShopItem();
-    engine::RectTransform* icon = EntityIcon.Get();
+    StoryCompleteWithDecorItemClipView* view = View.Get();
+    engine::RectTransform* icon = view != nullptr ? view->EntityIcon.Get() : nullptr;
     if (entry == nullptr || icon == nullptr) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// One decoration in the strip of a completed story: its picture and its own
-// buy button, which hands the purchase to the window.
+// One decoration in the strip of a completed story: draws it on its view and
+// hands its purchase to the window.
 
 #include "User/Story/Decor/UserStoryDecor.h"
 
@@ -10,23 +10,21 @@
 
 namespace engine {
 class GameObject;
-class RectTransform;
 } // namespace engine
-class ButtonTextIcon;
+class StoryCompleteWithDecorItemClipView;
 class StoryCompleteWithDecorWindow;
 
 class StoryCompleteWithDecorItemClip : public engine::Component {
 public:
-    // Binds "EntityIcon" and "Btn" on the clip template's root.
+    // Gives the clip template's root its view and the clip.
     static void Attach(engine::GameObject& root);
 
     void SetData(const UserStoryDecor& decor, StoryCompleteWithDecorWindow& win);
     const UserStoryDecor& Decor() const { return _decor; }
-    // Where the bought decoration starts its flight.
+    // Where the bought decoration starts its flight: the view's picture.
     engine::Vector3 DropPoint() const;
 
-    engine::Handle<engine::RectTransform> EntityIcon;
-    engine::Handle<ButtonTextIcon> Btn;
+    engine::Handle<StoryCompleteWithDecorItemClipView> View;
 
 private:
     void DrawBtn();

@@ -7,6 +7,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorItemClip.h"
+#include "UI/Screens/Story/StoryCompleteWithDecorItemClipView.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MapStore/UserMapStore.h"
@@ -98,6 +99,12 @@ TEST_F(StoryCompleteWithDecorWindowTest, BuyAllAfterASinglePurchaseIsChargedOnce
     StoryCompleteWithDecorWindow* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(Clips(*window).size(), 3u);
+    const StoryCompleteWithDecorItemClipView* view = Clips(*window)[1]->View.Get();
+    ASSERT_TRUE(view != nullptr && view->EntityIcon.Get() != nullptr && view->Btn.Get() != nullptr);
+    const engine::Vector3 picture = view->EntityIcon.Get()->Position();
+    const engine::Vector3 drop = Clips(*window)[1]->DropPoint();
+    EXPECT_EQ(drop.x, picture.x) << "the bought decoration flies from its picture";
+    EXPECT_EQ(drop.y, picture.y);
     Tap(*Clips(*window)[1], "Btn");
     Tap(*Clips(*window)[1], "Btn");
     EXPECT_EQ(Held(2), CRYSTALS_HELD - 10);
