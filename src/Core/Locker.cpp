@@ -1,6 +1,7 @@
 #include "Core/Locker.h"
 
 #include "Game.h"
+#include "Map/MapLoader.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -52,10 +53,19 @@ void Locker::SetEnabled(bool enabled)
     UpdateLayer();
 }
 
-void Locker::Awake() { UpdateLayer(); }
+// Subscribed here, not at start: the layer switches itself off while unlocked,
+// before a start would come.
+void Locker::Awake()
+{
+    if (Game::MapLoader != nullptr) {
+        _mapLoaded = Game::MapLoader->MapLoadedEvent.Subscribe([this](const UserMap& map) { ClearAllLocks(&map); });
+    }
+    UpdateLayer();
+}
 
 void Locker::OnDestroy()
 {
+    _mapLoaded.Dispose();
     if (Game::Locker == this) {
         Game::Locker = nullptr;
     }

@@ -5,6 +5,7 @@
 // of its own, and the layer is up while any key is held and the locker is enabled.
 // Keys are not counted: holders of the same key share one lock. Main thread only.
 
+#include "engine/core/Disposable.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -32,6 +33,7 @@ public:
     void SetEnabled(bool enabled);
 
 protected:
+    // Listens for finished map loads, which drop every key whoever held it.
     void Awake() override;
     // Game::Locker forgets a locker that goes.
     void OnDestroy() override;
@@ -42,4 +44,5 @@ private:
 
     std::vector<std::string> _lockedByKey;
     bool _enabled = true;
+    engine::Disposable _mapLoaded;
 };

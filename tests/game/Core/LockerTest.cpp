@@ -2,6 +2,9 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "Map/MapLoader.h"
+#include "Static/Areas/Area.h"
+#include "User/Map/UserMap.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -71,6 +74,29 @@ TEST_F(LockerTest, ClearAllLocksDropsEveryHoldersKey)
     EXPECT_FALSE(_locker.IsLocked());
     EXPECT_FALSE(_locker.IsLockedByKey("def"));
     EXPECT_FALSE(_layer.ActiveSelf());
+}
+
+TEST_F(LockerTest, AMapThatFinishesLoadingDropsEveryKeyUntilTheLockerGoes)
+{
+    Game::MapLoader = std::make_shared<MapLoader>();
+    engine::GameObject& layer = engine::GameObject::Create("MapLocker");
+    Locker& locker = layer.AddComponent<Locker>();
+    auto area = std::make_shared<Area>();
+    area->SetId(1);
+    const std::unique_ptr<UserMap> map = UserMap::Of("me", area);
+
+    locker.Lock("TutorScene");
+    locker.Lock();
+    Game::MapLoader->MapLoadedEvent.Invoke(*map);
+    EXPECT_FALSE(locker.IsLocked());
+    EXPECT_FALSE(locker.IsLockedByKey("TutorScene"));
+    EXPECT_FALSE(layer.ActiveSelf());
+
+    locker.Lock("window");
+    engine::Object::Destroy(&layer);
+    Frame();
+    Game::MapLoader->MapLoadedEvent.Invoke(*map); // reaches no destroyed locker
+    Game::MapLoader.reset();
 }
 
 TEST_F(LockerTest, EveryCallWritesItsDebugLineWithTheKeysHeld)
