@@ -2,7 +2,7 @@
 // The client's command line:
 //   farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S]
 //        [--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE]
-//        [--log-level debug|info|warning|error]
+//        [--size WIDTHxHEIGHT] [--log-level debug|info|warning|error]
 
 #include "engine/core/Log.h"
 
@@ -10,6 +10,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+struct WindowSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
 
 struct CommandLine {
     std::optional<std::string> Server;
@@ -22,6 +28,8 @@ struct CommandLine {
     std::optional<std::uint32_t> Seed;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
+    // The window's (or the off-screen frame's) size in pixels; the engine's default without it.
+    std::optional<WindowSize> Size;
     engine::LogLevel LogLevel = engine::LogLevel::Info;
     bool Help = false;
 

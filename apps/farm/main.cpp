@@ -97,6 +97,10 @@ int Run(const CommandLine& line)
     options.Renderer = line.Headless ? engine::RendererKind::Headless : engine::RendererKind::Auto;
     options.Audio = line.Headless ? engine::AudioKind::Null : engine::AudioKind::Auto;
     options.PictureRoot = folders.ReadOnlyData();
+    if (line.Size) {
+        options.Width = line.Size->Width;
+        options.Height = line.Size->Height;
+    }
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
     // The scenes' sound channels outlive the host: once it is gone they find no output to stop.
