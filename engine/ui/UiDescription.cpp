@@ -137,6 +137,10 @@ void Build(const DescriptionReader& reader, const Json& node, GameObject& object
     for (const Json& child : reader.Objects(node, "children")) {
         Build(reader, child, GameObject::Create(reader.String(child, "name", "Node"), &object));
     }
+    // Switched off last, so its children are made under it as under any node.
+    if (!reader.Flag(node, "active", true)) {
+        object.SetActive(false);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "IsoEngine/IsoObject.h"
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/TileBase.h"
+#include "Map/PlaceholderLabels.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityType.h"
@@ -279,6 +280,9 @@ void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid,
     case Shape::Figure: AddPlaceholderFigure(renderer.Polygons, grid, base, rise, look.Body); break;
     }
     renderer.Label = look.Label;
+    if (!look.Label.empty()) {
+        PlaceholderLabels::Track(renderer);
+    }
     renderer.LabelSize = grid.CellSize().y * 0.45f;
     // Centred over the footprint, just clear of the shape's highest point.
     renderer.LabelPoint = {(base.Top.x + base.Bottom.x) / 2.0f, base.Top.y + rise + renderer.LabelSize * 0.7f};

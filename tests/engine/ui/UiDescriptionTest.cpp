@@ -116,6 +116,31 @@ TEST_F(UiDescriptionTest, NodesLieByTheirAnchorsPivotAndPositionUnderAParentOfAn
 
 // A value past what a layout can hold would overflow to a size that is not a
 // number on the way to the screen: it is refused, and the node keeps its default.
+// A node the template switches off starts inactive with everything under it;
+// its children keep their own flag, so switching the node on shows them as written.
+TEST_F(UiDescriptionTest, NodesMarkedInactiveStartSwitchedOff)
+{
+    GameObject& root = Instantiate(R"({"children": [
+        {"name": "shown"},
+        {"name": "off", "active": false, "children": [{"name": "inner"}, {"name": "innerOff", "active": false}]},
+        {"name": "on", "active": true}]})");
+    const struct {
+        const char* Path;
+        bool Self;
+        bool InHierarchy;
+    } cases[] = {{"shown", true, true}, {"off", false, false}, {"off/inner", true, false},
+        {"off/innerOff", false, false}, {"on", true, true}};
+    for (const auto& c : cases) {
+        GameObject* node = root.Find(c.Path);
+        ASSERT_NE(node, nullptr) << c.Path;
+        EXPECT_EQ(node->ActiveSelf(), c.Self) << c.Path;
+        EXPECT_EQ(node->ActiveInHierarchy(), c.InHierarchy) << c.Path;
+    }
+    root.Find("off")->SetActive(true);
+    EXPECT_TRUE(root.Find("off/inner")->ActiveInHierarchy());
+    EXPECT_FALSE(root.Find("off/innerOff")->ActiveInHierarchy());
+}
+
 TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsAndAreLogged)
 {
     std::vector<std::string> warnings;
