@@ -36,7 +36,9 @@ const std::vector<HudWindow>& HudWindows()
             "wait-text task0/view/textDesc Collect chicken feed at the mill\n"
             "wait-text task0/view/textProgress 0/2\nwait 1\n",
             "tap-ui btnClose\nwait 1\n"},
-        {"settings", "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\nwait 0.5\n",
+        {"settings",
+            "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\n"
+            "wait-text content/consentBtn Advert choices\nwait 0.5\n",
             "tap-ui Panel/closeBtn\nwait 1\n"},
         {"story_map", "tap-ui buttons/btnMap\nwait-text homeMapButton/text Back home\nwait 0.5\n",
             "tap-ui Panel/btnClose\nwait 1\n"},
