@@ -44,6 +44,10 @@ const std::vector<HudWindow>& HudWindows()
             "tap-ui Panel/btnClose\nwait 1\n"},
         {"shop", "tap-ui buttons/shopButton\nwait-text nameTextField Workers house\nwait 0.5\n",
             "tap-ui shop/btnClose\nwait 1\n"},
+        {"orders_board",
+            "tap-ui buttons/btnCar\nwait-text Panel/windowName Order board\n"
+            "wait-text activePanel/placeName Granny Rose\nwait-text row0/textEnough 12/2\nwait 0.5\n",
+            "tap-ui Panel/closeButton\nwait 1\n"},
         // The friends panel hides the HUD's buttons while it is open, so it goes last.
         {"friends", "tap-ui buttons/friendsButton\nwait-text Friends/activeBookmarks/1 Friends\nwait 0.5\n", ""},
     };
