@@ -43,6 +43,7 @@
 #include "UI/OffersController.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
+#include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -189,9 +190,13 @@ void PlayFriendsCloseSound()
     }
 }
 
-// The buttons of the orders, the rating and the airship.
+// The buttons of the orders, the competitions and the airship.
 void WireOrderButtons(const HudContent& c)
 {
+    OnHudButton(c.btnRacing, [] {
+        RacingWindow::Of(false, false);
+        PlayFriendsCloseSound();
+    });
     OnHudButton(c.btnCar, [] {
         if (WindowsController* windows = Game::Windows()) {
             WindowsControllerExtension::OpenBoardOrdersScreen(*windows);

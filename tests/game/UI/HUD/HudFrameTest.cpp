@@ -271,13 +271,14 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     LogRecord log;
     for (const engine::Handle<engine::GameObject>& node :
         {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings, Hud->Content->chatButton,
-            Hud->Content->btnRating}) {
+            Hud->Content->btnRacing, Hud->Content->btnRating}) {
         ASSERT_TRUE(node);
         node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{"Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found"}));
+        (std::vector<std::string>{
+            "Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
     const std::vector<std::string> infos = log.Texts(engine::LogLevel::Info);
