@@ -6,6 +6,10 @@ function(farm_library name dir)
   if(sources)
     if(FARM_SHARED_LIBS)
       add_library(${name} SHARED ${sources})
+      # A library's calls to its own functions bind when it is linked: bound at
+      # load time, the client's start spent some 40 ms looking up each one by
+      # name through every library loaded.
+      target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     else()
       add_library(${name} STATIC ${sources})
     endif()
@@ -38,6 +42,7 @@ function(farm_tests name dir)
   # The speed of test files does not matter, their build time does: they are
   # not optimised. Line tables are enough for a failure's backtrace.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> $<$<CONFIG:Sanitize>:-O0>)
+  farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -45,6 +50,16 @@ function(farm_tests name dir)
     farm_test_shards(${name} ${ARG_PROCESSORS})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS})
+  endif()
+endfunction()
+
+# A test or benchmark program is loaded at a fixed address: a position-free one
+# has the loader relocate every pointer of its data at each start, under the
+# sanitizers some 30 million (a second and 600 MB a process), and its link
+# writes them all.
+function(farm_fixed_address target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${target} PRIVATE -no-pie)
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "PreloaderScreen.h"
 
+#include "Core/DesignedWaits.h"
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "UI/ControlElements/ButtonText.h"
@@ -189,7 +190,7 @@ void PreloaderScreen::FadeOut()
                 group->SetAlpha(alpha);
             }
         },
-        0.0f, fadeDuration)
+        0.0f, DesignedWaits::Seconds(fadeDuration))
         .SetLink(GetGameObject().LifeToken())
         .OnComplete([screen] {
             if (screen) {
@@ -241,7 +242,7 @@ engine::Promise<void> PreloaderScreen::HideSplash()
                 splash->SetAlpha(alpha);
             }
         },
-        0.0f, splashFadeDuration)
+        0.0f, DesignedWaits::Seconds(splashFadeDuration))
         .SetLink(splash->GetGameObject().LifeToken())
         .OnComplete([splash, faded] {
             if (splash) {

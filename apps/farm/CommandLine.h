@@ -2,7 +2,7 @@
 // The client's command line:
 //   farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S]
 //        [--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE]
-//        [--log-level debug|info|warning|error]
+//        [--log-level debug|info|warning|error] [--no-designed-waits]
 
 #include "engine/core/Log.h"
 
@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
     engine::LogLevel LogLevel = engine::LogLevel::Info;
+    // Skips the start's fades and frame waits, so that a timing run sees the client's own work.
+    bool NoDesignedWaits = false;
     bool Help = false;
 
     // Fills `error` with a one-line reason and returns nothing when the arguments are wrong.
