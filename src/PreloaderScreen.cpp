@@ -178,7 +178,7 @@ void PreloaderScreen::ShowProgressAgain()
 
 void PreloaderScreen::FadeOut()
 {
-    if (!canvasGroup) {
+    if (!canvasGroup || DesignedWaits::Skipped()) {
         GetGameObject().SetActive(false);
         return;
     }
@@ -190,7 +190,7 @@ void PreloaderScreen::FadeOut()
                 group->SetAlpha(alpha);
             }
         },
-        0.0f, DesignedWaits::Seconds(fadeDuration))
+        0.0f, fadeDuration)
         .SetLink(GetGameObject().LifeToken())
         .OnComplete([screen] {
             if (screen) {
@@ -234,6 +234,10 @@ engine::Promise<void> PreloaderScreen::HideSplash()
     if (!splashScreen || !showSplashOnAwake) {
         return engine::Promise<void>::Resolved();
     }
+    if (DesignedWaits::Skipped()) {
+        splashScreen->GetGameObject().SetActive(false);
+        return engine::Promise<void>::Resolved();
+    }
     engine::Promise<void> faded;
     engine::Handle<engine::CanvasGroup> splash = splashScreen;
     engine::Tween::To([splash] { return splash ? splash->Alpha() : 0.0f; },
@@ -242,7 +246,7 @@ engine::Promise<void> PreloaderScreen::HideSplash()
                 splash->SetAlpha(alpha);
             }
         },
-        0.0f, DesignedWaits::Seconds(splashFadeDuration))
+        0.0f, splashFadeDuration)
         .SetLink(splash->GetGameObject().LifeToken())
         .OnComplete([splash, faded] {
             if (splash) {

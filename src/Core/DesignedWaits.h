@@ -10,8 +10,6 @@ public:
     static bool Skipped() { return _skipped; }
     // The frames to wait: `frames`, or none while the waits are skipped.
     static int Frames(int frames) { return _skipped ? 0 : frames; }
-    // The seconds a fade lasts: `seconds`, or none while the waits are skipped.
-    static float Seconds(float seconds) { return _skipped ? 0.0f : seconds; }
 
 private:
     static inline bool _skipped = false;
