@@ -50,7 +50,7 @@ const char* CommandLine::Usage()
 {
     return "usage: farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S] "
            "[--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE] [--size WIDTHxHEIGHT] "
-           "[--log-level debug|info|warning|error]";
+           "[--log-level debug|info|warning|error] [--no-designed-waits]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -77,6 +77,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& arg = args[i];
         if (arg == "--headless") {
             line.Headless = true;
+            continue;
+        }
+        if (arg == "--no-designed-waits") {
+            line.NoDesignedWaits = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

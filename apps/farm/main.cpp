@@ -19,6 +19,7 @@
 
 #include "BuildSettings/GameConsts.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Core/DesignedWaits.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "GameScenes.h"
@@ -80,6 +81,7 @@ int Run(const CommandLine& line)
     if (line.Seed) {
         engine::Random::Seed(*line.Seed);
     }
+    DesignedWaits::SetSkipped(line.NoDesignedWaits);
     int minimumLevel = static_cast<int>(line.LogLevel);
     engine::Log::AddSink([minimumLevel](engine::LogLevel level, std::string_view text) {
         if (static_cast<int>(level) >= minimumLevel) {

@@ -17,7 +17,8 @@ std::optional<CommandLine> ParseArgs(std::vector<std::string> args, std::string*
 TEST(CommandLineTest, ReadsEveryOption)
 {
     auto line = ParseArgs({"--server", "http://127.0.0.1:8080/", "--data-dir", "/tmp/d", "--headless", "--frames", "3",
-        "--fixed-step", "16", "--seed", "7", "--screenshot", "out.png", "--input-script", "play.txt", "--size", "1024x768", "--log-level", "debug"});
+        "--fixed-step", "16", "--seed", "7", "--screenshot", "out.png", "--input-script", "play.txt", "--size", "1024x768",
+        "--log-level", "debug", "--no-designed-waits"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Server, "http://127.0.0.1:8080/");
     EXPECT_EQ(line->DataDir, "/tmp/d");
@@ -29,6 +30,7 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_EQ(line->InputScript, "play.txt");
     EXPECT_EQ(line->Size, (WindowSize{1024, 768}));
     EXPECT_EQ(line->LogLevel, engine::LogLevel::Debug);
+    EXPECT_TRUE(line->NoDesignedWaits);
 }
 
 TEST(CommandLineTest, DefaultsWithoutArguments)
@@ -40,6 +42,7 @@ TEST(CommandLineTest, DefaultsWithoutArguments)
     EXPECT_FALSE(line->Seconds);
     EXPECT_FALSE(line->Size);
     EXPECT_EQ(line->LogLevel, engine::LogLevel::Info);
+    EXPECT_FALSE(line->NoDesignedWaits) << "a player's run keeps the start's fades";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithOneLineReason)
