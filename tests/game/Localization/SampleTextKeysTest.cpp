@@ -1,8 +1,10 @@
 // Every text the client can show on the sample data has its English text: the
-// catalogue's and the islands' records, the sample players' quests, stories
-// and map objects, the keys the code names literally and the keys the UI
-// templates carry. Each key is resolved the way the client resolves it (the
-// records' own text functions), so a key whose pattern changes is caught too.
+// catalogue's and the islands' records, the sample players' quests, stories,
+// shops, offers and map objects, the keys the code names literally, the
+// tutorials' bubbles and the keys the UI templates carry. Each key is resolved
+// the way the client resolves it (the records' own text functions, with the
+// files the client holds where the text shows), so a key whose pattern changes
+// is caught too.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Static/CatalogueFixture.h"
@@ -15,12 +17,16 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Communities/CommunitiesData.h"
 #include "Static/CarOrders/CarOrderSource.h"
 #include "Static/CarOrders/CarOrderSources.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityStory.h"
+#include "Static/FarmerPass/FarmerPass.h"
+#include "Static/FarmerPass/FarmerPassSeason.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/ItemBuff.h"
 #include "Static/Items/Items.h"
 #include "Static/Museum/Collection.h"
 #include "Static/Museum/Collections.h"
@@ -63,9 +69,19 @@
 #include "Tutors/TutorQuests.h"
 #include "Tutors/TutorRacing.h"
 #include "Tutors/TutorStoryMap.h"
+#include "User/Achievements/UserAchievement.h"
+#include "User/Achievements/UserAchievements.h"
+#include "User/BankPacks/UserBankPackItem.h"
+#include "User/BankPacks/UserBankPacks.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/FramerPass/UserOfferFarmerPassThreshold.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserMaps.h"
+#include "User/Notifications/UserNotification.h"
+#include "User/Notifications/UserNotificationGroup.h"
+#include "User/Notifications/UserNotifications.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Quests/UserQuestAbstract.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserTaskAbstract.h"
@@ -87,6 +103,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -270,10 +287,28 @@ protected:
     FakeLocalizationServices _services;
 };
 
+// Keys built from data the sample does not hold are left out:
+// - "map_" and "map_desc_" (an area's own name): no screen shows it;
+// - "repair_desc_": the repair window opens for a collector's house without its slot, and the sample's dogs house has it;
+// - "island_need_desc_": no window asks for an island's need yet;
+// - "estate_helicopter_contract_hint_puzzle_in_box_": no sample product is kept in a box;
+// - "offer_title_" of the production-slot and animal offers: the sample players have none.
 TEST_F(SampleTextKeysTest, EveryCatalogueRecordHasItsEnglishTexts)
 {
     for (const auto& item : Game::Static->Items->AllItems()) {
         item->Name();
+        item->GetDescription(true);
+        // A booster's hint builds its title's key itself.
+        if (const auto* buff = dynamic_cast<const ItemBuff*>(item.get())) {
+            Require("buff_type_title_" + std::to_string(buff->BuffType()));
+        }
+    }
+    for (const auto& [id, season] : *Game::Static->FarmerPass->All) {
+        season->getName();
+        // A season without its offer has no opening text: its key would end in "_".
+        if (season->OfferId) {
+            season->getOpenDesc();
+        }
     }
     NameAll(*Game::Static->Entities);
     NameAll(*Game::Static->ShopBookmarks);
@@ -290,7 +325,10 @@ TEST_F(SampleTextKeysTest, EveryCatalogueRecordHasItsEnglishTexts)
             property.Name();
         }
     }
-    // The zoo's windows build an animal type's key themselves.
+    // The language window and the zoo's windows build their keys themselves.
+    for (const auto& code : Game::Static->CommunitiesData->Langs) {
+        Require("language_" + code);
+    }
     for (const auto& [id, type] : *Game::Static->ZooTypes->All) {
         Require("island_animal_type_" + std::to_string(id));
     }
@@ -353,8 +391,34 @@ TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEng
                 offer->Locker->Description();
             }
         }
+        for (auto* achievement : user->Achievements->All) {
+            achievement->Title();
+            achievement->Desc();
+        }
+        for (const auto* packs : {&user->BankPacks->MoneyPacks, &user->BankPacks->CrystalPacks}) {
+            for (const auto& pack : *packs) {
+                pack->Name();
+                pack->Desc();
+            }
+        }
+        for (const auto& pass : user->Offers->GetAllByType<UserOfferFarmerPass>()) {
+            for (const auto& threshold : pass->getThresholdsFromCountToCount(0, std::numeric_limits<int>::max())) {
+                if (threshold->needAnim()) {
+                    threshold->getChestTitle();
+                    threshold->getChestDesc(threshold->Premium);
+                }
+            }
+        }
+        // The notification settings build their rows' keys themselves.
+        for (const auto& group : user->Notifications->Groups) {
+            Require("ns_section_group_" + std::to_string(group->id));
+        }
+        for (const auto& notification : user->Notifications->Notifications) {
+            Require("ns_section_name_" + std::to_string(notification->id));
+        }
         for (const auto& [id, chapter] : user->UserStories->Chapters.All) {
             chapter->Title();
+            chapter->TitleShort();
             for (const auto& island : chapter->IslandsInOrder()) {
                 island->Title();
             }
