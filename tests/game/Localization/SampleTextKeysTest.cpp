@@ -371,14 +371,20 @@ TEST_F(SampleTextKeysTest, EveryIslandsObjectsHaveTheirEnglishNames)
 // label on the map, every quest with its tasks, every chapter and island.
 TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEnglishTexts)
 {
-    for (const std::string file : {"player.json", "player_tutor.json"}) {
+    // A walk that reaches nothing would pass on any data.
+    std::size_t objects = 0;
+    std::size_t quests = 0;
+    std::size_t chapters = 0;
+    for (const char* file : {"player.json", "player_tutor.json"}) {
         auto user = SamplePlayer(file);
         for (const auto& [areaId, map] : user->Maps->Maps()) {
+            objects += map->MapObjects().size();
             for (const auto& [id, object] : map->MapObjects()) {
                 RequireLabelOf(*object);
             }
         }
         for (auto* quest : user->Quests != nullptr ? user->Quests->QuestsToShow() : std::vector<UserQuestAbstract*>{}) {
+            ++quests;
             quest->Title();
             quest->Description();
             for (auto* task : quest->Tasks()) {
@@ -416,6 +422,7 @@ TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEng
         for (const auto& notification : user->Notifications->Notifications) {
             Require("ns_section_name_" + std::to_string(notification->id));
         }
+        chapters += user->UserStories->Chapters.All.size();
         for (const auto& [id, chapter] : user->UserStories->Chapters.All) {
             chapter->Title();
             chapter->TitleShort();
@@ -430,6 +437,9 @@ TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEng
     }
     // Characters the farm stages without a catalogue record.
     RequireLabelOf(UserMapObject(-1, Entity::GetFake(MapObjectEstatePostman::MODEL_ID), nullptr));
+    EXPECT_GT(objects, 0u);
+    EXPECT_GT(quests, 0u);
+    EXPECT_GT(chapters, 0u);
     EXPECT_EQ(Joined(Missing()), "");
     EXPECT_EQ(Joined(_rawLabels), "") << "labels drawn without their text";
 }
