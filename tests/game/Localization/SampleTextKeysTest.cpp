@@ -20,6 +20,8 @@
 #include "Static/Communities/CommunitiesData.h"
 #include "Static/CarOrders/CarOrderSource.h"
 #include "Static/CarOrders/CarOrderSources.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityStory.h"
@@ -308,6 +310,13 @@ TEST_F(SampleTextKeysTest, EveryCatalogueRecordHasItsEnglishTexts)
         // A season without its offer has no opening text: its key would end in "_".
         if (season->OfferId) {
             season->getOpenDesc();
+        }
+    }
+    for (const auto& contract : Game::Static->Contracts->AllWithDynamic()) {
+        contract->Name();
+        // Production and planting panels float this key when the products are missing.
+        if (!contract->HintNoItems.empty()) {
+            Require(contract->HintNoItems);
         }
     }
     NameAll(*Game::Static->Entities);
