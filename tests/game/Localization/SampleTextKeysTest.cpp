@@ -75,6 +75,9 @@
 #include "User/Achievements/UserAchievements.h"
 #include "User/BankPacks/UserBankPackItem.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/EstateOrders/UserEstateJSONOrder.h"
+#include "User/EstateOrders/UserEstateOrder.h"
+#include "User/EstateOrders/UserEstateOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/FramerPass/UserOfferFarmerPassThreshold.h"
 #include "User/Map/UserMap.h"
@@ -422,6 +425,12 @@ TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEng
                     threshold->getChestTitle();
                     threshold->getChestDesc(threshold->Premium);
                 }
+            }
+        }
+        for (const auto& [slot, order] : user->EstateOrders->All) {
+            if (const auto& data = order != nullptr ? order->OrderData() : nullptr) {
+                data->Name();
+                data->Desc();
             }
         }
         // The notification settings build their rows' keys themselves.
