@@ -15,6 +15,9 @@
 #include "Map/MapPlaceholders.h"
 #include "Network/Queries/ServerObjects/Story/ServerLocationData.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Achievements/Achievement.h"
+#include "Static/Achievements/AchievementRank.h"
+#include "Static/Achievements/Achievements.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Communities/CommunitiesData.h"
@@ -110,6 +113,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -257,6 +261,14 @@ protected:
 
     static void Require(const std::string& key) { Game::Localize(key); }
 
+    // The line an advert's reward shows under its button, as the advert reward fills it.
+    static void RequireAdvertText(const std::optional<std::string>& key, const std::optional<std::vector<std::string>>& args)
+    {
+        if (key && !key->empty()) {
+            Game::Localize(*key, args.value_or(std::vector<std::string>{}));
+        }
+    }
+
     // A label the client drew without looking it up (a raw id) is no text of
     // the localisation; labels take no parameters, so each is a text whole.
     void RequireLabelOf(const UserMapObject& object)
@@ -320,6 +332,13 @@ TEST_F(SampleTextKeysTest, EveryCatalogueRecordHasItsEnglishTexts)
         // Production and planting panels float this key when the products are missing.
         if (!contract->HintNoItems.empty()) {
             Require(contract->HintNoItems);
+        }
+    }
+    for (const auto& [id, achievement] : *Game::Static->Achievements->All) {
+        for (const auto& [rankId, rank] : achievement->Ranks) {
+            if (rank.Advert) {
+                RequireAdvertText(rank.Advert->TranslKey, rank.Advert->TranslArgs);
+            }
         }
     }
     NameAll(*Game::Static->Entities);
@@ -397,6 +416,7 @@ TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEng
         }
         for (auto* quest : user->Quests != nullptr ? user->Quests->QuestsToShow() : std::vector<UserQuestAbstract*>{}) {
             ++quests;
+            RequireAdvertText(quest->TranslKey(), quest->TranslArgs());
             quest->Title();
             quest->Description();
             for (auto* task : quest->Tasks()) {
