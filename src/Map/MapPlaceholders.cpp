@@ -11,6 +11,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
@@ -263,8 +264,9 @@ MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool 
     // Laid flat, it keeps the colour of its kind.
     const Shape form = walkable && kind == Shape::Low ? Shape::Flat : kind;
     const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
-    // An object that stands for no catalogue entity has no name to look up.
-    return {form, body, entity->Id != 0 ? entity->Name() : entity->ModelId};
+    // An object that stands for no catalogue entity (a staged character, the
+    // order car) has no name key of its own: its model id is the key.
+    return {form, body, entity->Id != 0 ? entity->Name() : Utils::Localize(entity->ModelId)};
 }
 
 void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look)
