@@ -129,6 +129,8 @@ engine::Promise<std::optional<engine::Sprite>> PlaceIcon(engine::Image* img, con
         if (sprite && latest && target && (!placing.NeedApply || placing.NeedApply())) {
             target->SetSprite(*sprite);
             target->SetPreserveAspect(placing.PreserveAspect);
+            // A template's colour only marks where the art goes; the stand-in brings its own.
+            target->SetColor(loaded ? target->GetColor() : engine::Color::White());
             SetIconAlpha(*target, 1);
         }
         return sprite;

@@ -324,6 +324,10 @@ TEST_F(ItemIconStandInTest, AnItemWithoutArtShowsItsStandInAndAnItemWithArtItsPi
     engine::Resources::Add("img/icons/Egg", engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{"egg", {64, 64}})));
     engine::Image& egg = NewImage();
     engine::Image& wheat = NewImage();
+    // The templates' colours mark where art goes.
+    const engine::Color marker{0.9f, 0.8f, 0.2f, 1};
+    egg.SetColor(marker);
+    wheat.SetColor(marker);
     auto eggLoad = IconPlacer::LoadItemImage(&egg, *MakeItem(20, "Egg", "shed"));
     auto wheatLoad = IconPlacer::LoadItemImage(&wheat, *MakeItem(10, "Wheat", "silos"));
     Frames(10);
@@ -332,7 +336,8 @@ TEST_F(ItemIconStandInTest, AnItemWithoutArtShowsItsStandInAndAnItemWithArtItsPi
     EXPECT_EQ(egg.GetSprite()->PicturePath, "egg");
     EXPECT_FALSE(StandInOf(*egg.GetSprite()));
     EXPECT_EQ(LabelOf(*wheat.GetSprite()), "Wh");
-    EXPECT_EQ(wheat.GetColor().a, 1.0f) << "shown, not left transparent";
+    EXPECT_EQ(wheat.GetColor(), engine::Color::White()) << "shown, in its own colour rather than the marker's";
+    EXPECT_EQ(egg.GetColor(), marker) << "a picture keeps the tint it was given";
     ASSERT_TRUE(wheatLoad.Result().has_value()) << "callers that show the icon once it came see one";
     EXPECT_EQ(LabelOf(*wheatLoad.Result()), "Wh");
 }
