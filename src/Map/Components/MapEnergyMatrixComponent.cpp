@@ -5,6 +5,9 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectStory.h"
+#include "Static/Entities/EntityStory.h"
+
+#include <cstdint>
 
 void MapEnergyMatrixComponent::Create()
 {
@@ -29,14 +32,30 @@ void MapEnergyMatrixComponent::OnUserMapObjectUpdated(const MapEvents::UserMapOb
 void MapEnergyMatrixComponent::Refill()
 {
     Tiles.clear();
+    _storyCosts.clear();
+    _min = {0, 0};
+    _max = {-1, -1};
+    _rows = 0;
     const IsoTileMatrixAbstract* grid = Map != nullptr ? Map->TileMatrix.get() : nullptr;
-    if (grid == nullptr) {
+    if (grid == nullptr || grid->MinTile.x > grid->MaxTile.x || grid->MinTile.y > grid->MaxTile.y) {
         return;
     }
-    for (int x = grid->MinTile.x; x <= grid->MaxTile.x; ++x) {
-        for (int y = grid->MinTile.y; y <= grid->MaxTile.y; ++y) {
+    const MapObject* player = Map->Player.Get();
+    for (std::size_t type = 0; type < _standOn.size(); ++type) {
+        _standOn[type] = player != nullptr && player->CanPlaceOnTileType(static_cast<TileBaseType>(type));
+    }
+    _min = grid->MinTile;
+    _max = grid->MaxTile;
+    _rows = static_cast<std::size_t>(static_cast<long long>(_max.y) - _min.y + 1);
+    Tiles.reserve(static_cast<std::size_t>(static_cast<long long>(_max.x) - _min.x + 1) * _rows);
+    for (int x = _min.x; x <= _max.x; ++x) {
+        for (int y = _min.y; y <= _max.y; ++y) {
             const IsoCell cell{x, y};
-            Tiles.emplace(cell, std::make_unique<WeightTile>(cell, grid->GetTileType(cell), StoryObjectsOn(cell), *this));
+            const auto firstCost = static_cast<std::uint32_t>(_storyCosts.size());
+            int energy = 0;
+            const bool blocked = grid->IsTileWithObjects(cell) && AddStoryCosts(cell, energy);
+            Tiles.emplace_back(cell, grid->GetTileType(cell), *this, energy, firstCost,
+                static_cast<std::uint32_t>(_storyCosts.size()) - firstCost, blocked);
         }
     }
 }
@@ -49,12 +68,12 @@ void MapEnergyMatrixComponent::Calculate()
     if (start == nullptr) {
         return;
     }
-    WeightTile::Steps next;
-    start->CompareWeight(nullptr, next);
-    while (!next.Empty()) {
-        for (const auto& [from, to] : next.Take()) {
+    _next.Begin(Tiles.data(), Tiles.size());
+    start->CompareWeight(nullptr, _next);
+    while (!_next.Empty()) {
+        for (const auto& [from, to] : _next.Take()) {
             if (from->Weight != WeightTile::UNREACHED) {
-                to->CompareWeight(from, next);
+                to->CompareWeight(from, _next);
             }
         }
     }
@@ -78,28 +97,26 @@ std::vector<IsoCell> MapEnergyMatrixComponent::GetPath(IsoCell toPoint)
     return {path.rbegin(), path.rend()};
 }
 
-WeightTile* MapEnergyMatrixComponent::TileAt(IsoCell cell) const
-{
-    const auto found = Tiles.find(cell);
-    return found != Tiles.end() ? found->second.get() : nullptr;
-}
-
-std::vector<const MapObjectStory*> MapEnergyMatrixComponent::StoryObjectsOn(IsoCell cell) const
-{
-    std::vector<const MapObjectStory*> stories;
-    if (Map == nullptr) {
-        return stories;
-    }
-    for (const MapObject* object : Map->MapObjectsOn(cell)) {
-        if (const auto* story = dynamic_cast<const MapObjectStory*>(object)) {
-            stories.push_back(story);
-        }
-    }
-    return stories;
-}
-
 bool MapEnergyMatrixComponent::PlayerCanStandOn(TileBaseType type) const
 {
-    const MapObject* player = Map != nullptr ? Map->Player.Get() : nullptr;
-    return player != nullptr && player->CanPlaceOnTileType(type);
+    const auto index = static_cast<std::size_t>(type);
+    return index < _standOn.size() && _standOn[index];
+}
+
+bool MapEnergyMatrixComponent::AddStoryCosts(IsoCell cell, int& energy)
+{
+    bool blocked = false;
+    for (const MapObject* object : Map->MapObjectsOn(cell)) {
+        const auto* story = dynamic_cast<const MapObjectStory*>(object);
+        const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
+        if (entity == nullptr) {
+            continue;
+        }
+        blocked = blocked || !entity->IsRemovable();
+        if (entity->EnergyCount > 0) {
+            _storyCosts.push_back({story, entity->EnergyCount});
+            energy += entity->EnergyCount;
+        }
+    }
+    return blocked;
 }
