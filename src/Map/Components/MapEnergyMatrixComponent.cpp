@@ -7,7 +7,9 @@
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Entities/EntityStory.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <typeinfo>
 
 void MapEnergyMatrixComponent::Create()
 {
@@ -26,6 +28,20 @@ void MapEnergyMatrixComponent::Destroy()
             this, &MapEnergyMatrixComponent::OnUserMapObjectUpdated));
     }
 }
+
+namespace {
+
+// Nearly every object of an island is a story object: its exact type is
+// compared first, as the full cast costs many times more.
+const MapObjectStory* MatrixStoryObject(const IsoObject* object)
+{
+    if (object != nullptr && typeid(*object) == typeid(MapObjectStory)) {
+        return static_cast<const MapObjectStory*>(object);
+    }
+    return dynamic_cast<const MapObjectStory*>(object);
+}
+
+} // namespace
 
 void MapEnergyMatrixComponent::OnUserMapObjectUpdated(const MapEvents::UserMapObjectUpdate&) { _dirty = true; }
 
@@ -47,15 +63,65 @@ void MapEnergyMatrixComponent::Refill()
     _min = grid->MinTile;
     _max = grid->MaxTile;
     _rows = static_cast<std::size_t>(static_cast<long long>(_max.y) - _min.y + 1);
-    Tiles.reserve(static_cast<std::size_t>(static_cast<long long>(_max.x) - _min.x + 1) * _rows);
+    ReadTypes(*grid);
+    PriceStoryObjects(*grid);
+    Tiles.reserve(_types.size());
+    std::size_t index = 0;
+    for (int x = _min.x; x <= _max.x; ++x) {
+        for (int y = _min.y; y <= _max.y; ++y, ++index) {
+            Tiles.emplace_back(IsoCell{x, y}, _types[index], *this, _energies[index], _firstCosts[index], _blocked[index] != 0);
+        }
+    }
+}
+
+void MapEnergyMatrixComponent::ReadTypes(const IsoTileMatrixAbstract& grid)
+{
+    // A grid's tile types are set when it loads and never change.
+    if (_typesOf == &grid && _typesMin == _min && _typesMax == _max) {
+        return;
+    }
+    _typesOf = &grid;
+    _typesMin = _min;
+    _typesMax = _max;
+    _types.clear();
     for (int x = _min.x; x <= _max.x; ++x) {
         for (int y = _min.y; y <= _max.y; ++y) {
-            const IsoCell cell{x, y};
-            const auto firstCost = static_cast<std::uint32_t>(_storyCosts.size());
-            int energy = 0;
-            const bool blocked = grid->IsTileWithObjects(cell) && AddStoryCosts(cell, energy);
-            Tiles.emplace_back(cell, grid->GetTileType(cell), *this, energy, firstCost,
-                static_cast<std::uint32_t>(_storyCosts.size()) - firstCost, blocked);
+            _types.push_back(grid.GetTileType(x, y));
+        }
+    }
+}
+
+void MapEnergyMatrixComponent::PriceStoryObjects(const IsoTileMatrixAbstract& grid)
+{
+    _firstCosts.assign(_types.size(), WeightTile::NO_COST);
+    _energies.assign(_types.size(), 0);
+    _blocked.assign(_types.size(), 0);
+    // Object by object rather than cell by cell: few cells have any. The grid
+    // lists an object on the existing cells of its footprint, and the map's
+    // lookups only objects with a model.
+    for (const IsoObject* child : Map->Children) {
+        const MapObjectStory* story = MatrixStoryObject(child);
+        const EntityStory* entity = story != nullptr && story->UserMapObject != nullptr && story->IsRepresentInMatrix()
+            ? story->StoryEntity()
+            : nullptr;
+        if (entity == nullptr || (entity->IsRemovable() && entity->EnergyCount <= 0)) {
+            continue;
+        }
+        const IsoCell low = story->PositionMin();
+        const IsoCell high = story->PositionMax();
+        for (int x = std::max(low.x, _min.x); x <= std::min(high.x, _max.x); ++x) {
+            for (int y = std::max(low.y, _min.y); y <= std::min(high.y, _max.y); ++y) {
+                if (!grid.IsTileExist(x, y)) {
+                    continue;
+                }
+                const std::size_t index = IndexOf({x, y});
+                _blocked[index] = _blocked[index] != 0 || !entity->IsRemovable() ? 1 : 0;
+                if (entity->EnergyCount > 0) {
+                    _storyCosts.push_back({story, entity->EnergyCount, _firstCosts[index]});
+                    _firstCosts[index] = static_cast<std::uint32_t>(_storyCosts.size() - 1);
+                    _energies[index] += entity->EnergyCount;
+                }
+            }
         }
     }
 }
@@ -101,22 +167,4 @@ bool MapEnergyMatrixComponent::PlayerCanStandOn(TileBaseType type) const
 {
     const auto index = static_cast<std::size_t>(type);
     return index < _standOn.size() && _standOn[index];
-}
-
-bool MapEnergyMatrixComponent::AddStoryCosts(IsoCell cell, int& energy)
-{
-    bool blocked = false;
-    for (const MapObject* object : Map->MapObjectsOn(cell)) {
-        const auto* story = dynamic_cast<const MapObjectStory*>(object);
-        const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
-        if (entity == nullptr) {
-            continue;
-        }
-        blocked = blocked || !entity->IsRemovable();
-        if (entity->EnergyCount > 0) {
-            _storyCosts.push_back({story, entity->EnergyCount});
-            energy += entity->EnergyCount;
-        }
-    }
-    return blocked;
 }

@@ -11,16 +11,20 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+class IsoTileMatrixAbstract;
 class MapObjectStory;
 
 class MapEnergyMatrixComponent : public MapAbstractComponent {
 public:
-    // A story object on a tile that costs energy to enter.
+    // A story object on a tile that costs energy to enter, and the next such
+    // object on the same tile (WeightTile::NO_COST after the last).
     struct StoryCost {
         const MapObjectStory* Story = nullptr;
         int Energy = 0;
+        std::uint32_t Next = WeightTile::NO_COST;
     };
 
     void Create() override;
@@ -48,7 +52,7 @@ public:
         const std::size_t index = IndexOf(cell);
         return index < Tiles.size() ? &Tiles[index] : nullptr;
     }
-    // The priced story objects of every tile; a tile holds a range of them.
+    // The priced story objects of every tile; a tile holds a chain of them.
     const std::vector<StoryCost>& StoryCosts() const { return _storyCosts; }
     // The map's player may stand on tiles of the type, as of the last Refill.
     bool PlayerCanStandOn(TileBaseType type) const;
@@ -68,14 +72,25 @@ private:
         const auto row = static_cast<std::size_t>(static_cast<long long>(cell.y) - _min.y);
         return column * _rows + row;
     }
-    // Adds the cell's priced story objects to StoryCosts; whether one blocks it.
-    bool AddStoryCosts(IsoCell cell, int& energy);
+    // The grid's tile types by tile, read once per grid.
+    void ReadTypes(const IsoTileMatrixAbstract& grid);
+    // What each tile's story objects cost and whether one blocks it.
+    void PriceStoryObjects(const IsoTileMatrixAbstract& grid);
 
     bool _dirty = true;
     IsoCell _min;
     IsoCell _max{-1, -1};
     std::size_t _rows = 0;
     std::vector<StoryCost> _storyCosts;
+    // By tile, for the rebuild: the first priced object, the energy paid on
+    // entering, whether an object blocks it.
+    std::vector<std::uint32_t> _firstCosts;
+    std::vector<int> _energies;
+    std::vector<std::uint8_t> _blocked;
+    const IsoTileMatrixAbstract* _typesOf = nullptr;
+    IsoCell _typesMin;
+    IsoCell _typesMax;
+    std::vector<TileBaseType> _types;
     // By TileBaseType.
     std::array<bool, 7> _standOn{};
     WeightTile::Steps _next;

@@ -18,15 +18,6 @@ void WeightTile::Steps::Begin(const WeightTile* first, std::size_t count)
     Take();
 }
 
-void WeightTile::Steps::Add(WeightTile* from, int direction, WeightTile* to)
-{
-    std::uint32_t& mark = _marks[static_cast<std::size_t>(from - _first) * 4 + static_cast<std::size_t>(direction)];
-    if (mark != _pass) {
-        mark = _pass;
-        _list.emplace_back(from, to);
-    }
-}
-
 const std::vector<WeightTile::Step>& WeightTile::Steps::Take()
 {
     std::swap(_taken, _list);
@@ -38,14 +29,13 @@ const std::vector<WeightTile::Step>& WeightTile::Steps::Take()
     return _taken;
 }
 
-WeightTile::WeightTile(IsoCell position, TileBaseType type, MapEnergyMatrixComponent& matrix, int energy,
-    std::uint32_t firstCost, std::uint32_t costCount, bool blocked)
+WeightTile::WeightTile(
+    IsoCell position, TileBaseType type, MapEnergyMatrixComponent& matrix, int energy, std::uint32_t firstCost, bool blocked)
     : _position(position)
     , _matrix(&matrix)
     , _type(type)
     , _energy(energy)
     , _firstCost(firstCost)
-    , _costCount(costCount)
     , _blocked(blocked)
 {
 }
@@ -106,20 +96,19 @@ void WeightTile::SetDiffWeight(int diff)
 
 int WeightTile::EnterCost(const WeightTile* parent) const
 {
-    if (parent == nullptr || parent->_costCount == 0) {
+    if (parent == nullptr || parent->_firstCost == NO_COST) {
         return _energy;
     }
     const std::vector<MapEnergyMatrixComponent::StoryCost>& costs = _matrix->StoryCosts();
-    const auto parentBegin = costs.begin() + parent->_firstCost;
-    const auto parentEnd = parentBegin + parent->_costCount;
     int energy = 0;
-    for (std::uint32_t index = _firstCost; index < _firstCost + _costCount; ++index) {
-        const MapEnergyMatrixComponent::StoryCost& cost = costs[index];
+    for (std::uint32_t own = _firstCost; own != NO_COST; own = costs[own].Next) {
         // An object over several cells is paid once, on entering it.
-        const bool shared = std::any_of(
-            parentBegin, parentEnd, [&cost](const MapEnergyMatrixComponent::StoryCost& other) { return other.Story == cost.Story; });
+        bool shared = false;
+        for (std::uint32_t other = parent->_firstCost; other != NO_COST && !shared; other = costs[other].Next) {
+            shared = costs[other].Story == costs[own].Story;
+        }
         if (!shared) {
-            energy += cost.Energy;
+            energy += costs[own].Energy;
         }
     }
     return energy;

@@ -27,7 +27,14 @@ public:
         // For the tiles first .. first + count; the marks are kept between matrices.
         void Begin(const WeightTile* first, std::size_t count);
         // to is the neighbour of from in direction (0..3, the order offered).
-        void Add(WeightTile* from, int direction, WeightTile* to);
+        void Add(WeightTile* from, int direction, WeightTile* to)
+        {
+            std::uint32_t& mark = _marks[static_cast<std::size_t>(from - _first) * 4 + static_cast<std::size_t>(direction)];
+            if (mark != _pass) {
+                mark = _pass;
+                _list.emplace_back(from, to);
+            }
+        }
         bool Empty() const { return _list.empty(); }
         // The pass's ways, valid until the next Take; the queue is empty afterwards.
         const std::vector<Step>& Take();
@@ -42,11 +49,14 @@ public:
     };
     static constexpr int UNREACHED = INT_MAX;
 
+    // No priced object on the tile.
+    static constexpr std::uint32_t NO_COST = UINT32_MAX;
+
     // energy: what entering the cell costs from a tile sharing none of its
-    // objects; firstCost, costCount: its priced objects in the matrix's list;
-    // blocked: an object on it cannot be removed.
+    // objects; firstCost: the first of its priced objects in the matrix's
+    // list, or NO_COST; blocked: an object on it cannot be removed.
     WeightTile(IsoCell position, TileBaseType type, MapEnergyMatrixComponent& matrix, int energy, std::uint32_t firstCost,
-        std::uint32_t costCount, bool blocked);
+        bool blocked);
     // Moved only while the matrix is built, before any tile links another.
     WeightTile(WeightTile&&) noexcept = default;
     WeightTile(const WeightTile&) = delete;
@@ -78,7 +88,6 @@ private:
     TileBaseType _type;
     int _energy;
     std::uint32_t _firstCost;
-    std::uint32_t _costCount;
     bool _blocked;
     WeightTile* _parent = nullptr;
     WeightTile* _firstChild = nullptr;

@@ -348,6 +348,21 @@ std::vector<IsoCell> BushField()
     return bushes;
 }
 
+// Bushes on the cells of one colour of a checkerboard, but for the player's
+// corner and a few gaps: ways first found through bushes are lowered later.
+std::vector<IsoCell> BushCheckerboard()
+{
+    std::vector<IsoCell> bushes;
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 20; ++y) {
+            if ((x + y) % 2 == 1 && (x * 7 + y * 3) % 11 != 0 && x + y > 3) {
+                bushes.push_back({x, y});
+            }
+        }
+    }
+    return bushes;
+}
+
 std::string EnergyCaseName(const ::testing::TestParamInfo<EnergyIslandCase>& info)
 {
     std::string name;
@@ -367,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MapEnergyMatrixComponentSameTilesTest,
         EnergyIslandCase{"water rows with gaps", {2, 2}, {{7, 5}, {8, 5}}, {{15, 11}}, {{9, 5}},
             {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 10},
                 {16, 10}, {17, 10}, {18, 10}, {19, 10}}},
+        EnergyIslandCase{"a checkerboard of bushes", {1, 1}, BushCheckerboard(), {}, {}, {}},
         EnergyIslandCase{"the player on water", {9, 9}, BushField(), {}, {}, {{9, 9}, {9, 10}}}),
     EnergyCaseName);
 
