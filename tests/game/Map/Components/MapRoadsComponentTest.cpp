@@ -411,7 +411,7 @@ TEST_P(MapRoadsComponentSameWayTest, EveryPathIsTheFirstSearchsPath)
     TeleportCells = c.Teleports;
     ASSERT_TRUE(LoadWithStatics(c.Statics, c.WithoutRoads));
     std::vector<IsoCell> cells{{6, 5}, {6, 10}, {3, 3}, {3, 7}, {3, 12}, {0, 0}, {19, 19}, {0, 19}, {12, 13}, {15, 15},
-        {9, 8}, {-1, 4}, {20, 10}, {21, 12}, {23, 0}, {-6, -6}, {40, 3}};
+        {9, 8}, {-1, 4}, {20, 10}, {21, 12}, {23, 0}, {-6, -6}, {-6, -5}, {40, 3}};
     cells.insert(cells.end(), c.Statics.begin(), c.Statics.end());
     cells.insert(cells.end(), c.Water.begin(), c.Water.begin() + std::min<std::ptrdiff_t>(3, std::ssize(c.Water)));
     for (const bool diagonal : {false, true}) {
