@@ -39,7 +39,7 @@ TEST_F(StoryDecorTutorWindowTest, TheBackKeyMarksTheExplanationSeenEvenWithoutAP
     EXPECT_EQ(TextOf(*window, "titleTextField"), "@story_decor_tutor_title");
     EXPECT_EQ(TextOf(*window, "desc2TextField"), "@story_decor_tutor_desc_2");
     EXPECT_EQ(TextOf(*window, "okButton/text"), "@ok");
-    EXPECT_NE(Node(*window, "empty_icon"), nullptr) << "no picture: an empty picture area";
+    EXPECT_NE(Node(*window, "entityIconHolder/standIn"), nullptr) << "no art: the statue's stand-in tile";
     window->Back();
     EXPECT_FALSE(closed.IsPending());
     EXPECT_TRUE(Game::User->Settings->WasStoryDecorTutor());
