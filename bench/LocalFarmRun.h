@@ -54,15 +54,15 @@ public:
     LocalFarmRun(const LocalFarmRun&) = delete;
     LocalFarmRun& operator=(const LocalFarmRun&) = delete;
 
-    // Runs the client to its end; throws std::runtime_error when the marker
-    // never came or the client failed.
-    Result Run(std::string_view marker)
+    // Runs the client to its end, `arguments` added to its command line;
+    // throws std::runtime_error when the marker never came or the client failed.
+    Result Run(std::string_view marker, const std::string& arguments = "")
     {
         auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         FILE* client = Open("'" + (BuildFolder() / "apps/farm/farm").string() + "' --server " + _url + " --data-dir '" +
             (_folder / ("client-" + std::to_string(++_runs))).string() + "' --headless --seconds 120 --input-script '" +
-            (_folder / "play.txt").string() + "' 2>&1", pid);
+            (_folder / "play.txt").string() + "' " + arguments + " 2>&1", pid);
         Result result;
         bool marked = false;
         for (std::string line; ReadLine(client, line);) {

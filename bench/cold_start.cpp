@@ -8,7 +8,9 @@
 // waits 3 frames, the completion runs two waits of 10 frames before the
 // preloader fades out for 1 s (the farm is shown once it is gone), and the
 // player's info is applied one frame after its answer. At 60 frames a second
-// they come to 2.4 s; the counters give the time with them and without them.
+// they come to 2.4 s. Each iteration runs the start twice, as a player sees it
+// and with those waits switched off in the client, and the counters give both
+// times.
 
 #include "LocalFarmRun.h"
 
@@ -16,6 +18,7 @@
 
 namespace {
 
+constexpr const char* MARKER = "the game is loaded and shows a map";
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double SPLASH_FADE_SECONDS = 1.0;
 constexpr double PRELOADER_FADE_SECONDS = 1.0;
@@ -25,16 +28,18 @@ constexpr double DESIGNED_WAIT_SECONDS = SPLASH_FADE_SECONDS + PRELOADER_FADE_SE
 void BM_ColdStartToFarm(benchmark::State& state)
 {
     bench::LocalFarmRun run("wait-loaded\nquit\n");
-    double total = 0;
+    double withWaits = 0;
+    double withoutWaits = 0;
     for (auto _ : state) {
-        const double seconds = run.Run("the game is loaded and shows a map").SecondsToMarker;
+        const double seconds = run.Run(MARKER).SecondsToMarker;
+        withoutWaits += run.Run(MARKER, "--no-designed-waits").SecondsToMarker;
         state.SetIterationTime(seconds);
-        total += seconds;
+        withWaits += seconds;
     }
-    const double average = total / static_cast<double>(state.iterations());
-    state.counters["with_designed_waits_s"] = average;
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["with_designed_waits_s"] = withWaits / runs;
     state.counters["designed_waits_s"] = DESIGNED_WAIT_SECONDS;
-    state.counters["without_designed_waits_s"] = average - DESIGNED_WAIT_SECONDS;
+    state.counters["without_designed_waits_s"] = withoutWaits / runs;
 }
 BENCHMARK(BM_ColdStartToFarm)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,10 @@ function(farm_library name dir)
   if(sources)
     if(FARM_SHARED_LIBS)
       add_library(${name} SHARED ${sources})
+      # A library's calls to its own functions bind when it is linked: bound at
+      # load time, the client's start spent some 40 ms looking up each one by
+      # name through every library loaded.
+      target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     else()
       add_library(${name} STATIC ${sources})
     endif()
@@ -21,9 +25,10 @@ endfunction()
 
 # One test executable per test folder, each test registered with CTest.
 # PROCESSORS is what one of its processes takes of the machine (1 unless given):
-# CTest then runs fewer of them side by side.
+# CTest then runs fewer of them side by side. ALONE names test suites that
+# play for minutes: in shards they run as tests of their own.
 function(farm_tests name dir)
-  cmake_parse_arguments(ARG "" "PROCESSORS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "DEPS;ALONE" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
   endif()
@@ -38,24 +43,49 @@ function(farm_tests name dir)
   # The speed of test files does not matter, their build time does: they are
   # not optimised. Line tables are enough for a failure's backtrace.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> $<$<CONFIG:Sanitize>:-O0>)
+  farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(FARM_TEST_SHARDS GREATER 0)
-    farm_test_shards(${name} ${ARG_PROCESSORS})
+    farm_test_shards(${name} ${ARG_PROCESSORS} "${ARG_ALONE}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS})
   endif()
 endfunction()
 
+# A test or benchmark program is loaded at a fixed address: a position-free one
+# has the loader relocate every pointer of its data at each start, under the
+# sanitizers some 30 million (a second and 600 MB a process), and its link
+# writes them all.
+function(farm_fixed_address target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
+endfunction()
+
 # A slow build (the sanitizers) starts each process in seconds: there the tests
-# of an executable run in a few processes, each taking its share of them.
-function(farm_test_shards name processors)
+# of an executable run in a few processes, each taking its share of them. A
+# suite of `alone` is left out of the shards and runs on its own, started
+# before the rest (its cost): in a shard it made that shard end last, minutes
+# after the others.
+function(farm_test_shards name processors alone)
+  set(left_out "")
+  foreach(suite IN LISTS alone)
+    add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
+    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000)
+    list(APPEND left_out "${suite}.*")
+  endforeach()
+  set(environment "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS}")
+  if(left_out)
+    list(JOIN left_out ":" filter)
+    list(APPEND environment "GTEST_FILTER=-${filter}")
+  endif()
   math(EXPR last "${FARM_TEST_SHARDS} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${name})
     set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 

@@ -5,6 +5,7 @@
 
 #include "BuildSettings/BuildSettings.h"
 #include "Core/BasePrefabs.h"
+#include "Core/DesignedWaits.h"
 #include "Core/Controllers/IdleController.h"
 #include "Core/Locker.h"
 #include "Events/EventController.h"
@@ -129,7 +130,7 @@ void Game::StartLoad(bool needChangeSsk, bool needSplash)
         .Then([self, needChangeSsk] {
             return self ? self->MakeDataLoader(needChangeSsk, false) : engine::Promise<void>::Resolved();
         })
-        .Then([] { return Utils::NextFrame(FRAMES_BEFORE_COMPLETION); })
+        .Then([] { return Utils::NextFrame(DesignedWaits::Frames(FRAMES_BEFORE_COMPLETION)); })
         .Done(
             [self] {
                 if (Game* game = self.Get()) {
@@ -252,14 +253,14 @@ void Game::OnLoadComplete()
         return;
     }
     engine::Handle<Game> self(this);
-    Utils::NextFrame(FRAMES_BETWEEN_CHECKS)
+    Utils::NextFrame(DesignedWaits::Frames(FRAMES_BETWEEN_CHECKS))
         .Then([] {
             if (!Permission::HasUserAuthorizedPermission(Permission::PostNotifications)) {
                 Permission::RequestUserPermission(Permission::PostNotifications);
             }
         })
         .Then([self] { return self ? self->RunChecksAfterLoad() : engine::Promise<void>::Resolved(); })
-        .Then([] { return Utils::NextFrame(FRAMES_BETWEEN_CHECKS); })
+        .Then([] { return Utils::NextFrame(DesignedWaits::Frames(FRAMES_BETWEEN_CHECKS)); })
         .Then([self] {
             Game* game = self.Get();
             return game != nullptr && game->_consentPromise ? *game->_consentPromise : engine::Promise<void>::Resolved();

@@ -9,6 +9,7 @@
 #include "Initer.h"
 #include "Map/LightRegionData.h"
 #include "Map/MapObjectTiles.h"
+#include "Map/PlaceholderLabels.h"
 #include "PreloaderScreen.h"
 #include "UI/HUD/HUD.h"
 #include "Utils/DamagedGameFile.h"
@@ -102,13 +103,14 @@ void BuildFloatingItemCount(engine::GameObject& root)
     floating.itemCountView = &view;
 }
 
-// A full-screen frame laid out for 1920 x 1080 and scaled to the screen as the windows are.
+// A full-screen frame laid out for 1920 x 1080, scaled to the screen as the
+// windows are and stretched over the rest of a screen of another shape.
 engine::GameObject& MakeHudFrame(const char* name, engine::GameObject& canvas, int siblingIndex)
 {
     engine::GameObject& object = engine::GameObject::Create(name, &canvas);
     object.SetSiblingIndex(siblingIndex);
     engine::RectTransform::Ensure(object).SetSizeDelta({WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
-    object.AddComponent<WindowsScaler>();
+    object.AddComponent<WindowsScaler>().SetFillsScreen(true);
     return object;
 }
 
@@ -218,6 +220,7 @@ void GameScenes::Register(std::shared_ptr<GameServices> services)
         MakeHud(canvas);
         MakeBasePrefabs();
         engine::GameObject::Create("FloatingPanels").AddComponent<FloatingPanelsManager>();
+        engine::GameObject::Create("PlaceholderLabels").AddComponent<PlaceholderLabels>();
     });
     RegisterMapScenes(AssetsLoader::ReadOnlyDataFolder / std::string(SCENES_FOLDER));
 }

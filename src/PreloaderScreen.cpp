@@ -1,5 +1,6 @@
 #include "PreloaderScreen.h"
 
+#include "Core/DesignedWaits.h"
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "UI/ControlElements/ButtonText.h"
@@ -177,7 +178,7 @@ void PreloaderScreen::ShowProgressAgain()
 
 void PreloaderScreen::FadeOut()
 {
-    if (!canvasGroup) {
+    if (!canvasGroup || DesignedWaits::Skipped()) {
         GetGameObject().SetActive(false);
         return;
     }
@@ -231,6 +232,10 @@ void PreloaderScreen::ShowBackground(const engine::Sprite& sprite)
 engine::Promise<void> PreloaderScreen::HideSplash()
 {
     if (!splashScreen || !showSplashOnAwake) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (DesignedWaits::Skipped()) {
+        splashScreen->GetGameObject().SetActive(false);
         return engine::Promise<void>::Resolved();
     }
     engine::Promise<void> faded;

@@ -26,12 +26,31 @@ std::optional<engine::LogLevel> ParseLevel(const std::string& text)
     return found == levels.end() ? std::nullopt : std::optional(found->second);
 }
 
+// "1024x768": two positive whole numbers, none larger than a frame the renderer can hold.
+std::optional<WindowSize> ParseSize(const std::string& text)
+{
+    constexpr int largest = 8192;
+    auto cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    WindowSize size;
+    if (!ParseNumber(text.substr(0, cross), size.Width) || !ParseNumber(text.substr(cross + 1), size.Height)) {
+        return std::nullopt;
+    }
+    if (size.Width <= 0 || size.Height <= 0 || size.Width > largest || size.Height > largest) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 } // namespace
 
 const char* CommandLine::Usage()
 {
     return "usage: farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S] "
-           "[--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE] [--log-level debug|info|warning|error]";
+           "[--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE] [--size WIDTHxHEIGHT] "
+           "[--log-level debug|info|warning|error] [--no-designed-waits]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -47,6 +66,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--seed", [&](const std::string& v) { return ParseNumber(v, line.Seed.emplace()); }},
         {"--screenshot", [&](const std::string& v) { line.Screenshot = v; return !v.empty(); }},
         {"--input-script", [&](const std::string& v) { line.InputScript = v; return !v.empty(); }},
+        {"--size", [&](const std::string& v) { line.Size = ParseSize(v); return line.Size.has_value(); }},
         {"--log-level", [&](const std::string& v) {
              auto level = ParseLevel(v);
              line.LogLevel = level.value_or(engine::LogLevel::Info);
@@ -57,6 +77,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& arg = args[i];
         if (arg == "--headless") {
             line.Headless = true;
+            continue;
+        }
+        if (arg == "--no-designed-waits") {
+            line.NoDesignedWaits = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

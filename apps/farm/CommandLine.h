@@ -2,7 +2,7 @@
 // The client's command line:
 //   farm [--server URL] [--data-dir DIR] [--headless] [--frames N | --seconds S]
 //        [--fixed-step MS] [--seed N] [--screenshot FILE] [--input-script FILE]
-//        [--log-level debug|info|warning|error]
+//        [--size WIDTHxHEIGHT] [--log-level debug|info|warning|error] [--no-designed-waits]
 
 #include "engine/core/Log.h"
 
@@ -10,6 +10,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+struct WindowSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
 
 struct CommandLine {
     std::optional<std::string> Server;
@@ -22,7 +28,11 @@ struct CommandLine {
     std::optional<std::uint32_t> Seed;
     std::optional<std::string> Screenshot;
     std::optional<std::string> InputScript;
+    // The window's (or the off-screen frame's) size in pixels; the engine's default without it.
+    std::optional<WindowSize> Size;
     engine::LogLevel LogLevel = engine::LogLevel::Info;
+    // Skips the start's fades and frame waits, so that a timing run sees the client's own work.
+    bool NoDesignedWaits = false;
     bool Help = false;
 
     // Fills `error` with a one-line reason and returns nothing when the arguments are wrong.

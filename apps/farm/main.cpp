@@ -19,6 +19,7 @@
 
 #include "BuildSettings/GameConsts.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Core/DesignedWaits.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "GameScenes.h"
@@ -80,6 +81,7 @@ int Run(const CommandLine& line)
     if (line.Seed) {
         engine::Random::Seed(*line.Seed);
     }
+    DesignedWaits::SetSkipped(line.NoDesignedWaits);
     int minimumLevel = static_cast<int>(line.LogLevel);
     engine::Log::AddSink([minimumLevel](engine::LogLevel level, std::string_view text) {
         if (static_cast<int>(level) >= minimumLevel) {
@@ -97,6 +99,10 @@ int Run(const CommandLine& line)
     options.Renderer = line.Headless ? engine::RendererKind::Headless : engine::RendererKind::Auto;
     options.Audio = line.Headless ? engine::AudioKind::Null : engine::AudioKind::Auto;
     options.PictureRoot = folders.ReadOnlyData();
+    if (line.Size) {
+        options.Width = line.Size->Width;
+        options.Height = line.Size->Height;
+    }
     engine::EngineHost host(application, options);
     Game::AudioOutput = &host.Sound();
     // The scenes' sound channels outlive the host: once it is gone they find no output to stop.

@@ -179,7 +179,9 @@ void Application::Pace(std::chrono::steady_clock::time_point frameStart)
     // Held by a copy, so that the work may replace or dispose itself.
     if (std::shared_ptr<IdleWork> work = _idle->Work; work && *work) {
         try {
-            (*work)(nextFrame);
+            if ((*work)(nextFrame)) {
+                return;
+            }
         } catch (...) {
             Log::Write(LogLevel::Error, "Idle work failed: " + DescribeException(std::current_exception()));
         }

@@ -68,9 +68,11 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     // What the paced loop does while it waits for the next frame (the network
     // moving its transfers on, say): called with the next frame's start, it
-    // returns by then, and the loop sleeps whatever is left. One at a time; the
-    // newest replaces the one before, and disposing it leaves plain sleep.
-    Disposable SetIdleWork(std::function<void(std::chrono::steady_clock::time_point)> work);
+    // returns by then, and the loop sleeps whatever is left; when it returns
+    // true (an answer came that a frame settles), the next frame starts at once.
+    // One at a time; the newest replaces the one before, and disposing it
+    // leaves plain sleep.
+    Disposable SetIdleWork(std::function<bool(std::chrono::steady_clock::time_point)> work);
 
     // With a fixed step every looped frame lasts Time::FixedDeltaTime(), unpaced.
     void SetFixedStep(bool fixedStep) { _fixedStep = fixedStep; }
@@ -92,7 +94,7 @@ private:
     void Loop(const std::function<bool()>& keepGoing);
     void Pace(std::chrono::steady_clock::time_point frameStart);
 
-    using IdleWork = std::function<void(std::chrono::steady_clock::time_point)>;
+    using IdleWork = std::function<bool(std::chrono::steady_clock::time_point)>;
     // Shared with the disposables, which may outlive the application.
     struct IdleSlot {
         std::shared_ptr<IdleWork> Work;

@@ -380,19 +380,23 @@ std::vector<HttpReach> Http::Poll()
     return reaches;
 }
 
-void Http::MoveOnUntil(std::chrono::steady_clock::time_point deadline)
+bool Http::MoveOnUntil(std::chrono::steady_clock::time_point deadline)
 {
+    // Every transfer held is moving in curl or is a local file the next Poll
+    // reads: fewer moving than held means an answer is there.
+    const auto held = static_cast<int>(_state->Transfers.size());
     int running = 0;
     curl_multi_perform(_state->Multi, &running);
-    while (running > 0) {
+    while (running > 0 && running >= held) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) {
-            return;
+            return false;
         }
         curl_multi_poll(_state->Multi, nullptr, 0, static_cast<int>(left), nullptr);
         curl_multi_perform(_state->Multi, &running);
     }
+    return running < held;
 }
 
 std::size_t Http::PendingCount() const

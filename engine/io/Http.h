@@ -93,10 +93,11 @@ public:
     std::vector<HttpReach> Poll();
 
     // Lets the transfers under way move on (connect, send, receive) until the
-    // deadline or until none is left moving, whichever comes first; settles
-    // nothing, so the answers that came are settled by the next Poll(). For the
-    // time a frame loop would otherwise sleep.
-    void MoveOnUntil(std::chrono::steady_clock::time_point deadline);
+    // deadline or until one of them has its answer, whichever comes first;
+    // settles nothing, so the answers that came are settled by the next Poll().
+    // For the time a frame loop would otherwise sleep: true when an answer
+    // waits for that Poll, so that the loop need not sleep out the frame.
+    bool MoveOnUntil(std::chrono::steady_clock::time_point deadline);
 
     // Requests started and not yet settled.
     std::size_t PendingCount() const;

@@ -27,9 +27,9 @@ public:
     boost::asio::io_context& IoContext();
 
     void Poll();
-    // Between frames: the HTTP transfers move on until the deadline (see
-    // Http::MoveOnUntil); sockets wait for the next Poll.
-    void MoveOnUntil(std::chrono::steady_clock::time_point deadline) { _http.MoveOnUntil(deadline); }
+    // Between frames: the HTTP transfers move on until the deadline or an
+    // answer (see Http::MoveOnUntil); sockets wait for the next Poll.
+    bool MoveOnUntil(std::chrono::steady_clock::time_point deadline) { return _http.MoveOnUntil(deadline); }
 
 private:
     struct Loop;

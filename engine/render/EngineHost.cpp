@@ -30,7 +30,7 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
     _hooks.push_back(_application.AddHook(FramePhase::Network, [this] { _network.Poll(); }));
     // A request made in a frame goes out and its answer comes in while the loop
     // waits, so the next frame's poll hands it over.
-    _hooks.push_back(_application.SetIdleWork([this](auto nextFrame) { _network.MoveOnUntil(nextFrame); }));
+    _hooks.push_back(_application.SetIdleWork([this](auto nextFrame) { return _network.MoveOnUntil(nextFrame); }));
     _hooks.push_back(SceneManager::DriveFrames(_application));
     _hooks.push_back(_application.AddHook(FramePhase::Render, [this] { Draw(); }));
 }

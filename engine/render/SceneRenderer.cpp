@@ -4,10 +4,14 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Renderable.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,11 @@ namespace engine {
 namespace {
 
 constexpr float GreyShade = 0.55f;
+// Corner radius of a stand-in tile, as a share of its shorter side.
+constexpr float StandInRounding = 0.2f;
+// Room the label leaves on each side of a stand-in tile, as a share of it.
+constexpr float StandInLabelMargin = 0.1f;
+constexpr int StandInCornerSteps = 4;
 
 // A rectangle of the UI's screen space (y up) in the renderer's (y down).
 Rect ToOutput(Rect rect, float outputHeight)
@@ -38,6 +47,38 @@ Color Shaded(const UiDrawItem& item)
         return item.Tint;
     }
     return {item.Tint.r * GreyShade, item.Tint.g * GreyShade, item.Tint.b * GreyShade, item.Tint.a};
+}
+
+// A convex outline of the rectangle with rounded corners, turned clockwise
+// about its centre by the angle.
+std::vector<Vector2> StandInOutline(Rect rect, float degrees)
+{
+    const float radius = std::min(rect.width, rect.height) * StandInRounding;
+    const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    const float halfWidth = rect.width / 2 - radius;
+    const float halfHeight = rect.height / 2 - radius;
+    const Vector2 corners[] = {{halfWidth, halfHeight}, {-halfWidth, halfHeight}, {-halfWidth, -halfHeight},
+        {halfWidth, -halfHeight}};
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    std::vector<Vector2> points;
+    points.reserve(4 * (StandInCornerSteps + 1));
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= StandInCornerSteps; ++step) {
+            const float angle = (static_cast<float>(corner) + static_cast<float>(step) / StandInCornerSteps)
+                * std::numbers::pi_v<float> / 2;
+            const Vector2 point{corners[corner].x + radius * std::cos(angle), corners[corner].y + radius * std::sin(angle)};
+            points.push_back({centre.x + point.x * std::cos(turn) - point.y * std::sin(turn),
+                centre.y + point.x * std::sin(turn) + point.y * std::cos(turn)});
+        }
+    }
+    return points;
+}
+
+// Dark letters on a light tile, white ones on a dark tile.
+Color StandInLabelColor(Color fill)
+{
+    const float lightness = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    return lightness > 0.6f ? Color{0.15f, 0.12f, 0.1f, fill.a} : Color{1, 1, 1, fill.a};
 }
 
 TextAlign ColumnOf(TextAnchor anchor)
@@ -170,6 +211,10 @@ void SceneRenderer::DrawShape(const Renderable& shape)
 
 void SceneRenderer::DrawImage(const UiDrawItem& item)
 {
+    if (const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(item.PicturePath)) {
+        DrawStandIn(item, *standIn);
+        return;
+    }
     float height = _renderer.Size().y;
     if (!item.PicturePath.empty()) {
         _renderer.DrawSprite(item.PicturePath, ToOutput(item.ScreenRect, height), Shaded(item), -item.Rotation);
@@ -178,6 +223,26 @@ void SceneRenderer::DrawImage(const UiDrawItem& item)
     Rect box = item.Clip ? Intersect(item.ScreenRect, *item.Clip) : item.ScreenRect;
     if (box.width > 0 && box.height > 0) {
         _renderer.DrawRect(ToOutput(box, height), Shaded(item), true);
+    }
+}
+
+void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn)
+{
+    const Rect output = ToOutput(item.ScreenRect, _renderer.Size().y);
+    const Color fill = standIn.Fill * Shaded(item);
+    _renderer.FillPolygon(StandInOutline(output, -item.Rotation), fill);
+    const std::string& label = standIn.Label;
+    if (label.empty()) {
+        return;
+    }
+    const float room = std::min(output.width, output.height) * (1 - 2 * StandInLabelMargin);
+    float size = room * 0.5f;
+    const Vector2 measured = _renderer.MeasureText(label, size);
+    if (measured.x > room) {
+        size *= room / measured.x;
+    }
+    if (size >= 1) {
+        _renderer.DrawText(label, output, size, StandInLabelColor(fill), TextAlign::Center, VerticalAlign::Middle);
     }
 }
 

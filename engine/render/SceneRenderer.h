@@ -12,6 +12,8 @@
 // is drawn unclipped (one wholly outside is left out); plain colour boxes are
 // clipped exactly. The grey material is shown as a darkened tint, a sprite of
 // the white blink material as its white silhouette at the tint's alpha.
+// A UI sprite's stand-in is a rounded tile of its colour, tinted, with its
+// label fitted inside in a colour that reads on it.
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
@@ -23,6 +25,7 @@ namespace engine {
 
 class Renderer;
 struct Renderable;
+struct SpriteStandIn;
 struct UiDrawItem;
 
 class SceneRenderer {
@@ -46,6 +49,7 @@ private:
     void DrawShape(const Renderable& shape);
     void DrawLabels();
     void DrawImage(const UiDrawItem& item);
+    void DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn);
     void DrawText(const UiDrawItem& item);
 
     struct Label {

@@ -17,7 +17,9 @@ Renderable ShapeRenderer::ToRenderable() const
             placed.Points.push_back(point + origin);
         }
     }
-    shape.Label = Label;
+    if (LabelShown) {
+        shape.Label = Label;
+    }
     shape.LabelPoint = LabelPoint + origin;
     shape.LabelSize = LabelSize;
     return shape;

@@ -16,6 +16,8 @@ class ShapeRenderer : public Component {
 public:
     std::vector<Renderable::Polygon> Polygons;
     std::string Label;
+    // The game may leave the label out for a frame, keeping its text.
+    bool LabelShown = true;
     // Relative to the object, like the points.
     Vector2 LabelPoint;
     float LabelSize = 0.12f;

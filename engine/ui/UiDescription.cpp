@@ -2,6 +2,7 @@
 
 #include "engine/scene/DescriptionReader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,11 @@ void ApplyImage(const DescriptionReader& reader, const Json& node, GameObject& o
     Image& image = object.AddComponent<Image>();
     image.SetColor(Color(color[0], color[1], color[2], color[3]));
     image.SetRaycastTarget(reader.Flag(*found, "raycast", true));
+    std::string label = reader.String(*found, "label");
+    if (reader.Flag(*found, "rounded", false) || !label.empty()) {
+        // No size of its own: the layout and the drawn rectangle stay those of a plain colour.
+        image.SetSprite(SpriteStandIn{Color::White(), std::move(label)}.ToSprite());
+    }
 }
 
 TextAnchor AnchorOf(const DescriptionReader& reader, const std::string& name)
@@ -136,6 +142,10 @@ void Build(const DescriptionReader& reader, const Json& node, GameObject& object
     }
     for (const Json& child : reader.Objects(node, "children")) {
         Build(reader, child, GameObject::Create(reader.String(child, "name", "Node"), &object));
+    }
+    // Switched off last, so its children are made under it as under any node.
+    if (!reader.Flag(node, "active", true)) {
+        object.SetActive(false);
     }
 }
 

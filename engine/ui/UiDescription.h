@@ -7,6 +7,9 @@
 // pivots are fractions from 0 to 1; sizes and positions lie within
 // DescriptionReader::MaxCoordinate; a text's size is at most 1000.
 // An image or text with "raycast": false lets the pointer through to what lies under it.
+// A node with "active": false starts switched off, its children with it.
+// An image with "rounded": true, or a "label", has no art yet: it is drawn as a
+// rounded tile of its colour, with the label's short text on it.
 //
 //   {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0], "pivot": [0.5, 0.5]},
 //    "image": {"color": [0, 0, 0, 0.6]}, "canvasGroup": true,

@@ -4,12 +4,14 @@
 #include "IsoEngine/IsoObject.h"
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/TileBase.h"
+#include "Map/PlaceholderLabels.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityType.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObject.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
@@ -262,8 +264,9 @@ MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool 
     // Laid flat, it keeps the colour of its kind.
     const Shape form = walkable && kind == Shape::Low ? Shape::Flat : kind;
     const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
-    // An object that stands for no catalogue entity has no name to look up.
-    return {form, body, entity->Id != 0 ? entity->Name() : entity->ModelId};
+    // An object that stands for no catalogue entity (a staged character, the
+    // order car) has no name key of its own: its model id is the key.
+    return {form, body, entity->Id != 0 ? entity->Name() : Utils::Localize(entity->ModelId)};
 }
 
 void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look)
@@ -279,6 +282,9 @@ void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid,
     case Shape::Figure: AddPlaceholderFigure(renderer.Polygons, grid, base, rise, look.Body); break;
     }
     renderer.Label = look.Label;
+    if (!look.Label.empty()) {
+        PlaceholderLabels::Track(renderer);
+    }
     renderer.LabelSize = grid.CellSize().y * 0.45f;
     // Centred over the footprint, just clear of the shape's highest point.
     renderer.LabelPoint = {(base.Top.x + base.Bottom.x) / 2.0f, base.Top.y + rise + renderer.LabelSize * 0.7f};

@@ -112,10 +112,7 @@ void ContractFinishIconPlacerBase::ShowFinished(engine::Image& icon, const UserM
     const bool ready = slot.IsReady();
     std::shared_ptr<const ::Contract> contract = slot.Contract.Value();
     if (ready && !icon.GetGameObject().ActiveSelf() && contract != nullptr) {
-        const std::string path = contract->GetIconPath();
-        if (!path.empty()) {
-            IconPlacer::LoadFromAssets(&icon, path).Done();
-        }
+        IconPlacer::LoadContractImage(&icon, *contract).Done();
     }
     icon.GetGameObject().SetActive(ready);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Entities/Entity.h"
+#include "UI/IconStandIn.h"
 
 namespace {
 
@@ -32,4 +33,9 @@ engine::Promise<AssetsLoader::Loaded<engine::Template>> EntitiesIconFactory::Loa
     const std::string& path)
 {
     return LoadIconAsset<engine::Template>(premadeIconsFolder + path);
+}
+
+engine::Sprite EntitiesIconFactory::StandInFor(const Entity& e)
+{
+    return IconStandIn::SpriteOf(e.Type, e.Name(), e.ModelId);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Where entity icons come from: skeleton data for animated icons and premade
-// icon rectangles.
+// Where entity icons come from: skeleton data for animated icons, premade
+// icon rectangles, and the stand-in tile of an entity without art.
 
 #include "Core/AssetsManager/AssetsLoader.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/SkeletonData.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Template.h"
 
 #include <string>
@@ -25,4 +26,6 @@ public:
     static engine::Promise<AssetsLoader::Loaded<engine::SkeletonData>> LoadSkeletonAssetData(const std::string& path);
     // The icon rectangle's template at "EntitiesIcons/" + path; none without a loader.
     static engine::Promise<AssetsLoader::Loaded<engine::Template>> LoadPremadeICOnsByPath(const std::string& path);
+    // A tile of the entity's kind with the first letters of its localised name.
+    static engine::Sprite StandInFor(const Entity& e);
 };

@@ -14,10 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,22 @@ engine::Promise<IconObject> ContentIcon(engine::Handle<engine::RectTransform> t,
         .Catch([](const std::exception_ptr&) { return IconObject(); });
 }
 
+// The stand-in tile filling the rectangle less `border` on each side.
+IconObject StandInIcon(engine::RectTransform& t, const engine::Sprite& standIn, float border)
+{
+    engine::GameObject& object = engine::GameObject::Create("standIn", &t.GetGameObject());
+    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({-2 * border, -2 * border});
+    rect.SetLocalPosition({0, 0, 0});
+    rect.SetLocalScale({1, 1, 1});
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.SetSprite(standIn);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return IconObject(&object);
+}
+
 } // namespace
 
 engine::Promise<engine::Handle<engine::RectTransform>> IconPlacer::SpawnIcon(const Entity* entity, engine::GameObject* parent)
@@ -115,7 +133,12 @@ engine::Promise<IconObject> IconPlacer::InstantiateEntityIconInsideRect(engine::
     if (e == nullptr) {
         return engine::Promise<IconObject>::Resolved(IconObject());
     }
-    return InstantiateEntityIconInsideRect(t, e->ContentAssetName(), needState, border, forceAnimation, forceLoop);
+    engine::Handle<engine::RectTransform> target(&t);
+    engine::Sprite standIn = EntitiesIconFactory::StandInFor(*e);
+    return InstantiateEntityIconInsideRect(t, e->ContentAssetName(), needState, border, forceAnimation, forceLoop)
+        .Then([target, standIn = std::move(standIn), border](const IconObject& icon) {
+            return icon || !target ? icon : StandInIcon(*target, standIn, border);
+        });
 }
 
 engine::Promise<IconObject> IconPlacer::InstantiateEntityIconInsideRect(engine::RectTransform& t,

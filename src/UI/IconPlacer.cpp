@@ -1,7 +1,9 @@
 #include "UI/IconPlacer.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Static/Contracts/Contract.h"
 #include "Static/Items/Item.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Utils/ColorUtils.h"
 
 #include "engine/core/Log.h"
@@ -13,7 +15,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -98,6 +102,41 @@ engine::Promise<std::shared_ptr<const engine::Sprite>> DownloadSprite(
     });
 }
 
+struct IconPlacing {
+    bool PreserveAspect = true;
+    bool NeedLogs = true;
+    std::function<bool()> NeedApply;
+    // Shown, and given as the answer, when the path has no sprite.
+    std::optional<engine::Sprite> StandIn;
+};
+
+engine::Promise<std::optional<engine::Sprite>> PlaceIcon(engine::Image* img, const std::string& path, IconPlacing placing)
+{
+    if (img == nullptr) {
+        return engine::Promise<std::optional<engine::Sprite>>::Rejected(
+            std::make_exception_ptr(std::invalid_argument("[IconPlacer] no image for " + path)));
+    }
+    SetIconAlpha(*img, 0);
+    const std::uint64_t stamp = StampIconRequest(img);
+    engine::Handle<engine::Image> target(img);
+    return LoadIconSprite(path).Then([target, key = static_cast<const engine::Image*>(img), stamp, path,
+                                         placing = std::move(placing)](const std::shared_ptr<const engine::Sprite>& loaded) {
+        const bool latest = TakeLatestIconAnswer(key, stamp);
+        if (!loaded && placing.NeedLogs) {
+            engine::Log::Write(engine::LogLevel::Warning, "No image " + path);
+        }
+        const std::optional<engine::Sprite> sprite = loaded ? std::optional<engine::Sprite>(*loaded) : placing.StandIn;
+        if (sprite && latest && target && (!placing.NeedApply || placing.NeedApply())) {
+            target->SetSprite(*sprite);
+            target->SetPreserveAspect(placing.PreserveAspect);
+            // A template's colour only marks where the art goes; the stand-in brings its own.
+            target->SetColor(loaded ? target->GetColor() : engine::Color::White());
+            SetIconAlpha(*target, 1);
+        }
+        return sprite;
+    });
+}
+
 // A fresh 128 x 128 picture at the parent's origin.
 engine::Image& NewIconImage(engine::GameObject* parent)
 {
@@ -147,36 +186,28 @@ engine::Promise<void> IconPlacer::LoadTexture(
 engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadFromAssets(engine::Image* img, const std::string& path,
     bool preserveAspect, bool needLogs, std::function<bool()> needApplyFunction)
 {
-    if (img == nullptr) {
-        return engine::Promise<std::optional<engine::Sprite>>::Rejected(
-            std::make_exception_ptr(std::invalid_argument("[IconPlacer] no image for " + path)));
-    }
-    SetIconAlpha(*img, 0);
-    const std::uint64_t stamp = StampIconRequest(img);
-    engine::Handle<engine::Image> target(img);
-    return LoadIconSprite(path).Then([target, key = static_cast<const engine::Image*>(img), stamp, path,
-                                         preserveAspect, needLogs, needApplyFunction](
-                                         const std::shared_ptr<const engine::Sprite>& sprite) {
-        const bool latest = TakeLatestIconAnswer(key, stamp);
-        if (!sprite) {
-            if (needLogs) {
-                engine::Log::Write(engine::LogLevel::Warning, "No image " + path);
-            }
-            return std::optional<engine::Sprite>();
-        }
-        if (latest && target && (!needApplyFunction || needApplyFunction())) {
-            target->SetSprite(*sprite);
-            target->SetPreserveAspect(preserveAspect);
-            SetIconAlpha(*target, 1);
-        }
-        return std::optional<engine::Sprite>(*sprite);
-    });
+    return PlaceIcon(img, path, {preserveAspect, needLogs, std::move(needApplyFunction), std::nullopt});
 }
 
 engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadItemImage(
     engine::Image* image, const Item& item, std::function<bool()> needApply)
 {
-    return LoadFromAssets(image, item.Icon(), true, true, std::move(needApply));
+    return PlaceIcon(image, item.Icon(), {true, true, std::move(needApply), ItemsIconFactory::StandInFor(item)});
+}
+
+engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadContractImage(
+    engine::Image* image, const Contract& contract, std::function<bool()> needApply)
+{
+    std::optional<ItemCount> shown = contract.ShowResult();
+    if (!shown) {
+        shown = contract.Result();
+    }
+    const std::shared_ptr<Item> item = shown ? shown->GetItem() : nullptr;
+    std::optional<engine::Sprite> standIn;
+    if (item != nullptr) {
+        standIn = ItemsIconFactory::StandInFor(*item);
+    }
+    return PlaceIcon(image, contract.GetIconPath(), {true, true, std::move(needApply), std::move(standIn)});
 }
 
 engine::Promise<engine::Image*> IconPlacer::SpawnIcon(const Item* item, engine::GameObject* parent)

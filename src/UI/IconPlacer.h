@@ -15,6 +15,7 @@ class Image;
 class RectTransform;
 class SpriteRenderer;
 } // namespace engine
+class Contract;
 class Entity;
 class Item;
 class AssetManagerCache;
@@ -32,13 +33,19 @@ public:
         bool preserveAspect = true, bool needLogs = true, std::function<bool()> needApplyFunction = nullptr);
     // Into the rectangle's picture, added when it has none.
     static engine::Promise<std::optional<engine::Sprite>> LoadFromAssets(engine::RectTransform& rect, const std::string& path);
-    // LoadFromAssets of the item's icon.
+    // LoadFromAssets of the item's icon; an item without art shows, and
+    // resolves with, its stand-in tile instead.
     static engine::Promise<std::optional<engine::Sprite>> LoadItemImage(
         engine::Image* image, const Item& item, std::function<bool()> needApply = nullptr);
 
+    // LoadFromAssets of the contract's icon; a contract without art shows, and
+    // resolves with, the stand-in of the item it shows as its result.
+    static engine::Promise<std::optional<engine::Sprite>> LoadContractImage(
+        engine::Image* image, const Contract& contract, std::function<bool()> needApply = nullptr);
+
     // A new 128 x 128 picture under `parent` (a scene root without one),
-    // hidden until the item's icon has loaded into it; then, keeping its
-    // aspect, it is given. Pending for good when the picture is destroyed
+    // hidden until the item's icon (or its stand-in) has loaded into it; then,
+    // keeping its aspect, it is given. Pending for good when the picture is destroyed
     // meanwhile; rejected for no item ("No item" in the error log).
     static engine::Promise<engine::Image*> SpawnIcon(const Item* item, engine::GameObject* parent = nullptr);
     // A new 128 x 128 picture under `parent` showing the same sprite, at once;
@@ -50,8 +57,8 @@ public:
     static engine::Promise<engine::Handle<engine::RectTransform>> SpawnIcon(
         const Entity* entity, engine::GameObject* parent = nullptr);
     // The entity's skeleton icon inside the rectangle, else its map content
-    // turned into pictures and fitted less `border`; never rejected: none
-    // when neither could be made. The icon plays `forceAnimation` when it has
+    // turned into pictures and fitted less `border`, else (for an entity) its
+    // stand-in tile; never rejected: none when nothing could be made. The icon plays `forceAnimation` when it has
     // it, else "st_<needState>", else "idle".
     static engine::Promise<engine::Handle<engine::GameObject>> InstantiateEntityIconInsideRect(engine::RectTransform& t,
         const Entity* e, int needState = 1, float border = 5, const std::string& forceAnimation = {},

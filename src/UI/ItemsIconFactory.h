@@ -1,5 +1,6 @@
 #pragma once
-// Where item icons come from: the sprite at the item's icon path.
+// Where item icons come from: the sprite at the item's icon path, or the
+// stand-in tile of an item without art.
 
 #include "Core/AssetsManager/AssetsLoader.h"
 
@@ -12,6 +13,9 @@ class ItemsIconFactory {
 public:
     ItemsIconFactory() = delete;
 
-    // Kept in the loader's cache; none without a loader.
+    // Kept in the loader's cache; the stand-in when the art is missing or there is no loader.
     static engine::Promise<AssetsLoader::Loaded<engine::Sprite>> LoadSpriteForItem(const Item& i);
+    // A tile of the item's kind (currencies one of their own) with the first
+    // letters of its localised name.
+    static engine::Sprite StandInFor(const Item& i);
 };

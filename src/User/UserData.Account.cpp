@@ -18,6 +18,7 @@
 #include "User/Sockets/UserSockets.h"
 #include "User/Market/UserMarket.h"
 #include "User/UserRegisterData.h"
+#include "Utils/Utf8.h"
 
 #include "engine/io/Settings.h"
 
@@ -101,25 +102,6 @@ CodePoint DecodeUtf8(std::string_view text)
     return {value, length};
 }
 
-void AppendUtf8(std::string& text, char32_t value)
-{
-    if (value < 0x80) {
-        text += static_cast<char>(value);
-        return;
-    }
-    if (value < 0x800) {
-        text += static_cast<char>(0xC0 | (value >> 6));
-    } else if (value < 0x10000) {
-        text += static_cast<char>(0xE0 | (value >> 12));
-        text += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (value >> 18));
-        text += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-    }
-    text += static_cast<char>(0x80 | (value & 0x3F));
-}
-
 // The C library's Unicode tables; a system without them lowers Latin letters only.
 std::locale UnicodeLocale()
 {
@@ -142,7 +124,7 @@ std::string ToLower(std::string_view text)
             lowered += text[at++];
             continue;
         }
-        AppendUtf8(lowered, static_cast<char32_t>(letterCase.tolower(static_cast<wchar_t>(point.Value))));
+        Utf8::Append(lowered, static_cast<char32_t>(letterCase.tolower(static_cast<wchar_t>(point.Value))));
         at += point.Length;
     }
     return lowered;

@@ -7,6 +7,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
 #include "Utils/Currencies.h"
+#include "Utils/Utf8.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -52,25 +53,6 @@ std::string SingleText(float value)
     std::string text(buffer.data(), result.ptr);
     std::replace(text.begin(), text.end(), 'e', 'E');
     return text;
-}
-
-void AppendUtf8(std::string& text, std::uint32_t code)
-{
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 bool IsCharacter(std::uint32_t code)
@@ -201,7 +183,7 @@ std::string TextFormatting::AsciiToUnicode(std::string_view text)
     for (std::size_t i = 0; i < text.size();) {
         auto [length, code] = ReferenceAt(text, i);
         if (length > 0 && IsCharacter(code)) {
-            AppendUtf8(result, code);
+            Utf8::Append(result, static_cast<char32_t>(code));
             i += length;
         } else {
             result += text[i++];

@@ -3,7 +3,7 @@
 #include "BuildSettings/BuildSettings.h"
 #include "GameLogger.h"
 #include "IsoEngine/IsoGrid.h"
-#include "IsoEngine/PathFinder.h"
+#include "IsoEngine/IsoTileMatrixAbstract.h"
 #include "Map/Components/MapBusyTilemapComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
@@ -20,8 +20,20 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
+
+namespace {
+
+// What a road search knows of a cell. It exists in the grid and is ground:
+constexpr std::uint8_t ROAD_CELL_GROUND = 2;
+// A shown object locked "static" stands on the ground cell.
+constexpr std::uint8_t ROAD_CELL_STATIC = 4;
+constexpr std::uint8_t ROAD_CELL_ROAD = 8;
+
+} // namespace
 
 void MapRoadsComponent::Init(engine::Tilemap& roadsTilemap)
 {
@@ -101,8 +113,9 @@ IsoCell MapRoadsComponent::GetFirstGreenOrCenterPosition(const MapObject* mapObj
 
 MapRoadsComponent::Path MapRoadsComponent::GetRoadPath(IsoCell fromPos, IsoCell toPos, bool diagonalAllowed) const
 {
+    BeginSearch();
     Path path = GetPathToNearestRoad(fromPos, diagonalAllowed);
-    Path toRoad = GetPathToNearestRoad(toPos, diagonalAllowed);
+    Path toRoad = FloodedWithoutRoad(fromPos, toPos, path) ? Path{toPos} : GetPathToNearestRoad(toPos, diagonalAllowed);
     std::reverse(toRoad.begin(), toRoad.end());
     IsoCell a = path.back();
     IsoCell b = toRoad.front();
@@ -183,24 +196,105 @@ engine::Promise<void> MapRoadsComponent::ShowPlayerPathToPointReverse(MapObject&
     return guide.ShowPath(std::move(path), mapObject.CenterPosition());
 }
 
-MapRoadsComponent::Path MapRoadsComponent::GetPathToNearestRoad(IsoCell start, bool diagonalAllowed) const
+void MapRoadsComponent::BeginSearch() const
 {
-    bool found = false;
-    IsoCell roadPoint = start;
-    const PathFinder::Wave wave = PathFinder::getWave(
-        start,
-        [&](IsoCell cell, int) {
-            if (found || HasStaticObjects(cell) || !ExistsAndGround(cell)) {
-                return false;
-            }
-            if (IsRoad(cell)) {
-                roadPoint = cell;
-                found = true;
+    IsoCell low{INT_MAX, INT_MAX};
+    IsoCell high{INT_MIN, INT_MIN};
+    const auto widen = [&](IsoCell cell) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    };
+    const IsoTileMatrixAbstract* grid = Map != nullptr ? Map->TileMatrix.get() : nullptr;
+    const bool withGrid = grid != nullptr && grid->MinTile.x <= grid->MaxTile.x && grid->MinTile.y <= grid->MaxTile.y;
+    if (withGrid) {
+        widen(grid->MinTile);
+        widen(grid->MaxTile);
+    }
+    for (const auto& [cell, road] : Roads) {
+        widen(cell);
+    }
+    _wave.SetArea(low, high);
+    _kinds.assign(_wave.CellCount(), 0);
+    if (withGrid) {
+        ReadGround(*grid);
+        const auto columns = static_cast<std::ptrdiff_t>(grid->MaxTile.x) - grid->MinTile.x + 1;
+        for (int y = grid->MinTile.y; y <= grid->MaxTile.y; ++y) {
+            const auto row = _ground.begin() + (static_cast<std::ptrdiff_t>(y) - grid->MinTile.y) * columns;
+            std::copy(row, row + columns, _kinds.begin() + _wave.IndexOf({grid->MinTile.x, y}));
+        }
+        MarkStaticCells();
+    }
+    for (const auto& [cell, road] : Roads) {
+        _kinds[static_cast<std::size_t>(_wave.IndexOf(cell))] |= ROAD_CELL_ROAD;
+    }
+}
+
+void MapRoadsComponent::ReadGround(const IsoTileMatrixAbstract& grid) const
+{
+    // A grid's tile types are set when it loads and never change.
+    if (_groundOf == &grid && _groundMin == grid.MinTile && _groundMax == grid.MaxTile) {
+        return;
+    }
+    _groundOf = &grid;
+    _groundMin = grid.MinTile;
+    _groundMax = grid.MaxTile;
+    _ground.clear();
+    for (int y = grid.MinTile.y; y <= grid.MaxTile.y; ++y) {
+        for (int x = grid.MinTile.x; x <= grid.MaxTile.x; ++x) {
+            _ground.push_back(grid.IsTileExist(x, y) && grid.IsGroundTile(x, y) ? ROAD_CELL_GROUND : 0);
+        }
+    }
+}
+
+void MapRoadsComponent::MarkStaticCells() const
+{
+    // Only cells under a shown object locked "static" can hold one; each is
+    // asked of the grid as the road search asks it.
+    for (IsoObject* child : Map->Children) {
+        const auto* object = dynamic_cast<const MapObject*>(child);
+        const auto* lockKeys = object != nullptr ? object->GetMapComponent<MapObjectLockKeysComponent>() : nullptr;
+        if (lockKeys == nullptr || !object->IsShowed() || !lockKeys->HasKey(STATIC_KEY)) {
+            continue;
+        }
+        object->ForAllInsideTiles([this](IsoCell cell) {
+            if (_wave.Holds(cell) && HasStaticObjects(cell)) {
+                _kinds[static_cast<std::size_t>(_wave.IndexOf(cell))] |= ROAD_CELL_STATIC;
             }
             return true;
-        },
-        diagonalAllowed);
-    return found ? PathFinder::getPathFromWave(wave, roadPoint) : Path{start};
+        });
+    }
+}
+
+MapRoadsComponent::Path MapRoadsComponent::GetPathToNearestRoad(IsoCell start, bool diagonalAllowed) const
+{
+    if (!_wave.CanStartAt(start)) {
+        return {start};
+    }
+    // The first road cell ends the wave: every later cell would be refused.
+    int roadPoint = -1;
+    _wave.Spread(start, diagonalAllowed, [&](int cell, int) {
+        const std::uint8_t kind = _kinds[static_cast<std::size_t>(cell)];
+        if ((kind & ROAD_CELL_STATIC) != 0 || (kind & ROAD_CELL_GROUND) == 0) {
+            return CellWave::Answer::Refuse;
+        }
+        if ((kind & ROAD_CELL_ROAD) != 0) {
+            roadPoint = cell;
+            return CellWave::Answer::Last;
+        }
+        return CellWave::Answer::Accept;
+    });
+    return roadPoint >= 0 ? _wave.PathTo(_wave.CellAt(roadPoint)) : Path{start};
+}
+
+bool MapRoadsComponent::FloodedWithoutRoad(IsoCell fromPos, IsoCell toPos, const Path& fromRoad) const
+{
+    // A road found gives the start twice and the road.
+    if (fromRoad.size() != 1 || !_wave.CanStartAt(fromPos) || toPos == fromPos || !_wave.Reached(toPos)) {
+        return false;
+    }
+    const std::uint8_t start = _kinds[static_cast<std::size_t>(_wave.IndexOf(fromPos))];
+    const bool enterable = (start & ROAD_CELL_GROUND) != 0 && (start & ROAD_CELL_STATIC) == 0;
+    return !enterable || (start & ROAD_CELL_ROAD) == 0;
 }
 
 MapRoadsComponent::Path MapRoadsComponent::GetPathAlongRoads(IsoCell a, IsoCell b, bool diagonalAllowed) const
@@ -210,31 +304,46 @@ MapRoadsComponent::Path MapRoadsComponent::GetPathAlongRoads(IsoCell a, IsoCell 
     if (a == b) {
         return {a, a};
     }
-    const bool onRoads = IsRoad(a) || IsRoad(b);
-    bool reached = false;
-    const PathFinder::Wave wave = PathFinder::getWave(
-        a,
-        [&](IsoCell cell, int) {
-            if (reached) {
-                return false;
-            }
-            if (cell == b) {
-                reached = true;
-                return true;
-            }
-            return onRoads ? IsRoad(cell) : ExistsAndGround(cell);
-        },
-        diagonalAllowed);
-    Path path = PathFinder::getPathFromWave(wave, b);
+    if (!_wave.CanStartAt(a)) {
+        return GetPathFromAfar(a, b, diagonalAllowed);
+    }
+    const std::uint8_t allowed = IsRoad(a) || IsRoad(b) ? ROAD_CELL_ROAD : ROAD_CELL_GROUND;
+    const int goal = _wave.Holds(b) ? _wave.IndexOf(b) : -1;
+    // Reaching b ends the wave: every later cell would be refused.
+    _wave.Spread(a, diagonalAllowed, [&](int cell, int) {
+        if (cell == goal) {
+            return CellWave::Answer::Last;
+        }
+        return (_kinds[static_cast<std::size_t>(cell)] & allowed) != 0 ? CellWave::Answer::Accept : CellWave::Answer::Refuse;
+    });
+    Path path = _wave.PathTo(b);
     if (BuildSettings::IsFarmEditor() && path.size() <= 1) {
         Path reachedCells;
-        reachedCells.reserve(wave.size());
-        for (const auto& [cell, from] : wave) {
-            reachedCells.push_back(cell);
+        reachedCells.reserve(_wave.ReachedCells().size());
+        for (const int cell : _wave.ReachedCells()) {
+            reachedCells.push_back(_wave.CellAt(cell));
         }
-        Map->AddMapComponent<MapBusyTilemapComponent>().DrawByTiles(reachedCells, true);
+        DrawReached(reachedCells);
     }
     return path;
+}
+
+MapRoadsComponent::Path MapRoadsComponent::GetPathFromAfar(IsoCell a, IsoCell b, bool diagonalAllowed) const
+{
+    const int dx = std::abs(b.x - a.x);
+    const int dy = std::abs(b.y - a.y);
+    if (dx + dy == 1 || (diagonalAllowed && dx == 1 && dy == 1)) {
+        return {a, a, b};
+    }
+    if (BuildSettings::IsFarmEditor()) {
+        DrawReached({a});
+    }
+    return {b};
+}
+
+void MapRoadsComponent::DrawReached(const Path& reachedCells) const
+{
+    Map->AddMapComponent<MapBusyTilemapComponent>().DrawByTiles(reachedCells, true);
 }
 
 bool MapRoadsComponent::IsGreenTile(IsoCell cell) const

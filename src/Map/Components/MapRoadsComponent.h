@@ -5,15 +5,18 @@
 // an object through the map's guide path display, stopping at the obstacle
 // that blocks the way.
 
+#include "IsoEngine/CellWave.h"
 #include "Map/Components/IMapPlayerRoads.h"
 #include "Map/Components/MapAbstractComponent.h"
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Tilemap.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+class IsoTileMatrixAbstract;
 class MapObject;
 class MapObjectStory;
 
@@ -52,8 +55,22 @@ public:
     std::unordered_map<IsoCell, bool> Roads;
 
 private:
+    // Sizes the waves to the grid and the roads and notes what each cell is
+    // for this search: objects may have moved since the last.
+    void BeginSearch() const;
+    void ReadGround(const IsoTileMatrixAbstract& grid) const;
+    void MarkStaticCells() const;
     Path GetPathToNearestRoad(IsoCell start, bool diagonalAllowed) const;
+    // The start's wave, just spread, flooded all the ground around it without
+    // meeting a road and took in toPos: toPos's own wave would flood the same
+    // ground and find none either, unless it could step onto a road at
+    // fromPos, which the start's wave never tests.
+    bool FloodedWithoutRoad(IsoCell fromPos, IsoCell toPos, const Path& fromRoad) const;
     Path GetPathAlongRoads(IsoCell a, IsoCell b, bool diagonalAllowed) const;
+    // From a start with no grid or road cell around it: only the goal itself
+    // can be the next step.
+    Path GetPathFromAfar(IsoCell a, IsoCell b, bool diagonalAllowed) const;
+    void DrawReached(const Path& reachedCells) const;
     bool IsGreenTile(IsoCell cell) const;
     // An obstacle the player could start clearing now.
     static bool IsBlocker(const MapObjectStory& story);
@@ -61,4 +78,13 @@ private:
     IsoCell PlayerCell() const;
 
     engine::Handle<engine::Tilemap> roads;
+    // One search's scratch, kept so that a search allocates nothing: the
+    // wave, and what each of its cells is.
+    mutable CellWave _wave;
+    mutable std::vector<std::uint8_t> _kinds;
+    // The ground cells of the grid read last, row by row.
+    mutable const IsoTileMatrixAbstract* _groundOf = nullptr;
+    mutable IsoCell _groundMin;
+    mutable IsoCell _groundMax;
+    mutable std::vector<std::uint8_t> _ground;
 };

@@ -1,66 +1,62 @@
 #include "Map/Components/WeightTile.h"
 
 #include "Map/Components/MapEnergyMatrixComponent.h"
-#include "Map/MapObjects/MapObjectStory.h"
-#include "Static/Entities/EntityStory.h"
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <limits>
 
-namespace {
-
-int EnergyOfStoryObject(const MapObjectStory& story)
+void WeightTile::Steps::Begin(const WeightTile* first, std::size_t count)
 {
-    const EntityStory* entity = story.StoryEntity();
-    return entity != nullptr ? entity->EnergyCount : 0;
-}
-
-bool StoryObjectBlocks(const MapObjectStory& story)
-{
-    const EntityStory* entity = story.StoryEntity();
-    return entity != nullptr && !entity->IsRemovable();
-}
-
-} // namespace
-
-void WeightTile::Steps::Add(WeightTile* from, WeightTile* to)
-{
-    if (_seen.insert({from, to}).second) {
-        _list.emplace_back(from, to);
+    _first = first;
+    _list.clear();
+    _taken.clear();
+    if (_marks.size() < count * 4) {
+        _marks.resize(count * 4, 0);
     }
+    // The last matrix's marks stay below the new pass.
+    Take();
 }
 
-std::vector<WeightTile::Step> WeightTile::Steps::Take()
+const std::vector<WeightTile::Step>& WeightTile::Steps::Take()
 {
-    _seen.clear();
-    return std::exchange(_list, {});
+    std::swap(_taken, _list);
+    _list.clear();
+    if (++_pass == std::numeric_limits<std::uint32_t>::max()) {
+        std::fill(_marks.begin(), _marks.end(), 0);
+        _pass = 1;
+    }
+    return _taken;
 }
 
-std::size_t WeightTile::Steps::StepHash::operator()(const Step& step) const noexcept
-{
-    const std::size_t from = std::hash<const void*>{}(step.first);
-    return from ^ (std::hash<const void*>{}(step.second) + 0x9e3779b97f4a7c15ULL + (from << 6) + (from >> 2));
-}
-
-WeightTile::WeightTile(IsoCell position, TileBaseType type, std::vector<const MapObjectStory*> stories,
-    MapEnergyMatrixComponent& matrix)
+WeightTile::WeightTile(
+    IsoCell position, TileBaseType type, MapEnergyMatrixComponent& matrix, int energy, std::uint32_t firstCost, bool blocked)
     : _position(position)
     , _matrix(&matrix)
     , _type(type)
-    , _stories(std::move(stories))
-    , _blocked(std::any_of(_stories.begin(), _stories.end(), [](const MapObjectStory* story) { return StoryObjectBlocks(*story); }))
+    , _energy(energy)
+    , _firstCost(firstCost)
+    , _blocked(blocked)
 {
 }
 
 void WeightTile::SetParent(WeightTile* parent)
 {
     if (_parent != nullptr) {
-        std::erase(_parent->_children, this);
+        (_previousSibling != nullptr ? _previousSibling->_nextSibling : _parent->_firstChild) = _nextSibling;
+        if (_nextSibling != nullptr) {
+            _nextSibling->_previousSibling = _previousSibling;
+        }
     }
     _parent = parent;
+    _previousSibling = nullptr;
+    _nextSibling = nullptr;
     if (_parent != nullptr) {
-        _parent->_children.push_back(this);
+        _nextSibling = _parent->_firstChild;
+        if (_nextSibling != nullptr) {
+            _nextSibling->_previousSibling = this;
+        }
+        _parent->_firstChild = this;
     }
 }
 
@@ -79,29 +75,41 @@ void WeightTile::CompareWeight(WeightTile* parent, Steps& next)
 
 void WeightTile::SetDiffWeight(int diff)
 {
-    // A long way is a deep tree: walked without recursion.
-    std::vector<WeightTile*> pending{this};
-    while (!pending.empty()) {
-        WeightTile* tile = pending.back();
-        pending.pop_back();
+    // A long way is a deep tree: walked in order through the links, without
+    // recursion or a stack.
+    WeightTile* tile = this;
+    for (;;) {
         tile->Weight -= diff;
-        pending.insert(pending.end(), tile->_children.begin(), tile->_children.end());
+        if (tile->_firstChild != nullptr) {
+            tile = tile->_firstChild;
+            continue;
+        }
+        while (tile != this && tile->_nextSibling == nullptr) {
+            tile = tile->_parent;
+        }
+        if (tile == this) {
+            return;
+        }
+        tile = tile->_nextSibling;
     }
 }
 
 int WeightTile::EnterCost(const WeightTile* parent) const
 {
+    if (parent == nullptr || parent->_firstCost == NO_COST) {
+        return _energy;
+    }
+    const std::vector<MapEnergyMatrixComponent::StoryCost>& costs = _matrix->StoryCosts();
     int energy = 0;
-    for (const MapObjectStory* story : _stories) {
-        const int cost = EnergyOfStoryObject(*story);
-        if (cost <= 0) {
-            continue;
-        }
+    for (std::uint32_t own = _firstCost; own != NO_COST; own = costs[own].Next) {
         // An object over several cells is paid once, on entering it.
-        if (parent != nullptr && std::find(parent->_stories.begin(), parent->_stories.end(), story) != parent->_stories.end()) {
-            continue;
+        bool shared = false;
+        for (std::uint32_t other = parent->_firstCost; other != NO_COST && !shared; other = costs[other].Next) {
+            shared = costs[other].Story == costs[own].Story;
         }
-        energy += cost;
+        if (!shared) {
+            energy += costs[own].Energy;
+        }
     }
     return energy;
 }
@@ -113,10 +121,10 @@ void WeightTile::OfferNeighbours(Steps& next)
     }
     const std::array<IsoCell, 4> around{IsoCell{_position.x, _position.y - 1}, IsoCell{_position.x + 1, _position.y},
         IsoCell{_position.x, _position.y + 1}, IsoCell{_position.x - 1, _position.y}};
-    for (const IsoCell cell : around) {
-        WeightTile* neighbour = _matrix->TileAt(cell);
+    for (int direction = 0; direction < 4; ++direction) {
+        WeightTile* neighbour = _matrix->TileAt(around[static_cast<std::size_t>(direction)]);
         if (neighbour != nullptr && neighbour != _parent && !neighbour->_blocked) {
-            next.Add(this, neighbour);
+            next.Add(this, direction, neighbour);
         }
     }
 }

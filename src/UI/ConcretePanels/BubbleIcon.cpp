@@ -71,8 +71,9 @@ BubbleIcon* BubbleIcon::SpawnOkPanel(::MapObject& obj, std::function<void()> onC
         engine::Handle<BubbleIcon> self(bubble);
         IconPlacer::LoadFromAssets(bubble->icon.Get(), std::string(OK_ICON))
             .Done(
-                [self](const std::optional<engine::Sprite>& sprite) {
-                    if (BubbleIcon* shown = self.Get(); shown != nullptr && sprite) {
+                // Without the tick's art the template's own tick shows.
+                [self](const std::optional<engine::Sprite>&) {
+                    if (BubbleIcon* shown = self.Get()) {
                         shown->SetIconVisible(true);
                     }
                 },

@@ -21,7 +21,7 @@ void EstateHudBubble::Init(
             moneyText->SetText(std::to_string(price.Count));
         }
         if (const std::shared_ptr<Item> item = price.GetItem(); item && moneyIcon) {
-            IconPlacer::LoadFromAssets(moneyIcon.Get(), item->Icon(), true).Done();
+            IconPlacer::LoadItemImage(moneyIcon.Get(), *item).Done();
         }
     }
     if (moneyContainer) {

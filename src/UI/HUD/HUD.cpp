@@ -9,6 +9,7 @@
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectAirShip.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectMarket.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
@@ -40,7 +41,9 @@
 #include "UI/HUD/TrainAlarmButton.h"
 #include "UI/HUD/Zoo/ZooPanel.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
+#include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -49,6 +52,7 @@
 #include "UI/Screens/Settings/SettingsWindow.h"
 #include "UI/Screens/Story/UnlockDecorNotifyHUD.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Rating/UsersRating.h"
 #include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
 #include "User/Wishes/UserWishes.h"
@@ -168,14 +172,44 @@ T* HudFirstMapObject(const MapBase& map)
     return nullptr;
 }
 
-// The station takes the button's press as a tap on itself.
-void OnTrainButtonClick()
+// The farm's first object of the class takes the button's press as a tap on itself.
+template <class T>
+void TapFirstMapObject()
 {
     const MapBase* map = Game::Map();
     MapTouchController* touch = map != nullptr ? FarmTouchController(*map) : nullptr;
-    if (auto* station = touch != nullptr ? HudFirstMapObject<MapObjectRailwayStation>(*map) : nullptr) {
-        touch->OnObjectUp(station);
+    if (auto* object = touch != nullptr ? HudFirstMapObject<T>(*map) : nullptr) {
+        touch->OnObjectUp(object);
     }
+}
+
+void PlayFriendsCloseSound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySound("friends_close");
+    }
+}
+
+// The buttons of the orders, the competitions and the airship.
+void WireOrderButtons(const HudContent& c)
+{
+    OnHudButton(c.btnRacing, [] {
+        RacingWindow::Of(false, false);
+        PlayFriendsCloseSound();
+    });
+    OnHudButton(c.btnCar, [] {
+        if (WindowsController* windows = Game::Windows()) {
+            WindowsControllerExtension::OpenBoardOrdersScreen(*windows);
+        }
+    });
+    OnHudButton(c.btnRating, [] {
+        if (Game::User != nullptr && Game::User->Rating != nullptr) {
+            Game::User->Rating->getReward(1);
+        }
+        PlayFriendsCloseSound();
+    });
+    OnHudButton(c.btnHelicopter, [] { OrdersHelicopterWindow::Of().Done(); });
+    OnHudButton(c.btnAirship, TapFirstMapObject<MapObjectAirShip>);
 }
 
 // On another player's farm, helps with all of that player's trees.
@@ -482,7 +516,8 @@ void HUD::WireButtons()
             game->GoToUserFarm(Game::User.get()).Done();
         }
     });
-    OnHudButton(Content->btnTrain, OnTrainButtonClick);
+    OnHudButton(Content->btnTrain, TapFirstMapObject<MapObjectRailwayStation>);
+    WireOrderButtons(*Content);
     OnHudButton(Content->btnMarket, OnMarketButtonClick);
     OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);

@@ -36,7 +36,11 @@ void ShowQuestPicture(const engine::Handle<engine::Image>& picture, bool shown)
 
 } // namespace
 
-void QuestButton::Awake() { PutArrowAt(startPos); }
+void QuestButton::Awake()
+{
+    PutArrowAt(startPos);
+    ShowArrow(false);
+}
 
 void QuestButton::Init()
 {
@@ -93,6 +97,7 @@ void QuestButton::StartArrowAnimation()
     if (!arrow || !startPos || !targetPos) {
         return;
     }
+    ShowArrow(true);
     engine::RectTransform* moved = arrow.Get();
     const engine::Vector3 from = startPos->LocalPosition();
     const engine::Vector3 to = targetPos->LocalPosition();
@@ -124,6 +129,7 @@ void QuestButton::ScheduleArrowBack()
                     .OnComplete([this] {
                         animationTween = {};
                         nextTween = {};
+                        ShowArrow(false);
                     });
 }
 
@@ -131,6 +137,14 @@ void QuestButton::PutArrowAt(const engine::Handle<engine::RectTransform>& place)
 {
     if (arrow && place) {
         arrow->SetLocalPosition(place->LocalPosition());
+    }
+}
+
+// At rest the arrow would stick out on both sides of the button, over what stands beside it.
+void QuestButton::ShowArrow(bool shown)
+{
+    if (arrow) {
+        arrow->GetGameObject().SetActive(shown);
     }
 }
 

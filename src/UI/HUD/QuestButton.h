@@ -54,6 +54,7 @@ private:
     void StartArrowAnimation();
     void ScheduleArrowBack();
     void PutArrowAt(const engine::Handle<engine::RectTransform>& place);
+    void ShowArrow(bool shown);
     void RemoveListeners();
 
     std::shared_ptr<UserQuestsAbstract> _quests;

@@ -60,7 +60,7 @@ void DragItemContract::ShowIcon()
     }
     const std::shared_ptr<::Contract> shownContract = _contract;
     engine::Handle<DragItemContract> self(this);
-    IconPlacer::LoadFromAssets(image, _contract->GetIconPath(), true, true, [self, shownContract] {
+    IconPlacer::LoadContractImage(image, *_contract, [self, shownContract] {
         return self.Get() != nullptr && self->_contract == shownContract;
     }).Done();
     const bool available = _contract->IsAvailable();

@@ -43,7 +43,7 @@ void ProductionSlotView::Refresh()
     const std::string path = contract->GetIconPath();
     if (!path.empty() && path != _loadedPath) {
         _loadedPath = path;
-        IconPlacer::LoadFromAssets(item.Get(), path).Done();
+        IconPlacer::LoadContractImage(item.Get(), *contract).Done();
         AttachContractHint(item->GetGameObject(), contract);
     }
 }

@@ -96,7 +96,7 @@ void ProductionSlotViewActive::ShowContract()
     const std::string path = contract->GetIconPath();
     if (!path.empty() && path != _loadedPath) {
         _loadedPath = path;
-        IconPlacer::LoadFromAssets(contractImage.Get(), path).Done();
+        IconPlacer::LoadContractImage(contractImage.Get(), *contract).Done();
         ProductionSlotView::AttachContractHint(contractImage->GetGameObject(), contract);
     }
 }

@@ -53,7 +53,7 @@ void ProductionSlotViewActiveDogs::ShowGathering(UserAnimalCollectorBase& collec
         return;
     }
     image->GetGameObject().SetActive(true);
-    IconPlacer::LoadFromAssets(image, gathering->GetIconPath(), true).Done();
+    IconPlacer::LoadContractImage(image, *gathering).Done();
     // Set up again, the image's hint display shows this gathering from now on.
     auto& display = HintBuilder::SetupHintShower<HintDisplayMouseDown, ContractHint>(
         "ContractHint", image->GetGameObject(), [gathering](ContractHint& hint) { hint.SetData({gathering, true}); });

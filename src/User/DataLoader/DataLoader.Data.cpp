@@ -1,6 +1,7 @@
 #include "User/DataLoader/DataLoader.h"
 
 #include "BuildSettings/BuildSettings.h"
+#include "Core/DesignedWaits.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "GameServices.h"
@@ -86,7 +87,7 @@ engine::Promise<void> DataLoader::GetUserInfo(std::optional<std::string> adverti
     return Manager()
         .RequestPromise(operation, true)
         .Then([](const std::shared_ptr<BaseApiResponse>& answer) {
-            return engine::Waits::NextFrame().Then([answer] { return answer; });
+            return engine::Waits::NextFrame(DesignedWaits::Frames(1)).Then([answer] { return answer; });
         })
         .Then([self = shared_from_this()](const std::shared_ptr<BaseApiResponse>& answer) {
             UserData& user = *Game::User;

@@ -17,7 +17,8 @@ std::optional<CommandLine> ParseArgs(std::vector<std::string> args, std::string*
 TEST(CommandLineTest, ReadsEveryOption)
 {
     auto line = ParseArgs({"--server", "http://127.0.0.1:8080/", "--data-dir", "/tmp/d", "--headless", "--frames", "3",
-        "--fixed-step", "16", "--seed", "7", "--screenshot", "out.png", "--input-script", "play.txt", "--log-level", "debug"});
+        "--fixed-step", "16", "--seed", "7", "--screenshot", "out.png", "--input-script", "play.txt", "--size", "1024x768",
+        "--log-level", "debug", "--no-designed-waits"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Server, "http://127.0.0.1:8080/");
     EXPECT_EQ(line->DataDir, "/tmp/d");
@@ -27,7 +28,9 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_EQ(line->Seed, 7u);
     EXPECT_EQ(line->Screenshot, "out.png");
     EXPECT_EQ(line->InputScript, "play.txt");
+    EXPECT_EQ(line->Size, (WindowSize{1024, 768}));
     EXPECT_EQ(line->LogLevel, engine::LogLevel::Debug);
+    EXPECT_TRUE(line->NoDesignedWaits);
 }
 
 TEST(CommandLineTest, DefaultsWithoutArguments)
@@ -37,7 +40,9 @@ TEST(CommandLineTest, DefaultsWithoutArguments)
     EXPECT_FALSE(line->Headless);
     EXPECT_FALSE(line->Frames);
     EXPECT_FALSE(line->Seconds);
+    EXPECT_FALSE(line->Size);
     EXPECT_EQ(line->LogLevel, engine::LogLevel::Info);
+    EXPECT_FALSE(line->NoDesignedWaits) << "a player's run keeps the start's fades";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithOneLineReason)
@@ -51,6 +56,14 @@ TEST(CommandLineTest, RefusesBadArgumentsWithOneLineReason)
         {{"--seed", "-1"}, "bad value for --seed: -1"},
         {{"--log-level", "loud"}, "bad value for --log-level: loud"},
         {{"--input-script"}, "--input-script needs a value"},
+        {{"--size", "1024"}, "bad value for --size: 1024"},
+        {{"--size", "1024x"}, "bad value for --size: 1024x"},
+        {{"--size", "x768"}, "bad value for --size: x768"},
+        {{"--size", "0x768"}, "bad value for --size: 0x768"},
+        {{"--size", "1024x-768"}, "bad value for --size: 1024x-768"},
+        {{"--size", "1024X768"}, "bad value for --size: 1024X768"},
+        {{"--size", "1024x768x2"}, "bad value for --size: 1024x768x2"},
+        {{"--size", "99999x768"}, "bad value for --size: 99999x768"},
         {{"--frames", "2", "--seconds", "1.5"}, "--frames and --seconds exclude each other"},
         {{"--colour"}, "unknown option --colour"},
     };

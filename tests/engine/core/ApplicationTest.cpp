@@ -228,7 +228,10 @@ protected:
 
     Disposable Record(std::vector<Clock::time_point>& deadlines)
     {
-        return application.SetIdleWork([&deadlines](Clock::time_point nextFrame) { deadlines.push_back(nextFrame); });
+        return application.SetIdleWork([&deadlines](Clock::time_point nextFrame) {
+            deadlines.push_back(nextFrame);
+            return false;
+        });
     }
 
     Application application;
@@ -251,6 +254,20 @@ TEST_F(IdleWorkTest, GetsTheNextFrameStartAfterEachFrameAndTheLoopStillKeepsPace
     }
     // The work returned at once, yet three frames at 100 a second still take 30 ms.
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(29));
+}
+
+TEST_F(IdleWorkTest, AWorkWhoseAnswerCameStartsTheNextFrameAtOnce)
+{
+    int waits = 0;
+    auto work = application.SetIdleWork([&waits](Clock::time_point) { return ++waits <= 2; });
+    const auto start = Clock::now();
+
+    application.RunFrames(3);
+
+    EXPECT_EQ(waits, 3);
+    // The first two frames end early; the third sleeps out its 10 ms.
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(9));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(25));
 }
 
 TEST_F(IdleWorkTest, OnlyTheNewestLiveWorkRunsAndNoneInAFixedStepLoop)
@@ -278,7 +295,7 @@ TEST_F(IdleWorkTest, OnlyTheNewestLiveWorkRunsAndNoneInAFixedStepLoop)
 TEST_F(IdleWorkTest, AThrowingWorkIsLoggedAndTheLoopGoesOn)
 {
     test::LogRecorder log;
-    auto work = application.SetIdleWork([](Clock::time_point) { throw std::runtime_error("transfer broke"); });
+    auto work = application.SetIdleWork([](Clock::time_point) -> bool { throw std::runtime_error("transfer broke"); });
 
     application.RunFrames(2);
 
@@ -291,7 +308,7 @@ TEST(ApplicationTest, AnIdleWorkDisposableOutlivingTheApplicationIsSafe)
     Disposable work;
     {
         Application application;
-        work = application.SetIdleWork([](std::chrono::steady_clock::time_point) {});
+        work = application.SetIdleWork([](std::chrono::steady_clock::time_point) { return false; });
     }
     EXPECT_NO_THROW(work.Dispose());
 }

@@ -280,26 +280,47 @@ TEST_F(HttpTest, AWaitBetweenPollsCarriesATransferThroughSoOnePollSettlesIt)
     auto pending = _http.Get(Url(server), 5);
 
     const auto start = std::chrono::steady_clock::now();
-    _http.MoveOnUntil(start + 5s);
+    EXPECT_TRUE(_http.MoveOnUntil(start + 5s)) << "an answer waits for the next Poll";
 
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "the wait ends once nothing is left moving";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "the wait ends once the answer is there";
     EXPECT_TRUE(pending.IsPending()) << "only Poll settles";
     _http.Poll();
     ASSERT_TRUE(pending.IsResolved()) << "connect, send and receive all happened during the wait";
     EXPECT_EQ(pending.Result().Text(), "between frames");
 }
 
+TEST_F(HttpTest, AWaitBetweenPollsEndsWithTheFirstAnswerWhileAnotherStillMoves)
+{
+    LoopbackServer answering([](tcp::socket& socket) {
+        ReadRequest(socket);
+        Reply(socket, 200, "first");
+    });
+    LoopbackServer silent([](tcp::socket& socket) { test::ReadToEnd(socket); });
+    auto slow = _http.Get(Url(silent), 5);
+    auto quick = _http.Get(Url(answering), 5);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(_http.MoveOnUntil(start + 5s));
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "the frame need not wait for the silent server";
+    _http.Poll();
+    ASSERT_TRUE(quick.IsResolved());
+    EXPECT_EQ(quick.Result().Text(), "first");
+    EXPECT_TRUE(slow.IsPending());
+    EXPECT_TRUE(_http.Abort(slow));
+}
+
 TEST_F(HttpTest, AWaitBetweenPollsEndsByItsDeadline)
 {
     const auto idle = std::chrono::steady_clock::now();
-    _http.MoveOnUntil(idle + 1s);
+    EXPECT_FALSE(_http.MoveOnUntil(idle + 1s));
     EXPECT_LT(std::chrono::steady_clock::now() - idle, 100ms) << "with nothing under way it returns at once";
 
     LoopbackServer silent([](tcp::socket& socket) { test::ReadToEnd(socket); });
 
     auto pending = _http.Get(Url(silent), 5);
     const auto start = std::chrono::steady_clock::now();
-    _http.MoveOnUntil(start + 50ms);
+    EXPECT_FALSE(_http.MoveOnUntil(start + 50ms)) << "no answer came";
     const auto waited = std::chrono::steady_clock::now() - start;
 
     EXPECT_GE(waited, 40ms);

@@ -5,6 +5,7 @@
 #include "engine/scene/PixelImage.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Tilemap.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiDriver.h"
@@ -282,6 +283,49 @@ TEST_F(SceneRendererTest, ACpuWrittenImageIsDrawnAsAppliedWithItsFirstRowAtTheBo
     auto applied = draw();
     EXPECT_TRUE(NearInColour(applied->At(330, 370), Green));
     EXPECT_TRUE(NearInColour(applied->At(470, 230), Green));
+}
+
+// A UI sprite without art: a rounded tile of its colour under the image's
+// tint, its label inside in a colour that reads on it; a long label shrinks
+// to fit and the grey material darkens the tile.
+TEST_F(SceneRendererTest, AStandInSpriteIsARoundedTileWithItsLabelInside)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    const auto standIn = [&canvas](const char* name, engine::Vector2 centre, Color fill, const std::string& label) {
+        auto& image = *uitest::MakeImage(name, canvas, centre, {100, 100}).GetComponent<engine::Image>();
+        image.SetSprite(engine::SpriteStandIn{fill, label}.ToSprite());
+        return &image;
+    };
+    standIn("Short", {150, 450}, Red, "Wh");
+    standIn("Long", {400, 450}, Red, "A label far too long for the tile");
+    standIn("Light", {650, 450}, Color::White(), "Eg");
+    standIn("Locked", {150, 150}, Red, "")->SetMaterial(engine::UiMaterial::Grey);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    // The "Short" tile covers output pixels 100..200 across, 100..200 down.
+    EXPECT_TRUE(NearInColour(image.At(102, 102), Color::Black())) << "a rounded corner";
+    EXPECT_TRUE(NearInColour(image.At(150, 104), Red)) << "the top edge's middle";
+    EXPECT_TRUE(NearInColour(image.At(110, 150), Red));
+    const auto label = image.InkBounds(Red, {105, 105, 90, 90});
+    ASSERT_TRUE(label.has_value());
+    EXPECT_NEAR(label->x + label->w / 2, 150, 4);
+    EXPECT_NEAR(label->y + label->h / 2, 150, 6);
+    EXPECT_GT(label->w, 20) << "letters of half the tile's height";
+    EXPECT_GT(image.CountWhere([](Color c) { return c.g > 0.8f; }, *label), 20) << "white letters on a dark tile";
+
+    const auto longLabel = image.InkBounds(Red, {351, 125, 98, 50});
+    ASSERT_TRUE(longLabel.has_value());
+    EXPECT_GE(longLabel->x, 355) << "fitted inside the tile";
+    EXPECT_LE(longLabel->x + longLabel->w, 445);
+
+    EXPECT_GT(image.CountWhere([](Color c) { return c.r < 0.3f && c.g < 0.3f; }, {610, 110, 80, 80}), 20)
+        << "dark letters on a light tile";
+    EXPECT_TRUE(NearInColour(image.At(150, 450), Color(0.55f, 0, 0))) << "the grey material darkens the tile";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiDescription.h"
 
@@ -116,6 +117,31 @@ TEST_F(UiDescriptionTest, NodesLieByTheirAnchorsPivotAndPositionUnderAParentOfAn
 
 // A value past what a layout can hold would overflow to a size that is not a
 // number on the way to the screen: it is refused, and the node keeps its default.
+// A node the template switches off starts inactive with everything under it;
+// its children keep their own flag, so switching the node on shows them as written.
+TEST_F(UiDescriptionTest, NodesMarkedInactiveStartSwitchedOff)
+{
+    GameObject& root = Instantiate(R"({"children": [
+        {"name": "shown"},
+        {"name": "off", "active": false, "children": [{"name": "inner"}, {"name": "innerOff", "active": false}]},
+        {"name": "on", "active": true}]})");
+    const struct {
+        const char* Path;
+        bool Self;
+        bool InHierarchy;
+    } cases[] = {{"shown", true, true}, {"off", false, false}, {"off/inner", true, false},
+        {"off/innerOff", false, false}, {"on", true, true}};
+    for (const auto& c : cases) {
+        GameObject* node = root.Find(c.Path);
+        ASSERT_NE(node, nullptr) << c.Path;
+        EXPECT_EQ(node->ActiveSelf(), c.Self) << c.Path;
+        EXPECT_EQ(node->ActiveInHierarchy(), c.InHierarchy) << c.Path;
+    }
+    root.Find("off")->SetActive(true);
+    EXPECT_TRUE(root.Find("off/inner")->ActiveInHierarchy());
+    EXPECT_FALSE(root.Find("off/innerOff")->ActiveInHierarchy());
+}
+
 TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsAndAreLogged)
 {
     std::vector<std::string> warnings;
@@ -156,6 +182,33 @@ TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsA
         engine::Object::DestroyImmediate(root.Parent());
     }
     engine::Log::RemoveSink(sink);
+}
+
+// A rounded or labelled image stands in for art that does not exist yet; it
+// keeps the plain colour's size in layouts, and a plain image has no sprite.
+TEST_F(UiDescriptionTest, RoundedAndLabelledImagesGetAStandInOfTheirOwnColour)
+{
+    GameObject& root = Instantiate(R"({"children": [
+        {"name": "back", "rect": {"size": [100, 60]}, "image": {"color": [1, 1, 1, 0.9], "rounded": true}},
+        {"name": "sign", "rect": {"size": [40, 40]}, "image": {"color": [0.9, 0.6, 0.2, 1], "label": "!"}},
+        {"name": "plain", "rect": {"size": [40, 40]}, "image": {"color": [1, 0, 0, 1]}}]})");
+    const struct {
+        const char* Name;
+        bool StandIn;
+        std::string Label;
+    } cases[] = {{"back", true, ""}, {"sign", true, "!"}, {"plain", false, ""}};
+    for (const auto& c : cases) {
+        const auto* image = root.Find(c.Name)->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << c.Name;
+        const auto& sprite = image->GetSprite();
+        const auto standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
+        ASSERT_EQ(standIn.has_value(), c.StandIn) << c.Name;
+        if (c.StandIn) {
+            EXPECT_EQ(standIn->Label, c.Label) << c.Name;
+            EXPECT_EQ(standIn->Fill, engine::Color::White()) << c.Name << ": the image's colour tints it";
+            EXPECT_EQ(image->PreferredWidth(), 0) << c.Name;
+        }
+    }
 }
 
 } // namespace

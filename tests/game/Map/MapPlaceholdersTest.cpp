@@ -125,7 +125,7 @@ TEST_F(MapPlaceholdersTest, AFieldIsColouredByTheStageOfItsCrop)
 }
 
 // A field without a crop is bare soil; an object standing for no catalogue
-// entity keeps its model id as its name, with no name key to look up.
+// entity is named by its model id as the key.
 TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
 {
     const auto field = MapPlaceholders::LookOf(UserMapObject(1, FieldEntity(), nullptr));

@@ -1,17 +1,27 @@
 // Entity icons and pictures made from sprites: the skeleton icon and its
-// animation, the map content turned into pictures, premade icons, and item
-// icons spawned hidden until their sprite comes.
+// animation, the map content turned into pictures, premade icons, item icons
+// spawned hidden until their sprite comes, and the stand-in tiles of items and
+// buildings without art: coloured by the catalogue kind, labelled with the
+// first letters of the name the player reads.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/SceneUiFixture.h"
 
 #include "Core/AssetsManager/AssetManagerCache.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Localization/GameLocalization.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/scene/SkeletonData.h"
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,6 +29,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +191,184 @@ TEST_F(IconPlacerTest, FlatteningPutsRenderersInDrawingOrder)
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"middle", "back", "front"}));
+}
+
+
+std::optional<engine::SpriteStandIn> StandInOf(const engine::Sprite& sprite)
+{
+    return engine::SpriteStandIn::FromPath(sprite.PicturePath);
+}
+
+std::string LabelOf(const engine::Sprite& sprite)
+{
+    const auto standIn = StandInOf(sprite);
+    return standIn ? standIn->Label : "(no stand-in)";
+}
+
+// Colours as stand-ins keep them: to the byte.
+std::string HexOf(engine::Color c)
+{
+    return engine::SpriteStandIn{c, ""}.Path();
+}
+
+TEST(IconStandInTest, TheLabelIsTheFirstLettersOfTheName)
+{
+    struct Case {
+        std::string Name;
+        std::string Code;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {"Wheat", "Wheat", "Wh"},
+        {"Chicken feed", "Chicken_Food", "CF"},
+        {"Double farmer token", "FarmerDoubleToken", "DF"},
+        {"egg", "Egg", "Eg"},
+        {"A", "a", "A"},
+        // A long name gives its first two initials only.
+        {"The very long name of a special wooden storage barn", "barn", "TV"},
+        {"  (New) -- wooden silo", "silo", "NW"},
+        // Cyrillic letters are whole two-byte characters, capitalised.
+        {"\xd0\xbf\xd1\x88\xd0\xb5\xd0\xbd\xd0\xb8\xd1\x86\xd0\xb0", "Wheat", "\xd0\x9f\xd1\x88"},
+        {"\xd0\xba\xd0\xbe\xd1\x80\xd0\xbc \xd0\xb4\xd0\xbb\xd1\x8f \xd0\xba\xd1\x83\xd1\x80", "Chicken_Food",
+            "\xd0\x9a\xd0\x94"},
+        {"\xd1\x91\xd0\xbb\xd0\xba\xd0\xb0", "tree", "\xd0\x81\xd0\xbb"},
+        // A key without text, an empty name or one of symbols falls back to the code.
+        {"@item_22", "Truffle", "Tr"},
+        {"", "Chicken_Food", "CF"},
+        {"!!!", "island_add_energy", "IA"},
+        {"", "", "?"},
+        {"@item_5", "", "?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelOf(IconStandIn::SpriteOf("Common", c.Name, c.Code)), c.Expected) << c.Name << " / " << c.Code;
+    }
+}
+
+TEST(IconStandInTest, ABrokenCharacterIsNeverCutIntoTheLabel)
+{
+    // The first character's second byte is missing.
+    const std::string label = IconStandIn::Letters("\xd0 milk");
+    EXPECT_EQ(label, "\xef\xbf\xbdM");
+}
+
+TEST(IconStandInTest, EveryKindHasItsOwnFixedColour)
+{
+    const std::vector<std::string> kinds = {"currency", "Common", "silos", "shed", "collection", "collbox", "storyitem",
+        "island_add_energy", "party", "production_boost", "storage_ticket"};
+    std::set<std::string> colours;
+    for (const std::string& kind : kinds) {
+        const auto standIn = StandInOf(IconStandIn::SpriteOf(kind, "Name", "code"));
+        ASSERT_TRUE(standIn) << kind;
+        EXPECT_EQ(HexOf(standIn->Fill), HexOf(IconStandIn::ColorOf(kind))) << kind;
+        EXPECT_EQ(standIn->Fill.a, 1.0f) << kind;
+        colours.insert(HexOf(standIn->Fill));
+    }
+    EXPECT_EQ(colours.size(), kinds.size()) << "no two kinds share a colour";
+    EXPECT_EQ(IconStandIn::ColorOf("some_new_kind"), IconStandIn::ColorOf("some_new_kind"));
+    const engine::Sprite sprite = IconStandIn::SpriteOf("some_new_kind", "Name", "code");
+    EXPECT_EQ(sprite.Size, (engine::Vector2{IconStandIn::SIZE, IconStandIn::SIZE})) << "square, so kept whole";
+}
+
+class ItemIconStandInTest : public SceneUiFixture {
+protected:
+    ItemIconStandInTest()
+    {
+        Game::Create();
+        AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+        GameLocalization::Texts texts{{"item_10", "Wheat"}, {"item_20", "Egg"}, {"item_1", "Coins"},
+            {"entity_7", "Chicken coop"}};
+        Game::Localization = std::make_shared<GameLocalization>(_services);
+        Game::Localization->Load(&texts);
+    }
+    ~ItemIconStandInTest() override
+    {
+        Game::Localization.reset();
+        AssetsManager::Instance()->Loader.reset();
+    }
+
+    static std::shared_ptr<Item> MakeItem(int id, const std::string& code, const std::string& type)
+    {
+        auto item = std::make_shared<Item>();
+        item->Id = id;
+        item->ModelId = code;
+        item->Type = type;
+        return item;
+    }
+
+    engine::Image& NewImage() const
+    {
+        return *uitest::MakeImage("icon", *Canvas, {100, 100}, {64, 64}).GetComponent<engine::Image>();
+    }
+
+private:
+    FakeLocalizationServices _services;
+};
+
+TEST_F(ItemIconStandInTest, ItemsOfEachKindAreLabelledFromTheirLocalisedName)
+{
+    const engine::Sprite wheat = ItemsIconFactory::StandInFor(*MakeItem(10, "Wheat", "silos"));
+    const engine::Sprite egg = ItemsIconFactory::StandInFor(*MakeItem(20, "Egg", "shed"));
+    const engine::Sprite coins = ItemsIconFactory::StandInFor(*MakeItem(1, std::string(Item::MONEY1), "Common"));
+    const engine::Sprite unnamed = ItemsIconFactory::StandInFor(*MakeItem(99, "Chicken_Food", "shed"));
+    EXPECT_EQ(LabelOf(wheat), "Wh");
+    EXPECT_EQ(LabelOf(egg), "Eg");
+    EXPECT_EQ(LabelOf(coins), "Co");
+    EXPECT_EQ(LabelOf(unnamed), "CF") << "no text for its name: the code's letters";
+    EXPECT_EQ(HexOf(StandInOf(wheat)->Fill), HexOf(IconStandIn::ColorOf("silos")));
+    EXPECT_EQ(HexOf(StandInOf(coins)->Fill), HexOf(IconStandIn::ColorOf("currency"))) << "currencies are a kind of their own";
+    EXPECT_NE(HexOf(StandInOf(wheat)->Fill), HexOf(StandInOf(egg)->Fill));
+}
+
+TEST_F(ItemIconStandInTest, AnItemWithoutArtShowsItsStandInAndAnItemWithArtItsPicture)
+{
+    engine::Resources::Add("img/icons/Egg", engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{"egg", {64, 64}})));
+    engine::Image& egg = NewImage();
+    engine::Image& wheat = NewImage();
+    // The templates' colours mark where art goes.
+    const engine::Color marker{0.9f, 0.8f, 0.2f, 1};
+    egg.SetColor(marker);
+    wheat.SetColor(marker);
+    auto eggLoad = IconPlacer::LoadItemImage(&egg, *MakeItem(20, "Egg", "shed"));
+    auto wheatLoad = IconPlacer::LoadItemImage(&wheat, *MakeItem(10, "Wheat", "silos"));
+    Frames(10);
+    ASSERT_TRUE(eggLoad.IsResolved() && wheatLoad.IsResolved());
+    ASSERT_TRUE(egg.GetSprite() && wheat.GetSprite());
+    EXPECT_EQ(egg.GetSprite()->PicturePath, "egg");
+    EXPECT_FALSE(StandInOf(*egg.GetSprite()));
+    EXPECT_EQ(LabelOf(*wheat.GetSprite()), "Wh");
+    EXPECT_EQ(wheat.GetColor(), engine::Color::White()) << "shown, in its own colour rather than the marker's";
+    EXPECT_EQ(egg.GetColor(), marker) << "a picture keeps the tint it was given";
+    ASSERT_TRUE(wheatLoad.Result().has_value()) << "callers that show the icon once it came see one";
+    EXPECT_EQ(LabelOf(*wheatLoad.Result()), "Wh");
+}
+
+TEST_F(ItemIconStandInTest, AFlyingCopyOfAnIconKeepsTheStandIn)
+{
+    auto spawned = IconPlacer::SpawnIcon(MakeItem(10, "Wheat", "silos").get(), Canvas);
+    Frames(10);
+    ASSERT_TRUE(spawned.IsResolved());
+    engine::Image& copy = IconPlacer::SpawnIcon(spawned.Result(), Canvas);
+    ASSERT_TRUE(copy.GetSprite());
+    EXPECT_EQ(LabelOf(*copy.GetSprite()), "Wh");
+}
+
+TEST_F(ItemIconStandInTest, ABuildingWithoutArtGetsItsStandInTileInsideTheRectangle)
+{
+    auto coop = std::make_shared<Entity>();
+    coop->Id = 7;
+    coop->ModelId = "chicken_coop";
+    coop->Type = "cote";
+    engine::RectTransform& slot = engine::RectTransform::Ensure(uitest::MakeBox("slot", *Canvas, {200, 200}, {128, 128}));
+    auto promise = IconPlacer::InstantiateEntityIconInsideRect(slot, coop.get(), 1, 5);
+    Frames(10);
+    ASSERT_TRUE(promise.IsResolved());
+    const engine::Handle<engine::GameObject> icon = promise.Result();
+    ASSERT_TRUE(icon);
+    const auto* image = icon->GetComponent<engine::Image>();
+    ASSERT_TRUE(image != nullptr && image->GetSprite());
+    EXPECT_EQ(LabelOf(*image->GetSprite()), "CC");
+    EXPECT_EQ(HexOf(StandInOf(*image->GetSprite())->Fill), HexOf(IconStandIn::ColorOf("cote")));
+    EXPECT_EQ(engine::RectTransform::Ensure(*icon).Size(), (engine::Vector2{118, 118})) << "less the border";
 }
 
 } // namespace

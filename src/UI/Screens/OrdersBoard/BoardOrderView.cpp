@@ -62,13 +62,16 @@ void TintCard(const engine::Handle<engine::Image>& image, engine::Color color)
     }
 }
 
-// The count of a prize with the colour that tells whether a bonus raises it.
-void DrawCardCount(const engine::Handle<ItemCountView>& view, int count, bool bonus)
+// The prize's icon and count, the count in the colour that tells whether a bonus raises it.
+void DrawCardCount(const engine::Handle<ItemCountView>& view, const std::shared_ptr<Item>& item, int count, bool bonus)
 {
     if (!view) {
         return;
     }
     view->GetGameObject().SetActive(count > 0);
+    if (item != nullptr) {
+        view->SetItem(item).Done();
+    }
     view->SetCount(count);
     if (view->count) {
         view->count->SetColor(bonus ? CardBonusText : CardPlainText);
@@ -222,8 +225,8 @@ void BoardOrderView::DrawActive()
         || (buffs != nullptr && buffs->GetExtraOrderBoardCoins() > 0);
     const bool expBonus = (items != nullptr && CardBonus(items->Exp()) > 0)
         || (buffs != nullptr && buffs->GetExtraOrderBoardExp() > 0);
-    DrawCardCount(goldCount, Order->GetMoney1(), coinBonus);
-    DrawCardCount(expCount, Order->GetExp(), expBonus);
+    DrawCardCount(goldCount, items != nullptr ? items->Money1() : nullptr, Order->GetMoney1(), coinBonus);
+    DrawCardCount(expCount, items != nullptr ? items->Exp() : nullptr, Order->GetExp(), expBonus);
     if (FpCount) {
         FpCount->SetCount(Order->GetFp() * (showFP ? 1 : 0));
     }

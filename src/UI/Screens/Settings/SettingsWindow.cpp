@@ -80,7 +80,8 @@ constexpr std::array<std::pair<std::string_view, const char*>, 13> LOGIN_NETWORK
     {"btnHuaweiSignInSmallLogin", "hsi"},
 }};
 
-constexpr std::array<std::pair<std::string_view, const char*>, 13> SETTINGS_LABELS = {{
+constexpr std::array<std::pair<std::string_view, const char*>, 14> SETTINGS_LABELS = {{
+    {"consentBtn", "consent_btn"},
     {"headerText", "settings"},
     {"soundOnBtn", "mob_sound_on"},
     {"soundOffBtn", "mob_sound_off"},

@@ -10,6 +10,10 @@ public:
     static constexpr int WINDOW_DEF_HEIGHT = 1080;
 
     float ScaleFactor() const { return _scaleFactor; }
+    // The holder also spans the whole screen at that scale, so that what is
+    // anchored to its edges stands at the screen's edges whatever the screen's
+    // shape (the HUD), instead of a 1920 x 1080 frame centred on it.
+    void SetFillsScreen(bool fills) { _fillsScreen = fills; }
 
 protected:
     void Update() override;
@@ -21,4 +25,5 @@ private:
     int _resolutionX = 0;
     int _resolutionY = 0;
     float _scaleFactor = 1;
+    bool _fillsScreen = false;
 };

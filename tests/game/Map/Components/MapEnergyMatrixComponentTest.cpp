@@ -7,13 +7,25 @@
 
 #include "Events/EventController.h"
 #include "Map/Components/MapEnergyMatrixComponent.h"
+#include "IsoEngine/IsoTileMatrixAbstract.h"
 #include "Map/MapEvents.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectStory.h"
+#include "Static/Entities/EntityStory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,7 +114,7 @@ TEST_F(MapEnergyMatrixComponentTest, AWayEndsOnATileThePlayerCannotStandOn)
     ASSERT_NE(water, nullptr);
     EXPECT_EQ(water->Weight, 0);
     EXPECT_EQ(Matrix().GetPath({12, 15}), (std::vector<IsoCell>{{12, 14}, {12, 15}}));
-    EXPECT_TRUE(water->Children().empty()) << "no way goes on from the water";
+    EXPECT_FALSE(water->HasChildren()) << "no way goes on from the water";
     EXPECT_NE(Matrix().TileAt({12, 16})->Parent(), water);
 }
 
@@ -165,4 +177,242 @@ TEST_F(MapEnergyMatrixComponentTest, AMapObjectUpdateMakesTheNextLookRecompute)
     EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(Island()[1]));
 }
 
+// The matrix as first written: tiles in a hash by cell with their story
+// objects, children in vectors, each pass's ways kept unique in a hash set.
+// Every tile of the faster matrix must carry its weight and parent.
+class ReferenceMatrix {
+public:
+    struct Tile {
+        IsoCell Cell;
+        TileBaseType Type = TileBaseType::Unknown;
+        std::vector<const MapObjectStory*> Stories;
+        bool Blocked = false;
+        int Weight = INT_MAX;
+        Tile* Parent = nullptr;
+        std::vector<Tile*> Children;
+    };
+
+    explicit ReferenceMatrix(const MapBase& map) : _player(*map.Player)
+    {
+        const IsoTileMatrixAbstract& grid = *map.TileMatrix;
+        for (int x = grid.MinTile.x; x <= grid.MaxTile.x; ++x) {
+            for (int y = grid.MinTile.y; y <= grid.MaxTile.y; ++y) {
+                auto tile = std::make_unique<Tile>();
+                tile->Cell = {x, y};
+                tile->Type = grid.GetTileType(tile->Cell);
+                for (const MapObject* object : map.MapObjectsOn(tile->Cell)) {
+                    if (const auto* story = dynamic_cast<const MapObjectStory*>(object)) {
+                        tile->Stories.push_back(story);
+                        tile->Blocked = tile->Blocked || (story->StoryEntity() != nullptr && !story->StoryEntity()->IsRemovable());
+                    }
+                }
+                _tiles[tile->Cell] = std::move(tile);
+            }
+        }
+        Tile* start = At(_player.Position());
+        if (start == nullptr) {
+            return;
+        }
+        Compare(*start, nullptr);
+        while (!_next.empty()) {
+            const std::vector<std::pair<Tile*, Tile*>> pass = std::exchange(_next, {});
+            _seen.clear();
+            for (const auto& [from, to] : pass) {
+                if (from->Weight != INT_MAX) {
+                    Compare(*to, from);
+                }
+            }
+        }
+    }
+
+    Tile* At(IsoCell cell) const
+    {
+        const auto found = _tiles.find(cell);
+        return found != _tiles.end() ? found->second.get() : nullptr;
+    }
+
+private:
+    struct PairHash {
+        std::size_t operator()(const std::pair<Tile*, Tile*>& pair) const noexcept
+        {
+            return std::hash<const void*>{}(pair.first) * 31 + std::hash<const void*>{}(pair.second);
+        }
+    };
+
+    void Compare(Tile& tile, Tile* parent)
+    {
+        int energy = 0;
+        for (const MapObjectStory* story : tile.Stories) {
+            const int cost = story->StoryEntity() != nullptr ? story->StoryEntity()->EnergyCount : 0;
+            if (cost > 0 && (parent == nullptr || std::find(parent->Stories.begin(), parent->Stories.end(), story) == parent->Stories.end())) {
+                energy += cost;
+            }
+        }
+        const long long diff = static_cast<long long>(tile.Weight) - ((parent != nullptr ? parent->Weight : 0) + static_cast<long long>(energy));
+        if (diff < 1) {
+            return;
+        }
+        if (tile.Parent != nullptr) {
+            std::erase(tile.Parent->Children, &tile);
+        }
+        tile.Parent = parent;
+        if (parent != nullptr) {
+            parent->Children.push_back(&tile);
+        }
+        std::vector<Tile*> pending{&tile};
+        while (!pending.empty()) {
+            Tile* below = pending.back();
+            pending.pop_back();
+            below->Weight -= static_cast<int>(diff);
+            pending.insert(pending.end(), below->Children.begin(), below->Children.end());
+        }
+        if (!_player.CanPlaceOnTileType(tile.Type)) {
+            return;
+        }
+        const IsoCell c = tile.Cell;
+        for (const IsoCell cell : std::array<IsoCell, 4>{{{c.x, c.y - 1}, {c.x + 1, c.y}, {c.x, c.y + 1}, {c.x - 1, c.y}}}) {
+            Tile* neighbour = At(cell);
+            if (neighbour != nullptr && neighbour != tile.Parent && !neighbour->Blocked && _seen.insert({&tile, neighbour}).second) {
+                _next.emplace_back(&tile, neighbour);
+            }
+        }
+    }
+
+    const MapObject& _player;
+    std::unordered_map<IsoCell, std::unique_ptr<Tile>> _tiles;
+    std::vector<std::pair<Tile*, Tile*>> _next;
+    std::unordered_set<std::pair<Tile*, Tile*>, PairHash> _seen;
+};
+
+// Each cell's weight and the cell it is reached from against the reference;
+// the number of cells that differ, the first few reported.
+int CellsDifferingFromTheReference(MapEnergyMatrixComponent& matrix)
+{
+    matrix.Calculate();
+    const ReferenceMatrix reference(*Game::Map());
+    const IsoTileMatrixAbstract& grid = *Game::Map()->TileMatrix;
+    int differing = 0;
+    for (int x = grid.MinTile.x; x <= grid.MaxTile.x; ++x) {
+        for (int y = grid.MinTile.y; y <= grid.MaxTile.y; ++y) {
+            const WeightTile* tile = matrix.TileAt({x, y});
+            const ReferenceMatrix::Tile* expected = reference.At({x, y});
+            const IsoCell parent = tile != nullptr && tile->Parent() != nullptr ? tile->Parent()->Position() : IsoCell{-1, -1};
+            const IsoCell expectedParent = expected->Parent != nullptr ? expected->Parent->Cell : IsoCell{-1, -1};
+            if (tile == nullptr || tile->Weight != expected->Weight || parent != expectedParent) {
+                if (++differing <= 5) {
+                    ADD_FAILURE() << "at " << x << "," << y << ": weight " << (tile != nullptr ? tile->Weight : -1) << " for "
+                                  << expected->Weight;
+                }
+            }
+        }
+    }
+    return differing;
+}
+
+struct EnergyIslandCase {
+    const char* Name;
+    IsoCell Player;
+    std::vector<IsoCell> Bushes;
+    std::vector<IsoCell> Logs; // 5 energy over (x, y - 1) and (x, y)
+    std::vector<IsoCell> Walls;
+    std::vector<IsoCell> Water;
+};
+
+class MapEnergyMatrixComponentSameTilesTest : public MapEnergyMatrixComponentTest,
+                                               public ::testing::WithParamInterface<EnergyIslandCase> {};
+
+TEST_P(MapEnergyMatrixComponentSameTilesTest, EveryTileKeepsTheFirstMatrixsWeightAndParent)
+{
+    const EnergyIslandCase& c = GetParam();
+    WaterCells = c.Water;
+    int id = 1;
+    for (const auto& [entity, cells] : {std::pair{ENERGY_BUSH, &c.Bushes}, std::pair{ENERGY_LOG, &c.Logs}, std::pair{ENERGY_WALL, &c.Walls}}) {
+        for (const IsoCell cell : *cells) {
+            PlaceOne(id++, entity, cell);
+        }
+    }
+    ASSERT_TRUE(LoadIsland());
+    Shown().Player->SetPosition(c.Player, true, true);
+    EXPECT_EQ(CellsDifferingFromTheReference(Matrix()), 0);
+}
+
+// Bushes on every third cell of both axes from (1, 1).
+std::vector<IsoCell> BushField()
+{
+    std::vector<IsoCell> bushes;
+    for (int x = 1; x < 20; x += 3) {
+        for (int y = 1; y < 20; y += 3) {
+            bushes.push_back({x, y});
+        }
+    }
+    return bushes;
+}
+
+// Bushes on the cells of one colour of a checkerboard, but for the player's
+// corner and a few gaps: ways first found through bushes are lowered later.
+std::vector<IsoCell> BushCheckerboard()
+{
+    std::vector<IsoCell> bushes;
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 20; ++y) {
+            if ((x + y) % 2 == 1 && (x * 7 + y * 3) % 11 != 0 && x + y > 3) {
+                bushes.push_back({x, y});
+            }
+        }
+    }
+    return bushes;
+}
+
+std::string EnergyCaseName(const ::testing::TestParamInfo<EnergyIslandCase>& info)
+{
+    std::string name;
+    for (const char c : std::string(info.param.Name)) {
+        name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapEnergyMatrixComponentSameTilesTest,
+    ::testing::Values(EnergyIslandCase{"bare ground", {12, 13}, {}, {}, {}, {}},
+        EnergyIslandCase{"a field of bushes", {12, 13}, BushField(), {}, {}, {}},
+        // Ways through the logs and round the walls cost alike: later, cheaper ways relax whole subtrees.
+        EnergyIslandCase{"logs, walls and a bush on the player", {4, 4},
+            {{4, 4}, {6, 6}, {7, 6}, {10, 2}, {2, 15}}, {{5, 9}, {12, 4}, {12, 12}, {13, 12}},
+            {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {6, 8}, {7, 8}, {8, 8}, {9, 8}, {11, 11}, {11, 12}, {11, 13}}, {}},
+        EnergyIslandCase{"water rows with gaps", {2, 2}, {{7, 5}, {8, 5}}, {{15, 11}}, {{9, 5}},
+            {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 10},
+                {16, 10}, {17, 10}, {18, 10}, {19, 10}}},
+        EnergyIslandCase{"a checkerboard of bushes", {1, 1}, BushCheckerboard(), {}, {}, {}},
+        EnergyIslandCase{"the player on water", {9, 9}, BushField(), {}, {}, {{9, 9}, {9, 10}}}),
+    EnergyCaseName);
+
+// The benchmark's islands: 200 x 200 ground, bare, and with a bush of 2 on
+// every fifth cell of both axes and a wall along every tenth row but for one gap.
+TEST_F(MapEnergyMatrixComponentTest, TheBenchmarkIslandsTilesKeepTheFirstMatrixsWeightsAndParents)
+{
+    constexpr int SIDE = 200;
+    IslandSide = SIDE;
+    WithoutClouds = true;
+    std::string rows;
+    int id = 1;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const bool wall = y % 10 == 9 && x != (y * 7) % SIDE;
+            if (wall || (x % 5 == 2 && y % 5 == 2)) {
+                rows += (rows.empty() ? "" : ",") + std::string("[") + std::to_string(id++) + ","
+                    + std::to_string(wall ? ENERGY_WALL : ENERGY_BUSH) + "," + std::to_string(x) + "," + std::to_string(y) + "]";
+            }
+        }
+    }
+    ASSERT_TRUE(LoadIsland());
+    Shown().Player->SetPosition({3, 3}, true, true);
+    EXPECT_EQ(CellsDifferingFromTheReference(Matrix()), 0) << "bare ground";
+
+    Place(Island(), rows);
+    Frames(3);
+    EXPECT_EQ(CellsDifferingFromTheReference(Matrix()), 0) << "bushes and walls";
+    EXPECT_GT(Matrix().GetPath({SIDE - 1, SIDE - 2}).size(), static_cast<std::size_t>(SIDE)) << "the way winds through the gaps";
+}
+
 } // namespace
+

@@ -5,6 +5,8 @@
 #include "game/GameLoopFixture.h"
 #include "game/Map/Components/PathIslandFixture.h"
 
+#include "IsoEngine/IsoTileMatrixAbstract.h"
+#include "IsoEngine/PathFinder.h"
 #include "Map/Components/IMapPlayerRoads.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -54,6 +57,23 @@ protected:
     }
 
     static void LockStatic(int id) { Shown().GetById(id)->AddMapComponent<MapObjectLockKeysComponent>().AddKey("static"); }
+
+    // The island with shown objects locked "static" on the cells, its roads
+    // forgotten when told.
+    bool LoadWithStatics(const std::vector<IsoCell>& statics, bool withoutRoads)
+    {
+        PlaceAll(ROADS_STONE, statics, 10);
+        if (!LoadIsland()) {
+            return false;
+        }
+        for (int id = 10; id < 10 + static_cast<int>(statics.size()); ++id) {
+            LockStatic(id);
+        }
+        if (withoutRoads) {
+            Roads().Roads.clear();
+        }
+        return true;
+    }
 };
 
 // The cells walked, a cell listed twice in a row counted once.
@@ -123,14 +143,7 @@ class MapRoadsComponentRoadPathTest : public MapRoadsComponentTest, public ::tes
 TEST_P(MapRoadsComponentRoadPathTest, GoesToTheRoadAlongItAndOffItAgain)
 {
     const RoadCase& c = GetParam();
-    PlaceAll(ROADS_STONE, c.Statics, 10);
-    ASSERT_TRUE(LoadIsland());
-    for (int id = 10; id < 10 + static_cast<int>(c.Statics.size()); ++id) {
-        LockStatic(id);
-    }
-    if (c.WithoutRoads) {
-        Roads().Roads.clear();
-    }
+    ASSERT_TRUE(LoadWithStatics(c.Statics, c.WithoutRoads));
     EXPECT_EQ(Walked(Roads().GetRoadPath(c.From, c.To, false)), c.Walk);
 }
 
@@ -297,4 +310,166 @@ TEST_F(MapRoadsComponentTest, TheWayToAnObjectPointsTheArrowAtItsCentre)
     EXPECT_FALSE(Locked());
 }
 
+// The road search as first written, over the path finder's own wave: the
+// paths the island's faster search must still give, cell for cell.
+RoadCells ReferenceNearestRoad(const MapRoadsComponent& roads, IsoCell start, bool diagonal)
+{
+    const IsoTileMatrixAbstract& grid = *Game::Map()->TileMatrix;
+    bool found = false;
+    IsoCell roadPoint = start;
+    const PathFinder::Wave wave = PathFinder::getWave(
+        start,
+        [&](IsoCell cell, int) {
+            if (found || roads.HasStaticObjects(cell) || !grid.IsTileExist(cell) || !grid.IsGroundTile(cell)) {
+                return false;
+            }
+            if (roads.IsRoad(cell)) {
+                roadPoint = cell;
+                found = true;
+            }
+            return true;
+        },
+        diagonal);
+    return found ? PathFinder::getPathFromWave(wave, roadPoint) : RoadCells{start};
+}
+
+RoadCells ReferenceAlongRoads(const MapRoadsComponent& roads, IsoCell a, IsoCell b, bool diagonal)
+{
+    if (a == b) {
+        return {a, a};
+    }
+    const IsoTileMatrixAbstract& grid = *Game::Map()->TileMatrix;
+    const bool onRoads = roads.IsRoad(a) || roads.IsRoad(b);
+    bool reached = false;
+    const PathFinder::Wave wave = PathFinder::getWave(
+        a,
+        [&](IsoCell cell, int) {
+            if (reached) {
+                return false;
+            }
+            if (cell == b) {
+                reached = true;
+                return true;
+            }
+            return onRoads ? roads.IsRoad(cell) : grid.IsTileExist(cell) && grid.IsGroundTile(cell);
+        },
+        diagonal);
+    return PathFinder::getPathFromWave(wave, b);
+}
+
+RoadCells ReferenceRoadPath(const MapRoadsComponent& roads, IsoCell from, IsoCell to, bool diagonal)
+{
+    RoadCells path = ReferenceNearestRoad(roads, from, diagonal);
+    RoadCells toRoad = ReferenceNearestRoad(roads, to, diagonal);
+    std::reverse(toRoad.begin(), toRoad.end());
+    const IsoCell a = path.back() == IsoCell{0, 0} ? from : path.back();
+    const IsoCell b = toRoad.front() == IsoCell{0, 0} ? to : toRoad.front();
+    const RoadCells middle = ReferenceAlongRoads(roads, a, b, diagonal);
+    path.insert(path.end(), middle.begin(), middle.end());
+    path.insert(path.end(), toRoad.begin(), toRoad.end());
+    return path;
+}
+
+std::string RoadTile(IsoCell min, IsoCell max)
+{
+    return R"({"tile": "road", "min": [)" + std::to_string(min.x) + ", " + std::to_string(min.y) + "], \"max\": ["
+        + std::to_string(max.x) + ", " + std::to_string(max.y) + "]}";
+}
+
+std::string RoadsLayer(const std::vector<std::pair<IsoCell, IsoCell>>& lines)
+{
+    std::string fills;
+    for (const auto& [min, max] : lines) {
+        fills += (fills.empty() ? "" : ", ") + RoadTile(min, max);
+    }
+    return R"(,{"name": "Roads", "tilemap": {"cellSize": [1, 0.5], "fill": [)" + fills + "]}}";
+}
+
+struct RoadIslandCase {
+    const char* Name;
+    // Painted instead of the fixture's road along x = 3 when not empty.
+    std::vector<std::pair<IsoCell, IsoCell>> Roads;
+    std::vector<IsoCell> Water;
+    std::vector<IsoCell> Teleports;
+    std::vector<IsoCell> Statics;
+    bool WithoutRoads;
+};
+
+class MapRoadsComponentSameWayTest : public MapRoadsComponentTest, public ::testing::WithParamInterface<RoadIslandCase> {};
+
+// Every pair of these cells, both ways, with and without diagonal steps:
+// roads, their ends, ground, water, static cells, the corners, and cells
+// beside and far off the grid.
+TEST_P(MapRoadsComponentSameWayTest, EveryPathIsTheFirstSearchsPath)
+{
+    const RoadIslandCase& c = GetParam();
+    if (!c.Roads.empty()) {
+        WithoutClouds = true;
+        IslandGridLayers = RoadsLayer(c.Roads);
+    }
+    WaterCells = c.Water;
+    TeleportCells = c.Teleports;
+    ASSERT_TRUE(LoadWithStatics(c.Statics, c.WithoutRoads));
+    std::vector<IsoCell> cells{{6, 5}, {6, 10}, {3, 3}, {3, 7}, {3, 12}, {0, 0}, {19, 19}, {0, 19}, {12, 13}, {15, 15},
+        {9, 8}, {-1, 4}, {20, 10}, {21, 12}, {23, 0}, {-6, -6}, {-6, -5}, {40, 3}};
+    cells.insert(cells.end(), c.Statics.begin(), c.Statics.end());
+    cells.insert(cells.end(), c.Water.begin(), c.Water.begin() + std::min<std::ptrdiff_t>(3, std::ssize(c.Water)));
+    for (const bool diagonal : {false, true}) {
+        for (const IsoCell from : cells) {
+            for (const IsoCell to : cells) {
+                ASSERT_EQ(Roads().GetRoadPath(from, to, diagonal), ReferenceRoadPath(Roads(), from, to, diagonal))
+                    << "from " << from.x << "," << from.y << " to " << to.x << "," << to.y << (diagonal ? " with diagonals" : "");
+            }
+        }
+    }
+}
+
+std::vector<IsoCell> RowWithAGap(int y, int gap)
+{
+    std::vector<IsoCell> row;
+    for (int x = 0; x < 20; ++x) {
+        if (x != gap) {
+            row.push_back({x, y});
+        }
+    }
+    return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapRoadsComponentSameWayTest,
+    ::testing::Values(RoadIslandCase{"the fixture's road", {}, {}, {}, {}, false},
+        RoadIslandCase{"no roads", {}, {}, {}, {}, true},
+        RoadIslandCase{"water across with a gap and static objects", {}, RowWithAGap(8, 10), {{14, 2}, {15, 2}},
+            {{5, 4}, {6, 3}, {6, 6}, {3, 9}, {10, 9}, {16, 15}}, false},
+        // Roads run off the ground: along them the search leaves the grid.
+        RoadIslandCase{"roads beyond the ground", {{{3, 3}, {3, 12}}, {{3, 12}, {23, 12}}, {{23, 0}, {23, 12}}, {{0, 0}, {6, 0}}},
+            RowWithAGap(15, 2), {}, {{4, 12}, {22, 5}}, false},
+        // From the road, the start's wave meets no other: the goal's wave still finds the start's road.
+        RoadIslandCase{"a lone road cell", {{{15, 15}, {15, 15}}}, {}, {}, {}, false},
+        RoadIslandCase{"a ring of road round teleport ground", {{{5, 5}, {14, 5}}, {{14, 5}, {14, 14}}, {{5, 14}, {14, 14}}, {{5, 5}, {5, 14}}},
+            {{9, 9}, {10, 10}}, {{8, 8}, {9, 8}, {10, 8}, {11, 11}}, {{5, 9}, {14, 9}}, false}),
+    [](const ::testing::TestParamInfo<RoadIslandCase>& info) { return RoadCaseName(info.param.Name); });
+
+// The benchmark's island: 300 x 300 ground with a cross of roads through its
+// middle, from near one corner to near the other, then with the roads gone.
+TEST_F(MapRoadsComponentTest, TheBenchmarkIslandsPathsAreTheFirstSearchsPaths)
+{
+    constexpr int SIDE = 300;
+    IslandSide = SIDE;
+    WithoutClouds = true;
+    IslandGridLayers = RoadsLayer({{{SIDE / 2, 0}, {SIDE / 2, SIDE - 1}}, {{0, SIDE / 2}, {SIDE - 1, SIDE / 2}}});
+    ASSERT_TRUE(LoadIsland());
+    const IsoCell player{20, 30};
+    const IsoCell target{SIDE - 25, SIDE - 15};
+    for (const bool withoutRoads : {false, true}) {
+        if (withoutRoads) {
+            Roads().Roads.clear();
+        }
+        const RoadCells path = Roads().GetRoadPath(player, target, false);
+        EXPECT_EQ(path, ReferenceRoadPath(Roads(), player, target, false)) << (withoutRoads ? "without roads" : "on the roads");
+        EXPECT_EQ(path.front(), player);
+        EXPECT_EQ(path.back(), target);
+    }
+}
+
 } // namespace
+

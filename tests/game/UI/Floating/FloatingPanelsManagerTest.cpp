@@ -108,7 +108,7 @@ TEST_F(FloatingPanelsManagerTest, AHeadlessScreenshotShowsTheSleepBubbleOverItsO
     render_test::Image image(shot);
     ASSERT_TRUE(image.Loaded());
     // The bubble's icon in its template's colour.
-    EXPECT_GT(image.CountOf({0.9f, 0.6f, 0.2f, 1.0f}, {0, 0, image.Width(), image.Height()}), 100);
+    EXPECT_GT(image.CountOf({0.45f, 0.55f, 0.85f, 1.0f}, {0, 0, image.Width(), image.Height()}), 100);
 }
 
 TEST_F(FloatingPanelsManagerTest, ASpawnForAnObjectThatWentOrWithoutATemplateIsRejectedAndMakesNothing)

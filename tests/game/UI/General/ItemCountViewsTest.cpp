@@ -18,6 +18,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -179,16 +180,18 @@ TEST_F(ItemCountViewsTest, AnOlderIconLoadNeverOverwritesANewerOne)
     EXPECT_EQ(PictureOf(image), "coins");
 }
 
-TEST_F(ItemCountViewsTest, AMissingIconIsLoggedAndLeavesThePictureHidden)
+TEST_F(ItemCountViewsTest, AMissingIconIsLoggedAndShowsTheItemsStandInWithItsCount)
 {
     LogRecord log;
     auto& view = MakeView<ItemCountView>();
     auto loaded = view.SetItem(ItemOf(CRYSTALS));
     Frames(5);
     ASSERT_TRUE(loaded.IsResolved());
-    EXPECT_FALSE(loaded.Result().has_value());
-    EXPECT_EQ(view.icon->GetColor().a, 0.0f);
-    EXPECT_FALSE(view.count->GetGameObject().ActiveSelf()) << "no count beside a missing picture";
+    ASSERT_TRUE(loaded.Result().has_value());
+    EXPECT_TRUE(engine::SpriteStandIn::FromPath(loaded.Result()->PicturePath));
+    EXPECT_EQ(PictureOf(*view.icon), loaded.Result()->PicturePath);
+    EXPECT_EQ(view.icon->GetColor().a, 1.0f);
+    EXPECT_TRUE(view.count->GetGameObject().ActiveSelf());
     const auto warnings = log.Texts(engine::LogLevel::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "No image img/icons/Money2"), 1);
 }

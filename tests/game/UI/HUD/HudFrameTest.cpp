@@ -14,6 +14,7 @@
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
 #include "UI/Screens/Shop/ShopScreen.h"
 #include "User/CarOrders/UserCarOrder.h"
@@ -32,6 +33,8 @@
 #include "Tutors/TutorController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -209,7 +212,8 @@ TEST_F(HudFrameTest, MapShortcutsDoNothingWithoutAMap)
 {
     Hud->HudInit();
     ASSERT_EQ(Game::Map(), nullptr);
-    for (const auto* shortcut : {&Hud->Content->btnTrain, &Hud->Content->btnMarket, &Hud->Content->btnEstateHelicopter2}) {
+    for (const auto* shortcut :
+        {&Hud->Content->btnTrain, &Hud->Content->btnMarket, &Hud->Content->btnEstateHelicopter2, &Hud->Content->btnAirship}) {
         ASSERT_TRUE(*shortcut);
         auto* button = (*shortcut)->GetComponent<engine::Button>();
         ASSERT_NE(button, nullptr) << (*shortcut)->Name();
@@ -266,15 +270,24 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
 {
     LogRecord log;
     for (const engine::Handle<engine::GameObject>& node :
-        {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings, Hud->Content->chatButton}) {
+        {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings, Hud->Content->chatButton,
+            Hud->Content->btnRacing, Hud->Content->btnRating}) {
         ASSERT_TRUE(node);
         node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{"Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found"}));
+        (std::vector<std::string>{
+            "Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
+    const std::vector<std::string> infos = log.Texts(engine::LogLevel::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "[UsersRating] No rating window for page 1"), 1)
+        << "the rating asks for its first page";
+
+    Hud->Content->btnCar->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_NE(Windows->GetOpenWindow<OrdersBoardWindow>(), nullptr);
 }
 
 TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryWithoutAPassAndClaimsAPassWithNothingLeft)

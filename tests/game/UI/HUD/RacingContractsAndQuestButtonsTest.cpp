@@ -118,6 +118,7 @@ protected:
     }
 
     static float ArrowX(const QuestButton& button) { return button.arrow->LocalPosition().x; }
+    static bool ArrowShown(const QuestButton& button) { return button.arrow->GetGameObject().ActiveSelf(); }
 };
 
 TEST_F(RacingContractsAndQuestButtonsTest, TheRacingMarkShowsAFinishedRaceRewardOrARaceAboutToStart)
@@ -249,8 +250,10 @@ TEST_F(RacingContractsAndQuestButtonsTest, QuestNewsSlideTheArrowOutAndBackAndAr
     Game::User->Quests = quests;
     auto& button = MakeQuestButton();
     button.Init();
+    EXPECT_FALSE(ArrowShown(button)) << "at rest the arrow is hidden behind the button";
 
     quests->InvokeEventsNew();
+    EXPECT_TRUE(ArrowShown(button));
     EXPECT_EQ(button.text->GetText(), "quest_alarm_new");
     Seconds(0.3f);
     EXPECT_EQ(ArrowX(button), 0.0f) << "the arrow waits half a second";
@@ -269,6 +272,7 @@ TEST_F(RacingContractsAndQuestButtonsTest, QuestNewsSlideTheArrowOutAndBackAndAr
     Seconds(4.0f);
     EXPECT_NEAR(ArrowX(button), 0.0f, 1.0f) << "back at the start 4.8 s after the move began";
     EXPECT_FALSE(button.IsAnimationGoing());
+    EXPECT_FALSE(ArrowShown(button)) << "hidden again once back";
 
     engine::Object::DestroyImmediate(&button.GetGameObject());
     quests->InvokeEventsNew();

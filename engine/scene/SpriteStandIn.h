@@ -1,0 +1,29 @@
+#pragma once
+// What a sprite shows while the game has no art for it: a rounded tile of one
+// colour with a short label (none for a plain back). A stand-in travels as the
+// sprite's picture path, so every copy of the sprite draws the same tile.
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Sprite.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct SpriteStandIn {
+    // Kept to the byte, as pictures are.
+    Color Fill = Color::White();
+    std::string Label;
+
+    // The picture path that names this stand-in.
+    std::string Path() const;
+    // The stand-in a picture path names; none for any other path.
+    static std::optional<SpriteStandIn> FromPath(std::string_view path);
+    // A sprite of the size showing it; size zero leaves a layout's sizes as a plain colour's.
+    Sprite ToSprite(Vector2 size = {}) const;
+};
+
+} // namespace engine

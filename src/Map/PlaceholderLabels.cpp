@@ -1,0 +1,157 @@
+#include "Map/PlaceholderLabels.h"
+
+#include "Game.h"
+#include "UI/HUD/HUD.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Text is measured once at this size and scaled: measuring every name with the
+// font each frame would cost as much as drawing them.
+constexpr float MEASURE_SIZE = 100;
+
+struct TrackedLabel {
+    engine::Handle<engine::ShapeRenderer> Renderer;
+    std::string Text;
+    engine::Vector2 Measured;
+};
+
+std::vector<TrackedLabel>& Tracked()
+{
+    static std::vector<TrackedLabel> tracked;
+    return tracked;
+}
+
+void DropGone(std::vector<TrackedLabel>& tracked)
+{
+    std::erase_if(tracked, [](const TrackedLabel& label) { return !label.Renderer; });
+}
+
+// The label's size on screen for a text of `pixels`.
+engine::Vector2 SizeOf(TrackedLabel& label, float pixels)
+{
+    const std::string& text = label.Renderer->Label;
+    if (text != label.Text) {
+        label.Text = text;
+        label.Measured = engine::Text::MeasureText(text, MEASURE_SIZE, 0);
+    }
+    return label.Measured * (pixels / MEASURE_SIZE);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return std::min(a.XMax(), b.XMax()) > std::max(a.x, b.x) && std::min(a.YMax(), b.YMax()) > std::max(a.y, b.y);
+}
+
+engine::Rect ScreenRectOf(const engine::RectTransform& rect)
+{
+    const auto corners = rect.WorldCorners();
+    const float left = std::min(corners[0].x, corners[2].x);
+    const float bottom = std::min(corners[0].y, corners[2].y);
+    return {left, bottom, std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+}
+
+// A graphic draws when it, its object and every group fader above it (within
+// the walk) let it be seen.
+void AddDrawnRects(const engine::GameObject& node, float groupAlpha, std::vector<engine::Rect>& rects)
+{
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    float alpha = groupAlpha;
+    if (const auto* group = node.GetComponent<engine::CanvasGroup>()) {
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    }
+    if (alpha <= 0) {
+        return;
+    }
+    for (const engine::Graphic* graphic : node.GetComponents<engine::Graphic>()) {
+        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0) {
+            rects.push_back(ScreenRectOf(graphic->GetRectTransform()));
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        AddDrawnRects(node.GetChild(i), alpha, rects);
+    }
+}
+
+} // namespace
+
+void PlaceholderLabels::Track(engine::ShapeRenderer& renderer)
+{
+    auto& tracked = Tracked();
+    DropGone(tracked);
+    const auto same = [&renderer](const TrackedLabel& label) { return label.Renderer.Get() == &renderer; };
+    if (std::none_of(tracked.begin(), tracked.end(), same)) {
+        tracked.push_back({&renderer, {}, {}});
+    }
+}
+
+bool PlaceholderLabels::Shows(const engine::Rect& box, float pixels, const std::vector<engine::Rect>& hud)
+{
+    if (pixels < CLOSE_ENOUGH_PIXELS) {
+        return false;
+    }
+    return std::none_of(hud.begin(), hud.end(), [&box](const engine::Rect& rect) { return Overlap(box, rect); });
+}
+
+void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud)
+{
+    auto& tracked = Tracked();
+    DropGone(tracked);
+    for (TrackedLabel& label : tracked) {
+        engine::ShapeRenderer& renderer = *label.Renderer.Get();
+        if (renderer.Label.empty()) {
+            continue;
+        }
+        // As the renderer places it: centred above its point, its text's height tall.
+        const engine::Vector2 point = renderer.GetTransform().Position().XY() + renderer.LabelPoint;
+        const engine::Vector3 base = camera.WorldToScreenPoint(engine::Vector3(point));
+        const engine::Vector3 raised = camera.WorldToScreenPoint(engine::Vector3(point + engine::Vector2{0, renderer.LabelSize}));
+        const float pixels = raised.y - base.y;
+        if (pixels < CLOSE_ENOUGH_PIXELS) {
+            renderer.LabelShown = false;
+            continue;
+        }
+        const engine::Vector2 measured = SizeOf(label, pixels);
+        const float top = base.y + pixels / 2;
+        const engine::Rect box{base.x - measured.x / 2, top - measured.y, measured.x, measured.y};
+        renderer.LabelShown = Shows(box, pixels, hud);
+    }
+}
+
+std::vector<engine::Rect> PlaceholderLabels::HudRects()
+{
+    std::vector<engine::Rect> rects;
+    const HUD* hud = Game::HUD.Get();
+    if (hud == nullptr) {
+        return rects;
+    }
+    AddDrawnRects(hud->GetGameObject(), 1, rects);
+    for (const engine::GameObject* layer : {hud->hudTopLayer.Get(), hud->hudTopLayerNotSafe.Get()}) {
+        if (layer != nullptr) {
+            AddDrawnRects(*layer, 1, rects);
+        }
+    }
+    return rects;
+}
+
+void PlaceholderLabels::LateUpdate()
+{
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        Decide(*camera, HudRects());
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Which names of placeholder objects the map draws: a name only while the
+// camera is close enough for it to be read, and never where the HUD draws, so
+// no name covers a button or a counter. One lives on the main scene and
+// decides every tracked label each frame, once the HUD has moved.
+
+#include "engine/core/Vector.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class ShapeRenderer;
+} // namespace engine
+
+class PlaceholderLabels : public engine::Component {
+public:
+    // Smaller on screen than this, a name cannot be read: the camera is too far.
+    static constexpr float CLOSE_ENOUGH_PIXELS = engine::SceneRenderer::MinLabelPixels;
+
+    // A labelled placeholder to decide from now on, while it lives.
+    static void Track(engine::ShapeRenderer& renderer);
+    // A label of that size whose box (screen pixels, y up) lies there is drawn.
+    static bool Shows(const engine::Rect& box, float pixels, const std::vector<engine::Rect>& hud);
+    // Decides every tracked label for the camera's view, against the HUD's rectangles.
+    static void Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud);
+    // Where the HUD draws on screen (pixels, y up): every graphic of its content
+    // and its layers that is seen, under no faded-out group; none without a HUD
+    // or while it is hidden.
+    static std::vector<engine::Rect> HudRects();
+
+protected:
+    void LateUpdate() override;
+};

@@ -1,0 +1,145 @@
+#include "UI/IconStandIn.h"
+
+#include "Utils/Utf8.h"
+
+#include "engine/scene/SpriteStandIn.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct StandInKindColor {
+    std::string_view Kind;
+    engine::Color Fill;
+};
+
+// Kinds of the catalogue whose items a player meets most, each its own hue.
+constexpr std::array<StandInKindColor, 14> STAND_IN_KIND_COLORS{{
+    {"currency", {0.95f, 0.76f, 0.20f, 1}},
+    {"Common", {0.36f, 0.52f, 0.78f, 1}},
+    {"silos", {0.56f, 0.76f, 0.26f, 1}},
+    {"shed", {0.82f, 0.52f, 0.26f, 1}},
+    {"collection", {0.62f, 0.42f, 0.78f, 1}},
+    {"collbox", {0.50f, 0.32f, 0.66f, 1}},
+    {"storyitem", {0.20f, 0.62f, 0.60f, 1}},
+    {"storybackpack", {0.18f, 0.54f, 0.52f, 1}},
+    {"storybuyablebackpack", {0.26f, 0.70f, 0.66f, 1}},
+    {"island_add_energy", {0.26f, 0.72f, 0.92f, 1}},
+    {"island_refill_energy", {0.20f, 0.60f, 0.84f, 1}},
+    {"party", {0.90f, 0.46f, 0.66f, 1}},
+    {"production_boost", {0.88f, 0.36f, 0.26f, 1}},
+    {"storage_ticket", {0.58f, 0.46f, 0.40f, 1}},
+}};
+
+constexpr std::array<engine::Color, 8> STAND_IN_OTHER_COLORS{{
+    {0.74f, 0.30f, 0.36f, 1},
+    {0.30f, 0.62f, 0.42f, 1},
+    {0.44f, 0.40f, 0.80f, 1},
+    {0.80f, 0.62f, 0.30f, 1},
+    {0.28f, 0.56f, 0.70f, 1},
+    {0.66f, 0.54f, 0.34f, 1},
+    {0.76f, 0.40f, 0.20f, 1},
+    {0.46f, 0.58f, 0.30f, 1},
+}};
+
+// FNV-1a: the same kind gets the same colour on every run and machine.
+std::uint32_t StandInKindHash(std::string_view kind)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : kind) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
+}
+
+bool IsLabelWordBreak(char32_t c)
+{
+    return c == U' ' || c == U'_' || c == U'-' || c == U'\t' || c == U'\n';
+}
+
+// Letters and digits of the scripts names are written in; punctuation and
+// symbols never start a label.
+bool IsLabelCharacter(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')
+        || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+char32_t LabelCapital(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') {
+        return c - 0x20;
+    }
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F)) {
+        return c - 0x20;
+    }
+    if (c >= 0x450 && c <= 0x45F) {
+        return c - 0x50;
+    }
+    return c;
+}
+
+// The words of the name, each as its label characters.
+std::vector<std::vector<char32_t>> LabelWords(std::string_view name)
+{
+    std::vector<std::vector<char32_t>> words;
+    bool inWord = false;
+    for (const char32_t c : Utf8::CodePoints(name)) {
+        if (IsLabelWordBreak(c)) {
+            inWord = false;
+            continue;
+        }
+        if (!IsLabelCharacter(c)) {
+            continue;
+        }
+        if (!inWord) {
+            words.emplace_back();
+            inWord = true;
+        }
+        words.back().push_back(c);
+    }
+    return words;
+}
+
+} // namespace
+
+std::string IconStandIn::Letters(std::string_view name)
+{
+    const std::vector<std::vector<char32_t>> words = LabelWords(name);
+    std::string letters;
+    if (words.empty()) {
+        return letters;
+    }
+    Utf8::Append(letters, LabelCapital(words[0][0]));
+    if (words.size() > 1) {
+        Utf8::Append(letters, LabelCapital(words[1][0]));
+    } else if (words[0].size() > 1) {
+        Utf8::Append(letters, words[0][1]);
+    }
+    return letters;
+}
+
+engine::Color IconStandIn::ColorOf(std::string_view kind)
+{
+    for (const StandInKindColor& known : STAND_IN_KIND_COLORS) {
+        if (known.Kind == kind) {
+            return known.Fill;
+        }
+    }
+    return STAND_IN_OTHER_COLORS[StandInKindHash(kind) % STAND_IN_OTHER_COLORS.size()];
+}
+
+engine::Sprite IconStandIn::SpriteOf(std::string_view kind, std::string_view name, std::string_view code)
+{
+    std::string label = name.starts_with('@') ? std::string() : Letters(name);
+    if (label.empty()) {
+        label = Letters(code);
+    }
+    if (label.empty()) {
+        label = "?";
+    }
+    return engine::SpriteStandIn{ColorOf(kind), std::move(label)}.ToSprite({SIZE, SIZE});
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The picture an icon shows when its item or building has no art: a tile
+// coloured by the catalogue kind, with the first letters of the name the
+// player reads, so that icons still tell apart at a glance.
+
+#include "engine/core/Color.h"
+#include "engine/scene/Sprite.h"
+
+#include <string>
+#include <string_view>
+
+class IconStandIn {
+public:
+    IconStandIn() = delete;
+
+    // Square, so that an aspect-keeping image shows it whole.
+    static constexpr float SIZE = 128;
+
+    // The initials of the first two words, or the first two letters of a
+    // one-word name, capitalised; whole characters in any script. Words part
+    // at spaces, '_' and '-'. Empty for a name with no letters.
+    static std::string Letters(std::string_view name);
+    // One fixed colour per kind; a kind without its own colour always gets the
+    // same one of a small set.
+    static engine::Color ColorOf(std::string_view kind);
+    // The tile of the kind labelled from the name; a name that did not
+    // localise ("@key") or has no letters is labelled from the code, and "?"
+    // when that has none either.
+    static engine::Sprite SpriteOf(std::string_view kind, std::string_view name, std::string_view code);
+};

@@ -1,0 +1,129 @@
+// The names over placeholder objects: drawn only while the camera is close
+// enough to read them, never over what the HUD draws, and found where the
+// renderer puts them.
+
+#include "game/UI/HUD/HudFixture.h"
+
+#include "Map/PlaceholderLabels.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PlaceholderLabelsTest : public test::HudFixture {
+protected:
+    PlaceholderLabelsTest()
+    {
+        engine::GameObject& eye = engine::GameObject::Create("Camera");
+        eye.SetTag(engine::Camera::MainCameraTag);
+        Eye = &eye.AddComponent<engine::Camera>();
+        // The label's point lies at the middle of the 800 x 600 screen.
+        engine::GameObject& silo = engine::GameObject::Create("silo");
+        Label = &silo.AddComponent<engine::ShapeRenderer>();
+        Label->Label = "Silo";
+        Label->LabelSize = 0.45f;
+        PlaceholderLabels::Track(*Label);
+        PlaceholderLabels::Track(*Label);
+    }
+
+    // A HUD graphic, its lower-left corner at the screen point.
+    engine::GameObject& HudImage(engine::Vector2 corner, engine::Vector2 size, float alpha = 1)
+    {
+        engine::GameObject& node = engine::GameObject::Create("image", &Hud->GetGameObject());
+        engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(corner);
+        node.AddComponent<engine::Image>().SetColor({1, 1, 1, alpha});
+        return node;
+    }
+
+    bool Shown(const std::vector<engine::Rect>& hud)
+    {
+        PlaceholderLabels::Decide(*Eye, hud);
+        return Label->LabelShown;
+    }
+
+    engine::Camera* Eye = nullptr;
+    engine::ShapeRenderer* Label = nullptr;
+};
+
+TEST_F(PlaceholderLabelsTest, ALabelShowsWhenCloseEnoughAndClearOfTheHud)
+{
+    const engine::Rect box{100, 100, 80, 20};
+    const struct {
+        const char* Case;
+        float Pixels;
+        std::vector<engine::Rect> Hud;
+        bool Shows;
+    } cases[] = {
+        {"close, nothing over it", 20, {}, true},
+        {"just close enough", PlaceholderLabels::CLOSE_ENOUGH_PIXELS, {}, true},
+        {"too far to read", PlaceholderLabels::CLOSE_ENOUGH_PIXELS - 0.5f, {}, false},
+        {"under a button", 20, {{150, 90, 60, 60}}, false},
+        {"a button wholly inside it", 20, {{120, 105, 5, 5}}, false},
+        {"beside a button, edges touching", 20, {{180, 100, 60, 20}}, true},
+        {"elsewhere on screen", 20, {{0, 0, 50, 50}, {300, 300, 50, 50}}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceholderLabels::Shows(box, c.Pixels, c.Hud), c.Shows) << c.Case;
+    }
+}
+
+TEST_F(PlaceholderLabelsTest, TheCamerasZoomAndTheHudDecideWhetherTheRendererGetsTheLabel)
+{
+    Eye->SetOrthographicSize(5);
+    EXPECT_TRUE(Shown({}));
+    EXPECT_EQ(Label->ToRenderable().Label, "Silo");
+
+    Eye->SetOrthographicSize(20);
+    EXPECT_FALSE(Shown({})) << "zoomed out, the name is too small to read";
+    EXPECT_EQ(Label->ToRenderable().Label, "") << "the renderer draws no label";
+    EXPECT_EQ(Label->Label, "Silo") << "the text is kept for when the camera comes back";
+
+    Eye->SetOrthographicSize(5);
+    EXPECT_FALSE(Shown({{380, 300, 40, 40}})) << "a HUD element over the label's place";
+    EXPECT_TRUE(Shown({{0, 0, 100, 100}}));
+    Label->GetTransform().SetPosition({10, 0, 0});
+    EXPECT_TRUE(Shown({{380, 300, 40, 40}})) << "the object moved out from under it";
+
+    engine::Object::DestroyImmediate(&Label->GetGameObject());
+    PlaceholderLabels::Decide(*Eye, {});
+}
+
+TEST_F(PlaceholderLabelsTest, TheHudDrawsWhereItsShownGraphicsAre)
+{
+    Canvas->AddComponent<engine::Canvas>();
+    engine::RectTransform& frame = engine::RectTransform::Ensure(Hud->GetGameObject());
+    frame.SetAnchors({0, 0}, {1, 1});
+    frame.SetSizeDelta({0, 0});
+    HudImage({10, 20}, {100, 50});
+    HudImage({300, 300}, {40, 40}).SetActive(false);
+    HudImage({500, 300}, {40, 40}, 0);
+    engine::GameObject& faded = HudImage({600, 300}, {40, 40});
+    faded.AddComponent<engine::CanvasGroup>().SetAlpha(0);
+    engine::GameObject::Create("child", &faded).AddComponent<engine::Image>();
+    const std::vector<engine::Rect> rects = PlaceholderLabels::HudRects();
+    ASSERT_EQ(rects.size(), 1U) << "a hidden element, a clear one and a faded-out group draw nothing";
+    EXPECT_NEAR(rects[0].x, 10, 0.01f);
+    EXPECT_NEAR(rects[0].y, 20, 0.01f);
+    EXPECT_NEAR(rects[0].width, 100, 0.01f);
+    EXPECT_NEAR(rects[0].height, 50, 0.01f);
+
+    Hud->GetGameObject().SetActive(false);
+    EXPECT_TRUE(PlaceholderLabels::HudRects().empty()) << "a hidden HUD covers nothing";
+}
+
+} // namespace
