@@ -5,6 +5,8 @@
 // The renderers of a sorting group sort as one unit at the group's place, and
 // among themselves inside it.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -37,8 +39,15 @@ private:
     };
 
     static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const Visitor& visit);
+    const Level& LevelAt(std::size_t index) const;
 
-    std::vector<Level> _levels;
+    // A renderer under no sorting group or a couple of them, as nearly all are,
+    // keeps its levels in place: a frame's list is built without allocating.
+    static constexpr std::size_t InlineLevels = 3;
+    std::array<Level, InlineLevels> _inline{};
+    // Every level, once there are more than fit in place.
+    std::vector<Level> _deeper;
+    std::size_t _count = 0;
 };
 
 } // namespace engine
