@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 namespace engine {
 
@@ -94,6 +96,18 @@ private:
     std::int64_t _rowRemainder;
 };
 
+// A row's run of one pixel value. Where a wide character is a 32-bit unit, the
+// C library's wide fill writes the run many pixels a store; a plain loop here
+// writes one pixel at a time.
+void PaintRun(Uint32* first, std::size_t count, Uint32 pixel)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(Uint32)) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), count);
+    } else {
+        std::fill_n(first, count, pixel);
+    }
+}
+
 void FillTriangle(SDL_Surface& surface, Fixed d0, Fixed d1, Fixed d2, Uint32 pixel)
 {
     const std::int64_t area = Cross(d0, d1, d2.x, d2.y);
@@ -134,8 +148,7 @@ void FillTriangle(SDL_Surface& surface, Fixed d0, Fixed d1, Fixed d2, Uint32 pix
             edge.Clip(first, end);
         }
         if (first < end) {
-            auto* pixels = reinterpret_cast<Uint32*>(row) + left;
-            std::fill(pixels + first, pixels + end, pixel);
+            PaintRun(reinterpret_cast<Uint32*>(row) + left + first, static_cast<std::size_t>(end - first), pixel);
         }
         for (EdgeLimit& edge : edges) {
             edge.NextRow();

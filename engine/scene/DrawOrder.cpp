@@ -10,13 +10,19 @@ namespace engine {
 
 void DrawOrder::Walk(const Visitor& visit)
 {
+    Walk([](const GameObject& object) -> const SortingGroup* { return object.GetComponent<SortingGroup>(); }, visit);
+}
+
+void DrawOrder::Walk(const GroupFinder& groupOf, const Visitor& visit)
+{
     int position = 0;
     for (GameObject* root : SceneManager::RootObjects()) {
-        WalkFrom(*root, DrawOrder{}, position, visit);
+        WalkFrom(*root, DrawOrder{}, position, groupOf, visit);
     }
 }
 
-void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const Visitor& visit)
+void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
+    const Visitor& visit)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -24,14 +30,14 @@ void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& posit
     int here = position++;
     const DrawOrder* inner = &groups;
     DrawOrder grouped;
-    auto* group = object.GetComponent<SortingGroup>();
+    const SortingGroup* group = groupOf(object);
     if (group != nullptr && group->IsActiveAndEnabled()) {
         grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
         inner = &grouped;
     }
     visit(object, *inner, here);
     for (std::size_t index = 0; index < object.ChildCount(); ++index) {
-        WalkFrom(object.GetChild(index), *inner, position, visit);
+        WalkFrom(object.GetChild(index), *inner, position, groupOf, visit);
     }
 }
 
