@@ -124,6 +124,7 @@ void MapFrameWithDrawList(benchmark::State& state)
         farm.Update();
         benchmark::DoNotOptimize(engine::SceneManager::CollectRenderables());
     }
+    state.counters["listed"] = static_cast<double>(engine::SceneManager::CollectRenderables().size());
 }
 BENCHMARK(MapFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
