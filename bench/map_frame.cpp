@@ -42,6 +42,8 @@ public:
         engine::SceneManager::Reset();
         engine::Screen::SetSize(1280, 720);
         _updates = Application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); });
+        // The main-thread queue settles the objects' art lookups.
+        Game::Create();
         auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
         prefabs.TileGround = std::make_shared<const TileBase>("ground");
         Game::BasePrefabs = &prefabs;
@@ -72,7 +74,10 @@ public:
         eye.AddComponent<engine::Camera>().SetOrthographicSize(7);
         eye.GetTransform().SetPosition(Map->TileMatrix->GetCellCenterWorld({SIDE / 2, SIDE / 5}));
         Map->TouchController->SetInput(_pointer);
-        Application.Step(1.0f / 60.0f);
+        // The objects' art is looked for and found missing over a few frames: then their blocks show.
+        for (int frame = 0; frame < 3; ++frame) {
+            Application.Step(1.0f / 60.0f);
+        }
     }
     ~MapFarm()
     {
@@ -119,6 +124,7 @@ void MapFrameWithDrawList(benchmark::State& state)
         farm.Update();
         benchmark::DoNotOptimize(engine::SceneManager::CollectRenderables());
     }
+    state.counters["listed"] = static_cast<double>(engine::SceneManager::CollectRenderables().size());
 }
 BENCHMARK(MapFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 

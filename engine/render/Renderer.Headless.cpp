@@ -1,5 +1,6 @@
 // The off-screen backend: draws with SDL's software renderer into a surface, needs
-// no display, and takes input only from PushEvent.
+// no display, and takes input only from PushEvent. Opaque fills are painted
+// into the surface directly, the same pixels SDL would paint, in less time.
 
 #include "engine/core/Log.h"
 #include "engine/render/RendererBackends.h"
@@ -24,6 +25,7 @@ public:
 
 protected:
     void Present() override { SDL_RenderPresent(Sdl()); }
+    SDL_Surface* DirectSurface() const override { return SDL_GetRenderTarget(Sdl()) == nullptr ? _surface.get() : nullptr; }
 
 private:
     SurfacePtr _surface;

@@ -67,6 +67,15 @@ public:
     virtual void DrawPolygon(std::span<const Vector2> points, Color color) = 0;
     // A convex polygon filled with the colour.
     virtual void FillPolygon(std::span<const Vector2> points, Color color) = 0;
+    // One polygon of FillPolygons: how many of the points are its corners, and its colour.
+    struct PolygonFill {
+        int PointCount = 0;
+        Color Fill;
+    };
+    // Convex polygons filled in order, each as FillPolygon fills it, in as few
+    // draw calls as their colours allow; points holds every polygon's corners,
+    // one polygon after another. Polygons wholly off the output are skipped.
+    virtual void FillPolygons(std::span<const Vector2> points, std::span<const PolygonFill> polygons) = 0;
     // One block of text whose top edge is at pos.y; align says whether pos.x is its
     // left edge, centre or right edge. Line breaks in the text start new lines.
     virtual void DrawText(std::string_view utf8, Vector2 pos, float size, Color color,

@@ -1,10 +1,12 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Renderable.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SpriteStandIn.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -12,7 +14,6 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -123,31 +124,59 @@ void SceneRenderer::DrawFrame(Color clear)
 
 void SceneRenderer::DrawScene()
 {
-    if (Camera::Main() == nullptr) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
         return;
     }
+    _view = ViewOf(*camera, _renderer.Size().y);
     _labels.clear();
-    for (const Renderable& sprite : SceneManager::CollectRenderables()) {
-        DrawSprite(sprite);
+    // Kept to the end of the scene: the labels point at their texts.
+    const std::vector<Renderable> drawn = SceneManager::CollectRenderables();
+    for (const Renderable& item : drawn) {
+        if (!item.Shapes.empty() || !item.Label.empty()) {
+            AddShape(item);
+            continue;
+        }
+        DrawPendingFills();
+        DrawSprite(item);
     }
+    DrawPendingFills();
     DrawLabels();
+    _labels.clear();
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera, float outputHeight)
+{
+    // The camera's own arithmetic, so every point lands on the pixel it maps it to.
+    const Vector2 screen{static_cast<float>(std::max(Screen::Width(), 1)), static_cast<float>(std::max(Screen::Height(), 1))};
+    return {camera.GetTransform().Position().XY(), screen / 2, 2 * camera.OrthographicSize() / screen.y, outputHeight};
+}
+
+Vector2 SceneRenderer::View::ToScreen(Vector2 world) const
+{
+    if (Unit == 0) {
+        return Centre;
+    }
+    return {Centre.x + (world.x - Eye.x) / Unit, Centre.y + (world.y - Eye.y) / Unit};
+}
+
+Vector2 SceneRenderer::WorldToOutput(Vector2 world) const
+{
+    const Vector2 screen = _view.ToScreen(world);
+    return {screen.x, _view.OutputHeight - screen.y};
 }
 
 void SceneRenderer::DrawLabels()
 {
-    std::vector<std::pair<const Label*, Rect>> drawn;
+    _drawnLabels.Clear();
     for (const Label& label : _labels) {
         const Vector2 measured = _renderer.MeasureText(label.Text, label.Size);
         const Rect box{label.Top.x - measured.x / 2, label.Top.y, measured.x, measured.y};
-        const bool repeated = std::any_of(drawn.begin(), drawn.end(), [&](const auto& other) {
-            const Rect overlap = Intersect(other.second, box);
-            return other.first->Text == label.Text && overlap.width > 0 && overlap.height > 0;
-        });
-        if (repeated) {
+        if (_drawnLabels.Repeats(label.Text, box)) {
             continue;
         }
         _renderer.DrawText(label.Text, label.Top, label.Size, Color::White(), TextAlign::Center);
-        drawn.emplace_back(&label, box);
+        _drawnLabels.Add(label.Text, box);
     }
 }
 
@@ -164,15 +193,10 @@ void SceneRenderer::DrawUi()
 
 void SceneRenderer::DrawSprite(const Renderable& sprite)
 {
-    if (!sprite.Shapes.empty() || !sprite.Label.empty()) {
-        DrawShape(sprite);
-        return;
-    }
-    const Camera& camera = *Camera::Main();
-    Vector2 low = camera.WorldToScreenPoint(Vector3(sprite.WorldRect.Min())).XY();
-    Vector2 high = camera.WorldToScreenPoint(Vector3(sprite.WorldRect.Max())).XY();
+    Vector2 low = _view.ToScreen(sprite.WorldRect.Min());
+    Vector2 high = _view.ToScreen(sprite.WorldRect.Max());
     Rect screen{low.x, low.y, high.x - low.x, high.y - low.y};
-    const Rect output = ToOutput(screen, _renderer.Size().y);
+    const Rect output = ToOutput(screen, _view.OutputHeight);
     if (sprite.Material == SpriteMaterial::WhiteBlink) {
         _renderer.DrawSpriteWhite(sprite.PicturePath, output, sprite.Tint.a, -sprite.Rotation, sprite.FlipX);
         return;
@@ -184,29 +208,31 @@ void SceneRenderer::DrawSprite(const Renderable& sprite)
     _renderer.DrawSprite(sprite.PicturePath, output, sprite.Tint, -sprite.Rotation, sprite.FlipX);
 }
 
-void SceneRenderer::DrawShape(const Renderable& shape)
+void SceneRenderer::AddShape(const Renderable& shape)
 {
-    const Camera& camera = *Camera::Main();
-    const float height = _renderer.Size().y;
-    auto toOutput = [&camera, height](Vector2 world) {
-        const Vector2 screen = camera.WorldToScreenPoint(Vector3(world)).XY();
-        return Vector2{screen.x, height - screen.y};
-    };
-    std::vector<Vector2> points;
     for (const Renderable::Polygon& polygon : shape.Shapes) {
-        points.clear();
         for (const Vector2 point : polygon.Points) {
-            points.push_back(toOutput(point));
+            _fillPoints.push_back(WorldToOutput(point));
         }
-        _renderer.FillPolygon(points, polygon.Fill);
+        _fills.push_back({static_cast<int>(polygon.Points.size()), polygon.Fill});
     }
     if (!shape.Label.empty()) {
-        const Vector2 base = toOutput(shape.LabelPoint);
-        const float size = toOutput({0, 0}).y - toOutput({0, shape.LabelSize}).y;
+        const Vector2 base = WorldToOutput(shape.LabelPoint);
+        const float size = WorldToOutput({0, 0}).y - WorldToOutput({0, shape.LabelSize}).y;
         if (size >= MinLabelPixels) {
             _labels.push_back({shape.Label, Vector2{base.x, base.y - size / 2}, size});
         }
     }
+}
+
+void SceneRenderer::DrawPendingFills()
+{
+    if (_fills.empty()) {
+        return;
+    }
+    _renderer.FillPolygons(_fillPoints, _fills);
+    _fillPoints.clear();
+    _fills.clear();
 }
 
 void SceneRenderer::DrawImage(const UiDrawItem& item)

@@ -7,7 +7,8 @@
 // Shapes (placeholders of missing art) are filled polygons with a label. The
 // labels go on top once every shape is drawn, so no shape hides one; a label
 // smaller on screen than MinLabelPixels (the camera zoomed far out) is left
-// out, and the same text over one already drawn is drawn once.
+// out, and the same text over one already drawn is drawn once. The polygons of
+// shapes drawn one after another go to the renderer in one batch.
 // The renderer draws pictures whole, so a sprite only partly inside a UI mask
 // is drawn unclipped (one wholly outside is left out); plain colour boxes are
 // clipped exactly. The grey material is shown as a darkened tint, a sprite of
@@ -17,14 +18,16 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/render/DrawnLabels.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Renderable.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
-class Renderer;
-struct Renderable;
+class Camera;
 struct SpriteStandIn;
 struct UiDrawItem;
 
@@ -44,23 +47,44 @@ public:
     void DrawUi();
 
 private:
-    void DrawSprite(const Renderable& sprite);
-    // A picture that does not exist: its polygons and its label.
-    void DrawShape(const Renderable& shape);
-    void DrawLabels();
-    void DrawImage(const UiDrawItem& item);
-    void DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn);
-    void DrawText(const UiDrawItem& item);
-
     struct Label {
-        std::string Text;
+        std::string_view Text;
         // The label's top centre, in output pixels.
         Vector2 Top;
         float Size = 0;
     };
 
+    // The main camera's mapping of the world to output pixels, taken once for
+    // the frame's many points.
+    struct View {
+        Vector2 Eye;
+        Vector2 Centre;
+        // World units per screen pixel; 0 puts every point at the centre.
+        float Unit = 0;
+        float OutputHeight = 0;
+
+        // As the camera's WorldToScreenPoint maps the point.
+        Vector2 ToScreen(Vector2 world) const;
+    };
+
+    static View ViewOf(const Camera& camera, float outputHeight);
+    Vector2 WorldToOutput(Vector2 world) const;
+    void DrawSprite(const Renderable& sprite);
+    // A picture that does not exist: its polygons join the frame's pending
+    // fills, its label the labels.
+    void AddShape(const Renderable& shape);
+    void DrawPendingFills();
+    void DrawLabels();
+    void DrawImage(const UiDrawItem& item);
+    void DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn);
+    void DrawText(const UiDrawItem& item);
+
     Renderer& _renderer;
+    View _view;
+    std::vector<Vector2> _fillPoints;
+    std::vector<Renderer::PolygonFill> _fills;
     std::vector<Label> _labels;
+    DrawnLabels _drawnLabels;
 };
 
 } // namespace engine

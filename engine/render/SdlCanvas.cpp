@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/SurfaceFill.h"
 
 #include <SDL_image.h>
 
@@ -141,6 +142,14 @@ void SdlCanvas::DrawImage(const std::shared_ptr<const PixelImage>& image, Rect d
 
 void SdlCanvas::Blit(SDL_Texture* texture, Rect dest, Color tint, float rotationDegrees, bool flipX)
 {
+    // Turned about its centre, the picture stays inside the circle through its corners.
+    const float reach = rotationDegrees == 0 ? 0 : std::hypot(dest.width, dest.height) / 2;
+    const Vector2 centre{dest.x + dest.width / 2, dest.y + dest.height / 2};
+    const float halfWidth = std::max(std::abs(dest.width) / 2, reach);
+    const float halfHeight = std::max(std::abs(dest.height) / 2, reach);
+    if (!Reaches(centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight)) {
+        return;
+    }
     Tint(texture, tint);
     const auto target = ToSdl(dest);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &target, rotationDegrees, nullptr,
@@ -160,24 +169,90 @@ void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
 
 void SdlCanvas::FillPolygon(std::span<const Vector2> points, Color color)
 {
-    if (points.size() < 3) {
+    const PolygonFill polygon{static_cast<int>(points.size()), color};
+    FillPolygons(points, {&polygon, 1});
+}
+
+void SdlCanvas::FillPolygons(std::span<const Vector2> points, std::span<const PolygonFill> polygons)
+{
+    std::size_t first = 0;
+    for (const PolygonFill& polygon : polygons) {
+        const std::size_t count = std::min<std::size_t>(std::max(polygon.PointCount, 0), points.size() - first);
+        QueueFill(points.subspan(first, count), polygon.Fill);
+        first += count;
+    }
+    DrawQueuedFills();
+}
+
+void SdlCanvas::QueueFill(std::span<const Vector2> corners, Color color)
+{
+    if (corners.size() < 3) {
+        return;
+    }
+    const auto [left, right] = std::minmax_element(corners.begin(), corners.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(corners.begin(), corners.end(), [](Vector2 a, Vector2 b) { return a.y < b.y; });
+    if (!Reaches(left->x, top->y, right->x, bottom->y)) {
         return;
     }
     const SDL_Color fill{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size());
-    for (const auto& point : points) {
-        vertices.push_back({{point.x, point.y}, fill, {0, 0}});
+    // Blending an opaque colour writes that colour: drawn unblended, it is the
+    // same pixels without the blend's cost.
+    const bool opaque = fill.a == SDL_ALPHA_OPAQUE;
+    if (SDL_Surface* surface = opaque ? DirectSurface() : nullptr; surface != nullptr && SurfaceFill::Handles(corners)) {
+        DrawQueuedFills();
+        FillDirectly(*surface, corners, fill);
+        return;
+    }
+    if (opaque != _queuedOpaque) {
+        DrawQueuedFills();
+        _queuedOpaque = opaque;
+    }
+    const int base = static_cast<int>(_vertices.size());
+    for (const auto& point : corners) {
+        _vertices.push_back({{point.x, point.y}, fill, {0, 0}});
     }
     // A fan from the first corner covers a convex polygon.
-    std::vector<int> indices;
-    indices.reserve((points.size() - 2) * 3);
-    for (int corner = 1; corner + 1 < static_cast<int>(points.size()); ++corner) {
-        indices.insert(indices.end(), {0, corner, corner + 1});
+    for (int corner = 1; corner + 1 < static_cast<int>(corners.size()); ++corner) {
+        _indices.insert(_indices.end(), {base, base + corner, base + corner + 1});
     }
+}
+
+void SdlCanvas::DrawQueuedFills()
+{
+    if (_indices.empty()) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, _queuedOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+        static_cast<int>(_indices.size()));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-        static_cast<int>(indices.size()));
+    _vertices.clear();
+    _indices.clear();
+}
+
+void SdlCanvas::FillDirectly(SDL_Surface& surface, std::span<const Vector2> corners, SDL_Color color)
+{
+    // What SDL was asked to draw lands first.
+    SDL_RenderFlush(_renderer);
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
+        return;
+    }
+    SurfaceFill::Fill(surface, corners, color);
+    if (SDL_MUSTLOCK(&surface)) {
+        SDL_UnlockSurface(&surface);
+    }
+}
+
+bool SdlCanvas::Reaches(float left, float top, float right, float bottom) const
+{
+    // Coordinates are cut to whole pixels on the way: a pixel's margin keeps
+    // all that touches the edge.
+    constexpr float margin = 2;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    const bool outside = right < -margin || bottom < -margin || left > static_cast<float>(viewport.w) + margin
+        || top > static_cast<float>(viewport.h) + margin;
+    return !outside;
 }
 
 void SdlCanvas::DrawPolygon(std::span<const Vector2> points, Color color)
@@ -267,6 +342,9 @@ void SdlCanvas::DrawBlock(const TextCache::Block& block, Vector2 topLeft, Color 
 {
     // Whole pixels keep glyph edges sharp.
     const SDL_FRect target{std::round(topLeft.x), std::round(topLeft.y), block.Size.x, block.Size.y};
+    if (!Reaches(target.x, target.y, target.x + target.w, target.y + target.h)) {
+        return;
+    }
     Tint(block.Texture.get(), color);
     SDL_RenderCopyF(_renderer, block.Texture.get(), nullptr, &target);
 }

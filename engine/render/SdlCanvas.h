@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,7 @@ public:
     void DrawRect(Rect rect, Color color, bool filled) override;
     void DrawPolygon(std::span<const Vector2> points, Color color) override;
     void FillPolygon(std::span<const Vector2> points, Color color) override;
+    void FillPolygons(std::span<const Vector2> points, std::span<const PolygonFill> polygons) override;
     void DrawText(std::string_view utf8, Vector2 pos, float size, Color color, TextAlign align) override;
     void DrawText(std::string_view utf8, Rect box, float size, Color color, TextAlign align,
         VerticalAlign vertical) override;
@@ -60,6 +62,9 @@ protected:
     virtual void Present() = 0;
     // Moves the platform's pending events into the queue.
     virtual void PumpEvents() {}
+    // The surface the frame is being drawn into, when it is one in memory:
+    // opaque fills are then painted into it directly, as SDL would paint them.
+    virtual SDL_Surface* DirectSurface() const { return nullptr; }
 
 private:
     void DrawPlaceholder(const std::string& picturePath, Rect dest);
@@ -67,12 +72,23 @@ private:
     void Blit(SDL_Texture* texture, Rect dest, Color tint, float rotationDegrees, bool flipX);
     void DrawBlock(const TextCache::Block& block, Vector2 topLeft, Color color);
     SurfacePtr ReadFrame() const;
+    // Whether anything inside these output bounds can land on the frame.
+    bool Reaches(float left, float top, float right, float bottom) const;
+    // Adds the polygon's triangles to the pending geometry; opaque and
+    // translucent fills go in separate calls.
+    void QueueFill(std::span<const Vector2> corners, Color color);
+    void DrawQueuedFills();
+    void FillDirectly(SDL_Surface& surface, std::span<const Vector2> corners, SDL_Color color);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
     SDL_Texture* _frameTarget = nullptr;
     std::deque<InputEvent> _events;
+    // The fills waiting for one geometry call, kept for the next frames' batches.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    bool _queuedOpaque = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <functional>
 
 namespace engine {
 
@@ -53,9 +54,10 @@ const TextCache::Block* TextCache::Get(std::string_view text, float size, int wr
     if (text.empty() || !std::isfinite(size) || size < 0.5F) {
         return nullptr;
     }
-    Key key{std::string(text), static_cast<int>(std::lround(size)), wrapWidth, align};
-    auto found = _blocks.find(key);
+    const KeyView wanted{text, static_cast<int>(std::lround(size)), wrapWidth, align};
+    auto found = _blocks.find(wanted);
     if (found == _blocks.end()) {
+        Key key{std::string(text), wanted.PixelSize, wrapWidth, align};
         auto rendered = Render(key);
         found = _blocks.emplace(std::move(key), Entry{std::move(rendered)}).first;
     }
@@ -69,6 +71,15 @@ void TextCache::EndFrame()
     for (auto& [key, entry] : _blocks) {
         entry.Used = false;
     }
+}
+
+std::size_t TextCache::KeyHash::operator()(const KeyView& key) const
+{
+    std::size_t hash = std::hash<std::string_view>{}(key.Content);
+    for (const int part : {key.PixelSize, key.WrapWidth, static_cast<int>(key.Align)}) {
+        hash = hash * 31 + std::hash<int>{}(part);
+    }
+    return hash;
 }
 
 TTF_Font* TextCache::Font(int pixelSize)

@@ -6,11 +6,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
@@ -35,12 +36,40 @@ public:
     void EndFrame();
 
 private:
-    using Key = std::tuple<std::string, int, int, TextAlign>;
+    // A block's text, pixel size, wrap width and alignment. Looked up by a
+    // view of the text, so asking for a kept block copies nothing.
+    template <typename Text>
+    struct BasicKey {
+        Text Content;
+        int PixelSize = 0;
+        int WrapWidth = 0;
+        TextAlign Align = TextAlign::Left;
+    };
+    using Key = BasicKey<std::string>;
+    using KeyView = BasicKey<std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& key) const;
+        std::size_t operator()(const Key& key) const { return (*this)(ViewOf(key)); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            const KeyView left = ViewOf(a);
+            const KeyView right = ViewOf(b);
+            return left.Content == right.Content && left.PixelSize == right.PixelSize && left.WrapWidth == right.WrapWidth
+                && left.Align == right.Align;
+        }
+    };
     struct Entry {
         Block Rendered;
         bool Used = true;
     };
 
+    static KeyView ViewOf(const Key& key) { return {key.Content, key.PixelSize, key.WrapWidth, key.Align}; }
+    static KeyView ViewOf(const KeyView& key) { return key; }
     TTF_Font* Font(int pixelSize);
     Block Render(const Key& key);
 
@@ -49,7 +78,7 @@ private:
     bool _ttfReady = true;
     bool _fontFailed = false;
     std::map<int, FontPtr> _fonts;
-    std::map<Key, Entry> _blocks;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> _blocks;
 };
 
 } // namespace engine

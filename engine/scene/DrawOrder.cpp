@@ -10,13 +10,19 @@ namespace engine {
 
 void DrawOrder::Walk(const Visitor& visit)
 {
+    Walk([](const GameObject& object) -> const SortingGroup* { return object.GetComponent<SortingGroup>(); }, visit);
+}
+
+void DrawOrder::Walk(const GroupFinder& groupOf, const Visitor& visit)
+{
     int position = 0;
     for (GameObject* root : SceneManager::RootObjects()) {
-        WalkFrom(*root, DrawOrder{}, position, visit);
+        WalkFrom(*root, DrawOrder{}, position, groupOf, visit);
     }
 }
 
-void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const Visitor& visit)
+void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
+    const Visitor& visit)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -24,30 +30,39 @@ void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& posit
     int here = position++;
     const DrawOrder* inner = &groups;
     DrawOrder grouped;
-    auto* group = object.GetComponent<SortingGroup>();
+    const SortingGroup* group = groupOf(object);
     if (group != nullptr && group->IsActiveAndEnabled()) {
         grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
         inner = &grouped;
     }
     visit(object, *inner, here);
-    for (GameObject* child : object.Children()) {
-        WalkFrom(*child, *inner, position, visit);
+    for (std::size_t index = 0; index < object.ChildCount(); ++index) {
+        WalkFrom(object.GetChild(index), *inner, position, groupOf, visit);
     }
 }
 
 DrawOrder DrawOrder::Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const
 {
     DrawOrder next = *this;
-    next._levels.push_back({SortingLayer::ValueOf(sortingLayer), sortingOrder, object.GetTransform().Position().z, position, &object});
+    const Level level{SortingLayer::ValueOf(sortingLayer), sortingOrder, object.GetTransform().Position().z, position, &object};
+    if (_count < InlineLevels) {
+        next._inline[_count] = level;
+    } else {
+        if (_count == InlineLevels) {
+            next._deeper.assign(_inline.begin(), _inline.end());
+        }
+        next._deeper.push_back(level);
+    }
+    ++next._count;
     return next;
 }
 
 bool DrawOrder::IsBefore(const DrawOrder& other) const
 {
-    std::size_t shared = std::min(_levels.size(), other._levels.size());
+    std::size_t shared = std::min(_count, other._count);
     for (std::size_t i = 0; i < shared; ++i) {
-        const Level& mine = _levels[i];
-        const Level& theirs = other._levels[i];
+        const Level& mine = LevelAt(i);
+        const Level& theirs = other.LevelAt(i);
         auto sortKey = [](const Level& level) { return std::tuple(level.LayerValue, level.Order, -level.Depth); };
         if (sortKey(mine) != sortKey(theirs)) {
             return sortKey(mine) < sortKey(theirs);
@@ -56,7 +71,12 @@ bool DrawOrder::IsBefore(const DrawOrder& other) const
             return mine.Position < theirs.Position;
         }
     }
-    return _levels.size() < other._levels.size();
+    return _count < other._count;
+}
+
+const DrawOrder::Level& DrawOrder::LevelAt(std::size_t index) const
+{
+    return _count <= InlineLevels ? _inline[index] : _deeper[index];
 }
 
 } // namespace engine

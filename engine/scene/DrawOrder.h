@@ -5,6 +5,8 @@
 // The renderers of a sorting group sort as one unit at the group's place, and
 // among themselves inside it.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class SortingGroup;
 
 class DrawOrder {
 public:
@@ -20,6 +23,10 @@ public:
     // its position in the walk.
     using Visitor = std::function<void(GameObject& object, const DrawOrder& groups, int position)>;
     static void Walk(const Visitor& visit);
+    // The object's sorting group, enabled or not, or null: a caller that walks
+    // every frame may find it faster than by asking the object.
+    using GroupFinder = std::function<const SortingGroup*(const GameObject& object)>;
+    static void Walk(const GroupFinder& groupOf, const Visitor& visit);
 
     // The key of something drawn on an object met in the walk.
     DrawOrder Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const;
@@ -36,9 +43,17 @@ private:
         const GameObject* Owner;
     };
 
-    static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const Visitor& visit);
+    static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
+        const Visitor& visit);
+    const Level& LevelAt(std::size_t index) const;
 
-    std::vector<Level> _levels;
+    // A renderer under no sorting group or a couple of them, as nearly all are,
+    // keeps its levels in place: a frame's list is built without allocating.
+    static constexpr std::size_t InlineLevels = 3;
+    std::array<Level, InlineLevels> _inline{};
+    // Every level, once there are more than fit in place.
+    std::vector<Level> _deeper;
+    std::size_t _count = 0;
 };
 
 } // namespace engine

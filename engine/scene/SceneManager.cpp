@@ -7,13 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Tilemap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -161,58 +166,115 @@ std::vector<GameObject*> SceneManager::RootObjects()
     return roots;
 }
 
+namespace {
+
+enum class DrawnKind : std::uint8_t { None, Sprite, Shape, Tiles, Group };
+
+// What a component of this exact type plays in drawing, told once per type:
+// the list walks every component of every object each frame, and a
+// dynamic_cast across the libraries compares type names at every step.
+DrawnKind KindOf(const Component& component)
+{
+    static std::unordered_map<const std::type_info*, DrawnKind> kinds;
+    const auto [found, added] = kinds.try_emplace(&typeid(component), DrawnKind::None);
+    if (added) {
+        if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr) {
+            found->second = DrawnKind::Sprite;
+        } else if (dynamic_cast<const ShapeRenderer*>(&component) != nullptr) {
+            found->second = DrawnKind::Shape;
+        } else if (dynamic_cast<const Tilemap*>(&component) != nullptr) {
+            found->second = DrawnKind::Tiles;
+        } else if (dynamic_cast<const SortingGroup*>(&component) != nullptr) {
+            found->second = DrawnKind::Group;
+        }
+    }
+    return found->second;
+}
+
+struct Placed {
+    DrawOrder Order;
+    const Component* Source;
+    DrawnKind Kind;
+};
+
+// The renderer's place in the draw order when it has something to draw.
+std::optional<DrawOrder> PlaceOf(const Component& component, DrawnKind kind, const GameObject& object,
+    const DrawOrder& groups, int position)
+{
+    auto place = [&](const auto& renderer, bool drawn) -> std::optional<DrawOrder> {
+        if (!drawn || !renderer.IsActiveAndEnabled()) {
+            return std::nullopt;
+        }
+        return groups.Then(renderer.SortingLayerName(), renderer.SortingOrder(), object, position);
+    };
+    switch (kind) {
+    case DrawnKind::Sprite: {
+        const auto& sprite = static_cast<const SpriteRenderer&>(component);
+        return place(sprite, sprite.GetSprite().has_value());
+    }
+    case DrawnKind::Shape: return place(static_cast<const ShapeRenderer&>(component), true);
+    case DrawnKind::Tiles: {
+        const auto& tiles = static_cast<const Tilemap&>(component);
+        return place(tiles, tiles.Drawn());
+    }
+    default: return std::nullopt;
+    }
+}
+
+Renderable SpriteRenderable(const SpriteRenderer& renderer)
+{
+    Renderable sprite;
+    sprite.PicturePath = renderer.GetSprite()->PicturePath;
+    sprite.Image = renderer.GetSprite()->Image;
+    sprite.WorldRect = renderer.WorldRect();
+    sprite.Rotation = renderer.WorldRotation();
+    sprite.Tint = renderer.GetColor();
+    sprite.Material = renderer.Material();
+    sprite.FlipX = renderer.IsMirrored();
+    return sprite;
+}
+
+} // namespace
+
 std::vector<Renderable> SceneManager::CollectRenderables()
 {
-    struct Placed {
-        DrawOrder Order;
-        const SpriteRenderer* Sprite;
-        const ShapeRenderer* Shape;
-        const Tilemap* Tiles;
-    };
     std::vector<Placed> placed;
-    DrawOrder::Walk([&placed](GameObject& object, const DrawOrder& groups, int position) {
-        for (const SpriteRenderer* renderer : object.GetComponents<SpriteRenderer>()) {
-            if (renderer->IsActiveAndEnabled() && renderer->GetSprite()) {
-                placed.push_back(
-                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), renderer, nullptr, nullptr});
+    auto groupOf = [](const GameObject& object) -> const SortingGroup* {
+        for (const auto& component : object._components) {
+            if (KindOf(*component) == DrawnKind::Group) {
+                return static_cast<const SortingGroup*>(component.get());
             }
         }
-        for (const ShapeRenderer* renderer : object.GetComponents<ShapeRenderer>()) {
-            if (renderer->IsActiveAndEnabled()) {
-                placed.push_back(
-                    {groups.Then(renderer->SortingLayerName(), renderer->SortingOrder(), object, position), nullptr, renderer, nullptr});
+        return nullptr;
+    };
+    DrawOrder::Walk(groupOf, [&placed](GameObject& object, const DrawOrder& groups, int position) {
+        const std::size_t first = placed.size();
+        for (const auto& component : object._components) {
+            const DrawnKind kind = KindOf(*component);
+            if (auto order = PlaceOf(*component, kind, object, groups, position)) {
+                placed.push_back({std::move(*order), component.get(), kind});
             }
         }
-        for (const Tilemap* tiles : object.GetComponents<Tilemap>()) {
-            if (tiles->IsActiveAndEnabled() && tiles->Drawn()) {
-                placed.push_back({groups.Then(tiles->SortingLayerName(), tiles->SortingOrder(), object, position), nullptr, nullptr, tiles});
-            }
+        // Sprites, then shapes, then tile maps: each kind in the order it was added.
+        if (placed.size() - first > 1) {
+            std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end(),
+                [](const Placed& a, const Placed& b) { return a.Kind < b.Kind; });
         }
     });
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Order.IsBefore(b.Order); });
     std::vector<Renderable> renderables;
     renderables.reserve(placed.size());
     for (const Placed& item : placed) {
-        if (item.Shape != nullptr) {
-            renderables.push_back(item.Shape->ToRenderable());
-            continue;
-        }
-        if (item.Tiles != nullptr) {
+        switch (item.Kind) {
+        case DrawnKind::Shape: renderables.push_back(static_cast<const ShapeRenderer*>(item.Source)->ToRenderable()); break;
+        case DrawnKind::Tiles:
             // A map with nothing to show must not reach the renderer as a picture.
-            if (Renderable tiles = item.Tiles->ToRenderable(); !tiles.Shapes.empty()) {
+            if (Renderable tiles = static_cast<const Tilemap*>(item.Source)->ToRenderable(); !tiles.Shapes.empty()) {
                 renderables.push_back(std::move(tiles));
             }
-            continue;
+            break;
+        default: renderables.push_back(SpriteRenderable(*static_cast<const SpriteRenderer*>(item.Source))); break;
         }
-        const SpriteRenderer& renderer = *item.Sprite;
-        Renderable& sprite = renderables.emplace_back();
-        sprite.PicturePath = renderer.GetSprite()->PicturePath;
-        sprite.Image = renderer.GetSprite()->Image;
-        sprite.WorldRect = renderer.WorldRect();
-        sprite.Rotation = renderer.WorldRotation();
-        sprite.Tint = renderer.GetColor();
-        sprite.Material = renderer.Material();
-        sprite.FlipX = renderer.IsMirrored();
     }
     return renderables;
 }

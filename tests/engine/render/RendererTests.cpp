@@ -387,6 +387,43 @@ TEST_F(WindowRendererTest, DrawsTheSameFrameAsHeadless)
     EXPECT_EQ(different, 0);
 }
 
+// The headless frame paints opaque fills itself and the window hands every
+// fill to SDL in one batch: the pixels must not tell them apart.
+TEST_F(WindowRendererTest, FillsDrawTheSamePixelsAsHeadless)
+{
+    auto headless = Headless();
+    ASSERT_TRUE(headless);
+    const Vector2 points[] = {
+        // An opaque diamond, a translucent one over it, a rectangle (which SDL
+        // fills its own way), a diamond cut by the edge and one wholly off it.
+        {60, 20}, {100, 40}, {60, 60}, {20, 40},
+        {70, 30}, {110, 50}, {70, 70}, {30, 50},
+        {120, 20}, {180, 20}, {180, 60}, {120, 60},
+        {190, 100}, {230, 120}, {190, 140}, {150, 120},
+        {300, 20}, {340, 40}, {300, 60}, {260, 40},
+        // A translucent triangle over the rectangle, then an opaque one.
+        {130, 30}, {170, 35}, {150, 70},
+        {10, 80}, {90, 95}, {40, 145},
+    };
+    const Renderer::PolygonFill polygons[] = {{4, Red}, {4, Color::FromBytes(0, 0, 255, 128)}, {4, Green},
+        {4, Magenta}, {4, Red}, {3, Color::FromBytes(255, 255, 255, 90)}, {3, SpriteRight}};
+    auto draw = [&](Renderer& renderer) { renderer.FillPolygons(points, polygons); };
+    auto fromWindow = Frame(*_window, "window_fills.png", draw);
+    auto fromHeadless = Frame(*headless, "headless_fills.png", draw);
+    ASSERT_TRUE(fromWindow->Loaded());
+    ASSERT_TRUE(fromHeadless->Loaded());
+
+    int different = 0;
+    for (int y = 0; y < fromWindow->Height(); ++y) {
+        for (int x = 0; x < fromWindow->Width(); ++x) {
+            different += fromWindow->At(x, y) == fromHeadless->At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(fromHeadless->At(60, 25), Red);
+    EXPECT_EQ(fromHeadless->At(40, 130), SpriteRight);
+}
+
 TEST_F(WindowRendererTest, PlatformEventsBecomeInputEvents)
 {
     while (_window->PollEvent()) {

@@ -6,8 +6,10 @@
 #include "engine/scene/CircleCollider2D.h"
 #include "engine/scene/Physics2D.h"
 #include "engine/scene/PolygonCollider2D.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/Tilemap.h"
 
 using engine::BoxCollider2D;
 using engine::Collider2D;
@@ -92,6 +94,32 @@ TEST_F(DrawOrderTest, SortingGroupKeepsItsRenderersTogetherAndSortsThemInside)
     Drawn("ground", "Default", 50);
 
     EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"ground.png", "wall.png", "roof.png", "leaves.png"}));
+}
+
+// Renderers sharing an object and its sorting keep the kinds apart: sprites,
+// then shapes, then tile maps, each kind in the order it was added; a sorting
+// group that is switched off groups nothing.
+TEST_F(DrawOrderTest, RenderersOfOneObjectAreListedSpritesThenShapesThenTiles)
+{
+    GameObject& barn = GameObject::Create("barn");
+    auto& group = barn.AddComponent<engine::SortingGroup>();
+    group.SetSortingOrder(100);
+    group.SetEnabled(false);
+    barn.AddComponent<engine::ShapeRenderer>().Label = "first shape";
+    auto& tiles = barn.AddComponent<engine::Tilemap>();
+    tiles.SetTile({0, 0, 0}, std::make_shared<const engine::TileAsset>("hay", engine::TileAsset::Look{{1, 1, 0, 1}, 1}));
+    barn.AddComponent<SpriteRenderer>().SetSprite(engine::Sprite{"first.png", {100, 100}});
+    barn.AddComponent<engine::ShapeRenderer>().Label = "second shape";
+    barn.AddComponent<SpriteRenderer>().SetSprite(engine::Sprite{"second.png", {100, 100}});
+    Drawn("ground", "Default", 50);
+
+    std::vector<std::string> listed;
+    for (const auto& renderable : SceneManager::CollectRenderables()) {
+        listed.push_back(!renderable.PicturePath.empty() ? renderable.PicturePath
+                : !renderable.Label.empty()               ? renderable.Label
+                                                          : "tiles");
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"first.png", "second.png", "first shape", "second shape", "tiles", "ground.png"}));
 }
 
 TEST_F(DrawOrderTest, RenderablesCarryWorldRectTintAndMirroring)
