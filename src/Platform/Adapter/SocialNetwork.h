@@ -6,6 +6,7 @@
 
 #include "engine/core/Promise.h"
 #include "engine/json/Value.h"
+#include "engine/scene/Template.h"
 
 #include <functional>
 #include <memory>
@@ -93,6 +94,9 @@ public:
     // Frees the adapter and forgets it.
     void Free();
 
+    // The VK phone SDK's host object, made once under the holder by the VK phone
+    // login; the holder itself never reads it.
+    std::optional<engine::Template> VkApiObjectTemplate;
     // Written by whoever switches the code; none is logged by the commands that send it.
     std::optional<std::string> Network = std::string(NONE);
     // Null before Init, when the code has no adapter, and after Free.

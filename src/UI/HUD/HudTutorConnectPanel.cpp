@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "GameLogger.h"
-#include "Localization/GameLocalization.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 

@@ -5,7 +5,6 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
-#include "Localization/GameLocalization.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
