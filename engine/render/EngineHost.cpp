@@ -3,6 +3,7 @@
 #include "engine/core/Keyboard.h"
 #include "engine/core/Time.h"
 #include "engine/render/ApplicationEvents.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -20,6 +21,7 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
         throw std::runtime_error("no renderer could start");
     }
     _sceneRenderer = std::make_unique<SceneRenderer>(*_renderer);
+    ScreenCapture::SetRenderer(_renderer.get());
     if (!options.PictureRoot.empty()) {
         _renderer->SetPictureRoot(options.PictureRoot);
     }
@@ -37,6 +39,7 @@ EngineHost::EngineHost(Application& application, const EngineHostOptions& option
 
 EngineHost::~EngineHost()
 {
+    ScreenCapture::SetRenderer(nullptr);
     _settingsSubscription.Dispose();
     for (auto& hook : _hooks) {
         hook.Dispose();

@@ -90,6 +90,8 @@ public:
 
     // Writes the last finished frame (or the one being drawn) as a PNG.
     virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
+    // The same frame as the bytes of a PNG file, 24-bit RGB; none when it cannot be read.
+    virtual std::optional<std::string> ScreenshotPng() = 0;
 
     // Takes the oldest pending input event, gathering the platform's events first.
     virtual std::optional<InputEvent> PollEvent() = 0;

@@ -314,6 +314,32 @@ bool SdlCanvas::SaveScreenshot(const std::filesystem::path& path)
     return true;
 }
 
+std::optional<std::string> SdlCanvas::ScreenshotPng()
+{
+    const auto frame = ReadFrame();
+    SurfacePtr rgb(frame ? SDL_ConvertSurfaceFormat(frame.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    std::string png;
+    SDL_RWops* output = rgb ? SDL_AllocRW() : nullptr;
+    if (output == nullptr) {
+        Log::Write(LogLevel::Warning, std::string("Renderer: screenshot not read: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    output->hidden.unknown.data1 = &png;
+    output->write = [](SDL_RWops* context, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    output->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(rgb.get(), output, 1) != 0) {
+        Log::Write(LogLevel::Warning, std::string("Renderer: screenshot not encoded: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return png;
+}
+
 std::optional<InputEvent> SdlCanvas::PollEvent()
 {
     PumpEvents();

@@ -41,6 +41,7 @@ public:
     void EndFrame() override;
 
     bool SaveScreenshot(const std::filesystem::path& path) override;
+    std::optional<std::string> ScreenshotPng() override;
 
     std::optional<InputEvent> PollEvent() override;
     void PushEvent(const InputEvent& event) override;

@@ -194,9 +194,8 @@ void TutorStartCheck::BuildingRows(const Player& player, bool afterLevelUp)
 void TutorStartCheck::CharacterRows(const Player& player)
 {
     StartIfIdle<TutorPet>(player.Keys.WasPetTutor() == 0 && TutorPet::IsPetOnMap());
-    const bool notifications = Game::Social != nullptr && Game::Social->HaveNotify();
     StartIfIdle<TutorNotify>(
-        notifications && player.Level >= UserSettings::LEVEL_NEED_NOTIFY_TUTOR && player.Keys.WasNotifyTutor() == 0);
+        SocialNetwork::HaveNotify && player.Level >= UserSettings::LEVEL_NEED_NOTIFY_TUTOR && player.Keys.WasNotifyTutor() == 0);
 }
 
 // The second estate's tutorials guard themselves against a second run.

@@ -3,9 +3,16 @@
 #include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameReloader.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/Actions/Payment.h"
+#include "Platform/Adapter/Actions/Subscription.h"
+#include "Platform/Adapter/Implements/MobileAdapter.h"
+#include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "User/UserData.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/Mapper.h"
@@ -36,6 +43,43 @@ void Info(const std::string& line)
 MobilePurchases* Store()
 {
     return Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
+}
+
+// The game runs in a web network's page: its adapter is not the phone's.
+bool InWebNetwork()
+{
+    const AbstractSocialAdapter* adapter = Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr;
+    return adapter != nullptr && dynamic_cast<const MobileAdapter*>(adapter) == nullptr;
+}
+
+// "ref", "lvl", "loc" and, when the referrer captured some, "bk_ref".
+engine::json::Value PurchaseContext(const std::string& referer, const std::optional<ServerLogs::Params>& parameters)
+{
+    engine::json::Value context = engine::json::Value::object();
+    context["ref"] = referer;
+    const UserData* user = Game::User.get();
+    context["lvl"] = user != nullptr && user->Level != nullptr ? user->Level->Id : 0;
+    context["loc"] = user != nullptr ? user->Group : 0;
+    if (parameters) {
+        engine::json::Value captured = engine::json::Value::object();
+        for (const auto& [key, value] : *parameters) {
+            captured[key] = value;
+        }
+        context["bk_ref"] = engine::json::ToText(captured);
+    }
+    return context;
+}
+
+// A payment, or a subscription for a position with a period, priced as the network counts.
+std::shared_ptr<ISocialAction> NetworkPurchase(const UserBankItem& bankItem, engine::json::Value context)
+{
+    const float amount = SocialNetwork::IsFacebook() ? static_cast<float>(bankItem.Count) : bankItem.SnMoney();
+    const std::string id = std::to_string(bankItem.Id);
+    if (bankItem.Period >= 1) {
+        return std::make_shared<Subscription>(
+            bankItem.Name(), bankItem.Description(), id, amount, std::move(context));
+    }
+    return std::make_shared<Payment>(bankItem.Name(), bankItem.Description(), id, amount, std::move(context));
 }
 
 // The store's payment screen takes the focus away; meanwhile that must not count as leaving the game.
@@ -197,6 +241,10 @@ void UserBank::Buy(const UserBankItem& bankItem, Callback onComplete, Callback o
     const std::string referer = std::move(curRef);
     const std::optional<ServerLogs::Params> parameters = std::move(refParams);
     SetRefNull();
+    if (InWebNetwork()) {
+        BuyInNetwork(bankItem, PurchaseContext(referer, parameters), onComplete, onError);
+        return;
+    }
     MobilePurchases* store = Store();
     if (store == nullptr) {
         engine::Log::Write(engine::LogLevel::Error, "[UserBank] No store to buy " + bankItem.ProductId());
@@ -210,12 +258,33 @@ void UserBank::Buy(const UserBankItem& bankItem, Callback onComplete, Callback o
         [self, bankItem, onError] { OnPurchaseFailed(self, bankItem, onError); });
 }
 
+void UserBank::BuyInNetwork(
+    const UserBankItem& bankItem, engine::json::Value context, Callback onComplete, Callback onError)
+{
+    const bool subscription = bankItem.Period >= 1;
+    std::weak_ptr<UserBank> self = weak_from_this();
+    Game::Social->Request(NetworkPurchase(bankItem, std::move(context)))
+        .Done(
+            [self, bankItem, onComplete, subscription](const engine::json::Value&) {
+                Info(subscription ? "[UserBank] get subscription data" : "[UserBank] get bank data");
+                Complete(self.lock(), bankItem, onComplete);
+            },
+            [self, bankItem, onError](const std::exception_ptr&) {
+                Info("[UserBank] cancel payment");
+                Fail(self.lock().get(), bankItem, onError);
+            });
+}
+
 void UserBank::OnPurchaseCompleted(
     const std::weak_ptr<UserBank>& bank, const UserBankItem& bankItem, const Callback& onComplete)
 {
     FocusRelease release;
     Info("[UserBank] Purchase completed");
-    std::shared_ptr<UserBank> owner = bank.lock();
+    Complete(bank.lock(), bankItem, onComplete);
+}
+
+void UserBank::Complete(const std::shared_ptr<UserBank>& owner, const UserBankItem& bankItem, const Callback& onComplete)
+{
     if (owner != nullptr) {
         owner->OnBuySuccess.Invoke(bankItem);
     }

@@ -78,8 +78,9 @@ public:
     // Names the place of the next purchase and keeps the parameters of the last logged panel.
     void SetRef(std::string refName);
     void SetRefNull();
-    // Buys the position through the store. Either callback may be empty. The
-    // focus the payment screen takes does not pause the game meanwhile.
+    // Buys the position through the store, or in a web network's page through the
+    // network's payment. Either callback may be empty. The focus the store's
+    // payment screen takes does not pause the game meanwhile.
     void Buy(const UserBankItem& bankItem, Callback onComplete = nullptr, Callback onError = nullptr);
 
     // Makes the button the buy button of the position: its old click listeners
@@ -106,6 +107,9 @@ private:
     // The store's answers may come after the player, and with it the bank, is gone.
     static void OnPurchaseCompleted(
         const std::weak_ptr<UserBank>& bank, const UserBankItem& bankItem, const Callback& onComplete);
+    static void Complete(
+        const std::shared_ptr<UserBank>& owner, const UserBankItem& bankItem, const Callback& onComplete);
+    void BuyInNetwork(const UserBankItem& bankItem, engine::json::Value context, Callback onComplete, Callback onError);
     static void OnPurchaseFailed(
         const std::weak_ptr<UserBank>& bank, const UserBankItem& bankItem, const Callback& onError);
     static void Fail(UserBank* bank, const UserBankItem& bankItem, const Callback& onError);

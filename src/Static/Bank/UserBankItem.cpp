@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/IStoreProduct.h"
@@ -31,11 +32,9 @@ std::optional<std::string> Network()
 
 std::optional<std::string> ProfileCurrency()
 {
-    if (Game::Social == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<SocialNetwork::Profile> profile = Game::Social->GetProfileCached();
-    return profile ? profile->Currency : std::nullopt;
+    const AbstractSocialAdapter* adapter = Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr;
+    std::optional<SocialProfile> profile = adapter != nullptr ? adapter->GetProfileCached() : std::nullopt;
+    return profile ? std::optional(profile->Currency) : std::nullopt;
 }
 
 // A rouble price in the player's dollars or euros; none keeps roubles.

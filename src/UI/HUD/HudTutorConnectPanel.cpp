@@ -2,7 +2,6 @@
 
 #include "Game.h"
 #include "GameLogger.h"
-#include "Localization/GameLocalization.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 
@@ -28,8 +27,8 @@ void HudTutorConnectPanel::Init()
     GetGameObject().SetActive(false);
     _loginWatch.Dispose();
     if (AbstractSocialAdapter* adapter = CurrentAdapter()) {
-        _loginWatch = adapter->IsLoggedIn.Subscribe([this](const std::optional<bool>& loggedIn) {
-            if (loggedIn.value_or(false)) {
+        _loginWatch = adapter->IsLoggedIn().Subscribe([this](bool loggedIn) {
+            if (loggedIn) {
                 Hide();
             }
         });
@@ -53,12 +52,11 @@ void HudTutorConnectPanel::WireButtons()
 
 void HudTutorConnectPanel::ShowButtons()
 {
-    const std::string& locale = GameLocalization::Locale;
-    const bool rus = SocialNetwork::NeedRusSoc(locale);
+    const bool rus = SocialNetwork::NeedRusSoc();
     const std::pair<engine::Button*, bool> buttons[] = {{FbButton.Get(), false},
         {AppleButton.Get(), SocialNetwork::NeedAppleSignIn}, {GpgButton.Get(), SocialNetwork::NeedGPG},
         {GsiButton.Get(), SocialNetwork::NeedGSI}, {HsiButton.Get(), SocialNetwork::NeedHSI},
-        {VkButton.Get(), rus || SocialNetwork::NeedVK(locale)}, {OkButton.Get(), rus}, {MmButton.Get(), rus}};
+        {VkButton.Get(), rus || SocialNetwork::NeedVK()}, {OkButton.Get(), rus}, {MmButton.Get(), rus}};
     for (const auto& [button, shown] : buttons) {
         if (button != nullptr) {
             button->GetGameObject().SetActive(shown);
@@ -105,8 +103,8 @@ void HudTutorConnectPanel::SlideTo(engine::Vector3 target, std::function<void()>
 
 void HudTutorConnectPanel::CheckLogin()
 {
-    const AbstractSocialAdapter* adapter = CurrentAdapter();
-    if (adapter != nullptr && adapter->IsLoggedIn.Value().value_or(false)) {
+    AbstractSocialAdapter* adapter = CurrentAdapter();
+    if (adapter != nullptr && adapter->IsLoggedIn().Value()) {
         return;
     }
     Show();

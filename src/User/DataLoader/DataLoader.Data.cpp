@@ -15,6 +15,7 @@
 #include "Network/Queries/Operations/Api/User/UserInfoOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/StaticData/StaticDataFiles.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Static/Areas/Area.h"
@@ -160,12 +161,13 @@ engine::Promise<void> DataLoader::GetUserInfoFromSocialNetwork()
 {
     engine::Log::Write(engine::LogLevel::Info, "getting user from social network");
     engine::Promise<void> done;
-    if (Game::Social == nullptr || Game::User == nullptr) {
+    AbstractSocialAdapter* adapter = Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr;
+    if (adapter == nullptr || Game::User == nullptr) {
         done.Resolve();
         return done;
     }
-    Game::Social->GetProfile(
-        [done](const SocialNetwork::Profile& profile) mutable {
+    adapter->GetProfile().Done(
+        [done](const SocialProfile& profile) mutable {
             if (!done.IsPending()) {
                 return; // came after the wait was given up
             }
@@ -173,7 +175,7 @@ engine::Promise<void> DataLoader::GetUserInfoFromSocialNetwork()
             TakeProfile(profile).Done([done]() mutable { Utils::ResolveOnce(done); },
                 [done](const std::exception_ptr& error) mutable { Utils::RejectOnce(done, error); });
         },
-        [done]() mutable {
+        [done](const std::exception_ptr&) mutable {
             engine::Log::Write(engine::LogLevel::Warning, "Can't get user info from social network");
             Utils::ResolveOnce(done);
         });
@@ -187,7 +189,7 @@ engine::Promise<void> DataLoader::GetUserInfoFromSocialNetwork()
     return done;
 }
 
-engine::Promise<void> DataLoader::TakeProfile(const SocialNetwork::Profile& profile)
+engine::Promise<void> DataLoader::TakeProfile(const SocialProfile& profile)
 {
     UserData& user = *Game::User;
     if (user.IsDefaultName()) {
@@ -196,7 +198,7 @@ engine::Promise<void> DataLoader::TakeProfile(const SocialNetwork::Profile& prof
         user.SetFirstName(profile.FirstName);
         user.LastName = profile.LastName;
     }
-    user.AvatarURL = profile.AvatarUrl;
+    user.AvatarURL = profile.Avatar;
     return user.SaveUserNameAndAvatarRequest(true);
 }
 

@@ -12,6 +12,7 @@
 #include "Network/Queries/Operations/Api/Login/RegisterOperation.h"
 #include "Network/Queries/Operations/Api/Session/BackendServerStep.h"
 #include "Network/Queries/QueryManager.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
 #include "Static/StaticData.h"
@@ -123,8 +124,7 @@ engine::Promise<void> DataLoader::CreateBase()
     Game::Consts = std::make_shared<GameConsts>();
     Debug("GameConsts");
     if (Game::Social == nullptr) {
-        Game::Social = std::make_shared<SocialNetwork>();
-        Game::Social->Network = std::string(SocialNetwork::MOBILE_NETWORK);
+        Game::Social = SocialNetwork::OnSceneObject();
     }
     engine::Promise<void> socialReady = InitSocialNetwork();
     Debug("Social");
@@ -158,7 +158,13 @@ engine::Promise<void> DataLoader::CreateBase()
 engine::Promise<void> DataLoader::InitSocialNetwork()
 {
     engine::Promise<void> ready;
-    Game::Social->Init(GameLocalization::Locale, _iframeVars, [ready]() mutable { Utils::ResolveOnce(ready); });
+    try {
+        Game::Social->Init(GameLocalization::Locale, _iframeVars,
+            [ready](const std::shared_ptr<AbstractSocialAdapter>&) mutable { Utils::ResolveOnce(ready); });
+    } catch (const std::exception&) {
+        // A page variable the adapter cannot read ends the load through its failure path.
+        ready.Reject(std::current_exception());
+    }
     return ready;
 }
 
@@ -174,8 +180,8 @@ void DataLoader::InitLocale()
 {
     std::optional<std::string> stored = UserRegisterData::GetLocale();
     std::string candidate;
-    if (Game::Social != nullptr && Game::Social->Locale) {
-        candidate = *Game::Social->Locale;
+    if (Game::Social != nullptr && Game::Social->Adapter != nullptr) {
+        candidate = Game::Social->Adapter->Locale();
     } else if (stored) {
         candidate = *stored;
     } else {

@@ -5,7 +5,7 @@
 // shows on the preloader. A loader serves one load and keeps itself alive
 // while its chain runs.
 
-#include "Platform/Adapter/SocialNetwork.h"
+#include "Platform/Adapter/SocialProfile.h"
 #include "PreloaderScreen.h"
 
 #include "engine/core/Promise.h"
@@ -111,7 +111,7 @@ private:
     void LoadCatalogsAttempt(engine::Promise<void> done, float from, float to);
     void ShowUid();
     // The profile's names and avatar, saved on the server.
-    static engine::Promise<void> TakeProfile(const SocialNetwork::Profile& profile);
+    static engine::Promise<void> TakeProfile(const SocialProfile& profile);
     // `from` + (`to` - `from`) x fraction, kept between the two.
     void SetProgressBetween(float from, float to, float fraction);
     static engine::Promise<void> Logged(std::string_view name, const std::function<engine::Promise<void>()>& step);

@@ -2,6 +2,7 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 
 #include "engine/core/Log.h"
@@ -32,8 +33,10 @@ engine::Promise<void> DataLoaderSocial::Load(PreloaderScreen* preloader)
                      .Then([self] {
                          self->SetProgress(1);
                          self->SetProgress(3);
-                         const SocialNetwork& social = *Game::Social;
-                         return self->RegisterUser(std::nullopt, Given(social.VtroUid), Given(social.VtroAuthKey));
+                         const AbstractSocialAdapter* adapter = Game::Social->Adapter.get();
+                         return adapter != nullptr
+                             ? self->RegisterUser(std::nullopt, Given(adapter->VtroUid()), Given(adapter->VtroAuthKey()))
+                             : self->RegisterUser(std::nullopt, std::nullopt, std::nullopt);
                      })
                      .Then([self] {
                          self->SetProgress(5);

@@ -145,6 +145,35 @@ TEST_F(RendererTest, HeadlessFrameHasEachDrawingWhereItWasPut)
     EXPECT_FALSE(image->InkBounds(Background, {110, 115, 35, 35})) << "text leaks out of its box";
 }
 
+// The page of a web network asks for the screen as PNG bytes: the same frame, 24-bit RGB.
+TEST_F(RendererTest, TheScreenshotBytesAreTheFrameAsARgbPng)
+{
+    auto renderer = Headless(40, 30);
+    ASSERT_TRUE(renderer);
+    renderer->BeginFrame(Background);
+    renderer->DrawRect({0, 0, 20, 30}, Red, true);
+    renderer->EndFrame();
+
+    const std::optional<std::string> png = renderer->ScreenshotPng();
+    ASSERT_TRUE(png);
+    SDL_Surface* read = IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1);
+    ASSERT_NE(read, nullptr) << IMG_GetError();
+    EXPECT_EQ(read->w, 40);
+    EXPECT_EQ(read->h, 30);
+    EXPECT_EQ(read->format->BytesPerPixel, 3) << "no alpha channel";
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(read);
+    ASSERT_NE(pixels, nullptr);
+    const auto at = [pixels](int x, int y) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(static_cast<const Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x], pixels->format, &r, &g, &b);
+        return Color::FromBytes(r, g, b);
+    };
+    EXPECT_TRUE(Near(at(5, 5), Red));
+    EXPECT_TRUE(Near(at(30, 5), Background));
+    SDL_FreeSurface(pixels);
+}
+
 TEST_F(RendererTest, PlaceholderIsLabelledWithTheFileNameOnly)
 {
     auto renderer = Headless();

@@ -47,11 +47,6 @@ const std::vector<std::pair<std::string, int>> ALL_SHOWN = {{"panda_new_tut", 1}
     {"tutor2_animal_upgrader", 1}, {"est_ht", 1}, {"airship_tut", 1}, {"fish_storage_tutor", 1},
     {"fish_storage_tutor_2", 1}, {"sm_t", 1}, {"buffTutor", 1}};
 
-class NotifyingNetwork : public SocialNetwork {
-public:
-    bool HaveNotify() const override { return true; }
-};
-
 // The racing animals are not modelled: this stand-in says a clothing hint is due.
 class ClothingHintDue : public GameChecks {
 public:
@@ -121,16 +116,8 @@ TEST_F(TutorStartCheckTest, EachDueTutorialStartsInRowOrderAndOnlyWhenItsConditi
             [] { SetKey("tutor_pumpHouse", 2); }, {"TutorSpeedUpHouse"}},
         {"the neighbour's tutorial at level 3", [] { SetLevel(3), SetKey("tutor_naighbour", 0); }, {}},
         {"the neighbour's tutorial missed at level 4", [] { SetLevel(4), SetKey("tutor_naighbour", 0); }, {"TutorAlice"}},
-        {"the notification tutorial at level 12", [] {
-             Game::Social = std::make_shared<NotifyingNetwork>();
-             SetLevel(12), SetKey("tutor_notif", 0);
-         }, {}},
-        {"the notification tutorial missed at level 13", [] {
-             Game::Social = std::make_shared<NotifyingNetwork>();
-             SetLevel(13), SetKey("tutor_notif", 0);
-         }, {"TutorNotify"}},
-        {"the notification tutorial on a platform without notifications",
-            [] { SetLevel(13), SetKey("tutor_notif", 0); }, {}},
+        {"the notification tutorial at level 12", [] { SetLevel(12), SetKey("tutor_notif", 0); }, {}},
+        {"the notification tutorial missed at level 13", [] { SetLevel(13), SetKey("tutor_notif", 0); }, {"TutorNotify"}},
         {"the estate tutorial while the estate's level is 0", [] { SetKey("est_t", 0); }, {}},
         {"the estate tutorial missed past its level", [] {
              GameSettings().LEVEL_NEED_ESTATE = 5;

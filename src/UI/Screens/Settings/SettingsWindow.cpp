@@ -5,7 +5,6 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
-#include "Localization/GameLocalization.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
@@ -275,9 +274,7 @@ void SettingsWindow::OnAwake()
         }
     }
     if (AbstractSocialAdapter* adapter = Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr) {
-        _loginState = adapter->IsLoggedIn.Subscribe([this](const std::optional<bool>& loggedIn) {
-            ApplyLoginState(loggedIn.value_or(false));
-        });
+        _loginState = adapter->IsLoggedIn().Subscribe([this](bool loggedIn) { ApplyLoginState(loggedIn); });
     } else {
         ApplyLoginState(false);
     }
@@ -325,9 +322,8 @@ void SettingsWindow::InitLoginButtons()
             node->SetActive(false);
         }
     }
-    const std::string& locale = GameLocalization::Locale;
     _loginFlags = LoginFlagsOf(SocialNetwork::NeedAppleSignIn, SocialNetwork::NeedGPG, SocialNetwork::NeedHSI,
-        SocialNetwork::NeedGSI, SocialNetwork::NeedRusSoc(locale), SocialNetwork::NeedVK(locale));
+        SocialNetwork::NeedGSI, SocialNetwork::NeedRusSoc(), SocialNetwork::NeedVK());
     _logoutIcons.clear();
     if (engine::GameObject* logout = Node("btnSnLogout")) {
         for (engine::GameObject* child : logout->Children()) {
@@ -361,7 +357,7 @@ void SettingsWindow::ApplyLoginState(bool connected)
 void SettingsWindow::drawLogoutIcon()
 {
     const AbstractSocialAdapter* adapter = Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr;
-    const std::string network = adapter != nullptr ? adapter->SN : std::string();
+    const std::string network = adapter != nullptr ? adapter->SN() : std::string();
     for (const auto& [code, icon] : _logoutIcons) {
         icon->SetActive(code == network);
     }

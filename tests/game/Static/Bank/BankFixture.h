@@ -6,6 +6,7 @@
 
 #include "BuildSettings/GameConsts.h"
 #include "GameReloader.h"
+#include "Platform/Adapter/Implements/MobileAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/IStoreProduct.h"
@@ -92,10 +93,11 @@ inline std::shared_ptr<ScriptedStore> InstallScriptedStore(const std::string& po
     return store;
 }
 
-class ProfileNetwork : public SocialNetwork {
+// The phone's adapter, with a cached profile the test sets.
+class ProfileAdapter : public MobileAdapter {
 public:
-    std::optional<Profile> GetProfileCached() const override { return Cached; }
-    std::optional<Profile> Cached;
+    ProfileAdapter() : MobileAdapter(nullptr) {}
+    void Cache(std::optional<SocialProfile> profile) { _userProfile = std::move(profile); }
 };
 
 class BankFixture : public PlayerFixture {
@@ -107,7 +109,8 @@ protected:
         Game::Mobile = std::make_shared<PlatformMobile>();
         Store = std::make_shared<ScriptedStore>();
         Game::Mobile->Purchases = Store;
-        Social = std::make_shared<ProfileNetwork>();
+        Social = std::make_shared<SocialNetwork>();
+        Social->Adapter = Profile;
         Game::Social = Social;
         Game::User->Bank = std::make_shared<UserBank>();
         Reloader = &Game::Instance()->GetGameObject().AddComponent<GameReloader>();
@@ -128,7 +131,8 @@ protected:
     bool BankLocked() const { return Reloader->IsUpdateLockedByKey(UserBank::BANK_LOCK_KEY); }
 
     std::shared_ptr<ScriptedStore> Store;
-    std::shared_ptr<ProfileNetwork> Social;
+    std::shared_ptr<SocialNetwork> Social;
+    std::shared_ptr<ProfileAdapter> Profile = std::make_shared<ProfileAdapter>();
     GameReloader* Reloader = nullptr;
 };
 

@@ -27,10 +27,7 @@ protected:
     void PlayOn(std::optional<std::string> network, std::optional<std::string> currency)
     {
         Social->Network = std::move(network);
-        Social->Cached.reset();
-        if (currency) {
-            Social->Cached = SocialNetwork::Profile{"Ann", "Lee", "", *currency};
-        }
+        Profile->Cache(currency ? std::optional(SocialProfile{"", "Ann", "Lee", "", "", *currency}) : std::nullopt);
     }
 
     FakeLocalizationServices _texts;

@@ -1,10 +1,13 @@
 // The player's bank: positions replaced by each "bank" section, the store
 // products it learns, the lookups, the purchase through the store with its
-// focus lock, and the buy buttons.
+// focus lock or through a web network's page, and the buy buttons.
 
 #include "game/Static/Bank/BankFixture.h"
 
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Platform/Adapter/Actions/Payment.h"
+#include "Platform/Adapter/Actions/Subscription.h"
+#include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -245,6 +249,85 @@ TEST_F(UserBankTest, AnAnswerAfterThePlayerIsGoneStillReachesTheCallerAndFreesTh
 
     EXPECT_EQ(Seen, (std::vector<std::string>{"onComplete"}));
     EXPECT_FALSE(BankLocked());
+}
+
+// In a web network's page the bank buys through the network's payment, which the page settles.
+class UserBankWebTest : public UserBankTest {
+protected:
+    class PageNetwork : public AbstractSocialAdapter {
+    public:
+        PageNetwork() : AbstractSocialAdapter(nullptr)
+        {
+            AddActionsHandlers({SocialActionHandler::Of<SocialPurchase>([this](const std::shared_ptr<ISocialAction>& action) {
+                Sent.push_back(action);
+                return *(Open = engine::Promise<engine::json::Value>());
+            })});
+        }
+        std::vector<std::shared_ptr<ISocialAction>> Sent;
+        std::optional<engine::Promise<engine::json::Value>> Open;
+    };
+
+    UserBankWebTest()
+    {
+        Social->Adapter = Page;
+        auto level = std::make_shared<GameLevel>();
+        level->Id = 8;
+        Game::User->Level = level;
+        Game::User->Group = 3;
+    }
+
+    std::shared_ptr<PageNetwork> Page = std::make_shared<PageNetwork>();
+};
+
+TEST_F(UserBankWebTest, APositionIsPaidOrSubscribedForThroughThePageAndEndsByItsWord)
+{
+    struct Case {
+        const char* Name;
+        std::string Network;
+        int Position;
+        bool Subscription;
+        float Amount;
+        bool Paid;
+        std::vector<std::string> Seen;
+        const char* Logged;
+    };
+    const Case cases[] = {
+        {"a payment", "vk", 4, false, 0.99f, true, {"success 4", "onComplete"}, "[UserBank] get bank data"},
+        {"a refused payment", "vk", 4, false, 0.99f, false, {"error 4", "onError"}, "[UserBank] cancel payment"},
+        {"a subscription", "vk", 8, true, 4.99f, true, {"success 8", "onComplete"}, "[UserBank] get subscription data"},
+        {"a payment on Facebook", "fb_2", 4, false, 50.0f, true, {"success 4", "onComplete"}, "[UserBank] get bank data"},
+    };
+    GiveBank(R"({"4": {"id": 4, "item": 1, "val": 50, "soc_val": 0.99},
+        "8": {"id": 8, "item": 2, "val": 5, "soc_val": 4.99, "period": 1}})");
+    Watch();
+    for (const Case& c : cases) {
+        Seen.clear();
+        Social->Network = c.Network;
+        Bank().SetRef("bank_window");
+        LogRecorder log;
+        Buy(c.Position);
+        EXPECT_FALSE(BankLocked()) << c.Name << ": the page's dialog takes no focus lock";
+        EXPECT_TRUE(Seen.empty()) << c.Name;
+        ASSERT_TRUE(Page->Open) << c.Name;
+        const auto* sent = dynamic_cast<const SocialPurchase*>(Page->Sent.back().get());
+        ASSERT_NE(sent, nullptr) << c.Name;
+        EXPECT_EQ(dynamic_cast<const Subscription*>(sent) != nullptr, c.Subscription) << c.Name;
+        EXPECT_EQ(sent->Pid, std::to_string(c.Position)) << c.Name;
+        EXPECT_EQ(sent->Pname, "bank_" + std::to_string(c.Position)) << c.Name;
+        EXPECT_EQ(sent->Pdesc, "bank_desc_" + std::to_string(c.Position)) << c.Name;
+        EXPECT_FLOAT_EQ(sent->Amt, c.Amount) << c.Name;
+        EXPECT_EQ(sent->OtherParams["ref"], "bank_window") << c.Name;
+        EXPECT_EQ(sent->OtherParams["lvl"], 8) << c.Name;
+        EXPECT_EQ(sent->OtherParams["loc"], 3) << c.Name;
+
+        if (c.Paid) {
+            Page->Open->Resolve(engine::json::Value());
+        } else {
+            Page->Open->Reject();
+        }
+        EXPECT_EQ(Seen, c.Seen) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Info, c.Logged), 1u) << c.Name;
+    }
 }
 
 class UserBankButtonTest : public UserBankTest {

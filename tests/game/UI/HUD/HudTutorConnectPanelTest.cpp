@@ -4,7 +4,7 @@
 #include "game/UI/HUD/HudFixture.h"
 
 #include "Localization/GameLocalization.h"
-#include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/Implements/MobileAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
 
@@ -19,13 +19,15 @@
 
 namespace {
 
-class RecordingAdapter : public AbstractSocialAdapter {
+class RecordingAdapter : public MobileAdapter {
 public:
+    RecordingAdapter() : MobileAdapter(nullptr) {}
+
     engine::Promise<std::shared_ptr<AbstractSocialAdapter>> ChangeAdapter(std::string_view sn) override
     {
         Switched.emplace_back(sn);
         if (!Refuse) {
-            return AbstractSocialAdapter::ChangeAdapter(sn);
+            return MobileAdapter::ChangeAdapter(sn);
         }
         engine::Promise<std::shared_ptr<AbstractSocialAdapter>> refused;
         refused.Reject(std::make_exception_ptr(std::runtime_error("refused")));
@@ -126,13 +128,13 @@ TEST_F(HudTutorConnectPanelTest, ALoginHidesThePanelAndCheckLoginShowsItOnlyWith
     EXPECT_TRUE(Active()) << "an adapter that knows nothing yet is no login";
     Seconds(HudTutorConnectPanel::SLIDE_DURATION + 0.1f);
 
-    Adapter->IsLoggedIn.SetValue(true);
+    Adapter->IsLoggedIn().SetValue(true);
     Seconds(HudTutorConnectPanel::SLIDE_DURATION + 0.1f);
     EXPECT_FALSE(Active());
 
     Panel->CheckLogin();
     EXPECT_FALSE(Active()) << "logged in";
-    Adapter->IsLoggedIn.SetValue(false);
+    Adapter->IsLoggedIn().SetValue(false);
     EXPECT_FALSE(Active()) << "a logout while hidden leaves the panel hidden";
     Panel->CheckLogin();
     EXPECT_TRUE(Active());
@@ -144,7 +146,7 @@ TEST_F(HudTutorConnectPanelTest, AButtonSwitchesTheAdapterToItsNetwork)
     Tap(Panel->GpgButton);
     Tap(Panel->GsiButton);
     EXPECT_EQ(Adapter->Switched, (std::vector<std::string>{"gpg", "gsi"}));
-    EXPECT_EQ(Adapter->SN, "gsi");
+    EXPECT_EQ(Adapter->SN(), "gsi");
 
     Panel->OnSnClick("ok", false);
     Panel->OnSnClick("mm", true);

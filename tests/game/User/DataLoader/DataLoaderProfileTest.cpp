@@ -6,6 +6,7 @@
 #include "game/Network/Queries/QueryManagerFixture.h"
 
 #include "Game.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/DataLoader/DataLoader.h"
 #include "User/UserData.h"
@@ -15,21 +16,33 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class ScriptedSocial : public SocialNetwork {
+// An adapter whose profile answer the test gives.
+class ScriptedAdapter : public AbstractSocialAdapter {
 public:
-    void GetProfile(ProfileAnswer onAnswer, ProfileFailure onFailure) override
-    {
-        Answer = std::move(onAnswer);
-        Failure = std::move(onFailure);
-    }
+    ScriptedAdapter() : AbstractSocialAdapter(nullptr) {}
 
-    ProfileAnswer Answer;
-    ProfileFailure Failure;
+    engine::Promise<SocialProfile> GetProfile() override
+    {
+        Asked = engine::Promise<SocialProfile>();
+        return *Asked;
+    }
+    void Answer(const std::string& first, const std::string& last, const std::string& avatar)
+    {
+        SocialProfile profile;
+        profile.FirstName = first;
+        profile.LastName = last;
+        profile.Avatar = avatar;
+        Asked->Resolve(profile);
+    }
+    void Failure() { Asked->Reject(); }
+
+    std::optional<engine::Promise<SocialProfile>> Asked;
 };
 
 // Reaches the chain's steps without a loader.
@@ -44,7 +57,7 @@ protected:
     DataLoaderProfileTest()
     {
         _server.SetDefault({200, "{}"});
-        Game::Social = _social;
+        Game::Social->Adapter = _social;
     }
 
     std::vector<engine::json::Value> SentNames() const
@@ -65,7 +78,7 @@ protected:
         return sent;
     }
 
-    std::shared_ptr<ScriptedSocial> _social = std::make_shared<ScriptedSocial>();
+    std::shared_ptr<ScriptedAdapter> _social = std::make_shared<ScriptedAdapter>();
     LogRecord _log;
 };
 
@@ -85,8 +98,8 @@ TEST_F(DataLoaderProfileTest, TheProfileNamesReplaceOnlyTheDefaultNameAndTheAvat
         Game::User->SetFirstName(test.FirstName);
         Game::User->LastName.clear();
         auto step = Steps::GetUserInfoFromSocialNetwork();
-        ASSERT_TRUE(_social->Answer);
-        _social->Answer({"Ann", "Lee", "http://pics.test/ann.png"});
+        ASSERT_TRUE(_social->Asked);
+        _social->Answer("Ann", "Lee", "http://pics.test/ann.png");
         ASSERT_TRUE(RunUntil([&] { return !step.IsPending(); })) << test.FirstName;
         EXPECT_TRUE(step.IsResolved()) << test.FirstName;
         ASSERT_FALSE(SentNames().empty()) << test.FirstName;
@@ -109,7 +122,7 @@ TEST_F(DataLoaderProfileTest, AFailedOrSilentNetworkLetsTheLoadGoOnWithoutAProfi
     EXPECT_TRUE(silent.IsPending()) << "the network gets its time to answer";
     Frames(10);
     EXPECT_TRUE(silent.IsResolved());
-    _social->Answer({"Late", "Answer", "http://pics.test/late.png"});
+    _social->Answer("Late", "Answer", "http://pics.test/late.png");
     EXPECT_EQ(Game::User->AvatarURL, "") << "an answer after the wait was given up is ignored";
     EXPECT_TRUE(SentNames().empty());
     const auto warnings = _log.Texts(engine::LogLevel::Warning);

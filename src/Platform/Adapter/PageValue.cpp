@@ -1,0 +1,69 @@
+#include "Platform/Adapter/PageValue.h"
+
+#include "engine/json/Mapper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+
+std::string Trimmed(std::string text)
+{
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    return text;
+}
+
+std::string Lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+bool PageValue::ToBoolean(const Value& value)
+{
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value.is_number_float()) {
+        return value.get<double>() != 0.0;
+    }
+    if (value.is_number()) {
+        return value.get<long long>() != 0;
+    }
+    if (value.is_string()) {
+        const std::string text = Lowered(Trimmed(value.get<std::string>()));
+        if (text == "true" || text == "false") {
+            return text == "true";
+        }
+    }
+    throw std::invalid_argument("Can not convert " + engine::json::ToText(value) + " to Boolean");
+}
+
+std::string PageValue::ToText(const Value& value)
+{
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_boolean()) {
+        return value.get<bool>() ? "True" : "False";
+    }
+    if (value.is_null()) {
+        return {};
+    }
+    return engine::json::ToText(value);
+}
+
+const PageValue::Value* PageValue::Find(const Value& vars, std::string_view name)
+{
+    if (!vars.is_object()) {
+        return nullptr;
+    }
+    auto found = vars.find(std::string(name));
+    return found != vars.end() ? &*found : nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Reads the hosting page's variables and answers as the adapters expect them:
+// a value converts to a boolean or to text the way the JSON library converts
+// it, and a variable counts as present whatever its value.
+
+#include "engine/json/Value.h"
+
+#include <string>
+#include <string_view>
+
+class PageValue {
+public:
+    using Value = engine::json::Value;
+
+    // Booleans as they are, numbers true when not 0, texts "true" or "false" in
+    // any case; anything else throws std::invalid_argument naming the value.
+    static bool ToBoolean(const Value& value);
+    // Texts as they are, numbers in decimal, booleans "True" or "False", null as
+    // "", objects and arrays as JSON text.
+    static std::string ToText(const Value& value);
+    // The variable of that name, or null when `vars` is no object or lacks it.
+    static const Value* Find(const Value& vars, std::string_view name);
+};
