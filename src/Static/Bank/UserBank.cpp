@@ -33,7 +33,7 @@ void Info(const std::string& line)
     engine::Log::Write(engine::LogLevel::Info, line);
 }
 
-MobilePurchases* Store()
+AbstractStorePurchases* Store()
 {
     return Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
 }
@@ -197,7 +197,7 @@ void UserBank::Buy(const UserBankItem& bankItem, Callback onComplete, Callback o
     const std::string referer = std::move(curRef);
     const std::optional<ServerLogs::Params> parameters = std::move(refParams);
     SetRefNull();
-    MobilePurchases* store = Store();
+    AbstractStorePurchases* store = Store();
     if (store == nullptr) {
         engine::Log::Write(engine::LogLevel::Error, "[UserBank] No store to buy " + bankItem.ProductId());
         Fail(this, bankItem, onError);
