@@ -80,12 +80,11 @@ std::vector<PayData> PurchaseHandler::Load() const
     if (text.empty()) {
         return {};
     }
-    engine::json::Problems problems;
-    std::optional<std::vector<PayData>> list = engine::json::FromText<std::vector<PayData>>(text, &problems);
-    if (!list || !problems.empty()) {
+    std::optional<std::vector<PayData>> list = engine::json::FromText<std::vector<PayData>>(text);
+    if (!list) {
         // The positions cannot be told apart any more; the purchases are still sent, with position 0.
         engine::Log::Write(engine::LogLevel::Warning, TAG() + "The stored payments cannot be read, they are dropped");
-        return list.value_or(std::vector<PayData>{});
+        return {};
     }
     return *list;
 }
