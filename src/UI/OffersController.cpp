@@ -515,7 +515,7 @@ engine::Promise<void> OffersController::CheckReturnOffers()
 
 bool OffersController::IsProductInfoLoaded(const std::vector<std::shared_ptr<UserOffer>>& offers) const
 {
-    const MobilePurchases* purchases = Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
+    const AbstractStorePurchases* purchases = Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
     for (const std::shared_ptr<UserOffer>& offer : offers) {
         for (const std::shared_ptr<const UserBankItem>& item : offer->BankItems) {
             if (item != nullptr && (purchases == nullptr || purchases->GetProduct(item->ProductId()) == nullptr)) {

@@ -24,6 +24,7 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Platform/Mobile/Advertising/ConsentController.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/StoreIAP.h"
 #include "Platform/Mobile/RateUs/RateUsController.h"
 #include "Platform/Mobile/Tapjoy/TapjoyController.h"
 #include "Platform/Mobile/WatchDog/WatchDogController.h"
@@ -382,7 +383,7 @@ private:
     Journal& _journal;
 };
 
-class RecordingPurchases : public MobilePurchases {
+class RecordingPurchases : public StoreIAP {
 public:
     explicit RecordingPurchases(Journal& journal) : _journal(journal) {}
     void OnGameLoad() override { _journal.Add("Purchases.OnGameLoad"); }

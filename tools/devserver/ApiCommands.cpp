@@ -117,6 +117,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _tutorRules(CatalogueFile(data, "entity.json"))
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
+    , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -258,6 +259,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"estate2_restorer_orders_init", {true, RecordHandler(_estate2Rules, &Estate2Rules::InitRestorerOrders)}},
         {"estate2_restorer_order_end", {true, RecordHandler(_estate2Rules, &Estate2Rules::EndRestorerOrder)}},
         {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
+        {"payment", {true, RecordHandler(_paymentRules, &PaymentRules::Pay)}},
         {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
         {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},
         {"fair2speedup", {true, RecordHandler(_fairRules, &FairRules::SpeedUp)}},

@@ -53,6 +53,7 @@
 #include "tools/devserver/WishDecorRules.h"
 #include "tools/devserver/TutorRules.h"
 #include "tools/devserver/SawmillRules.h"
+#include "tools/devserver/PaymentRules.h"
 
 #include <functional>
 #include <map>
@@ -164,6 +165,7 @@ private:
     TutorRules _tutorRules;
     LevelRules _levelRules;
     SawmillRules _sawmillRules;
+    PaymentRules _paymentRules;
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;
     std::map<std::string, Command, std::less<>> _commands;

@@ -3,7 +3,7 @@
 // local notifications, and the store page of the game.
 
 #include "Platform/Mobile/Notifications/MobileNotifications.h"
-#include "Platform/Mobile/Purchases/MobilePurchases.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 
 #include <memory>
 #include <optional>
@@ -11,12 +11,14 @@
 
 class PlatformMobile {
 public:
+    PlatformMobile();
     virtual ~PlatformMobile() = default;
 
     // Opens the store's page of the package (the game's own without one);
     // a desktop has no store app, so the page is only logged.
     virtual void GoToStore(const std::optional<std::string>& packageName = std::nullopt);
 
-    std::shared_ptr<MobilePurchases> Purchases = std::make_shared<MobilePurchases>();
+    // The store adapter; a StoreIAP over the purchasing service of the device.
+    std::shared_ptr<AbstractStorePurchases> Purchases;
     std::shared_ptr<MobileNotifications> Notifications = std::make_shared<MobileNotifications>();
 };

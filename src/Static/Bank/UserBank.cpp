@@ -40,7 +40,7 @@ void Info(const std::string& line)
     engine::Log::Write(engine::LogLevel::Info, line);
 }
 
-MobilePurchases* Store()
+AbstractStorePurchases* Store()
 {
     return Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
 }
@@ -245,7 +245,7 @@ void UserBank::Buy(const UserBankItem& bankItem, Callback onComplete, Callback o
         BuyInNetwork(bankItem, PurchaseContext(referer, parameters), onComplete, onError);
         return;
     }
-    MobilePurchases* store = Store();
+    AbstractStorePurchases* store = Store();
     if (store == nullptr) {
         engine::Log::Write(engine::LogLevel::Error, "[UserBank] No store to buy " + bankItem.ProductId());
         Fail(this, bankItem, onError);

@@ -10,7 +10,7 @@
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/IStoreProduct.h"
-#include "Platform/Mobile/Purchases/MobilePurchases.h"
+#include "Platform/Mobile/Purchases/StoreIAP.h"
 #include "Static/Bank/UserBank.h"
 
 #include <map>
@@ -25,13 +25,17 @@ class FixedProduct : public IStoreProduct {
 public:
     explicit FixedProduct(std::string price) : _price(std::move(price)) {}
     std::string Price() const override { return _price; }
+    bool HasTrial() const override { return false; }
+    std::string Currency() const override { return "USD"; }
+    std::string Description() const override { return {}; }
+    std::string Title() const override { return {}; }
 
 private:
     std::string _price;
 };
 
 // Holds each purchase until the test answers it, as a store's payment sheet does.
-class ScriptedStore : public MobilePurchases {
+class ScriptedStore : public StoreIAP {
 public:
     enum class Answer { Success, Failure, Cancel };
 
