@@ -517,7 +517,7 @@ bool OffersController::IsProductInfoLoaded(const std::vector<std::shared_ptr<Use
 {
     const AbstractStorePurchases* purchases = Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
     for (const std::shared_ptr<UserOffer>& offer : offers) {
-        for (const std::shared_ptr<const UserBankItem>& item : offer->BankItems) {
+        for (const auto& [positionId, item] : offer->BankItems) {
             if (item != nullptr && (purchases == nullptr || purchases->GetProduct(item->ProductId()) == nullptr)) {
                 return false;
             }
@@ -556,7 +556,7 @@ std::shared_ptr<UserOffer> OffersController::GetOfferOfType(const UserOfferType&
     if (Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<UserOffer> offer = Game::User->Offers->GetByType(type.TypeString);
+    std::shared_ptr<UserOffer> offer = Game::User->Offers->GetByType(type);
     return offer != nullptr && (!needAvailable || offer->IsAvailable()) ? offer : nullptr;
 }
 

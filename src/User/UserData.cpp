@@ -23,6 +23,7 @@
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "User/Ad/UserAds.h"
+#include "User/Offers/UserGroupsOffers.h"
 #include "User/Offers/UserOffers.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/AnimalCollectors/UserBees.h"
@@ -297,6 +298,9 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     UserSawmillStorage = std::make_shared<::UserSawmillStorage>(*this);
     UserEstate2Data = std::make_shared<::UserEstate2Data>();
     ActionsByRules = std::make_shared<UserActionsByRules>();
+    // The server's rules switch the player's ordinary offers on.
+    ActionsByRules->Offers = Offers;
+    GroupsOffers = std::make_shared<UserGroupsOffers>();
     Academy = std::make_shared<UserAcademy>(Game::Static != nullptr ? Game::Static->AcademyTreeData : nullptr);
     UserMuseum = std::make_shared<::UserMuseum>();
     Cheat = std::make_shared<UserCheat>();

@@ -81,6 +81,7 @@ class UserDelivery;
 class UserDropBox;
 class UserEntitiesStars;
 class UserOfferEnergyStorm;
+class UserGroupsOffers;
 class UserOffers;
 class UserPersOrders;
 class UserQuestsAbstract;
@@ -223,6 +224,8 @@ public:
     std::shared_ptr<UserOfferEnergyStorm> EnergyStorm;
     // The player's timed offers.
     std::shared_ptr<UserOffers> Offers;
+    // The current player only: how the HUD presents the offers ("offer_group").
+    std::shared_ptr<UserGroupsOffers> GroupsOffers;
     // The current player only.
     std::shared_ptr<UserActions> Actions;
     // The current player only: the helicopter orders.

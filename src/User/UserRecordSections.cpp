@@ -33,6 +33,7 @@
 #include "User/Marathon/UserMarathon.h"
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/MobileCode/UserMobileCode.h"
+#include "User/Offers/UserGroupsOffers.h"
 #include "User/Offers/UserOffers.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/Notifications/UserNotifications.h"
@@ -424,5 +425,12 @@ void UserRecordSections::ApplyGrillBar(UserData& user, const ServerUser& record)
 {
     if (user.GrillBar != nullptr) {
         user.GrillBar->Update(record.GrillBar ? &*record.GrillBar : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyGroupsOffers(UserData& user, const ServerUser& record)
+{
+    if (user.GroupsOffers != nullptr) {
+        user.GroupsOffers->Update(record.GroupsOffers ? &*record.GroupsOffers : nullptr);
     }
 }

@@ -111,8 +111,10 @@ private:
     static void ApplyBankPacks(UserData& user, const ServerUser& record);
     // "grillbar": the grill bar's order slots.
     static void ApplyGrillBar(UserData& user, const ServerUser& record);
+    // "offer_group": how the HUD presents the offers.
+    static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 42> Order{
+    static constexpr std::array<Section, 43> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -142,6 +144,7 @@ private:
         &UserRecordSections::ApplyMobileCode,
         &UserRecordSections::ApplyEstate2,
         &UserRecordSections::ApplyGrillBar,
+        &UserRecordSections::ApplyGroupsOffers,
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
         &UserRecordSections::ApplyStats,

@@ -14,6 +14,7 @@
 #include "Static/Entities/Entity.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -80,7 +81,8 @@ std::shared_ptr<UserOfferFlowers> FlowerPers::Offer() const
     if (Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
     }
-    auto offer = std::dynamic_pointer_cast<UserOfferFlowers>(Game::User->Offers->GetByType(OfferType()));
+    const UserOfferType* row = UserOfferType::GetByType(OfferType());
+    auto offer = row != nullptr ? std::dynamic_pointer_cast<UserOfferFlowers>(Game::User->Offers->GetByType(*row)) : nullptr;
     return offer != nullptr && offer->IsAvailable() ? offer : nullptr;
 }
 

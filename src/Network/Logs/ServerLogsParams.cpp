@@ -109,7 +109,7 @@ ServerLogsParams& ServerLogsParams::AddBankPacks(const std::vector<std::shared_p
 ServerLogsParams& ServerLogsParams::AddOffer(const UserOffer* offer)
 {
     std::vector<int> ids;
-    for (const auto& bankItem : offer != nullptr ? offer->BankItems : decltype(offer->BankItems){}) {
+    for (const auto& bankItem : offer != nullptr ? offer->BankItemsToList() : std::vector<UserOffer::BankItemPtr>{}) {
         if (bankItem != nullptr) {
             ids.push_back(bankItem->Id);
         }

@@ -82,7 +82,7 @@ void DynamiteOfferPanel::OnEnable()
 void DynamiteOfferPanel::OnOffersUpdated()
 {
     const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
-    const auto first = offers != nullptr ? offers->GetByType(UserOfferType::TNT.TypeString) : nullptr;
+    const auto first = offers != nullptr ? offers->GetByType(UserOfferType::TNT) : nullptr;
     SetOfferData(std::dynamic_pointer_cast<UserOfferTNT>(first));
 }
 

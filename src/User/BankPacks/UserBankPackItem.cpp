@@ -98,7 +98,7 @@ std::shared_ptr<const UserBankItem> UserBankPackItem::BankItem() const
     }
     const std::shared_ptr<UserOffer> offer = Offer();
     if (offer != nullptr) {
-        _bankItem = offer->BankItems.empty() ? nullptr : offer->BankItems.front();
+        _bankItem = offer->BankItems.empty() ? nullptr : offer->BankItems.begin()->second;
     } else {
         _bankItem = BankPosition(BankPos);
     }

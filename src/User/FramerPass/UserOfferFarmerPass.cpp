@@ -33,7 +33,7 @@ MapHome* PassHomeMap()
 } // namespace
 
 UserOfferFarmerPass::UserOfferFarmerPass(int offerId)
-    : UserOffer(offerId, UserOfferType::FARMER_PASS.TypeString, false), wasLastAnimTokens(TokenCount())
+    : UserOffer(offerId), wasLastAnimTokens(TokenCount())
 {
 }
 

@@ -133,7 +133,7 @@ public:
     const std::optional<ItemCount>& GetContinueItem() const { return InitItem; }
     std::string GetOpenDesc() const;
     std::string GetOpenTitle() const { return "fp: season_number"; }
-    std::string Title() const;
+    std::string Title() const override;
     int getWasLastAnimToken() const { return wasLastAnimTokens; }
     void setWasLastAnimTokens(int count) { wasLastAnimTokens = count; }
     void resetOpenedLastThreshold() { LastOpenedThreshold.reset(); }

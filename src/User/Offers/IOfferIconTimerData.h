@@ -3,6 +3,7 @@
 // mini-game offers all implement it.
 
 #include "Network/Logs/ServerLogsParams.h"
+#include "Network/Queries/ServerObjects/Offers/GroupOfferData.h"
 #include "UI/HUD/Offers/OffersPanelType.h"
 
 #include "engine/core/Promise.h"
@@ -37,6 +38,8 @@ public:
     // Given to the panel's group once two or more such icons share the panel.
     virtual bool HideFromPanel() const = 0;
     virtual bool IsGroup() const = 0;
+    // How the server wants the icon presented; none without a group.
+    virtual std::optional<GroupOfferData> Group() const = 0;
     // The text form written to the game log.
     virtual std::string ToString() const = 0;
 };

@@ -1,33 +1,52 @@
 #include "User/Offers/UserOffer.h"
 
 #include "Core/GameTime.h"
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
-#include "UI/HUD/HUD.h"
+#include "Static/Bank/UserBank.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
 #include "User/Offers/OfferIconTemplate.h"
+#include "User/Offers/UserGroupsOffers.h"
+#include "User/UserData.h"
 #include "Utils/TextFormatting.h"
 
 #include <algorithm>
 
-UserOffer::UserOffer(int id, std::string_view type, bool isStoryOffer)
-    : Id(id), Type(type), _isStoryOffer(isStoryOffer)
+namespace {
+
+// The HUD checks its icons again.
+void RaiseUpdateOfferIcons()
 {
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(GameEvents::UpdateOfferIcons());
+    }
 }
+
+} // namespace
+
+UserOffer::UserOffer(int id) : Id(id) {}
 
 void UserOffer::Update(const nlohmann::ordered_json& data)
 {
     const auto record = engine::json::FromJson<ServerOffer>(data);
-    if (!record.IconId.empty()) {
+    if (record.IconId) {
         IconId = record.IconId;
     }
-    if (!record.TranslKey.empty()) {
-        TranslKey = record.TranslKey;
+    if (record.Type) {
+        Type = *record.Type;
     }
     if (record.TimeEnd) {
-        TimeEnd = record.TimeEnd;
+        TimeEnd = *record.TimeEnd;
+    }
+    if (record.TranslKey) {
+        TranslKey = record.TranslKey;
+    }
+    if (record.Time) {
+        ActiveTimeForServerRule = *record.Time;
     }
 }
 
@@ -40,30 +59,79 @@ void UserOffer::OnCreate()
 
 std::string UserOffer::GetOfferIconPath() const
 {
-    return "img/offers/offer_icon_" + (IconId.empty() ? std::to_string(Id) : IconId);
+    return "img/offers/offer_icon_" + (IconId && !IconId->empty() ? *IconId : std::to_string(Id));
 }
 
-std::int64_t UserOffer::TimeLeft() const
+std::int64_t UserOffer::TimeLeft() const { return std::max<std::int64_t>(TimeEnd - GameTime::Now(), 0); }
+
+int UserOffer::SortIndex() const
 {
-    return TimeEnd ? std::max<std::int64_t>(*TimeEnd - GameTime::Now(), 0) : 0;
+    const auto group = Group();
+    return group ? group->SortId : 1;
+}
+
+bool UserOffer::HideFromPanel() const
+{
+    const auto group = Group();
+    return group && group->HideFromPanel;
+}
+
+bool UserOffer::IsGroup() const
+{
+    const auto group = Group();
+    return group && group->IsGrouping;
+}
+
+std::optional<GroupOfferData> UserOffer::Group() const
+{
+    const UserData* user = Game::User.get();
+    return user != nullptr && user->GroupsOffers != nullptr ? user->GroupsOffers->GetOfferGroup(Id, Type)
+                                                            : std::nullopt;
 }
 
 std::string UserOffer::TimeLeftString() const
 {
     const std::int64_t left = TimeLeft();
-    return left <= 0 ? Game::Localize("completed") : TextFormatting::GetNumericTime(left);
+    return left < 1 ? Game::Localize("completed") : TextFormatting::GetCharNumericTime(left, true, 2, false, false);
 }
 
 engine::Promise<OfferIcon*> UserOffer::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIcon>(IconTemplate(), shared_from_this());
+    return OfferIconTemplate::Create<OfferIcon>(PrefabName(), shared_from_this());
 }
 
 void UserOffer::OnAdd()
 {
-    if (AddPromise.IsPending()) {
-        AddPromise.Resolve();
+    if (PromiseAdd.IsPending()) {
+        PromiseAdd.Resolve();
     }
+}
+
+std::string UserOffer::TextKey(std::string_view prefix) const
+{
+    return std::string(prefix) + (TranslKey ? *TranslKey : std::to_string(Id));
+}
+
+std::string UserOffer::Title() const { return Game::Localize(TextKey("offer_title_")); }
+
+std::string UserOffer::Desc() const { return Game::Localize(TextKey("offer_desc_")); }
+
+void UserOffer::BuyBankItem(const UserBankItem* userBankItem, Callback onComplete, Callback onError)
+{
+    UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
+    if (userBankItem == nullptr || bank == nullptr) {
+        if (onError) {
+            onError();
+        }
+        return;
+    }
+    bank->SetRef(GetBankRefForItem(*userBankItem));
+    bank->Buy(*userBankItem, std::move(onComplete), std::move(onError));
+}
+
+void UserOffer::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
+{
+    GameLogger::warning("not implemented for " + ClassName());
 }
 
 engine::Promise<void> UserOffer::TryToShowWindow()
@@ -72,9 +140,32 @@ engine::Promise<void> UserOffer::TryToShowWindow()
     return engine::Promise<void>::Resolved();
 }
 
-void UserOffer::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
+std::string UserOffer::ToString() const { return ClassName() + " " + std::to_string(Id) + " (" + Type + ")"; }
+
+void UserOffer::ActivateByServerRule()
 {
-    GameLogger::warning("not implemented for " + ClassName());
+    NeedShow = true;
+    TimeEnd = GameTime::Now() + ActiveTimeForServerRule;
+    RaiseUpdateOfferIcons();
 }
 
-std::string UserOffer::ToString() const { return ClassName() + " " + std::to_string(Id) + " (" + Type + ")"; }
+void UserOffer::ActivateByServerRuleNoTime()
+{
+    NeedShow = true;
+    RaiseUpdateOfferIcons();
+}
+
+std::vector<UserOffer::BankItemPtr> UserOffer::BankItemsToList() const
+{
+    std::vector<BankItemPtr> items;
+    items.reserve(BankItems.size());
+    for (const auto& [positionId, item] : BankItems) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::string UserOffer::GetBankRefForItem(const UserBankItem& userBankItem) const
+{
+    return bankRef() + std::to_string(userBankItem.Id);
+}

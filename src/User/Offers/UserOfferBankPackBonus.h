@@ -14,5 +14,5 @@ public:
     bool CanGetReward() const { return IsBought; }
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferBankPackBonus"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
 };

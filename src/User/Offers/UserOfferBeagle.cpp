@@ -55,7 +55,7 @@ QueryManager* BeagleOfferQueries()
 
 } // namespace
 
-UserOfferBeagle::UserOfferBeagle(int id, std::string_view type, bool isStoryOffer) : UserOffer(id, type, isStoryOffer) {}
+UserOfferBeagle::UserOfferBeagle(int id) : UserOfferDynamicContent(id) {}
 
 bool UserOfferBeagle::IsAvailable() const
 {
@@ -66,7 +66,7 @@ std::int64_t UserOfferBeagle::OpenTimeLeft() const { return std::max<std::int64_
 
 void UserOfferBeagle::Update(const nlohmann::ordered_json& data)
 {
-    UserOffer::Update(data);
+    UserOfferDynamicContent::Update(data);
     const auto record = engine::json::FromJson<ServerOfferBeagle>(data);
     if (record.Pet) {
         BeagleEntity = BeagleOfferEntity(*record.Pet);

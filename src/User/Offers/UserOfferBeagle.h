@@ -5,7 +5,7 @@
 // the map side is the beagle map offer of the home map of the offer's area.
 
 #include "User/Offers/IUserMapOffer.h"
-#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferDynamicContent.h"
 
 #include "Network/Sockets/AliveGuard.h"
 #include "Static/Entities/EntityCount.h"
@@ -24,7 +24,7 @@
 class AdOptions;
 class Entity;
 
-class UserOfferBeagle : public UserOffer, public IUserMapOffer {
+class UserOfferBeagle : public UserOfferDynamicContent, public IUserMapOffer {
 public:
     struct Cell {
         int x = 0;
@@ -36,7 +36,7 @@ public:
     static constexpr std::string_view DEFAULT_BUBBLE = "beagle_dialog_1";
     static constexpr int DEFAULT_MESSAGE_DELAY = 60;
 
-    UserOfferBeagle(int id, std::string_view type, bool isStoryOffer);
+    explicit UserOfferBeagle(int id);
 
     std::shared_ptr<Entity> BeagleEntity;
     std::shared_ptr<Entity> ChestEntity;

@@ -33,11 +33,6 @@ const UserOfferBuyAnimalsPosition* UserOfferBuyAnimals::GetPosition(int key) con
     return found != Positions.end() ? &found->second : nullptr;
 }
 
-std::string UserOfferBuyAnimals::Title() const
-{
-    return Utils::Localize("offer_title_" + (TranslKey.empty() ? std::to_string(Id) : TranslKey));
-}
-
 void UserOfferBuyAnimals::BuyBankItem(
     const UserBankItem* bankItem, std::weak_ptr<UserMapObjectCote> cote, Callback onComplete, Callback onError)
 {
@@ -104,7 +99,7 @@ void UserOfferBuyAnimals::RebuildBankItems()
     BankItems.clear();
     for (const auto& [key, position] : Positions) {
         if (position.BankItem != nullptr) {
-            BankItems.push_back(position.BankItem);
+            BankItems.insert_or_assign(position.BankItem->Id, position.BankItem);
         }
     }
 }

@@ -34,8 +34,7 @@ public:
 
     // The pack for that number of pens; none without one.
     const UserOfferBuyAnimalsPosition* GetPosition(int key) const;
-    // "offer_title_" followed by the text key, or by the id without one, localised.
-    std::string Title() const;
+    using UserOffer::BuyBankItem;
     // Buys the pack's bank position through the store for that pen: the pack's
     // slot tickets go to it first. Without a position only onError runs.
     void BuyBankItem(const UserBankItem* bankItem, std::weak_ptr<UserMapObjectCote> cote, Callback onComplete = nullptr,

@@ -46,8 +46,8 @@ std::optional<std::int32_t> MapObjectId(const std::string& key)
 
 } // namespace
 
-UserOfferBuyProductionSlots::UserOfferBuyProductionSlots(int id, std::string_view type, bool isStoryOffer)
-    : UserOffer(id, type, isStoryOffer)
+UserOfferBuyProductionSlots::UserOfferBuyProductionSlots(int id)
+    : UserOffer(id)
 {
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(EventController::EventDelegate<UserEvents::OnPositionBuyEnd>(
@@ -91,11 +91,6 @@ bool UserOfferBuyProductionSlots::IsCurrentlyBuying(const UserMapObjectProductio
     const UserSettings* settings = PlayerSettings();
     const auto waiting = settings != nullptr ? UserOfferBuyProductionSlotsWaiting::Load(*settings) : std::nullopt;
     return waiting.has_value() && waiting->SlotsPositionId == production.Id;
-}
-
-std::string UserOfferBuyProductionSlots::Title() const
-{
-    return Utils::Localize("offer_title_" + (TranslKey.empty() ? std::to_string(Id) : TranslKey));
 }
 
 void UserOfferBuyProductionSlots::Update(const nlohmann::ordered_json& data)
@@ -195,7 +190,7 @@ void UserOfferBuyProductionSlots::RebuildBankItems()
     BankItems.clear();
     for (const auto& [id, position] : Positions) {
         if (position.BankItem != nullptr) {
-            BankItems.push_back(position.BankItem);
+            BankItems.insert_or_assign(position.BankItem->Id, position.BankItem);
         }
     }
 }

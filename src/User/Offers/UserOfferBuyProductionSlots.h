@@ -26,7 +26,7 @@ public:
 
     static constexpr std::string_view BANK_REF = "prod_slots_";
 
-    UserOfferBuyProductionSlots(int id, std::string_view type, bool isStoryOffer);
+    explicit UserOfferBuyProductionSlots(int id);
     ~UserOfferBuyProductionSlots() override;
     UserOfferBuyProductionSlots(const UserOfferBuyProductionSlots&) = delete;
     UserOfferBuyProductionSlots& operator=(const UserOfferBuyProductionSlots&) = delete;
@@ -42,8 +42,7 @@ public:
     // A paid purchase of slots waits for the server, for any building.
     bool BuyInProgress() const;
     bool IsCurrentlyBuying(const UserMapObjectProduction& production) const;
-    // "offer_title_" followed by the text key, or by the id without one, localised.
-    std::string Title() const;
+    using UserOffer::BuyBankItem;
 
     // Selects the building at the server, then buys the position's bank item;
     // a refused selection calls neither callback.

@@ -29,6 +29,7 @@ public:
     // Pays the position (or takes the watched advert) and adds its items; false when refused.
     virtual bool BuyPosition(const OfferBuyTimePositionData& position, const AdOptions* adOptions);
     // The real-money purchase of the position's bank item.
+    using UserOffer::BuyBankItem;
     virtual void BuyBankItem(const OfferBuyTimePositionData& position, Callback onComplete, Callback onError);
     // No data, an empty slot, or a position whose time has run out.
     virtual bool NeedRefresh() const;

@@ -2,12 +2,15 @@
 // The energy-storm offer: while it runs, clearing objects costs the story
 // energy multiplied by the storm's multiplier.
 
-class UserOfferEnergyStorm {
-public:
-    virtual ~UserOfferEnergyStorm() = default;
+#include "User/Offers/UserOffer.h"
 
-    // The storm is running.
-    virtual bool NeedShowIcon() const { return false; }
+class UserOfferEnergyStorm : public UserOffer {
+public:
+    explicit UserOfferEnergyStorm(int id = 0) : UserOffer(id) {}
+
+    std::string ClassName() const override { return "UserOfferEnergyStorm"; }
+    // The storm is running; never until its record is read.
+    bool NeedShowIcon() const override { return false; }
     // ceil(Multiplier × energy), in 32-bit floats.
     int GetEnergyOutput(int energy) const;
 

@@ -23,6 +23,8 @@ public:
     virtual std::shared_ptr<EventMiniGameSchedule> FirstSchedule() const { return nullptr; }
     std::string GetOfferIconPath() const { return "img/mini_games/" + _gameType + "/offer_icon"; }
     engine::Promise<OfferIcon*> GetIcon() override;
+    // The group of the game type.
+    std::optional<GroupOfferData> Group() const override;
 
 private:
     std::string _gameType;

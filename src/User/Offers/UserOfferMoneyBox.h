@@ -40,7 +40,7 @@ public:
     void Update(const nlohmann::ordered_json& data) override;
     bool NeedShowIcon() const override;
     std::string ClassName() const override { return "UserOfferMoneyBox"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     // Restarts an expired box, once until the server answers: the player's
     // collected item goes and the server is asked to refresh the offer.
     void Refresh();

@@ -40,8 +40,7 @@ std::shared_ptr<const UserBankItem> UserOfferNewDecor::BankItem() const
     return bank != nullptr ? bank->GetById(Position) : nullptr;
 }
 
-void UserOfferNewDecor::BuyBankItem(
-    const UserBankItem* item, std::function<void()> onComplete, std::function<void()> onError)
+void UserOfferNewDecor::BuyBankItem(const UserBankItem* item, Callback onComplete, Callback onError)
 {
     UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
     if (item == nullptr || bank == nullptr) {

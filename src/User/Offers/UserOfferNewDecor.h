@@ -20,13 +20,13 @@ public:
     // Opens the offer's window above the others.
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
 
-    std::string Title() const;
-    std::string Desc() const;
+    std::string Title() const override;
+    std::string Desc() const override;
     // The position sold; none before the bank has it.
     std::shared_ptr<const UserBankItem> BankItem() const;
     // Buys the position through the store; bought, the offer ends and the icons
     // refresh. Without a position, `onError` runs at once.
-    void BuyBankItem(const UserBankItem* item, std::function<void()> onComplete, std::function<void()> onError);
+    void BuyBankItem(const UserBankItem* item, Callback onComplete, Callback onError) override;
 
     int Position = 0;
 };

@@ -15,10 +15,10 @@ class UserOfferOnlineBonus : public UserOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconOnlineBonus";
 
-    explicit UserOfferOnlineBonus(int id = 0) : UserOffer(id, "online", false) {}
+    explicit UserOfferOnlineBonus(int id = 0) : UserOffer(id) {}
 
     std::string ClassName() const override { return "UserOfferOnlineBonus"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
 
     // Each box's status: "active" reached and not opened, "end" opened, else closed.

@@ -17,8 +17,8 @@ UserItems* PlayerItems() { return Game::User != nullptr ? Game::User->Items.get(
 
 } // namespace
 
-UserOfferPiggyBank::UserOfferPiggyBank(int id, std::string_view type, bool isStoryOffer)
-    : UserOfferDynamicContent(id, type, isStoryOffer)
+UserOfferPiggyBank::UserOfferPiggyBank(int id)
+    : UserOfferDynamicContent(id)
 {
     if (UserItems* items = PlayerItems()) {
         _dropListener.Add(items->OnDropFinishEvent.Subscribe([this](const ItemCount& item) { OnDrop(item); }));

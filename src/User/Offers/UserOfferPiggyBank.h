@@ -28,7 +28,7 @@ public:
     // The state of a piggy bank past its last threshold.
     static constexpr int STATE_FULL = 2;
 
-    UserOfferPiggyBank(int id, std::string_view type, bool isStoryOffer);
+    explicit UserOfferPiggyBank(int id);
 
     std::vector<UserOfferPiggyBankThreshold> Thresholds;
     // The catalogue item whose count is the saved amount; none until a record names it.
@@ -51,7 +51,7 @@ public:
 
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferPiggyBank"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     void OnRemove() override;
     // Reads the saved amount from the inventory.
     void SyncCount();

@@ -25,11 +25,8 @@ public:
     virtual std::shared_ptr<Item> BuyItem() const { return nullptr; }
     // The bank position that sells it.
     virtual std::shared_ptr<const UserBankItem> BankItem() const { return nullptr; }
-    virtual std::string Title() const { return {}; }
     // The storage's capacity after the levels sold.
     virtual std::string GetRightPanelDesc() const { return {}; }
     virtual bool HasBonus() const { return false; }
     virtual std::string GetBonusString() const { return {}; }
-    // Buys the position through the store; without one, `onFail` runs at once.
-    void BuyBankItem(const UserBankItem* bankItem, std::function<void()> onComplete, std::function<void()> onFail);
 };

@@ -1,23 +1,37 @@
 #pragma once
-// The offer kinds by their records' "type" strings: which section each comes
-// in and whether the client has a class of its own for it yet.
+// The offer kinds by their records' "type" strings: each row makes an offer of
+// its class from the offer id alone. The rows are fixed; ENABLED holds them in
+// the order a type string is looked up.
 
-#include <optional>
+#include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+class UserOffer;
 
 struct UserOfferType {
-    enum class Kind { Plain, MoneyBox, Prod, FarmerPass, InviteFriends, TNT, BankPackBonus, MonthOffer, BuyAnimals,
-        BuyProductionSlots, PiggyBank, Flowers, Beagle, Bomber, Bomber2, NewDecor, Teletype };
+    using Factory = std::shared_ptr<UserOffer> (*)(int id);
 
     std::string_view TypeString;
-    bool IsStory = false;
-    Kind ClassKind = Kind::Plain;
+    // Makes an offer of the row's class.
+    Factory ClassType = nullptr;
 
-    static const UserOfferType VIPSN, FARMER_PASS, REWARD, RETURNREWARD, STORY_META1, STORY_META2, STORY_CIRCUS,
-        STORY_META4, STORY_META5, STORY_META6, STORY_CHAPTER_DECOR, BOMBER_2, TUTOR_REWARD, INVITE_FRIENDS, FLOWERS,
-        FLOWERS2, FLOWERS3, MONTH_OFFER, MONEY_BOX_2, PROD, TNT, BANK_PACK_BONUS, ANIMAL,
-        PRODUCTION_SLOTS, PIGGY_BANK, BEAGLE, BOMBER, NEW_DECOR, TELETYPE;
+    static const UserOfferType ITEMS, FARMER_PASS, VIPSN, INTERSTITIAL, TELETYPE, STORY_META1,
+        STORY_META2, STORY_CIRCUS, STORY_META4, STORY_META5, STORY_META6, REWARD,
+        RETURNREWARD, MONEY23, COMMUNITY_GIFT_2, DOUBLE_OFFER_GIFT, PIGGY_BANK, TNT,
+        ENERGY, PROD, NEW_EVENT, FLOWERS, FLOWERS2, FLOWERS3,
+        FLOWERS4, FLOWERS5, FLOWERS_NY, BEAGLE, STORY_CHAPTER_DECOR, STORY_DECOR,
+        BOMBER, BOMBER_2, NEW_DECOR, DYNBANK3, TUTOR_REWARD, INVITE_FRIENDS,
+        INVITE_FRIENDS_SALUTE, ONLINE_BONUS, STORY_PARTY_HAWAII, MONEY_BOX_2, ACHIEV, OFFER_PASS,
+        DEMOLITION_ITEMS, MONTH_OFFER, BANK_PACK_BONUS, SOCIAL_GROUP, ENERGY_STORM, SUPER_ENERGY,
+        STORAGE_UPGRADE, FREE_EXPANSION, BUILD, ANIMAL, PRODUCTION_SLOTS, SUBMARINE_ENERGY,
+        ANIMAL_FOOD, SUPER_MONEY1, SUPER_MONEY2, BOARD_SKIN, SCROLL_PACK, SCROLL_START_PACK;
 
-    // The row of that type string; none for a string no row holds.
-    static std::optional<UserOfferType> GetByType(std::string_view type);
+    static const std::array<const UserOfferType*, 60> ENABLED;
+
+    // The first row of ENABLED with that type string; none for a string no row holds.
+    static const UserOfferType* GetByType(std::string_view type);
+    // The rows that count as VIP offers.
+    static std::vector<const UserOfferType*> GetVipOffers();
 };

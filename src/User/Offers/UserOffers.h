@@ -3,6 +3,7 @@
 // Each server answer's "action" and "story_actions" sections are sets of
 // changes: an entry enables (creates or updates) or disables its offer.
 
+#include "User/ActionsByRules/IRuleOffers.h"
 #include "User/Offers/UserOffer.h"
 
 #include "engine/core/Event.h"
@@ -10,10 +11,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
-class UserOffers {
+struct UserOfferType;
+
+class UserOffers : public IRuleOffers {
 public:
     using OfferPtr = std::shared_ptr<UserOffer>;
 
@@ -23,11 +25,15 @@ public:
 
     // `section` may be null; a "data" key in it is not an offer and is taken out.
     void Update(nlohmann::ordered_json* section, bool isStoryOffers);
+    // Story and ordinary offers may share an id: the class tells them apart.
     OfferPtr GetById(int id, bool needStoryOffer) const;
-    // The first offer whose type string is that one; neither availability nor removal is tested.
-    OfferPtr GetByType(std::string_view typeString) const;
+    // The ordinary offer of that id, as the server's rules switch it on.
+    IRuleOffer* GetById(int id) override { return GetById(id, false).get(); }
+    // The first offer of that row's type string; neither availability nor removal is tested.
+    OfferPtr GetByType(const UserOfferType& type) const;
     // A new offer of the record's type, updated and announced; none for an unknown type.
     static OfferPtr CreateOffer(int id, const nlohmann::ordered_json& data);
+    // Takes the offer out of the list when its kind leaves on removal.
     void RemoveOffer(const OfferPtr& offer);
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "User/Offers/UserStoryOffer.h"
 
+#include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectStoryOffer.h"
@@ -7,13 +8,22 @@
 #include "Map/MapObjects/MapObjectStoryOfferWorkshop.h"
 #include "Static/Entities/Entity.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Offers/UserGroupsOffers.h"
 #include "User/Story/UserStory.h"
+#include "User/UserData.h"
 
 #include <algorithm>
 
 void UserStoryOffer::TryToShowWindow(bool queued)
 {
     GameLogger::info("[UserStoryOffer] No window yet for the offer " + Type + (queued ? " (queued)" : ""));
+}
+
+std::optional<GroupOfferData> UserStoryOffer::Group() const
+{
+    const UserData* user = Game::User.get();
+    return user != nullptr && user->GroupsOffers != nullptr ? user->GroupsOffers->GetStoryOfferGroup(Id, Type)
+                                                            : std::nullopt;
 }
 
 UserStoryOfferAbstractTask* UserStoryOffer::CurTask() const

@@ -17,13 +17,16 @@ class UserMapObject;
 
 class UserStoryOffer : public UserOffer {
 public:
-    explicit UserStoryOffer(int id = 0, std::string_view type = {}) : UserOffer(id, type, true) {}
+    explicit UserStoryOffer(int id = 0) : UserOffer(id) {}
 
     using UserOffer::TryToShowWindow;
     // Shows the offer's window, queued behind the open ones when asked.
     virtual void TryToShowWindow(bool queued);
 
+    bool IsStoryOffer() const override { return true; }
     std::string ClassName() const override { return "UserStoryOffer"; }
+    // Looked up among the story offers' groups, never the ordinary ones'.
+    std::optional<GroupOfferData> Group() const override;
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
     bool IsAvailable() const override { return !Removed(); }
 

@@ -1,17 +1,16 @@
 #pragma once
 // The workshop story offer ("master"): its tasks done one after another.
 
-#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferMeta1 : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/StoryOfferIconMeta1";
 
-    explicit UserStoryOfferMeta1(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META1.TypeString) {}
+    explicit UserStoryOfferMeta1(int id = 0) : UserStoryOffer(id) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta1"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
     // Completed tasks.
     int TaskProgress() const { return CompleteCount(); }

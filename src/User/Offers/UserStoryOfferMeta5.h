@@ -1,17 +1,16 @@
 #pragma once
 // The fifth meta event's offer ("elephant").
 
-#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferMeta5 : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconMeta5";
 
-    explicit UserStoryOfferMeta5(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META5.TypeString) {}
+    explicit UserStoryOfferMeta5(int id = 0) : UserStoryOffer(id) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta5"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
     int progressCount() const { return ProgressCount(); }
 };

@@ -2,7 +2,6 @@
 // The sixth meta event's offer: the number of its tasks under way shows on its
 // building.
 
-#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 #include "engine/core/Reactive.h"
@@ -13,10 +12,10 @@ public:
 
     static constexpr const char* STORY_META6 = "STORY_META6";
 
-    explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META6.TypeString) {}
+    explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id) {}
 
     std::string ClassName() const override { return "UserStoryOfferMeta6"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
 
     engine::ReactiveProperty<int> ActiveTasks{0};

@@ -8,7 +8,7 @@
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/Party/PartyProgress.h"
 #include "User/Offers/Party/PartyStorage.h"
-#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserStoryOffer.h"
 
 #include <memory>
 #include <string>
@@ -16,12 +16,12 @@
 
 class Item;
 
-class UserStoryOfferParty : public UserOffer {
+class UserStoryOfferParty : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconParty";
 
-    using UserOffer::UserOffer;
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    using UserStoryOffer::UserStoryOffer;
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
 
     // The item types of the party storage; none until the party's static data is loaded.

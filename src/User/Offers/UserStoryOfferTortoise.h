@@ -4,17 +4,16 @@
 // saves it in the player's settings.
 
 #include "User/Offers/Meta4State.h"
-#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserStoryOffer.h"
 
 class UserStoryOfferTortoise : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/StoryOfferIconMeta4";
 
-    explicit UserStoryOfferTortoise(int id = 0) : UserStoryOffer(id, UserOfferType::STORY_META4.TypeString) {}
+    explicit UserStoryOfferTortoise(int id = 0) : UserStoryOffer(id) {}
 
     std::string ClassName() const override { return "UserStoryOfferTortoise"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     engine::Promise<OfferIcon*> GetIcon() override;
     Meta4State GetState() const { return _state; }
     void SaveState(Meta4State state) { _state = state; }

@@ -37,6 +37,7 @@ public:
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
     bool HideFromPanel() const override { return false; }
     bool IsGroup() const override { return false; }
+    std::optional<GroupOfferData> Group() const override { return std::nullopt; }
     std::string ToString() const override { return "UserQuestsIcon"; }
 
 private:

@@ -133,9 +133,9 @@ std::shared_ptr<::UserOffer> UserStory::UserOffer()
     if (auto cached = _userOffer.lock()) {
         return cached;
     }
-    const auto type = UserOfferType::GetByType(Time.SubType);
+    const UserOfferType* type = UserOfferType::GetByType(Time.SubType);
     const UserOffers* offers = UserData != nullptr ? UserData->Offers.get() : nullptr;
-    auto offer = type && offers != nullptr ? offers->GetByType(type->TypeString) : nullptr;
+    auto offer = type && offers != nullptr ? offers->GetByType(*type) : nullptr;
     _userOffer = offer;
     return offer;
 }

@@ -35,7 +35,8 @@ class MapPartyTest : public test::IslandSceneFixture {
 protected:
     void RunParty(int guests)
     {
-        Party_ = std::make_shared<UserStoryOfferParty>(5, "party", true);
+        Party_ = std::make_shared<UserStoryOfferParty>(5);
+        Party_->Type = "party";
         for (int id = 1; id <= guests; ++id) {
             Party_->Guests.push_back(Guest(id));
         }

@@ -18,6 +18,7 @@
 #include "User/Marathon/UserMarathon.h"
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/Offers/UserOffer.h"
+#include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 
@@ -215,10 +216,11 @@ svtest::OfferPiggyBankWindow* ShowOfferWindow(std::shared_ptr<UserOffer> offer)
 }
 
 // An offer whose icon's tap opens its window, as the offer kinds with a window do.
-class QueueWindowedOffer : public UserOffer {
+template <class Base>
+class QueueWindowedOffer : public Base {
 public:
-    using UserOffer::UserOffer;
-    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { ShowOfferWindow(shared_from_this()); }
+    using Base::Base;
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { ShowOfferWindow(this->shared_from_this()); }
 };
 
 class ServerWindowsOfferTest : public ServerWindowsQueueTest {
@@ -232,8 +234,14 @@ protected:
     // With `windowed` its tap opens its window; without, its kind has no window yet.
     std::shared_ptr<UserOffer> AddOffer(int id, bool isStoryOffer, bool windowed = false)
     {
-        auto offer = windowed ? std::make_shared<QueueWindowedOffer>(id, "test", isStoryOffer)
-                              : std::make_shared<UserOffer>(id, "test", isStoryOffer);
+        std::shared_ptr<UserOffer> offer;
+        if (windowed) {
+            offer = isStoryOffer ? std::shared_ptr<UserOffer>(std::make_shared<QueueWindowedOffer<UserStoryOffer>>(id))
+                                 : std::make_shared<QueueWindowedOffer<UserOffer>>(id);
+        } else {
+            offer = isStoryOffer ? std::make_shared<UserStoryOffer>(id) : std::make_shared<UserOffer>(id);
+        }
+        offer->Type = "test";
         offer->TimeEnd = GameTime::Now() + 3600;
         Game::User->Offers->All.push_back(offer);
         return offer;

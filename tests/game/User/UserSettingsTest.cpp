@@ -749,9 +749,11 @@ TEST_F(UserSettingsEntitiesTest, ABookmarkCountsTheMarkedModelsItsEntriesShowOnc
 
 TEST_F(UserSettingsTest, AMoneyBoxIsMarkedShownUnderItsOfferTypeKindAndId)
 {
-    UserOfferMoneyBox coins(7, "pb2", false);
+    UserOfferMoneyBox coins(7);
+    coins.Type = "pb2";
     coins.BoxType = MoneyBoxType::Coins;
-    UserOfferMoneyBox energy(7, "pb2", false);
+    UserOfferMoneyBox energy(7);
+    energy.Type = "pb2";
     energy.BoxType = MoneyBoxType::Energy;
     EXPECT_FALSE(_settings.GetMoneyBoxShown(coins));
 

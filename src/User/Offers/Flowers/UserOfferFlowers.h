@@ -40,7 +40,7 @@ public:
 
     void Update(const nlohmann::ordered_json& data) override;
     std::string ClassName() const override { return "UserOfferFlowers"; }
-    std::string IconTemplate() const override { return std::string(ICON_TEMPLATE); }
+    std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
     bool IsAvailable() const override { return !Removed(); }
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
     std::vector<OffersPanelType> PanelTypes() const override { return {MainPanelType(), OffersPanelType::StoryLeft}; }

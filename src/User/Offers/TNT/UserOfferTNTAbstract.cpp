@@ -70,7 +70,7 @@ std::shared_ptr<UserOfferTNTPosition> UserOfferTNTAbstract::GetPositionById(int 
 
 float UserOfferTNTAbstract::GetPassedTimePercent() const
 {
-    const std::int64_t duration = TimeEnd.value_or(TimeStart) - TimeStart;
+    const std::int64_t duration = TimeEnd - TimeStart;
     if (duration <= 0) {
         return 1.0f;
     }

@@ -102,7 +102,8 @@ protected:
 
     HawaiiParty& RunParty()
     {
-        auto party = std::make_shared<HawaiiParty>(5, "party_hawaii", true);
+        auto party = std::make_shared<HawaiiParty>(5);
+        party->Type = "party_hawaii";
         Game::User->Offers->All.push_back(party);
         return *party;
     }

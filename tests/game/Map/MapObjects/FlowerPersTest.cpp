@@ -60,7 +60,8 @@ protected:
 
     std::shared_ptr<ShownFlowers> AddOffer(const std::string& type, const std::string& weeks = "{}")
     {
-        auto offer = std::make_shared<ShownFlowers>(600 + static_cast<int>(Game::User->Offers->All.size()), type, false);
+        auto offer = std::make_shared<ShownFlowers>(600 + static_cast<int>(Game::User->Offers->All.size()));
+        offer->Type = type;
         offer->Update(nlohmann::ordered_json::parse(R"({"week": )" + weeks + "}"));
         Game::User->Offers->All.push_back(offer);
         EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
@@ -118,7 +119,8 @@ TEST_F(FlowerPersTest, OneHostForTwoEventsAndItGoesWithItsOffer)
 
 TEST_F(FlowerPersTest, AFlowerEventsIconThatComesOrGoesBringsOrTakesItsHost)
 {
-    auto offer = std::make_shared<ShownFlowers>(600, "fw", false);
+    auto offer = std::make_shared<ShownFlowers>(600);
+    offer->Type = "fw";
     offer->Update(nlohmann::ordered_json::parse(R"({"week": {}})"));
     Game::User->Offers->All.push_back(offer);
 
@@ -183,8 +185,10 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
     AddArt("Offers/Flowers3/object_island_fs1_pers_miss_farm", [](engine::GameObject&) {});
     for (const Case& c : cases) {
         Game::User->Offers->All.clear();
-        auto third = std::make_shared<UserOfferFlowers>(1, "fw3", false);
-        auto fourth = std::make_shared<UserOfferFlowers>(2, "fw4", false);
+        auto third = std::make_shared<UserOfferFlowers>(1);
+        third->Type = "fw3";
+        auto fourth = std::make_shared<UserOfferFlowers>(2);
+        fourth->Type = "fw4";
         for (const auto& offer : {third, fourth}) {
             offer->Update(nlohmann::ordered_json::parse(std::string(R"({"week": )") + c.Weeks + "}"));
             Game::User->Offers->All.push_back(offer);

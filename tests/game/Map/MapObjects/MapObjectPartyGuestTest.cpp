@@ -55,7 +55,8 @@ protected:
         if (!AssetsManager::Create().Loader) {
             AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
         }
-        Party_ = std::make_shared<UserStoryOfferParty>(5, "party", true);
+        Party_ = std::make_shared<UserStoryOfferParty>(5);
+        Party_->Type = "party";
         Game::User->Offers->All.push_back(Party_);
     }
     ~MapObjectPartyGuestTest() override

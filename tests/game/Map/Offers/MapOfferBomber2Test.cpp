@@ -29,7 +29,8 @@ protected:
 
     MapOfferBomber2Test()
     {
-        Offer = std::make_shared<UserOfferBomber2>(502, "bb2", false);
+        Offer = std::make_shared<UserOfferBomber2>(502);
+        Offer->Type = "bb2";
         Offer->BomberEntity = Entity::GetFake(BomberJack::NAME, BomberJack::NAME);
         Offer->BomberPos = HOME_CELL;
         Offer->TimeEnd = GameTime::Now() + 3600;

@@ -31,7 +31,8 @@ class MapOfferBomberTest : public test::BomberOfferFixture {
 protected:
     std::shared_ptr<MapOfferBomber> StartOffer(std::vector<int> objects)
     {
-        Offer = std::make_shared<UserOfferBomber>(503, "bb", false);
+        Offer = std::make_shared<UserOfferBomber>(503);
+        Offer->Type = "bb";
         Offer->Objects = std::move(objects);
         Offer->AreaId = 1;
         auto mapOffer = std::make_shared<MapOfferBomber>(*Home().MapOfferController, Offer);

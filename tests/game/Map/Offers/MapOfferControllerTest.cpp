@@ -28,7 +28,7 @@ public:
 
 class WalkingOffer : public UserOffer, public IUserMapOffer {
 public:
-    WalkingOffer() : UserOffer(900, "walking", false) {}
+    WalkingOffer() : UserOffer(900) { Type = "walking"; }
 
     std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override
     {

@@ -566,6 +566,7 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
     }
     story.UserStoryIsland = &island;
     auto offer = std::make_shared<UserStoryOfferMeta1>(7);
+    offer->Type = "master";
     const auto takeIsland = [&offer] {
         auto task = std::make_shared<UserStoryOfferAbstractTask>();
         task->IslandId = STORY_ISLAND;

@@ -51,7 +51,8 @@ protected:
     template <class Party>
     std::shared_ptr<Party> Run()
     {
-        auto party = std::make_shared<Party>(5, "party", true);
+        auto party = std::make_shared<Party>(5);
+        party->Type = "party";
         Game::User->Offers->All.push_back(party);
         return party;
     }

@@ -24,7 +24,8 @@ protected:
         if (Game::User->Offers == nullptr) {
             Game::User->Offers = std::make_shared<UserOffers>();
         }
-        auto box = std::make_shared<UserOfferMoneyBox>(7, "pb1", false);
+        auto box = std::make_shared<UserOfferMoneyBox>(7);
+        box->Type = "pb1";
         box->BoxType = MoneyBoxType::Coins;
         box->MaxCount = 10;
         Game::User->Offers->All.push_back(box);

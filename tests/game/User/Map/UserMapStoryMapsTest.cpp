@@ -61,7 +61,8 @@ TEST_F(UserMapStoryMapsTest, APartyMapMadeWithoutARunningPartyPreloadsNoIconsAnd
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
         std::vector<std::string>{"[UserMapParty] No party offer runs: no party item icons to preload"});
 
-    auto running = std::make_shared<UserStoryOfferParty>(3, "party", true);
+    auto running = std::make_shared<UserStoryOfferParty>(3);
+    running->Type = "party";
     Game::User->Offers->All.push_back(running);
     UserMapParty with("me", Game::Static->Areas->Get(PARTY_AREA));
     EXPECT_EQ(with.Party, running);

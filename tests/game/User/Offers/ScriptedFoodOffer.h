@@ -9,7 +9,7 @@ namespace test {
 
 class ScriptedFoodOffer : public UserOfferBuyAnimalFood {
 public:
-    ScriptedFoodOffer() : UserOfferBuyAnimalFood(7, "animal_food", false) {}
+    ScriptedFoodOffer() : UserOfferBuyAnimalFood(7) { Type = "animal_food"; }
 
     bool HasItem(const Item& item) const override { return item.Id == SoldItem; }
     bool HasFree() const override { return Free; }

@@ -76,7 +76,7 @@ protected:
     std::vector<int> BankIds() const
     {
         std::vector<int> ids;
-        for (const auto& item : Offer->BankItems) {
+        for (const auto& [positionId, item] : Offer->BankItems) {
             ids.push_back(item->Id);
         }
         return ids;

@@ -39,7 +39,7 @@ TEST_F(UserOfferPiggyBankTest, TheWindowVariantPicksTheKind)
         EXPECT_EQ(offer->IsCrystal(), c.Crystal) << c.Record.dump();
         EXPECT_EQ(offer->IsEnergy(), c.Energy) << c.Record.dump();
         EXPECT_EQ(offer->ContentPath(), "img/offers/content/pb/");
-        EXPECT_EQ(offer->IconTemplate(), "Offers/OfferIconPiggyBank");
+        EXPECT_EQ(offer->PrefabName(), "Offers/OfferIconPiggyBank");
     }
 }
 

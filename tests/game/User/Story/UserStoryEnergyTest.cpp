@@ -123,7 +123,8 @@ TEST_F(UserStoryEnergyTest, SpendingTakesBonusFirstAndNeverGoesBelowZero)
 TEST_F(UserStoryEnergyTest, SpendingEnergyFeedsTheEnergyMoneyBoxButSpendingItemsOrNothingDoesNot)
 {
     Game::User->Offers = std::make_shared<UserOffers>();
-    auto box = std::make_shared<UserOfferMoneyBox>(7, "pb2", false);
+    auto box = std::make_shared<UserOfferMoneyBox>(7);
+    box->Type = "pb2";
     box->BoxType = MoneyBoxType::Energy;
     box->MaxCount = 10;
     Game::User->Offers->All.push_back(box);

@@ -11,9 +11,10 @@
 
 struct ServerOffer {
     std::optional<int> Id;
-    std::string IconId;
+    // A null or absent text is none; an empty one is kept as empty.
+    std::optional<std::string> IconId;
     // Picks the offer class.
-    std::string Type;
+    std::optional<std::string> Type;
     // End of the offer, server time.
     std::optional<std::int64_t> TimeEnd;
     // Active time used by the server's rules of the offer.
@@ -21,7 +22,7 @@ struct ServerOffer {
     // Seconds to live.
     std::optional<int> Ttl;
     // Translation key of the offer's texts.
-    std::string TranslKey;
+    std::optional<std::string> TranslKey;
 
     // An entry that is not enabled removes the offer of its id.
     bool Enabled() const { return Id.has_value() && *Id > 0; }

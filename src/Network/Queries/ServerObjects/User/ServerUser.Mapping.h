@@ -107,7 +107,7 @@ struct engine::json::Mapping<ServerUser> {
         Field("pkey", &T::MobileCode),
         Field("estate2", &T::ServerEstate2),
         Field("grillbar", &T::GrillBar),
-        Field("offer_group", &T::GroupsOffers).OmitDefault(),
+        Field("offer_group", &T::GroupsOffers),
         Field("action_by_rules", &T::ActionsByRules),
         Field("cheat_items", &T::CheatItems),
         Field("sett_sn_group_links", &T::SettingsSnGroupLinks),

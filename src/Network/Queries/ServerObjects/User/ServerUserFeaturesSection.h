@@ -13,6 +13,7 @@
 #include "Network/Queries/ServerObjects/Map/ServerAlarms.h"
 #include "Network/Queries/ServerObjects/Map/ServerStorageBookmark.h"
 #include "Network/Queries/ServerObjects/Map/ServerWishDecor.h"
+#include "Network/Queries/ServerObjects/Offers/ServerGroupsOffers.h"
 #include "Network/Queries/ServerObjects/Stats/ServerUserStats.h"
 #include "Network/Queries/ServerObjects/Wishes/ServerUserWishes.h"
 #include "User/Map/UserSkin.h"
@@ -68,8 +69,7 @@ struct ServerUserFeaturesSection {
     std::optional<MobileCodeData> MobileCode;
     std::optional<ServerEstate2Data> ServerEstate2;
     std::optional<ServerGrillBar> GrillBar;
-    // Kept as sent until its record is built.
-    engine::json::Value GroupsOffers;
+    std::optional<ServerGroupsOffers> GroupsOffers;
     // A null set tells the client to forget that action.
     std::optional<engine::json::OrderedMap<int, std::optional<ServerActionByRules>>> ActionsByRules;
     // Item ids offered by the cheat windows.

@@ -34,7 +34,7 @@ TEST_F(PartyActionTest, ThePartyStepNeedsTheOfferAndOnlyTheStartGoesOn)
         SCOPED_TRACE(std::string(c.action) + (c.offer ? " with the offer" : " without the offer"));
         Game::User->Offers = std::make_shared<UserOffers>();
         if (c.offer) {
-            Game::User->Offers->All.push_back(std::make_shared<UserStoryOfferParty>(5, "party", true));
+            Game::User->Offers->All.push_back(std::make_shared<UserStoryOfferParty>(5));
         }
         const engine::Promise<void> run = Scene(c.action)->Execute();
         Frames(2);

@@ -8,6 +8,7 @@
 #include "UI/OffersController.h"
 #include "User/Offers/UserOffer.h"
 #include "User/UserData.h"
+#include "Utils/TextFormatting.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +34,12 @@ TEST_F(HudOffersTest, TheContentBindsThePanelsAndAnAnswersOfferGetsItsIcon)
     OffersPanel* right = controller->GetPanelByType(OffersPanelType::Right);
     ASSERT_EQ(right->All().size(), 1u);
     EXPECT_EQ(right->All().front()->GetGameObject().Parent(), right->ScrollContent.Get());
-    EXPECT_EQ(right->All().front()->timeText->GetText(), "00:01:00");
+    TextFormatting::SetLocalizer([](std::string_view key, const std::vector<std::string>& parameters) {
+        return parameters.at(0) + std::string(key);
+    });
+    right->All().front()->OnTimer();
+    EXPECT_EQ(right->All().front()->timeText->GetText(), "1m") << "the compact time of the offer";
+    TextFormatting::SetLocalizer({});
 
     Hud->DestroyContent();
     Frame();

@@ -32,7 +32,8 @@ protected:
     Box MakeBox(int count, int maxCount, MoneyBoxType type = MoneyBoxType::Coins)
     {
         Box box;
-        box.Offer = std::make_shared<UserOfferMoneyBox>(7, "pb2", false);
+        box.Offer = std::make_shared<UserOfferMoneyBox>(7);
+        box.Offer->Type = "pb2";
         box.Offer->BoxType = type;
         box.Offer->MaxCount = maxCount;
         box.Offer->Count.SetValue(count);

@@ -48,7 +48,7 @@ TEST_F(OfferIconRewardAlarmTest, TheBankPackBonusMarksItsOwnBoughtPackOnly)
     auto other = Create<UserOfferBankPackBonus>(72, "bpb", R"(, "s": true)");
     OfferIconBPB& icon = MakeAlarmIcon<OfferIconBPB>(offer);
     EXPECT_FALSE(icon.IsShowedAlarm());
-    EXPECT_EQ(offer->IconTemplate(), "Offers/OfferIconBPB");
+    EXPECT_EQ(offer->PrefabName(), "Offers/OfferIconBPB");
 
     offer->IsBought = true;
     other->Update(nlohmann::ordered_json::parse("{}"));

@@ -21,6 +21,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
+#include "Utils/TextFormatting.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/Camera.h"
@@ -118,9 +119,14 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
 
     EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "ended and unknown offers get none";
     EXPECT_TRUE(Controller->panelLeft->All().empty()) << "a plain offer shows in the right panel only";
-    const OfferIcon* energy = Controller->panelRight->GetIconByData(Game::User->Offers->GetById(11, false).get());
+    OfferIcon* energy = Controller->panelRight->GetIconByData(Game::User->Offers->GetById(11, false).get());
     ASSERT_NE(energy, nullptr);
-    EXPECT_EQ(energy->timeText->GetText(), "00:00:10");
+    TextFormatting::SetLocalizer([](std::string_view key, const std::vector<std::string>& parameters) {
+        return parameters.at(0) + std::string(key);
+    });
+    energy->OnTimer();
+    EXPECT_EQ(energy->timeText->GetText(), "10s") << "the compact time of the offer";
+    TextFormatting::SetLocalizer({});
 
     Controller->OnUpdate();
     EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "a second sync makes no second icon";
@@ -200,14 +206,15 @@ TEST_F(OffersControllerTest, ATapOpensTheOffersWindowOrLogsThatItHasNone)
     ASSERT_NE(plain, nullptr);
     plain->Button()->onClick().OnNext(engine::Unit{});
     const auto warnings = log.Texts(engine::LogLevel::Warning);
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOffer"), warnings.end());
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOfferEnergy"), warnings.end());
 }
 
 class WindowOffer : public UserOffer {
 public:
     WindowOffer(int id, std::string_view type, std::vector<std::string>& opened)
-        : UserOffer(id, type, false), _opened(opened)
+        : UserOffer(id), _opened(opened)
     {
+        Type = type;
         TimeEnd = OffersFixture::CLOCK_START + 100;
     }
     engine::Promise<void> TryToShowWindow() override

@@ -49,6 +49,7 @@ public:
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { ++Opened; }
     bool HideFromPanel() const override { return Hide; }
     bool IsGroup() const override { return Grouped; }
+    std::optional<GroupOfferData> Group() const override { return std::nullopt; }
     std::string ToString() const override { return "fake " + std::to_string(Sort); }
 };
 

@@ -28,6 +28,7 @@
 #include "User/Offers/UserStoryOfferMeta5.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Story/UserStories.h"
 #include "User/UserData.h"
@@ -161,7 +162,7 @@ TEST_F(StoryOfferIconsTest, EachOfferMakesItsOwnIconKind)
         {std::make_shared<UserStoryOfferCircus>(7), [](OfferIcon& i) { return IsA<StoryOfferIconCircus>(i); }},
         {flowers, [](OfferIcon& i) { return IsA<OfferIconFlowers>(i); }},
         {std::make_shared<UserOfferOnlineBonus>(8), [](OfferIcon& i) { return IsA<OfferIconOnlineBonus>(i); }},
-        {std::make_shared<UserStoryOfferParty>(9, "party_hawaii", true),
+        {std::make_shared<UserStoryOfferPartyHawaii>(9),
             [](OfferIcon& i) { return IsA<OfferIconParty>(i); }},
     };
     for (const Case& c : cases) {
@@ -231,7 +232,7 @@ TEST_F(StoryOfferIconsTest, AGroupedStoryOfferNeverSpeaks)
     class GroupedMeta5 : public UserStoryOfferMeta5 {
     public:
         using UserStoryOfferMeta5::UserStoryOfferMeta5;
-        bool IsGroup() const override { return true; }
+        std::optional<GroupOfferData> Group() const override { return GroupOfferData{false, true, 1}; }
     };
     auto offer = std::make_shared<GroupedMeta5>(4);
     offer->Tasks = {Task(1, "active")};
@@ -405,7 +406,8 @@ TEST_F(StoryOfferIconsTest, ThePartyBadgeFollowsTheOfferOnEveryTick)
         bool NeedAlarm() const override { return Waiting; }
         bool Waiting = false;
     };
-    auto offer = std::make_shared<WaitingParty>(9, "party_hawaii", true);
+    auto offer = std::make_shared<WaitingParty>(9);
+    offer->Type = "party_hawaii";
     offer->TimeEnd = CLOCK_START + 90;
     auto* icon = IconOf<OfferIconParty>(*offer);
     ASSERT_NE(icon, nullptr);

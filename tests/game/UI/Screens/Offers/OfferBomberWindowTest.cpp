@@ -22,6 +22,7 @@ protected:
     OfferBomberWindowTest()
     {
         Game::Checks = std::make_shared<GameChecks>();
+        Offer->Type = "bb";
         Offer->Price = ItemCount(COINS, 50);
         Offer->Ticket = ItemOf(TICKET);
     }
@@ -34,7 +35,7 @@ protected:
                 [this] { Answers.push_back("reject"); }});
     }
 
-    std::shared_ptr<UserOfferBomber> Offer = std::make_shared<UserOfferBomber>(501, "bb", false);
+    std::shared_ptr<UserOfferBomber> Offer = std::make_shared<UserOfferBomber>(501);
     std::vector<std::string> Answers;
 };
 

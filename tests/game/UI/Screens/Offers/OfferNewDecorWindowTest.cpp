@@ -34,6 +34,7 @@ protected:
         position->Id = POSITION;
         Game::User->Bank->All[POSITION] = position;
         Offer->Position = POSITION;
+        Offer->Type = "decor";
         Offer->TimeEnd = NOW + 3;
     }
     ~OfferNewDecorWindowTest() override
@@ -49,7 +50,7 @@ protected:
     }
 
     std::int64_t Now = NOW;
-    std::shared_ptr<UserOfferNewDecor> Offer = std::make_shared<UserOfferNewDecor>(7, "decor", false);
+    std::shared_ptr<UserOfferNewDecor> Offer = std::make_shared<UserOfferNewDecor>(7);
 };
 
 TEST_F(OfferNewDecorWindowTest, ItShowsThePositionAndClosesWhenTheOfferRunsOut)

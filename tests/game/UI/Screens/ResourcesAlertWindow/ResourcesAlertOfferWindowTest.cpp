@@ -39,7 +39,7 @@ namespace {
 // The offer's slots as the test sets them; each purchase is noted and answered as told.
 class ScriptedFood : public UserOfferBuyAnimalFood {
 public:
-    ScriptedFood() : UserOfferBuyAnimalFood(70, "animal_food", false) {}
+    ScriptedFood() : UserOfferBuyAnimalFood(70) { Type = "animal_food"; }
 
     bool HasItem(const Item& item) const override
     {

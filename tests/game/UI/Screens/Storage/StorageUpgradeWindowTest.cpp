@@ -298,10 +298,11 @@ TEST_F(StorageUpgradeWindowTest, TheHelpWindowListsTheGoodsAndTellsWhereTheFirst
 // A running storage-upgrade offer for one ticket, sold as bank position 5.
 class TicketOffer : public UserOfferStorageUpgrade {
 public:
-    TicketOffer(std::shared_ptr<Item> ticket) : UserOfferStorageUpgrade(900, TYPE, false), _ticket(std::move(ticket))
+    TicketOffer(std::shared_ptr<Item> ticket) : UserOfferStorageUpgrade(900), _ticket(std::move(ticket))
     {
+        Type = TYPE;
         TimeEnd = GameTime::Now() + 3600;
-        BankItems.push_back(std::make_shared<UserBankItem>(5, "storage"));
+        BankItems.insert_or_assign(5, std::make_shared<UserBankItem>(5, "storage"));
     }
     std::shared_ptr<Item> BuyItem() const override { return _ticket; }
 

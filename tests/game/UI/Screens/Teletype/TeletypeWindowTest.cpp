@@ -104,7 +104,8 @@ protected:
     }
     static std::shared_ptr<UserOfferTeletype> AddOffer(int position)
     {
-        auto offer = std::make_shared<UserOfferTeletype>(7, "tt", false);
+        auto offer = std::make_shared<UserOfferTeletype>(7);
+        offer->Type = "tt";
         offer->Update(nlohmann::ordered_json::parse(R"({"type": "tt", "rits": {"id": 11, "cnt": 2},
             "oits": {"id": 2, "cnt": 20}, "its": {"id": 2, "cnt": 5}, "sale": 75, "img": 3, "pos": )"
             + std::to_string(position) + "}"));

@@ -32,7 +32,8 @@ TEST(UserOfferFlowersTest, OnlyWeeksWithEveryKnownDayEndedCountAsCompleted)
         {"a reward waiting is not an end", R"({"1": {"task": {"1": {"cnt": 2, "prg": 2}}}})", 0},
     };
     for (const Case& c : cases) {
-        UserOfferFlowers offer(1, "fw", false);
+        UserOfferFlowers offer(1);
+        offer.Type = "fw";
         offer.Update(Weeks(c.Weeks));
         EXPECT_EQ(offer.CompletedWeeksCount(), c.Completed) << c.Name;
     }
@@ -40,7 +41,8 @@ TEST(UserOfferFlowersTest, OnlyWeeksWithEveryKnownDayEndedCountAsCompleted)
 
 TEST(UserOfferFlowersTest, ADaySentAgainWithItsTaskReplacesItsIsland)
 {
-    UserOfferFlowers offer(1, "fw", false);
+    UserOfferFlowers offer(1);
+    offer.Type = "fw";
     offer.Update(Weeks(R"({"1": {"task": {"1": {"data": {"island": 101}}, "2": {"data": {"island": 102}}}}})"));
     EXPECT_TRUE(offer.ContainIsland(101));
     EXPECT_TRUE(offer.ContainIsland(102));

@@ -249,7 +249,7 @@ TEST(ServerOfferTest, TheTimeOfAnAchievementOfferIsItsDurationNotTheBaseTime)
 TEST(ServerOfferTest, MembersTheEntryLacksStayAbsent)
 {
     EXPECT_EQ(engine::json::ToText(ReadClean<ServerOfferOfFewBankItems>(R"({"id":5,"pos":{"1":3}})")),
-        R"({"id":5,"icon_id":"","type":"","transl":"","pos":{"1":3},"title_key":""})");
+        R"({"id":5,"pos":{"1":3},"title_key":""})");
     auto farmPass = ReadClean<ServerOfferFarmPass>(R"({"id":6,"stp":1})");
     EXPECT_FALSE(farmPass.Stages);
     EXPECT_FALSE(farmPass.PremiumSale);
