@@ -3,7 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/BasePrefabs.h"
 #include "Game.h"
-#include "IsoEngine/PathFinder.h"
+#include "IsoEngine/CellWave.h"
 #include "IsoEngine/TileBase.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectStoryComponentAbstract.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,6 +73,14 @@ bool CloudAssetAvailable(const std::string& path)
 
 } // namespace
 
+template <class Cells>
+void MapCloudsComponent::CoverMatrix(Cells& cells, int margin) const
+{
+    if (const IsoTileMatrixAbstract* matrix = Matrix()) {
+        cells.Cover(matrix->MinTile - IsoCell{margin, margin}, matrix->MaxTile + IsoCell{margin, margin});
+    }
+}
+
 engine::Promise<void> MapCloudsComponent::FillContainer(
     const std::vector<IsoCell>& startPoints, const std::function<void(float)>& onProgress)
 {
@@ -99,7 +108,8 @@ engine::Promise<void> MapCloudsComponent::FillContainer(
 
 void MapCloudsComponent::SetPointOpened(IsoCell cell)
 {
-    if (_openedTiles.insert(cell).second) {
+    CoverMatrix(_openedTiles, 0);
+    if (_openedTiles.insert(cell)) {
         _openedInOrder.push_back(cell);
     }
 }
@@ -137,6 +147,7 @@ const engine::TileAsset* MapCloudsComponent::GetCloud(IsoCell cell) const
 
 void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float time)
 {
+    const IsoTileMatrixAbstract* matrix = Matrix();
     std::vector<IsoCell> borders;
     std::vector<IsoCell> obstacles;
     std::vector<MapObject*> met;
@@ -146,7 +157,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
             met.push_back(&object);
         }
     };
-    PathFinder::getWaveFromTargets(startPoints, [&](IsoCell cell, int /*ring*/) {
+    CellWave::Spread(matrix, startPoints, [&](IsoCell cell, int /*ring*/) {
         if (!IsTileExist(cell)) {
             borders.push_back(cell);
             return false;
@@ -183,7 +194,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         }
     }
 
-    PathFinder::getWaveFromTargets(obstacles, [&](IsoCell cell, int ring) {
+    CellWave::Spread(matrix, obstacles, [&](IsoCell cell, int ring) {
         for (MapObject* object : Map->MapObjectsOn(cell)) {
             auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
             if (underCloud != nullptr && !metIds.contains(object->UserMapObject->Id)) {
@@ -191,9 +202,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
                 underCloud->ToAlpha(ThinnedAlpha(ring), OBJECT_FADE_SECONDS, false);
             }
         }
-        if (GetCloud(cell) != nullptr) {
-            AnimateAlphaForCloud(cell, static_cast<float>(ring) / OBJECTS_OPEN_RADIUS * 0.5f, time);
-        }
+        AnimateAlphaForCloud(cell, static_cast<float>(ring) / OBJECTS_OPEN_RADIUS * 0.5f, time);
         return ring < OBJECTS_OPEN_RADIUS;
     });
 
@@ -220,13 +229,18 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
     for (IsoCell cell : borders) {
         clearOverSea(cell, 0);
     }
-    PathFinder::getWaveFromTargets(borders, clearOverSea);
+    CellWave::Spread(matrix, borders, clearOverSea);
 
     OnCloudsOpened.Invoke(openedObjects);
 }
 
 void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alpha, float time)
 {
+    // A cloud already fading as low goes on as it is, whatever its tile holds:
+    // the common case of the other cells of its block, told without the tile map.
+    if (time > 0.0f && _fadingTo.Get(cloudPoint) <= alpha) {
+        return;
+    }
     engine::Tilemap* clouds = _clouds.Get();
     const engine::Tilemap::CellPosition cell = CloudCell(cloudPoint);
     if (clouds == nullptr || !clouds->HasTile(cell)) {
@@ -245,10 +259,12 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
         }
         return;
     }
-    if (const auto fading = _fadingTo.find(cloudPoint); fading != _fadingTo.end() && fading->second <= target) {
+    CoverMatrix(_fadingTo, CellWave::SEA_MARGIN);
+    float& fadingTo = _fadingTo.At(cloudPoint);
+    if (fadingTo <= target) {
         return;
     }
-    _fadingTo[cloudPoint] = target;
+    fadingTo = target;
     engine::Handle<engine::Tilemap> map(clouds);
     const std::weak_ptr<const bool> alive = _alive.Token();
     // A slower fade toward a higher alpha never brings a cloud back.
@@ -266,8 +282,8 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
                 tiles->SetTile(cell, nullptr);
             }
             if (!alive.expired()) {
-                if (const auto fading = _fadingTo.find(cloudPoint); fading != _fadingTo.end() && fading->second == target) {
-                    _fadingTo.erase(fading);
+                if (float& fadingTo = _fadingTo.At(cloudPoint); fadingTo == target) {
+                    fadingTo = std::numeric_limits<float>::infinity();
                 }
             }
         });
@@ -289,7 +305,7 @@ void MapCloudsComponent::TryAddObjectUnderCloud(MapObject& mapObject) const
 float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
 {
     int found = -1;
-    PathFinder::getWaveFromTargets(mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
+    CellWave::Spread(Matrix(), mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
         if (found >= 0 || !IsTileExist(cell)) {
             return false;
         }
@@ -308,7 +324,7 @@ float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
 IsoCell MapCloudsComponent::GetNearestOpenedPoint(const MapObject& mapObject) const
 {
     std::optional<IsoCell> found;
-    PathFinder::getWaveFromTargets({mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
+    CellWave::Spread(Matrix(), {mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
         if (found.has_value()) {
             return false;
         }
@@ -329,10 +345,11 @@ void MapCloudsComponent::Destroy()
 
 void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startPoints)
 {
+    CoverMatrix(CloudPoints, CellWave::SEA_MARGIN);
     CloudPoints.clear();
     std::vector<IsoCell> borders;
-    PathFinder::getWaveFromTargets(
-        startPoints,
+    CellWave::Spread(
+        Matrix(), startPoints,
         [this, &borders](IsoCell cell, int /*ring*/) {
             CloudPoints.insert(cell);
             if (IsGround(cell)) {
@@ -341,8 +358,8 @@ void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startP
             borders.push_back(cell);
             return false;
         },
-        false, true);
-    PathFinder::getWaveFromTargets(borders, [this](IsoCell cell, int ring) {
+        true);
+    CellWave::Spread(Matrix(), borders, [this](IsoCell cell, int ring) {
         CloudPoints.insert(cell);
         return ring < FREE_TILES_OPEN_RADIUS;
     });
@@ -458,6 +475,11 @@ bool MapCloudsComponent::IsGround(IsoCell cell) const
 bool MapCloudsComponent::IsTileExist(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell);
+}
+
+const IsoTileMatrixAbstract* MapCloudsComponent::Matrix() const
+{
+    return Map != nullptr ? Map->TileMatrix.get() : nullptr;
 }
 
 bool MapCloudsComponent::BlocksCell(const MapObject& mapObject)

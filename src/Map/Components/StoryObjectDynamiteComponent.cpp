@@ -5,7 +5,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
-#include "IsoEngine/PathFinder.h"
+#include "IsoEngine/CellWave.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapLockZonesComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
@@ -69,6 +69,9 @@ public:
         if (_spent >= _force || (_zones != nullptr && _zones->IsPointLocked(cell)) || _map.TileMatrix == nullptr
             || !_map.TileMatrix->IsGroundTile(cell)) {
             return false;
+        }
+        if (!_map.TileMatrix->IsTileWithObjects(cell)) {
+            return _spent < _force && ring < StoryObjectDynamiteComponent::MAX_RING;
         }
         bool isStatic = false;
         bool blocked = false;
@@ -209,8 +212,8 @@ StoryObjectDynamiteComponent::BlowedUpObjects StoryObjectDynamiteComponent::GetB
         return {};
     }
     DynamiteFlood flood(*map, force);
-    PathFinder::getWaveFromTargets(
-        points, [&flood](IsoCell cell, int ring) { return flood.Check(cell, ring); }, false, true);
+    CellWave::Spread(
+        map->TileMatrix.get(), points, [&flood](IsoCell cell, int ring) { return flood.Check(cell, ring); }, true);
     return flood.TakeResult();
 }
 

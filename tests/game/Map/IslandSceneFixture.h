@@ -97,6 +97,8 @@ protected:
     }
 
     bool WithoutClouds = false;
+    // The cells of the ground square on each axis.
+    int IslandSide = 20;
     // Further nodes of the island's scene, each starting with a comma: under
     // "Grid", respectively under "Map".
     std::string IslandGridLayers;
@@ -127,8 +129,8 @@ private:
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -10], "camera": {"size": 6}},
                 {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
                     {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false,
-                        "fill": [{"tile": "ground", "min": [0, 0], "max": [19, 19]})"
-                + water + "]}}" + layers + (island ? IslandGridLayers : "") + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}})"
+                        "fill": [{"tile": "ground", "min": [0, 0], "max": [)" + std::to_string(IslandSide - 1) + ", "
+                + std::to_string(IslandSide - 1) + "]}" + water + "]}}" + layers + (island ? IslandGridLayers : "") + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}})"
                 + (island ? IslandMapNodes : "") + "]}]}";
             const bool built = engine::SceneDescription(name, [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
                 const BasePrefabs* prefabs = Game::BasePrefabs.Get();
