@@ -3,7 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/BasePrefabs.h"
 #include "Game.h"
-#include "IsoEngine/CellWave.h"
+#include "IsoEngine/IslandWave.h"
 #include "IsoEngine/TileBase.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectStoryComponentAbstract.h"
@@ -39,6 +39,9 @@ constexpr float OBJECT_FADE_SECONDS = 0.5f;
 constexpr int NEAREST_POINT_RINGS = 100;
 constexpr const char* KEPT_REMOVED_KEY = "removed";
 constexpr const char* PARTICLES_ENTITY_TYPE = "particles";
+// The waves whose tests answer a cell that already joined to no effect; the
+// clearing over the sea lists the static objects of a cell each time it is asked.
+constexpr IslandWave::Joined JOINED_ONCE = IslandWave::Joined::NotAskedAgain;
 
 engine::Tilemap::CellPosition CloudCell(IsoCell point) { return {point.x, point.y, 0}; }
 
@@ -157,7 +160,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
             met.push_back(&object);
         }
     };
-    CellWave::Spread(matrix, startPoints, [&](IsoCell cell, int /*ring*/) {
+    IslandWave::Spread(matrix, startPoints, [&](IsoCell cell, int /*ring*/) {
         if (!IsTileExist(cell)) {
             borders.push_back(cell);
             return false;
@@ -166,7 +169,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         const bool opened = IsPointOpened(cell);
         AnimateAlphaForCloud(cell, 0.0f, time);
         bool blocked = false;
-        for (MapObject* object : Map->MapObjectsOn(cell)) {
+        for (MapObject* object : ObjectsOn(cell)) {
             meet(*object);
             blocked = blocked || BlocksCell(*object);
         }
@@ -182,7 +185,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         }
         SetPointOpened(cell);
         return true;
-    });
+    }, false, JOINED_ONCE);
 
     std::vector<MapObject*> openedObjects;
     for (MapObject* object : met) {
@@ -194,8 +197,8 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         }
     }
 
-    CellWave::Spread(matrix, obstacles, [&](IsoCell cell, int ring) {
-        for (MapObject* object : Map->MapObjectsOn(cell)) {
+    IslandWave::Spread(matrix, obstacles, [&](IsoCell cell, int ring) {
+        for (MapObject* object : ObjectsOn(cell)) {
             auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
             if (underCloud != nullptr && !metIds.contains(object->UserMapObject->Id)) {
                 meet(*object);
@@ -204,7 +207,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         }
         AnimateAlphaForCloud(cell, static_cast<float>(ring) / OBJECTS_OPEN_RADIUS * 0.5f, time);
         return ring < OBJECTS_OPEN_RADIUS;
-    });
+    }, false, JOINED_ONCE);
 
     auto clearOverSea = [&](IsoCell cell, int ring) {
         if (!IsTileExist(cell)) {
@@ -215,7 +218,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
             return false;
         }
         AnimateAlphaForCloud(cell, 0.0f, time);
-        for (MapObject* object : Map->MapObjectsOn(cell)) {
+        for (MapObject* object : ObjectsOn(cell)) {
             if (dynamic_cast<MapObjectStory*>(object) == nullptr || !object->UserMapObject->IsStatic) {
                 continue;
             }
@@ -229,7 +232,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
     for (IsoCell cell : borders) {
         clearOverSea(cell, 0);
     }
-    CellWave::Spread(matrix, borders, clearOverSea);
+    IslandWave::Spread(matrix, borders, clearOverSea);
 
     OnCloudsOpened.Invoke(openedObjects);
 }
@@ -259,7 +262,7 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
         }
         return;
     }
-    CoverMatrix(_fadingTo, CellWave::SEA_MARGIN);
+    CoverMatrix(_fadingTo, IslandWave::SEA_MARGIN);
     float& fadingTo = _fadingTo.At(cloudPoint);
     if (fadingTo <= target) {
         return;
@@ -305,7 +308,7 @@ void MapCloudsComponent::TryAddObjectUnderCloud(MapObject& mapObject) const
 float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
 {
     int found = -1;
-    CellWave::Spread(Matrix(), mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
+    IslandWave::Spread(Matrix(), mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
         if (found >= 0 || !IsTileExist(cell)) {
             return false;
         }
@@ -314,7 +317,7 @@ float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
             return false;
         }
         return ring < OBJECTS_OPEN_RADIUS;
-    });
+    }, false, JOINED_ONCE);
     if (found < 0) {
         return 0.0f;
     }
@@ -324,7 +327,7 @@ float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
 IsoCell MapCloudsComponent::GetNearestOpenedPoint(const MapObject& mapObject) const
 {
     std::optional<IsoCell> found;
-    CellWave::Spread(Matrix(), {mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
+    IslandWave::Spread(Matrix(), {mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
         if (found.has_value()) {
             return false;
         }
@@ -333,7 +336,7 @@ IsoCell MapCloudsComponent::GetNearestOpenedPoint(const MapObject& mapObject) co
             return false;
         }
         return ring < NEAREST_POINT_RINGS;
-    });
+    }, false, JOINED_ONCE);
     return found.value_or(mapObject.Position());
 }
 
@@ -345,10 +348,10 @@ void MapCloudsComponent::Destroy()
 
 void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startPoints)
 {
-    CoverMatrix(CloudPoints, CellWave::SEA_MARGIN);
+    CoverMatrix(CloudPoints, IslandWave::SEA_MARGIN);
     CloudPoints.clear();
     std::vector<IsoCell> borders;
-    CellWave::Spread(
+    IslandWave::Spread(
         Matrix(), startPoints,
         [this, &borders](IsoCell cell, int /*ring*/) {
             CloudPoints.insert(cell);
@@ -358,11 +361,14 @@ void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startP
             borders.push_back(cell);
             return false;
         },
-        true);
-    CellWave::Spread(Matrix(), borders, [this](IsoCell cell, int ring) {
-        CloudPoints.insert(cell);
-        return ring < FREE_TILES_OPEN_RADIUS;
-    });
+        true, JOINED_ONCE);
+    IslandWave::Spread(
+        Matrix(), borders,
+        [this](IsoCell cell, int ring) {
+            CloudPoints.insert(cell);
+            return ring < FREE_TILES_OPEN_RADIUS;
+        },
+        false, JOINED_ONCE);
 }
 
 void MapCloudsComponent::AddClouds()
@@ -420,7 +426,7 @@ void MapCloudsComponent::AddCloud(IsoCell point, const CloudSources& sources, st
     }
     for (int x = point.x - 2; x <= point.x + 1; ++x) {
         for (int y = point.y - 2; y <= point.y + 1; ++y) {
-            for (const MapObject* object : Map->MapObjectsOn({x, y})) {
+            for (const MapObject* object : ObjectsOn({x, y})) {
                 collected.insert(object);
             }
         }
@@ -475,6 +481,16 @@ bool MapCloudsComponent::IsGround(IsoCell cell) const
 bool MapCloudsComponent::IsTileExist(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell);
+}
+
+std::vector<MapObject*> MapCloudsComponent::ObjectsOn(IsoCell cell) const
+{
+    // Most cells of an island are bare: they are told by the matrix alone.
+    const IsoTileMatrixAbstract* matrix = Matrix();
+    if (matrix == nullptr || !matrix->IsTileWithObjects(cell)) {
+        return {};
+    }
+    return Map->MapObjectsOn(cell);
 }
 
 const IsoTileMatrixAbstract* MapCloudsComponent::Matrix() const

@@ -115,6 +115,7 @@ private:
     bool IsGround(IsoCell cell) const;
     bool IsTileExist(IsoCell cell) const;
     const IsoTileMatrixAbstract* Matrix() const;
+    std::vector<MapObject*> ObjectsOn(IsoCell cell) const;
     // Keeps the cells flat over the island and a margin of sea.
     template <class Cells>
     void CoverMatrix(Cells& cells, int margin) const;

@@ -1,7 +1,7 @@
 #pragma once
 // A story island (area 101) and the party map (area 201) of the map fixture's
-// player, each with a scene of its own: a camera, 20 x 20 ground cells and the
-// camera's border,
+// player, each with a scene of its own: a camera, 20 x 20 ground cells (or
+// IslandSide square) and the camera's border,
 // with "Clouds" and "Roads" tile maps on the island unless told otherwise.
 // Story objects are placed from map rows over entities the test defines;
 // timed waits run on the fixture's routines.
@@ -97,7 +97,7 @@ protected:
     }
 
     bool WithoutClouds = false;
-    // The cells of the ground square on each axis.
+    // The island's ground is IslandSide cells square; clouds and roads keep to the first 20.
     int IslandSide = 20;
     // Further nodes of the island's scene, each starting with a comma: under
     // "Grid", respectively under "Map".
@@ -129,8 +129,9 @@ private:
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -10], "camera": {"size": 6}},
                 {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
                     {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false,
-                        "fill": [{"tile": "ground", "min": [0, 0], "max": [)" + std::to_string(IslandSide - 1) + ", "
-                + std::to_string(IslandSide - 1) + "]}" + water + "]}}" + layers + (island ? IslandGridLayers : "") + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}})"
+                        "fill": [{"tile": "ground", "min": [0, 0], "max": [)"
+                + std::to_string(IslandSide - 1) + ", " + std::to_string(IslandSide - 1) + R"(]})"
+                + water + "]}}" + layers + (island ? IslandGridLayers : "") + R"(]}, {"name": "Border", "boxCollider": {"size": [22, 12], "offset": [0, 5]}})"
                 + (island ? IslandMapNodes : "") + "]}]}";
             const bool built = engine::SceneDescription(name, [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
                 const BasePrefabs* prefabs = Game::BasePrefabs.Get();

@@ -149,6 +149,14 @@ TEST_F(StoryObjectDynamiteComponentTest, AnObjectTheFigureWalksToIsLeftOutAndThe
     EXPECT_EQ(Reached(dynamite.GetBlowedUpObjects(100)), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
+TEST_F(StoryObjectDynamiteComponentTest, BushesSharingACellAreLeftOutOnceAnEarlierOneSpentTheForce)
+{
+    // Both on the cell beside the dynamite; the first takes the whole force of 3.
+    ASSERT_TRUE(LoadIsland(Row(1, Bush(4), {15, 3}) + "," + Row(2, Bush(2), {15, 3})));
+    auto& dynamite = PlaceDynamite<StoryObjectDynamiteComponent>({14, 3});
+    EXPECT_EQ(Reached(dynamite.GetBlowedUpObjects(3)), (std::vector<std::pair<int, int>>{{1, 3}}));
+}
+
 TEST_F(StoryObjectDynamiteComponentTest, ThePreviewMakesTheNearestJumpFirstAndTheRestAThirtiethOfASecondACellLater)
 {
     // At distances 1, 4 and 7 cells from the dynamite.

@@ -9,7 +9,8 @@
 // left, right, up and down that are in neither an earlier ring nor this one
 // are asked test(cell, ring) and join the next ring on true. A refused cell
 // may be asked again from another cell, in this ring or a later one; so may a
-// cell that already joined the next ring. The wave ends with an empty ring.
+// cell that already joined the next ring, unless the wave is told that its
+// test would answer such a cell to no effect. The wave ends with an empty ring.
 
 #include "IsoEngine/CellGrid.h"
 #include "IsoEngine/IsoCell.h"
@@ -22,18 +23,25 @@
 
 class IsoTileMatrixAbstract;
 
-class CellWave {
+class IslandWave {
 public:
     // Rings kept flat around the matrix: the cloud and blast waves go up to ten
     // cells out to sea.
     static constexpr int SEA_MARGIN = 12;
+
+    enum class Joined {
+        // As PathFinder's wave: a cell of the next ring is asked again from its other neighbours.
+        AskedAgain,
+        // For tests whose answer for a cell that joined changes nothing: it is not asked again.
+        NotAskedAgain,
+    };
 
     // Runs one wave over the matrix's cells (all hashed without a matrix).
     // With checkTargetPoints the targets are first asked with ring 0, in their
     // order, the answers ignored.
     template <class Test>
     static void Spread(const IsoTileMatrixAbstract* matrix, const std::vector<IsoCell>& targets, Test&& test,
-        bool checkTargetPoints = false)
+        bool checkTargetPoints = false, Joined joined = Joined::AskedAgain)
     {
         const Lease lease(matrix);
         Scratch& scratch = lease.Get();
@@ -59,6 +67,8 @@ public:
         int ring = 0;
         for (; !current.empty(); ++ring) {
             const Mark reached = base + 1 + static_cast<Mark>(ring);
+            // Marks above it are skipped: those of the next ring too when joined cells are not asked again.
+            const Mark skippedUpTo = joined == Joined::AskedAgain ? reached : reached + 1;
             for (const IsoCell cell : current) {
                 const bool inner = marks.Inner(cell);
                 const std::size_t slot = inner ? marks.Slot(cell) : CellGrid<Mark>::BEYOND;
@@ -66,7 +76,7 @@ public:
                     const IsoCell neighbour = cell + SIDES[side];
                     Mark& mark = inner ? marks.AtSlot(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(slot) + slotSteps[side]))
                                        : marks.At(neighbour);
-                    if (mark > base && mark <= reached) {
+                    if (mark > base && mark <= skippedUpTo) {
                         continue;
                     }
                     if (test(neighbour, ring) && mark <= base) {

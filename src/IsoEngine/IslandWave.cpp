@@ -1,11 +1,11 @@
-#include "IsoEngine/CellWave.h"
+#include "IsoEngine/IslandWave.h"
 
 #include "IsoEngine/IsoTileMatrixAbstract.h"
 
 #include <cstdint>
 #include <limits>
 
-CellWave::Lease::Lease(const IsoTileMatrixAbstract* matrix)
+IslandWave::Lease::Lease(const IsoTileMatrixAbstract* matrix)
 {
     thread_local Scratch shared;
     _scratch = shared.Busy ? &_own.emplace() : &shared;
@@ -24,4 +24,4 @@ CellWave::Lease::Lease(const IsoTileMatrixAbstract* matrix)
     _scratch->Next.clear();
 }
 
-CellWave::Lease::~Lease() { _scratch->Busy = false; }
+IslandWave::Lease::~Lease() { _scratch->Busy = false; }
