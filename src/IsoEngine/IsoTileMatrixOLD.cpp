@@ -31,6 +31,7 @@ void IsoTileMatrixOLD::Load()
 void IsoTileMatrixOLD::IndexTiles()
 {
     _tilesByCell.clear();
+    _kindsByCell.clear();
     _columns = 0;
     if (Tiles.empty()) {
         return;
@@ -43,44 +44,74 @@ void IsoTileMatrixOLD::IndexTiles()
         return;
     }
     _columns = columns;
-    _tilesByCell.assign(static_cast<std::size_t>(columns * rows), nullptr);
+    const auto cells = static_cast<std::size_t>(columns * rows);
+    _tilesByCell.assign(cells, nullptr);
+    _kindsByCell.assign(cells, static_cast<std::uint8_t>(TileBaseType::Unknown));
     for (const auto& [cell, tile] : Tiles) {
-        _tilesByCell[static_cast<std::size_t>((cell.y - static_cast<long long>(MinTile.y)) * columns
-            + (cell.x - static_cast<long long>(MinTile.x)))] = tile.get();
+        const auto index = static_cast<std::size_t>(IndexOf(cell));
+        _tilesByCell[index] = tile.get();
+        _kindsByCell[index] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(tile->Type()) | PAINTED_BIT);
+        CountObjects(cell, *tile);
+    }
+}
+
+void IsoTileMatrixOLD::CountObjects(IsoCell cell, const IsoTile& tile)
+{
+    if (const long long index = IndexOf(cell); index >= 0) {
+        std::uint8_t& kind = _kindsByCell[static_cast<std::size_t>(index)];
+        kind = static_cast<std::uint8_t>(tile.Objects().empty() ? kind & ~OBJECTS_BIT : kind | OBJECTS_BIT);
     }
 }
 
 IsoTile* IsoTileMatrixOLD::GetTile(IsoCell cell) const
 {
     if (_columns > 0) {
-        const long long column = cell.x - static_cast<long long>(MinTile.x);
-        const long long row = cell.y - static_cast<long long>(MinTile.y);
-        if (column < 0 || column >= _columns || row < 0
-            || row * _columns + column >= static_cast<long long>(_tilesByCell.size())) {
-            return nullptr;
-        }
-        return _tilesByCell[static_cast<std::size_t>(row * _columns + column)];
+        const long long index = IndexOf(cell);
+        return index >= 0 ? _tilesByCell[static_cast<std::size_t>(index)] : nullptr;
     }
     const auto found = Tiles.find(cell);
     return found != Tiles.end() ? found->second.get() : nullptr;
 }
 
+bool IsoTileMatrixOLD::IsTileExist(int x, int y) const
+{
+    if (_columns > 0) {
+        const long long index = IndexOf({x, y});
+        return index >= 0 && (_kindsByCell[static_cast<std::size_t>(index)] & PAINTED_BIT) != 0;
+    }
+    return GetTile({x, y}) != nullptr;
+}
+
 TileBaseType IsoTileMatrixOLD::GetTileType(int x, int y) const
 {
+    if (_columns > 0) {
+        const long long index = IndexOf({x, y});
+        return index >= 0 ? static_cast<TileBaseType>(_kindsByCell[static_cast<std::size_t>(index)] & KIND_BITS)
+                          : TileBaseType::Unknown;
+    }
     const IsoTile* tile = GetTile({x, y});
     return tile != nullptr ? tile->Type() : TileBaseType::Unknown;
 }
 
 int IsoTileMatrixOLD::GetTileObjectsCount(int x, int y) const
 {
+    if (_columns > 0) {
+        const long long index = IndexOf({x, y});
+        if (index < 0 || (_kindsByCell[static_cast<std::size_t>(index)] & OBJECTS_BIT) == 0) {
+            return 0;
+        }
+        return static_cast<int>(_tilesByCell[static_cast<std::size_t>(index)]->Objects().size());
+    }
     const IsoTile* tile = GetTile({x, y});
     return tile != nullptr ? static_cast<int>(tile->Objects().size()) : 0;
 }
 
 std::vector<IsoObject*> IsoTileMatrixOLD::GetTileObjects(int x, int y) const
 {
-    const IsoTile* tile = GetTile({x, y});
-    return tile != nullptr ? tile->Objects() : std::vector<IsoObject*>{};
+    if (GetTileObjectsCount(x, y) == 0) {
+        return {};
+    }
+    return GetTile({x, y})->Objects();
 }
 
 void IsoTileMatrixOLD::AddChild(IsoObject& isoObject)
@@ -90,6 +121,7 @@ void IsoTileMatrixOLD::AddChild(IsoObject& isoObject)
             auto& objects = tile->Objects();
             if (std::find(objects.begin(), objects.end(), &isoObject) == objects.end()) {
                 objects.push_back(&isoObject);
+                CountObjects(cell, *tile);
             }
         }
         return true;
@@ -102,6 +134,7 @@ void IsoTileMatrixOLD::RemoveChild(IsoObject& isoObject)
         if (IsoTile* tile = GetTile(cell)) {
             auto& objects = tile->Objects();
             objects.erase(std::remove(objects.begin(), objects.end(), &isoObject), objects.end());
+            CountObjects(cell, *tile);
         }
         return true;
     });

@@ -3,7 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/BasePrefabs.h"
 #include "Game.h"
-#include "IsoEngine/PathFinder.h"
+#include "IsoEngine/IslandWave.h"
 #include "IsoEngine/TileBase.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectStoryComponentAbstract.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,9 @@ constexpr float OBJECT_FADE_SECONDS = 0.5f;
 constexpr int NEAREST_POINT_RINGS = 100;
 constexpr const char* KEPT_REMOVED_KEY = "removed";
 constexpr const char* PARTICLES_ENTITY_TYPE = "particles";
+// The waves whose tests answer a cell that already joined to no effect; the
+// clearing over the sea lists the static objects of a cell each time it is asked.
+constexpr IslandWave::Joined JOINED_ONCE = IslandWave::Joined::NotAskedAgain;
 
 engine::Tilemap::CellPosition CloudCell(IsoCell point) { return {point.x, point.y, 0}; }
 
@@ -72,6 +76,14 @@ bool CloudAssetAvailable(const std::string& path)
 
 } // namespace
 
+template <class Cells>
+void MapCloudsComponent::CoverMatrix(Cells& cells, int margin) const
+{
+    if (const IsoTileMatrixAbstract* matrix = Matrix()) {
+        cells.Cover(matrix->MinTile - IsoCell{margin, margin}, matrix->MaxTile + IsoCell{margin, margin});
+    }
+}
+
 engine::Promise<void> MapCloudsComponent::FillContainer(
     const std::vector<IsoCell>& startPoints, const std::function<void(float)>& onProgress)
 {
@@ -99,7 +111,8 @@ engine::Promise<void> MapCloudsComponent::FillContainer(
 
 void MapCloudsComponent::SetPointOpened(IsoCell cell)
 {
-    if (_openedTiles.insert(cell).second) {
+    CoverMatrix(_openedTiles, 0);
+    if (_openedTiles.insert(cell)) {
         _openedInOrder.push_back(cell);
     }
 }
@@ -137,6 +150,7 @@ const engine::TileAsset* MapCloudsComponent::GetCloud(IsoCell cell) const
 
 void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float time)
 {
+    const IsoTileMatrixAbstract* matrix = Matrix();
     std::vector<IsoCell> borders;
     std::vector<IsoCell> obstacles;
     std::vector<MapObject*> met;
@@ -146,7 +160,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
             met.push_back(&object);
         }
     };
-    PathFinder::getWaveFromTargets(startPoints, [&](IsoCell cell, int /*ring*/) {
+    IslandWave::Spread(matrix, startPoints, [&](IsoCell cell, int /*ring*/) {
         if (!IsTileExist(cell)) {
             borders.push_back(cell);
             return false;
@@ -155,7 +169,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         const bool opened = IsPointOpened(cell);
         AnimateAlphaForCloud(cell, 0.0f, time);
         bool blocked = false;
-        for (MapObject* object : Map->MapObjectsOn(cell)) {
+        for (MapObject* object : ObjectsOn(cell)) {
             meet(*object);
             blocked = blocked || BlocksCell(*object);
         }
@@ -171,7 +185,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         }
         SetPointOpened(cell);
         return true;
-    });
+    }, false, JOINED_ONCE);
 
     std::vector<MapObject*> openedObjects;
     for (MapObject* object : met) {
@@ -183,19 +197,17 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         }
     }
 
-    PathFinder::getWaveFromTargets(obstacles, [&](IsoCell cell, int ring) {
-        for (MapObject* object : Map->MapObjectsOn(cell)) {
+    IslandWave::Spread(matrix, obstacles, [&](IsoCell cell, int ring) {
+        for (MapObject* object : ObjectsOn(cell)) {
             auto* underCloud = object->GetMapComponent<MapObjectUnderCloudComponent>();
             if (underCloud != nullptr && !metIds.contains(object->UserMapObject->Id)) {
                 meet(*object);
                 underCloud->ToAlpha(ThinnedAlpha(ring), OBJECT_FADE_SECONDS, false);
             }
         }
-        if (GetCloud(cell) != nullptr) {
-            AnimateAlphaForCloud(cell, static_cast<float>(ring) / OBJECTS_OPEN_RADIUS * 0.5f, time);
-        }
+        AnimateAlphaForCloud(cell, static_cast<float>(ring) / OBJECTS_OPEN_RADIUS * 0.5f, time);
         return ring < OBJECTS_OPEN_RADIUS;
-    });
+    }, false, JOINED_ONCE);
 
     auto clearOverSea = [&](IsoCell cell, int ring) {
         if (!IsTileExist(cell)) {
@@ -206,7 +218,7 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
             return false;
         }
         AnimateAlphaForCloud(cell, 0.0f, time);
-        for (MapObject* object : Map->MapObjectsOn(cell)) {
+        for (MapObject* object : ObjectsOn(cell)) {
             if (dynamic_cast<MapObjectStory*>(object) == nullptr || !object->UserMapObject->IsStatic) {
                 continue;
             }
@@ -220,13 +232,18 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
     for (IsoCell cell : borders) {
         clearOverSea(cell, 0);
     }
-    PathFinder::getWaveFromTargets(borders, clearOverSea);
+    IslandWave::Spread(matrix, borders, clearOverSea);
 
     OnCloudsOpened.Invoke(openedObjects);
 }
 
 void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alpha, float time)
 {
+    // A cloud already fading as low goes on as it is, whatever its tile holds:
+    // the common case of the other cells of its block, told without the tile map.
+    if (time > 0.0f && _fadingTo.Get(cloudPoint) <= alpha) {
+        return;
+    }
     engine::Tilemap* clouds = _clouds.Get();
     const engine::Tilemap::CellPosition cell = CloudCell(cloudPoint);
     if (clouds == nullptr || !clouds->HasTile(cell)) {
@@ -245,10 +262,12 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
         }
         return;
     }
-    if (const auto fading = _fadingTo.find(cloudPoint); fading != _fadingTo.end() && fading->second <= target) {
+    CoverMatrix(_fadingTo, IslandWave::SEA_MARGIN);
+    float& fadingTo = _fadingTo.At(cloudPoint);
+    if (fadingTo <= target) {
         return;
     }
-    _fadingTo[cloudPoint] = target;
+    fadingTo = target;
     engine::Handle<engine::Tilemap> map(clouds);
     const std::weak_ptr<const bool> alive = _alive.Token();
     // A slower fade toward a higher alpha never brings a cloud back.
@@ -266,8 +285,8 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
                 tiles->SetTile(cell, nullptr);
             }
             if (!alive.expired()) {
-                if (const auto fading = _fadingTo.find(cloudPoint); fading != _fadingTo.end() && fading->second == target) {
-                    _fadingTo.erase(fading);
+                if (float& fadingTo = _fadingTo.At(cloudPoint); fadingTo == target) {
+                    fadingTo = std::numeric_limits<float>::infinity();
                 }
             }
         });
@@ -289,7 +308,7 @@ void MapCloudsComponent::TryAddObjectUnderCloud(MapObject& mapObject) const
 float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
 {
     int found = -1;
-    PathFinder::getWaveFromTargets(mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
+    IslandWave::Spread(Matrix(), mapObject.GetAllInsidePoints(0), [this, &found](IsoCell cell, int ring) {
         if (found >= 0 || !IsTileExist(cell)) {
             return false;
         }
@@ -298,7 +317,7 @@ float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
             return false;
         }
         return ring < OBJECTS_OPEN_RADIUS;
-    });
+    }, false, JOINED_ONCE);
     if (found < 0) {
         return 0.0f;
     }
@@ -308,7 +327,7 @@ float MapCloudsComponent::GetObjectAlpha(const MapObject& mapObject) const
 IsoCell MapCloudsComponent::GetNearestOpenedPoint(const MapObject& mapObject) const
 {
     std::optional<IsoCell> found;
-    PathFinder::getWaveFromTargets({mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
+    IslandWave::Spread(Matrix(), {mapObject.Position()}, [this, &mapObject, &found](IsoCell cell, int ring) {
         if (found.has_value()) {
             return false;
         }
@@ -317,7 +336,7 @@ IsoCell MapCloudsComponent::GetNearestOpenedPoint(const MapObject& mapObject) co
             return false;
         }
         return ring < NEAREST_POINT_RINGS;
-    });
+    }, false, JOINED_ONCE);
     return found.value_or(mapObject.Position());
 }
 
@@ -329,10 +348,11 @@ void MapCloudsComponent::Destroy()
 
 void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startPoints)
 {
+    CoverMatrix(CloudPoints, IslandWave::SEA_MARGIN);
     CloudPoints.clear();
     std::vector<IsoCell> borders;
-    PathFinder::getWaveFromTargets(
-        startPoints,
+    IslandWave::Spread(
+        Matrix(), startPoints,
         [this, &borders](IsoCell cell, int /*ring*/) {
             CloudPoints.insert(cell);
             if (IsGround(cell)) {
@@ -341,11 +361,14 @@ void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startP
             borders.push_back(cell);
             return false;
         },
-        false, true);
-    PathFinder::getWaveFromTargets(borders, [this](IsoCell cell, int ring) {
-        CloudPoints.insert(cell);
-        return ring < FREE_TILES_OPEN_RADIUS;
-    });
+        true, JOINED_ONCE);
+    IslandWave::Spread(
+        Matrix(), borders,
+        [this](IsoCell cell, int ring) {
+            CloudPoints.insert(cell);
+            return ring < FREE_TILES_OPEN_RADIUS;
+        },
+        false, JOINED_ONCE);
 }
 
 void MapCloudsComponent::AddClouds()
@@ -403,7 +426,7 @@ void MapCloudsComponent::AddCloud(IsoCell point, const CloudSources& sources, st
     }
     for (int x = point.x - 2; x <= point.x + 1; ++x) {
         for (int y = point.y - 2; y <= point.y + 1; ++y) {
-            for (const MapObject* object : Map->MapObjectsOn({x, y})) {
+            for (const MapObject* object : ObjectsOn({x, y})) {
                 collected.insert(object);
             }
         }
@@ -458,6 +481,21 @@ bool MapCloudsComponent::IsGround(IsoCell cell) const
 bool MapCloudsComponent::IsTileExist(IsoCell cell) const
 {
     return Map != nullptr && Map->TileMatrix != nullptr && Map->TileMatrix->IsTileExist(cell);
+}
+
+std::vector<MapObject*> MapCloudsComponent::ObjectsOn(IsoCell cell) const
+{
+    // Most cells of an island are bare: they are told by the matrix alone.
+    const IsoTileMatrixAbstract* matrix = Matrix();
+    if (matrix == nullptr || !matrix->IsTileWithObjects(cell)) {
+        return {};
+    }
+    return Map->MapObjectsOn(cell);
+}
+
+const IsoTileMatrixAbstract* MapCloudsComponent::Matrix() const
+{
+    return Map != nullptr ? Map->TileMatrix.get() : nullptr;
 }
 
 bool MapCloudsComponent::BlocksCell(const MapObject& mapObject)

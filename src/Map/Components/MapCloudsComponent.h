@@ -9,6 +9,8 @@
 
 #include "Map/Components/IMapCloudsAlpha.h"
 #include "Map/Components/IMapOpenedClouds.h"
+#include "IsoEngine/CellGrid.h"
+#include "IsoEngine/CellSet.h"
 #include "Map/Components/MapAbstractComponent.h"
 #include "Network/Sockets/AliveGuard.h"
 
@@ -18,14 +20,15 @@
 #include "engine/scene/Tilemap.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class BasePrefabs;
 class IsoObject;
+class IsoTileMatrixAbstract;
 class MapObject;
 class UserMapLocationStatic;
 
@@ -37,7 +40,7 @@ public:
     static constexpr const char* NO_CLOUD_KEY = "no_cloud";
 
     // The cells that may carry a cloud.
-    std::unordered_set<IsoCell> CloudPoints;
+    CellSet CloudPoints;
     // The story objects that came out of the clouds in one opening (an object may be listed more than once).
     engine::Event<const std::vector<MapObject*>&> OnCloudsOpened;
 
@@ -50,7 +53,7 @@ public:
 
     void SetPointOpened(IsoCell cell);
     bool IsPointOpened(IsoCell cell) const override { return _openedTiles.contains(cell); }
-    const std::unordered_set<IsoCell>& OpenedTiles() const { return _openedTiles; }
+    const CellSet& OpenedTiles() const { return _openedTiles; }
     // In the order they were opened.
     std::vector<IsoCell> GetOpenedTilesList() const override { return _openedInOrder; }
     bool IsGroundNear(IsoCell cell) const { return CloudPoints.contains(cell); }
@@ -111,13 +114,18 @@ private:
     void LockStoryObjectsOutsideClouds() const;
     bool IsGround(IsoCell cell) const;
     bool IsTileExist(IsoCell cell) const;
+    const IsoTileMatrixAbstract* Matrix() const;
+    std::vector<MapObject*> ObjectsOn(IsoCell cell) const;
+    // Keeps the cells flat over the island and a margin of sea.
+    template <class Cells>
+    void CoverMatrix(Cells& cells, int margin) const;
     static bool BlocksCell(const MapObject& mapObject);
 
     engine::Handle<engine::Tilemap> _clouds;
-    std::unordered_set<IsoCell> _openedTiles;
+    CellSet _openedTiles;
     std::vector<IsoCell> _openedInOrder;
-    // The lowest alpha a cloud is already fading to, so the cells of one block
-    // do not each start a fade of the same cloud.
-    std::unordered_map<IsoCell, float> _fadingTo;
+    // The lowest alpha a cloud is already fading to (infinity for none), so
+    // the cells of one block do not each start a fade of the same cloud.
+    CellGrid<float> _fadingTo{std::numeric_limits<float>::infinity()};
     AliveGuard _alive;
 };

@@ -5,7 +5,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
-#include "IsoEngine/PathFinder.h"
+#include "IsoEngine/IslandWave.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapLockZonesComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
@@ -70,6 +70,9 @@ public:
             || !_map.TileMatrix->IsGroundTile(cell)) {
             return false;
         }
+        if (!_map.TileMatrix->IsTileWithObjects(cell)) {
+            return _spent < _force && ring < StoryObjectDynamiteComponent::MAX_RING;
+        }
         bool isStatic = false;
         bool blocked = false;
         for (IsoObject* isoObject : _map.TileMatrix->GetTileObjects(cell)) {
@@ -98,8 +101,9 @@ public:
 private:
     bool CanTake(const MapObjectStory& object) const
     {
+        // A cell's later objects get nothing once an earlier one has spent the force.
         const UserMapStoryObject* model = object.StoryObject();
-        if (model == nullptr || model->GetClickCountLeft() < 1 || model->IsRemoved || !object.IsShowed()) {
+        if (_spent >= _force || model == nullptr || model->GetClickCountLeft() < 1 || model->IsRemoved || !object.IsShowed()) {
             return false;
         }
         const auto* task = object.GetMapComponent<MapObjectRemoveTaskComponent>();
@@ -209,8 +213,10 @@ StoryObjectDynamiteComponent::BlowedUpObjects StoryObjectDynamiteComponent::GetB
         return {};
     }
     DynamiteFlood flood(*map, force);
-    PathFinder::getWaveFromTargets(
-        points, [&flood](IsoCell cell, int ring) { return flood.Check(cell, ring); }, false, true);
+    // A cell asked again after joining gives nothing new: its objects were taken on the first ask.
+    IslandWave::Spread(
+        map->TileMatrix.get(), points, [&flood](IsoCell cell, int ring) { return flood.Check(cell, ring); }, true,
+        IslandWave::Joined::NotAskedAgain);
     return flood.TakeResult();
 }
 

@@ -12,9 +12,11 @@
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/Components/StoryObjectNotRemovableComponent.h"
 #include "Map/MapIsland.h"
+#include "IsoEngine/IsoTileMatrixAbstract.h"
 #include "Map/MapObjects/MapObjectStory.h"
 #include "Static/Story/Quests/AbstractAction.h"
 #include "Static/Story/Quests/LocationQuest.h"
+#include "User/Map/UserMapStory.h"
 
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
@@ -26,11 +28,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,13 +51,22 @@ protected:
     {
         DefineStory(OBSTACLE, "obstacle");
         Game::BasePrefabs->clouds = {std::make_shared<const TileBase>("cloud", BasePrefabs::CloudLook)};
-        engine::SceneManager::RegisterScene("Maps/Map_" + std::to_string(STORY_AREA), [](engine::Scene& scene) {
+        RegisterIsland(23, 6, 17);
+    }
+
+    // The island scene: sea over cells 0 to seaHigh of both axes, ground from groundLow to groundHigh.
+    static void RegisterIsland(int seaHigh, int groundLow, int groundHigh)
+    {
+        const std::string sea = std::to_string(seaHigh);
+        const std::string low = std::to_string(groundLow);
+        const std::string high = std::to_string(groundHigh);
+        engine::SceneManager::RegisterScene("Maps/Map_" + std::to_string(STORY_AREA), [sea, low, high](engine::Scene& scene) {
             const std::string text = R"({"objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -10], "camera": {"size": 7}},
                 {"name": "Map", "children": [{"name": "ObjectsContainer"}, {"name": "Grid", "children": [
                     {"name": "Matrix", "tilemap": {"cellSize": [1, 0.5], "drawn": false, "fill": [
-                        {"tile": "water", "min": [0, 0], "max": [23, 23]},
-                        {"tile": "ground", "min": [6, 6], "max": [17, 17]}]}},
+                        {"tile": "water", "min": [0, 0], "max": [)" + sea + "," + sea + R"(]},
+                        {"tile": "ground", "min": [)" + low + "," + low + R"(], "max": [)" + high + "," + high + R"(]}]}},
                     {"name": "Clouds", "tilemap": {"cellSize": [1, 0.5], "sortingOrder": 1000}}]},
                   {"name": "Border", "boxCollider": {"size": [26, 14], "offset": [0, 6]}}]}]})";
             const bool built = engine::SceneDescription("island", [](const std::string& tile) -> std::shared_ptr<const engine::TileAsset> {
@@ -74,15 +89,7 @@ protected:
     }
 
     // Rocks across the island at x WALL_X (ids 100 + y), so the player's side opens and the far side does not.
-    void PlaceWall()
-    {
-        std::string rows;
-        for (int y = 6; y <= 17; ++y) {
-            rows += (rows.empty() ? "" : ",") + std::string("[") + std::to_string(100 + y) + ",900," + std::to_string(WALL_X) + ","
-                + std::to_string(y) + "]";
-        }
-        Place(Island(), rows);
-    }
+    void PlaceWall() { PlaceWallAt(WALL_X, 6, 17, 100); }
 
     std::vector<float> Refill(std::vector<IsoCell> from)
     {
@@ -99,6 +106,90 @@ protected:
         const auto* underCloud = object.GetMapComponent<MapObjectUnderCloudComponent>();
         return underCloud != nullptr ? underCloud->LastAlpha() : 1.0f;
     }
+
+    // Rocks across the island at x (ids firstId + y) for y from first to last.
+    void PlaceWallAt(int x, int first, int last, int firstId)
+    {
+        std::string rows;
+        for (int y = first; y <= last; ++y) {
+            rows += (rows.empty() ? "" : ",") + std::string("[") + std::to_string(firstId + y) + ",900," + std::to_string(x) + ","
+                + std::to_string(y) + "]";
+        }
+        Place(Island(), rows);
+    }
+
+    // A digest of what the clouds hold after a step, over the matrix and a
+    // margin of sea: the cloud points, the opened cells in their order, the
+    // clouds left and their alphas, the objects last reported as opened (in
+    // order), and every story object's alpha and the alpha the clouds give it;
+    // with the nearest opened cell of the objects asked for.
+    std::string Outcome(const std::vector<MapObject*>& reported, const std::vector<int>& nearestOf)
+    {
+        MapCloudsComponent& clouds = Clouds();
+        const IsoTileMatrixAbstract& matrix = *Shown().TileMatrix;
+        constexpr int MARGIN = 14;
+        Digest points;
+        Digest tiles;
+        for (int y = matrix.MinTile.y - MARGIN; y <= matrix.MaxTile.y + MARGIN; ++y) {
+            for (int x = matrix.MinTile.x - MARGIN; x <= matrix.MaxTile.x + MARGIN; ++x) {
+                if (clouds.IsGroundNear({x, y})) {
+                    points.Add({x, y, 0});
+                }
+                if (HasCloud({x, y})) {
+                    tiles.Add({x, y, Thousandths(CloudAlpha({x, y}))});
+                }
+            }
+        }
+        Digest opened;
+        for (const IsoCell cell : clouds.GetOpenedTilesList()) {
+            opened.Add({cell.x, cell.y, 0});
+        }
+        Digest seen;
+        for (const MapObject* object : reported) {
+            seen.Add({object->UserMapObject->Id, 0, 0});
+        }
+        Digest objects;
+        for (const auto& [id, model] : Island().MapObjects()) {
+            MapObjectStory* object = Shown().GetStoryObject(*model);
+            if (object != nullptr) {
+                objects.Add({id, Thousandths(UnderCloudAlpha(*object)), Thousandths(clouds.GetObjectAlpha(*object))});
+            }
+        }
+        std::string nearest;
+        for (const int id : nearestOf) {
+            const IsoCell cell = clouds.GetNearestOpenedPoint(Story(id));
+            nearest += " " + std::to_string(cell.x) + "," + std::to_string(cell.y);
+        }
+        return "points " + points.Text() + " opened " + opened.Text() + " clouds " + tiles.Text() + " reported " + seen.Text()
+            + " objects " + objects.Text() + " nearest" + nearest;
+    }
+
+private:
+    // A count and an FNV-1a hash of triples of integers.
+    class Digest {
+    public:
+        void Add(std::array<int, 3> values)
+        {
+            for (const int value : values) {
+                for (int byte = 0; byte < 4; ++byte) {
+                    _hash = (_hash ^ ((static_cast<unsigned>(value) >> (8 * byte)) & 0xFFu)) * 1099511628211ULL;
+                }
+            }
+            ++_count;
+        }
+        std::string Text() const
+        {
+            std::ostringstream text;
+            text << _count << "/" << std::hex << _hash;
+            return text.str();
+        }
+
+    private:
+        std::uint64_t _hash = 14695981039346656037ULL;
+        std::size_t _count = 0;
+    };
+
+    static int Thousandths(float value) { return static_cast<int>(std::lround(value * 1000.0f)); }
 };
 
 TEST_F(MapCloudsComponentTest, FillingCoversTheReachableGroundAndSixStepsOfSeaOnGridPointsOnly)
@@ -286,6 +377,69 @@ TEST_F(MapCloudsComponentTest, AnObjectShownOnThePlayersCellSendsThePlayerToTheN
         EXPECT_EQ(player.Position(), onTheObject ? opened : stand);
         EXPECT_NE(player.Position(), (IsoCell{14, 13}));
     }
+}
+
+// Today's results of filling and opening, recorded before the waves went
+// flat: each step of a small island under a wall, then the benchmark's
+// island, must leave the clouds exactly as they were.
+TEST_F(MapCloudsComponentTest, EveryStepOfFillingAndOpeningLeavesTheRecordedClouds)
+{
+    PlaceWall();
+    Place(Island(), "[1,900,8,12],[2,900,6,12],[3,900,15,15],[4,900,4,4],[5,900,16,6]");
+    ASSERT_TRUE(LoadIsland());
+    std::vector<MapObject*> reported;
+    auto subscription = Clouds().OnCloudsOpened.Subscribe([&reported](const std::vector<MapObject*>& opened) { reported = opened; });
+    struct Step {
+        const char* Name;
+        std::function<void()> Run;
+        std::string Outcome;
+    };
+    const std::vector<Step> steps{
+        {"loaded", [] {}, "points 564/bec3f60c078a745d opened 82/bcd07d4dfe9b85b3 clouds 14/c96bdbab3f765af5 reported 0/cbf29ce484222325 objects 17/cda7cda07e2ee451 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"filled from the sea", [this] { Refill({{2, 10}}); }, "points 113/9b40de51380d5406 opened 82/bcd07d4dfe9b85b3 clouds 14/1c6247be4733efe1 reported 0/cbf29ce484222325 objects 17/de2787fd80763983 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"filled from two starts, one off the map", [this] { Refill({START, {-5, 30}}); }, "points 677/d7ca03c35ecd4330 opened 82/bcd07d4dfe9b85b3 clouds 58/d52ad5996b91f541 reported 0/cbf29ce484222325 objects 17/f48e293a8231a736 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"opened from the start at once", [this] { Clouds().OpenCloudsByPoints(START, 0.0f); }, "points 677/d7ca03c35ecd4330 opened 82/bcd07d4dfe9b85b3 clouds 56/1a6bd8e71daa7294 reported 0/cbf29ce484222325 objects 17/f48e293a8231a736 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"opened from cells on both sides and at sea", [this] { Clouds().OpenCloudsByPoints({{8, 8}, {15, 15}, {30, 2}, {2, 2}}, 0.5f); }, "points 677/d7ca03c35ecd4330 opened 127/f911a6e25f0fa2ed clouds 56/1a6bd8e71daa7294 reported 18/86fb122dabef7d96 objects 17/e7f510feb9717254 nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
+        {"opened through a removed rock",
+            [this] {
+                MapObjectStory& rock = Story(100 + 12);
+                rock.AddMapComponent<MapObjectLockKeysComponent>();
+                rock.UserMapObject->IsRemoved = true;
+                Clouds().OpenCloudsByObject(rock, 0.5f);
+            },
+            "points 677/d7ca03c35ecd4330 opened 128/8ccc06ad9d11523b clouds 56/1a6bd8e71daa7294 reported 6/5357e1db90395fd6 objects 17/e7f510feb9717254 nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
+        {"faded out", [this] { Frames(40); }, "points 677/d7ca03c35ecd4330 opened 128/8ccc06ad9d11523b clouds 19/f27b3130dc4b72f8 reported 6/5357e1db90395fd6 objects 17/e7f510feb9717254 nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
+    };
+    for (const Step& step : steps) {
+        step.Run();
+        EXPECT_EQ(Outcome(reported, {1, 2, 3, 4, 5, 100 + 6}), step.Outcome) << step.Name;
+    }
+    subscription.Dispose();
+}
+
+TEST_F(MapCloudsComponentTest, TheBenchmarkIslandFillsAndOpensAsRecorded)
+{
+    constexpr int SIDE = 300;
+    constexpr IsoCell FAR_START{SIDE * 3 / 4, SIDE / 2};
+    constexpr int WALL_ID = 1000;
+    RegisterIsland(SIDE - 1, 0, SIDE - 1);
+    dynamic_cast<UserMapStory&>(Island()).LocationStatic().StartPosition = {FAR_START.x, FAR_START.y};
+    PlaceWallAt(SIDE / 2, 0, SIDE - 1, WALL_ID);
+    ASSERT_TRUE(LoadIsland());
+    std::vector<MapObject*> reported;
+    auto subscription = Clouds().OnCloudsOpened.Subscribe([&reported](const std::vector<MapObject*>& opened) { reported = opened; });
+    const std::vector<int> nearestOf{WALL_ID, WALL_ID + SIDE / 2, WALL_ID + SIDE - 1};
+
+    Refill({FAR_START});
+    EXPECT_EQ(Outcome(reported, nearestOf), "points 98484/81041d7dc9b8b201 opened 44700/61c6675879531755 clouds 10000/9d85dce486f76305 reported 0/cbf29ce484222325 objects 300/a77b40fd924929e9 nearest 151,0 151,150 151,299") << "filled";
+    Clouds().OpenCloudsByPoints(FAR_START, 0.0f);
+    EXPECT_EQ(Outcome(reported, nearestOf), "points 98484/81041d7dc9b8b201 opened 44700/61c6675879531755 clouds 9997/b9d0502312bebecd reported 0/cbf29ce484222325 objects 300/a77b40fd924929e9 nearest 151,0 151,150 151,299") << "opened to the wall";
+    MapObjectStory& gap = Story(WALL_ID + SIDE / 2);
+    gap.AddMapComponent<MapObjectLockKeysComponent>();
+    gap.UserMapObject->IsRemoved = true;
+    Clouds().OpenCloudsByObject(gap, 0.5f);
+    EXPECT_EQ(Outcome(reported, nearestOf), "points 98484/81041d7dc9b8b201 opened 89701/59743002444d98a5 clouds 9997/b9d0502312bebecd reported 299/c1d2f2aae8005279 objects 300/a77b40fd924929e9 nearest 149,0 149,150 149,299") << "opened through the gap";
+    subscription.Dispose();
 }
 
 TEST_F(MapCloudsComponentTest, LocationCloudsThatAreMissingOrEmptyFallBackToTheDefaultClouds)

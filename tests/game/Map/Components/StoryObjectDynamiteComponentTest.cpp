@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -147,6 +149,14 @@ TEST_F(StoryObjectDynamiteComponentTest, AnObjectTheFigureWalksToIsLeftOutAndThe
     EXPECT_EQ(Reached(dynamite.GetBlowedUpObjects(100)), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
+TEST_F(StoryObjectDynamiteComponentTest, BushesSharingACellAreLeftOutOnceAnEarlierOneSpentTheForce)
+{
+    // Both on the cell beside the dynamite; the first takes the whole force of 3.
+    ASSERT_TRUE(LoadIsland(Row(1, Bush(4), {15, 3}) + "," + Row(2, Bush(2), {15, 3})));
+    auto& dynamite = PlaceDynamite<StoryObjectDynamiteComponent>({14, 3});
+    EXPECT_EQ(Reached(dynamite.GetBlowedUpObjects(3)), (std::vector<std::pair<int, int>>{{1, 3}}));
+}
+
 TEST_F(StoryObjectDynamiteComponentTest, ThePreviewMakesTheNearestJumpFirstAndTheRestAThirtiethOfASecondACellLater)
 {
     // At distances 1, 4 and 7 cells from the dynamite.
@@ -222,5 +232,53 @@ TEST_F(StoryObjectDynamiteComponentTest, ARefusedRequestSkipsTheBlastButStillUnl
         EXPECT_FALSE(HoldsKey(id, StoryObjectDynamiteComponent::REMOVING_KEY)) << id;
     }
 }
+
+// The benchmark's islands, 300 x 300 of ground with a dynamite of force 100 in
+// the middle: the flood must reach the bushes recorded before it went flat,
+// in the same order and with the same energy.
+class DynamiteBenchIslandTest : public test::DynamiteIslandFixture {
+protected:
+    static constexpr int SIDE = 300;
+    static constexpr int FORCE = 100;
+    static constexpr IsoCell MIDDLE{SIDE / 2, SIDE / 2};
+
+    // A bush of one click on every cell within reach of the middle whose
+    // coordinates are both multiples of spacing; none for 0. The reached
+    // bushes as their count and a hash of ids and energies in order.
+    std::string Flood(int spacing, int reach)
+    {
+        IslandSide = SIDE;
+        WaterCells.clear();
+        std::string rows;
+        const int bush = Bush(1);
+        int id = 1;
+        for (int y = MIDDLE.y - reach; spacing > 0 && y <= MIDDLE.y + reach; y += spacing) {
+            for (int x = MIDDLE.x - reach; x <= MIDDLE.x + reach; x += spacing) {
+                rows += (rows.empty() ? "" : ",") + Row(id++, bush, {x, y});
+            }
+        }
+        if (!LoadIsland(rows)) {
+            return "not loaded";
+        }
+        auto& dynamite = PlaceDynamite<StoryObjectDynamiteComponent>(MIDDLE);
+        std::uint64_t hash = 14695981039346656037ULL;
+        std::size_t count = 0;
+        for (const auto& blown : dynamite.GetBlowedUpObjects(FORCE)) {
+            for (const int value : {blown.Model != nullptr ? blown.Model->Id : 0, blown.Energy}) {
+                hash = (hash ^ static_cast<unsigned>(value)) * 1099511628211ULL;
+            }
+            ++count;
+        }
+        std::ostringstream text;
+        text << count << "/" << std::hex << hash;
+        return text.str();
+    }
+};
+
+TEST_F(DynamiteBenchIslandTest, ThroughDenseJungleTheRecordedHundredBushes) { EXPECT_EQ(Flood(1, 20), "100/3d32acc372a88da6"); }
+
+TEST_F(DynamiteBenchIslandTest, ThroughSparseJungleTheRecordedHundredBushes) { EXPECT_EQ(Flood(10, SIDE / 2 - 1), "100/f121f4db6349074b"); }
+
+TEST_F(DynamiteBenchIslandTest, OverBareGroundNothing) { EXPECT_EQ(Flood(0, 0), "0/cbf29ce484222325"); }
 
 } // namespace
