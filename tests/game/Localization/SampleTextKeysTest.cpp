@@ -161,11 +161,12 @@ std::string_view FirstArgument(std::string_view text, std::size_t open)
 }
 
 // The string literals of an argument that names its key whole ("key", or
-// either branch of a choice); none for a key built by joining texts.
+// either branch of a choice); none for a key built by joining texts or by a
+// function of its own (a prefix handed to it is no key).
 std::vector<std::string> LiteralKeys(std::string_view argument)
 {
     std::vector<std::string> keys;
-    if (argument.find('+') != std::string_view::npos) {
+    if (argument.find('+') != std::string_view::npos || argument.find('(') != std::string_view::npos) {
         return keys;
     }
     for (auto start = argument.find('"'); start != std::string_view::npos; start = argument.find('"', start + 1)) {
