@@ -318,6 +318,19 @@ TEST_F(DevServerTest, FaultVersionReachesEveryBatchedAnswer)
     }
 }
 
+// The keys go out once, on the next player's answer, not on "server".
+TEST_F(DevServerTest, NextAnswerKeysReachOnlyTheNextPlayersAnswer)
+{
+    EXPECT_EQ(Control("next_answer", {{"show_adv", 1}}).Status, 400u);
+    ASSERT_EQ(Control("next_answer", {{"keys", {{"show_adv", {{"tp", "int"}}}, {"events", {{"a", 1}}}}}}).Status, 200u);
+
+    EXPECT_FALSE(Api({{"action", "server"}}).First().contains("show_adv"));
+    const Json batch = Api({{"action", "requests"}, {"requests", Json::array({{{"action", "online"}}})}}).First();
+    EXPECT_EQ(batch["show_adv"]["tp"], "int");
+    EXPECT_EQ(batch["events"]["a"], 1);
+    EXPECT_FALSE(Api({{"action", "online"}}).First().contains("events"));
+}
+
 TEST_F(DevServerTest, RefusesFaultSwitchesItDoesNotKnow)
 {
     for (const Json& switches : {Json{{"dorp", true}}, Json{{"status", 42}}, Json{{"delayMs", -1}},

@@ -41,9 +41,10 @@ void MarkSession(Json& answer, const Player* player, bool startedSession, const 
 
 } // namespace
 
-ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands)
+ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys)
     : _players(players)
     , _commands(commands)
+    , _nextKeys(nextKeys)
 {
 }
 
@@ -58,6 +59,9 @@ std::vector<Json> ApiHandler::Handle(const Json& request, const Faults& faults)
         return std::move(*answer);
     }
     std::vector<Json> answer = Execute(request, faults);
+    if (!answer.empty()) {
+        _nextKeys.ApplyTo(answer.front());
+    }
     _answered.Keep(request, answer);
     return answer;
 }

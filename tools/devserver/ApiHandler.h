@@ -1,13 +1,15 @@
 #pragma once
 // "api.php": checks the caller's uid and auth key, runs one command or a
 // "requests" batch through the command table, and marks every answer with the
-// player's session key and the faults asked for. A player's numbered request
+// player's session key and the faults asked for; the first answer to a
+// player's command also carries the keys a test put on the next answer. A player's numbered request
 // sent again is answered from the record of its first answer, not run twice.
 
 #include "tools/devserver/AnsweredRequests.h"
 #include "tools/devserver/ApiCommands.h"
 #include "tools/devserver/Faults.h"
 #include "tools/devserver/JsonFields.h"
+#include "tools/devserver/NextAnswerKeys.h"
 #include "tools/devserver/PlayerStore.h"
 
 #include <vector>
@@ -16,7 +18,7 @@ namespace devserver {
 
 class ApiHandler {
 public:
-    ApiHandler(PlayerStore& players, const ApiCommands& commands);
+    ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys);
 
     // The answer lines for one signed request.
     std::vector<Json> Handle(const Json& request, const Faults& faults);
@@ -31,6 +33,7 @@ private:
 
     PlayerStore& _players;
     const ApiCommands& _commands;
+    NextAnswerKeys& _nextKeys;
     AnsweredRequests _answered;
 };
 

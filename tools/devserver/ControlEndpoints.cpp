@@ -32,7 +32,7 @@ using Endpoint = HttpReply (ControlEndpoints::*)(const Json&);
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 8> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 9> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -41,6 +41,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"estate_order_progress", &ControlEndpoints::SetEstateOrderProgress},
         {"quest_progress", &ControlEndpoints::SetQuestProgress},
         {"tutor_settings", &ControlEndpoints::SetTutorSettings},
+        {"next_answer", &ControlEndpoints::SetNextAnswerKeys},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -82,6 +83,12 @@ HttpReply ControlEndpoints::SetTutorSettings(const Json& request)
 {
     std::string error;
     return _targets.Tutorials.Set(request, error) ? Done() : Refused(error);
+}
+
+HttpReply ControlEndpoints::SetNextAnswerKeys(const Json& request)
+{
+    std::string error;
+    return _targets.NextKeys.Set(request, error) ? Done() : Refused(error);
 }
 
 HttpReply ControlEndpoints::ListRequests(const Json& request)

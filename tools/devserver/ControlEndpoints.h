@@ -6,10 +6,13 @@
 // off), "estate_order_progress" (the progress of a player's order in the
 // helicopter: "uid", "progress") and "quest_progress" (the progress of a task
 // of a player's farm quest: "uid", "quest", "task", "progress") and
-// "tutor_settings" (the tutorial settings served in "sett.json").
+// "tutor_settings" (the tutorial settings served in "sett.json") and
+// "next_answer" (keys put on the next answer to a player's command:
+// {"keys": {...}}).
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
+#include "tools/devserver/NextAnswerKeys.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/PushHub.h"
 #include "tools/devserver/RequestLog.h"
@@ -25,6 +28,7 @@ struct ControlTargets {
     FaultSwitches& Faults;
     PushHub& Hub;
     ServerOverrides& Overrides;
+    NextAnswerKeys& NextKeys;
     RequestLog& Requests;
     WelcomePush& Welcome;
     PlayerStore& Players;
@@ -48,6 +52,7 @@ private:
     HttpReply SetEstateOrderProgress(const Json& request);
     HttpReply SetQuestProgress(const Json& request);
     HttpReply SetTutorSettings(const Json& request);
+    HttpReply SetNextAnswerKeys(const Json& request);
 
     ControlTargets _targets;
 };

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<PlayerStore> _players;
     FaultSwitches _faults;
     ServerOverrides _overrides;
+    NextAnswerKeys _nextKeys;
     TutorSettings _tutorSettings;
     RequestLog _requests;
     PushHub _hub;
