@@ -26,7 +26,7 @@
 namespace test {
 namespace {
 
-constexpr std::int64_t NOW = 1'700'000'000;
+constexpr std::int64_t DEVICE_NOW = 1'700'000'000;
 
 // An offer kind that names a referrer for its purchases.
 class ReferredOffer : public UserOffer {
@@ -40,7 +40,7 @@ protected:
     UserOfferTest()
     {
         GameTime::Reset();
-        GameTime::SetDeviceClock([] { return NOW; });
+        GameTime::SetDeviceClock([] { return DEVICE_NOW; });
         GameTime::SetDirty();
         Game::User->GroupsOffers = std::make_shared<UserGroupsOffers>();
         EventController::AddListener(IconsChecked());
@@ -74,16 +74,16 @@ protected:
 
 TEST_F(UserOfferTest, ARecordChangesOnlyTheKeysItHolds)
 {
-    auto offer = Offer({{"id", 12}, {"icon_id", "spring"}, {"type", "pb"}, {"tm", NOW + 60}, {"transl", "sale"},
+    auto offer = Offer({{"id", 12}, {"icon_id", "spring"}, {"type", "pb"}, {"tm", DEVICE_NOW + 60}, {"transl", "sale"},
         {"time", 300}});
     EXPECT_EQ(offer->IconId, "spring");
     EXPECT_EQ(offer->Type, "pb");
-    EXPECT_EQ(offer->TimeEnd, NOW + 60);
+    EXPECT_EQ(offer->TimeEnd, DEVICE_NOW + 60);
     EXPECT_EQ(offer->TranslKey, "sale");
     EXPECT_EQ(offer->ActiveTimeForServerRule, 300);
 
-    offer->Update({{"tm", NOW + 90}, {"icon_id", nullptr}, {"type", nullptr}, {"transl", nullptr}});
-    EXPECT_EQ(offer->TimeEnd, NOW + 90);
+    offer->Update({{"tm", DEVICE_NOW + 90}, {"icon_id", nullptr}, {"type", nullptr}, {"transl", nullptr}});
+    EXPECT_EQ(offer->TimeEnd, DEVICE_NOW + 90);
     EXPECT_EQ(offer->IconId, "spring") << "a null value leaves the field";
     EXPECT_EQ(offer->Type, "pb");
     EXPECT_EQ(offer->TranslKey, "sale");
@@ -104,10 +104,10 @@ TEST_F(UserOfferTest, TheEndDecidesTimeLeftAvailabilityAndTheTimeText)
     };
     const Case cases[]{
         {std::nullopt, 0, false, "completed"},
-        {NOW, 0, false, "completed"},
-        {NOW - 500, 0, false, "completed"},
-        {NOW + 1, 1, true, "1s"},
-        {NOW + 2 * 86400 + 3 * 3600 + 4 * 60 + 5, 2 * 86400 + 3 * 3600 + 4 * 60 + 5, true, "2d 3h"},
+        {DEVICE_NOW, 0, false, "completed"},
+        {DEVICE_NOW - 500, 0, false, "completed"},
+        {DEVICE_NOW + 1, 1, true, "1s"},
+        {DEVICE_NOW + 2 * 86400 + 3 * 3600 + 4 * 60 + 5, 2 * 86400 + 3 * 3600 + 4 * 60 + 5, true, "2d 3h"},
     };
     for (const Case& c : cases) {
         auto offer = Offer(c.End ? nlohmann::ordered_json{{"tm", *c.End}} : nlohmann::ordered_json::object());
@@ -117,7 +117,7 @@ TEST_F(UserOfferTest, TheEndDecidesTimeLeftAvailabilityAndTheTimeText)
         EXPECT_EQ(offer->NeedShowIcon(), c.Available);
         EXPECT_EQ(offer->TimeLeftString(), c.Text);
     }
-    auto removed = Offer({{"tm", NOW + 60}});
+    auto removed = Offer({{"tm", DEVICE_NOW + 60}});
     removed->SetRemoved();
     EXPECT_FALSE(removed->IsAvailable()) << "a removed offer is over whatever its time";
     EXPECT_EQ(removed->TimeLeft(), 60);
@@ -165,7 +165,7 @@ TEST_F(UserOfferTest, TheGroupPresentsTheIconAndNoGroupLeavesItPlain)
 
 TEST_F(UserOfferTest, OnlyTheFirstPanelResolvesThePromise)
 {
-    auto offer = Offer({{"tm", NOW + 60}});
+    auto offer = Offer({{"tm", DEVICE_NOW + 60}});
     int resolved = 0;
     offer->PromiseAdd.Then([&] { ++resolved; });
     EXPECT_EQ(resolved, 0);
@@ -178,23 +178,23 @@ TEST_F(UserOfferTest, OnlyTheFirstPanelResolvesThePromise)
 
 TEST_F(UserOfferTest, AServerRuleShowsTheOfferForItsActiveTime)
 {
-    auto timed = Offer({{"tm", NOW - 10}, {"time", 600}});
+    auto timed = Offer({{"tm", DEVICE_NOW - 10}, {"time", 600}});
     timed->ActivateByServerRule();
     EXPECT_TRUE(timed->NeedShow);
-    EXPECT_EQ(timed->TimeEnd, NOW + 600);
+    EXPECT_EQ(timed->TimeEnd, DEVICE_NOW + 600);
     EXPECT_TRUE(timed->IsAvailable());
     EXPECT_EQ(IconChecks, 1);
 
-    auto zero = Offer({{"tm", NOW + 100}});
+    auto zero = Offer({{"tm", DEVICE_NOW + 100}});
     zero->ActivateByServerRule();
-    EXPECT_EQ(zero->TimeEnd, NOW) << "no active time ends the offer now";
+    EXPECT_EQ(zero->TimeEnd, DEVICE_NOW) << "no active time ends the offer now";
     EXPECT_FALSE(zero->IsAvailable());
     EXPECT_EQ(zero->TimeLeftString(), "completed");
 
-    auto untimed = Offer({{"tm", NOW + 100}, {"time", 600}});
+    auto untimed = Offer({{"tm", DEVICE_NOW + 100}, {"time", 600}});
     untimed->ActivateByServerRuleNoTime();
     EXPECT_TRUE(untimed->NeedShow);
-    EXPECT_EQ(untimed->TimeEnd, NOW + 100);
+    EXPECT_EQ(untimed->TimeEnd, DEVICE_NOW + 100);
     EXPECT_EQ(IconChecks, 3);
 }
 
@@ -233,7 +233,7 @@ TEST_F(UserOfferTest, AKindWithoutAWindowLogsItsClass)
 TEST_F(UserOfferTest, ALaterRecordOfAnotherTypeKeepsTheClass)
 {
     UserOffers offers;
-    auto section = nlohmann::ordered_json{{"5", {{"id", 5}, {"type", "pb"}, {"tm", NOW + 60}}}};
+    auto section = nlohmann::ordered_json{{"5", {{"id", 5}, {"type", "pb"}, {"tm", DEVICE_NOW + 60}}}};
     offers.Update(&section, false);
     section = {{"5", {{"id", 5}, {"type", "r"}, {"win_type", "money"}}}};
     offers.Update(&section, false);
