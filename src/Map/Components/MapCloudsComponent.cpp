@@ -150,6 +150,7 @@ const engine::TileAsset* MapCloudsComponent::GetCloud(IsoCell cell) const
 
 void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float time)
 {
+    _gatheringFades = true;
     const IsoTileMatrixAbstract* matrix = Matrix();
     std::vector<IsoCell> borders;
     std::vector<IsoCell> obstacles;
@@ -233,6 +234,8 @@ void MapCloudsComponent::OpenNext(const std::vector<IsoCell>& startPoints, float
         clearOverSea(cell, 0);
     }
     IslandWave::Spread(matrix, borders, clearOverSea);
+    _gatheringFades = false;
+    StartFades();
 
     OnCloudsOpened.Invoke(openedObjects);
 }
@@ -268,25 +271,80 @@ void MapCloudsComponent::AnimateAlphaForCloudPoint(IsoCell cloudPoint, float alp
         return;
     }
     fadingTo = target;
+    FadeLater(cloudPoint, target, time);
+    if (!_gatheringFades) {
+        StartFades();
+    }
+}
+
+void MapCloudsComponent::FadeLater(IsoCell cloudPoint, float target, float time)
+{
+    for (CloudFades& fades : _pendingFades) {
+        if (fades.Target == target && fades.Time == time) {
+            fades.CloudPoints.push_back(cloudPoint);
+            return;
+        }
+    }
+    _pendingFades.push_back({target, time, {cloudPoint}});
+}
+
+void MapCloudsComponent::StartFades()
+{
+    std::vector<CloudFades> pending = std::move(_pendingFades);
+    _pendingFades.clear();
+    for (CloudFades& fades : pending) {
+        StartFade(std::move(fades));
+    }
+}
+
+// Every cloud moves from its own alpha at the start toward the target, as one
+// tween of the share of the way done; a slower fade toward a higher alpha never
+// brings a cloud back.
+void MapCloudsComponent::StartFade(CloudFades fades)
+{
+    engine::Tilemap* clouds = _clouds.Get();
+    if (clouds == nullptr) {
+        return;
+    }
+    struct Shared {
+        CloudFades Fades;
+        std::vector<float> Starts;
+    };
+    auto shared = std::make_shared<Shared>(Shared{std::move(fades), {}});
     engine::Handle<engine::Tilemap> map(clouds);
-    const std::weak_ptr<const bool> alive = _alive.Token();
-    // A slower fade toward a higher alpha never brings a cloud back.
-    auto write = [map, cell](float value) {
-        if (engine::Tilemap* tiles = map.Get()) {
+    auto start = [map, shared] {
+        shared->Starts.clear();
+        for (IsoCell point : shared->Fades.CloudPoints) {
+            shared->Starts.push_back(map ? map->GetColor(CloudCell(point)).a : 0.0f);
+        }
+        return 0.0f;
+    };
+    auto write = [map, shared](float share) {
+        engine::Tilemap* tiles = map.Get();
+        if (tiles == nullptr) {
+            return;
+        }
+        const float target = shared->Fades.Target;
+        for (std::size_t i = 0; i < shared->Starts.size(); ++i) {
+            const engine::Tilemap::CellPosition cell = CloudCell(shared->Fades.CloudPoints[i]);
             engine::Color now = tiles->GetColor(cell);
-            now.a = std::min(now.a, value);
+            now.a = std::min(now.a, shared->Starts[i] + (target - shared->Starts[i]) * share);
             tiles->SetColor(cell, now);
         }
     };
-    engine::Tween::To([map, cell] { return map ? map->GetColor(cell).a : 0.0f; }, write, target, time)
+    const std::weak_ptr<const bool> alive = _alive.Token();
+    engine::Tween::To(start, write, 1.0f, shared->Fades.Time)
         .SetLink(clouds->LifeToken())
-        .OnComplete([this, alive, map, cell, cloudPoint, target] {
-            if (engine::Tilemap* tiles = map.Get(); tiles != nullptr && target == 0.0f) {
-                tiles->SetTile(cell, nullptr);
-            }
-            if (!alive.expired()) {
-                if (float& fadingTo = _fadingTo.At(cloudPoint); fadingTo == target) {
-                    fadingTo = std::numeric_limits<float>::infinity();
+        .OnComplete([this, alive, map, shared] {
+            const float target = shared->Fades.Target;
+            for (IsoCell point : shared->Fades.CloudPoints) {
+                if (engine::Tilemap* tiles = map.Get(); tiles != nullptr && target == 0.0f) {
+                    tiles->SetTile(CloudCell(point), nullptr);
+                }
+                if (!alive.expired()) {
+                    if (float& fadingTo = _fadingTo.At(point); fadingTo == target) {
+                        fadingTo = std::numeric_limits<float>::infinity();
+                    }
                 }
             }
         });

@@ -120,6 +120,15 @@ private:
     template <class Cells>
     void CoverMatrix(Cells& cells, int margin) const;
     static bool BlocksCell(const MapObject& mapObject);
+    // The clouds one opening fades, started together: one tween a target and duration.
+    struct CloudFades {
+        float Target = 0.0f;
+        float Time = 0.0f;
+        std::vector<IsoCell> CloudPoints;
+    };
+    void FadeLater(IsoCell cloudPoint, float target, float time);
+    void StartFades();
+    void StartFade(CloudFades fades);
 
     engine::Handle<engine::Tilemap> _clouds;
     CellSet _openedTiles;
@@ -127,5 +136,8 @@ private:
     // The lowest alpha a cloud is already fading to (infinity for none), so
     // the cells of one block do not each start a fade of the same cloud.
     CellGrid<float> _fadingTo{std::numeric_limits<float>::infinity()};
+    std::vector<CloudFades> _pendingFades;
+    // While an opening runs, its fades wait for its end.
+    bool _gatheringFades = false;
     AliveGuard _alive;
 };
