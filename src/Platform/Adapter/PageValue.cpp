@@ -106,3 +106,19 @@ std::vector<std::string> PageValue::Texts(const Value* value)
     }
     return texts;
 }
+
+PageValue::Value PageValue::Copy(const Value& vars, std::string_view name)
+{
+    const Value* value = Find(vars, name);
+    return value != nullptr ? *value : Value();
+}
+
+bool PageValue::Flag(const Value& vars, std::string_view name)
+{
+    const Value* value = Find(vars, name);
+    try {
+        return value != nullptr && ToBoolean(*value);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}

@@ -22,6 +22,10 @@ public:
     static std::string ToText(const Value& value);
     // The variable of that name, or null when `vars` is no object or lacks it.
     static const Value* Find(const Value& vars, std::string_view name);
+    // A copy of the variable, null when absent.
+    static Value Copy(const Value& vars, std::string_view name);
+    // The variable as a boolean; absent or not convertible is false.
+    static bool Flag(const Value& vars, std::string_view name);
     // Each element of an array as text; nothing for anything else.
     static std::vector<std::string> Texts(const Value* value);
     // The variable as text into `into`, left as it is when absent.

@@ -186,15 +186,8 @@ Value OKSocialAdapter::WallParams() const
 
 void OKSocialAdapter::ConfirmMidroll(const Value& state)
 {
-    const Value* exists = PageValue::Find(state, "isExist");
-    bool isExist = false;
-    try {
-        isExist = exists != nullptr && PageValue::ToBoolean(*exists);
-    } catch (const std::invalid_argument&) {
-        isExist = false;
-    }
-    const Value* data = PageValue::Find(state, "data");
-    const std::string dataText = data != nullptr ? PageValue::ToText(*data) : std::string();
+    const bool isExist = PageValue::Flag(state, "isExist");
+    const std::string dataText = PageValue::ToText(PageValue::Copy(state, "data"));
     if (!_completeAdPromise) {
         return;
     }

@@ -17,28 +17,7 @@ namespace {
 
 using Value = engine::json::Value;
 
-Value PageVariable(const Value& vars, std::string_view name)
-{
-    const Value* value = PageValue::Find(vars, name);
-    return value != nullptr ? *value : Value();
-}
-
-// The boolean member of a page callback's argument; a missing or odd one is false.
-bool Flag(const Value& state, std::string_view name)
-{
-    const Value* value = PageValue::Find(state, name);
-    try {
-        return value != nullptr && PageValue::ToBoolean(*value);
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
-}
-
-std::string DataText(const Value& state)
-{
-    const Value* data = PageValue::Find(state, "data");
-    return data != nullptr ? PageValue::ToText(*data) : std::string();
-}
+std::string DataText(const Value& state) { return PageValue::ToText(PageValue::Copy(state, "data")); }
 
 // Ends the open advert: resolved with true on success, else rejected with `failure`.
 void EndAdvert(std::optional<engine::Promise<Value>>& open, bool success, const std::string& failure)
@@ -200,9 +179,9 @@ std::optional<SocialProfile> VKSocialAdapter::CreateProfile(Value data) const
         const bool deactivated = text.find("deactivated_") != std::string::npos
             && PageValue::Find(IframeVars(), "default_photo_50") != nullptr;
         if (camera || deactivated) {
-            data["photo_rec"] = PageVariable(IframeVars(), "default_photo_50");
-            data["photo_medium_rec"] = PageVariable(IframeVars(), "default_photo_100");
-            data["photo_big"] = PageVariable(IframeVars(), "default_photo_200");
+            data["photo_rec"] = PageValue::Copy(IframeVars(), "default_photo_50");
+            data["photo_medium_rec"] = PageValue::Copy(IframeVars(), "default_photo_100");
+            data["photo_big"] = PageValue::Copy(IframeVars(), "default_photo_200");
         }
     }
     SocialProfile profile;
@@ -235,7 +214,7 @@ Value VKSocialAdapter::WallParams() const { return WallPostPairs(); }
 
 void VKSocialAdapter::OnMidrollReadyState(const Value& state)
 {
-    const bool available = Flag(state, "available");
+    const bool available = PageValue::Flag(state, "available");
     Log(std::string("Adv is ") + (available ? "True" : "False") + " with data: " + DataText(state));
     std::vector<engine::Promise<Value>> waiting = std::move(_prepareAdList);
     _prepareAdList.clear();
@@ -246,14 +225,14 @@ void VKSocialAdapter::OnMidrollReadyState(const Value& state)
 
 void VKSocialAdapter::OnMidrollCompleteState(const Value& state)
 {
-    const bool rewarded = Flag(state, "rewarded");
+    const bool rewarded = PageValue::Flag(state, "rewarded");
     Log(std::string("Adv complete ") + (rewarded ? "True" : "False") + " with data: " + DataText(state));
     EndAdvert(_completeAdPromise, rewarded, "Adv error: " + DataText(state));
 }
 
 void VKSocialAdapter::OnPrerollCompleteState(const Value& state)
 {
-    const bool completed = Flag(state, "completed");
+    const bool completed = PageValue::Flag(state, "completed");
     Log(std::string("Preroll complete ") + (completed ? "True" : "False") + " with data: " + DataText(state));
     EndAdvert(_prerollPromise, completed, "Preroll Error: " + DataText(state));
 }

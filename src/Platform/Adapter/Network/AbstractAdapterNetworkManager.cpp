@@ -18,7 +18,7 @@ namespace {
 using Value = engine::json::Value;
 using TextMap = AbstractAdapterNetworkManager::TextMap;
 
-std::string Joined(const TextMap& params)
+std::string JoinedQuery(const TextMap& params)
 {
     std::string joined;
     for (const auto& [key, value] : params) {
@@ -134,7 +134,7 @@ engine::Promise<std::string> AbstractAdapterNetworkManager::POSTGET(AdapterNetwo
     TextMap gets = query.GetParams.value_or(TextMap{});
     AddBaseParams(gets);
     // No caller sends a request without parameters; such a request gets no "?".
-    const std::string joined = Joined(gets);
+    const std::string joined = JoinedQuery(gets);
     engine::HttpRequest request;
     request.Url = _server + query.EntryPoint.value_or(_entryPoint) + (joined.empty() ? "" : "?" + joined);
     if (query.PostParams) {

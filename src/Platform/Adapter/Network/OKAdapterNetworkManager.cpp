@@ -8,16 +8,9 @@ namespace {
 
 using Value = engine::json::Value;
 
-Value PageVariable(const Value& vars, std::string_view name)
-{
-    const Value* value = PageValue::Find(vars, name);
-    return value != nullptr ? *value : Value();
-}
-
 std::string SecretOf(const Value& vars)
 {
-    const Value* secret = PageValue::Find(vars, "session_secret_key");
-    return secret != nullptr ? PageValue::ToText(*secret) : std::string();
+    return PageValue::ToText(PageValue::Copy(vars, "session_secret_key"));
 }
 
 } // namespace
@@ -31,10 +24,10 @@ OKAdapterNetworkManager::OKAdapterNetworkManager(
 
 void OKAdapterNetworkManager::AddSNArguments(Value& getArgs)
 {
-    getArgs["application_key"] = PageVariable(_vars, "application_key");
+    getArgs["application_key"] = PageValue::Copy(_vars, "application_key");
     getArgs["call_id"] = _callId++;
     getArgs["format"] = "JSON";
-    getArgs["session_key"] = PageVariable(_vars, "session_key");
+    getArgs["session_key"] = PageValue::Copy(_vars, "session_key");
     if (!getArgs.contains("sig")) {
         getArgs["sig"] = Signature(ToTextMap(getArgs));
     }
