@@ -39,8 +39,6 @@ public:
     // A user of the REST answer; one without "pic_1" gets the page's default picture.
     std::optional<SocialProfile> CreateProfile(Value user) const;
 
-    OKAdapterNetworkManager& Network() { return *_network; }
-
 protected:
     void AddNetworkCallbacks() override;
 

@@ -26,12 +26,11 @@ public:
     engine::Promise<SocialProfile> GetProfile() override;
     void Free() override {}
 
+    // The desktop edition shows no local notifications.
     void CancelAllLocalNotifications() {}
-    void SendLocalNotification(const std::string& message, std::int64_t timestamp, std::int32_t id)
+    void SendLocalNotification([[maybe_unused]] const std::string& message, [[maybe_unused]] std::int64_t timestamp,
+        [[maybe_unused]] std::int32_t id)
     {
-        (void)message;
-        (void)timestamp;
-        (void)id;
     }
 
 private:
