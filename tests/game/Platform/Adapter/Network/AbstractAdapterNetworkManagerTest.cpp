@@ -2,13 +2,13 @@
 // failed request, empty and malformed answers, and the MD5 signature.
 
 #include "game/GameLoopFixture.h"
+#include "game/Network/Queries/ScriptedTransport.h"
 
 #include "Platform/Adapter/Network/AbstractAdapterNetworkManager.h"
 #include "Utils/Utils.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,51 +17,28 @@ namespace {
 using Value = engine::json::Value;
 using TextMap = AbstractAdapterNetworkManager::TextMap;
 
-// Answers each request with the next scripted response and keeps the requests.
-struct ScriptedTransport {
-    std::deque<engine::HttpResponse> Replies;
-    std::vector<engine::HttpRequest> Sent;
-
-    AbstractAdapterNetworkManager::Transport Bind()
-    {
-        return [this](engine::HttpRequest request) {
-            Sent.push_back(std::move(request));
-            engine::HttpResponse reply = Replies.empty() ? Failed() : Replies.front();
-            if (!Replies.empty()) {
-                Replies.pop_front();
-            }
-            return engine::Promise<engine::HttpResponse>::Resolved(std::move(reply));
-        };
-    }
-
-    static engine::HttpResponse Failed()
-    {
-        engine::HttpResponse response;
-        response.Result = engine::HttpResult::ConnectionError;
-        response.Error = "Cannot connect to destination host";
-        return response;
-    }
-
-    static engine::HttpResponse Answer(const std::string& text)
-    {
-        engine::HttpResponse response;
-        response.Result = engine::HttpResult::Success;
-        response.StatusCode = 200;
-        response.Body.assign(text.begin(), text.end());
-        return response;
-    }
-};
-
 class AbstractAdapterNetworkManagerTest : public GameLoopFixture {
 protected:
+    static constexpr test::HttpReply DOWN{503, "", false, 0};
+
+    // Lets the scripted answers, and the resends they cause, arrive.
+    template <class T>
+    engine::Promise<T> Settled(engine::Promise<T> promise)
+    {
+        for (int poll = 0; poll < 8 && promise.IsPending(); ++poll) {
+            Script.Poll();
+        }
+        return promise;
+    }
+
     std::string BodyOf(std::size_t index) const
     {
-        const auto& body = Transport.Sent.at(index).Body;
+        const std::vector<std::uint8_t> body = Script.Sent().at(index).Body;
         return std::string(body.begin(), body.end());
     }
 
-    ScriptedTransport Transport;
-    AbstractAdapterNetworkManager Manager{"http://rest.test/api/", "default/method", "", Transport.Bind()};
+    test::ScriptedTransport Script;
+    AbstractAdapterNetworkManager Manager{"http://rest.test/api/", "default/method", "", Script.Transport()};
     LogRecord Log;
 };
 
@@ -78,25 +55,28 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
 
 TEST_F(AbstractAdapterNetworkManagerTest, AFailedRequestIsSentAgainThreeTimesThenRejected)
 {
-    auto failing = Manager.POSTGET(AdapterNetworkQuery("users/getInfo", TextMap{{"uids", "1"}}, std::nullopt));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Script.Push(DOWN);
+    }
+    auto failing = Settled(Manager.POSTGET(AdapterNetworkQuery("users/getInfo", TextMap{{"uids", "1"}}, std::nullopt)));
     ASSERT_TRUE(failing.IsRejected());
-    EXPECT_EQ(engine::DescribeException(failing.Error()), "Cannot connect to destination host");
-    EXPECT_EQ(Transport.Sent.size(), 4u);
+    EXPECT_EQ(engine::DescribeException(failing.Error()), "HTTP 503");
+    EXPECT_EQ(Script.Count(), 4u);
     EXPECT_EQ(Containing(Log.Texts(engine::LogLevel::Warning), "iteration="),
         (std::vector<std::string>{
-            "Server does not respond : iteration=0 error=Cannot connect to destination host",
-            "Server does not respond : iteration=1 error=Cannot connect to destination host",
-            "Server does not respond : iteration=2 error=Cannot connect to destination host",
+            "Server does not respond : iteration=0 error=HTTP 503",
+            "Server does not respond : iteration=1 error=HTTP 503",
+            "Server does not respond : iteration=2 error=HTTP 503",
         }));
-    EXPECT_EQ(Log.Texts(engine::LogLevel::Warning).back(), "Server does not respond : Cannot connect to destination host");
+    EXPECT_EQ(Log.Texts(engine::LogLevel::Warning).back(), "Server does not respond : HTTP 503");
 
-    Transport.Sent.clear();
-    Transport.Replies = {ScriptedTransport::Failed(), ScriptedTransport::Answer("second")};
-    auto recovered = Manager.POSTGET(AdapterNetworkQuery("users/getInfo", TextMap{{"uids", "1"}}, std::nullopt));
+    Script.Push(DOWN);
+    Script.Push({200, "second", false, 0});
+    auto recovered = Settled(Manager.POSTGET(AdapterNetworkQuery("users/getInfo", TextMap{{"uids", "1"}}, std::nullopt)));
     ASSERT_TRUE(recovered.IsResolved());
     EXPECT_EQ(recovered.Result(), "second");
-    ASSERT_EQ(Transport.Sent.size(), 2u);
-    EXPECT_EQ(Transport.Sent[0].Url, Transport.Sent[1].Url) << "a resend asks the same address";
+    ASSERT_EQ(Script.Count(), 6u);
+    EXPECT_EQ(Script.Sent()[4].Url, Script.Sent()[5].Url) << "a resend asks the same address";
 }
 
 TEST_F(AbstractAdapterNetworkManagerTest, TheAddressAndTheFormAreBuiltAsGiven)
@@ -120,28 +100,28 @@ TEST_F(AbstractAdapterNetworkManagerTest, TheAddressAndTheFormAreBuiltAsGiven)
         {"form fields after post, encoded", {"m", TextMap{{"a", "1"}}, TextMap{{"msg", "hi there&"}}},
             "http://rest.test/api/m?a=1", engine::HttpMethod::Post, "post=1&msg=hi%20there%26"},
     };
-    for (const Case& c : cases) {
-        Transport.Sent.clear();
-        Transport.Replies = {ScriptedTransport::Answer("ok")};
-        EXPECT_TRUE(Manager.POSTGET(c.Query).IsResolved()) << c.Name;
-        ASSERT_EQ(Transport.Sent.size(), 1u) << c.Name;
-        EXPECT_EQ(Transport.Sent[0].Url, c.Url) << c.Name;
-        EXPECT_EQ(Transport.Sent[0].Method, c.Method) << c.Name;
-        EXPECT_EQ(BodyOf(0), c.Body) << c.Name;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Script.Push({200, "ok", false, 0});
+        EXPECT_TRUE(Settled(Manager.POSTGET(c.Query)).IsResolved()) << c.Name;
+        ASSERT_EQ(Script.Count(), i + 1) << c.Name;
+        EXPECT_EQ(Script.Sent()[i].Url, c.Url) << c.Name;
+        EXPECT_EQ(Script.Sent()[i].Method, c.Method) << c.Name;
+        EXPECT_EQ(BodyOf(i), c.Body) << c.Name;
     }
     EXPECT_EQ(Log.Texts(engine::LogLevel::Info).back(), "Server request: http://rest.test/api/m?a=1");
 }
 
 TEST_F(AbstractAdapterNetworkManagerTest, AnEmptyOrMalformedAnswerIsAFailure)
 {
-    Transport.Replies = {ScriptedTransport::Answer("")};
-    auto empty = Manager.POSTGET(AdapterNetworkQuery("m", TextMap{{"a", "1"}}, std::nullopt));
+    Script.Push({200, "", false, 0});
+    auto empty = Settled(Manager.POSTGET(AdapterNetworkQuery("m", TextMap{{"a", "1"}}, std::nullopt)));
     EXPECT_TRUE(empty.IsRejected());
-    EXPECT_EQ(Transport.Sent.size(), 1u) << "an empty answer is not sent again";
+    EXPECT_EQ(Script.Count(), 1u) << "an empty answer is not sent again";
     EXPECT_EQ(Log.Texts(engine::LogLevel::Warning).back(), "Server error : ");
 
-    Transport.Replies = {ScriptedTransport::Answer("{not json")};
-    auto malformed = Manager.SendToSN("friends/get", Value{{"a", 1}});
+    Script.Push({200, "{not json", false, 0});
+    auto malformed = Settled(Manager.SendToSN("friends/get", Value{{"a", 1}}));
     ASSERT_TRUE(malformed.IsRejected());
     try {
         std::rethrow_exception(malformed.Error());
@@ -150,18 +130,18 @@ TEST_F(AbstractAdapterNetworkManagerTest, AnEmptyOrMalformedAnswerIsAFailure)
         EXPECT_THROW(std::rethrow_if_nested(error), std::runtime_error) << "the parser's error is kept inside";
     }
 
-    Transport.Replies = {ScriptedTransport::Answer(R"([1,"2"])")};
-    auto parsed = Manager.SendToSN("friends/get", Value{{"flag", true}, {"n", 5}});
+    Script.Push({200, R"([1,"2"])", false, 0});
+    auto parsed = Settled(Manager.SendToSN("friends/get", Value{{"flag", true}, {"n", 5}}));
     ASSERT_TRUE(parsed.IsResolved());
     EXPECT_EQ(parsed.Result(), (Value::array({1, "2"})));
-    EXPECT_EQ(Transport.Sent.back().Url, "http://rest.test/api/friends/get?flag=True&n=5");
+    EXPECT_EQ(Script.Sent().back().Url, "http://rest.test/api/friends/get?flag=True&n=5");
 }
 
 TEST_F(AbstractAdapterNetworkManagerTest, TheSignatureIsTheMd5OfTheSortedPairsAndTheSecret)
 {
     EXPECT_EQ(Manager.Signature(TextMap{{"b", "2"}, {"a", "1"}}), Utils::Hash("a=1b=2"));
     EXPECT_EQ(Manager.Signature(TextMap{{"a", "1"}, {"b", "2"}}), Manager.Signature(TextMap{{"b", "2"}, {"a", "1"}}));
-    AbstractAdapterNetworkManager secret("http://rest.test/", "", "s3cret", Transport.Bind());
+    AbstractAdapterNetworkManager secret("http://rest.test/", "", "s3cret", Script.Transport());
     EXPECT_EQ(secret.Signature(TextMap{{"b", "2"}, {"a", "1"}}), Utils::Hash("a=1b=2s3cret"));
     EXPECT_EQ(secret.SignQuery("b=2&a=1&a=3"), "b=2&a=1&a=3&sig=" + Utils::Hash("a=3b=2s3cret"));
     EXPECT_THROW(secret.SignQuery("b=2&broken"), std::invalid_argument);
