@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,21 @@ std::string FormBody(const TextMap& form)
     return body;
 }
 
+// The address as logged: the player's session key on the network stays out of the logs.
+std::string LoggedAddress(std::string url)
+{
+    static constexpr std::string_view Key = "session_key=";
+    for (std::size_t at = url.find(Key); at != std::string::npos; at = url.find(Key, at + 1)) {
+        if (at == 0 || (url[at - 1] != '?' && url[at - 1] != '&')) {
+            continue;
+        }
+        const std::size_t from = at + Key.size();
+        const std::size_t to = std::min(url.find('&', from), url.size());
+        url.replace(from, to - from, "***");
+    }
+    return url;
+}
+
 // One query on its way: sent again from the same request until the resends are spent.
 struct RestAttempt : std::enable_shared_from_this<RestAttempt> {
     RestAttempt(AdapterNetworkQuery query, engine::HttpRequest request,
@@ -43,6 +59,7 @@ struct RestAttempt : std::enable_shared_from_this<RestAttempt> {
         : Query(std::move(query))
         , Request(std::move(request))
         , Transport(std::move(transport))
+        , Logged("Server request: " + LoggedAddress(Request.Url))
     {
     }
 
@@ -50,10 +67,11 @@ struct RestAttempt : std::enable_shared_from_this<RestAttempt> {
     engine::HttpRequest Request;
     AbstractAdapterNetworkManager::Transport Transport;
     engine::Promise<std::string> Answer;
+    std::string Logged;
 
     void Send()
     {
-        GameLogger::info("Server request: " + Request.Url);
+        GameLogger::info(Logged);
         if (!Transport) {
             Finish(std::string(), "No transport for web requests");
             return;
@@ -82,13 +100,13 @@ struct RestAttempt : std::enable_shared_from_this<RestAttempt> {
             return;
         }
         if (error) {
-            GameLogger::info("Server request: " + Request.Url);
+            GameLogger::info(Logged);
             GameLogger::warning("Server does not respond : " + *error);
             Answer.Reject(std::make_exception_ptr(std::runtime_error(*error)));
             return;
         }
         if (text.empty()) {
-            GameLogger::info("Server request: " + Request.Url);
+            GameLogger::info(Logged);
             GameLogger::warning("Server error : " + text);
             Answer.Reject(std::make_exception_ptr(std::runtime_error("Server error : the answer is empty")));
             return;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -89,6 +90,12 @@ TEST_F(OKSocialAdapterTest, FriendsComeFromSignedAndNumberedRestCalls)
     EXPECT_EQ(info[0].at("format"), "JSON");
     EXPECT_EQ(info[0].at("application_key"), "app1");
     EXPECT_EQ(info[0].at("session_key"), "sess");
+    const auto requests = Log.Texts(engine::LogLevel::Info);
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+        [](const std::string& line) { return line.find("session_key=***") != std::string::npos; }));
+    for (const std::string& line : requests) {
+        EXPECT_EQ(line.find("session_key=sess"), std::string::npos) << "the session key stays out of the log";
+    }
 
     auto past = adapter->GetFriends(1);
     ASSERT_TRUE(past.IsResolved()) << "a page past the end is empty, no error";
