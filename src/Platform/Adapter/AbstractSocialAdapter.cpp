@@ -204,6 +204,17 @@ void AbstractSocialAdapter::OnApiCallback(const Value& answer)
     SettleAction(action, data != nullptr ? *data : Value());
 }
 
+void AbstractSocialAdapter::AnswerApiCall(const Value& answer)
+{
+    Log("apiCallback " + PageValue::ToText(answer));
+    const Value* data = PageValue::Find(answer, "data");
+    if (data == nullptr || data->is_null()) {
+        const Value* id = PageValue::Find(answer, "id");
+        Log("apiCallback " + (id != nullptr ? PageValue::ToText(*id) : std::string()) + " is null");
+    }
+    OnApiCallback(answer);
+}
+
 std::vector<std::string> AbstractSocialAdapter::FriendsPage(const std::vector<std::string>& uids, std::int32_t page) const
 {
     const std::int32_t size = MaxCountFriendsFromNetwork();
@@ -260,10 +271,56 @@ void AbstractSocialAdapter::ConfirmPurchase(
     }
 }
 
+std::exception_ptr AbstractSocialAdapter::Failure(const std::string& text)
+{
+    return std::make_exception_ptr(std::runtime_error(text));
+}
+
+engine::Promise<Value> AbstractSocialAdapter::OpenDialog(
+    std::optional<engine::Promise<Value>>& slot, const std::string& function, const std::vector<Value>& arguments)
+{
+    engine::Promise<Value> dialog;
+    slot = dialog;
+    ExternalInterface::CallFromIframe(function, arguments);
+    return dialog;
+}
+
+Value AbstractSocialAdapter::WallPostPairs() const
+{
+    const std::optional<std::string> wallPost = PageText("wp");
+    Log("flashVars.wp = " + wallPost.value_or(""));
+    if (!wallPost) {
+        return Value::object();
+    }
+    return PageValue::Pairs(*wallPost, '_').value_or(Value::object());
+}
+
+void AbstractSocialAdapter::ResolveData(engine::Promise<Value>& action, const Value& data)
+{
+    if (data.is_null()) {
+        action.Reject(Failure("data is null"));
+    } else {
+        action.Resolve(data);
+    }
+}
+
+void AbstractSocialAdapter::OnPage(const std::string& name, PageHandler handler)
+{
+    std::weak_ptr<AbstractSocialAdapter> weak = weak_from_this();
+    ExternalInterface::AddCallback(
+        name, [weak, handler = std::move(handler)](const Value& data) -> ExternalInterface::Result {
+            if (std::shared_ptr<AbstractSocialAdapter> self = weak.lock()) {
+                handler(*self, data);
+            }
+            return std::monostate{};
+        });
+}
+
 void AbstractSocialAdapter::Start()
 {
     if (ExternalInterface::IsAvailable()) {
         AddPageCallbacks();
+        AddNetworkCallbacks();
     }
     AfterInit();
 }

@@ -16,6 +16,8 @@
 #include "engine/json/Value.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,12 +104,79 @@ public:
     engine::Promise<Value> ReloadPage();
 
 protected:
+    using PageHandler = std::function<void(AbstractSocialAdapter& self, const Value& data)>;
+
+    // The network's own page callbacks, registered once the adapter is shared
+    // and the bridge is there; the base has none.
+    virtual void AddNetworkCallbacks() {}
+    // A page callback that reaches this adapter only while it lives.
+    void OnPage(const std::string& name, PageHandler handler);
+    template <class T>
+    void OnPage(const std::string& name, void (T::*method)(const Value&))
+    {
+        OnPage(name, [method](AbstractSocialAdapter& self, const Value& data) { (static_cast<T&>(self).*method)(data); });
+    }
+    // This adapter for a continuation that must not keep it alive.
+    template <class T>
+    std::weak_ptr<T> WeakSelf()
+    {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+    static std::exception_ptr Failure(const std::string& text);
+    // The profile of `user` by the adapter's own CreateProfile becomes the
+    // cached one; without one `nothing` rejects and the cache stays.
+    template <class T>
+    static engine::Promise<SocialProfile> KeepProfile(
+        const std::weak_ptr<T>& weak, const Value& user, const std::string& nothing)
+    {
+        std::shared_ptr<T> self = weak.lock();
+        std::optional<SocialProfile> profile = self != nullptr ? self->CreateProfile(user) : std::nullopt;
+        if (!profile) {
+            return engine::Promise<SocialProfile>::Rejected(Failure(nothing));
+        }
+        self->_userProfile = profile;
+        return engine::Promise<SocialProfile>::Resolved(std::move(*profile));
+    }
+    // The first element of a list, else null.
+    static Value FirstOf(const Value& list) { return list.is_array() && !list.empty() ? list.front() : Value(); }
+    // One profile per user of `users` by the adapter's own CreateProfile, in
+    // order; when `users` is no list, `nothing` is logged and rejects.
+    template <class T>
+    static engine::Promise<Profiles> ProfilesFrom(const std::weak_ptr<T>& weak, const Value& users, const std::string& nothing)
+    {
+        std::shared_ptr<T> self = weak.lock();
+        if (self == nullptr) {
+            return engine::Promise<Profiles>::Rejected(Failure("The adapter is gone"));
+        }
+        if (!users.is_array()) {
+            self->Log(nothing);
+            return engine::Promise<Profiles>::Rejected(Failure(nothing));
+        }
+        Profiles profiles;
+        for (const Value& user : users) {
+            if (std::optional<SocialProfile> profile = self->CreateProfile(user)) {
+                profiles.push_back(std::move(*profile));
+            }
+        }
+        return engine::Promise<Profiles>::Resolved(std::move(profiles));
+    }
+    // Opens a one-at-a-time dialog: the new promise goes into `slot`, then the
+    // page function is called; the page's confirmation settles it.
+    engine::Promise<Value> OpenDialog(
+        std::optional<engine::Promise<Value>>& slot, const std::string& function, const std::vector<Value>& arguments);
+    // "wp" read as name=value pairs joined by "_", logged first; empty when a pair lacks "=".
+    Value WallPostPairs() const;
+    // Resolves with the data; a missing or null data rejects "data is null".
+    static void ResolveData(engine::Promise<Value>& action, const Value& data);
+
     // Calls the page function with the arguments and the call's id, resolved by
     // the page's answer to that id (OnApiCallback).
     engine::Promise<Value> CallPage(const std::string& function, std::vector<Value> arguments);
     // The page's {"id": call id, "data": ...}: settles that call once by the
     // network's rule; a missing, negative, unknown or answered id is ignored.
     void OnApiCallback(const Value& answer);
+    // The page's "apiCallback": logged, then as OnApiCallback.
+    void AnswerApiCall(const Value& answer);
     // The network's rule for a call's answer; the base resolves with the data.
     virtual void SettleAction(engine::Promise<Value>& action, const Value& data) { action.Resolve(data); }
     // At most MaxCountFriendsFromNetwork uids of page `page`.

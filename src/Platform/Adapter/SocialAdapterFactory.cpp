@@ -2,8 +2,13 @@
 
 #include "GameLogger.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/Implements/FBSocialAdapter.h"
+#include "Platform/Adapter/Implements/GMRSocialAdapter.h"
 #include "Platform/Adapter/Implements/LocalAdapter.h"
+#include "Platform/Adapter/Implements/MMSocialAdapter.h"
 #include "Platform/Adapter/Implements/MobileAdapter.h"
+#include "Platform/Adapter/Implements/OKSocialAdapter.h"
+#include "Platform/Adapter/Implements/VKSocialAdapter.h"
 #include "Platform/Adapter/PageValue.h"
 #include "Platform/Adapter/SocialAdapterParams.h"
 #include "Platform/Adapter/SocialNetwork.h"
@@ -21,28 +26,17 @@ std::shared_ptr<AbstractSocialAdapter> Make(Params params)
     return AbstractSocialAdapter::Create<T>(std::move(params));
 }
 
-// The web networks' own adapters come with "Web network adapters: the signed
-// REST client, the VK, OK, My World, games-portal and Facebook adapters, the
-// desktop-store adapter"; until then their codes get the base, which answers
-// every operation with its default.
-SocialAdapterFactory::Creator WebNetwork(std::string_view sn)
-{
-    return [code = std::string(sn)](Params params) -> std::shared_ptr<AbstractSocialAdapter> {
-        return AbstractSocialAdapter::Create<AbstractSocialAdapter>(code, std::move(params));
-    };
-}
-
 } // namespace
 
 const std::map<std::string, SocialAdapterFactory::Creator, std::less<>>& SocialAdapterFactory::CREATORS()
 {
     static const std::map<std::string, Creator, std::less<>> creators = {
-        {std::string(SocialNetwork::VKONTAKTE), WebNetwork(SocialNetwork::VKONTAKTE)},
-        {std::string(SocialNetwork::ODNOKLASSNIKI), WebNetwork(SocialNetwork::ODNOKLASSNIKI)},
-        {std::string(SocialNetwork::FACEBOOK), WebNetwork(SocialNetwork::FACEBOOK)},
-        {std::string(SocialNetwork::FACEBOOK_2), WebNetwork(SocialNetwork::FACEBOOK_2)},
-        {std::string(SocialNetwork::MOJMIR), WebNetwork(SocialNetwork::MOJMIR)},
-        {std::string(SocialNetwork::GAMES_MAIL_RU), WebNetwork(SocialNetwork::GAMES_MAIL_RU)},
+        {std::string(SocialNetwork::VKONTAKTE), Make<VKSocialAdapter>},
+        {std::string(SocialNetwork::ODNOKLASSNIKI), Make<OKSocialAdapter>},
+        {std::string(SocialNetwork::FACEBOOK), Make<FBSocialAdapter>},
+        {std::string(SocialNetwork::FACEBOOK_2), Make<FBSocialAdapter>},
+        {std::string(SocialNetwork::MOJMIR), Make<MMSocialAdapter>},
+        {std::string(SocialNetwork::GAMES_MAIL_RU), Make<GMRSocialAdapter>},
         {std::string(SocialNetwork::AND_AMZ), Make<MobileAdapter>},
         {std::string(SocialNetwork::AND_HW), Make<MobileAdapter>},
         {std::string(SocialNetwork::AND_RU), Make<MobileAdapter>},

@@ -13,6 +13,7 @@
 #include "Network/Queries/Operations/Api/Session/BackendServerStep.h"
 #include "Network/Queries/QueryManager.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/Network/AbstractAdapterNetworkManager.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
 #include "Static/StaticData.h"
@@ -147,6 +148,8 @@ engine::Promise<void> DataLoader::CreateBase()
     AddSoundManager();
     Debug("SoundManager");
     Game::Network->Init(_services.Poller().HttpClient());
+    AbstractAdapterNetworkManager::SetSharedTransport(
+        [&http = _services.Poller().HttpClient()](engine::HttpRequest request) { return http.Send(std::move(request)); });
     Manager().Server = GameConsts::ServerEntryPoint();
     if (Manager().ErrorScreens == nullptr) {
         Manager().ErrorScreens = std::make_shared<QueryErrorScreens>();

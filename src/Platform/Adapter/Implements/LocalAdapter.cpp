@@ -19,28 +19,6 @@ SocialActionHandler::Starter AnswerAtOnce(Value answer)
     return [answer](const std::shared_ptr<ISocialAction>&) { return engine::Promise<Value>::Resolved(answer); };
 }
 
-// Every piece of "a=1_b=2" as a member; none when a piece has no "=".
-std::optional<Value> PairsOf(const std::string& text)
-{
-    Value pairs = Value::object();
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('_', start);
-        const std::string pair = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string::npos) {
-            return std::nullopt;
-        }
-        const std::size_t valueEnd = pair.find('=', equals + 1);
-        pairs[pair.substr(0, equals)] =
-            pair.substr(equals + 1, valueEnd == std::string::npos ? std::string::npos : valueEnd - equals - 1);
-        if (end == std::string::npos) {
-            return pairs;
-        }
-        start = end + 1;
-    }
-}
-
 } // namespace
 
 LocalAdapter::LocalAdapter(std::shared_ptr<SocialAdapterParams> params)
@@ -106,12 +84,4 @@ std::optional<std::string> LocalAdapter::CommunityURL() const
 
 std::string LocalAdapter::FlashVarsReferrer() const { return PageText("request_key").value_or(""); }
 
-Value LocalAdapter::WallParams() const
-{
-    const std::optional<std::string> wallPost = PageText("wp");
-    Log("flashVars.wp = " + wallPost.value_or(""));
-    if (!wallPost) {
-        return Value::object();
-    }
-    return PairsOf(*wallPost).value_or(Value::object());
-}
+Value LocalAdapter::WallParams() const { return WallPostPairs(); }

@@ -27,6 +27,8 @@ struct ReceivedHttpRequest {
 
 class HttpScript {
 public:
+    virtual ~HttpScript() = default;
+
     void Push(HttpReply reply);
     // Used once the script has run out.
     void SetDefault(HttpReply reply);
@@ -35,7 +37,7 @@ public:
 
 protected:
     // Records the request and takes the reply for it.
-    HttpReply NextReply(ReceivedHttpRequest request);
+    virtual HttpReply NextReply(ReceivedHttpRequest request);
 
 private:
     mutable std::mutex _scriptMutex;

@@ -4,8 +4,13 @@
 #include "game/Platform/Adapter/AdapterFixture.h"
 
 #include "Platform/Adapter/Actions/Payment.h"
+#include "Platform/Adapter/Implements/FBSocialAdapter.h"
+#include "Platform/Adapter/Implements/GMRSocialAdapter.h"
 #include "Platform/Adapter/Implements/LocalAdapter.h"
+#include "Platform/Adapter/Implements/MMSocialAdapter.h"
 #include "Platform/Adapter/Implements/MobileAdapter.h"
+#include "Platform/Adapter/Implements/OKSocialAdapter.h"
+#include "Platform/Adapter/Implements/VKSocialAdapter.h"
 #include "Platform/Adapter/SocialAdapterFactory.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +19,14 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Value = engine::json::Value;
 
-enum class Kind { Mobile, Local, Base, Nothing };
+enum class Kind { Mobile, Local, VK, OK, MM, GMR, FB, Base, Nothing };
 
 Kind KindOf(const AbstractSocialAdapter* adapter)
 {
@@ -33,7 +39,15 @@ Kind KindOf(const AbstractSocialAdapter* adapter)
     if (dynamic_cast<const LocalAdapter*>(adapter) != nullptr) {
         return Kind::Local;
     }
-    return typeid(*adapter) == typeid(AbstractSocialAdapter) ? Kind::Base : Kind::Nothing;
+    const std::pair<const std::type_info&, Kind> web[] = {{typeid(VKSocialAdapter), Kind::VK},
+        {typeid(OKSocialAdapter), Kind::OK}, {typeid(MMSocialAdapter), Kind::MM}, {typeid(GMRSocialAdapter), Kind::GMR},
+        {typeid(FBSocialAdapter), Kind::FB}, {typeid(AbstractSocialAdapter), Kind::Base}};
+    for (const auto& [type, kind] : web) {
+        if (typeid(*adapter) == type) {
+            return kind;
+        }
+    }
+    return Kind::Nothing;
 }
 
 class SocialNetworkTest : public test::AdapterFixture {
@@ -73,9 +87,13 @@ TEST_F(SocialNetworkTest, TheCodeChoosesTheAdapterOfTheTable)
     };
     const Case cases[] = {
         {"the phone app", std::nullopt, "and_ru", Kind::Mobile, "Abstract", false, false},
-        {"Facebook", Value{{"sn", "fb_2"}}, "fb_2", Kind::Base, "fb_2", true, false},
+        {"Facebook", Value{{"sn", "fb_2"}}, "fb_2", Kind::FB, "fb", true, false},
+        {"Facebook's first code", Value{{"sn", "fb"}}, "fb", Kind::FB, "fb", true, false},
+        {"OK", Value{{"sn", "ok"}, {"api_server", "http://127.0.0.1:9/"}}, "ok", Kind::OK, "ok", false, false},
+        {"My World", Value{{"sn", "mm"}}, "mm", Kind::MM, "mm", false, false},
+        {"the games portal", Value{{"sn", "gmr"}}, "gmr", Kind::GMR, "gmr", false, false},
         {"a local start", Value{{"sn", "vk"}, {"isLocal", true}}, "vk", Kind::Local, "local", false, true},
-        {"isLocal as false text", Value{{"sn", "vk"}, {"isLocal", "False"}}, "vk", Kind::Base, "vk", false, false},
+        {"isLocal as false text", Value{{"sn", "vk"}, {"isLocal", "False"}}, "vk", Kind::VK, "vk", false, false},
         {"isLocal as 1", Value{{"sn", "ok"}, {"isLocal", 1}}, "ok", Kind::Local, "local", false, true},
         {"none", Value{{"sn", "none"}}, "none", Kind::Base, "Abstract", false, false},
         {"a phone store code", Value{{"sn", "ios"}}, "ios", Kind::Mobile, "Abstract", false, false},
