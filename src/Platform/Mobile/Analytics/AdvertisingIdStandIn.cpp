@@ -29,4 +29,6 @@ void AdvertisingIdStandIn::Reset()
     PromptAnswer = TrackingStatus::DENIED;
     IdentifierAfterConsent.clear();
     PromptsShown = 0;
+    AdNetworkRegistered = false;
+    ConversionValue = 0;
 }

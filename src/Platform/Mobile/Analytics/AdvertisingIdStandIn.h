@@ -1,7 +1,7 @@
 #pragma once
 // The device's advertising-id services on a machine that has neither: the
 // platform is "other" (no id) unless a test scripts the Android id client or
-// the iOS tracking prompt.
+// the iOS tracking prompt. iOS's advert-network attribution is kept here too.
 
 #include <functional>
 #include <optional>
@@ -25,6 +25,9 @@ public:
     static inline TrackingStatus PromptAnswer = TrackingStatus::DENIED;
     static inline std::string IdentifierAfterConsent;
     static inline int PromptsShown = 0;
+    // iOS: the app registered for the store's advert-network attribution, and its conversion value.
+    static inline bool AdNetworkRegistered = false;
+    static inline int ConversionValue = 0;
     // Shows the prompt; the answer comes at once.
     static void RequestTracking(const std::function<void(TrackingStatus)>& onAnswer);
 

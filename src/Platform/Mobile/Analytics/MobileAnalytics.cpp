@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int IOS_CONVERSION_VALUE = 3;
+
 using Status = AdvertisingIdStandIn::TrackingStatus;
 
 std::string StatusName(Status status)
@@ -43,6 +45,10 @@ MobileAnalytics::MobileAnalytics()
     Partners[AnalyticsPartnerType::AppsFlayer] = std::make_shared<AppsFlyerPartner>();
     if (Game::User == nullptr || Game::User->FirebaseEnabled) {
         Partners[AnalyticsPartnerType::Firebase] = std::make_shared<FirebaseAnalyticsPartner>();
+    }
+    if (AdvertisingIdStandIn::Platform == AdvertisingIdStandIn::DevicePlatform::IOS) {
+        AdvertisingIdStandIn::AdNetworkRegistered = true;
+        AdvertisingIdStandIn::ConversionValue = IOS_CONVERSION_VALUE;
     }
 }
 

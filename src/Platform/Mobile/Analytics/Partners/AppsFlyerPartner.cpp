@@ -125,6 +125,19 @@ void AppsFlyerPartner::onAppOpenAttributionFailure(const std::string& error)
     GameLogger::info("[AppsFlyerPartner] onAppOpenAttributionFailure " + error);
 }
 
+void AppsFlyerPartner::OnDeepLinkReceived(const AppsFlyerServiceStandIn::DeepLinkEvent& event)
+{
+    GameLogger::info("[AppsFlyerPartner] AppsFlyerOnOnDeepLinkReceived " + event.Description);
+    if (!event.Link) {
+        return;
+    }
+    GameLogger::info("[AppsFlyerPartner] AppsFlyerOnOnDeepLinkReceived status: " + event.Link->Status);
+    if (event.Link->Status == "ERROR") {
+        GameLogger::info("[AppsFlyerPartner] AppsFlyerOnOnDeepLinkReceived error: " + event.Link->Error);
+    }
+    ServerLogs::SendAppsFlyerConversionData(event.Link->Data, AppsFlyerId());
+}
+
 void AppsFlyerPartner::onInviteLinkGenerated(const std::string& link)
 {
     GameLogger::info("[AppsFlyerPartner] onInviteLinkGenerated: " + link);

@@ -28,6 +28,7 @@ public:
     void onConversionDataFail(const std::string& error);
     void onAppOpenAttribution(const std::string& attributionData);
     void onAppOpenAttributionFailure(const std::string& error);
+    void OnDeepLinkReceived(const AppsFlyerServiceStandIn::DeepLinkEvent& event);
     void onInviteLinkGenerated(const std::string& link);
     void onInviteLinkGeneratedFailure(const std::string& error);
     void onOpenStoreLinkGenerated(const std::string& link);

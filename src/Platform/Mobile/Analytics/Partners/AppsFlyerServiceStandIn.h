@@ -3,7 +3,10 @@
 // the game hands it (start-up values, events, the customer user id, advert
 // revenue) for tests to read, and answers with a fixed AppsFlyer id.
 
+#include "engine/json/Value.h"
+
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,17 @@ public:
     struct Revenue {
         std::map<std::string, std::string> AdRevenueData;
         std::map<std::string, std::string> AdditionalParameters;
+    };
+
+    // What the service reports of a deep link the app was opened by.
+    struct DeepLink {
+        std::string Status;
+        std::string Error;
+        engine::json::Value Data;
+    };
+    struct DeepLinkEvent {
+        std::string Description;
+        std::optional<DeepLink> Link;
     };
 
     static void InitSdk(const std::string& devKey, const std::string& appId);

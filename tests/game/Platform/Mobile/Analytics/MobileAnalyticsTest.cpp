@@ -174,10 +174,13 @@ TEST_F(MobileAnalyticsTest, AttributionCallbacksSendTheirBehaviourLogs)
     partner.onConversionDataSuccess(R"({"af_status":"Organic"})");
     partner.onAppOpenAttribution("campaign");
     partner.onConversionDataFail("offline");
+    partner.OnDeepLinkReceived({"opened", AppsFlyerServiceStandIn::DeepLink{"FOUND", "", Json{{"deep_link_value", "farm"}}}});
+    partner.OnDeepLinkReceived({"nothing", std::nullopt});
 
     const auto af = Logs("af");
-    ASSERT_EQ(af.size(), 1U);
+    ASSERT_EQ(af.size(), 2U);
     EXPECT_EQ(af[0], (Json{{"data", R"({"af_status":"Organic"})"}, {"uid", AppsFlyerServiceStandIn::DEFAULT_APPSFLYER_ID}}));
+    EXPECT_EQ(af[1], (Json{{"data", {{"deep_link_value", "farm"}}}, {"uid", AppsFlyerServiceStandIn::DEFAULT_APPSFLYER_ID}}));
     EXPECT_EQ(Logs("af_att"), (std::vector<Json>{Json{{"data", "campaign"}, {"uid", AppsFlyerServiceStandIn::DEFAULT_APPSFLYER_ID}}}));
 }
 
@@ -204,6 +207,9 @@ TEST_F(MobileAnalyticsTest, TheIosPromptIsShownOnceAndItsAnswerRemembered)
     AdvertisingIdStandIn::Platform = AdvertisingIdStandIn::DevicePlatform::IOS;
     AdvertisingIdStandIn::PromptAnswer = AdvertisingIdStandIn::TrackingStatus::AUTHORIZED;
     AdvertisingIdStandIn::IdentifierAfterConsent = "idfa-1";
+    MobileAnalytics analytics;
+    EXPECT_TRUE(AdvertisingIdStandIn::AdNetworkRegistered);
+    EXPECT_EQ(AdvertisingIdStandIn::ConversionValue, 3);
     std::vector<std::optional<std::string>> answers;
     MobileAnalytics::GetAdvertisingId().Done([&answers](const std::optional<std::string>& id) { answers.push_back(id); });
     EXPECT_EQ(AdvertisingIdStandIn::PromptsShown, 1);
