@@ -16,6 +16,7 @@
 #include "Platform/Mobile/Advertising/ConsentController.h"
 #include "Platform/Mobile/Permissions/Permission.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Platform/Mobile/Tapjoy/TapjoyController.h"
 #include "PreloaderScreen.h"
 #include "Static/Settings.h"

@@ -13,6 +13,7 @@
 #include "Map/Story/StoryController.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
 #include "Tutors/TutorController.h"

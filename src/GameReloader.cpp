@@ -14,6 +14,7 @@
 #include "Network/Queries/Operations/Api/Session/PauseTimeOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "Platform/Mobile/Notifications/MobileNotifications.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Social/MobileSocialConnector.h"
 #include "Static/Settings.h"

@@ -10,6 +10,7 @@
 #include "Network/Queries/Operations/Api/StaticData/GetFileOperation.h"
 #include "Network/Queries/Operations/Api/StaticData/GetFilesOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Platform/Mobile/Notifications/MobileNotifications.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"

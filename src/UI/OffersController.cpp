@@ -8,6 +8,7 @@
 #include "Map/MapLoader.h"
 #include "Network/Logs/ServerLogsParams.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/Areas/Area.h"
 #include "Static/Bank/UserBankItem.h"
 #include "UI/HUD/FpTokenDisplay.h"

@@ -15,6 +15,7 @@
 #include "Network/Queries/ServerObjects/Support/ServerSupport.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"

@@ -1,14 +1,103 @@
 #include "Platform/Mobile/PlatformMobile.h"
 
 #include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "Network/Queries/Operations/ServerEventsHandler.h"
+#include "Platform/Mobile/Analytics/MobileAnalytics.h"
+#include "Platform/Mobile/InstallRef/MobileAndroidInstallRef.h"
+#include "Platform/Mobile/Notifications/MobileNotifications.h"
 #include "Platform/Mobile/Purchases/StoreIAP.h"
+#include "Platform/Mobile/Share/AndroidIosShare.h"
+#include "Platform/SystemBrowser.h"
+#include "Utils/Utils.h"
 
-#include "engine/core/Log.h"
+#include <utility>
+#include <vector>
 
-PlatformMobile::PlatformMobile() : Purchases(std::make_shared<StoreIAP>()) {}
+namespace {
+
+constexpr const char* STORE_ADDRESS = "market://details?id=";
+constexpr const char* STORE_WEB_PAGE = "https://play.google.com/store/apps/details";
+
+// The server's analytics events reach the analytics of the running platform.
+void ForwardServerEvents(const ServerEventsHandler::Events& events)
+{
+    if (Game::Mobile != nullptr && Game::Mobile->Analytics != nullptr) {
+        Game::Mobile->Analytics->HandleServerEvents(events);
+    }
+}
+
+} // namespace
+
+PlatformMobile::PlatformMobile()
+{
+    LoadPurchases();
+    LoadAnalytics();
+    LoadNotifications();
+    LoadShare();
+    LoadInstallRef();
+}
+
+PlatformMobile::~PlatformMobile()
+{
+    // Past the quit the process is ending: the device keeps the set the quit registered.
+    if (!Game::Alive) {
+        return;
+    }
+    if (Notifications != nullptr) {
+        Notifications->Free();
+    }
+    if (Share != nullptr) {
+        Share->RemoveListeners();
+    }
+}
+
+void PlatformMobile::LoadPurchases() { Purchases = std::make_shared<StoreIAP>(); }
+
+void PlatformMobile::LoadAnalytics()
+{
+    Analytics = std::make_shared<MobileAnalytics>();
+    ServerEventsHandler::HandleServerEvents = ForwardServerEvents;
+}
+
+void PlatformMobile::LoadNotifications() { Notifications = std::make_shared<MobileNotifications>(); }
+
+void PlatformMobile::LoadShare() { Share = std::make_shared<AndroidIosShare>(); }
+
+void PlatformMobile::LoadInstallRef() { InstallRef = std::make_shared<MobileAndroidInstallRef>(); }
+
+void PlatformMobile::Init()
+{
+    if (_isInited) {
+        if (Notifications != nullptr) {
+            Notifications->ResendFirebaseToken();
+        }
+        return;
+    }
+    if (Notifications != nullptr) {
+        Notifications->Init();
+    }
+    if (Analytics != nullptr) {
+        Analytics->Init();
+    }
+    if (Share != nullptr) {
+        Share->AddListeners();
+    }
+    if (InstallRef != nullptr) {
+        InstallRef->Init();
+    }
+    _isInited = true;
+}
+
+std::string PlatformMobile::GetPackageName() { return GameConsts::GetAppId(); }
 
 void PlatformMobile::GoToStore(const std::optional<std::string>& packageName)
 {
-    engine::Log::Write(engine::LogLevel::Info,
-        "[PlatformMobile] Store page market://details?id=" + packageName.value_or(GameConsts::GetAppId()));
+    SystemBrowser::OpenURL(STORE_ADDRESS + packageName.value_or(GetPackageName()));
+}
+
+std::string PlatformMobile::ShareUrl(const std::optional<std::string>& packageName)
+{
+    const std::vector<std::pair<std::string, std::string>> query{{"id", packageName.value_or(GetPackageName())}};
+    return Utils::GetURL(STORE_WEB_PAGE, query);
 }

@@ -9,6 +9,7 @@
 #include "Platform/Adapter/Implements/MobileAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonTextIcon.h"

@@ -7,6 +7,7 @@
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Platform/Mobile/Purchases/IStoreProduct.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Drops/Drops.h"

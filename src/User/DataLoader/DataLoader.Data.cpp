@@ -18,6 +18,7 @@
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/Areas/Area.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
 #include "Static/Items/Items.h"
@@ -124,6 +125,7 @@ engine::Promise<void> DataLoader::InitMobilePlatform()
 {
     if (Game::Mobile == nullptr) {
         Game::Mobile = std::make_shared<PlatformMobile>();
+        Game::Mobile->Init();
     }
     Debug("[DataLoaderMobile] Purchases");
     Game::Mobile->Purchases->StartInitialize();

@@ -12,4 +12,6 @@ public:
 
     // The first schedule running now, or none.
     virtual std::shared_ptr<EventSchedule> GetFirstActiveSchedule() const { return nullptr; }
+    // The schedule that starts next and has not started yet, or none.
+    virtual std::shared_ptr<EventSchedule> GetNearestSchedule() const { return nullptr; }
 };

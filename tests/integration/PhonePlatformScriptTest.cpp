@@ -1,0 +1,117 @@
+// The built client against the development server on the sample farm, whose
+// field grows wheat in this test's copy: at start-up the phone platform sends
+// the AppsFlyer id once as "af", and when the script quits the device holds
+// the field's notification and the seven return reminders (beside what else
+// the sample player has running), ten minutes apart and inside the player's
+// hours (8 to 22 in the sample player).
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Platform/Mobile/Analytics/Partners/AppsFlyerServiceStandIn.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* SCHEDULED = "[LocalNotificationCenter] Scheduled ";
+constexpr const char* CANCELLED = "[LocalNotificationCenter] Cancelled all";
+
+class PhonePlatformScriptTest : public ::testing::Test {
+protected:
+    PhonePlatformScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["maps"]["1"]["objects"]["1"] = {
+                {"c", 1}, {"slot", {{{"id", 1}, {"cid", 1}, {"tm", static_cast<std::int64_t>(std::time(nullptr)) + 300}}}}};
+        });
+        _server.Start();
+    }
+
+    // The notification ids the device holds after the last clear, with their times.
+    static std::map<int, std::int64_t> DeviceSet(const std::string& output)
+    {
+        std::map<int, std::int64_t> held;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(CANCELLED) != std::string::npos) {
+                held.clear();
+            }
+            const auto at = line.find(SCHEDULED);
+            if (at != std::string::npos) {
+                std::istringstream fields(line.substr(at + std::string(SCHEDULED).size()));
+                int id = 0;
+                std::string word;
+                std::int64_t time = 0;
+                fields >> id >> word >> time;
+                held[id] = time;
+            }
+        }
+        return held;
+    }
+
+    // Every "af" behaviour log the server received.
+    std::vector<devserver_wire::Json> AppsFlyerLogs() const
+    {
+        std::vector<devserver_wire::Json> found;
+        const auto requests = devserver_wire::Json::parse(
+            devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body, nullptr, false);
+        for (const auto& entry : requests.value("requests", devserver_wire::Json::array())) {
+            for (const auto& command : entry.value("sent", devserver_wire::Json::array())) {
+                if (command.value("act", "") == "af") {
+                    found.push_back(command);
+                }
+            }
+        }
+        return found;
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"phone-platform"};
+};
+
+TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnTheDeviceInsideTheHours)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 3\nquit\n", 60, output, {"--log-level", "debug"});
+    ASSERT_EQ(status, 0) << output;
+
+    const auto af = AppsFlyerLogs();
+    ASSERT_EQ(af.size(), 1U) << output;
+    EXPECT_EQ(af[0]["data"].value("uid", ""), AppsFlyerServiceStandIn::DEFAULT_APPSFLYER_ID) << af[0].dump();
+
+    const std::map<int, std::int64_t> held = DeviceSet(output);
+    std::vector<std::int64_t> times;
+    for (const auto& [id, time] : held) {
+        times.push_back(time);
+    }
+    for (int id : {11, 201, 202, 203, 204, 205, 206, 207}) {
+        EXPECT_TRUE(held.contains(id)) << id << " among the " << held.size() << " held";
+    }
+    std::sort(times.begin(), times.end());
+    const std::int64_t now = std::time(nullptr);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_GT(times[i], now) << i;
+        if (i > 0) {
+            EXPECT_GE(times[i] - times[i - 1], 600) << i;
+        }
+        const std::time_t time = static_cast<std::time_t>(times[i]);
+        std::tm local{};
+        localtime_r(&time, &local);
+        EXPECT_TRUE(local.tm_hour >= 8 && local.tm_hour < 22) << "hour " << local.tm_hour << " of " << times[i];
+    }
+}
+
+} // namespace
