@@ -99,7 +99,7 @@ ServerLogs::Params ToParams(const engine::json::Value& record)
     return params;
 }
 
-std::string Tagged(std::string_view text) { return MobileNotifications::TAG + std::string(text); }
+std::string NotificationTagged(std::string_view text) { return MobileNotifications::TAG + std::string(text); }
 
 } // namespace
 
@@ -315,7 +315,7 @@ void MobileNotifications::SetUpPush()
     _subscriptions.Add(PushMessagingStandIn::MessageReceived.Subscribe(
         [this](const PushMessagingStandIn::Message& message) { OnMessageReceived(message); }));
     _subscriptions.Add(PushMessagingStandIn::TokenReceived.Subscribe([this](const std::string& token) { OnTokenReceived(token); }));
-    GameLogger::info(Tagged("Firebase Messaging Initialized"));
+    GameLogger::info(NotificationTagged("Firebase Messaging Initialized"));
     LogPermission(PushMessagingStandIn::RequestPermission());
     RequestToken();
 }
@@ -323,9 +323,9 @@ void MobileNotifications::SetUpPush()
 void MobileNotifications::LogPermission(PushMessagingStandIn::Outcome outcome) const
 {
     switch (outcome) {
-    case PushMessagingStandIn::Outcome::Canceled: GameLogger::info(Tagged("RequestPermissionAsync canceled.")); return;
+    case PushMessagingStandIn::Outcome::Canceled: GameLogger::info(NotificationTagged("RequestPermissionAsync canceled.")); return;
     case PushMessagingStandIn::Outcome::Faulted: {
-        std::string text = Tagged("RequestPermissionAsync encounted an error.");
+        std::string text = NotificationTagged("RequestPermissionAsync encounted an error.");
         for (const auto& error : PushMessagingStandIn::PermissionErrors) {
             text += "\n";
             if (error.Code) {
@@ -336,7 +336,7 @@ void MobileNotifications::LogPermission(PushMessagingStandIn::Outcome outcome) c
         GameLogger::info(text);
         return;
     }
-    case PushMessagingStandIn::Outcome::Completed: GameLogger::info(Tagged("RequestPermissionAsync completed")); return;
+    case PushMessagingStandIn::Outcome::Completed: GameLogger::info(NotificationTagged("RequestPermissionAsync completed")); return;
     }
 }
 
@@ -358,7 +358,7 @@ void MobileNotifications::ResendFirebaseToken()
     GameFirebase::Instance().Init().Done(
         [weak] {
             if (auto self = weak.lock()) {
-                GameLogger::info(Tagged("Firebase Messaging Initialized Only Token"));
+                GameLogger::info(NotificationTagged("Firebase Messaging Initialized Only Token"));
                 self->RequestToken();
             }
         },
@@ -367,7 +367,7 @@ void MobileNotifications::ResendFirebaseToken()
 
 void MobileNotifications::SetFirebaseToken(const std::string& token)
 {
-    GameLogger::info(Tagged("Received Registration Token: "));
+    GameLogger::info(NotificationTagged("Received Registration Token: "));
     if (!token.empty() && Game::User != nullptr && Game::User->RegisterData != nullptr) {
         Game::User->RegisterData->SetFirebaseCloudMessagingToken(token);
     }
@@ -377,7 +377,7 @@ void MobileNotifications::OnTokenReceived(const std::string& token) { SetFirebas
 
 void MobileNotifications::OnMessageReceived(const PushMessagingStandIn::Message& message)
 {
-    GameLogger::info(Tagged("Received a new message"));
+    GameLogger::info(NotificationTagged("Received a new message"));
     engine::json::Value record = engine::json::Value::object();
     if (message.Notification) {
         GameLogger::info("title: " + message.Notification->Title);
@@ -385,21 +385,21 @@ void MobileNotifications::OnMessageReceived(const PushMessagingStandIn::Message&
         record["title"] = message.Notification->Title;
         record["body"] = message.Notification->Body;
         if (message.Notification->AndroidChannelId) {
-            GameLogger::info(Tagged("android channel_id: " + *message.Notification->AndroidChannelId));
+            GameLogger::info(NotificationTagged("android channel_id: " + *message.Notification->AndroidChannelId));
             record["channel_id"] = *message.Notification->AndroidChannelId;
         }
     }
-    GameLogger::info(Tagged(std::string("opened: ") + (message.NotificationOpened ? "True" : "False")));
+    GameLogger::info(NotificationTagged(std::string("opened: ") + (message.NotificationOpened ? "True" : "False")));
     record["opened"] = message.NotificationOpened;
     if (!message.From.empty()) {
-        GameLogger::info(Tagged("from: " + message.From));
+        GameLogger::info(NotificationTagged("from: " + message.From));
         record["from"] = message.From;
     }
     if (message.Link) {
-        GameLogger::info(Tagged("link: " + *message.Link));
+        GameLogger::info(NotificationTagged("link: " + *message.Link));
         record["link"] = *message.Link;
     }
-    std::string data = Tagged("data:");
+    std::string data = NotificationTagged("data:");
     for (const auto& [key, value] : message.Data) {
         data += "\n  " + key + ": " + value;
         record[key] = value;
@@ -408,4 +408,4 @@ void MobileNotifications::OnMessageReceived(const PushMessagingStandIn::Message&
     SendWhenLoaded(std::move(record));
 }
 
-void MobileNotifications::Log(std::string_view text) const { GameLogger::debug(Tagged(text)); }
+void MobileNotifications::Log(std::string_view text) const { GameLogger::debug(NotificationTagged(text)); }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SESSION_TIMEOUT_MINUTES = 30;
 
-std::string Tagged(const std::string& text) { return FirebaseAnalyticsPartner::TAG + text; }
+std::string FirebaseTagged(const std::string& text) { return FirebaseAnalyticsPartner::TAG + text; }
 
 FirebaseAnalyticsStandIn::Parameters TextParameters(const AnalyticsServerEvent& ev)
 {
@@ -36,47 +36,47 @@ void WhenFirebaseReady(F action)
 
 void FirebaseAnalyticsPartner::Init()
 {
-    GameLogger::info(Tagged("Firebase ShowInfo"));
+    GameLogger::info(FirebaseTagged("Firebase ShowInfo"));
     WhenFirebaseReady([] {
         FirebaseAnalyticsStandIn::CollectionEnabled = true;
         FirebaseAnalyticsStandIn::SessionTimeoutMinutes = SESSION_TIMEOUT_MINUTES;
-        GameLogger::info(Tagged("Firebase Analytics Initialized"));
+        GameLogger::info(FirebaseTagged("Firebase Analytics Initialized"));
     });
 }
 
 void FirebaseAnalyticsPartner::HandleServerEvent(const engine::json::Value& token)
 {
     if (!GameFirebase::Instance().IsInitialized) {
-        GameLogger::info(Tagged("Error HandleServerEvent not firebaseInitialized"));
+        GameLogger::info(FirebaseTagged("Error HandleServerEvent not firebaseInitialized"));
     }
     try {
         for (const auto& element : AnalyticsServerEvent::List(token)) {
             const AnalyticsServerEvent ev = AnalyticsServerEvent::Read(element);
-            GameLogger::info(Tagged("HandleServerEvent " + ev.EventName));
+            GameLogger::info(FirebaseTagged("HandleServerEvent " + ev.EventName));
             FirebaseAnalyticsStandIn::LogEvent(ev.EventName, TextParameters(ev));
         }
     } catch (const std::exception& error) {
-        GameLogger::warning(Tagged(std::string("Error HandleServerEvent ") + error.what()));
+        GameLogger::warning(FirebaseTagged(std::string("Error HandleServerEvent ") + error.what()));
     }
 }
 
 void FirebaseAnalyticsPartner::HandleEvent(const AnalyticsServerEvent& ev)
 {
     if (!GameFirebase::Instance().IsInitialized) {
-        GameLogger::info(Tagged("Error HandleEvent not firebaseInitialized"));
+        GameLogger::info(FirebaseTagged("Error HandleEvent not firebaseInitialized"));
         return;
     }
     try {
-        GameLogger::info(Tagged("HandleEvent " + ev.EventName));
+        GameLogger::info(FirebaseTagged("HandleEvent " + ev.EventName));
         FirebaseAnalyticsStandIn::LogEvent(ev.EventName, TextParameters(ev));
     } catch (const std::exception& error) {
-        GameLogger::warning(Tagged(std::string("Error HandleEvent ") + error.what()));
+        GameLogger::warning(FirebaseTagged(std::string("Error HandleEvent ") + error.what()));
     }
 }
 
 void FirebaseAnalyticsPartner::ResetAnalyticsData()
 {
-    GameLogger::info(Tagged("Reset analytics data."));
+    GameLogger::info(FirebaseTagged("Reset analytics data."));
     ++FirebaseAnalyticsStandIn::Resets;
 }
 
