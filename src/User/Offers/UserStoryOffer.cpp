@@ -113,7 +113,8 @@ void UserStoryOffer::OnMapLoaded(const UserMap&) { CheckMap(); }
 
 MapHome* UserStoryOffer::ShownHome()
 {
-    MapBase* map = Game::MapLoader != nullptr && Game::MapLoader->IsMapShown() ? Game::MapLoader->Current() : nullptr;
+    // Asked from the map-loaded event too, which comes before the map is on screen.
+    MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
     if (map == nullptr || !map->IsFarm() || !map->IsHome()) {
         return nullptr;
     }
