@@ -1,7 +1,10 @@
 #include "User/Offers/UserStoryOfferAbstractTask.h"
 
 #include "Game.h"
+#include "Static/Shop/ShopItemEntity.h"
 #include "UI/DropController.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Shop/ShopScreen.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStoryIsland.h"
@@ -60,4 +63,17 @@ void UserStoryOfferAbstractTask::ShowDropRewardEntity() const
     if (RewardEntity != nullptr && drops != nullptr) {
         drops->DropEntities(RewardEntity);
     }
+}
+
+void UserStoryOfferAbstractTask::OpenShopOnEntity() const
+{
+    if (RewardEntity != nullptr) {
+        ShopScreen::Of(ShopItemEntity::FakeShopItem(RewardEntity).get());
+    }
+}
+
+engine::Promise<void> UserStoryOfferAbstractTask::LoadPoster(const UserStoryOffer& offer, engine::Image& image) const
+{
+    return IconPlacer::LoadFromAssets(&image, offer.GetFilePath("poster_" + std::to_string(Id)))
+        .Then([](const std::optional<engine::Sprite>&) {});
 }

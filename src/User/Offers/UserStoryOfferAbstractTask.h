@@ -12,9 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Promise.h"
+
 class Entity;
 class UserStory;
 class UserStoryOffer;
+
+namespace engine {
+class Image;
+}
 
 class UserStoryOfferAbstractTask {
 public:
@@ -47,8 +53,12 @@ public:
     bool IsCanComplete() const { return IsEnabled() && IsActive() && !IsComplete(); }
     // The HUD's drop animation shows the reward building, when there is one.
     void ShowDropRewardEntity() const;
+    // The shop opens on the reward building, when there is one.
+    void OpenShopOnEntity() const;
 
 protected:
+    // Loads the offer's picture "poster_" and the task id into the image.
+    engine::Promise<void> LoadPoster(const UserStoryOffer& offer, engine::Image& image) const;
     // The rules the kinds share, read against the owning offer's current task:
     // enabled once reached and not past the current task (or, with
     // `enabledWithoutCurrent`, when there is none), last by count, current by id.

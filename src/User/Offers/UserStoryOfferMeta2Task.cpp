@@ -24,3 +24,5 @@ bool UserStoryOfferMeta2Task::IsAviaryUnlocked() const
     return Game::User != nullptr && Game::User->Expedition != nullptr
         && Game::User->Expedition->IsUnlockAviary(AnimalTypeId);
 }
+
+engine::Promise<void> UserStoryOfferMeta2Task::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image); }

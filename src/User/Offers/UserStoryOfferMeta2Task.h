@@ -24,6 +24,8 @@ public:
     bool IsEnabled() const override;
     bool IsLast() const override;
     bool IsCurrent() const override;
+    // Resolved once the task's poster is in the image.
+    engine::Promise<void> GetPoster(engine::Image& image) const;
     // The task's story location exists and its island is passed.
     bool IsIslandFinished() const;
     // The player's expedition reports the animal's aviary unlocked.

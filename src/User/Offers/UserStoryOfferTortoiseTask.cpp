@@ -28,3 +28,5 @@ std::string UserStoryOfferTortoiseTask::Where() const
     const ::UserStory* story = UserStory();
     return Game::Localize("circus_find_on", {story != nullptr ? story->Title() : std::string()});
 }
+
+engine::Promise<void> UserStoryOfferTortoiseTask::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image); }

@@ -5,6 +5,10 @@
 
 class UserStoryOfferTortoise;
 
+namespace engine {
+class Image;
+}
+
 class UserStoryOfferTortoiseTask : public UserStoryOfferAbstractTask {
 public:
     UserStoryOfferTortoiseTask(int id, UserStoryOfferTortoise& offer) : UserStoryOfferAbstractTask(id), UserOffer(&offer) {}
@@ -15,6 +19,8 @@ public:
     bool IsEnabled() const override;
     bool IsLast() const override;
     bool IsCurrent() const override;
+    // Resolved once the task's poster is in the image.
+    engine::Promise<void> GetPoster(engine::Image& image) const;
     // "circus_task_title_", the offer id, "_" and the task id.
     std::string Title() const;
     std::string Desc() const;
