@@ -95,7 +95,10 @@ UserStoryOfferAbstractTask* UserStoryOfferMeta1::CurTask() const
     return open != Tasks.end() ? open->get() : nullptr;
 }
 
-bool UserStoryOfferMeta1::NeedTutor() const { return Game::User != nullptr && Game::User->Settings != nullptr && WorkshopTutorStep() == 0; }
+bool UserStoryOfferMeta1::NeedTutor() const
+{
+    return Game::User != nullptr && Game::User->Settings != nullptr && WorkshopTutorStep() == 0;
+}
 
 bool UserStoryOfferMeta1::NeedShowIntro(UserStoryOfferMeta1Task** task) const
 {
