@@ -179,6 +179,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (BomberOfferRules::Serves(record, request)) {
                      return _bomberOfferRules.TakePrize(record, request);
                  }
+                 if (StoryOfferRules::ServesSocialGroup(record, request)) {
+                     return _storyOfferRules.TakeSocialGroupGift(record, request);
+                 }
                  return BeagleRules::IsOfferCommand(record, request) ? _beagleRules.OfferPrize(record, request)
                                                                      : _farmerPassRules.TakePrizes(record, request);
              });
@@ -193,6 +196,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
+        {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
         {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},

@@ -42,6 +42,7 @@
 #include "tools/devserver/TeletypeRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
+#include "tools/devserver/StoryOfferRules.h"
 #include "tools/devserver/TrainOrderRules.h"
 #include "tools/devserver/WishRules.h"
 #include "tools/devserver/StoryQuestRules.h"
@@ -158,6 +159,7 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;

@@ -38,7 +38,11 @@ namespace {
 // Notes each window asked for, and how many watchers had been told by then.
 class WatchedOffer : public UserStoryOffer {
 public:
-    void TryToShowWindow(bool queued) override { Queued.push_back(queued); }
+    engine::Promise<void> TryToShowWindow(bool queued) override
+    {
+        Queued.push_back(queued);
+        return engine::Promise<void>::Resolved();
+    }
 
     std::vector<bool> Queued;
 };

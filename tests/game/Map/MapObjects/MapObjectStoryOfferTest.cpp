@@ -33,7 +33,11 @@ public:
 // Remembers that its window was asked for.
 class ShownOffer : public UserStoryOffer {
 public:
-    void TryToShowWindow(bool queued) override { Queued.push_back(queued); }
+    engine::Promise<void> TryToShowWindow(bool queued) override
+    {
+        Queued.push_back(queued);
+        return engine::Promise<void>::Resolved();
+    }
 
     std::vector<bool> Queued;
 };

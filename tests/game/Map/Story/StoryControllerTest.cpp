@@ -568,7 +568,7 @@ TEST_P(StoryEndTaskTest, TheClosedWindowLeadsToTheNextStep)
     auto offer = std::make_shared<UserStoryOfferMeta1>(7);
     offer->Type = "master";
     const auto takeIsland = [&offer] {
-        auto task = std::make_shared<UserStoryOfferAbstractTask>();
+        auto task = std::make_shared<UserStoryOfferMeta1Task>(0, *offer);
         task->IslandId = STORY_ISLAND;
         offer->Tasks.push_back(task);
         Game::User->Offers->All.push_back(offer);

@@ -31,7 +31,9 @@
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Story/UserStories.h"
+#include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
+#include "User/UserSettings.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
@@ -116,10 +118,18 @@ protected:
         return offer;
     }
 
+    // A task whose kind rules are off: the icons read only its status and island.
+    class PlainTask : public UserStoryOfferAbstractTask {
+    public:
+        using UserStoryOfferAbstractTask::UserStoryOfferAbstractTask;
+        bool IsEnabled() const override { return false; }
+        bool IsLast() const override { return false; }
+        bool IsCurrent() const override { return false; }
+    };
+
     static std::shared_ptr<UserStoryOfferAbstractTask> Task(int id, std::string status, int island = TASK_ISLAND)
     {
-        auto task = std::make_shared<UserStoryOfferAbstractTask>();
-        task->Id = id;
+        auto task = std::make_shared<PlainTask>(id);
         task->Status = std::move(status);
         task->IslandId = island;
         return task;
@@ -185,12 +195,14 @@ TEST_F(StoryOfferIconsTest, TheZooBadgeFollowsActiveTasksAndLockedAviaries)
     };
     const std::vector<Case> cases{
         {"", false, false, 0}, {"active", false, true, 1}, {"end", false, true, 1}, {"end", true, false, 1}};
+    constexpr int ANIMAL = 4;
+    Game::User->Expedition = std::make_shared<UserExpedition>();
     for (const Case& c : cases) {
         auto offer = std::make_shared<UserStoryOfferMeta2>(2);
-        auto task = std::make_shared<UserStoryOfferMeta2Task>();
-        task->Id = 1;
+        auto task = std::make_shared<UserStoryOfferMeta2Task>(1, *offer);
         task->Status = c.Status;
-        task->AviaryUnlocked = c.AviaryUnlocked;
+        task->AnimalTypeId = ANIMAL;
+        Game::User->Expedition->UnlockAviaries[ANIMAL] = c.AviaryUnlocked;
         offer->Tasks = {task, Task(2, "")};
         auto* icon = IconOf<OfferIconMeta2>(*offer);
         ASSERT_NE(icon, nullptr);
@@ -204,7 +216,7 @@ TEST_F(StoryOfferIconsTest, AStoryTaskOnAnotherIslandIsToldAtOnceThenOncePerInte
     RegisterIcon<OfferIconMeta2>(std::string(UserStoryOfferMeta2::ICON_TEMPLATE));
     Game::User->UserStories = std::make_shared<UserStories>();
     auto offer = std::make_shared<UserStoryOfferMeta2>(2);
-    offer->Tasks = {Task(1, "end"), Task(2, "")};
+    offer->Update({{"task", {{"1", {{"status", "end"}, {"island", TASK_ISLAND}}}, {"2", {{"island", TASK_ISLAND}}}}}});
     auto* icon = IconOf<OfferIconMeta2>(*offer);
     ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->currentTaskIslandNeedActive());
@@ -249,8 +261,10 @@ TEST_F(StoryOfferIconsTest, TheTortoiseBadgeIsOffWhileThePlayerHasToReachTheTask
 {
     RegisterIcon<StoryOfferIconMeta4>(std::string(UserStoryOfferTortoise::ICON_TEMPLATE),
         [](StoryOfferIconMeta4& icon, OfferIconSvetofor& lamps) { icon.progressOfferIconSvetofor = &lamps; });
+    Game::User->Settings = std::make_shared<UserSettings>();
     const auto offer = Owned(std::make_shared<UserStoryOfferTortoise>(6));
-    offer->Tasks = {Task(1, "end"), Task(2, "end"), Task(3, "active"), Task(4, ""), Task(5, "")};
+    offer->Update({{"task", {{"1", {{"status", "end"}}}, {"2", {{"status", "end"}}}, {"3", {{"status", "active"}}},
+        {"4", nlohmann::json::object()}, {"5", nlohmann::json::object()}}}});
     auto* icon = IconOf<StoryOfferIconMeta4>(*offer);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(Lit(*icon->progressOfferIconSvetofor), 2) << "the current task's index";
