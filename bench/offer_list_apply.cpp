@@ -31,12 +31,23 @@ namespace {
 constexpr int OFFERS = 500;
 constexpr std::int64_t END = 2000000000;
 
-// The rows whose offers come under "action".
+nlohmann::ordered_json Record(int id, const UserOfferType& row, std::int64_t end)
+{
+    return {{"id", id}, {"type", std::string(row.TypeString)}, {"tm", end}, {"icon_id", "icon" + std::to_string(id % 7)}};
+}
+
+// The rows whose offers come under "action" and are on offer with no content
+// of their own (a story decor offer waits for the shop entries it sells).
 std::vector<const UserOfferType*> OrdinaryRows()
 {
     std::vector<const UserOfferType*> rows;
     for (const UserOfferType* row : UserOfferType::ENABLED) {
-        if (!row->ClassType(0)->IsStoryOffer()) {
+        auto probe = row->ClassType(0);
+        if (probe->IsStoryOffer()) {
+            continue;
+        }
+        probe->Update(Record(0, *row, END));
+        if (probe->IsAvailable()) {
             rows.push_back(row);
         }
     }
@@ -52,8 +63,7 @@ nlohmann::ordered_json Section(int changedEvery)
             continue;
         }
         const UserOfferType& row = *rows[static_cast<std::size_t>(id) % rows.size()];
-        section[std::to_string(id)] = {{"id", id}, {"type", std::string(row.TypeString)},
-            {"tm", END - (changedEvery > 0 ? 60 : 0)}, {"icon_id", "icon" + std::to_string(id % 7)}};
+        section[std::to_string(id)] = Record(id, row, END - (changedEvery > 0 ? 60 : 0));
     }
     return section;
 }
@@ -97,6 +107,7 @@ void ApplyToEmptyList(benchmark::State& state)
         state.PauseTiming();
         if (offers->All.size() != static_cast<std::size_t>(OFFERS)) {
             state.SkipWithError("the section did not make an offer of every entry");
+            break;
         }
         offers.reset();
         state.ResumeTiming();
