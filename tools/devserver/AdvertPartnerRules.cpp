@@ -7,6 +7,16 @@
 
 namespace devserver {
 
+namespace {
+
+bool IsPartnerOffering(const Json& partner)
+{
+    const auto found = partner.find("available");
+    return found != partner.end() && (*found == true || IntegerField(partner, "available").value_or(0) > 0);
+}
+
+} // namespace
+
 AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
     Json& record, std::optional<std::int64_t> id, const std::string& pointKey)
 {
@@ -23,7 +33,7 @@ AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
         }
         for (Json& partner : point["partners"]) {
             const Json* reward = partner.is_object() ? ObjectField(partner, "reward") : nullptr;
-            if (IntegerField(partner, "id") == id && IntegerField(partner, "available").value_or(0) > 0
+            if (IntegerField(partner, "id") == id && IsPartnerOffering(partner)
                 && reward != nullptr && !ArrayField(*reward, "items").empty()) {
                 return {&point, &partner};
             }
@@ -99,7 +109,9 @@ Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
 
 Json AdvertPartnerRules::Withdraw(Json& record, const Offer& offer)
 {
-    (*offer.Partner)["available"] = 0;
+    // The client reads a flag; a record written with numbers keeps them.
+    Json& available = (*offer.Partner)["available"];
+    available = available.is_boolean() ? Json(false) : Json(0);
     offer.Partner->erase("reward");
     Json points = Json::object();
     for (const auto& [key, point] : record["adverts"].items()) {
