@@ -11,6 +11,7 @@
 #include "Platform/Mobile/Advertising/CrossPromoAdvertising.h"
 #include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
 #include "Platform/Mobile/Advertising/HuaweiAdvertising.h"
+#include "Platform/Mobile/Advertising/SocialAdvertising.h"
 #include "Platform/Mobile/Advertising/TestAdvertising.h"
 #include "UI/Screens/InfoScreen.h"
 
@@ -22,6 +23,17 @@
 #include <vector>
 
 namespace {
+
+class CountingSocial : public SocialAdvertising {
+public:
+    void LoadInterstitialAd() override
+    {
+        ++InterstitialLoads;
+        SocialAdvertising::LoadInterstitialAd();
+    }
+
+    int InterstitialLoads = 0;
+};
 
 class AdvertPartnersTest : public test::AdvertFixture {
 protected:
@@ -177,4 +189,25 @@ TEST_F(AdvertPartnersTest, TheHuaweiKitsEventsDriveTheBaseProtocol)
     Sdk().Emit("huawei", "interstitial_failed", engine::json::Value(3));
     Frames(2);
     EXPECT_FALSE(huawei.IsInterstitialLoadedReactive.Value());
+}
+
+TEST_F(AdvertPartnersTest, TheSocialCheckCancelsThePendingRetriesAndNothingShowsWithoutVideoAdverts)
+{
+    auto& social = Add<CountingSocial>();
+    social.UpdateData(std::nullopt);
+    EXPECT_TRUE(social.Inited);
+    EXPECT_FALSE(social.IsRewardLoadedReactive.Value()) << "no network answers the check";
+
+    social.OnInterstitialLoadFailed("x");
+    bool checked = false;
+    social.VerifyAdvExistence().Done([&] { checked = true; });
+    EXPECT_TRUE(checked) << "resolved whatever the answer";
+    Seconds(31.0f);
+    EXPECT_EQ(social.InterstitialLoads, 0) << "the interstitial's retry was cancelled";
+
+    int closed = 0;
+    social.IsRewardLoadedReactive.SetValue(true);
+    ASSERT_TRUE(social.ShowRewardAd(3, nullptr, [&] { ++closed; }));
+    Frames(5);
+    EXPECT_EQ(closed, 0) << "without the network's video adverts nothing is shown or reported";
 }
