@@ -29,6 +29,7 @@
 #include "User/Map/UserSkins.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
+#include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
 #include "User/Wishes/UserWishes.h"
@@ -541,4 +542,14 @@ GameChecks::ShopIncrease GameChecks::ShopCheckIncrease(const Entity* e) const
     }
     const int level = e->GetNewCountUserLevel(PlayerLevel());
     return {level > 0, level, e->GetCountByUserLevel(level)};
+}
+
+bool GameChecks::IsSocialAdvAvailable()
+{
+    if (SocialNetwork::IsLocal()) {
+        return true;
+    }
+    const std::optional<std::string> network = Game::Social != nullptr ? Game::Social->Network : std::nullopt;
+    return network == SocialNetwork::ODNOKLASSNIKI || network == SocialNetwork::VKONTAKTE
+        || network == SocialNetwork::PLINGA;
 }

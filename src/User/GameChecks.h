@@ -46,6 +46,9 @@ public:
     // The windows the checks open, for callers that explain a refusal themselves.
     GameChecksWindows& Windows() const { return *_windows; }
 
+    // The social network shows video adverts: the local developer adapter, "ok", "vk" or "pg".
+    static bool IsSocialAdvAvailable();
+
     // --- Features that a level opens; refused with the flag set, the feature's need-level window opens
 
     bool IsTeletypeAvailable(bool needWindow = true) const;

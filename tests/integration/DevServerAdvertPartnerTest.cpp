@@ -7,16 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Point 58 has its partner 580 offering 3 crystals and partner 581 with nothing to give.
+// Point 58 has its partner 580 offering 3 crystals and partner 581 with nothing
+// to give; the mill (object 2) is under construction and its level's advert
+// speed-up is point 58.
 class DevServerAdvertPartnerTest : public DevServerMapTest {
 protected:
     void SetUp() override
     {
+        Edit(Server.DataFolder() / "static" / "entity.json",
+            [](Json& entities) { entities["production"]["300"]["lvls"]["1"]["advert_id"] = 58; });
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["maps"]["1"]["objects"]["2"]["t"] = 2000000000;
             player["adverts"] = Json::parse(R"({"58": {"type": "reward", "cnt": 0, "max": 5, "partners": [
                 {"id": 580, "partner": "scripted", "available": 1, "reward": {"items": [{"id": 2, "cnt": 3}]}},
                 {"id": 581, "partner": "scripted", "available": 1}]}})");
@@ -36,7 +42,7 @@ TEST_F(DevServerAdvertPartnerTest, AWatchedAdvertPaysThePartnersRewardOnceAndCou
     EXPECT_EQ(point["partners"][0]["available"], 0);
     EXPECT_FALSE(point["partners"][0].contains("reward"));
 
-    EXPECT_TRUE(Command("adprtntr", {{"id", 580}}).contains("error")) << "paid once";
+    EXPECT_EQ(Command("adprtntr", {{"id", 580}})["ad"]["error"], "1") << "paid once: the empty-video answer";
     EXPECT_EQ(Record()["items"]["2"], crystals + 3);
 }
 
@@ -47,17 +53,51 @@ TEST_F(DevServerAdvertPartnerTest, ARefusalPaysNothingAndWithdrawsTheOffer)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Record()["items"]["2"], crystals);
     EXPECT_EQ(Record()["adverts"]["58"]["cnt"], 0);
-    EXPECT_TRUE(Command("adprtntr", {{"id", 580}}).contains("error")) << "withdrawn";
+    EXPECT_EQ(Command("adprtntr", {{"id", 580}})["ad"]["error"], "1") << "withdrawn";
 }
 
-TEST_F(DevServerAdvertPartnerTest, APartnerWithoutRewardOrAnUnknownOneIsRefused)
+TEST_F(DevServerAdvertPartnerTest, APartnerWithoutRewardOrAnUnknownOneGetsTheEmptyVideoAnswer)
+{
+    const int crystals = Record()["items"]["2"];
+    for (int id : {581, 999}) {
+        const Json answer = Command("adprtntr", {{"id", id}});
+        EXPECT_EQ(answer.value("ad", Json::object()).value("error", ""), "1") << id << ": " << answer.dump();
+    }
+    ExpectRefused({{"no such partner to refuse", "adprtntr_cancel", {{"id", 999}}}});
+    EXPECT_EQ(Record()["adverts"]["58"]["partners"][0]["available"], 1);
+    EXPECT_EQ(Record()["items"]["2"], crystals);
+}
+
+TEST_F(DevServerAdvertPartnerTest, AShowReportAndAPreShowReportAreAcknowledgedAndPayNothing)
+{
+    const int crystals = Record()["items"]["2"];
+    for (const auto& [command, request] : std::vector<std::pair<std::string, Json>>{
+             {"adprtntr", {{"id", 580}, {"act", "show"}}}, {"advert_start_show", {{"id", 58}}}}) {
+        const Json answer = Command(command, request);
+        EXPECT_FALSE(answer.contains("error")) << command << ": " << answer.dump();
+    }
+    EXPECT_EQ(Record()["items"]["2"], crystals);
+    EXPECT_EQ(Record()["adverts"]["58"]["partners"][0]["available"], 1) << "a show report withdraws nothing";
+}
+
+TEST_F(DevServerAdvertPartnerTest, AnAdvertSpeedUpEndsTheConstructionOnlyForAnOfferingPartnerOfItsPoint)
 {
     ExpectRefused({
-        {"no reward to give", "adprtntr", {{"id", 581}}},
-        {"no such partner", "adprtntr", {{"id", 999}}},
-        {"no such partner to refuse", "adprtntr_cancel", {{"id", 999}}},
+        {"no such partner", "objbuild_speedup", {{"areaid", 1}, {"id", 2}, {"adp_id", 999}}},
+        {"a partner with nothing to give", "objbuild_speedup", {{"areaid", 1}, {"id", 2}, {"adp_id", 581}}},
+        {"no advert point on the level", "objbuild_speedup", {{"areaid", 1}, {"id", 1}, {"adp_id", 580}}},
+        {"no such object", "objbuild_speedup", {{"areaid", 1}, {"id", 77}, {"adp_id", 580}}},
     });
-    EXPECT_EQ(Record()["adverts"]["58"]["partners"][0]["available"], 1);
+    EXPECT_EQ(Record()["maps"]["1"]["objects"]["2"]["t"], 2000000000);
+
+    const int crystals = Record()["items"]["2"];
+    const Json answer = Command("objbuild_speedup", {{"areaid", 1}, {"id", 2}, {"adp_id", 580}, {"tp", 1}, {"stm", 0}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["1"]["objects"]["2"]["t"], 1);
+    EXPECT_EQ(Changed(answer)["adverts"]["58"]["partners"][0]["available"], 0);
+    EXPECT_EQ(Record()["items"]["2"], crystals) << "the speed-up pays no reward";
+    EXPECT_TRUE(Command("objbuild_speedup", {{"areaid", 1}, {"id", 2}, {"adp_id", 580}}).contains("error"))
+        << "the construction has ended";
 }
 
 } // namespace

@@ -1,25 +1,39 @@
 #include "tools/devserver/AdvertPartnerRules.h"
 
 #include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include <string>
 
 namespace devserver {
 
-AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(Json& record, const Json& request)
+namespace {
+
+bool IsPartnerOffering(const Json& partner)
 {
-    const std::optional<std::int64_t> id = IntegerField(request, "id");
+    const auto found = partner.find("available");
+    return found != partner.end() && (*found == true || IntegerField(partner, "available").value_or(0) > 0);
+}
+
+} // namespace
+
+AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
+    Json& record, std::optional<std::int64_t> id, const std::string& pointKey)
+{
     auto points = record.find("adverts");
     if (!id || points == record.end() || !points->is_object()) {
         return {};
     }
     for (auto& [key, point] : points->items()) {
+        if (!pointKey.empty() && key != pointKey) {
+            continue;
+        }
         if (!point.is_object() || !point.contains("partners") || !point["partners"].is_array()) {
             continue;
         }
         for (Json& partner : point["partners"]) {
             const Json* reward = partner.is_object() ? ObjectField(partner, "reward") : nullptr;
-            if (IntegerField(partner, "id") == id && IntegerField(partner, "available").value_or(0) > 0
+            if (IntegerField(partner, "id") == id && IsPartnerOffering(partner)
                 && reward != nullptr && !ArrayField(*reward, "items").empty()) {
                 return {&point, &partner};
             }
@@ -30,9 +44,12 @@ AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(Json& record, const Json& 
 
 Json AdvertPartnerRules::Watched(Json& record, const Json& request) const
 {
-    const Offer offer = OfferOf(record, request);
+    if (TextField(request, "act") == "show") {
+        return Json::object();
+    }
+    const Offer offer = OfferOf(record, IntegerField(request, "id"));
     if (offer.Partner == nullptr) {
-        return ErrorAnswer("adprtntr: no partner offers that reward");
+        return Json{{"ad", {{"error", "1"}}}};
     }
     HeldItems::AddAll(record, (*offer.Partner)["reward"]["items"], 1);
     (*offer.Point)["cnt"] = IntegerField(*offer.Point, "cnt").value_or(0) + 1;
@@ -41,16 +58,60 @@ Json AdvertPartnerRules::Watched(Json& record, const Json& request) const
 
 Json AdvertPartnerRules::Cancel(Json& record, const Json& request) const
 {
-    const Offer offer = OfferOf(record, request);
+    const Offer offer = OfferOf(record, IntegerField(request, "id"));
     if (offer.Partner == nullptr) {
         return ErrorAnswer("adprtntr_cancel: no partner offers that reward");
     }
     return Withdraw(record, offer);
 }
 
+std::optional<std::int64_t> AdvertPartnerRules::BuildAdvertPoint(
+    Json& record, std::int64_t areaId, std::int64_t objectId) const
+{
+    const Json* maps = ObjectField(record, "maps");
+    const Json* map = maps != nullptr ? ObjectField(*maps, std::to_string(areaId)) : nullptr;
+    const Json* objects = map != nullptr ? ObjectField(*map, "objects") : nullptr;
+    const Json* object = objects != nullptr ? ObjectField(*objects, std::to_string(objectId)) : nullptr;
+    const auto entityId = RecordLookups::RowEntity(record, static_cast<int>(areaId), static_cast<int>(objectId));
+    const Json* entity = object != nullptr && entityId ? RecordLookups::EntityById(_entities, *entityId) : nullptr;
+    const Json* levels = entity != nullptr ? ObjectField(*entity, "lvls") : nullptr;
+    if (levels == nullptr) {
+        return std::nullopt;
+    }
+    const Json* entry = ObjectField(*levels, std::to_string(IntegerField(*object, "l").value_or(1)));
+    return entry != nullptr ? IntegerField(*entry, "advert_id") : std::nullopt;
+}
+
+Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
+{
+    const auto areaId = IntegerField(request, "areaid");
+    const auto objectId = IntegerField(request, "id");
+    const auto point = areaId && objectId ? BuildAdvertPoint(record, *areaId, *objectId) : std::nullopt;
+    if (!point || *point <= 0) {
+        return ErrorAnswer("objbuild_speedup names no building with an advert speed-up");
+    }
+    Json& object = record["maps"][std::to_string(*areaId)]["objects"][std::to_string(*objectId)];
+    if (IntegerField(object, "t").value_or(0) <= 0) {
+        return ErrorAnswer("objbuild_speedup: the building is not under construction");
+    }
+    const Offer offer = OfferOf(record, IntegerField(request, "adp_id"), std::to_string(*point));
+    if (offer.Partner == nullptr) {
+        return ErrorAnswer("objbuild_speedup: \"adp_id\" names no partner offering the point");
+    }
+    object["t"] = 1;
+    const Json built = object;
+    Json answer = Withdraw(record, offer);
+    for (auto& [uid, user] : answer["users"].items()) {
+        user["maps"][std::to_string(*areaId)]["objects"][std::to_string(*objectId)] = built;
+    }
+    return answer;
+}
+
 Json AdvertPartnerRules::Withdraw(Json& record, const Offer& offer)
 {
-    (*offer.Partner)["available"] = 0;
+    // The client reads a flag; a record written with numbers keeps them.
+    Json& available = (*offer.Partner)["available"];
+    available = available.is_boolean() ? Json(false) : Json(0);
     offer.Partner->erase("reward");
     Json points = Json::object();
     for (const auto& [key, point] : record["adverts"].items()) {

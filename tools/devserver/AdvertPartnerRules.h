@@ -6,17 +6,29 @@
 // "reward" {"items"}}), "cnt" views used and "max". A watched advert pays the
 // partner's reward items once: the reward goes, the partner is no longer
 // available and the point counts the view. A refusal only withdraws the
-// partner's offer. A request naming no offering partner is refused and
-// changes nothing.
+// partner's offer. A watched advert naming no offering partner gets the
+// empty-video answer ("ad" {"error": "1"}) and changes nothing; a show report
+// ("act" "show", a native advert shown) is acknowledged and pays nothing. A
+// building's advert speed-up ("objbuild_speedup") needs "adp_id" to name an
+// offering partner of the point of the building level's "advert_id": it ends
+// the construction and withdraws that partner as a watched advert does.
 
 #include "tools/devserver/JsonFields.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace devserver {
 
 class AdvertPartnerRules {
 public:
+    explicit AdvertPartnerRules(Json entities = Json::object()) : _entities(std::move(entities)) {}
+
     Json Watched(Json& record, const Json& request) const;
     Json Cancel(Json& record, const Json& request) const;
+    Json SpeedUpBuild(Json& record, const Json& request) const;
 
 private:
     // The point and its partner of the request's "id" while the partner offers a reward, or none.
@@ -24,9 +36,14 @@ private:
         Json* Point = nullptr;
         Json* Partner = nullptr;
     };
-    static Offer OfferOf(Json& record, const Json& request);
+    // Within the point of `pointKey` only, when one is given.
+    static Offer OfferOf(Json& record, std::optional<std::int64_t> partnerId, const std::string& pointKey = {});
+    // The advert point of the stored object's level, or none.
+    std::optional<std::int64_t> BuildAdvertPoint(Json& record, std::int64_t areaId, std::int64_t objectId) const;
     // The partner stops offering; the answer carries the point and the items.
     static Json Withdraw(Json& record, const Offer& offer);
+
+    Json _entities;
 };
 
 } // namespace devserver

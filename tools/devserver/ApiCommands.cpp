@@ -118,6 +118,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
     , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
+    , _advertPartnerRules(CatalogueFile(data, "entity.json"))
 {
     _commands = {
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -171,6 +172,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"guestorderdel", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Remove)}},
         {"adprtntr", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::Watched)}},
         {"adprtntr_cancel", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::Cancel)}},
+        {"objbuild_speedup", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::SpeedUpBuild)}},
+        {"advert_start_show", {true, Acknowledge}},
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},

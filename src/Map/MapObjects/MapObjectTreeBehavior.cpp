@@ -146,7 +146,7 @@ void MapObjectTreeBehavior::RemoveWithAd()
         return;
     }
     engine::Handle<MapObjectTreeBehavior> self(this);
-    adverts->ShowAdPromise(::AdvertisingController::AD_REWARD_TREE)
+    adverts->ShowAdPromise(UserAdType::AD_REWARD_TREE)
         .Done(
             [self](const AdOptions& adOptions) {
                 if (MapObjectTreeBehavior* tree = self.Get()) {

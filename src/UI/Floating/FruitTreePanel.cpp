@@ -262,7 +262,7 @@ void FruitTreePanel::EnterAdState(int state)
         }
         SetManualOnly(*ad, false);
         ShowAction(ad, true);
-        ServerLogs::OnAdvertSeen(::AdvertisingController::AD_REWARD_TREE);
+        ServerLogs::OnAdvertSeen(UserAdType::AD_REWARD_TREE);
         return;
     }
     if (state == AD_TIMER && view != nullptr && view->icon.Get() != nullptr) {

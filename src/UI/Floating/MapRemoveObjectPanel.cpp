@@ -196,7 +196,7 @@ void MapRemoveObjectPanel::TryRemoveForAdv()
     if (target.Get() == nullptr || adverts == nullptr) {
         return;
     }
-    adverts->ShowAdPromise(AdvertisingController::AD_REWARD_TREE)
+    adverts->ShowAdPromise(UserAdType::AD_REWARD_TREE)
         .Then([target](const AdOptions& adOptions) {
             if (MapObjectPresetRemovable* obstacle = target.Get()) {
                 obstacle->RemoveForAdvert(adOptions);

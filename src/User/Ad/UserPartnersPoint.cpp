@@ -28,7 +28,7 @@ AbstractMobileAdvertising* UserPartnersPoint::Partner() const
         return nullptr;
     }
     auto found = controller->Partners.find(PartnerName);
-    return found == controller->Partners.end() ? nullptr : found->second.get();
+    return found == controller->Partners.end() ? nullptr : found->second.Get();
 }
 
 AbstractMobileAdvertising* UserPartnersPoint::ReadyPartner() const
@@ -37,25 +37,36 @@ AbstractMobileAdvertising* UserPartnersPoint::ReadyPartner() const
     return partner != nullptr && partner->Inited ? partner : nullptr;
 }
 
-bool UserPartnersPoint::ReadyWith(bool AbstractMobileAdvertising::*loaded) const
+bool UserPartnersPoint::ReadyWith(bool (*loaded)(const AbstractMobileAdvertising&)) const
 {
     AbstractMobileAdvertising* partner = ReadyPartner();
-    return partner != nullptr && partner->*loaded;
+    return partner != nullptr && loaded(*partner);
 }
 
 bool UserPartnersPoint::IsRewardAvailable() const
 {
-    AbstractMobileAdvertising* partner = ReadyPartner();
-    return partner != nullptr && partner->IsRewardLoadedReactive.Value();
+    return ReadyWith([](const AbstractMobileAdvertising& p) { return p.IsRewardLoadedReactive.Value(); });
 }
 
-bool UserPartnersPoint::IsInterstitialAvailable() const { return ReadyWith(&AbstractMobileAdvertising::IsInterstitialLoaded); }
+bool UserPartnersPoint::IsInterstitialAvailable() const
+{
+    return ReadyWith([](const AbstractMobileAdvertising& p) { return p.IsInterstitialLoadedReactive.Value(); });
+}
 
-bool UserPartnersPoint::IsOfferwallAvailable() const { return ReadyWith(&AbstractMobileAdvertising::IsOfferwallLoaded); }
+bool UserPartnersPoint::IsOfferwallAvailable() const
+{
+    return ReadyWith([](const AbstractMobileAdvertising& p) { return p.IsOfferwallLoadedReactive.Value(); });
+}
 
-bool UserPartnersPoint::IsBannerPossible() const { return ReadyWith(&AbstractMobileAdvertising::IsBannerPossible); }
+bool UserPartnersPoint::IsBannerPossible() const
+{
+    return ReadyWith([](const AbstractMobileAdvertising& p) { return p.IsBannerPossible(); });
+}
 
-bool UserPartnersPoint::IsNativeBannerPosible() const { return ReadyWith(&AbstractMobileAdvertising::IsNativeBannerPossible); }
+bool UserPartnersPoint::IsNativeBannerPosible() const
+{
+    return ReadyWith([](const AbstractMobileAdvertising& p) { return p.IsNativeBannerPosible(); });
+}
 
 std::string UserPartnersPoint::YouGotItemsText() const
 {

@@ -45,5 +45,5 @@ private:
     // The network when the server allows it and it has started.
     AbstractMobileAdvertising* ReadyPartner() const;
     // That network has the advert of the kind ready.
-    bool ReadyWith(bool AbstractMobileAdvertising::*loaded) const;
+    bool ReadyWith(bool (*loaded)(const AbstractMobileAdvertising&)) const;
 };

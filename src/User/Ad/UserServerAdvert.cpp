@@ -13,26 +13,35 @@
 
 namespace {
 
-void TellServer(int pointId)
+using Params = AbstractMobileAdvertising::Params;
+
+void TellServer(int pointId, const std::optional<Params>& extraData, const std::optional<Params>& advertParams)
 {
     if (::AdvertisingController* controller = Game::AdvertisingController()) {
-        controller->GetStandardReward(pointId, nullptr, false, std::nullopt, std::nullopt);
+        controller->GetStandardReward(pointId, nullptr, false, extraData, advertParams);
     }
 }
 
-// Settles `done` on the first of completion and close; the server hears of a completion.
-std::function<void()> Once(engine::Promise<void> done, int pointId, bool completed)
-{
-    return [done, pointId, completed]() mutable {
-        if (!done.IsPending()) {
-            return;
-        }
-        if (completed) {
-            TellServer(pointId);
-        }
-        done.Resolve();
-    };
-}
+// Settles `done` once the advert closed; a reward reaching it first tells the server.
+struct Watch {
+    engine::Promise<void> Done;
+    int PointId = 0;
+
+    AbstractMobileAdvertising::CompleteCallback Rewarded(bool asExtraData) const
+    {
+        return [pointId = PointId, asExtraData](const std::optional<Params>& params) {
+            TellServer(pointId, asExtraData ? params : std::nullopt, params);
+        };
+    }
+    AbstractMobileAdvertising::Callback Closed() const
+    {
+        return [done = Done]() mutable {
+            if (done.IsPending()) {
+                done.Resolve();
+            }
+        };
+    }
+};
 
 } // namespace
 
@@ -52,26 +61,27 @@ engine::Promise<void> UserServerAdvert::Show() const
     if (network == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    engine::Promise<void> done;
+    const Watch watch{engine::Promise<void>(), Id};
     if (offerwall) {
-        network->ShowOfferwallAd(Once(done, Id, true), Once(done, Id, false));
-    } else {
-        network->ShowRewardAd(Id, Once(done, Id, true), Once(done, Id, false));
+        network->ShowOfferwallAd(watch.Rewarded(true), watch.Closed());
+    } else if (!network->ShowRewardAd(Id, watch.Rewarded(true), watch.Closed())) {
+        return engine::Promise<void>::Resolved();
     }
-    return done;
+    return watch.Done;
 }
 
-// The player's interstitial offers are not part of this build, so the
-// interstitial is shown at once.
+// The player's interstitial offers (the no-ads window) are not part of this
+// build, so the interstitial is shown at once.
 void UserServerAdvert::ShowInterstitial(const UserAdPoint& point) const
 {
     auto partner = point.GetAvailableInterstitialPartner();
     AbstractMobileAdvertising* network = partner != nullptr ? partner->Partner() : nullptr;
-    if (network == nullptr || !network->IsInterstitialLoaded) {
+    if (network == nullptr || !network->IsInterstitialLoadedReactive.Value()) {
         return;
     }
     const int pointId = Id;
-    network->ShowInterstitial(pointId, [pointId] { TellServer(pointId); }, [] {});
+    network->ShowInterstitial(
+        pointId, [pointId](const std::optional<Params>& params) { TellServer(pointId, std::nullopt, params); }, [] {});
 }
 
 template <>

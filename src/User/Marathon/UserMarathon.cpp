@@ -100,7 +100,7 @@ void UserMarathon::ShowRewardScreen()
     YouGotItemsWindow::Of(*items, YouGotItemsWindow::TYPE_GOT, [this, token = _alive.Token()] {
             return token.expired() ? engine::Promise<void>::Resolved() : GetReward(nullptr);
         }, showAd, haveAd,
-        AdvertisingController::AD_REWARD_MARATHON, true, true)
+        UserAdType::AD_REWARD_MARATHON, true, true)
         .Done();
 }
 
@@ -111,7 +111,7 @@ engine::Promise<void> UserMarathon::ShowAd()
         return engine::Promise<void>::Resolved();
     }
     engine::Promise<void> done;
-    adverts->ShowAdPromise(AdvertisingController::AD_REWARD_MARATHON)
+    adverts->ShowAdPromise(UserAdType::AD_REWARD_MARATHON)
         .Done([this, done, token = _alive.Token()](const AdOptions& options) mutable {
             if (token.expired()) {
                 done.Resolve();

@@ -370,7 +370,7 @@ engine::Promise<void> UserTrainOrders::ShowAd(std::vector<ItemCount> reward)
         return engine::Promise<void>::Rejected();
     }
     engine::Promise<void> shown;
-    adverts->ShowAdPromise(AdvertisingController::AD_REWARD_TRAIN)
+    adverts->ShowAdPromise(UserAdType::AD_REWARD_TRAIN)
         .Then(_alive.Wrap([this, reward, shown](const AdOptions& adOptions) mutable {
             const std::vector<ItemCount> doubled = ItemCountExtension::MergeItemCountsClone(reward, reward);
             GetReward(doubled, &adOptions).Done(_alive.Wrap([this] {
@@ -433,7 +433,7 @@ void UserTrainOrders::ShowReward(const std::vector<ItemCount>& itemsToDrop, cons
         const AdvertisingController* adverts = Game::AdvertisingController();
         return adverts != nullptr && adverts->IsTrainAdvPossible();
     };
-    YouGotItemsWindow::Of(itemsToDrop, 0, takeStep, advertStep, advertCheck, AdvertisingController::AD_REWARD_TRAIN,
+    YouGotItemsWindow::Of(itemsToDrop, 0, takeStep, advertStep, advertCheck, UserAdType::AD_REWARD_TRAIN,
         true, true);
 }
 

@@ -1,83 +1,135 @@
 #pragma once
-// The advert controller: which advert partners serve which advert points. This
-// build has no advert partners, so the table stays empty and no advert shows.
+// The game-side advert service. It creates the advert partners from the
+// server's partner settings and keeps them by name, answers whether a
+// rewarded advert can show at an advert point, runs one for a feature and
+// hands it the record of the watched advert (AdOptions), and claims the
+// server's standard reward for adverts that carry no feature command.
 
 #include "Core/Ads/AdOptions.h"
 #include "Platform/Mobile/Advertising/AbstractMobileAdvertising.h"
+#include "Platform/Mobile/Advertising/UserAdType.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 #include "Network/Queries/BaseApiRequest.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 
 class AdmobAdvertising;
+struct ShowAdResponse;
+class IronSourceAdvertising;
+class UserPartnersPoint;
 
 class AdvertisingController {
 public:
-    // The advert point of a tree cleared for an advert.
-    static constexpr int AD_REWARD_TREE = 9;
-    // The advert points of the train: the doubled send-off reward and a help request.
-    static constexpr int AD_REWARD_TRAIN = 20;
-    static constexpr int AD_REWARD_TRAIN_ASK = 45;
-    // The advert points of the station: bringing the train in and loading a box.
-    static constexpr int AD_REWARD_TRAIN_NEXT_TRAIN = 46;
-    static constexpr int AD_REWARD_TRAIN_VAGON_LOAD = 47;
-    // The advert point of a flights offer of the helicopter orders.
-    static constexpr int AD_REWARD_HELICOPTER_ITEM = 28;
-    // The advert point of the cinema's rewarded videos.
-    static constexpr int AD_CINEMA = 3;
-    // The advert point of the daily marathon's doubled reward.
-    static constexpr int AD_REWARD_MARATHON = 18;
-    // The advert points of the car-order board: an order's speed-up, a
-    // time-limited order's speed-up, and the board's native banner.
-    static constexpr int AD_REWARD_CAR = 14;
-    static constexpr int AD_REWARD_CAR_TIME_LIMIT = 63;
-    static constexpr int AD_NATIVE_BANNER_ORDERS_BOARD = 106;
+    using OnComplete = std::function<void(const AdOptions&)>;
+    using OnClosed = std::function<void()>;
 
     virtual ~AdvertisingController() = default;
 
-    // A rewarded advert can be shown for the advert point now: a player is
-    // loaded, the player's point allows a reward (saying why not when
-    // `needLog`) and one of its partners has a rewarded advert loaded.
-    bool IsRewardAvailable(int point, bool needLog = true) const;
-    bool IsTreeAdvPossible() const { return IsRewardAvailable(AD_REWARD_TREE, false); }
-    bool IsTrainAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN, false); }
-    bool IsTrainAskAdvPossible() const { return IsRewardAvailable(AD_REWARD_TRAIN_ASK, false); }
-    bool IsBankPackAdvAvailable(int point) const { return IsRewardAvailable(point, false); }
-    bool IsCinemaAvailable() const { return IsRewardAvailable(AD_CINEMA, false); }
-    bool IsMarathonAdvPossible() const { return IsRewardAvailable(AD_REWARD_MARATHON, false); }
-    bool IsOrderBoardAvailable() const { return IsRewardAvailable(AD_REWARD_CAR, false); }
-    bool IsOrderBoardTimeLimitAvailable() const { return IsRewardAvailable(AD_REWARD_CAR_TIME_LIMIT, false); }
-    // The player has the advert point and one of its partners can show a
-    // native banner now. No native-advert network is built in, so none can.
-    bool IsNativeBannerAvailable(int point) const;
-    // Seconds until the tree's advert point is available again; 0 without the
-    // point, which is logged when `throwError`.
-    std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;
-    // Shows the rewarded advert of the point: resolved with the view's record
-    // when it completes, rejected without an exception when it closes early or
-    // cannot show. Without an advert network nothing can show.
-    virtual engine::Promise<AdOptions> ShowAdPromise(int advertId);
-    // Hands the server's settings to the partner of that name; this build has
-    // no partner classes, so a name without a partner is passed over.
+    // Registers or refreshes the partner of that name: a known name keeps its
+    // object; a new one gets a partner by name (a test player's first name the
+    // test partner), which then takes the settings.
     void UpdatePartner(const std::string& name, const AbstractMobileAdvertising::PartnerSettings& settings);
-    // Tells the server of a watched advert, input locked, applies its answer,
-    // then calls `callback` (when given).
-    virtual void GetStandardReward(int pointId, std::function<void()> callback, bool isReward,
+    AdmobAdvertising* GetAdMob() const;
+    // Until the IronSource partner is built, "iron_source" creates none.
+    IronSourceAdvertising* GetIronSource() const { return nullptr; }
+    // A partner shows a full-screen advert now.
+    bool IsAdShowing() const;
+    // The host object's partner of kind T, or none.
+    template <class T>
+    static T* GetMobileAdvertising()
+    {
+        engine::GameObject* host = Host();
+        return host != nullptr ? host->GetComponent<T>() : nullptr;
+    }
+    void SetViewTime();
+
+    // A player is loaded and the point has a partner with a rewarded advert
+    // ready; with `needLog` the player's advert state says why not.
+    bool IsRewardAvailable(int point, bool needLog = true) const;
+    bool IsRewardAvailable(UserAdType::Id point, bool needLog = true) const
+    {
+        return IsRewardAvailable(static_cast<int>(point), needLog);
+    }
+    // Shows the point's rewarded advert: onComplete 3 frames after the reward,
+    // onClosed 3 frames after every close. Without an advert the floating
+    // "no reward" text shows and onClosed runs.
+    void ShowAdvertising(int pointType, OnComplete onComplete, OnClosed onClosed);
+    void ShowAdvertising(UserAdType::Id pointType, OnComplete onComplete, OnClosed onClosed)
+    {
+        ShowAdvertising(static_cast<int>(pointType), std::move(onComplete), std::move(onClosed));
+    }
+    // The same with the given partner entry; without an advert only the text shows.
+    void ShowAdvertising(const UserPartnersPoint* availablePartner, OnComplete onComplete, OnClosed onClosed);
+    // Resolved with the watched advert's record; rejected without an exception
+    // when it closes without reward or cannot show.
+    virtual engine::Promise<AdOptions> ShowAdPromise(int point);
+    engine::Promise<AdOptions> ShowAdPromise(UserAdType::Id point) { return ShowAdPromise(static_cast<int>(point)); }
+    engine::Promise<AdOptions> ShowAdPromise(const UserPartnersPoint& availablePartner);
+    // Claims the server's reward of the point, input locked, and applies the
+    // answer; with `isReward` an "ad" error opens the empty-video window in
+    // place of the reward window and `callback`.
+    virtual void GetStandardReward(int pointType, std::function<void()> callback, bool isReward,
         std::optional<BaseApiRequest::AdvertParamsMap> extraData,
         std::optional<BaseApiRequest::AdvertParamsMap> advertParams);
+    // The answer of the standard reward applied: the empty-video window for a
+    // reward the server had no advert for, else the reward window and `callback`.
+    void OnStandardReward(const ShowAdResponse* answer, const std::function<void()>& callback, bool isReward);
+    // The floating "no reward" text over the HUD.
+    void DropText();
+    // The information window telling that no advert could be shown.
+    void OnEmptyVideo();
 
-    // The partner registered as "admob" when it is the native-advert kind; none otherwise.
-    AdmobAdvertising* GetAdMob() const;
+    bool IsCinemaAvailable() const { return IsRewardAvailable(UserAdType::AD_REWARD_CINEMA); }
+    bool IsTreeAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TREE); }
+    bool IsAirShipAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_AIRSHIP); }
+    bool IsMarketRemovePossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_MARKET_REMOVE); }
+    bool IsMarketTeletypePossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_MARKET_FORCE); }
+    bool IsTeletypePossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TELETYPE); }
+    bool IsOrderBoardAvailable() const { return IsRewardAvailable(UserAdType::AD_REWARD_CAR); }
+    bool IsMarathonAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_MARATHON); }
+    bool IsTrainAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TRAIN); }
+    bool IsSubmarineDoubleFuelPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_SUBMARINE_DOUBLE_FUEL); }
+    bool IsForestDoubleKeysPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_FOREST_DOUBLE_KEYS); }
+    bool IsHelicopterItemAdvAvailable() const { return IsRewardAvailable(UserAdType::AD_REWARD_HELICOPTER_ITEM); }
+    bool IsEstateLevelUpAdvAvailable() const { return IsRewardAvailable(UserAdType::AD_REWARD_ESTATE_LEVEL_UP); }
+    bool IsTrainAskAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TRAIN_ASK); }
+    bool IsTrainNextAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TRAIN_NEXT_TRAIN); }
+    bool IsTrainLoadVagonAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TRAIN_VAGON_LOAD); }
+    bool IsTrainDoubleVagonAdvPossible() const { return IsRewardAvailable(UserAdType::AD_REWARD_TRAIN_VAGON_DOUBLE); }
+    bool IsOrderBoardTimeLimitAvailable() const { return IsRewardAvailable(UserAdType::AD_REWARD_CAR_TIME_LIMIT); }
+    bool IsChatRewardAdvAvailable() const;
+    bool IsBankPackAdvAvailable(int advertId) const { return IsRewardAvailable(advertId); }
+    bool IsHelicopterAdvAvailable(int advertId) const { return IsRewardAvailable(advertId); }
+    // The player has the advert point and one of its partners can show a native banner now.
+    bool IsNativeBannerAvailable(int point) const;
 
-    // The game time at which the current advert view started.
+    // Seconds until the cinema point is available again; 0 without the point.
+    std::int64_t CinemaTimeLeft() const;
+    // Views left at the cinema point; 0 without one.
+    int CinemaCountLeft() const;
+    // Seconds until the tree's point is available again; 0 without the point, logged when `throwError`.
+    std::int64_t GetAdvTreeTimeLeftAvailable(bool throwError) const;
+
+    // Game-clock seconds when the last advert shown through the social network began.
     std::int64_t StartAdvTime = 0;
-    // The advert networks by the partner names the server uses.
-    std::map<std::string, std::shared_ptr<AbstractMobileAdvertising>> Partners;
+    // The partners by the names the server uses.
+    std::map<std::string, engine::Handle<AbstractMobileAdvertising>> Partners;
+
+private:
+    // The object that carries the Game; none before it exists.
+    static engine::GameObject* Host();
+    // A new partner for the name on the host object; none for a name without a
+    // partner kind or a kind the host already carries.
+    static AbstractMobileAdvertising* CreatePartner(const std::string& name);
+    template <class T>
+    static AbstractMobileAdvertising* AddOnce(engine::GameObject& host);
+    void Show(const UserPartnersPoint& partner, int pointType, OnComplete onComplete, OnClosed onClosed);
 };

@@ -46,7 +46,7 @@ bool OrdersHelicopterBuyItem::AdvertOffered() const
 {
     const AdvertisingController* adverts = Game::AdvertisingController();
     return _data != nullptr && _data->AdvertId > 0 && adverts != nullptr
-        && adverts->IsRewardAvailable(AdvertisingController::AD_REWARD_HELICOPTER_ITEM, false);
+        && adverts->IsRewardAvailable(UserAdType::AD_REWARD_HELICOPTER_ITEM, false);
 }
 
 void OrdersHelicopterBuyItem::Redraw()
@@ -87,7 +87,7 @@ void OrdersHelicopterBuyItem::Redraw()
     if (advert != _wasAdvert) {
         _wasAdvert = advert;
         if (advert) {
-            ServerLogs::OnAdvertSeen(AdvertisingController::AD_REWARD_HELICOPTER_ITEM);
+            ServerLogs::OnAdvertSeen(UserAdType::AD_REWARD_HELICOPTER_ITEM);
         }
     }
 }

@@ -585,8 +585,8 @@ int OrdersBoardWindow::SpeedUpAdvertType() const
 {
     const BoardOrderView* card = _activeOrder.Get();
     return card != nullptr && card->Order != nullptr && card->Order->IsLimitTimeOrder
-        ? AdvertisingController::AD_REWARD_CAR_TIME_LIMIT
-        : AdvertisingController::AD_REWARD_CAR;
+        ? UserAdType::AD_REWARD_CAR_TIME_LIMIT
+        : UserAdType::AD_REWARD_CAR;
 }
 
 bool OrdersBoardWindow::IsSpeedUpAdvertAvailable() const
@@ -924,7 +924,7 @@ void OrdersBoardWindow::CheckNativeAd()
         [](const engine::Handle<BoardOrderView>& card) { return card && card->Order != nullptr; });
     const AdvertisingController* adverts = Game::AdvertisingController();
     const bool shown = adverts != nullptr
-        && adverts->IsNativeBannerAvailable(AdvertisingController::AD_NATIVE_BANNER_ORDERS_BOARD)
+        && adverts->IsNativeBannerAvailable(UserAdType::AD_NATIVE_BANNER_ORDERS_BOARD)
         && withOrders <= BoardMaxOrdersWithNativeAd;
     ShowBoardNode(_nativeAd, shown);
 }

@@ -195,7 +195,7 @@ void OrderInfoPanel::DrawButtons(const TrainOrderView& view)
 {
     const AdvertisingController* adverts = Game::AdvertisingController();
     const bool helpAdvert = adverts != nullptr && adverts->IsTrainAskAdvPossible();
-    const bool loadAdvert = TrainAdvertPossible(AdvertisingController::AD_REWARD_TRAIN_VAGON_LOAD);
+    const bool loadAdvert = TrainAdvertPossible(UserAdType::AD_REWARD_TRAIN_VAGON_LOAD);
     const int tickets = _trainTicketOrder != nullptr ? HeldTrainCount(_trainTicketOrder->Id) : 0;
     const UserWishes* wishes = Game::User != nullptr ? Game::User->Wishes.get() : nullptr;
     const int asks = wishes != nullptr ? wishes->GetWishesByTypeCount(UserWishType::Train) : 0;
@@ -217,10 +217,10 @@ void OrderInfoPanel::DrawButtons(const TrainOrderView& view)
     }
     // Every showing of an advert button is an offer seen.
     if (ticketAdvert) {
-        ServerLogs::OnAdvertSeen(AdvertisingController::AD_REWARD_TRAIN_VAGON_LOAD);
+        ServerLogs::OnAdvertSeen(UserAdType::AD_REWARD_TRAIN_VAGON_LOAD);
     }
     if (askAdvert) {
-        ServerLogs::OnAdvertSeen(AdvertisingController::AD_REWARD_TRAIN_ASK);
+        ServerLogs::OnAdvertSeen(UserAdType::AD_REWARD_TRAIN_ASK);
     }
 }
 
@@ -285,7 +285,7 @@ void OrderInfoPanel::DrawTicketAdvert()
     engine::Handle<OrderInfoPanel> self(this);
     OnButton(btnBuyTicket, [self] {
         if (AdvertisingController* adverts = Game::AdvertisingController()) {
-            adverts->ShowAdPromise(AdvertisingController::AD_REWARD_TRAIN_VAGON_LOAD)
+            adverts->ShowAdPromise(UserAdType::AD_REWARD_TRAIN_VAGON_LOAD)
                 .Then([self](const AdOptions& options) {
                     if (self) {
                         self->TrySendAdv(options);
@@ -307,7 +307,7 @@ void OrderInfoPanel::DrawAskAdvert()
     engine::Handle<OrderInfoPanel> self(this);
     OnButton(btnAskFor, [self] {
         if (AdvertisingController* adverts = Game::AdvertisingController()) {
-            adverts->ShowAdPromise(AdvertisingController::AD_REWARD_TRAIN_ASK)
+            adverts->ShowAdPromise(UserAdType::AD_REWARD_TRAIN_ASK)
                 .Then([self](const AdOptions& options) {
                     if (self) {
                         self->TryAskHelp(&options);

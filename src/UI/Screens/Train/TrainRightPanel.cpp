@@ -324,7 +324,7 @@ void TrainRightPanel::DrawPrice(int price)
     if (advert != _wasAdvert) {
         _wasAdvert = advert;
         if (advert) {
-            ServerLogs::OnAdvertSeen(AdvertisingController::AD_REWARD_TRAIN_NEXT_TRAIN);
+            ServerLogs::OnAdvertSeen(UserAdType::AD_REWARD_TRAIN_NEXT_TRAIN);
         }
     }
     if (price != 0 && btnSpeedup) {
@@ -392,7 +392,7 @@ void TrainRightPanel::OnSpeedUpAdvert()
         return;
     }
     engine::Handle<TrainRightPanel> self(this);
-    adverts->ShowAdPromise(AdvertisingController::AD_REWARD_TRAIN_NEXT_TRAIN)
+    adverts->ShowAdPromise(UserAdType::AD_REWARD_TRAIN_NEXT_TRAIN)
         .Then([self](const AdOptions& options) {
             if (self && self->Orders != nullptr) {
                 self->Orders->SpeedUp(&options).Catch([](const std::exception_ptr&) {});
@@ -410,7 +410,7 @@ bool TrainRightPanel::IsCurrentUserTrain() const
 bool TrainRightPanel::IsAdvertPossible()
 {
     const AdvertisingController* adverts = Game::AdvertisingController();
-    return adverts != nullptr && adverts->IsRewardAvailable(AdvertisingController::AD_REWARD_TRAIN_NEXT_TRAIN, false);
+    return adverts != nullptr && adverts->IsRewardAvailable(UserAdType::AD_REWARD_TRAIN_NEXT_TRAIN, false);
 }
 
 void TrainRightPanel::CloseScreen()

@@ -7,7 +7,9 @@
 
 #include "Core/GameTime.h"
 #include "Platform/Mobile/Advertising/AbstractMobileAdvertising.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
 #include "User/Ad/UserAdPoint.h"
@@ -17,9 +19,31 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace test {
+
+// A partner whose shows wait for the test: it records each show and the
+// settings it was given; the test then reports the partner's events.
+class ScriptedPartner : public AbstractMobileAdvertising {
+public:
+    std::string Name() const override { return "scripted"; }
+    void UpdateData(const std::optional<PartnerSettings>& settings) override
+    {
+        Inited = true;
+        Settings = settings.value_or(PartnerSettings{});
+    }
+
+    std::vector<int> Shown;
+    int Interstitials = 0;
+    PartnerSettings Settings;
+
+protected:
+    void StartShowReward() override { Shown.push_back(LastRewardType()); }
+    void StartShowInterstitial() override { ++Interstitials; }
+};
 
 class AdvertFixture : public GameStartFixture {
 protected:
@@ -46,6 +70,14 @@ protected:
         SetLevel(7);
     }
 
+    // The native advert and the SDK stand-in are shared by the whole run.
+    ~AdvertFixture() override
+    {
+        AdmobAdvertising::NativeAd.reset();
+        AdmobAdvertising::NativeAdValue.reset();
+        FakeAdvertSdk::Instance().Reset();
+    }
+
     static void SetLevel(int id)
     {
         Game::User->Level = std::make_shared<GameLevel>();
@@ -70,18 +102,19 @@ protected:
         auto partner = std::make_shared<UserPartnersPoint>();
         partner->PartnerName = name;
         partner->ServAvailable = true;
+        partner->Owner = &point;
         point.Partners.push_back(partner);
         return *partner;
     }
 
     // A started network with a rewarded advert loaded.
-    static AbstractMobileAdvertising& AddNetwork(const std::string& name)
+    static ScriptedPartner& AddNetwork(const std::string& name)
     {
-        auto network = std::make_shared<AbstractMobileAdvertising>();
-        network->Inited = true;
-        network->IsRewardLoadedReactive.SetValue(true);
-        Controller().Partners[name] = network;
-        return *network;
+        auto& network = Game::Instance()->GetGameObject().AddComponent<ScriptedPartner>();
+        network.Inited = true;
+        network.IsRewardLoadedReactive.SetValue(true);
+        Controller().Partners[name] = engine::Handle<AbstractMobileAdvertising>(&network);
+        return network;
     }
 
     // A reward point served by one ready partner of that name.

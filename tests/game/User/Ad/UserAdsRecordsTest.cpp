@@ -26,21 +26,6 @@ namespace {
 
 constexpr int CINEMA_TICKET = 77;
 
-// A network that keeps the callbacks of the adverts it was asked to show.
-class ScriptedNetwork : public AbstractMobileAdvertising {
-public:
-    void ShowRewardAd(int pointId, Callback onComplete, Callback onClose) override
-    {
-        Shown.push_back(pointId);
-        Completes.push_back(std::move(onComplete));
-        Closes.push_back(std::move(onClose));
-    }
-
-    std::vector<int> Shown;
-    std::vector<Callback> Completes;
-    std::vector<Callback> Closes;
-};
-
 class UserAdsRecordsTest : public test::AdvertFixture {
 protected:
     UserAdsRecordsTest()
@@ -143,7 +128,7 @@ TEST_F(UserAdsRecordsTest, ACinemaPointIsOpenWhileTheFreeViewsOrTheTicketsLast)
 
 TEST_F(UserAdsRecordsTest, PartnerSettingsReachTheAdvertisingLayer)
 {
-    AbstractMobileAdvertising& network = AddNetwork("ironsource");
+    test::ScriptedPartner& network = AddNetwork("ironsource");
     const ServerUser record =
         Record(R"({"adv_partners": {"ironsource": {"key": "abc"}, "unknown": {"key": "x"}}})");
     Ads().UpdateSettings(&*record.AdvertisingPartners);
@@ -153,12 +138,23 @@ TEST_F(UserAdsRecordsTest, PartnerSettingsReachTheAdvertisingLayer)
     EXPECT_EQ(Controller().Partners.count("unknown"), 0U) << "a name without a partner class is passed over";
 }
 
+// A partner whose next video is ready as soon as a show closes.
+class ReloadingPartner : public test::ScriptedPartner {
+public:
+    void LoadRewardAd() override
+    {
+        AbstractMobileAdvertising::LoadRewardAd();
+        OnRewardLoaded();
+    }
+};
+
 TEST_F(UserAdsRecordsTest, ServerAdvertsAreShownOneAtATimeInArrivalOrder)
 {
-    auto network = std::make_shared<ScriptedNetwork>();
+    auto* network = &Game::Instance()->GetGameObject().AddComponent<ReloadingPartner>();
     network->Inited = true;
     network->IsRewardLoadedReactive.SetValue(true);
-    Controller().Partners["ironsource"] = network;
+    network->UpdateServerSettings(AbstractMobileAdvertising::PartnerSettings{{"succ_timeout", "0"}});
+    Controller().Partners["ironsource"] = engine::Handle<AbstractMobileAdvertising>(network);
     for (int id : {3, 4, 5}) {
         AddPartner(AddPoint(id), "ironsource");
     }
@@ -173,13 +169,17 @@ TEST_F(UserAdsRecordsTest, ServerAdvertsAreShownOneAtATimeInArrivalOrder)
     Ads().OnServerAd(UserServerAdvert{5, 0});
     EXPECT_EQ(network->Shown, std::vector<int>{3}) << "one advert at a time";
 
-    network->Closes[0]();
-    network->Completes[0]();
+    auto close = [this, network] {
+        network->OnRewardClosed(std::nullopt);
+        Frames(4);
+    };
+    network->OnRewarded("", std::nullopt);
+    close();
     EXPECT_EQ(network->Shown, (std::vector<int>{3, 4}));
-    network->Completes[1]();
+    close();
     EXPECT_EQ(network->Shown, (std::vector<int>{3, 4, 5})) << "an advert pushed meanwhile joins the running pass";
     EXPECT_TRUE(pass.IsPending());
-    network->Closes[2]();
+    close();
     EXPECT_TRUE(pass.IsResolved());
     EXPECT_TRUE(again.IsResolved());
     EXPECT_TRUE(Ads().CheckInterstitial().IsResolved()) << "an empty queue resolves at once";

@@ -117,7 +117,7 @@ TEST_F(UserAdsTest, TheTreePointsTimeLeftIsZeroAndReportedOnlyOnAskWithoutThePoi
     EXPECT_EQ(Controller().GetAdvTreeTimeLeftAvailable(true), 0);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"No userAdPoint UserAdType.AD_REWARD_TREE"});
 
-    AddPoint(AdvertisingController::AD_REWARD_TREE).TimeWhenAvailable = GameTime::Now() + 65;
+    AddPoint(UserAdType::AD_REWARD_TREE).TimeWhenAvailable = GameTime::Now() + 65;
     EXPECT_EQ(Controller().GetAdvTreeTimeLeftAvailable(true), 65);
 }
 

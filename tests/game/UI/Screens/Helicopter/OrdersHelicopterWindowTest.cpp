@@ -193,7 +193,7 @@ TEST_F(OrdersHelicopterWindowTest, AFlightsOfferShowsItsAdvertOnlyWithAnAdvertId
     // The point, once ready, stays ready: the case without it comes first.
     for (const Case& c : {Case{false, 7, false}, Case{true, 0, false}, Case{true, 7, true}}) {
         if (c.pointReady) {
-            ReadyPoint(AdvertisingController::AD_REWARD_HELICOPTER_ITEM);
+            ReadyPoint(UserAdType::AD_REWARD_HELICOPTER_ITEM);
         }
         Apply(R"({"flights_left": 0, "flights_total": 3, "free_tm": 1700003600, "data": {"1": {"buy_cnt": 2,
             "buy_advert_id": )" + std::to_string(c.advertId) + R"(, "buy_items": {"id": 2, "cnt": 9}}}})");

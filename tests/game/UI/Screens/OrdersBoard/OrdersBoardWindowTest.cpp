@@ -268,12 +268,12 @@ TEST_F(OrdersBoardWindowTest, TheSpeedUpAdvertOfATimeLimitedOrderIsPoint63AndOfA
     AddOrder(2, 1, 600);
     OrdersBoardWindow* window = Open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->SpeedUpAdvertType(), AdvertisingController::AD_REWARD_CAR_TIME_LIMIT);
+    EXPECT_EQ(window->SpeedUpAdvertType(), UserAdType::AD_REWARD_CAR_TIME_LIMIT);
     EXPECT_TRUE(Shown(window->inactivePanel)) << "the order waits";
     EXPECT_FALSE(window->IsSpeedUpAdvertAvailable()) << "no advert network on this machine";
     EXPECT_FALSE(window->speedUpAdText->GetGameObject().ActiveInHierarchy());
     Tap(window->GetBoardOrderView(1)->selectButton.Get());
-    EXPECT_EQ(window->SpeedUpAdvertType(), AdvertisingController::AD_REWARD_CAR);
+    EXPECT_EQ(window->SpeedUpAdvertType(), UserAdType::AD_REWARD_CAR);
 }
 
 TEST_F(OrdersBoardWindowTest, NewTokensFlyInAfterASecondUnderTheInputLockAndShowWhenLanded)

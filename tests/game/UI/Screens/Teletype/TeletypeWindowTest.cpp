@@ -115,10 +115,10 @@ protected:
     // A native banner partner ready at the teletype's point.
     void AddNativeAdvert()
     {
-        auto admob = std::make_shared<AdmobAdvertising>();
-        admob->Inited = true;
-        admob->IsNativeBannerPossible = true;
-        Controller().Partners["admob"] = admob;
+        auto& admob = Game::Instance()->GetGameObject().AddComponent<AdmobAdvertising>();
+        admob.Inited = true;
+        AdmobAdvertising::NativeAd = engine::json::Value::object();
+        Controller().Partners["admob"] = engine::Handle<AbstractMobileAdvertising>(&admob);
         AddPartner(AddPoint(TeletypeWindow::AD_NATIVE_BANNER_TELETYPE, "nbanner"), "admob");
     }
 

@@ -122,7 +122,7 @@ TEST_F(TrainOrdersScreenTest, TheInfoPanelsButtonsFollowTheTrainTheTicketsTheAdv
     ASSERT_NE(screen, nullptr);
     OrderInfoPanel& panel = *screen->infoPanel;
 
-    AdvertReady(AdvertisingController::AD_REWARD_TRAIN_VAGON_LOAD);
+    AdvertReady(UserAdType::AD_REWARD_TRAIN_VAGON_LOAD);
     Box(*screen, 0, 0).Click();
     EXPECT_EQ(Label(panel.btnBuyTicket), "train_load_adv") << "no ticket and advert 47";
     EXPECT_TRUE(panel.btnBuyTicket->GetGameObject().ActiveSelf());
@@ -131,7 +131,7 @@ TEST_F(TrainOrdersScreenTest, TheInfoPanelsButtonsFollowTheTrainTheTicketsTheAdv
     Box(*screen, 0, 0).Click();
     EXPECT_EQ(Label(panel.btnBuyTicket), "train_use_coupon (1/1)");
 
-    AdvertReady(AdvertisingController::AD_REWARD_TRAIN_ASK);
+    AdvertReady(UserAdType::AD_REWARD_TRAIN_ASK);
     const int max = Game::Static->Settings->TRAIN_HELP_MAX;
     Game::User->Wishes->AddWishCountByType(UserWishType::Train, max);
     ASSERT_TRUE(Train().GetById(10)->CanAskHelpAdv());

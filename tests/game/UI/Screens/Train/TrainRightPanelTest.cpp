@@ -96,7 +96,7 @@ TEST_F(TrainRightPanelTest, WhileTheTrainWaitsTheSpeedUpsShowAndTheAdvertMovesTh
     EXPECT_FALSE(Visible("waitContainer/btnSpeedupAdv"));
     EXPECT_FALSE(Visible("arrivedContainer/btnSend"));
 
-    AdvertReady(AdvertisingController::AD_REWARD_TRAIN_NEXT_TRAIN);
+    AdvertReady(UserAdType::AD_REWARD_TRAIN_NEXT_TRAIN);
     panel.RefreshPanel();
     panel.RefreshButtons();
     panel.RefreshButtons();

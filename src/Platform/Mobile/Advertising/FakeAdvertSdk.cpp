@@ -1,0 +1,71 @@
+#include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
+
+#include "Game.h"
+
+FakeAdvertSdk& FakeAdvertSdk::Instance()
+{
+    static FakeAdvertSdk instance;
+    return instance;
+}
+
+engine::Disposable FakeAdvertSdk::Connect(const std::string& sdk, Handler handler)
+{
+    const int id = _nextListener++;
+    _listeners.emplace(sdk, std::make_pair(id, std::move(handler)));
+    return engine::Disposable([this, sdk, id] {
+        auto [first, last] = _listeners.equal_range(sdk);
+        for (auto it = first; it != last; ++it) {
+            if (it->second.first == id) {
+                _listeners.erase(it);
+                return;
+            }
+        }
+    });
+}
+
+void FakeAdvertSdk::Invoke(const std::string& sdk, const std::string& name, engine::json::Value arguments)
+{
+    Calls.push_back({sdk, name, std::move(arguments)});
+    auto found = _scripts.find({sdk, name});
+    if (found == _scripts.end()) {
+        return;
+    }
+    for (const Answer& answer : found->second) {
+        Game::ExecuteOnUpdate([this, sdk, answer] { Emit(sdk, answer.Event, answer.Arguments); });
+    }
+}
+
+void FakeAdvertSdk::Script(const std::string& sdk, const std::string& name, std::vector<Answer> answers)
+{
+    _scripts[{sdk, name}] = std::move(answers);
+}
+
+void FakeAdvertSdk::Emit(const std::string& sdk, const std::string& event, const engine::json::Value& arguments)
+{
+    std::vector<Handler> handlers;
+    auto [first, last] = _listeners.equal_range(sdk);
+    for (auto it = first; it != last; ++it) {
+        handlers.push_back(it->second.second);
+    }
+    for (const Handler& handler : handlers) {
+        handler(event, arguments);
+    }
+}
+
+std::vector<FakeAdvertSdk::Call> FakeAdvertSdk::CallsOf(const std::string& sdk, const std::string& name) const
+{
+    std::vector<Call> calls;
+    for (const Call& call : Calls) {
+        if (call.Sdk == sdk && call.Name == name) {
+            calls.push_back(call);
+        }
+    }
+    return calls;
+}
+
+void FakeAdvertSdk::Reset()
+{
+    Calls.clear();
+    _scripts.clear();
+    _listeners.clear();
+}

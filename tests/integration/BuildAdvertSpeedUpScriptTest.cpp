@@ -1,0 +1,85 @@
+// The built client against the development server, played by an input
+// script: a test player's mill is under construction and its advert point is
+// served by a partner of "adv_partners", so the build panel's advert button
+// opens the test partner's "Reward" window (a screenshot shows it); five
+// seconds later it pays, and the construction ends through "objbuild_speedup"
+// with the advert's keys, which the server takes and saves.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ADVERT_POINT = 58;
+constexpr int PARTNER_POINT = 580;
+
+class BuildAdvertSpeedUpScriptTest : public ::testing::Test {
+protected:
+    BuildAdvertSpeedUpScriptTest()
+    {
+        const auto buildEnd = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
+        EditDataFile(_server.DataFolder() / "player.json", [buildEnd](devserver_wire::Json& player) {
+            player["info"]["test_ad"] = true;
+            player["maps"]["1"]["objects"]["2"]["s"] = 1;
+            player["maps"]["1"]["objects"]["2"]["t"] = buildEnd;
+            player["adv_partners"] = {{"admob", {{"ga_nbanner", "native-unit"}}}};
+            player["adverts"][std::to_string(ADVERT_POINT)] = {{"type", "reward"}, {"cnt", 0}, {"max", 5},
+                {"partners", {{{"id", PARTNER_POINT}, {"partner", "admob"}, {"available", true},
+                                 {"reward", {{"items", {{{"id", 2}, {"cnt", 1}}}}}}}}}};
+        });
+        // The mill's first level offers an advert that ends its construction.
+        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](devserver_wire::Json& entities) {
+            devserver_wire::Json& level = entities["production"]["300"]["lvls"]["1"];
+            level["advert_id"] = ADVERT_POINT;
+            level["advert_time"] = 7200;
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"build-advert"};
+};
+
+// The mill (object 2) stands at cell 27 x 73.
+TEST_F(BuildAdvertSpeedUpScriptTest, TheTestPartnersRewardEndsTheConstruction)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "build-advert-reward.png";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 4\n"
+        "tap-cell 27 73\nwait 1\n"
+
+        "tap-ui advInstantButton\nwait 1\n"
+        "screenshot " + shot.string() + "\n"
+        "wait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
+        "key Escape\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "objbuild_speedup");
+    ASSERT_EQ(sent.size(), 1u) << output;
+    EXPECT_EQ(sent[0].value("adp_id", 0), PARTNER_POINT) << sent[0].dump();
+    EXPECT_EQ(sent[0].value("tp", 0), 1);
+    // A mobile partner's view has no start time and the test partner reports no
+    // parameters, so the request leaves both at their defaults, which it omits.
+    EXPECT_EQ(sent[0].value("stm", 0), 0);
+    EXPECT_TRUE(sent[0].value("adp_params", engine::json::Value()).is_null());
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_LE(record["maps"]["1"]["objects"]["2"].value("t", 0), 1) << "the construction has ended";
+    EXPECT_EQ(record["adverts"][std::to_string(ADVERT_POINT)]["partners"][0].value("available", true), false)
+        << "the partner is withdrawn";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
