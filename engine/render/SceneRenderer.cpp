@@ -131,7 +131,7 @@ void SceneRenderer::DrawScene()
     _view = ViewOf(*camera, _renderer.Size().y);
     _labels.clear();
     // Kept to the end of the scene: the labels point at their texts.
-    const std::vector<Renderable> drawn = SceneManager::CollectRenderables();
+    const std::vector<Renderable>& drawn = SceneManager::CollectRenderables();
     for (const Renderable& item : drawn) {
         if (!item.Shapes.empty() || !item.Label.empty()) {
             AddShape(item);
@@ -212,7 +212,7 @@ void SceneRenderer::AddShape(const Renderable& shape)
 {
     for (const Renderable::Polygon& polygon : shape.Shapes) {
         for (const Vector2 point : polygon.Points) {
-            _fillPoints.push_back(WorldToOutput(point));
+            _fillPoints.push_back(WorldToOutput(point + shape.Origin));
         }
         _fills.push_back({static_cast<int>(polygon.Points.size()), polygon.Fill});
     }

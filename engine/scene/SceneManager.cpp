@@ -12,6 +12,7 @@
 #include "engine/scene/Tilemap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -173,22 +174,43 @@ enum class DrawnKind : std::uint8_t { None, Sprite, Shape, Tiles, Group };
 // What a component of this exact type plays in drawing, told once per type:
 // the list walks every component of every object each frame, and a
 // dynamic_cast across the libraries compares type names at every step.
+DrawnKind KindByCast(const Component& component)
+{
+    if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr) {
+        return DrawnKind::Sprite;
+    }
+    if (dynamic_cast<const ShapeRenderer*>(&component) != nullptr) {
+        return DrawnKind::Shape;
+    }
+    if (dynamic_cast<const Tilemap*>(&component) != nullptr) {
+        return DrawnKind::Tiles;
+    }
+    if (dynamic_cast<const SortingGroup*>(&component) != nullptr) {
+        return DrawnKind::Group;
+    }
+    return DrawnKind::None;
+}
+
 DrawnKind KindOf(const Component& component)
 {
+    // A direct-mapped table by type in front of the map: the walk asks once per
+    // component, and a hash map's bucket division would be most of its cost.
+    struct Recent {
+        const std::type_info* Type = nullptr;
+        DrawnKind Kind = DrawnKind::None;
+    };
+    static std::array<Recent, 256> recent;
     static std::unordered_map<const std::type_info*, DrawnKind> kinds;
-    const auto [found, added] = kinds.try_emplace(&typeid(component), DrawnKind::None);
-    if (added) {
-        if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr) {
-            found->second = DrawnKind::Sprite;
-        } else if (dynamic_cast<const ShapeRenderer*>(&component) != nullptr) {
-            found->second = DrawnKind::Shape;
-        } else if (dynamic_cast<const Tilemap*>(&component) != nullptr) {
-            found->second = DrawnKind::Tiles;
-        } else if (dynamic_cast<const SortingGroup*>(&component) != nullptr) {
-            found->second = DrawnKind::Group;
+    const std::type_info* type = &typeid(component);
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.Type != type) {
+        const auto [found, added] = kinds.try_emplace(type, DrawnKind::None);
+        if (added) {
+            found->second = KindByCast(component);
         }
+        slot = {type, found->second};
     }
-    return found->second;
+    return slot.Kind;
 }
 
 struct Placed {
@@ -221,24 +243,43 @@ std::optional<DrawOrder> PlaceOf(const Component& component, DrawnKind kind, con
     }
 }
 
-Renderable SpriteRenderable(const SpriteRenderer& renderer)
+// Written over the slot's own fields, so a steady scene keeps each slot's
+// picture path without allocating it again.
+void PlaceSprite(Renderable& into, const SpriteRenderer& renderer)
 {
-    Renderable sprite;
-    sprite.PicturePath = renderer.GetSprite()->PicturePath;
-    sprite.Image = renderer.GetSprite()->Image;
-    sprite.WorldRect = renderer.WorldRect();
-    sprite.Rotation = renderer.WorldRotation();
-    sprite.Tint = renderer.GetColor();
-    sprite.Material = renderer.Material();
-    sprite.FlipX = renderer.IsMirrored();
-    return sprite;
+    const Sprite& sprite = *renderer.GetSprite();
+    into.PicturePath.assign(sprite.PicturePath);
+    into.Image = sprite.Image;
+    into.WorldRect = renderer.WorldRect();
+    into.Rotation = renderer.WorldRotation();
+    into.Tint = renderer.GetColor();
+    into.Material = renderer.Material();
+    into.FlipX = renderer.IsMirrored();
+    into.Shapes = {};
+    into.Origin = {};
+    into.Label = {};
+    into.LabelPoint = {};
+    into.LabelSize = 0;
+}
+
+// The lists of the last frame, kept for their capacity.
+struct FrameLists {
+    std::vector<Placed> Items;
+    std::vector<Renderable> Renderables;
+};
+
+FrameLists& Lists()
+{
+    static FrameLists lists;
+    return lists;
 }
 
 } // namespace
 
-std::vector<Renderable> SceneManager::CollectRenderables()
+const std::vector<Renderable>& SceneManager::CollectRenderables()
 {
-    std::vector<Placed> placed;
+    std::vector<Placed>& placed = Lists().Items;
+    placed.clear();
     auto groupOf = [](const GameObject& object) -> const SortingGroup* {
         for (const auto& component : object._components) {
             if (KindOf(*component) == DrawnKind::Group) {
@@ -262,20 +303,27 @@ std::vector<Renderable> SceneManager::CollectRenderables()
         }
     });
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Order.IsBefore(b.Order); });
-    std::vector<Renderable> renderables;
-    renderables.reserve(placed.size());
+    std::vector<Renderable>& renderables = Lists().Renderables;
+    std::size_t used = 0;
+    auto next = [&renderables, &used]() -> Renderable& {
+        if (used == renderables.size()) {
+            renderables.emplace_back();
+        }
+        return renderables[used++];
+    };
     for (const Placed& item : placed) {
         switch (item.Kind) {
-        case DrawnKind::Shape: renderables.push_back(static_cast<const ShapeRenderer*>(item.Source)->ToRenderable()); break;
+        case DrawnKind::Shape: next() = static_cast<const ShapeRenderer*>(item.Source)->ToRenderable(); break;
         case DrawnKind::Tiles:
             // A map with nothing to show must not reach the renderer as a picture.
             if (Renderable tiles = static_cast<const Tilemap*>(item.Source)->ToRenderable(); !tiles.Shapes.empty()) {
-                renderables.push_back(std::move(tiles));
+                next() = std::move(tiles);
             }
             break;
-        default: renderables.push_back(SpriteRenderable(*static_cast<const SpriteRenderer*>(item.Source))); break;
+        default: PlaceSprite(next(), *static_cast<const SpriteRenderer*>(item.Source)); break;
         }
     }
+    renderables.resize(used);
     return renderables;
 }
 

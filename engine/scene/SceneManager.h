@@ -55,9 +55,11 @@ public:
     // load order, then the objects kept across loads.
     static std::vector<GameObject*> RootObjects();
 
-    // The sprites to draw this frame, back to front: enabled sprite renderers
-    // with a sprite on objects active in the hierarchy.
-    static std::vector<Renderable> CollectRenderables();
+    // What to draw this frame, back to front: enabled sprite renderers with a
+    // sprite, shapes and drawn tile maps on objects active in the hierarchy.
+    // The next call rebuilds the list in place, so a steady scene lists its
+    // frames without allocating.
+    static const std::vector<Renderable>& CollectRenderables();
 
     // Runs the four phases below in every frame of the application until the
     // returned handle is disposed: FixedUpdate and Update in its update phase,

@@ -9,14 +9,8 @@ Renderable ShapeRenderer::ToRenderable() const
 {
     const Vector2 origin = GetTransform().Position().XY();
     Renderable shape;
-    shape.Shapes.reserve(Polygons.size());
-    for (const Renderable::Polygon& polygon : Polygons) {
-        Renderable::Polygon& placed = shape.Shapes.emplace_back(Renderable::Polygon{{}, polygon.Fill});
-        placed.Points.reserve(polygon.Points.size());
-        for (const Vector2 point : polygon.Points) {
-            placed.Points.push_back(point + origin);
-        }
-    }
+    shape.Shapes = Polygons;
+    shape.Origin = origin;
     if (LabelShown) {
         shape.Label = Label;
     }

@@ -27,7 +27,7 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    // The shape moved to the object's world position.
+    // The shape at the object's world position, pointing at its polygons and label.
     Renderable ToRenderable() const;
 
 private:

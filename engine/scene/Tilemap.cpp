@@ -66,14 +66,9 @@ Vector2 Tilemap::CellToLocal(int x, int y) const
 
 Renderable Tilemap::ToRenderable() const
 {
-    const Vector2 origin = GetTransform().Position().XY();
     Renderable shape;
     shape.Shapes = LocalShapes();
-    for (Renderable::Polygon& polygon : shape.Shapes) {
-        for (Vector2& point : polygon.Points) {
-            point = origin + point;
-        }
-    }
+    shape.Origin = GetTransform().Position().XY();
     return shape;
 }
 

@@ -115,9 +115,9 @@ TEST_F(DrawOrderTest, RenderersOfOneObjectAreListedSpritesThenShapesThenTiles)
 
     std::vector<std::string> listed;
     for (const auto& renderable : SceneManager::CollectRenderables()) {
-        listed.push_back(!renderable.PicturePath.empty() ? renderable.PicturePath
-                : !renderable.Label.empty()               ? renderable.Label
-                                                          : "tiles");
+        listed.emplace_back(!renderable.PicturePath.empty() ? std::string_view(renderable.PicturePath)
+                : !renderable.Label.empty()                ? renderable.Label
+                                                           : "tiles");
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"first.png", "second.png", "first shape", "second shape", "tiles", "ground.png"}));
 }

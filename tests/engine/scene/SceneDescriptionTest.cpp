@@ -159,7 +159,7 @@ TEST_F(SceneDescriptionTest, ShapesAreCollectedWithSpritesMovedToTheirObject)
     ASSERT_EQ(drawn.size(), 1U);
     EXPECT_TRUE(drawn[0].PicturePath.empty());
     ASSERT_EQ(drawn[0].Shapes.size(), 1U);
-    EXPECT_EQ(drawn[0].Shapes[0].Points[1], (engine::Vector2{6, 6}));
+    EXPECT_EQ(drawn[0].Shapes[0].Points[1] + drawn[0].Origin, (engine::Vector2{6, 6}));
     EXPECT_EQ(drawn[0].Label, "Mill");
     EXPECT_EQ(drawn[0].LabelPoint, (engine::Vector2{5.5f, 6.5f}));
 
