@@ -9,6 +9,7 @@
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BomberOfferRules.h"
+#include "tools/devserver/OnlineBonusRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
@@ -159,6 +160,7 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    OnlineBonusRules _onlineBonusRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;
