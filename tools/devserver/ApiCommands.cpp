@@ -111,6 +111,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
     , _onlineBonusRules(SecondsNow)
+    , _inviteFriendsRules(SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
@@ -185,6 +186,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  }
                  if (OnlineBonusRules::Serves(record, request)) {
                      return _onlineBonusRules.Claim(record, request);
+                 }
+                 if (InviteFriendsRules::Serves(record, request)) {
+                     return _inviteFriendsRules.Claim(record, request);
                  }
                  if (StoryOfferRules::ServesSocialGroup(record, request)) {
                      return _storyOfferRules.TakeSocialGroupGift(record, request);

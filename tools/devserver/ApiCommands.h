@@ -9,6 +9,7 @@
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BomberOfferRules.h"
+#include "tools/devserver/InviteFriendsRules.h"
 #include "tools/devserver/OnlineBonusRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
@@ -161,6 +162,7 @@ private:
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
     OnlineBonusRules _onlineBonusRules;
+    InviteFriendsRules _inviteFriendsRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;

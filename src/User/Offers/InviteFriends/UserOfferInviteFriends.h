@@ -38,7 +38,8 @@ public:
     std::string ImgBack() const { return GetFilePath(std::string(IMAGE)); }
     std::string ImgLeft() const { return GetFilePath(std::string(IMAGE_LEFT)); }
     bool CanGetFriendReward() const { return !NewFriendsUids.empty(); }
-    bool CanGetThresholdReward() const { return Reward.has_value() && Need > 0 && Progress >= Need; }
+    // An empty reward is one already taken.
+    bool CanGetThresholdReward() const { return Reward && !Reward->empty() && Need > 0 && Progress >= Need; }
     // Lights the HUD button's alarm.
     bool CanGetAnyReward() const { return CanGetFriendReward() || CanGetThresholdReward(); }
 

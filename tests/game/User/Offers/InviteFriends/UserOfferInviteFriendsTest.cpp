@@ -132,6 +132,7 @@ TEST_F(UserOfferInviteFriendsTest, TheThresholdIsOwedOnlyWithAReachedPositiveNee
         {R"({"need": 3, "prg": 3})", true},
         {R"({"need": 3, "prg": 2})", false},
         {R"({"need": 0, "prg": 5})", false},
+        {R"({"need": 3, "prg": 3, "rits": []})", false},
     };
     for (const auto& c : cases) {
         Offer->Update(nlohmann::ordered_json::parse(c.record));
