@@ -82,7 +82,8 @@ void TutorOfferOnline::Evaluate()
     if (_isStepActive) {
         return;
     }
-    const auto task = _offer != nullptr ? _offer->LastActiveTask() : std::nullopt;
+    // With every box taken the offer's current box is its last one, which has nothing left to show.
+    const auto task = _offer != nullptr && !_offer->IsAllComplete() ? _offer->LastActiveTask() : nullptr;
     if (!task) {
         TutorThought::DisposeTutor(this);
         return;

@@ -107,6 +107,16 @@ Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
     return answer;
 }
 
+bool AdvertPartnerRules::UseWatchedAdvert(Json& record, const Json& request, std::int64_t pointId)
+{
+    const Offer offer = OfferOf(record, IntegerField(request, "adp_id"), std::to_string(pointId));
+    if (offer.Partner == nullptr) {
+        return false;
+    }
+    Withdraw(record, offer);
+    return true;
+}
+
 Json AdvertPartnerRules::Withdraw(Json& record, const Offer& offer)
 {
     // The client reads a flag; a record written with numbers keeps them.

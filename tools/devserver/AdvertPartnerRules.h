@@ -29,6 +29,9 @@ public:
     Json Watched(Json& record, const Json& request) const;
     Json Cancel(Json& record, const Json& request) const;
     Json SpeedUpBuild(Json& record, const Json& request) const;
+    // Another command's advert variant: "adp_id" must name a partner offering
+    // the point `pointId`, which is then withdrawn as a watched advert is.
+    static bool UseWatchedAdvert(Json& record, const Json& request, std::int64_t pointId);
 
 private:
     // The point and its partner of the request's "id" while the partner offers a reward, or none.

@@ -110,6 +110,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
+    , _onlineBonusRules(SecondsNow)
+    , _inviteFriendsRules(SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
@@ -181,6 +183,12 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  if (BomberOfferRules::Serves(record, request)) {
                      return _bomberOfferRules.TakePrize(record, request);
+                 }
+                 if (OnlineBonusRules::Serves(record, request)) {
+                     return _onlineBonusRules.Claim(record, request);
+                 }
+                 if (InviteFriendsRules::Serves(record, request)) {
+                     return _inviteFriendsRules.Claim(record, request);
                  }
                  if (StoryOfferRules::ServesSocialGroup(record, request)) {
                      return _storyOfferRules.TakeSocialGroupGift(record, request);

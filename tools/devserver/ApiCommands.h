@@ -9,6 +9,8 @@
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BomberOfferRules.h"
+#include "tools/devserver/InviteFriendsRules.h"
+#include "tools/devserver/OnlineBonusRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
@@ -159,6 +161,8 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    OnlineBonusRules _onlineBonusRules;
+    InviteFriendsRules _inviteFriendsRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;

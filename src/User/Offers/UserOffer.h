@@ -56,7 +56,7 @@ public:
     virtual bool IsStoryOffer() const { return false; }
     virtual std::string ClassName() const { return "UserOffer"; }
 
-    std::int64_t TimeLeft() const final;
+    std::int64_t TimeLeft() const override;
     bool NeedDrawPriceInBankWindow() const { return true; }
     std::shared_ptr<const ItemCount> ItemPrice() const { return nullptr; }
     // "img/offers/content/", the type and "/".

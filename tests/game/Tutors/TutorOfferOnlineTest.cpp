@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +30,14 @@ protected:
         Offer = std::make_shared<UserOfferOnlineBonus>(7);
         Game::User->Offers->All.push_back(Offer);
     }
-    void SetStatuses(std::vector<std::string> statuses)
+    // Boxes numbered from 1, a minute apart; the update raises the offer's change.
+    void SetStatuses(const std::vector<std::string>& statuses)
     {
-        Offer->TaskStatuses = std::move(statuses);
-        EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferOnlineBonus>(Offer.get()));
+        nlohmann::ordered_json tasks = nlohmann::ordered_json::object();
+        for (std::size_t i = 0; i < statuses.size(); ++i) {
+            tasks[std::to_string(i + 1)] = {{"s", statuses[i]}, {"tm", 60 * (i + 1)}};
+        }
+        Offer->Update({{"tasks", tasks}});
     }
     void OpenAndCloseBonusWindow()
     {
@@ -46,7 +52,7 @@ protected:
 
 TEST_F(TutorOfferOnlineTest, EachReachedBoxIsAStepUntilTheBonusWindowHasOpenedTwice)
 {
-    Offer->TaskStatuses = {"active", "closed"};
+    SetStatuses({"active", "closed"});
     ShowFarm();
     Tutor->AddTutorAndStart(std::make_shared<TutorOfferOnline>());
     EXPECT_EQ(Thought(), "tutor_online_text_1");
@@ -71,7 +77,7 @@ TEST_F(TutorOfferOnlineTest, EachReachedBoxIsAStepUntilTheBonusWindowHasOpenedTw
 TEST_F(TutorOfferOnlineTest, AnOfferWithNothingLeftToOpenOrNoOfferEndsItUnsaved)
 {
     ShowFarm();
-    Offer->TaskStatuses = {"end", "end"};
+    SetStatuses({"end", "end"});
     Tutor->AddTutorAndStart(std::make_shared<TutorOfferOnline>());
     EXPECT_FALSE(Tutor->TutorsHasType<TutorOfferOnline>());
 

@@ -173,6 +173,8 @@ TEST_F(FeatureButtonsTest, InviteFriendsShowsWithItsOfferUnlessLockedAndMarksRew
 
     ApplyOffers(InviteRecord(R"(, "prg": 3)"));
     EXPECT_TRUE(button.alarm->ActiveSelf()) << "the offer's update reaches the button: the invitations reached the need";
+    // Without a network the joined friend's profile fetch ends at once, so the update is raised now.
+    Game::Network.reset();
     ApplyOffers(InviteRecord(R"(, "prg": 0, "new_friends": ["42"])"));
     EXPECT_TRUE(button.alarm->ActiveSelf()) << "a newly joined friend brings a reward";
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct ServerOfferOnlineBonusTask {
-    std::string Status;
+    std::optional<std::string> Status;
     // Online time needed.
     std::optional<std::int64_t> NeedTime;
     // Advert point id.

@@ -1,5 +1,6 @@
 #include "game/UI/HUD/Offers/OffersFixture.h"
 
+#include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Static/Items/Item.h"
@@ -384,8 +385,8 @@ TEST_F(StoryOfferIconsTest, TheOnlineBonusSliderFollowsTheCurrentBoxEveryThreeSe
 {
     RegisterIcon<OfferIconOnlineBonus>(std::string(UserOfferOnlineBonus::ICON_TEMPLATE));
     auto offer = std::make_shared<UserOfferOnlineBonus>(8);
-    offer->TaskStatuses = {"end", "active"};
-    offer->Progress = 0.25f;
+    offer->Update(nlohmann::ordered_json::parse(R"({"stm": )" + std::to_string(GameTime::Now() - 125) +
+        R"(, "tasks": {"1": {"s": "end", "tm": 100}, "2": {"s": "active", "tm": 200}}})"));
     OfferIcon* made = IconOf<OfferIcon>(*offer);
     auto* icon = dynamic_cast<OfferIconOnlineBonus*>(made);
     ASSERT_NE(icon, nullptr);
@@ -399,14 +400,13 @@ TEST_F(StoryOfferIconsTest, TheOnlineBonusSliderFollowsTheCurrentBoxEveryThreeSe
     EXPECT_FALSE(icon->donePanel->ActiveSelf());
     icon->AddListeners();
 
-    offer->Progress = 0.5f;
+    offer->StartTime -= 25;
     Frames(static_cast<int>(2.5f / FRAME));
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
     Frames(static_cast<int>(1.0f / FRAME));
     EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
 
-    offer->TaskStatuses = {"end", "end"};
-    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferOnlineBonus>(offer.get()));
+    offer->Update(nlohmann::ordered_json::parse(R"({"tasks": {"2": {"s": "end"}}})"));
     EXPECT_TRUE(icon->donePanel->ActiveSelf());
     EXPECT_FALSE(icon->IsShowedAlarm());
 }

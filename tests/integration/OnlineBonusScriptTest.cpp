@@ -1,0 +1,75 @@
+// The built client against the development server, played by an input
+// script: the test's copy of the sample player has an online bonus whose
+// first box's mark has already passed, so the box opens on the first tick; a
+// tap on the bonus's icon opens its window, a tap on the open box shows its
+// reward (a screenshot shows it), and taking it claims the box with
+// "actionrwrs", which the server pays and saves.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ONLINE_OFFER = 505;
+
+class OnlineBonusScriptTest : public ::testing::Test {
+protected:
+    OnlineBonusScriptTest()
+    {
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        EditDataFile(_server.DataFolder() / "player.json", [this, now](devserver_wire::Json& player) {
+            CoinsBefore = player["items"].value("1", 0);
+            player["action"][std::to_string(ONLINE_OFFER)] = {{"id", ONLINE_OFFER}, {"type", "online"},
+                {"tm", now + 3600}, {"stm", now - 400},
+                {"tasks", {{"1", {{"tm", 300}, {"rits", {{{"id", 1}, {"cnt", 25}}}}}},
+                              {"2", {{"tm", 900}, {"rits", {{{"id", 1}, {"cnt", 50}}}}}},
+                              {"3", {{"tm", 1800}, {"rits", {{{"id", 2}, {"cnt", 3}}}}}}}}};
+        });
+        _server.Start();
+    }
+
+    std::int64_t CoinsBefore = 0;
+    DevServerProcess _server;
+    FarmScriptRun _run{"online-bonus"};
+};
+
+TEST_F(OnlineBonusScriptTest, TheFirstBoxOpensAndIsPaidOnceTaken)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "online-bonus-reward.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 3\n"
+        "tap-ui panelLeft/ScrollContent/OfferIconOnlineBonus/button\nwait 2\n"
+        "tap-ui mainGroup/rewardBoxes/box0/button\nwait 2\n"
+        "wait-ui Panel/getRwdBtn\nwait 1\n"
+        "screenshot " + shot.string() + "\n"
+        "tap-ui Panel/getRwdBtn\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(sent.size(), 1u) << output;
+    EXPECT_EQ(sent[0].value("aid", 0), ONLINE_OFFER) << sent[0].dump();
+    EXPECT_EQ(sent[0].value("task", 0), 1);
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const engine::json::Value& tasks = record["action"][std::to_string(ONLINE_OFFER)]["tasks"];
+    EXPECT_EQ(tasks["1"].value("s", std::string()), "end");
+    EXPECT_EQ(tasks["2"].value("s", std::string()), "") << "the second box's mark has not passed";
+    EXPECT_EQ(record["items"].value("1", 0), CoinsBefore + 25);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
