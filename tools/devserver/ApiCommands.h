@@ -21,6 +21,7 @@
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
+#include "tools/devserver/TapjoyRules.h"
 #include "tools/devserver/ShopUnlockRules.h"
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
@@ -161,6 +162,7 @@ private:
     BomberOfferRules _bomberOfferRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
+    TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     ShopUnlockRules _shopUnlockRules;
