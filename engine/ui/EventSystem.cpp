@@ -135,7 +135,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             if ((state.Clip && graphic.Maskable() && !state.Clip->Contains(screenPoint)) || !graphic.IsRaycastLocationValid(screenPoint, camera)) {
                 return;
             }
-            results.push_back({&graphic.GetGameObject(), &graphic, *canvas, screenPoint});
+            results.push_back(
+                {&graphic.GetGameObject(), &graphic, *canvas, screenPoint, graphic.GetGameObject().Layer()});
         });
         std::reverse(results.begin() + static_cast<std::ptrdiff_t>(firstOfCanvas), results.end());
     }

@@ -16,6 +16,8 @@ struct RaycastResult {
     // The sorting unit the graphic was hit in.
     Handle<engine::Canvas> Canvas;
     Vector2 ScreenPosition;
+    // The hit object's layer, for callers that pass some layers over.
+    int Layer = 0;
 
     engine::GameObject* GameObject() const { return Object.Get(); }
     bool IsValid() const { return Object.IsAlive(); }

@@ -24,6 +24,10 @@
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "User/Ad/UserAds.h"
+#include "Platform/Mobile/Advertising/IronSourceAdvertising.h"
+#include "Platform/Mobile/Advertising/IronSourceServerSegment.h"
+#include "Platform/Mobile/Tapjoy/TapjoyController.h"
+#include "Platform/Mobile/Tapjoy/TapjoySettings.h"
 #include "User/Offers/UserGroupsOffers.h"
 #include "User/Offers/UserOffers.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -481,6 +485,20 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     }
     if (Friends != nullptr) {
         Friends->Update(record);
+    }
+    UpdatePartnerSettings(record);
+}
+
+void UserData::UpdatePartnerSettings(const ServerUser& record) const
+{
+    if (this != Game::User.get()) {
+        return;
+    }
+    if (!record.TapjoySettings.is_null()) {
+        TapjoyController::Instance().Update(engine::json::FromJson<TapjoySettings>(record.TapjoySettings));
+    }
+    if (!record.IronSourceSegment.is_null()) {
+        IronSourceAdvertising::UpdateSegment(engine::json::FromJson<IronSourceServerSegment>(record.IronSourceSegment));
     }
 }
 

@@ -368,6 +368,8 @@ public:
     void Dispose();
 
 private:
+    // The offer wall's and the advert mediation's sections, the current player's only.
+    void UpdatePartnerSettings(const ServerUser& record) const;
     void InitWith(engine::NetworkPoller* poller);
     void InitCurrentOnly(engine::NetworkPoller* poller);
     void Listen();

@@ -72,9 +72,11 @@ TEST_F(DevServerAdvertPartnerTest, AShowReportAndAPreShowReportAreAcknowledgedAn
 {
     const int crystals = Record()["items"]["2"];
     for (const auto& [command, request] : std::vector<std::pair<std::string, Json>>{
-             {"adprtntr", {{"id", 580}, {"act", "show"}}}, {"advert_start_show", {{"id", 58}}}}) {
+             {"adprtntr", {{"id", 580}, {"act", "show"}}}, {"advert_start_show", {{"id", 58}}},
+             {"adprtntr", {{"id", 95}, {"adp_params", {{"adUnit", "banner"}}}}}, {"adprtntr", {{"id", 107}}}}) {
         const Json answer = Command(command, request);
         EXPECT_FALSE(answer.contains("error")) << command << ": " << answer.dump();
+        EXPECT_FALSE(answer.contains("ad")) << "a banner's show is no empty video: " << answer.dump();
     }
     EXPECT_EQ(Record()["items"]["2"], crystals);
     EXPECT_EQ(Record()["adverts"]["58"]["partners"][0]["available"], 1) << "a show report withdraws nothing";

@@ -331,6 +331,16 @@ TEST_F(DevServerTest, NextAnswerKeysReachOnlyTheNextPlayersAnswer)
     EXPECT_FALSE(Api({{"action", "online"}}).First().contains("events"));
 }
 
+// Asked for, the keys go on the batch's first answer, which the client applies.
+TEST_F(DevServerTest, NextAnswerKeysCanRideOnTheFirstAnswerOfABatch)
+{
+    EXPECT_EQ(Control("next_answer", {{"keys", {{"show_adv", 1}}}, {"in_response", 1}}).Status, 400u);
+    ASSERT_EQ(Control("next_answer", {{"keys", {{"show_adv", {{"id", 3}}}}}, {"in_response", true}}).Status, 200u);
+    const Json batch = Api({{"action", "requests"}, {"requests", Json::array({{{"action", "online"}}})}}).First();
+    EXPECT_FALSE(batch.contains("show_adv"));
+    EXPECT_EQ(batch["responses"][0]["show_adv"]["id"], 3);
+}
+
 TEST_F(DevServerTest, RefusesFaultSwitchesItDoesNotKnow)
 {
     for (const Json& switches : {Json{{"dorp", true}}, Json{{"status", 42}}, Json{{"delayMs", -1}},

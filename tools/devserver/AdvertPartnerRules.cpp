@@ -9,6 +9,17 @@ namespace devserver {
 
 namespace {
 
+// The banner (95, 107) and native advert (96 to 106) points report shows only.
+constexpr std::int64_t FIRST_SHOW_ONLY_POINT = 95;
+constexpr std::int64_t LAST_SHOW_ONLY_POINT = 107;
+
+bool IsShowReport(const Json& request)
+{
+    const auto point = IntegerField(request, "id");
+    const bool showOnlyPoint = point && *point >= FIRST_SHOW_ONLY_POINT && *point <= LAST_SHOW_ONLY_POINT;
+    return TextField(request, "act") == "show" || showOnlyPoint;
+}
+
 bool IsPartnerOffering(const Json& partner)
 {
     const auto found = partner.find("available");
@@ -44,7 +55,7 @@ AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
 
 Json AdvertPartnerRules::Watched(Json& record, const Json& request) const
 {
-    if (TextField(request, "act") == "show") {
+    if (IsShowReport(request)) {
         return Json::object();
     }
     const Offer offer = OfferOf(record, IntegerField(request, "id"));

@@ -8,7 +8,8 @@
 // available and the point counts the view. A refusal only withdraws the
 // partner's offer. A watched advert naming no offering partner gets the
 // empty-video answer ("ad" {"error": "1"}) and changes nothing; a show report
-// ("act" "show", a native advert shown) is acknowledged and pays nothing. A
+// ("act" "show", a native advert shown, or any report of a banner or native
+// advert point, 95 to 107) is acknowledged and pays nothing. A
 // building's advert speed-up ("objbuild_speedup") needs "adp_id" to name an
 // offering partner of the point of the building level's "advert_id": it ends
 // the construction and withdraws that partner as a watched advert does.

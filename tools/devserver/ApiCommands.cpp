@@ -113,6 +113,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _onlineBonusRules(SecondsNow)
     , _inviteFriendsRules(SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
+    , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
@@ -286,6 +287,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
         {"itembuy", {true, RecordHandler(_itemBuyRules, &ItemBuyRules::Buy)}},
+        {"tapjoy", {true, RecordHandler(_tapjoyRules, &TapjoyRules::Convert)}},
         {"marathon", {true, RecordHandler(_marathonRules, &MarathonRules::TakeDailyReward)}},
         {"marathon_week", {true, RecordHandler(_marathonRules, &MarathonRules::TakeWeekReward)}},
         {"marathon_days", {true, RecordHandler(_marathonRules, &MarathonRules::TakeChest)}},

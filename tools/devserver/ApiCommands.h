@@ -23,6 +23,7 @@
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
+#include "tools/devserver/TapjoyRules.h"
 #include "tools/devserver/ShopUnlockRules.h"
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
@@ -165,6 +166,7 @@ private:
     InviteFriendsRules _inviteFriendsRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
+    TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     ShopUnlockRules _shopUnlockRules;

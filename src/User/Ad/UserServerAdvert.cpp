@@ -5,9 +5,15 @@
 #include "User/Ad/UserAdPoint.h"
 #include "User/Ad/UserAds.h"
 #include "User/Ad/UserPartnersPoint.h"
+#include "User/Offers/UserOfferInterstitial.h"
+#include "User/Offers/UserOffers.h"
+#include "UI/Screens/Offers/IADWindowNew.h"
+#include "UI/ServerWindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 
 #include "engine/json/RecordCodec.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 
@@ -43,6 +49,21 @@ struct Watch {
     }
 };
 
+std::shared_ptr<UserOfferInterstitial> NoAdsOffer(int offerId)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (offers == nullptr || offerId == 0) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<UserOfferInterstitial>(offers->GetById(offerId, false));
+}
+
+engine::Promise<void> WindowsQueueDone()
+{
+    return Game::ServerWindowsController != nullptr ? Game::ServerWindowsController->QueueDeferred()
+                                                    : engine::Promise<void>::Resolved();
+}
+
 } // namespace
 
 engine::Promise<void> UserServerAdvert::Show() const
@@ -70,8 +91,8 @@ engine::Promise<void> UserServerAdvert::Show() const
     return watch.Done;
 }
 
-// The player's interstitial offers (the no-ads window) are not part of this
-// build, so the interstitial is shown at once.
+// With the player's no-ads offer named, its window comes first, after the
+// server's window queue, and only its close button lets the advert run.
 void UserServerAdvert::ShowInterstitial(const UserAdPoint& point) const
 {
     auto partner = point.GetAvailableInterstitialPartner();
@@ -80,8 +101,34 @@ void UserServerAdvert::ShowInterstitial(const UserAdPoint& point) const
         return;
     }
     const int pointId = Id;
-    network->ShowInterstitial(
-        pointId, [pointId](const std::optional<Params>& params) { TellServer(pointId, std::nullopt, params); }, [] {});
+    engine::Handle<AbstractMobileAdvertising> shown(network);
+    const auto showAdvert = [pointId, shown] {
+        if (shown) {
+            shown->ShowInterstitial(
+                pointId, [pointId](const std::optional<Params>& params) { TellServer(pointId, std::nullopt, params); },
+                [] {});
+        }
+    };
+    std::shared_ptr<UserOfferInterstitial> offer = NoAdsOffer(OfferId);
+    if (offer == nullptr) {
+        showAdvert();
+        return;
+    }
+    WindowsController* windows = Game::Windows();
+    if (windows != nullptr && windows->GetOpenWindow<IADWindowNew>() != nullptr) {
+        return;
+    }
+    WindowsQueueDone().Done([offer, showAdvert] {
+        IADWindowNew* window = IADWindowNew::Of(offer);
+        if (window == nullptr) {
+            return;
+        }
+        window->OnCloseResult.Done([showAdvert](bool skipAdvert) {
+            if (!skipAdvert) {
+                showAdvert();
+            }
+        });
+    });
 }
 
 template <>

@@ -15,6 +15,7 @@
 #include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/Network/AbstractAdapterNetworkManager.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "Platform/Mobile/Advertising/IronSourceAdvertising.h"
 #include "Static/FarmEditor/FarmEditorStaticData.h"
 #include "Static/StaticData.h"
 #include "UI/QueryErrorScreens.h"
@@ -48,6 +49,7 @@ BackendServerStep::Targets ServerTargets(const GameServices& services)
         AssetsManager::ApplyServerSettings(answer.PartsUrl, answer.Addressables, answer.PreloadCatalogs);
     };
     targets.SwitchFastLoadOn = [] { AssetsManager::SetFAST_LOAD(true); };
+    targets.SetAdvertTestSuite = [](bool on) { IronSourceAdvertising::IsTestSuite = on; };
     targets.SetPingInterval = [](int seconds) { UserSockets::PingInterval = seconds; };
     targets.StartSockets = [](const GetServerResponse& answer) {
         UserSockets::Init(answer.Msrv, answer.Wss, answer.SocketType);

@@ -131,6 +131,8 @@ protected:
     void Console(const std::string& text) const;
     // The advert point of the rewarded video in progress; 0 when none.
     int LastRewardType() const { return _lastRewardType; }
+    // {"params": the record} for a log; nothing without one.
+    static Params WithParams(const std::optional<Params>& params);
 
 private:
     void HoldGame(std::string_view lockKey);
@@ -138,7 +140,6 @@ private:
     // Sends the pre-show command first when the server asked for it.
     void StartShow(int adPoint, std::function<void()> start);
     void FinishRewardClose(const std::optional<Params>& params);
-    static Params WithParams(const std::optional<Params>& params);
 
     int _loadingErrorTimeout = 15;
     int _loadingSuccessTimeout = 2;

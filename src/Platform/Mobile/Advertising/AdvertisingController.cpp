@@ -11,6 +11,7 @@
 #include "Network/Queries/QueryManager.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/CrossPromoAdvertising.h"
+#include "Platform/Mobile/Advertising/IronSourceAdvertising.h"
 #include "Platform/Mobile/Advertising/TestAdvertising.h"
 #include "Static/Communities/CommunitiesData.h"
 #include "Static/StaticData.h"
@@ -80,6 +81,9 @@ AbstractMobileAdvertising* AdvertisingController::CreatePartner(const std::strin
     if (name == CrossPromoAdvertising::NAME) {
         return AddOnce<CrossPromoAdvertising>(*host);
     }
+    if (name == IronSourceAdvertising::NAME) {
+        return AddOnce<IronSourceAdvertising>(*host);
+    }
     return nullptr;
 }
 
@@ -101,6 +105,12 @@ AdmobAdvertising* AdvertisingController::GetAdMob() const
 {
     const auto found = Partners.find(AdmobAdvertising::NAME);
     return found != Partners.end() ? dynamic_cast<AdmobAdvertising*>(found->second.Get()) : nullptr;
+}
+
+IronSourceAdvertising* AdvertisingController::GetIronSource() const
+{
+    const auto found = Partners.find(IronSourceAdvertising::NAME);
+    return found != Partners.end() ? dynamic_cast<IronSourceAdvertising*>(found->second.Get()) : nullptr;
 }
 
 bool AdvertisingController::IsAdShowing() const

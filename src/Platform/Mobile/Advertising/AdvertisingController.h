@@ -38,8 +38,7 @@ public:
     // test partner), which then takes the settings.
     void UpdatePartner(const std::string& name, const AbstractMobileAdvertising::PartnerSettings& settings);
     AdmobAdvertising* GetAdMob() const;
-    // Until the IronSource partner is built, "iron_source" creates none.
-    IronSourceAdvertising* GetIronSource() const { return nullptr; }
+    IronSourceAdvertising* GetIronSource() const;
     // A partner shows a full-screen advert now.
     bool IsAdShowing() const;
     // The host object's partner of kind T, or none.

@@ -4,8 +4,9 @@
 
 FakeAdvertSdk& FakeAdvertSdk::Instance()
 {
-    static FakeAdvertSdk instance;
-    return instance;
+    // Never destroyed: listeners held by other process-wide objects end after it at exit.
+    static auto* instance = new FakeAdvertSdk();
+    return *instance;
 }
 
 engine::Disposable FakeAdvertSdk::Connect(const std::string& sdk, Handler handler)
@@ -52,6 +53,18 @@ void FakeAdvertSdk::Emit(const std::string& sdk, const std::string& event, const
     }
 }
 
+bool FakeAdvertSdk::Ask(const std::string& sdk, const std::string& name)
+{
+    Calls.push_back({sdk, name, {}});
+    const auto found = _answers.find({sdk, name});
+    return found != _answers.end() && found->second;
+}
+
+void FakeAdvertSdk::SetAnswer(const std::string& sdk, const std::string& name, bool value)
+{
+    _answers[{sdk, name}] = value;
+}
+
 std::vector<FakeAdvertSdk::Call> FakeAdvertSdk::CallsOf(const std::string& sdk, const std::string& name) const
 {
     std::vector<Call> calls;
@@ -67,5 +80,6 @@ void FakeAdvertSdk::Reset()
 {
     Calls.clear();
     _scripts.clear();
+    _answers.clear();
     _listeners.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The advert SDKs as this machine has them (AdMob, the Huawei ads kit): one
+// The advert SDKs as this machine has them (AdMob, the Huawei ads kit, the
+// IronSource mediation and its ad-quality kit): one
 // stand-in that records every call a partner makes and delivers the events a
 // test scripts (load, fill, failure, show, reward, close, revenue). A call
 // with scripted answers delivers them on the next frame, as an SDK answers
@@ -39,15 +40,20 @@ public:
     void Script(const std::string& sdk, const std::string& name, std::vector<Answer> answers);
     // The SDK reports an event now.
     void Emit(const std::string& sdk, const std::string& event, const engine::json::Value& arguments = {});
+    // A partner asks the SDK a yes-or-no question ("is_interstitial_ready");
+    // recorded as a call, answered as the test set it (false until then).
+    bool Ask(const std::string& sdk, const std::string& name);
+    void SetAnswer(const std::string& sdk, const std::string& name, bool value);
     // The calls of one SDK's name, in order.
     std::vector<Call> CallsOf(const std::string& sdk, const std::string& name) const;
-    // Forgets calls, scripts and listeners.
+    // Forgets calls, scripts, answers and listeners.
     void Reset();
 
     std::vector<Call> Calls;
 
 private:
     std::map<std::pair<std::string, std::string>, std::vector<Answer>> _scripts;
+    std::map<std::pair<std::string, std::string>, bool> _answers;
     std::multimap<std::string, std::pair<int, Handler>> _listeners;
     int _nextListener = 0;
 };

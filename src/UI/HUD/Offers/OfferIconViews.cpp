@@ -10,6 +10,7 @@
 #include "UI/HUD/Offers/OfferIconMeta5.h"
 #include "UI/HUD/Offers/OfferIconMeta6.h"
 #include "UI/HUD/Offers/OfferIconMoneyBox.h"
+#include "UI/HUD/Offers/OfferIconNoAds.h"
 #include "UI/HUD/Offers/OfferIconOnlineBonus.h"
 #include "UI/HUD/Offers/OfferIconParty.h"
 #include "UI/HUD/Offers/OfferIconPiggyBank.h"
@@ -24,6 +25,7 @@
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
+#include "User/Offers/UserOfferInterstitial.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
@@ -190,7 +192,7 @@ struct OfferIconView {
     OfferIconViews::Attach Attach;
 };
 
-constexpr std::array<OfferIconView, 16> OFFER_ICON_VIEWS{{
+constexpr std::array<OfferIconView, 17> OFFER_ICON_VIEWS{{
     {UserOffer::DEFAULT_ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserOfferPiggyBank::ICON_TEMPLATE, &AttachPiggyBankIcon},
     {UserOfferMiniGame::ICON_TEMPLATE, &AttachMiniGameIcon},
@@ -207,6 +209,7 @@ constexpr std::array<OfferIconView, 16> OFFER_ICON_VIEWS{{
     {UserOfferOnlineBonus::ICON_TEMPLATE, &AttachOnlineBonusIcon},
     {UserStoryOfferParty::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconParty>},
     {UserOfferMoneyBox::ICON_TEMPLATE, &AttachMoneyBoxIcon},
+    {UserOfferInterstitial::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconNoAds>},
 }};
 
 } // namespace

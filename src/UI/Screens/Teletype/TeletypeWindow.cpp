@@ -194,7 +194,7 @@ void TeletypeWindow::Refresh()
         if (AdmobAdvertising* admob = adverts->GetAdMob()) {
             admob->OnNativeAdShow(AD_NATIVE_BANNER_TELETYPE);
         }
-        list->insert(list->begin(), NativeAdWrapper{AD_NATIVE_BANNER_TELETYPE});
+        list->insert(list->begin(), NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
     ResetPagesCount(pages);
     InitPages(list);

@@ -160,7 +160,6 @@ TEST_F(AdvertisingControllerTest, AKnownNameKeepsItsPartnerAndTakesTheNewSetting
 
     Controller().UpdatePartner("huawei", {});
     Controller().UpdatePartner("social", {});
-    Controller().UpdatePartner("iron_source", {});
     EXPECT_EQ(Controller().Partners.size(), 1u) << "names without a partner kind here create nothing";
 }
 
