@@ -110,6 +110,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
+    , _tntOfferRules(SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
@@ -181,6 +182,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  if (BomberOfferRules::Serves(record, request)) {
                      return _bomberOfferRules.TakePrize(record, request);
+                 }
+                 if (TntOfferRules::Serves(record, request)) {
+                     return _tntOfferRules.BuyPosition(record, request);
                  }
                  if (StoryOfferRules::ServesSocialGroup(record, request)) {
                      return _storyOfferRules.TakeSocialGroupGift(record, request);

@@ -40,6 +40,7 @@
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
+#include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/StoryOfferRules.h"
@@ -159,6 +160,7 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    TntOfferRules _tntOfferRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     MarathonRules _marathonRules;

@@ -1,0 +1,85 @@
+// The dynamite panel on the sample farm against the development server,
+// played by an input script: the test's copy of the sample player has a TNT
+// offer selling three island bombs for 10 crystals; the timer face opens the
+// card, two taps on its buy button buy the general position, the purchase goes
+// out as one "actionrwrs" with the offer and the position, and the client and
+// the server agree on the bombs and the crystals; a screenshot shows the panel.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DynamiteOfferScriptTest : public GameStartFixture {
+protected:
+    static constexpr int TNT = 600;
+    static constexpr int CRYSTALS = 2;
+    static constexpr int ISLAND_BOMB = 80;
+
+    DynamiteOfferScriptTest() : GameStartFixture("dynamite-offer")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["action"]["600"] = devserver_wire::Json::parse(R"({"id": 600, "type": "tnt", "general": 1,
+                "data": {"1": {"its": {"id": 2, "cnt": 10}, "rits": {"id": 80, "cnt": 3}, "sale": "-30%"}}})");
+            player["action"]["600"]["stm"] = WallSecondsNow() - 600;
+            player["action"]["600"]["tm"] = WallSecondsNow() + 3000;
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
+};
+
+TEST_F(DynamiteOfferScriptTest, ThePanelBuysTheGeneralPositionForCrystalsOnTheServer)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    ASSERT_EQ(Held(CRYSTALS), 25);
+    ASSERT_EQ(Held(ISLAND_BOMB), 0);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "dynamite-offer-buy.png";
+    GameInputScriptView view;
+    const engine::InputScriptPlayer& script = host->PlayInputScript(
+        engine::InputScript::Parse("wait 2\ntap-ui dynamiteOfferPanel/timer\nwait 1\nscreenshot " + shot.string()
+            + "\ntap-ui dynamiteOfferPanel/info/btnBuy\nwait 1\ntap-ui dynamiteOfferPanel/info/btnBuy\nwait 2\n"),
+        view);
+    ASSERT_TRUE(RunScript(script));
+
+    EXPECT_EQ(Held(CRYSTALS), 15) << "the price leaves at once";
+    EXPECT_TRUE(UntilAnswered([this] { return Saved(ISLAND_BOMB) == 3; })) << "the server gives the bombs";
+    EXPECT_EQ(Saved(CRYSTALS), 15);
+    EXPECT_TRUE(RunUntil([] { return Held(ISLAND_BOMB) == 3; })) << "the answer brings the bombs to the client";
+    EXPECT_EQ(Held(CRYSTALS), 15);
+
+    const std::vector<engine::json::Value> bought = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(bought.size(), 1u) << "one purchase on the wire";
+    EXPECT_EQ(bought[0].value("aid", 0), TNT);
+    EXPECT_EQ(bought[0].value("p", 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
