@@ -124,6 +124,10 @@ float UserOfferPiggyBank::GetPercent(int count) const
     }
     const float first = static_cast<float>(Thresholds[0].Need);
     const float second = static_cast<float>(Thresholds[1].Need);
+    // Needs that do not climb give no scale to fill.
+    if (first <= 0.0f || second <= first) {
+        return 0.0f;
+    }
     const float value = static_cast<float>(count);
     if (value < first) {
         return 0.5f / first * value;

@@ -24,6 +24,7 @@
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
+#include "User/Offers/UserOfferEnergyStorm.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
@@ -190,7 +191,7 @@ struct OfferIconView {
     OfferIconViews::Attach Attach;
 };
 
-constexpr std::array<OfferIconView, 16> OFFER_ICON_VIEWS{{
+constexpr std::array<OfferIconView, 17> OFFER_ICON_VIEWS{{
     {UserOffer::DEFAULT_ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserOfferPiggyBank::ICON_TEMPLATE, &AttachPiggyBankIcon},
     {UserOfferMiniGame::ICON_TEMPLATE, &AttachMiniGameIcon},
@@ -207,6 +208,7 @@ constexpr std::array<OfferIconView, 16> OFFER_ICON_VIEWS{{
     {UserOfferOnlineBonus::ICON_TEMPLATE, &AttachOnlineBonusIcon},
     {UserStoryOfferParty::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconParty>},
     {UserOfferMoneyBox::ICON_TEMPLATE, &AttachMoneyBoxIcon},
+    {UserOfferEnergyStorm::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
 }};
 
 } // namespace

@@ -139,6 +139,7 @@ TEST_F(UserOfferPiggyBankTest, TheFlaskFillsHalfAtTheFirstThresholdAndNinetyPerc
         EXPECT_FLOAT_EQ(energy->GetPercent(c.Count), c.EnergyPercent) << c.Count;
     }
     EXPECT_EQ(MakePiggy({{"th", {{"1", 100}}}})->GetPercent(50), 0.0f) << "one threshold gives no fill";
+    EXPECT_EQ(MakePiggy({{"th", {{"1", 100}, {"2", 100}}}})->GetPercent(150), 0.0f) << "nor needs that do not climb";
 }
 
 TEST_F(UserOfferPiggyBankTest, TextsAndFilesFollowTheKind)
