@@ -42,6 +42,7 @@ TEST_F(DevServerTntOfferTest, APositionIsPaidWithItsPriceAndGivesItsBombs)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["items"][std::to_string(CRYSTALS)], 5);
     EXPECT_EQ(answer["drop"][0]["drop"], Json::parse(R"([{"id": 80, "cnt": 3}])"));
+    EXPECT_EQ(answer["drop"][0]["show"], true) << "counted in \"items\" already";
     const Json record = Record();
     EXPECT_EQ(Held(record, CRYSTALS), 5);
     EXPECT_EQ(Held(record, BOMB), 3);

@@ -48,7 +48,8 @@ Json TntOfferRules::BuyPosition(Json& record, const Json& request) const
     HeldItems::AddAll(record, price, -1);
     HeldItems::AddAll(record, prize, 1);
     Json answer = RecordLookups::ChangedSections(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}}});
+    // Counted in "items" already: the drop is only shown.
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
 
