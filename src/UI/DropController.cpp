@@ -52,6 +52,10 @@
 
 namespace {
 
+bool SavesItem(const UserOfferPiggyBank& offer, const Item& item) { return offer.Item != nullptr && offer.Item->Id == item.Id; }
+
+bool SavesItem(const UserOfferMoneyBox& offer, const Item& item) { return offer.ItemId == item.Id; }
+
 DropController* currentDropController = nullptr;
 
 float DropRandom(float min, float max) { return MathUtils::RandomBetween(min, max); }
@@ -731,7 +735,7 @@ OfferIcon* DropController::FindSavingIcon(OffersPanelType panelType, const Item&
     }
     for (OfferIcon* icon : panel->All()) {
         auto* saving = dynamic_cast<Icon*>(icon);
-        if (saving != nullptr && saving->Offer() != nullptr && saving->Offer()->ItemId == item.Id) {
+        if (saving != nullptr && saving->Offer() != nullptr && SavesItem(*saving->Offer(), item)) {
             return icon;
         }
     }

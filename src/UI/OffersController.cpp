@@ -492,9 +492,13 @@ void OffersController::TestAddIcon(OfferIcon& icon)
     }
 }
 
-void OffersController::onIconClick(IOfferIconTimerData* data, bool, bool byUser, bool)
+void OffersController::onIconClick(IOfferIconTimerData* data, bool queue, bool byUser, bool byBank)
 {
     if (data == nullptr) {
+        return;
+    }
+    if (auto* vip = dynamic_cast<UserOfferVipSN*>(data)) {
+        vip->onIconClick(queue, byUser, byBank);
         return;
     }
     std::optional<ServerLogsParams::Map> logParams;

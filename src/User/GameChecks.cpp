@@ -25,6 +25,8 @@
 #include "User/Estate2/UserEstateRestorer.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Offers/UserOfferMonthOffer.h"
+#include "User/Offers/UserOfferType.h"
+#include "User/Offers/UserOfferVip.h"
 #include "User/Map/UserSkin.h"
 #include "User/Map/UserSkins.h"
 #include "User/Offers/UserOffers.h"
@@ -221,6 +223,20 @@ std::shared_ptr<UserOfferMonthOffer> GameChecks::IsMonthOffer()
     }
     const auto offers = Game::User->Offers->GetAllByType<UserOfferMonthOffer>();
     return !offers.empty() && offers.front()->IsBought ? offers.front() : nullptr;
+}
+
+std::shared_ptr<UserOfferVip> GameChecks::isVip()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    for (const UserOfferType* row : UserOfferType::GetVipOffers()) {
+        auto vip = std::dynamic_pointer_cast<UserOfferVip>(Game::User->Offers->GetByType(*row));
+        if (vip != nullptr && vip->isActive()) {
+            return vip;
+        }
+    }
+    return nullptr;
 }
 
 bool GameChecks::ByLevel(int threshold, bool needWindow, NeedLevel window) const

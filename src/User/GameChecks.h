@@ -21,6 +21,7 @@ class ShopItem;
 class UserData;
 class UserMapObject;
 class UserOfferMonthOffer;
+class UserOfferVip;
 class UserStoryIsland;
 
 class GameChecks {
@@ -164,11 +165,12 @@ public:
     bool IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCount) const;
     // The month offer when the player has bought it; none otherwise.
     static std::shared_ptr<UserOfferMonthOffer> IsMonthOffer();
+    // The first VIP offer, in the order of the VIP rows, that is bought and running; none otherwise.
+    static std::shared_ptr<UserOfferVip> isVip();
     // The entries that take items away (a count below 0), in order.
     static std::vector<ItemCount> GetSellItems(const std::vector<ItemCount>& reward);
     // The extra percent of an order-board prize of the item: the board's own
-    // bonus and the running "car" skin's percent for the item; the VIP offer's
-    // share waits for the offers model.
+    // bonus (VIP offer and buffs) and the running "car" skin's percent for the item.
     static int GetBonusForOrdersBoard(const Item& item);
 
     // --- Shop

@@ -80,7 +80,6 @@ class UserCharacter;
 class UserDelivery;
 class UserDropBox;
 class UserEntitiesStars;
-class UserOfferEnergyStorm;
 class UserGroupsOffers;
 class UserOffers;
 class UserPersOrders;
@@ -220,8 +219,6 @@ public:
     // The current player only.
     std::shared_ptr<::UserStoryEnergy> StoryEnergy;
     std::shared_ptr<::UserStoriesDecor> UserStoriesDecor;
-    // The running energy-storm offer, set by the offers model; none without one.
-    std::shared_ptr<UserOfferEnergyStorm> EnergyStorm;
     // The player's timed offers.
     std::shared_ptr<UserOffers> Offers;
     // The current player only: how the HUD presents the offers ("offer_group").

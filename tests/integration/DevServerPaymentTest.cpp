@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,61 @@ TEST_F(DevServerPaymentTest, AHuaweiOrderIsCreditedOnce)
     EXPECT_EQ(first["payment_pos"], Json::array({201}));
 
     EXPECT_TRUE(Command("payment", Huawei(201, "ga_chicken_pack", "chicken_pack", "H.9")).contains("error"));
+}
+
+// Position 101 is also the piggy bank's (offer 71, saving item 90, first
+// threshold 100, 100 saved), position 201 the first of the VIP subscription's (offer 72).
+class DevServerOfferPaymentTest : public DevServerPaymentTest {
+protected:
+    static constexpr int SAVING = 90;
+
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [saved = StartSaved](Json& player) {
+            const std::int64_t end = WallSecondsNow() + 3600;
+            player["items"][std::to_string(SAVING)] = saved;
+            player["action"]["71"] = {{"id", 71}, {"type", "pb"}, {"tm", end}, {"pos", 101}, {"item", SAVING},
+                {"th", {{"1", 100}, {"2", 300}}}};
+            player["action"]["72"] = {{"id", 72}, {"type", "vipsn"}, {"tm", end}, {"s", 0}, {"pos", {{"1", 201}}}};
+        });
+        DevServerPaymentTest::SetUp();
+    }
+
+    static int Saved(const Json& record) { return record["items"].value(std::to_string(SAVING), 0); }
+
+    int StartSaved = 100;
+};
+
+class DevServerShortPiggyTest : public DevServerOfferPaymentTest {
+protected:
+    DevServerShortPiggyTest() { StartSaved = 99; }
+};
+
+TEST_F(DevServerOfferPaymentTest, APiggyBankFilledToItsFirstThresholdSellsAndStartsANewCycle)
+{
+    const int before = Crystals(Record());
+    const Json answer = Command("payment", Google(101, "ga_101", "GPA.7"));
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["items"][std::to_string(SAVING)], 0) << "the client learns the new cycle";
+    EXPECT_EQ(Saved(Record()), 0);
+    EXPECT_EQ(Crystals(Record()), before + 50);
+}
+
+TEST_F(DevServerShortPiggyTest, APiggyBankBelowItsFirstThresholdIsNotSold)
+{
+    const int before = Crystals(Record());
+    EXPECT_TRUE(Command("payment", Google(101, "ga_101", "GPA.7")).contains("error")) << "99 saved of 100";
+    EXPECT_EQ(Crystals(Record()), before);
+    EXPECT_EQ(Saved(Record()), 99);
+}
+
+TEST_F(DevServerOfferPaymentTest, AVipSubscriptionIsBoughtWithItsPosition)
+{
+    const Json answer = Command("payment", Google(201, "ga_chicken_pack", "GPA.8"));
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["action"]["72"]["s"], 1);
+    EXPECT_EQ(Record()["action"]["72"]["s"], 1);
+    EXPECT_FALSE(Changed(answer)["action"].contains("71")) << "only the bought offer is sent";
 }
 
 } // namespace

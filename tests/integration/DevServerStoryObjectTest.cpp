@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,38 @@ TEST_F(DevServerStoryObjectTest, RefusalsChangeNothing)
     const Json record = Record();
     EXPECT_EQ(record["info"]["energy"], 20);
     EXPECT_EQ(record["maps"]["101"]["objects"]["7"]["enrg"], 4);
+}
+
+// An energy storm of 20 % runs and shows (no activation time); a second one
+// waits for its server rule ("time" without "s") and counts for nothing.
+class DevServerStormObjectTest : public DevServerStoryObjectTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            const std::int64_t end = WallSecondsNow() + 3600;
+            player["action"]["61"] = {{"id", 61}, {"type", "estorm"}, {"tm", end}, {"time", 600}, {"prc", 90}};
+            player["action"]["62"] = {{"id", 62}, {"type", "estorm"}, {"tm", end}, {"en", 5}, {"prc", 20}};
+        });
+        DevServerStoryObjectTest::SetUp();
+    }
+};
+
+TEST_F(DevServerStormObjectTest, AShownStormClearsAnObstacleForItsLoweredEnergy)
+{
+    // The bush needs ceil(0.8 × 10) = 8 clicks under the storm; 4 are spent.
+    Json answer = Remove(101, 7, 3);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["objects"]["7"]["enrg"], 7);
+
+    answer = Remove(101, 7, 1);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["map"], Json::parse("[[-7, 900]]")) << "cleared two clicks early";
+    EXPECT_EQ(Record()["info"]["energy"], 16) << "only what the client sent is paid";
+
+    answer = Remove(101, 8, 2);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["maps"]["101"]["objects"]["8"]["enrg"], 2) << "ceil(0.8 × 3) is still 3";
 }
 
 } // namespace

@@ -112,6 +112,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _bomberOfferRules(SecondsNow)
     , _onlineBonusRules(SecondsNow)
     , _inviteFriendsRules(SecondsNow)
+    , _tntOfferRules(SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
@@ -190,6 +191,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  }
                  if (InviteFriendsRules::Serves(record, request)) {
                      return _inviteFriendsRules.Claim(record, request);
+                 }
+                 if (TntOfferRules::Serves(record, request)) {
+                     return _tntOfferRules.BuyPosition(record, request);
                  }
                  if (StoryOfferRules::ServesSocialGroup(record, request)) {
                      return _storyOfferRules.TakeSocialGroupGift(record, request);

@@ -43,6 +43,7 @@
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
+#include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/StoryOfferRules.h"
@@ -164,6 +165,7 @@ private:
     BomberOfferRules _bomberOfferRules;
     OnlineBonusRules _onlineBonusRules;
     InviteFriendsRules _inviteFriendsRules;
+    TntOfferRules _tntOfferRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     TapjoyRules _tapjoyRules;

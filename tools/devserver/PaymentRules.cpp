@@ -1,6 +1,7 @@
 #include "tools/devserver/PaymentRules.h"
 
 #include "tools/devserver/HeldItems.h"
+#include "tools/devserver/OfferPaymentRules.h"
 
 #include "engine/io/Crypt.h"
 
@@ -66,6 +67,9 @@ Json PaymentRules::Pay(Json& record, const Json& request) const
     if (IsCredited(record, transaction)) {
         return ErrorAnswer("payment: the transaction is credited already");
     }
+    if (const std::string offerRefusal = OfferPaymentRules::Refusal(record, std::stoll(key)); !offerRefusal.empty()) {
+        return ErrorAnswer(offerRefusal);
+    }
     const Json items = ArrayField(*position, "its");
     HeldItems::AddAll(record, items, 1);
     if (!record[CreditedSection].is_array()) {
@@ -73,7 +77,9 @@ Json PaymentRules::Pay(Json& record, const Json& request) const
     }
     record[CreditedSection].push_back(transaction);
     // The items come only here: the client adds them to its counts.
-    return Json{{"payment", items}, {"payment_pos", Json::array({std::stoi(key)})}};
+    Json answer{{"payment", items}, {"payment_pos", Json::array({std::stoi(key)})}};
+    OfferPaymentRules::Credit(record, std::stoll(key), answer);
+    return answer;
 }
 
 std::string PaymentRules::GoogleTransaction(const Json& request, const std::string& productId, std::string& refusal) const

@@ -5,8 +5,9 @@
 // the store's signature of it ("sign"), checked with the store's test key; the
 // Huawei form names its "orderId", "purchase_token", "productId" and the
 // position's "uni_pos". A transaction is credited once: the position's items
-// are added and sent under "payment", the position under "payment_pos". A
-// refused purchase changes nothing and gets the error answer.
+// are added and sent under "payment", the position under "payment_pos"; an
+// offer selling the position may refuse it or change with it
+// (OfferPaymentRules). A refused purchase changes nothing and gets the error answer.
 
 #include "tools/devserver/JsonFields.h"
 

@@ -1,6 +1,7 @@
 #include "tools/devserver/StoryObjectRules.h"
 
 #include "tools/devserver/BalloonRules.h"
+#include "tools/devserver/EnergyStormRules.h"
 #include "tools/devserver/RecordLookups.h"
 
 #include <cstddef>
@@ -151,7 +152,8 @@ void StoryObjectRules::GiveEnergy(
 {
     Json& object = ChildObject(ChildObject(map, "objects"), obstacle.Key);
     const std::int64_t spent = IntegerField(object, "enrg").value_or(0);
-    const bool cleared = spent + energy >= IntegerField(*obstacle.Entity, "energy").value_or(0);
+    const std::int64_t need = EnergyStormRules::Cost(record, IntegerField(*obstacle.Entity, "energy").value_or(0), _clock());
+    const bool cleared = spent + energy >= need;
     object["enrg"] = cleared ? SPENT : spent + energy;
     changes.Objects[obstacle.Key] = Json{{"enrg", object["enrg"]}};
     if (!cleared) {

@@ -3,7 +3,8 @@
 // player record: one at a time with story energy ("story_object_remove"), or
 // many at once with a bomb ("story_bomb"). The energy spent on an object is its
 // "enrg" in the map's "objects"; the clicks it needs are the "energy" of its
-// entity in the island's catalogue ("island_{area}.json", section "entity"). A
+// entity in the island's catalogue ("island_{area}.json", section "entity"),
+// fewer under a running energy storm (EnergyStormRules). A
 // locked object (a chest) is opened by paying its entity's "in_items" instead.
 // A command is checked against the record (the story's time window, the
 // objects on the map, the player's story energy in "info" or the bomb and its

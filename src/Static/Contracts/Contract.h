@@ -20,8 +20,8 @@ class Contract : public StaticCollectionItem {
 public:
     virtual ~Contract() = default;
 
-    // Seconds the contract runs in the building of `userMapObject`. The player
-    // model holds no stars, VIP offer, buffs or academy yet, so no bonus shortens it.
+    // Seconds the contract runs in the building of `userMapObject`; the kinds
+    // that know their building shorten it by the player's bonuses.
     virtual int GetTime(bool checkBuff, const UserMapObject* userMapObject) const;
     virtual bool IsNew() const { return false; }
     // The result (with the academy's harvest count when `withBonus`), then the

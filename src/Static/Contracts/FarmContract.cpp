@@ -4,12 +4,16 @@
 
 #include "Game.h"
 #include "Static/Drops/Drop.h"
+#include "Static/Entities/EntityProduction.h"
 #include "Static/Drops/Drops.h"
 #include "Static/StaticData.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/GameChecks.h"
+#include "User/Offers/UserOfferVip.h"
 #include "User/UserData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -97,3 +101,18 @@ struct engine::json::Mapping<FarmContract> {
 };
 
 template struct engine::json::RecordCodec<FarmContract>;
+
+int FarmContract::GetTime(bool checkBuff, const UserMapObject*) const
+{
+    const auto building = ProductionEntity();
+    if (building == nullptr || !checkBuff) {
+        return Time;
+    }
+    float speed = 0.0f;
+    if (const auto vip = GameChecks::isVip()) {
+        // The fish slots count as a production building.
+        const std::string kind = building->ModelId == "FishSlots" ? "production" : building->Type;
+        speed -= static_cast<float>(vip->getProductionAcceleration(kind, false)) / 100.0f;
+    }
+    return static_cast<int>(std::nearbyint((1.0f + speed) * static_cast<float>(Time)));
+}

@@ -27,6 +27,10 @@ public:
     // The drops' experience; with `withBonus`, the academy's count for the contract in its place when it gives one.
     int GetExp(bool withBonus) const override;
 
+    // `Time` less the running VIP offer's production acceleration of the
+    // building, when `checkBuff`; `Time` itself without a building.
+    int GetTime(bool checkBuff, const UserMapObject* userMapObject) const override;
+
     // The building that runs it: the last one initialised that lists it. None
     // once that building is gone.
     virtual std::shared_ptr<EntityProduction> ProductionEntity() const { return _productionEntity.lock(); }

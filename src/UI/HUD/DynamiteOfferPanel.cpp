@@ -19,7 +19,6 @@
 #include "Utils/TextFormatting.h"
 
 #include "engine/core/FrameStreams.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -157,8 +156,9 @@ void DynamiteOfferPanel::SetState(State state)
         ActivateFace(infoGroup.Get());
         ShowFaces(0, 1, timerGroup.Get());
         StartTimer();
+        // The HUD's canvas is laid out in screen pixels: with the map's camera a press on the card would close it.
         closeInfoSub = ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
-            infoBody.Get(), engine::Camera::Main(), [this] { OnTouchOutside(); });
+            infoBody.Get(), nullptr, [this] { OnTouchOutside(); });
         break;
     }
 }

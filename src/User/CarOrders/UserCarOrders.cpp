@@ -18,6 +18,8 @@
 #include "User/Buffs/UserBuffs.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/GameChecks.h"
+#include "User/Offers/UserOfferVip.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -98,14 +100,20 @@ int UserCarOrders::GetBonus(const Item& item)
 {
     const UserBuffs* buffs = Game::User != nullptr ? Game::User->Buffs.get() : nullptr;
     const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
-    if (buffs == nullptr || items == nullptr) {
+    if (items == nullptr) {
         return 0;
     }
+    const auto vip = GameChecks::isVip();
     if (IsItem(items->Money1(), item)) {
-        return buffs->GetExtraOrderBoardCoins();
+        int percent = buffs != nullptr ? buffs->GetExtraOrderBoardCoins() : 0;
+        if (vip != nullptr) {
+            const int multiplier = vip->getExtraOrderBoardCoinsMult(false);
+            percent += vip->getExtraOrderBoardCoins(false) + (multiplier > 0 ? multiplier * 100 - 100 : 0);
+        }
+        return percent;
     }
     if (IsItem(items->Exp(), item)) {
-        return buffs->GetExtraOrderBoardExp();
+        return (buffs != nullptr ? buffs->GetExtraOrderBoardExp() : 0) + (vip != nullptr ? vip->getExtraOrderBoardExp(false) : 0);
     }
     return 0;
 }

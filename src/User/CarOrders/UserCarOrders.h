@@ -49,8 +49,7 @@ public:
     std::vector<std::shared_ptr<UserCarOrder>> getAllWithFPTokens() const;
     bool IsSomethingWithFPTokens() const { return !getAllWithFPTokens().empty(); }
     // Percent added to a prize of coins or experience by the current player's
-    // order-board buffs; 0 for other items. No VIP offer is modelled yet, so
-    // only the buffs count.
+    // running VIP offer and order-board buffs; 0 for other items.
     static int GetBonus(const Item& item);
     // Takes the reward with "carorderrwrd2"; the reward, its extra part and the
     // bonus go into the player's items and fly from the car, farmer tokens

@@ -288,12 +288,7 @@ int UserMapObject::NeedEnergy() const
         return 0;
     }
     const int removeEnergy = *Level->RemoveEnergy;
-    int energy = removeEnergy;
-    const UserOfferEnergyStorm* storm = Game::User != nullptr ? Game::User->EnergyStorm.get() : nullptr;
-    if (storm != nullptr && storm->NeedShowIcon()) {
-        energy = storm->GetEnergyOutput(energy);
-    }
-    return ClampedEnergyLeft(energy, EnergySpend, removeEnergy);
+    return ClampedEnergyLeft(UserOfferEnergyStorm::PlayerEnergyCost(removeEnergy), EnergySpend, removeEnergy);
 }
 
 int UserMapObject::RealNeedEnergy() const

@@ -35,9 +35,7 @@ const EntityStory* UserMapStoryObject::StoryEntity() const { return dynamic_cast
 
 int UserMapStoryObject::EnergyCount() const
 {
-    const int count = RealEnergyCount();
-    const UserOfferEnergyStorm* storm = Game::User != nullptr ? Game::User->EnergyStorm.get() : nullptr;
-    return storm != nullptr && storm->NeedShowIcon() ? storm->GetEnergyOutput(count) : count;
+    return UserOfferEnergyStorm::PlayerEnergyCost(RealEnergyCount());
 }
 
 int UserMapStoryObject::RealEnergyCount() const

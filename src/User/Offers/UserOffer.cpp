@@ -118,6 +118,12 @@ std::string UserOffer::Desc() const { return Game::Localize(TextKey("offer_desc_
 
 void UserOffer::BuyBankItem(const UserBankItem* userBankItem, Callback onComplete, Callback onError)
 {
+    const std::string ref = userBankItem != nullptr ? GetBankRefForItem(*userBankItem) : std::string();
+    BuyWithRef(userBankItem, ref, std::move(onComplete), std::move(onError));
+}
+
+void UserOffer::BuyWithRef(const UserBankItem* userBankItem, const std::string& ref, Callback onComplete, Callback onError)
+{
     UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
     if (userBankItem == nullptr || bank == nullptr) {
         if (onError) {
@@ -125,7 +131,7 @@ void UserOffer::BuyBankItem(const UserBankItem* userBankItem, Callback onComplet
         }
         return;
     }
-    bank->SetRef(GetBankRefForItem(*userBankItem));
+    bank->SetRef(ref);
     bank->Buy(*userBankItem, std::move(onComplete), std::move(onError));
 }
 

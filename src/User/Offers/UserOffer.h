@@ -109,6 +109,10 @@ public:
     std::vector<BankItemPtr> BankItemsToList() const;
     std::string GetBankRefForItem(const UserBankItem& userBankItem) const;
 
+protected:
+    // Buys the position through the bank under `ref`; without a position only `onError` runs.
+    static void BuyWithRef(const UserBankItem* userBankItem, const std::string& ref, Callback onComplete, Callback onError);
+
 private:
     // The title or description key: the prefix and the text key or the id.
     std::string TextKey(std::string_view prefix) const;

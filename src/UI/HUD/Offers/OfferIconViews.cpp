@@ -26,6 +26,7 @@
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
 #include "User/Offers/UserOfferInterstitial.h"
+#include "User/Offers/UserOfferEnergyStorm.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
@@ -192,7 +193,7 @@ struct OfferIconView {
     OfferIconViews::Attach Attach;
 };
 
-constexpr std::array<OfferIconView, 17> OFFER_ICON_VIEWS{{
+constexpr std::array<OfferIconView, 18> OFFER_ICON_VIEWS{{
     {UserOffer::DEFAULT_ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserOfferPiggyBank::ICON_TEMPLATE, &AttachPiggyBankIcon},
     {UserOfferMiniGame::ICON_TEMPLATE, &AttachMiniGameIcon},
@@ -210,6 +211,7 @@ constexpr std::array<OfferIconView, 17> OFFER_ICON_VIEWS{{
     {UserStoryOfferParty::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconParty>},
     {UserOfferMoneyBox::ICON_TEMPLATE, &AttachMoneyBoxIcon},
     {UserOfferInterstitial::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconNoAds>},
+    {UserOfferEnergyStorm::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
 }};
 
 } // namespace

@@ -158,6 +158,12 @@ AbstractWindow* WindowsControllerExtension::OpenOfferBeagleWindow(
     return OpenRegistered(wnd, "OfferBeagleWindow", Others::Closed, addLogParams);
 }
 
+AbstractWindow* WindowsControllerExtension::OpenOfferWindow(
+    WindowsController& wnd, const std::string& className, const LogParams& addLogParams)
+{
+    return OpenRegistered(wnd, className, Others::Kept, addLogParams);
+}
+
 void WindowsControllerExtension::ShowRenameWindow(WindowsController& wnd)
 {
     OpenRegistered(wnd, "CharacterChooseWindow", Others::Closed);

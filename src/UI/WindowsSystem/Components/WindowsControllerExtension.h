@@ -69,6 +69,9 @@ public:
     // The purchase window of the beagle offer; none when it is refused.
     static AbstractWindow* OpenOfferBeagleWindow(
         WindowsController& wnd, const UserOfferBeagle& offer, const LogParams& addLogParams = std::nullopt);
+    // An offer's window whose class is not built yet, over the windows already open; none when it is refused.
+    static AbstractWindow* OpenOfferWindow(
+        WindowsController& wnd, const std::string& className, const LogParams& addLogParams = std::nullopt);
     // The character flow from the farmer on the map: the character choice
     // window; customising and naming come with the character windows.
     static void ShowRenameWindow(WindowsController& wnd);

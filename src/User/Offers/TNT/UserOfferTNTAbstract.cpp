@@ -40,7 +40,7 @@ void ApplyPosition(UserOfferTNTPosition& position, const ServerOfferTNT::ServerO
 
 void UserOfferTNTAbstract::Update(const nlohmann::ordered_json& data)
 {
-    UserOffer::Update(data);
+    UserOfferDynamicContent::Update(data);
     const auto record = engine::json::FromJson<ServerOfferTNT>(data);
     if (record.General) {
         _generalPositionId = *record.General;
@@ -51,7 +51,7 @@ void UserOfferTNTAbstract::Update(const nlohmann::ordered_json& data)
     for (int id = 1; id < POSITIONS_COUNT; ++id) {
         auto position = GetPositionById(id);
         if (position == nullptr) {
-            position = Positions.emplace_back(std::make_shared<UserOfferTNTPosition>(id));
+            position = Positions.emplace_back(std::make_shared<UserOfferTNTPosition>(id, this));
         }
         if (record.Data) {
             if (const auto found = record.Data->find(id); found != record.Data->end()) {

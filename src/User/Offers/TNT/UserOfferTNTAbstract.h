@@ -3,17 +3,21 @@
 // dynamite panel shows, and how much of the offer's run is left.
 
 #include "User/Offers/TNT/UserOfferTNTPosition.h"
-#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferDynamicContent.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
-class UserOfferTNTAbstract : public UserOffer {
+class UserOfferTNTAbstract : public UserOfferDynamicContent {
 public:
+    // The two looks: no window variant means bombs, "energy" means energy.
+    static constexpr std::string_view TYPE_BOMBS = "";
+    static constexpr std::string_view TYPE_ENERGY = "energy";
     static constexpr int POSITIONS_COUNT = 3;
 
-    using UserOffer::UserOffer;
+    explicit UserOfferTNTAbstract(int id) : UserOfferDynamicContent(id) {}
 
     std::int64_t TimeStart = 0;
     std::vector<std::shared_ptr<UserOfferTNTPosition>> Positions;

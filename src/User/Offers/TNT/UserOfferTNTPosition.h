@@ -9,10 +9,11 @@
 #include <string>
 
 class UserBankItem;
+class UserOfferTNTAbstract;
 
 class UserOfferTNTPosition {
 public:
-    explicit UserOfferTNTPosition(int id) : Id(id) {}
+    UserOfferTNTPosition(int id, const UserOfferTNTAbstract* offer) : Id(id), Offer(offer) {}
 
     int Id = -1;
     std::optional<std::string> Sale;
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<UserBankItem> Pos;
     std::shared_ptr<UserBankItem> OldPos;
     std::optional<std::string> Icon;
+    // The offer that owns the position.
+    const UserOfferTNTAbstract* Offer = nullptr;
 
     std::string GetIconPath() const { return "img/offers/content/tnt/" + Icon.value_or(""); }
 };

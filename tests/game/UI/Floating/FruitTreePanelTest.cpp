@@ -14,7 +14,7 @@
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
-#include "User/Offers/UserOfferEnergyStorm.h"
+#include "game/User/Offers/ShownStorm.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,13 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Halves the removal energy.
-class RunningStorm : public UserOfferEnergyStorm {
-public:
-    RunningStorm() { Multiplier = 0.5f; }
-    bool NeedShowIcon() const override { return true; }
-};
 
 class FruitTreePanelTest : public test::ProductionSceneFixture {
 protected:
@@ -134,7 +127,7 @@ TEST_F(FruitTreePanelTest, TheEnergyActionShowsTheStormPriceBesideThePlainOne)
     const std::vector<Case> cases = {{"plain price", false, "40", false}, {"storm price", true, "20", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Game::User->EnergyStorm = c.Storm ? std::make_shared<RunningStorm>() : nullptr;
+        test::ShownStorm::Put(c.Storm ? std::optional<float>(0.5f) : std::nullopt);
         FruitTreePanel& panel = Open();
         EXPECT_EQ(CountOf(panel.removeEnergy->itemCountView.Get()), c.Shown);
         EXPECT_EQ(panel.realRemoveEnergy->GetGameObject().ActiveSelf(), c.PlainShown);
@@ -144,7 +137,7 @@ TEST_F(FruitTreePanelTest, TheEnergyActionShowsTheStormPriceBesideThePlainOne)
         Manager->VariablePanelInstance()->CloseAll();
         Frames(2);
     }
-    Game::User->EnergyStorm = nullptr;
+    test::ShownStorm::Put(std::nullopt);
 }
 
 TEST_F(FruitTreePanelTest, WithoutAnAdvertTheAdvertActionIsHiddenAndRefusesToRemove)

@@ -219,6 +219,25 @@ TEST_F(DynamiteOfferPanelTest, TheOfferKeepsOrClearsPositionFieldsAsItsRecordsSa
     EXPECT_EQ(offer->GetGeneralPosition()->Rits, std::nullopt) << "a position no data filled sells nothing";
 }
 
+TEST_F(DynamiteOfferPanelTest, AGeneralPositionNoDataFilledIsNoneAndABankPositionOutlastsARecordWithoutIt)
+{
+    Game::User->Bank = std::make_shared<UserBank>();
+    Game::User->Bank->Update(engine::json::Value::parse(R"({"31": {"id": 31, "item": 7, "val": 3, "soc_val": 0.99}})"));
+    ApplyOffers(TntRecord(600, R"({"rits": {"id": 7, "cnt": 3}, "pos": 31})"));
+    const auto offer = Tnt();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->Positions.size(), 2u) << "positions 1 and 2 only";
+    EXPECT_EQ(offer->Positions.front()->Offer, offer.get()) << "a position knows its offer";
+    ASSERT_NE(offer->GetGeneralPosition()->Pos, nullptr);
+
+    ApplyOffers(R"({"100": {"id": 100, "type": "tnt", "win_type": "energy", "data": {"1": {"sale": "-10%"}}}})");
+    EXPECT_EQ(offer->GetGeneralPosition()->Pos->Id, 31) << "a record without \"pos\" keeps the bank position";
+    EXPECT_EQ(offer->WindowType, std::string(UserOfferTNT::TYPE_ENERGY)) << "the energy look";
+
+    ApplyOffers(R"({"100": {"id": 100, "type": "tnt", "general": 3}})");
+    EXPECT_EQ(offer->GetGeneralPosition(), nullptr) << "there is no third position";
+}
+
 TEST_F(DynamiteOfferPanelTest, TheDynamiteButtonShowsItsBombsAndThePanelsState)
 {
     DynamiteOfferPanel& panel = MakePanel();

@@ -5,7 +5,7 @@
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
 #include "Static/Entities/EntityLevel.h"
 #include "User/Map/UserMapObject.h"
-#include "User/Offers/UserOfferEnergyStorm.h"
+#include "game/User/Offers/ShownStorm.h"
 #include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -28,11 +28,6 @@ public:
 
     int Left = 0;
     int WindowsOpened = 0;
-};
-
-class RunningStorm : public UserOfferEnergyStorm {
-public:
-    bool NeedShowIcon() const override { return true; }
 };
 
 class UserMapObjectTest : public test::MapFixture {
@@ -76,12 +71,7 @@ TEST_F(UserMapObjectTest, EnergyNeedsAreClampedToTheRemovalEnergy)
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
         rock->EnergySpend = item.Spent;
-        Game::User->EnergyStorm.reset();
-        if (item.Storm) {
-            auto storm = std::make_shared<RunningStorm>();
-            storm->Multiplier = *item.Storm;
-            Game::User->EnergyStorm = storm;
-        }
+        test::ShownStorm::Put(item.Storm);
         EXPECT_EQ(rock->NeedEnergy(), item.Need);
         EXPECT_EQ(rock->RealNeedEnergy(), item.RealNeed);
     }

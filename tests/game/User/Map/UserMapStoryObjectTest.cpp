@@ -5,7 +5,7 @@
 #include "User/Map/Components/UserMapObjectEnergyComponent.h"
 #include "User/Map/UserMapStory.h"
 #include "User/Map/UserMapStoryObject.h"
-#include "User/Offers/UserOfferEnergyStorm.h"
+#include "game/User/Offers/ShownStorm.h"
 #include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 
@@ -29,11 +29,6 @@ public:
     void OpenEnergyWindow(bool) override {}
 
     int Left = 100;
-};
-
-class ShownStorm : public UserOfferEnergyStorm {
-public:
-    bool NeedShowIcon() const override { return true; }
 };
 
 std::shared_ptr<EntityStory> StoryEntity(int id, int energy, bool notRemoveAfter)
@@ -158,12 +153,7 @@ TEST_F(UserMapStoryObjectTest, ClickCountsFollowTheSpentEnergyAndTheStorm)
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Name);
-        Game::User->EnergyStorm.reset();
-        if (item.Storm) {
-            auto storm = std::make_shared<ShownStorm>();
-            storm->Multiplier = *item.Storm;
-            Game::User->EnergyStorm = storm;
-        }
+        test::ShownStorm::Put(item.Storm);
         auto object = std::make_shared<UserMapStoryObject>(OBJECT_ID, StoryEntity(BUSH, item.EntityEnergy, false), &Island());
         object->AddUserMapComponent<UserMapObjectEnergyComponent>().Energy = item.Spent;
         EXPECT_EQ(object->GetCompletedClickCount(), item.Done);

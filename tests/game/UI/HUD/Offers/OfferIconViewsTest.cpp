@@ -29,6 +29,7 @@
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferOnlineBonus.h"
+#include "User/Offers/UserOfferEnergyStorm.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOfferProd.h"
 #include "User/Offers/UserStoryOfferCircus.h"
@@ -78,6 +79,7 @@ constexpr IconFile ICON_FILES[]{
     {UserOfferFlowers::ICON_TEMPLATE, &IsKind<OfferIconFlowers>},
     {UserOfferOnlineBonus::ICON_TEMPLATE, &IsKind<OfferIconOnlineBonus>},
     {UserStoryOfferParty::ICON_TEMPLATE, &IsKind<OfferIconParty>},
+    {UserOfferEnergyStorm::ICON_TEMPLATE, &IsKind<OfferIcon>},
     {UserOfferMoneyBox::ICON_TEMPLATE, &IsKind<OfferIconMoneyBox>, false},
 };
 

@@ -417,7 +417,8 @@ TEST_F(OffersControllerTest, SavingsFlyToTheirPiggyBankOrToThePanelsArrowWhileIt
     panel.BtnUp->GetGameObject().GetTransform().SetPosition({400, 470, 0});
     panel.BtnDown->GetGameObject().GetTransform().SetPosition({400, 130, 0});
 
-    nlohmann::ordered_json record{{"id", 5}, {"type", "pb"}, {"tm", CLOCK_START + 500}, {"item", 9}, {"th", {{"1", 100}}}};
+    // The saving item is a catalogue item: the egg stands in for it.
+    nlohmann::ordered_json record{{"id", 5}, {"type", "pb"}, {"tm", CLOCK_START + 500}, {"item", EGG}, {"th", {{"1", 100}}}};
     auto offer = UserOffers::CreateOffer(5, record);
     ASSERT_NE(std::dynamic_pointer_cast<UserOfferPiggyBank>(offer), nullptr);
     engine::GameObject& root = engine::GameObject::Create("piggy", ContentNode);
@@ -429,7 +430,7 @@ TEST_F(OffersControllerTest, SavingsFlyToTheirPiggyBankOrToThePanelsArrowWhileIt
     auto targets = std::make_shared<DropTargets>();
     DropController drops(targets);
     Item saving;
-    saving.Id = 9;
+    saving.Id = EGG;
     saving.Type = "piggyitem";
     struct Case {
         float IconY;

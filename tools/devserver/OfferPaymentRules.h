@@ -1,0 +1,24 @@
+#pragma once
+// What a store purchase ("payment") of an offer's bank position does to that
+// offer, by the offer's type: a piggy bank ("pb", its "pos") sells only once
+// the saving item ("item") reaches its first threshold ("th") and then starts
+// a new cycle, the saving item back to 0; a VIP subscription ("vipsn", a
+// position of its "pos") becomes bought ("s" 1). Positions of no such offer
+// are plain bank positions.
+
+#include "tools/devserver/JsonFields.h"
+
+#include <cstdint>
+#include <string>
+
+namespace devserver {
+
+class OfferPaymentRules {
+public:
+    // Empty when the purchase of the position may go on.
+    static std::string Refusal(const Json& record, std::int64_t position);
+    // Applies the purchase to the offer selling the position and adds the changed parts to the answer.
+    static void Credit(Json& record, std::int64_t position, Json& answer);
+};
+
+} // namespace devserver
