@@ -65,6 +65,7 @@ TEST_F(MobileAndroidInstallRefTest, TheServiceAnswerIsStoredOnlyWhenItIsAReferre
     auto player = Game::User;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        player->RegisterData->SetInstallRef("");
         Queued.clear();
         InstallReferrerStandIn::Answer = c.answer;
         Game::User = c.withPlayer ? player : nullptr;
@@ -79,16 +80,13 @@ TEST_F(MobileAndroidInstallRefTest, TheServiceAnswerIsStoredOnlyWhenItIsAReferre
         }
         EXPECT_EQ(InstallReferrerStandIn::Requests, 1);
         InstallReferrerStandIn::Requests = 0;
-        const auto warnings = log.Texts(engine::LogLevel::Warning);
-        ASSERT_EQ(warnings.size(), c.warnings);
-        if (c.warnings > 0) {
-            EXPECT_EQ(warnings[0], "[MobileAndroidInstallRef] got error: SERVICE_UNAVAILABLE");
-        }
-        const auto infos = log.Texts(engine::LogLevel::Info);
-        EXPECT_EQ(infos.front(), "[MobileAndroidInstallRef] init");
-        if (c.answer.Success) {
-            EXPECT_EQ(infos.back(), "[MobileInstallRef] Received Install Ref: " + c.answer.Referrer);
-        }
+        EXPECT_EQ(Logged(log, engine::LogLevel::Warning, "[MobileAndroidInstallRef]"),
+            std::vector<std::string>(c.warnings, "[MobileAndroidInstallRef] got error: SERVICE_UNAVAILABLE"));
+        EXPECT_EQ(Logged(log, engine::LogLevel::Info, "[MobileAndroidInstallRef]"),
+            std::vector<std::string>{"[MobileAndroidInstallRef] init"});
+        EXPECT_EQ(Logged(log, engine::LogLevel::Info, "[MobileInstallRef]"),
+            std::vector<std::string>(c.answer.Success ? 1 : 0,
+                "[MobileInstallRef] Received Install Ref: " + c.answer.Referrer));
     }
 }
 

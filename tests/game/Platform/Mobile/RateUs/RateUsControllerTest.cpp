@@ -34,7 +34,11 @@ protected:
         ReviewManagerStandIn::Reset();
     }
 
-    std::vector<std::string> Errors() const { return Log.Texts(engine::LogLevel::Error); }
+    // The review's own errors; the sending of the logs has its own.
+    static std::vector<std::string> Errors(const LogRecord& log)
+    {
+        return Logged(log, engine::LogLevel::Error, "Cant load requestInfo");
+    }
 
     engine::RoutineRunner _host{_application};
     RateUsController _controller;
@@ -50,7 +54,7 @@ TEST_F(RateUsControllerTest, EachCallPreparesFreshInformationAndLaunchesOnce)
     EXPECT_EQ(ReviewManagerStandIn::Launches, 2);
     EXPECT_EQ(Logs(CALL).size(), 2U);
     EXPECT_EQ(Logs(NO_ERRORS).size(), 2U);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors(Log).empty());
 }
 
 TEST_F(RateUsControllerTest, APreparedReviewLaunchesWithoutAnotherRequest)
@@ -96,7 +100,7 @@ TEST_F(RateUsControllerTest, AnErrorIsLoggedWithItsCodeAndNoSuccessIsReported)
         EXPECT_EQ(ReviewManagerStandIn::Launches, c.launches);
         EXPECT_EQ(Logs(CALL).size(), 1U);
         EXPECT_TRUE(Logs(NO_ERRORS).empty());
-        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+        EXPECT_EQ(Errors(log),
             std::vector<std::string>{"Cant load requestInfo: " + std::to_string(c.requestError.value_or(
                                                                    c.launchError.value_or(0)))});
     }
@@ -104,6 +108,7 @@ TEST_F(RateUsControllerTest, AnErrorIsLoggedWithItsCodeAndNoSuccessIsReported)
 
 TEST_F(RateUsControllerTest, OnlyAPlayerWhoHasNotRatedNeedsTheRequest)
 {
+    Game::User->Settings = std::make_shared<UserSettings>();
     Game::User->Settings->SetRateUs(0);
     EXPECT_TRUE(RateUsController::NeedRateUs());
     Game::User->Settings->SetRateUs(1);
