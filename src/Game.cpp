@@ -375,8 +375,20 @@ IdleController* Game::Idle()
 
 IWatchDog* Game::WatchDog()
 {
+    ::WatchDogController* controller = WatchDogController();
+    return controller != nullptr ? controller->WatchDog.Get() : nullptr;
+}
+
+::WatchDogController* Game::WatchDogController()
+{
     Game* game = Instance();
-    return game != nullptr && game->_watchDogController != nullptr ? game->_watchDogController->WatchDog() : nullptr;
+    return game != nullptr ? game->_watchDogController.get() : nullptr;
+}
+
+RateUsController* Game::RateUs()
+{
+    Game* game = Instance();
+    return game != nullptr ? game->_rateUsController.get() : nullptr;
 }
 
 // --- Switches

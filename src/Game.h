@@ -180,7 +180,11 @@ public:
     static TutorController* Tutor();
     static IdleController* Idle();
     static ::DataLoader* DataLoader();
+    // The watchdog once the server started it; null before.
     static IWatchDog* WatchDog();
+    // Made by Init; null before.
+    static ::WatchDogController* WatchDogController();
+    static RateUsController* RateUs();
 
     // The stored switch "debug_console" (an integer above 0), read once and then remembered.
     static bool IsDebugConsole();

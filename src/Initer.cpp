@@ -39,7 +39,7 @@ void Initer::Start()
         loader->Show();
     }
     engine::Handle<Initer> self(this);
-    obb->Download().Done([self, obb] {
+    obb->DownloadOBB().Done([self, obb] {
         Initer* initer = self.Get();
         if (initer == nullptr) {
             return;

@@ -4,6 +4,7 @@
 #include "Events/GameEvents.h"
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Platform/Mobile/RateUs/RateUsController.h"
 #include "Tutors/TutorController.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/HUD/Offers/OfferIcon.h"
@@ -340,7 +341,17 @@ void ServerWindowsController::RegisterHandlers()
         {"marathon_Action", {0, [this](OnHide onHide, const std::vector<int>&) { Marathon(std::move(onHide)); }}},
         {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
         {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
+        {"rate_us_Action", {0, [](OnHide onHide, const std::vector<int>&) { RateUs(onHide); }}},
     };
+}
+
+// The review runs on its own; the queue goes on at once.
+void ServerWindowsController::RateUs(const OnHide& onHide)
+{
+    if (RateUsController* rateUs = Game::RateUs()) {
+        rateUs->ShowRateUs();
+    }
+    onHide();
 }
 
 void ServerWindowsController::StoryMap(OnHide onHide)

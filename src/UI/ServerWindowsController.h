@@ -101,6 +101,8 @@ private:
     void Marathon(OnHide onHide);
     // "marathon2": the weekly marathon's window, when there is something to take now.
     static void Marathon2(OnHide onHide);
+    // "rate_us": the store's in-app review.
+    static void RateUs(const OnHide& onHide);
 
     std::vector<std::string> _queue;
     bool _started = false;

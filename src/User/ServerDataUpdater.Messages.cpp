@@ -3,6 +3,9 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "Network/Queries/BaseApiResponse.h"
+#include "Platform/Mobile/InstallRef/MobileInstallRef.h"
+#include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/RateUs/RateUsController.h"
 #include "UI/Screens/InfoScreen.h"
 #include "User/UserData.h"
 
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr std::string_view FORCE_CHANGE_UID = "forcechangeuid";
+constexpr std::string_view INSTALL_REF = "installref";
+constexpr std::string_view RATE_US = "rateus";
 
 std::vector<std::string> Split(std::string_view text, char separator)
 {
@@ -98,6 +103,17 @@ bool ServerDataUpdater::RunCommand(const std::string& command, const std::vector
     if (command == FORCE_CHANGE_UID && arguments.size() >= 2) {
         OnForceChangeUid(arguments[0], arguments[1]);
         return false;
+    }
+    if (command == INSTALL_REF && !arguments.empty()) {
+        if (Game::Mobile != nullptr && Game::Mobile->InstallRef != nullptr) {
+            Game::Mobile->InstallRef->UpdateRef(arguments[0]);
+        }
+        return true;
+    }
+    if (command == RATE_US) {
+        if (RateUsController* rateUs = Game::RateUs()) {
+            rateUs->ShowRateUs();
+        }
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
+#include "Platform/Mobile/WatchDog/WatchDogController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"
@@ -459,8 +460,18 @@ void UserData::ApplyLaterSwitches(const ServerUserInfo& info)
     SetWhenPresent(NoLocalizeLogEnabled, info.NoLocalizeLogEnabled);
     SetWhenPresent(EnergyLogsNextFrame, info.EnergyLogNextFrame);
     SetWhenPresent(IslandOptimization, info.IslandOptimization);
+    StartWatchDog(info.UseWatchDog);
     if (info.FastLoad.value_or(false)) {
         AssetsManager::SetFAST_LOAD(true);
+    }
+}
+
+// Once per run: a watchdog that runs keeps running.
+void UserData::StartWatchDog(std::optional<int> timeoutInterval)
+{
+    ::WatchDogController* controller = Game::WatchDogController();
+    if (timeoutInterval && controller != nullptr && controller->WatchDog.Get() == nullptr) {
+        controller->InitWatchDog(*timeoutInterval);
     }
 }
 

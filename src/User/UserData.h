@@ -376,6 +376,7 @@ private:
     void ApplyIdentity(const ServerUserInfo& info);
     void ApplyInfoSwitches(const ServerUserInfo& info);
     void ApplyLaterSwitches(const ServerUserInfo& info);
+    static void StartWatchDog(std::optional<int> timeoutInterval);
     void ApplyCurrentOnly(const ServerUser& record);
     // The shop's offers come first in a record.
     void ApplyShop(const ServerUser& record);

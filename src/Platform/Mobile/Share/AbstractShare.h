@@ -1,11 +1,40 @@
 #pragma once
-// The native share sheet. Until the share service is built it listens to
-// nothing; the platform still adds and removes its listeners at start and end.
+// The native share sheet: a subject, a text and optionally a picture, and the
+// result the sheet gave. This base is for platforms without sharing.
+
+#include "engine/core/Disposable.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+struct Texture;
+}
 
 class AbstractShare {
 public:
-    virtual ~AbstractShare() = default;
+    enum class ShareResult { Unknown, Shared, NotShared };
+    using ShareCallback = std::function<void(ShareResult)>;
 
-    virtual void AddListeners() {}
-    virtual void RemoveListeners() {}
+    virtual ~AbstractShare();
+
+    void Init() { AddListeners(); }
+    void Free() { RemoveListeners(); }
+    // Keeps _isFocus with the reloader's focus events.
+    void AddListeners();
+    void RemoveListeners();
+
+    // `callBack` and `texture` may be null; the picture is attached as `createdFileName`.
+    virtual void ShareText(const std::string& title, const std::string& text, ShareCallback callBack,
+        const engine::Texture* texture, const std::string& createdFileName);
+
+    static std::string_view ResultName(ShareResult result);
+
+protected:
+    bool _isFocus = false;
+    bool _isProcessing = false;
+
+private:
+    engine::CompositeDisposable _focusHandlers;
 };

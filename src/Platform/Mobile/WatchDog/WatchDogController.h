@@ -1,15 +1,23 @@
 #pragma once
-// The application-not-responding watchdog of the game. Without the native
-// watchdog library it runs the stand-in, which keeps the newest log lines.
+// The application-not-responding watchdog of the game. None runs until the
+// server asks for one; from then on it gets every log line.
 
-#include "Platform/Mobile/WatchDog/WatchDogStandIn.h"
+#include "Platform/Mobile/WatchDog/VTROWatchDog.h"
+
+#include "engine/scene/Handle.h"
+
+#include <cstdint>
+#include <string>
 
 class WatchDogController {
 public:
     virtual ~WatchDogController() = default;
 
-    IWatchDog* WatchDog() { return &_watchDog; }
+    // Adds the watchdog to the game's main object and starts it with the report
+    // address of this player, network, version and system.
+    void InitWatchDog(std::int32_t timeoutInterval);
+    static std::string ReportUrl();
 
-private:
-    WatchDogStandIn _watchDog;
+    // Null until InitWatchDog.
+    engine::Handle<VTROWatchDog> WatchDog;
 };

@@ -1,9 +1,28 @@
 #include "Platform/Mobile/WatchDog/WatchDogStandIn.h"
 
+WatchDogStandIn& WatchDogStandIn::Class()
+{
+    static WatchDogStandIn library;
+    return library;
+}
+
+void WatchDogStandIn::Start(const std::string& url, std::int32_t timeoutInterval)
+{
+    _started = StartCall{url, timeoutInterval};
+    ++_starts;
+}
+
 void WatchDogStandIn::Log(const std::string& line)
 {
     _lines.push_back(line);
     if (_lines.size() > KEPT_LINES) {
         _lines.pop_front();
     }
+}
+
+void WatchDogStandIn::Reset()
+{
+    _started.reset();
+    _starts = 0;
+    _lines.clear();
 }

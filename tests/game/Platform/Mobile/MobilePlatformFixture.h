@@ -54,8 +54,12 @@ protected:
     // The texts logged at that level that start with `prefix`.
     std::vector<std::string> Logged(engine::LogLevel level, const std::string& prefix) const
     {
+        return Logged(Log, level, prefix);
+    }
+    static std::vector<std::string> Logged(const LogRecord& log, engine::LogLevel level, const std::string& prefix)
+    {
         std::vector<std::string> found;
-        for (const std::string& text : Log.Texts(level)) {
+        for (const std::string& text : log.Texts(level)) {
             if (text.starts_with(prefix)) {
                 found.push_back(text);
             }
