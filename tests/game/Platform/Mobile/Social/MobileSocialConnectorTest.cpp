@@ -108,16 +108,18 @@ protected:
         }
         return std::nullopt;
     }
-    bool Received(const std::string& name) const
+    long Count(const std::string& name) const
     {
         const std::vector<std::string> all = Received();
-        return std::find(all.begin(), all.end(), name) != all.end();
+        return std::count(all.begin(), all.end(), name);
     }
+    bool Received(const std::string& name) const { return Count(name) > 0; }
     bool Reloaded() const
     {
         return std::any_of(Log.Lines().begin(), Log.Lines().end(),
             [](const auto& line) { return line.second == "[RELOADER] Start Reload Game"; });
     }
+    static void StoreKind(const std::string& kind) { Store().SetString(MobileAdapter::ADAPTER_KEY, kind); }
     static std::optional<std::string> StoredKind()
     {
         return Store().HasKey(MobileAdapter::ADAPTER_KEY) ? std::optional(Store().GetString(MobileAdapter::ADAPTER_KEY))
@@ -127,6 +129,83 @@ protected:
     std::shared_ptr<MobileAdapter> Mobile;
     LogRecord Log;
 };
+
+struct NameCase {
+    const char* Name;
+    std::string FirstName;
+    std::optional<std::string> SavedFirstName;
+};
+
+class MobileSocialNameTest : public MobileSocialConnectorTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(MobileSocialNameTest, ADefaultNameTakesTheAccountsNamesAndAChosenOneOnlyItsPicture)
+{
+    Game::User->SetFirstName(GetParam().FirstName);
+    _server.Push({200, "{}"});
+    _server.Push({200, Value{{"uid", "u42"}, {"akey", "k"}}.dump()});
+    Link("gpg");
+    const std::optional<Value> uname = SentOf("uname");
+    ASSERT_TRUE(uname.has_value());
+    EXPECT_EQ((*uname)["avatar"], "https://avatars.test/gpg.png");
+    EXPECT_EQ(uname->contains("fn") ? std::optional((*uname)["fn"].get<std::string>()) : std::nullopt,
+        GetParam().SavedFirstName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, MobileSocialNameTest,
+    ::testing::Values(NameCase{"DefaultName", "", "Test"}, NameCase{"ChosenName", "Rosa", std::nullopt}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(MobileSocialConnectorTest, UnlinkingACodeLoginForgetsTheCodeUserBeforeSigningOut)
+{
+    UserRegisterData::SaveCodeUser("web-1", "web-key");
+    Mobile->ChangeAdapter("mm");
+    Frames(2);
+    ASSERT_EQ(StoredKind(), "mscode");
+    auto connector = std::make_shared<MobileSocialConnector>();
+    connector->Disconnect();
+    EXPECT_FALSE(Store().HasKey(UserRegisterData::CodeUidKey));
+    EXPECT_FALSE(Store().HasKey(UserRegisterData::CodeAuthKey));
+    EXPECT_EQ(StoredKind(), std::nullopt);
+    EXPECT_FALSE(Store().HasKey(CodeMobileAdapter::SnKey));
+    Settle();
+    EXPECT_TRUE(Reloaded());
+}
+
+TEST_F(MobileSocialConnectorTest, ReturnsToTheForegroundRefreshTheAvatarAtMostOnceInTenSeconds)
+{
+    MobileSocialConnector::ReloadUserInfo();
+    Settle();
+    EXPECT_FALSE(Received("uname")) << "nobody is signed in";
+
+    StoreKind("gsi");
+    Mobile = std::make_shared<MobileAdapter>(std::make_shared<SocialAdapterParams>());
+    Game::Social->Adapter = Mobile;
+    Mobile->Login();
+    MobileSocialConnector::ReloadUserInfo();
+    ASSERT_TRUE(RunUntil([&] { return Received("uname"); }, "the avatar save"));
+    Settle();
+    MobileSocialConnector::ReloadUserInfo();
+    Settle();
+    EXPECT_EQ(Count("uname"), 1) << "the second return within 10 s";
+    EXPECT_EQ(Game::User->AvatarURL, "https://avatars.test/gsi.png");
+
+    Frames(static_cast<int>(MobileSocialConnector::UserReloadDelaySeconds / FRAME) + 10);
+    MobileSocialConnector::ReloadUserInfo();
+    Settle();
+    EXPECT_EQ(Count("uname"), 2);
+}
+
+TEST_F(MobileSocialConnectorTest, AProfileWithoutAPictureKeepsTheStoredOne)
+{
+    Game::User->AvatarURL = "https://stored.test/me.png";
+    Mobile->ChangeAdapter("apple");
+    Frames(2);
+    Mobile->Login();
+    MobileSocialConnector::ReloadUserInfo();
+    Settle();
+    EXPECT_FALSE(Received("uname")) << "an empty avatar would wipe the stored picture";
+    EXPECT_EQ(Game::User->AvatarURL, "https://stored.test/me.png");
+}
 
 enum class Choice { None, Take, Keep, Cancel };
 
