@@ -21,8 +21,8 @@
 
 namespace {
 
-// Opens the settings, presses Google Sign-In and waits for what follows;
-// "{shot}" names the screenshot taken once it has settled.
+// Opens the settings, presses Google Sign-In and waits for what follows, then
+// takes the screenshot `shot`.
 std::string LinkScript(const std::filesystem::path& shot)
 {
     return "wait-loaded\nwait 2\ntap-ui buttons/btnSettings\nwait 1\n"
@@ -57,7 +57,12 @@ protected:
 
 TEST_F(AccountLinkScriptTest, GoogleSignInLinksTheSampleFarmAndAnotherFarmIsOfferedTheChoice)
 {
-    const std::filesystem::path shots = _sampleFarm.ClientFolder().parent_path();
+    // Kept for a person to look at: the sample farm after its reload, the second farm after its refusal.
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_account_link";
+    std::filesystem::create_directories(shots);
+    for (const char* shot : {"linked.png", "second.png"}) {
+        std::filesystem::remove(shots / shot);
+    }
     std::string output;
     ASSERT_EQ(_sampleFarm.Play(_server, LinkScript(shots / "linked.png"), 90, output, {"--log-level", "debug"}), 0) << output;
     EXPECT_NE(output.find("[MobileAdapter] change adapter to gsi"), std::string::npos) << output;
@@ -78,6 +83,7 @@ TEST_F(AccountLinkScriptTest, GoogleSignInLinksTheSampleFarmAndAnotherFarmIsOffe
     EXPECT_EQ(FarmScriptRun::Sent(_server, "changeuid").size(), 1U) << "keeping the device's farm links nothing";
     EXPECT_FALSE(StoresGoogleSignIn(_secondFarm.ClientFolder())) << "the refused link signs the kind out";
     EXPECT_EQ(second.find("[RELOADER] Start Reload Game"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(shots / "second.png"));
 }
 
 } // namespace
