@@ -11,6 +11,10 @@
 #include "Network/Queries/Operations/Api/Account/GetOKUserInfoOperation.h"
 #include "Platform/Web/ExternalInterface.h"
 #include "Platform/Web/HostPageStandIn.h"
+#include "Platform/Adapter/Implements/CodeMobileAdapter.h"
+#include "Platform/Adapter/Implements/MobileAdapter.h"
+#include "Platform/Adapter/SocialNetwork.h"
+#include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/MobileCodeDeviceWindow.h"
 #include "UI/Screens/MobileCodeWindow.h"
@@ -18,6 +22,7 @@
 #include "Utils/TextFormatting.h"
 
 #include "engine/core/Unit.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -233,6 +238,38 @@ TEST_F(MobileCodeDeviceWindowTest, ACorrectCodeClosesTheWindowAndHandsOverTheWeb
     const Value sent = Value::parse(Wire.Requests().back().Body.substr(32));
     EXPECT_EQ(sent["pkey"], "QX7-22M");
     EXPECT_EQ(sent["uid"], "u1");
+}
+
+TEST_F(MobileCodeDeviceWindowTest, TheAccountPanelsCodeLoginStoresTheWebAccountAndSwitchesToTheCodeKind)
+{
+    auto& store = engine::Settings::Instance();
+    auto mobile = std::make_shared<MobileAdapter>(std::make_shared<SocialAdapterParams>());
+    if (Game::Social == nullptr) {
+        Game::Social = std::make_shared<SocialNetwork>();
+    }
+    Game::Social->Adapter = mobile;
+    auto& panel = engine::GameObject::Create("TutorConnectPanel").AddComponent<HudTutorConnectPanel>();
+    panel.Init();
+    panel.OnSnClick("mm", true);
+    Frames(30);
+    auto* window = Windows->GetOpenWindow<MobileCodeDeviceWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ByHudTutorConnectPanel());
+    EXPECT_EQ(mobile->SN(), "vk") << "nothing changes before the code is answered";
+
+    Type(*window, "QX7-22M");
+    Wire.Push({200, R"({"uid": "w1", "akey": "k1", "sn": "mm"})"});
+    window->OnClick();
+    Frames(30);
+    EXPECT_EQ(store.GetString(UserRegisterData::CodeUidKey), "w1");
+    EXPECT_EQ(store.GetString(UserRegisterData::CodeAuthKey), "k1");
+    ASSERT_EQ(mobile->SN(), "mscode");
+    EXPECT_EQ(dynamic_cast<CodeMobileAdapter&>(*mobile->ChildAdapter()).CurSn, "mm");
+    for (std::string_view key : {UserRegisterData::CodeUidKey, UserRegisterData::CodeAuthKey, MobileAdapter::ADAPTER_KEY,
+             CodeMobileAdapter::SnKey}) {
+        store.DeleteKey(key);
+    }
+    MobileAdapter::LoggedIn().SetValue(false);
 }
 
 } // namespace
