@@ -66,6 +66,7 @@ void InputField::ActivateInputField()
     if (EventSystem* system = EventSystem::Current()) {
         system->SetSelectedGameObject(&GetGameObject());
     }
+    _onSelect.OnNext(_text);
 }
 
 void InputField::DeactivateInputField()

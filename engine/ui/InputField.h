@@ -31,6 +31,8 @@ public:
     void SetContentType(ContentType type);
     Subject<std::string>& OnValueChanged() { return _onValueChanged; }
     Subject<std::string>& OnEndEdit() { return _onEndEdit; }
+    // Pushed with the text each time the field takes the focus.
+    Subject<std::string>& OnSelected() { return _onSelect; }
 
     engine::Text* TextComponent() const { return _textComponent.Get(); }
     void SetTextComponent(engine::Text* text);
@@ -62,6 +64,7 @@ private:
     bool _focused = false;
     Subject<std::string> _onValueChanged;
     Subject<std::string> _onEndEdit;
+    Subject<std::string> _onSelect;
     Handle<engine::Text> _textComponent;
     Handle<engine::Graphic> _placeholder;
 };

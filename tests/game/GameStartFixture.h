@@ -138,6 +138,9 @@ private:
 class RecordingTutor : public TutorController {
 public:
     explicit RecordingTutor(Journal& journal) : _journal(journal) {}
+    // Set by a test whose player is in the main tutorial without running it.
+    bool MainTutor = false;
+    bool IsMainTutor() const override { return MainTutor || TutorController::IsMainTutor(); }
     void Check() override { _journal.Add("Tutor.Check"); }
     void CheckHelicopterTutor() override { _journal.Add("Tutor.CheckHelicopterTutor"); }
     void OnGameLoad() override { _journal.Add("Tutor.OnGameLoad"); }

@@ -209,8 +209,9 @@ TEST_F(DevServerTest, AnswersTheLoginFamily)
     EXPECT_EQ(user["level"], 3);
     EXPECT_FALSE(login("auth.php", {{"muid", Player.Uid}, {"mauth_key", "wrong"}}).value("error", "").empty());
 
-    const Json linked = login("auth.php", {{"info", 1}, {"nuid", "token"}, {"uid", Player.Uid}, {"auth_key", Player.AuthKey}});
-    EXPECT_EQ(linked["uid"], Player.Uid);
+    const Json linked = login(
+        "auth.php", {{"info", 1}, {"nsn", "gsi"}, {"nuid", "token"}, {"uid", Player.Uid}, {"auth_key", Player.AuthKey}});
+    EXPECT_EQ(linked["uid"], Player.Uid) << "an account not linked yet answers the asking farm";
     EXPECT_EQ(linked["akey"], Player.AuthKey);
 
     EXPECT_EQ(login("get_profile.php", {{"muid", Player.Uid}, {"mauth_key", Player.AuthKey}})["uid"], Player.Uid);
@@ -222,6 +223,43 @@ TEST_F(DevServerTest, AnswersTheLoginFamily)
     const Json code = login("authpkey.php", {{"uid", Player.Uid}, {"auth_key", Player.AuthKey}, {"pkey", "ABCD"}});
     EXPECT_FALSE(code.contains("uid"));
     EXPECT_FALSE(code.contains("akey"));
+}
+
+TEST_F(DevServerTest, LinksAnAccountToAFarmAndCarriesAFarmByCode)
+{
+    const auto login = [&](const std::string& file, const Json& request) {
+        return Post(Server.HttpPort(), "/" + file, SignedJson(request)).First();
+    };
+    const auto lookup = [&](const Credentials& who, const std::string& nsn, const std::string& member) {
+        return login("auth.php", {{"info", 1}, {"nsn", nsn}, {member, "acc-1"}, {"uid", who.Uid}, {"auth_key", who.AuthKey}});
+    };
+    const Credentials other = Register();
+
+    EXPECT_FALSE(login("auth.php", {{"nsn", "gsi"}, {"uid", Player.Uid}, {"auth_key", Player.AuthKey}}).contains("uid"))
+        << "no token";
+    EXPECT_FALSE(lookup({Player.Uid, std::string(32, '0')}, "gsi", "nuid").contains("uid")) << "bad credentials";
+    EXPECT_FALSE(Api({{"action", "changeuid"}, {"old_uid", Player.Uid}, {"nsn", "gsi"}}).First().value("error", "").empty())
+        << "nothing was looked up";
+
+    EXPECT_EQ(lookup(Player, "gsi", "nuid")["uid"], Player.Uid);
+    EXPECT_FALSE(Api({{"action", "changeuid"}, {"old_uid", Player.Uid}, {"nsn", "gsi"}}, other).First().value("error", "").empty())
+        << "another farm may not link the lookup";
+    EXPECT_TRUE(Api({{"action", "changeuid"}, {"old_uid", Player.Uid}, {"nsn", "gsi"}}).First().value("success", false));
+
+    const Json linked = lookup(other, "gsi", "nuid");
+    EXPECT_EQ(linked["uid"], Player.Uid) << "the linked account answers its farm";
+    EXPECT_EQ(linked["akey"], Player.AuthKey);
+    EXPECT_EQ(linked["level"], 3);
+    EXPECT_EQ(lookup(other, "gpg", "gpg_id")["uid"], other.Uid) << "the same token of another network is another account";
+
+    const Json issued = Api({{"action", "infokeyprofile"}, {"sn", "ok"}}).First();
+    const Json& code = issued["users"][Player.Uid]["pkey"];
+    ASSERT_TRUE(code["key"].is_string());
+    EXPECT_GT(code["ttl"].get<std::int64_t>(), 0);
+    const Json owner = login("authpkey.php", {{"uid", other.Uid}, {"auth_key", other.AuthKey}, {"pkey", code["key"]}});
+    EXPECT_EQ(owner["uid"], Player.Uid);
+    EXPECT_EQ(owner["akey"], Player.AuthKey);
+    EXPECT_EQ(owner["sn"], "ok");
 }
 
 TEST_F(DevServerTest, StoresUploadedLogsUnderNamesOfItsOwn)

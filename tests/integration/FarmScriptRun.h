@@ -23,6 +23,8 @@ public:
     // status, and the client's log in `output`. `arguments` go to the client too.
     int Play(const DevServerProcess& server, const std::string& script, int seconds, std::string& output,
         const std::vector<std::string>& arguments = {}) const;
+    // The client's own data folder (device store, caches), kept until the object goes.
+    std::filesystem::path ClientFolder() const { return _folder / "client"; }
     // The saved record of the server's first player; an empty object while there is none.
     static engine::json::Value SavedRecord(const DevServerProcess& server);
     // Every game command the server received, in order.

@@ -46,12 +46,13 @@ Json FilesAnswer(Json files)
 } // namespace
 
 ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
-    const ServerOverrides& overrides, const TutorSettings& tutorSettings)
+    const ServerOverrides& overrides, const TutorSettings& tutorSettings, AccountLinks& accountLinks)
     : _data(data)
     , _players(players)
     , _addresses(addresses)
     , _overrides(overrides)
     , _tutorSettings(tutorSettings)
+    , _accountLinks(accountLinks)
     , _mapRules(CatalogueFile(data, "entity.json"))
     , _productionRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                            CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")},
@@ -134,6 +135,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"fllogs", {true, [this](CommandCall& call) { return BehaviourLog(call); }}},
         {"uname", {true, Acknowledge}},
         {"unlink", {true, Unlink}},
+        {"changeuid", {true, [this](CommandCall& call) { return ChangeUid(call); }}},
+        {"infokeyprofile", {true, [this](CommandCall& call) { return IssueMobileCode(call); }}},
         {"showbankpos", {true, Acknowledge}},
         {"objadd", {true, [this](CommandCall& call) { return TutorBuild(call); }}},
         {"objgetstore", {true, RecordHandler(_mapRules, &MapRules::AddFromStore)}},
@@ -513,6 +516,23 @@ std::vector<Json> ApiCommands::SlotCommand(CommandCall& call, Json (ProductionRu
         }
         return answer;
     });
+}
+
+std::vector<Json> ApiCommands::ChangeUid(CommandCall& call)
+{
+    if (!_accountLinks.Link(TextField(call.Request, "old_uid"), TextField(call.Request, "nsn"), call.Caller->Uid)) {
+        return {ErrorAnswer("changeuid: old_uid is not the farm that looked the account up")};
+    }
+    return {Json{{"success", true}}};
+}
+
+std::vector<Json> ApiCommands::IssueMobileCode(CommandCall& call)
+{
+    const auto code = _accountLinks.IssueCode(call.Caller->Uid, TextField(call.Request, "sn"), SecondsNow());
+    if (!code) {
+        return {ErrorAnswer("infokeyprofile: the farm has not signed in")};
+    }
+    return {Json{{"users", {{call.Caller->Uid, {{"pkey", {{"key", code->first}, {"ttl", code->second}}}}}}}}};
 }
 
 std::vector<Json> ApiCommands::Unlink(CommandCall& call)

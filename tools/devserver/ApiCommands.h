@@ -3,6 +3,7 @@
 // line in the table of the constructor and one member that answers it.
 
 #include "tools/devserver/AcademyRules.h"
+#include "tools/devserver/AccountLinks.h"
 #include "tools/devserver/AchievementRules.h"
 #include "tools/devserver/AdvertPartnerRules.h"
 #include "tools/devserver/BalloonRules.h"
@@ -84,7 +85,7 @@ public:
     };
 
     ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
-        const ServerOverrides& overrides, const TutorSettings& tutorSettings);
+        const ServerOverrides& overrides, const TutorSettings& tutorSettings, AccountLinks& accountLinks);
 
     const Command* Find(std::string_view action) const;
 
@@ -104,6 +105,10 @@ private:
     const Json* OtherPlayerRecord(std::string_view uid);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
     static std::vector<Json> Unlink(CommandCall& call);
+    // "changeuid": links the account the farm "old_uid" looked up to the caller; refused for another farm.
+    std::vector<Json> ChangeUid(CommandCall& call);
+    // "infokeyprofile": a new code that carries the caller's farm to another device, in the player's "pkey".
+    std::vector<Json> IssueMobileCode(CommandCall& call);
     // A friend's help with a box of the train of the player "fid"; both players are saved.
     std::vector<Json> HelpFriendTrain(CommandCall& call);
     // A running train-fill buff ("buff_type" "bufftrainorders") fills one box of the train at the station.
@@ -127,6 +132,7 @@ private:
     const ServerAddresses& _addresses;
     const ServerOverrides& _overrides;
     const TutorSettings& _tutorSettings;
+    AccountLinks& _accountLinks;
     MapRules _mapRules;
     ProductionRules _productionRules;
     StarRules _starRules;

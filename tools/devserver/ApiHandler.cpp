@@ -41,10 +41,11 @@ void MarkSession(Json& answer, const Player* player, bool startedSession, const 
 
 } // namespace
 
-ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys)
+ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys, AccountLinks& accountLinks)
     : _players(players)
     , _commands(commands)
     , _nextKeys(nextKeys)
+    , _accountLinks(accountLinks)
 {
 }
 
@@ -133,7 +134,12 @@ bool ApiHandler::IsPlayers(const Json& request) const
 
 Player* ApiHandler::Caller(const Json& request)
 {
-    return _players.Authenticate(TextField(request, "uid"), TextField(request, "auth_key"));
+    const std::string authKey = TextField(request, "auth_key");
+    Player* caller = _players.Authenticate(TextField(request, "uid"), authKey);
+    if (caller != nullptr) {
+        _accountLinks.Remember({caller->Uid, authKey});
+    }
+    return caller;
 }
 
 } // namespace devserver

@@ -18,7 +18,7 @@ namespace devserver {
 
 class ApiHandler {
 public:
-    ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys);
+    ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys, AccountLinks& accountLinks);
 
     // The answer lines for one signed request.
     std::vector<Json> Handle(const Json& request, const Faults& faults);
@@ -34,6 +34,8 @@ private:
     PlayerStore& _players;
     const ApiCommands& _commands;
     NextAnswerKeys& _nextKeys;
+    // Told each caller's credentials, for the codes a farm may ask for.
+    AccountLinks& _accountLinks;
     AnsweredRequests _answered;
 };
 

@@ -3,6 +3,7 @@
 // push and WebSocket push connections on loopback, and runs on one thread
 // until SIGINT or SIGTERM.
 
+#include "tools/devserver/AccountLinks.h"
 #include "tools/devserver/ApiCommands.h"
 #include "tools/devserver/ApiHandler.h"
 #include "tools/devserver/ControlEndpoints.h"
@@ -59,6 +60,7 @@ private:
     SignatureCheck _signature;
     std::unique_ptr<WelcomePush> _welcome;
     std::unique_ptr<ControlEndpoints> _control;
+    AccountLinks _accountLinks;
     std::unique_ptr<ApiCommands> _commands;
     std::unique_ptr<ApiHandler> _api;
     std::unique_ptr<LoginHandler> _login;

@@ -31,9 +31,10 @@ std::int64_t Now()
 
 } // namespace
 
-LoginHandler::LoginHandler(PlayerStore& players, const SampleData& data)
+LoginHandler::LoginHandler(PlayerStore& players, const SampleData& data, AccountLinks& links)
     : _players(players)
     , _data(data)
+    , _links(links)
 {
 }
 
@@ -77,25 +78,39 @@ std::vector<Json> LoginHandler::GetModel(const Json& request) const
     return {file->Data};
 }
 
-// No command hands out account codes yet, so no code names an account: the
-// answer without "uid" and "akey" is the one for a wrong code.
-std::vector<Json> LoginHandler::ExchangeAccountCode(const Json&)
+// A wrong or expired code gets the answer without "uid" and "akey".
+std::vector<Json> LoginHandler::ExchangeAccountCode(const Json& request) const
 {
-    return {Json::object()};
+    const auto owner = _links.Redeem(TextField(request, "pkey"), Now());
+    if (!owner) {
+        return {Json::object()};
+    }
+    return {Json{{"uid", owner->first.Uid}, {"akey", owner->first.AuthKey}, {"sn", owner->second}}};
 }
 
-// Any social login links to the account that asks: there is no network here
-// to ask whose token it is.
 std::vector<Json> LoginHandler::LinkSocialAccount(const Json& request)
 {
+    const std::string network = TextField(request, "nsn");
+    const std::string token = TextField(request, std::string(AccountLinks::TokenMember(network)));
+    if (token.empty()) {
+        return {ErrorAnswer("no account token")};
+    }
     const std::string authKey = TextField(request, "auth_key");
-    const Player* player = _players.Authenticate(TextField(request, "uid"), authKey);
-    if (player == nullptr) {
+    Player* asker = _players.Authenticate(TextField(request, "uid"), authKey);
+    if (asker == nullptr) {
         return {WrongCredentials()};
     }
-    const Json& info = Info(*player);
-    return {Json{{"uid", player->Uid}, {"akey", authKey}, {"level", Level(*player)}, {"rt", Now()},
-        {"exp", 0}, {"fn", TextField(info, "fn")}, {"avatar", TextField(info, "avatar")}}};
+    _links.Looked({asker->Uid, authKey}, network, token);
+    const AccountLinks::Farm* linked = _links.Linked(network, token);
+    Player* farm = linked != nullptr ? _players.Find(linked->Uid) : asker;
+    if (farm == nullptr) {
+        farm = asker;
+        linked = nullptr;
+    }
+    const Json& info = Info(*farm);
+    return {Json{{"uid", farm->Uid}, {"akey", linked != nullptr ? linked->AuthKey : authKey},
+        {"level", Level(*farm)}, {"rt", Now()}, {"exp", IntegerField(info, "exp").value_or(0)},
+        {"fn", TextField(info, "fn")}, {"avatar", TextField(info, "avatar")}}};
 }
 
 } // namespace devserver

@@ -98,7 +98,7 @@ RequestRouter::RequestRouter(const SignatureCheck& signature, GameHandlers handl
         {"reg_guest.php", signedBy([&login](const Json& request) { return login.RegisterGuest(request); })},
         {"auth.php", signedBy([&login](const Json& request) { return login.Authorize(request); })},
         {"get_profile.php", signedBy([&login](const Json& request) { return login.GetProfile(request); })},
-        {"authpkey.php", signedBy([](const Json& request) { return LoginHandler::ExchangeAccountCode(request); })},
+        {"authpkey.php", signedBy([&login](const Json& request) { return login.ExchangeAccountCode(request); })},
         {"get_model.php", {true, false, [&login](const Json& request, std::string_view, const Faults&) {
             return login.GetModel(request); // the line is the model file itself
         }}},

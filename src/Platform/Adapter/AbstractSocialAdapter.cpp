@@ -322,7 +322,9 @@ void AbstractSocialAdapter::Start()
         AddPageCallbacks();
         AddNetworkCallbacks();
     }
-    AfterInit();
+    if (ReportsOwnReady()) {
+        AfterInit();
+    }
 }
 
 void AbstractSocialAdapter::AddPageCallbacks()

@@ -106,6 +106,8 @@ public:
 protected:
     using PageHandler = std::function<void(AbstractSocialAdapter& self, const Value& data)>;
 
+    // Whether the adapter reports itself ready; an adapter whose child reports does not.
+    virtual bool ReportsOwnReady() const { return true; }
     // The network's own page callbacks, registered once the adapter is shared
     // and the bridge is there; the base has none.
     virtual void AddNetworkCallbacks() {}

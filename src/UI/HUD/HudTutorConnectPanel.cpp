@@ -1,9 +1,11 @@
 #include "UI/HUD/HudTutorConnectPanel.h"
 
 #include "Game.h"
-#include "GameLogger.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Network/Queries/Operations/Api/Account/GetOKUserInfoOperation.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "UI/Screens/MobileCodeDeviceWindow.h"
+#include "User/UserRegisterData.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +25,7 @@ bool LinksByDeviceCode(const std::string& sn) { return sn == "ok" || sn == "mm";
 
 void HudTutorConnectPanel::Init()
 {
-    mobileSocialConnector = std::make_unique<MobileSocialConnector>();
+    mobileSocialConnector = std::make_shared<MobileSocialConnector>();
     GetGameObject().SetActive(false);
     _loginWatch.Dispose();
     if (AbstractSocialAdapter* adapter = CurrentAdapter()) {
@@ -110,22 +112,33 @@ void HudTutorConnectPanel::CheckLogin()
     Show();
 }
 
-void HudTutorConnectPanel::OnSnClick(const std::string& needSn, bool /*byHudTutorConnectPanel*/)
+void HudTutorConnectPanel::OnSnClick(const std::string& needSn, bool byHudTutorConnectPanel)
 {
-    // Those networks need the device-code window first, which this client does not have yet.
+    engine::Handle<HudTutorConnectPanel> self(this);
     if (LinksByDeviceCode(needSn)) {
-        GameLogger::warning("[HudTutorConnectPanel] No device code window for " + needSn);
+        // The web account's credentials come first, from the code typed in.
+        MobileCodeDeviceWindow::Of(byHudTutorConnectPanel, [self, needSn](const GetOKUserInfoResponse& account) {
+            UserRegisterData::SaveCodeUser(account.uid.value_or(""), account.akey.value_or(""));
+            if (self) {
+                self->SwitchAndConnect(needSn);
+            }
+        });
         return;
     }
+    SwitchAndConnect(needSn);
+}
+
+void HudTutorConnectPanel::SwitchAndConnect(const std::string& needSn)
+{
     AbstractSocialAdapter* adapter = CurrentAdapter();
     if (adapter == nullptr) {
         return;
     }
-    engine::Handle<HudTutorConnectPanel> self(this);
+    std::shared_ptr<MobileSocialConnector> connector = mobileSocialConnector;
     adapter->ChangeAdapter(needSn).Then(
-        [self, needSn](const std::shared_ptr<AbstractSocialAdapter>&) {
-            if (self && self->mobileSocialConnector) {
-                self->mobileSocialConnector->Connect(needSn);
+        [connector, needSn](const std::shared_ptr<AbstractSocialAdapter>&) {
+            if (connector) {
+                connector->Connect(needSn);
             }
         },
         [](const std::exception_ptr&) {});

@@ -36,7 +36,8 @@ public:
     void Hide();
     // Shows the panel unless the adapter knows of a login.
     void CheckLogin();
-    // Connects to the network of the code: switches the adapter, then logs in.
+    // Connects to the network of the code: switches the adapter, then logs in;
+    // "ok" and "mm" first take the web account's code in the device-code window.
     void OnSnClick(const std::string& needSn, bool byHudTutorConnectPanel);
     void OnSnLogout();
 
@@ -47,8 +48,9 @@ private:
     void WireButtons();
     void ShowButtons();
     void SlideTo(engine::Vector3 target, std::function<void()> onDone);
+    void SwitchAndConnect(const std::string& needSn);
 
     engine::Tween tween;
-    std::unique_ptr<MobileSocialConnector> mobileSocialConnector;
+    std::shared_ptr<MobileSocialConnector> mobileSocialConnector;
     engine::Disposable _loginWatch;
 };

@@ -86,7 +86,7 @@ TEST_F(SocialNetworkTest, TheCodeChoosesTheAdapterOfTheTable)
         bool Local;
     };
     const Case cases[] = {
-        {"the phone app", std::nullopt, "and_ru", Kind::Mobile, "Abstract", false, false},
+        {"the phone app", std::nullopt, "and_ru", Kind::Mobile, "vk", false, false},
         {"Facebook", Value{{"sn", "fb_2"}}, "fb_2", Kind::FB, "fb", true, false},
         {"Facebook's first code", Value{{"sn", "fb"}}, "fb", Kind::FB, "fb", true, false},
         {"OK", Value{{"sn", "ok"}, {"api_server", "http://127.0.0.1:9/"}}, "ok", Kind::OK, "ok", false, false},
@@ -96,7 +96,7 @@ TEST_F(SocialNetworkTest, TheCodeChoosesTheAdapterOfTheTable)
         {"isLocal as false text", Value{{"sn", "vk"}, {"isLocal", "False"}}, "vk", Kind::VK, "vk", false, false},
         {"isLocal as 1", Value{{"sn", "ok"}, {"isLocal", 1}}, "ok", Kind::Local, "local", false, true},
         {"none", Value{{"sn", "none"}}, "none", Kind::Base, "Abstract", false, false},
-        {"a phone store code", Value{{"sn", "ios"}}, "ios", Kind::Mobile, "Abstract", false, false},
+        {"a phone store code", Value{{"sn", "ios"}}, "ios", Kind::Mobile, "vk", false, false},
     };
     for (const Case& c : cases) {
         Start(c.Vars);
@@ -109,7 +109,10 @@ TEST_F(SocialNetworkTest, TheCodeChoosesTheAdapterOfTheTable)
         EXPECT_TRUE(Ready.empty()) << c.Name << ": ready only on the next frame";
         const std::size_t pageInits = Page.CallsOf("onAdapterInit").size();
         Frame();
-        EXPECT_EQ(Ready, std::vector<AbstractSocialAdapter*>{adapter}) << c.Name;
+        // The phone's adapter is ready when its login kind is, and that kind reports.
+        AbstractSocialAdapter* reporter =
+            c.Adapter == Kind::Mobile ? static_cast<MobileAdapter*>(adapter)->ChildAdapter().get() : adapter;
+        EXPECT_EQ(Ready, std::vector<AbstractSocialAdapter*>{reporter}) << c.Name;
         EXPECT_EQ(Page.CallsOf("onAdapterInit").size(), pageInits + 1) << c.Name;
     }
 }
