@@ -122,7 +122,8 @@ void HudContent::Bind()
     }
 }
 
-// The panel's buttons are its children named as its fields.
+// The panel's buttons sit on its background, named as its fields. The panel
+// itself spans the screen, so its slide moves the background in from the left.
 void HudContent::BindConnectPanel()
 {
     engine::GameObject* node = TutorConnectPanel.Get();
@@ -131,9 +132,10 @@ void HudContent::BindConnectPanel()
     }
     HudTutorConnectPanel& panel = node->AddComponent<HudTutorConnectPanel>();
     for (auto [field, name] : std::initializer_list<std::pair<engine::Handle<engine::Button>*, const char*>>{
-             {&panel.FbButton, "FbButton"}, {&panel.AppleButton, "AppleButton"}, {&panel.VkButton, "VkButton"},
-             {&panel.OkButton, "OkButton"}, {&panel.MmButton, "MmButton"}, {&panel.GpgButton, "GpgButton"},
-             {&panel.GsiButton, "GsiButton"}, {&panel.HsiButton, "HsiButton"}}) {
+             {&panel.FbButton, "Background/FbButton"}, {&panel.AppleButton, "Background/AppleButton"},
+             {&panel.VkButton, "Background/VkButton"}, {&panel.OkButton, "Background/OkButton"},
+             {&panel.MmButton, "Background/MmButton"}, {&panel.GpgButton, "Background/GpgButton"},
+             {&panel.GsiButton, "Background/GsiButton"}, {&panel.HsiButton, "Background/HsiButton"}}) {
         *field = HudContent::ComponentAt<engine::Button>(node, name);
     }
 }

@@ -46,7 +46,7 @@ const std::set<std::string> NOT_ON_THE_HOME_FARM = {
 
 // The groups whose members are laid out one by one; every other child of the
 // content is one element.
-const std::set<std::string> GROUPS = {"buttons", "offersController"};
+const std::set<std::string> GROUPS = {"buttons", "offersController", "TutorConnectPanel"};
 
 struct Box {
     std::string Name;
