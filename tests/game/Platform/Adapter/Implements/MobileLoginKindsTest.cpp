@@ -98,7 +98,7 @@ TEST_F(MobileLoginKindsTest, AHuaweiAnswerAfterTheLoginHasSettledIsIgnored)
     std::shared_ptr<AbstractSocialAdapter> kind = Kind("hsi");
     auto login = Mobile->Login();
     EXPECT_TRUE(login.IsPending());
-    service.Answer({Outcome::Success, service.TestAccount});
+    service.Answer({Outcome::Success, service.TestAccount, 0, ""});
     service.Answer({Outcome::Failure, {}, 7, "late"});
     EXPECT_TRUE(login.IsResolved());
     EXPECT_TRUE(kind->IsLoggedIn().Value());
