@@ -41,8 +41,11 @@ function(farm_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   # The speed of test files does not matter, their build time does: they are
-  # not optimised. Line tables are enough for a failure's backtrace.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1> $<$<CONFIG:Sanitize>:-O0>)
+  # not optimised. Line tables are enough for a failure's backtrace. The
+  # sanitizer's alignment check on every load and store of the test code took
+  # a quarter of its compile time; the code under test keeps it.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>
+    $<$<CONFIG:Sanitize>:-O0 -fno-sanitize=alignment>)
   farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE

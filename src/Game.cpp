@@ -6,6 +6,7 @@
 #include "GameReloader.h"
 #include "GameServices.h"
 #include "Localization/GameLocalization.h"
+#include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Map/Story/StoryController.h"
 #include "Network/Logs/ServerLogs.h"
@@ -330,6 +331,12 @@ bool Game::IsSskError()
 }
 
 MapBase* Game::Map() { return MapLoader != nullptr ? MapLoader->Current() : nullptr; }
+
+bool Game::IsAtStory()
+{
+    const MapBase* map = Map();
+    return map != nullptr && map->IsStory();
+}
 
 WindowsController* Game::Windows()
 {

@@ -167,6 +167,8 @@ public:
     static bool IsSskError();
     // The map now shown; null without one.
     static MapBase* Map();
+    // A map is shown and it is a story island.
+    static bool IsAtStory();
     // Found in the main scene; null while there is none.
     static WindowsController* Windows();
     static FloatingPanelsManager* FloatingPanels();

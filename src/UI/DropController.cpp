@@ -693,7 +693,7 @@ engine::Vector3 DropController::GetTargetPosition(const Item& item) const
         return targets.Position("EnergyIcon");
     }
     if (IsSpecial(item, &Items::IslandBomb)) {
-        if (Game::Map() != nullptr && Game::Map()->IsStory()) {
+        if (Game::IsAtStory()) {
             if (engine::GameObject* dynamite = targets.Find("btnDynamite")) {
                 dynamite->SetActive(true);
                 if (engine::GameObject* parent = dynamite->Parent()) {

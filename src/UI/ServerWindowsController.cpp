@@ -4,11 +4,13 @@
 #include "Events/GameEvents.h"
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Network/Logs/ServerLogs.h"
 #include "Platform/Mobile/RateUs/RateUsController.h"
 #include "Tutors/TutorController.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/BankScreen.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
@@ -342,6 +344,13 @@ void ServerWindowsController::RegisterHandlers()
         {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
         {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
         {"rate_us_Action", {0, [](OnHide onHide, const std::vector<int>&) { RateUs(onHide); }}},
+        {"bank_Action",
+            {1, [this](OnHide onHide, const std::vector<int>& arguments) {
+                // Bookmark 3 is the coins tab; every other bookmark the crystals tab.
+                AddListenerForClass("BankScreen", std::move(onHide));
+                ServerLogs::ResetLastLogClip();
+                BankScreen::Of(arguments.at(0) == 3 ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false);
+            }}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/BankScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -69,7 +70,7 @@ void GameChecksWindows::OpenStoryNotAvailable(UserStory* /*story*/) { LogWindow(
 
 void GameChecksWindows::OpenBank(BankPage page)
 {
-    LogWindow(page == BankPage::Money ? "the bank on the coins page" : "the bank on the crystals page");
+    BankScreen::Of(page == BankPage::Money ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false);
 }
 
 void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,

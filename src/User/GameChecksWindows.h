@@ -1,9 +1,9 @@
 #pragma once
 // The windows that explain why a check refused the player: the need-level
 // window of a feature, the airship-not-available window, the bank and the
-// missing-resources window. The level gate and the missing-resources window
-// open; the others are not built yet, so this form only logs the window it
-// would open. Tests record the calls by overriding.
+// missing-resources window. The level gate, the bank and the missing-resources
+// window open; the airship and story windows are not built yet, so this form
+// only logs the window it would open. Tests record the calls by overriding.
 
 #include "Static/Items/ItemCount.h"
 

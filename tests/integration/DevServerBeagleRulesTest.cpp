@@ -128,4 +128,37 @@ TEST_F(DevServerPoorBeagleOfferTest, APurchaseWithoutThePriceOrAChestBeforeThePu
     EXPECT_EQ(Record()["items"]["2"], 3);
 }
 
+// The same beagle given for free, its chest holding a decoration (entity 880).
+class DevServerFreeBeagleOfferTest : public DevServerBeagleOfferTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["action"][std::to_string(OFFER)]["free"] = true;
+            player["action"][std::to_string(OFFER)]["rentity"] = Json::array({{{"ent_id", 880}, {"cnt", 1}}});
+        });
+        DevServerBeagleOfferTest::SetUp();
+    }
+};
+
+TEST_F(DevServerFreeBeagleOfferTest, TheFreeBeagleIsGivenOnceAndItsChestGivesItsEntities)
+{
+    const Json taken = Command("beagle_free", {{"aid", OFFER}});
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(Changed(taken)["action"][std::to_string(OFFER)]["s"], 1);
+    EXPECT_EQ(Offer()["xy"], Json::array({0, 0}));
+    EXPECT_TRUE(Command("beagle_free", {{"aid", OFFER}}).contains("error")) << "bought already";
+
+    const Json opened = Command("actionrwrs", {{"aid", OFFER}, {"adp_id", 7}});
+    ASSERT_FALSE(opened.contains("error")) << opened.dump();
+    EXPECT_EQ(opened["drop"][0]["entity"], Json::parse(R"([{"ent_id": 880, "cnt": 1}])"));
+    EXPECT_EQ(Record()["store"]["880"], 1);
+}
+
+TEST_F(DevServerBeagleOfferTest, ABeagleThatIsNotFreeIsNotGiven)
+{
+    EXPECT_TRUE(Command("beagle_free", {{"aid", OFFER}}).contains("error"));
+    EXPECT_EQ(Offer()["s"], 0);
+}
+
 } // namespace

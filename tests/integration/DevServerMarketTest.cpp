@@ -184,6 +184,9 @@ TEST_F(DevServerMarketTest, BankPacksAreTakenByHowTheyAreSold)
     EXPECT_EQ(Changed(answer)["bank_packs"]["1"]["1"].size(), 1u) << "a free pack is taken once";
     answer = Command("bankpack", {{"id", 3}, {"adp_id", 7}, {"stm", 1}, {"tp", 1}});
     EXPECT_EQ(Held(answer, 1), 2150);
+    answer = Command("bankpack", {{"id", 12}});
+    EXPECT_EQ(Held(answer, 2), 17) << "a mini-game pack costs its price";
+    EXPECT_EQ(Held(answer, 1), 2450);
 
     ExpectRefused({
         {"the free pack again", "bankpack", {{"id", 2}}},
@@ -191,7 +194,7 @@ TEST_F(DevServerMarketTest, BankPacksAreTakenByHowTheyAreSold)
         {"a pack of the store", "bankpack", {{"id", 11}}},
         {"no such pack", "bankpack", {{"id", 99}}},
     });
-    EXPECT_EQ(Record()["items"]["1"], 2150);
+    EXPECT_EQ(Record()["items"]["1"], 2450);
 }
 
 } // namespace

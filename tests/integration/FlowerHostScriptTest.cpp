@@ -2,8 +2,9 @@
 // the sample farm's running flower event ("fw") brings its host, the flower
 // girl, with her gazebo, both drawn as blocks for their missing art. Her cell
 // (33, 81) lies at the top edge that the sample farm's camera reaches, so the
-// script zooms the camera out to its widest, taps her, which asks for the
-// event's window, and saves a screenshot of her and her gazebo.
+// script zooms the camera out to its widest, taps her, which starts the event
+// on the server (its first opening) and then asks for the event's window, and
+// saves a screenshot of her and her gazebo.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +25,7 @@ protected:
     FarmScriptRun _run{"flower-host"};
 };
 
-TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazeboAndHerTapAsksForTheEventsWindow)
+TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazeboAndHerTapStartsTheEventAndAsksForItsWindow)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_flower_host";
     std::filesystem::create_directories(shots);
@@ -41,8 +43,13 @@ TEST_F(FlowerHostScriptTest, TheSampleFarmsFlowerEventBringsItsHostAndHerGazeboA
         EXPECT_NE(output.find(std::string("'Offers/Flowers/anims/prefab/") + missing + "' not found"), std::string::npos)
             << missing << " is made, as a block: " << output;
     }
-    EXPECT_NE(output.find("[UserOfferFlowers] No window yet for the offer fw (queued)"), std::string::npos)
-        << "her tap asks for the event's window, queued behind the open ones: " << output;
+    const std::vector<engine::json::Value> steps = FarmScriptRun::Sent(_server, "actionstep");
+    ASSERT_EQ(steps.size(), 1u) << "her tap starts the event, which had not started: " << output;
+    EXPECT_EQ(steps[0].value("aid", 0), 504) << steps[0].dump();
+    EXPECT_FALSE(steps[0].contains("pay"));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["action"]["504"].value("stp", 0), 1) << "the server started week 1";
+    EXPECT_NE(output.find("Screen 'OfferFlowersWindow' not found"), std::string::npos)
+        << "then the event's window is asked for, whose screen the sample data lacks: " << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -72,11 +72,12 @@ TEST_F(InputScriptRunTest, AScriptWaitsForTheFarmTapsAndSavesWhatIsOnScreen)
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-// The farm comes with its HUD: the coin counter is on screen where the player can press it.
+// The farm comes with its HUD: the coin counter is on screen where the player
+// can press it (its tap opens the bank, which the picture is taken before).
 TEST_F(InputScriptRunTest, TheFarmIsShownWithItsHud)
 {
     const auto shot = Folder() / "hud.png";
-    Run run = Play("wait-loaded\nwait 1\ntap-ui Canvas/HUD/HudContent/money1\nscreenshot " + shot.string() + "\nquit\n");
+    Run run = Play("wait-loaded\nwait 1\nscreenshot " + shot.string() + "\ntap-ui Canvas/HUD/HudContent/money1\nwait 0.5\nquit\n");
     EXPECT_EQ(run.Status, 0) << run.Output;
     render_test::Image image(shot);
     ASSERT_TRUE(image.Loaded());

@@ -111,9 +111,15 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
+    , _giftOfferRules(SecondsNow)
+    , _packOfferRules(SecondsNow)
     , _onlineBonusRules(SecondsNow)
+    , _flowerEventRules(SecondsNow)
+    , _slotsOfferRules(SecondsNow)
+    , _tutorRewardRules(SecondsNow)
     , _inviteFriendsRules(SecondsNow)
     , _tntOfferRules(SecondsNow)
+    , _timedPositionsRules(SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
@@ -123,9 +129,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
     , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
+    , _storageOfferRules(CatalogueFile(data, "items.json"), _mapRules)
     , _advertPartnerRules(CatalogueFile(data, "entity.json"))
 {
-    _commands = {
+    AddUnique({
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
         {"info", {true, [this](CommandCall& call) { return Info(call); }}},
         {"getfiles", {true, [this](CommandCall& call) { return GetFiles(call); }}},
@@ -184,19 +191,42 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
+        // A slots offer's building choice, else a dynamic bank's picks.
+        {"actionset", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return SlotsOfferRules::Serves(record, request) ? _slotsOfferRules.Select(record, request)
+                                                                 : _packOfferRules.Select(record, request);
+             });
+         }}},
+        {"actioninit", {true, RecordHandler(_slotsOfferRules, &SlotsOfferRules::Init)}},
         {"actionrwrs", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  if (BomberOfferRules::Serves(record, request)) {
                      return _bomberOfferRules.TakePrize(record, request);
                  }
+                 if (GiftOfferRules::Serves(record, request)) {
+                     return _giftOfferRules.TakePrize(record, request);
+                 }
+                 if (PackOfferRules::ServesPrize(record, request)) {
+                     return _packOfferRules.TakePrize(record, request);
+                 }
+                 if (TutorRewardRules::Serves(record, request)) {
+                     return _tutorRewardRules.Claim(record, request);
+                 }
                  if (OnlineBonusRules::Serves(record, request)) {
                      return _onlineBonusRules.Claim(record, request);
+                 }
+                 if (FlowerEventRules::Serves(record, request)) {
+                     return _flowerEventRules.Claim(record, request);
                  }
                  if (InviteFriendsRules::Serves(record, request)) {
                      return _inviteFriendsRules.Claim(record, request);
                  }
                  if (TntOfferRules::Serves(record, request)) {
                      return _tntOfferRules.BuyPosition(record, request);
+                 }
+                 if (TimedPositionsRules::Serves(record, request)) {
+                     return _timedPositionsRules.BuyPosition(record, request);
                  }
                  if (StoryOfferRules::ServesSocialGroup(record, request)) {
                      return _storyOfferRules.TakeSocialGroupGift(record, request);
@@ -207,14 +237,22 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
          }}},
         {"actionstep", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
+                 if (FlowerEventRules::Serves(record, request)) {
+                     return _flowerEventRules.Step(record, request);
+                 }
+                 if (PackOfferRules::ServesStep(record, request)) {
+                     return _packOfferRules.Step(record, request);
+                 }
                  return BomberOfferRules::Serves(record, request) ? _bomberOfferRules.Step(record, request)
                                                                   : _farmerPassRules.Start(record, request);
              });
          }}},
+        {"actionrefresh", {true, RecordHandler(_timedPositionsRules, &TimedPositionsRules::Refresh)}},
         {"actionfporder", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::MakeOrder)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
+        {"beagle_free", {true, RecordHandler(_beagleRules, &BeagleRules::TakeFreeBeagle)}},
         {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
         {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
         {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
@@ -283,7 +321,15 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"estate2_restorer_orders_init", {true, RecordHandler(_estate2Rules, &Estate2Rules::InitRestorerOrders)}},
         {"estate2_restorer_order_end", {true, RecordHandler(_estate2Rules, &Estate2Rules::EndRestorerOrder)}},
         {"bankpack", {true, RecordHandler(_bankPackRules, &BankPackRules::Take)}},
-        {"payment", {true, RecordHandler(_paymentRules, &PaymentRules::Pay)}},
+        {"payment", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 Json answer = _paymentRules.Pay(record, request);
+                 if (!answer.contains("error")) {
+                     _storageOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                 }
+                 return answer;
+             });
+         }}},
         {"fair2init", {true, RecordHandler(_fairRules, &FairRules::Enter)}},
         {"fair2goodssend", {true, RecordHandler(_fairRules, &FairRules::Send)}},
         {"fair2speedup", {true, RecordHandler(_fairRules, &FairRules::SpeedUp)}},
@@ -312,13 +358,22 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
         {"estate2_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey2)}},
         {"woodclrstore", {true, RecordHandler(_sawmillRules, &SawmillRules::ClearStore)}},
-    };
+    });
     for (const std::string& action : _collectorRules.Actions()) {
-        _commands[action] = {true, [this, action](CommandCall& call) {
+        AddUnique({{action, {true, [this, action](CommandCall& call) {
                                  return RecordCommand(call, [this, &action](Json& record, const Json& request) {
                                      return _collectorRules.Run(action, record, request);
                                  });
-                             }};
+                             }}}});
+    }
+}
+
+void ApiCommands::AddUnique(std::initializer_list<std::pair<const std::string, Command>> commands)
+{
+    for (const auto& command : commands) {
+        if (!_commands.insert(command).second) {
+            throw std::logic_error("devserver: the command \"" + command.first + "\" is registered twice");
+        }
     }
 }
 

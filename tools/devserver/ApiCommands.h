@@ -10,8 +10,10 @@
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BomberOfferRules.h"
+#include "tools/devserver/GiftOfferRules.h"
 #include "tools/devserver/InviteFriendsRules.h"
 #include "tools/devserver/OnlineBonusRules.h"
+#include "tools/devserver/FlowerEventRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
@@ -24,8 +26,12 @@
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
+#include "tools/devserver/PackOfferRules.h"
 #include "tools/devserver/TapjoyRules.h"
 #include "tools/devserver/ShopUnlockRules.h"
+#include "tools/devserver/SlotsOfferRules.h"
+#include "tools/devserver/StorageOfferRules.h"
+#include "tools/devserver/TutorRewardRules.h"
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
@@ -44,6 +50,7 @@
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
+#include "tools/devserver/TimedPositionsRules.h"
 #include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
@@ -62,6 +69,7 @@
 #include "tools/devserver/PaymentRules.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -90,6 +98,8 @@ public:
     const Command* Find(std::string_view action) const;
 
 private:
+    // Two rules under one name would leave one of them silently unused: that throws std::logic_error.
+    void AddUnique(std::initializer_list<std::pair<const std::string, Command>> commands);
     std::vector<Json> Server(CommandCall& call) const;
     std::vector<Json> Info(CommandCall& call);
     std::vector<Json> GetFiles(CommandCall& call) const;
@@ -169,9 +179,15 @@ private:
     FairRules _fairRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
+    GiftOfferRules _giftOfferRules;
+    PackOfferRules _packOfferRules;
     OnlineBonusRules _onlineBonusRules;
+    FlowerEventRules _flowerEventRules;
+    SlotsOfferRules _slotsOfferRules;
+    TutorRewardRules _tutorRewardRules;
     InviteFriendsRules _inviteFriendsRules;
     TntOfferRules _tntOfferRules;
+    TimedPositionsRules _timedPositionsRules;
     StoryOfferRules _storyOfferRules;
     ItemBuyRules _itemBuyRules;
     TapjoyRules _tapjoyRules;
@@ -182,6 +198,7 @@ private:
     LevelRules _levelRules;
     SawmillRules _sawmillRules;
     PaymentRules _paymentRules;
+    StorageOfferRules _storageOfferRules;
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;
     std::map<std::string, Command, std::less<>> _commands;

@@ -44,8 +44,10 @@ Json BankPackRules::Take(Json& record, const Json& request) const
     const Json pack = (*place.List)[place.At];
     const std::string type = TextField(pack, "type");
     const Json* price = ObjectField(pack, "price");
-    const Json cost = type == "pack" && price != nullptr ? Json::array({*price}) : Json::array();
-    if (type == "pack" ? !HeldItems::HoldsAll(record, cost)
+    // The mini-game packs are sold for their price as crystal packs are.
+    const bool forPrice = type == "pack" || type == "submarine" || type == "forest";
+    const Json cost = forPrice && price != nullptr ? Json::array({*price}) : Json::array();
+    if (forPrice ? !HeldItems::HoldsAll(record, cost)
             : type == "advert" ? IntegerField(request, "adp_id").value_or(0) < 1
                                : type != "free") {
         return ErrorAnswer("bankpack: the pack cannot be taken this way");

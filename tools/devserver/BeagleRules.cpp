@@ -60,10 +60,28 @@ Json BeagleRules::BuyOffer(Json& record, Json& offer) const
         return ErrorAnswer("actionrwrs lacks the beagle's price");
     }
     HeldItems::AddAll(record, price, -1);
+    MarkBought(offer, _clock());
+    return RecordLookups::ChangedSections(record, {"items", "action"});
+}
+
+void BeagleRules::MarkBought(Json& offer, std::int64_t now)
+{
     offer["s"] = 1;
     offer["xy"] = Json::array({0, 0});
-    offer["open_time"] = _clock() + CHEST_OPEN_SECONDS;
-    return RecordLookups::ChangedSections(record, {"items", "action"});
+    offer["open_time"] = now + CHEST_OPEN_SECONDS;
+}
+
+Json BeagleRules::TakeFreeBeagle(Json& record, const Json& request) const
+{
+    Json* offer = FarmBeagleOffer(record, request);
+    if (offer == nullptr) {
+        return ErrorAnswer("beagle_free names no beagle offer of the player");
+    }
+    if (!BoolField(*offer, "free") || IntegerField(*offer, "s").value_or(0) > 0) {
+        return ErrorAnswer("beagle_free: the beagle is not free or bought already");
+    }
+    MarkBought(*offer, _clock());
+    return RecordLookups::ChangedSections(record, {"action"});
 }
 
 Json BeagleRules::TakeOfferChest(Json& record, Json& offer, const Json& request) const
@@ -75,11 +93,13 @@ Json BeagleRules::TakeOfferChest(Json& record, Json& offer, const Json& request)
         return ErrorAnswer(*refused);
     }
     const Json reward = ArrayField(offer, "rits2");
+    const Json entities = ArrayField(offer, "rentity");
     HeldItems::AddAll(record, reward, 1);
+    HeldItems::StoreEntities(record, entities);
     offer["xy"] = Json::array();
-    Json answer = RecordLookups::ChangedSections(record, {"items", "action"});
-    if (!reward.empty()) {
-        answer["drop"] = Json::array({{{"action", "actionrwrs"}, {"show", true}, {"drop", reward}}});
+    Json answer = RecordLookups::ChangedSections(record, {"items", "action", "store"});
+    if (!reward.empty() || !entities.empty()) {
+        answer["drop"] = Json::array({{{"action", "actionrwrs"}, {"show", true}, {"drop", reward}, {"entity", entities}}});
     }
     return answer;
 }

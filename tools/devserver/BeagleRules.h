@@ -10,7 +10,9 @@
 // section: "actionrwrs" with "buy" buys it for its "price" and gives it a
 // chest cell ([0, 0]: the client digs 7 or more steps from the dog) that opens
 // by itself CHEST_OPEN_SECONDS later; "actionrwrs" without "buy" opens that
-// chest like the island's and gives its "rits2".
+// chest like the island's and gives its "rits2" and its entities ("rentity").
+// "beagle_free" {"aid"} gives the dog while the offer's "free" is set and it
+// is not bought; a store purchase of its "pos" buys it too (OfferPaymentRules).
 
 #include "tools/devserver/JsonFields.h"
 
@@ -35,6 +37,9 @@ public:
     static bool IsOfferCommand(const Json& record, const Json& request);
     // "actionrwrs" of a beagle offer: the purchase with "buy", else the chest.
     Json OfferPrize(Json& record, const Json& request) const;
+    Json TakeFreeBeagle(Json& record, const Json& request) const;
+    // The dog is bought: a chest cell ([0, 0]) that opens by itself CHEST_OPEN_SECONDS after `now`.
+    static void MarkBought(Json& offer, std::int64_t now);
 
 private:
     Json BuyOffer(Json& record, Json& offer) const;

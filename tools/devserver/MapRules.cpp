@@ -209,6 +209,40 @@ Json MapRules::Upgrade(Json& record, const Json& request) const
     return answer;
 }
 
+bool MapRules::RaiseStorage(Json& record, const std::string& storage, std::int64_t levels, Json& answer) const
+{
+    const std::string home = MapKey(1);
+    const Json* maps = ObjectField(record, "maps");
+    const Json* map = maps != nullptr ? ObjectField(*maps, home) : nullptr;
+    if (map == nullptr) {
+        return false;
+    }
+    for (const Json& row : ArrayField(*map, "map")) {
+        const Json* entity = row.is_array() && !row.empty() && row[0].is_number_integer()
+            ? FindEntity(EntityIdOfRow(row))
+            : nullptr;
+        if (entity == nullptr || (TextField(*entity, "type") != storage && TextField(*entity, "#id") != storage)) {
+            continue;
+        }
+        const std::string key = std::to_string(row[0].get<int>());
+        Json& object = ObjectIn(ObjectIn(ObjectIn(ObjectIn(record, "maps"), home), "objects"), key);
+        const Json* lvls = ObjectField(*entity, "lvls");
+        std::int64_t level = IntegerField(object, "l").value_or(1);
+        for (std::int64_t raised = 0; raised < levels && lvls != nullptr && lvls->contains(std::to_string(level + 1));
+             ++raised) {
+            ++level;
+        }
+        object["l"] = level;
+        const Json* reached = lvls != nullptr ? ObjectField(*lvls, std::to_string(level)) : nullptr;
+        if (const auto slots = reached != nullptr ? IntegerField(*reached, "slots") : std::nullopt) {
+            object["c"] = *slots;
+        }
+        RecordLookups::ChangedUser(answer, record)["maps"][home]["objects"][key] = object;
+        return true;
+    }
+    return false;
+}
+
 std::optional<MapRules::Placement> MapRules::ReadPlacement(const Json& request, std::string& error)
 {
     const auto object = request.find("obj");

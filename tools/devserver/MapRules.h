@@ -9,6 +9,7 @@
 
 #include "tools/devserver/JsonFields.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     // ("l") and its slot count ("c") when the level names one. Paying with a
     // watering can or a ticket is not served here and is refused.
     Json Upgrade(Json& record, const Json& request) const;
+    // Raises the home map's storage of that entity type or model id by `levels`,
+    // up to its last level, with the reached level's slots; the answer gets the
+    // storage's object. False when the home map has no such storage.
+    bool RaiseStorage(Json& record, const std::string& storage, std::int64_t levels, Json& answer) const;
 
 private:
     struct Placement {

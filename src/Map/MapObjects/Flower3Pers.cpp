@@ -13,15 +13,14 @@ int Flower3WeekNumber(const UserOfferFlowers* offer)
     if (offer == nullptr) {
         return 0;
     }
-    const std::vector<UserOfferFlowersWeek> weeks = offer->Weeks();
-    for (const UserOfferFlowersWeek& week : weeks) {
+    for (const auto& week : offer->Weeks) {
         const bool allWaiting = std::all_of(
-            week.Days.begin(), week.Days.end(), [](const UserOfferFlowersDay& day) { return day.CanGetReward; });
-        if (!week.IsCompleted && allWaiting) {
-            return week.Id;
+            week->Days.begin(), week->Days.end(), [](const UserOfferFlowersDay& day) { return day.CanGetReward(); });
+        if (!week->IsCompleted() && allWaiting) {
+            return week->Id;
         }
     }
-    return static_cast<int>(std::count_if(weeks.begin(), weeks.end(), [](const auto& week) { return week.IsCompleted; }));
+    return offer->CompletedWeeksCount();
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void FlowerPers::OnClick()
         return;
     }
     if (const auto offer = Offer()) {
-        offer->TryToShowWindow(true);
+        offer->TryToShowWindow(true).Done();
     }
 }
 

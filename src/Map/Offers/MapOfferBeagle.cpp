@@ -137,7 +137,7 @@ AbstractWindow* MapOfferBeagle::OnClick()
         WindowsController* windows = Game::Windows();
         return windows != nullptr ? WindowsControllerExtension::OpenOfferBeagleWindow(*windows, *offer) : nullptr;
     }
-    if (offer->IsBough()) {
+    if (offer->IsBough) {
         ShowDialogue();
     }
     return nullptr;
@@ -147,7 +147,7 @@ bool MapOfferBeagle::CanShowBubble() const
 {
     const auto offer = UserOfferBeagle();
     const ::BeagleMoveLogic* logic = _beagle ? _beagle->BeagleMoveLogic() : nullptr;
-    if (IsDisposed() || offer == nullptr || !offer->IsBough() || offer->BubbleMessages.empty() || logic == nullptr
+    if (IsDisposed() || offer == nullptr || !offer->IsBough || offer->BubbleMessages.empty() || logic == nullptr
         || !logic->IsRandomMoving()) {
         return false;
     }
@@ -558,7 +558,7 @@ void MapOfferBeagle::SetReward()
 engine::Promise<void> MapOfferBeagle::TryShowOfferWindow()
 {
     const auto offer = UserOfferBeagle();
-    if (offer != nullptr && !offer->IsBough()) {
+    if (offer != nullptr && !offer->IsBough) {
         OnClick();
     }
     return engine::Promise<void>::Resolved();

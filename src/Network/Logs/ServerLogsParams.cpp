@@ -9,6 +9,7 @@
 #include "User/BankPacks/UserBankPackItem.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferBuyTimePositions.h"
 
 #include <utility>
 
@@ -109,9 +110,14 @@ ServerLogsParams& ServerLogsParams::AddBankPacks(const std::vector<std::shared_p
 ServerLogsParams& ServerLogsParams::AddOffer(const UserOffer* offer)
 {
     std::vector<int> ids;
-    for (const auto& bankItem : offer != nullptr ? offer->BankItemsToList() : std::vector<UserOffer::BankItemPtr>{}) {
-        if (bankItem != nullptr) {
-            ids.push_back(bankItem->Id);
+    // A timed positions offer names only what it shows on sale.
+    if (const auto* timed = dynamic_cast<const UserOfferBuyTimePositions*>(offer)) {
+        ids = timed->GetBankItemsIdsToLog();
+    } else {
+        for (const auto& bankItem : offer != nullptr ? offer->BankItemsToList() : std::vector<UserOffer::BankItemPtr>{}) {
+            if (bankItem != nullptr) {
+                ids.push_back(bankItem->Id);
+            }
         }
     }
     if (ids.empty()) {

@@ -9,4 +9,8 @@ class FW2Tutor : public EventTutor {
 public:
     FW2Tutor() : EventTutor("") {}
     std::string ToString() const override { return "FW2Tutor"; }
+
+    // Least form: the player's character stays where it stands for the event's end.
+    static void SetPlayerPosition() {}
+    static void ResetPlayer() {}
 };

@@ -16,6 +16,24 @@
 
 #include <exception>
 #include <string>
+#include <vector>
+
+namespace {
+
+// The panel and its direct parts: a block such as a production view's offer
+// strip hangs outside the panel's own rectangle, and a press on it is no miss.
+std::vector<engine::RectTransform*> OwnRects(engine::GameObject& panel)
+{
+    std::vector<engine::RectTransform*> rects{panel.GetComponent<engine::RectTransform>()};
+    for (engine::GameObject* child : panel.Children()) {
+        if (auto* rect = child->GetComponent<engine::RectTransform>()) {
+            rects.push_back(rect);
+        }
+    }
+    return rects;
+}
+
+} // namespace
 
 void VariablePanelLoader::ClosePanel(UiPanelBase* p)
 {
@@ -141,7 +159,7 @@ UiPanelBase* VariablePanelLoader::Build(
     lastObj = &obj;
     if (auto* rect = made.GetComponent<engine::RectTransform>(); rect != nullptr && closeOnTouchMiss) {
         _touchWatch = ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
-            rect, engine::Camera::Main(), [this] { CloseHintOrAll(); });
+            OwnRects(made), rect, engine::Camera::Main(), [this] { CloseHintOrAll(); });
     }
     UiPanelBase* found = nullptr;
     for (UiPanelBase* candidate : made.GetComponents<UiPanelBase>()) {

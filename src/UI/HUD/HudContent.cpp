@@ -1,5 +1,6 @@
 #include "UI/HUD/HudContent.h"
 
+#include "Platform/Mobile/Advertising/AdBannerView.h"
 #include "UI/HUD/EstateExpSlider.h"
 #include "UI/HUD/ExpDisplay.h"
 #include "UI/HUD/FpTokenDisplay.h"
@@ -109,6 +110,7 @@ void HudContent::Bind()
     BindFriends();
     UnlockDecorNotifyHUD = ::UnlockDecorNotifyHUD::Attach(Widget("UnlockDecorNotifyHUD"));
     BuildingPanel::Bind(buildingPanel.Get());
+    AdBanner = AdBannerView::Attach(Widget("AdBanner"));
     BuildingButton::Bind(Widget("BuildingButtonContainer"));
     AddCurrency<EstateExpSlider>(EstateExpDisplay.Get());
     FPTokenIcon = AddToken(Widget("FPTokenIcon"), FpTokenDisplayType::FPToken);

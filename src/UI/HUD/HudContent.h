@@ -19,6 +19,7 @@ class Slider;
 class Text;
 } // namespace engine
 
+class AdBannerView;
 class BackpackPanel;
 class EnergyDisplay;
 class ExpDisplay;
@@ -83,6 +84,8 @@ public:
     // The friends panel ("Friends") and the visit bar; the zoo panel's ZooPanel is on its node.
     engine::Handle<FriendsPanel> Friends;
     engine::Handle<::FriendsTopPanel> FriendsTopPanel;
+    // The banner advert's place at the bottom of the HUD.
+    engine::Handle<AdBannerView> AdBanner;
 
     // The component T on the node at `path` below `node`; empty when either is missing.
     template <class T>

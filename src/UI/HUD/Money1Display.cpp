@@ -9,6 +9,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/Screens/BankScreen.h"
 #include "User/BankPacks/UserBankPacks.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -73,7 +74,15 @@ void Money1Display::Init()
     CheckAd();
     AddListeners();
     OnUserBankPacksUpdated();
+    _bankClicks.Clear();
+    for (const engine::Handle<engine::Button>& each : {button, plusButton}) {
+        if (each) {
+            _bankClicks.Add(each->OnClick().Subscribe([this](const engine::Unit&) { OpenBank(); }));
+        }
+    }
 }
+
+void Money1Display::OpenBank() { BankScreen::Of(BankScreen::BankType::Money, true); }
 
 bool Money1Display::NeedShowNormalAlarm() const
 {
@@ -180,6 +189,7 @@ void Money1Display::OnWindowChanged(const AbstractWindow* window)
 void Money1Display::OnDestroy()
 {
     _countDisposable.Dispose();
+    _bankClicks.Dispose();
     RemoveListeners();
 }
 

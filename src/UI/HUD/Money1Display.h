@@ -49,6 +49,8 @@ public:
     virtual bool NeedShowAdAlarm() const;
     // The place the log of a seen advert badge names.
     virtual std::string_view AdPoint() const { return "bank:money1"; }
+    // Opens the bank on this counter's tab, as the player's own request.
+    virtual void OpenBank();
 
     void SetValue(int value);
     void MoveToTop();
@@ -93,4 +95,5 @@ private:
     engine::Disposable _dropFinish;
     engine::Disposable _bankPacksUpdated;
     engine::Disposable _raycastDisposable;
+    engine::CompositeDisposable _bankClicks;
 };

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/BankScreen.h"
 #include "User/BankPacks/UserBankPacks.h"
 #include "User/UserData.h"
 
@@ -20,3 +21,5 @@ bool Money2Display::NeedShowAdAlarm() const
 {
     return Game::User != nullptr && Game::User->BankPacks != nullptr && Game::User->BankPacks->NeedAdAlarm(true);
 }
+
+void Money2Display::OpenBank() { BankScreen::Of(BankScreen::BankType::Crystal, true); }

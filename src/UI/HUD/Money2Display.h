@@ -11,4 +11,5 @@ public:
     bool NeedShowNormalAlarm() const override;
     bool NeedShowAdAlarm() const override;
     std::string_view AdPoint() const override { return "bank:money2"; }
+    void OpenBank() override;
 };

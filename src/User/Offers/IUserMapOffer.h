@@ -4,6 +4,7 @@
 // and has it make its map side.
 
 #include <memory>
+#include <vector>
 
 class MapOfferBase;
 class MapOfferController;
@@ -16,4 +17,12 @@ public:
     virtual std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) = 0;
     // Whether the offer should be on the controller's map now.
     virtual bool IsAvailableOnMap(const MapOfferController& controller) const = 0;
+};
+
+// An offer tied to map areas: the maps of those areas are the ones it acts on.
+class IAreasOffer {
+public:
+    virtual ~IAreasOffer() = default;
+
+    virtual std::vector<int> Areas() const = 0;
 };

@@ -12,13 +12,17 @@
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Offers/OfferBuyOperation.h"
+#include "Network/Queries/Operations/Api/Offers/OfferFreeBeagleOperation.h"
 #include "Network/Queries/Operations/Api/Offers/OfferGetPrizeOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferBeagle.h"
+#include "Static/Bank/UserBank.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
 #include "User/Offers/BeagleRewardRequest.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "User/ServerDataUpdater.h"
+#include "User/UserData.h"
 
 #include "engine/core/Log.h"
 
@@ -53,13 +57,30 @@ QueryManager* BeagleOfferQueries()
     return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
 }
 
+UserBank* BeagleOfferBank() { return Game::User != nullptr ? Game::User->Bank.get() : nullptr; }
+
+UserOffer::BankItemPtr BeagleOfferPosition(int id)
+{
+    const UserBank* bank = BeagleOfferBank();
+    return bank != nullptr ? bank->GetById(id) : nullptr;
+}
+
+void ApplyBeagleOfferAnswer(const std::shared_ptr<BaseApiResponse>& answer)
+{
+    if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
+        Game::ServerDataUpdater->Update(*answer);
+    }
+}
+
 } // namespace
 
 UserOfferBeagle::UserOfferBeagle(int id) : UserOfferDynamicContent(id) {}
 
+std::vector<int> UserOfferBeagle::Areas() const { return {AreaId.value_or(0)}; }
+
 bool UserOfferBeagle::IsAvailable() const
 {
-    return UserOffer::IsAvailable() && !IsBough() && !ChestPos && BeaglePos;
+    return UserOffer::IsAvailable() && !IsBough && !ChestPos && BeaglePos;
 }
 
 std::int64_t UserOfferBeagle::OpenTimeLeft() const { return std::max<std::int64_t>(0, OpenTime - GameTime::Now()); }
@@ -67,6 +88,9 @@ std::int64_t UserOfferBeagle::OpenTimeLeft() const { return std::max<std::int64_
 void UserOfferBeagle::Update(const nlohmann::ordered_json& data)
 {
     UserOfferDynamicContent::Update(data);
+    if (!data.is_object()) {
+        return;
+    }
     const auto record = engine::json::FromJson<ServerOfferBeagle>(data);
     if (record.Pet) {
         BeagleEntity = BeagleOfferEntity(*record.Pet);
@@ -76,12 +100,19 @@ void UserOfferBeagle::Update(const nlohmann::ordered_json& data)
     }
     ApplyBeagleOfferCell(record.PetPos, BeaglePos);
     ApplyBeagleOfferCell(record.ChestPos, ChestPos);
-    ApplyBeagleOfferCell(record.BuyPos, BuyPos);
     if (record.Area) {
         AreaId = record.Area;
     }
+    if (record.Pos) {
+        BankPos = record.Pos;
+        BankItems[1] = BeagleOfferPosition(*record.Pos);
+        BankItem = BankItems[1];
+    }
+    if (record.OldPos) {
+        OldBankItem = BeagleOfferPosition(*record.OldPos);
+    }
     if (record.Status) {
-        Status = *record.Status;
+        IsBough = *record.Status > 0;
     }
     if (record.Sale) {
         Sale = record.Sale;
@@ -131,12 +162,64 @@ bool UserOfferBeagle::IsAvailableOnMap(const MapOfferController& controller) con
     if (map == nullptr || !map->IsHome() || !AreaId || map->Id() != *AreaId) {
         return false;
     }
-    return UserOffer::IsAvailable() || IsBough();
+    return UserOffer::IsAvailable() || IsBough;
 }
 
 std::shared_ptr<MapOfferBase> UserOfferBeagle::MapOfferFactory(MapOfferController& controller)
 {
     return std::make_shared<MapOfferBeagle>(controller, std::static_pointer_cast<UserOffer>(shared_from_this()));
+}
+
+UserOffer::BankItemPtr UserOfferBeagle::GetBankItem()
+{
+    if (BankItem == nullptr && BankPos) {
+        BankItems[1] = BeagleOfferPosition(*BankPos);
+        BankItem = BankItems[1];
+    }
+    return BankItem;
+}
+
+void UserOfferBeagle::BuyBankItem(Callback onComplete, Callback onError)
+{
+    UserBank* bank = BeagleOfferBank();
+    if (BankItem == nullptr || bank == nullptr) {
+        return;
+    }
+    bank->SetRef(bankRef() + std::to_string(Id));
+    std::weak_ptr<const bool> alive = _alive.Token();
+    bank->Buy(*BankItem,
+        [this, alive, onComplete = std::move(onComplete)] {
+            if (alive.lock() != nullptr) {
+                BankPos.reset();
+                BankItems[1] = nullptr;
+                BankItem = nullptr;
+            }
+            if (onComplete) {
+                onComplete();
+            }
+        },
+        std::move(onError));
+}
+
+void UserOfferBeagle::BuyFreeBeagle(std::function<void()> onComplete)
+{
+    QueryManager* queries = BeagleOfferQueries();
+    if (queries == nullptr) {
+        return;
+    }
+    queries->RequestPromise(std::make_shared<OfferFreeBeagleOperation>(Id), true)
+        .Then([onComplete = std::move(onComplete)](const std::shared_ptr<BaseApiResponse>& answer) {
+            ApplyBeagleOfferAnswer(answer);
+            std::vector<ItemCount> drop = answer != nullptr ? answer->GetDrop().value_or(std::vector<ItemCount>{})
+                                                            : std::vector<ItemCount>{};
+            YouGotItemsNewWindow::Of(std::move(drop), YouGotItemsNewWindow::TYPE_GOT, nullptr, nullptr, std::nullopt,
+                true, true, false)
+                .Done();
+            if (onComplete) {
+                onComplete();
+            }
+        })
+        .Done();
 }
 
 void UserOfferBeagle::BuyOffer(std::function<void()> onComplete)
@@ -147,9 +230,7 @@ void UserOfferBeagle::BuyOffer(std::function<void()> onComplete)
     }
     queries->RequestPromise(std::make_shared<OfferBuyOperation>(Id), true)
         .Then([onComplete = std::move(onComplete)](const std::shared_ptr<BaseApiResponse>& answer) {
-            if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
-                Game::ServerDataUpdater->Update(*answer);
-            }
+            ApplyBeagleOfferAnswer(answer);
             if (onComplete) {
                 onComplete();
             }

@@ -3,6 +3,7 @@
 // digs up chests with rewards. The record carries the dog's and the chest's
 // entities and cells, the price, the bubbles and the chest's opening terms;
 // the map side is the beagle map offer of the home map of the offer's area.
+// It sells the dog for real money (its "pos"), for its price, or for free.
 
 #include "User/Offers/IUserMapOffer.h"
 #include "User/Offers/UserOfferDynamicContent.h"
@@ -24,7 +25,7 @@
 class AdOptions;
 class Entity;
 
-class UserOfferBeagle : public UserOfferDynamicContent, public IUserMapOffer {
+class UserOfferBeagle : public UserOfferDynamicContent, public IUserMapOffer, public IAreasOffer {
 public:
     struct Cell {
         int x = 0;
@@ -42,10 +43,12 @@ public:
     std::shared_ptr<Entity> ChestEntity;
     std::optional<Cell> BeaglePos;
     std::optional<Cell> ChestPos;
-    std::optional<Cell> BuyPos;
     std::optional<int> AreaId;
-    // Above 0 once bought.
-    int Status = 0;
+    // The bank position that sells the dog for real money; cleared once bought.
+    std::optional<int> BankPos;
+    // The crossed-out old price.
+    BankItemPtr OldBankItem;
+    bool IsBough = false;
     std::optional<int> Sale;
     ItemCount Price;
     bool FreeBuy = false;
@@ -64,8 +67,10 @@ public:
 
     bool HasBeagle() const { return BeagleEntity != nullptr && BeaglePos.has_value(); }
     bool HasChest() const { return ChestEntity != nullptr && ChestPos.has_value(); }
-    bool IsBough() const { return Status > 0; }
     bool IsAvailable() const override;
+    OffersPanelType MainPanelType() const override { return OffersPanelType::Right; }
+    std::string bankRef() const override { return "beagle_"; }
+    std::vector<int> Areas() const override;
     // Seconds until the chest opens by itself; never negative.
     std::int64_t OpenTimeLeft() const;
 
@@ -77,8 +82,16 @@ public:
     bool IsAvailableOnMap(const MapOfferController& controller) const override;
     std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override;
 
+    // The real-money position: the one kept, else that of BankPos, kept from then on.
+    BankItemPtr GetBankItem();
+    using UserOffer::BuyBankItem;
+    // Buys the dog for real money; without a position neither callback runs.
+    // Bought, the position is forgotten: the bought state comes with a later record.
+    void BuyBankItem(Callback onComplete, Callback onError);
     // Buys the offer ("actionrwrs" with "buy"); the answer is applied, then onComplete runs.
     void BuyOffer(std::function<void()> onComplete);
+    // Takes the free dog ("beagle_free"), then shows what the answer gave.
+    void BuyFreeBeagle(std::function<void()> onComplete);
     // Claims the chest under the input lock; resolved with the items to show.
     engine::Promise<std::vector<ItemCount>> GetReward();
 

@@ -16,6 +16,7 @@
 #include "Static/Items/Item.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/TextFormatting.h"
 
 #include <stdexcept>
 
@@ -97,4 +98,10 @@ bool UserOfferBomber::IsAvailableOnMap(const MapOfferController& controller) con
 {
     const MapBase* map = controller.Map();
     return IsAvailable() && map != nullptr && map->Id() == AreaId;
+}
+
+std::string UserOfferBomber::TimeLeftString(bool needSeconds) const
+{
+    const std::int64_t left = TimeLeft();
+    return left < 1 ? Game::Localize("completed") : TextFormatting::GetCharNumericTime(left, needSeconds, 2, false);
 }

@@ -10,12 +10,13 @@
 #include "engine/core/Promise.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class BaseApiResponse;
 class Item;
 
-class UserOfferBomber : public UserOfferDynamicContent, public IUserMapOffer {
+class UserOfferBomber : public UserOfferDynamicContent, public IUserMapOffer, public IAreasOffer {
 public:
     using UserOfferDynamicContent::UserOfferDynamicContent;
 
@@ -37,6 +38,12 @@ public:
     std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override;
     bool IsAvailableOnMap(const MapOfferController& controller) const override;
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
+    std::vector<int> Areas() const override { return {AreaId}; }
+    std::string bankRef() const override { return "bb_"; }
+
+    using UserOfferDynamicContent::TimeLeftString;
+    // "completed" once over, else at most two units of the time left, never a zero seconds part.
+    std::string TimeLeftString(bool needSeconds) const;
 
     // Claims the clearing, with the ticket flag while the player holds the
     // ticket; sent alone with input locked. The caller applies the answer.

@@ -12,6 +12,7 @@
 #include "User/Map/UserMap.h"
 #include "Static/Entities/Entity.h"
 #include "Static/StaticData.h"
+#include "Utils/TextFormatting.h"
 
 void UserOfferBomber2::Update(const nlohmann::ordered_json& data)
 {
@@ -58,4 +59,11 @@ bool UserOfferBomber2::IsAvailableOnMap(const MapOfferController& controller) co
     }
     const MapBase* map = controller.Map();
     return (available || PrizeItems.has_value()) && map != nullptr && map->UserMap().IsOwnerCurrent() && map->Id() == AreaId;
+}
+
+std::string UserOfferBomber2::TimeLeftString(bool needSeconds, bool needSecondsIfZero) const
+{
+    const std::int64_t left = TimeLeft();
+    return left < 1 ? Game::Localize("completed")
+                    : TextFormatting::GetCharNumericTime(left, needSeconds, 2, needSecondsIfZero);
 }

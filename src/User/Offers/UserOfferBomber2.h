@@ -11,11 +11,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Entity;
 
-class UserOfferBomber2 : public UserOfferDynamicContent, public IUserMapOffer {
+class UserOfferBomber2 : public UserOfferDynamicContent, public IUserMapOffer, public IAreasOffer {
 public:
     static constexpr int AreaId = 1;
 
@@ -41,6 +42,11 @@ public:
     std::shared_ptr<MapOfferBase> MapOfferFactory(MapOfferController& controller) override;
     bool IsAvailableOnMap(const MapOfferController& controller) const override;
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
+    std::vector<int> Areas() const override { return {AreaId}; }
+
+    using UserOfferDynamicContent::TimeLeftString;
+    // "completed" once over, else at most two units of the time left.
+    std::string TimeLeftString(bool needSeconds, bool needSecondsIfZero) const;
     bool IsAvailable() const override { return UserOffer::IsAvailable() && HasBomber(); }
     bool NeedRemoveOnEnd() const override { return false; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The timed offer of animal food ("animal_food"), sold to a player short of
-// one item by the missing-resources alert. The offer factory does not make it
-// yet, so no player holds one until its own issue adds its records.
+// one item by the missing-resources alert and by the feed of fields, fish
+// slots, production buildings and animal houses.
 
 #include "User/Offers/UserOfferBuyTimePositions.h"
 
@@ -12,13 +12,9 @@ public:
     using UserOfferBuyTimePositions::UserOfferBuyTimePositions;
 
     std::string ClassName() const override { return "UserOfferBuyAnimalFood"; }
-    // A position that is given for free. None until the offer's own positions come.
-    virtual bool HasFree() const { return false; }
-    // A position paid by a watched advert whose advert is available, with its
-    // advert point; -1 and false without one.
-    virtual bool NeedAd(int& adPoint) const
-    {
-        adPoint = -1;
-        return false;
-    }
+    std::string bankRef() const override { return "animal_food_"; }
+    void TriggerUpdatedEvent() override;
+    // Variants waiting for an advert that is not ready are passed over; a
+    // sold-out one is shown only when nothing later qualifies.
+    PositionPtr GetFirstByPriority(const Variants& dataArray) const override;
 };

@@ -73,12 +73,7 @@ void UserOfferBuyAnimals::Update(const nlohmann::ordered_json& data)
             if (entry.OldBankPosition) {
                 position.OldBankItem = BankPosition(entry.OldBankPosition);
             }
-            if (!entry.Bonus.empty()) {
-                position.Bonus = entry.Bonus;
-            }
-            if (!entry.BonusTranslationKey.empty()) {
-                position.BonusTranslationKey = entry.BonusTranslationKey;
-            }
+            position.UpdateBonus(entry.Bonus, entry.BonusTranslationKey);
         }
         RebuildBankItems();
     }

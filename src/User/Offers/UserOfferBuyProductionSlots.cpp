@@ -217,18 +217,26 @@ void UserOfferBuyProductionSlots::BuyBankItem(const UserOfferBuyProductionSlotsP
                 GameLogger::warning("[Offers] The slots purchase lost its offer or bank position");
                 return;
             }
+            // The store's "payment" answer reports the paid position before the
+            // store's success, so the record must already wait for it.
+            StoreWaiting(UserOfferBuyProductionSlotsWaiting(bankItemId, positionId, slots));
             UserBank& bank = *Game::User->Bank;
             bank.SetRef(std::string(BANK_REF) + std::to_string(bankItemId));
             bank.Buy(*bankItem,
-                [self, bankItemId, positionId, slots, onComplete] {
+                [self, positionId, onComplete] {
                     if (auto bought = std::static_pointer_cast<UserOfferBuyProductionSlots>(self.lock())) {
-                        bought->OnBought(bankItemId, positionId, slots);
+                        bought->RemovePosition(positionId);
                     }
                     if (onComplete) {
                         onComplete();
                     }
                 },
-                onError);
+                [bankItemId, positionId, onError] {
+                    ClearWaiting(bankItemId, positionId);
+                    if (onError) {
+                        onError();
+                    }
+                });
         },
         [](const std::exception_ptr&) { GameLogger::info("[Offers] The slots purchase stopped before the store"); });
 }
@@ -260,13 +268,21 @@ engine::Promise<void> UserOfferBuyProductionSlots::SetObjectToBuy(const UserMapO
     });
 }
 
-void UserOfferBuyProductionSlots::OnBought(std::int32_t bankItemId, std::int32_t positionId, std::int32_t slots)
+void UserOfferBuyProductionSlots::StoreWaiting(const UserOfferBuyProductionSlotsWaiting& waiting)
 {
     if (UserSettings* settings = PlayerSettings()) {
-        UserOfferBuyProductionSlotsWaiting::Store(
-            *settings, UserOfferBuyProductionSlotsWaiting(bankItemId, positionId, slots));
+        UserOfferBuyProductionSlotsWaiting::Store(*settings, waiting);
     }
-    RemovePosition(positionId);
+}
+
+// Only the failed purchase's own record goes: a later purchase may have replaced it.
+void UserOfferBuyProductionSlots::ClearWaiting(std::int32_t bankItemId, std::int32_t positionId)
+{
+    UserSettings* settings = PlayerSettings();
+    const auto waiting = settings != nullptr ? UserOfferBuyProductionSlotsWaiting::Load(*settings) : std::nullopt;
+    if (waiting && waiting->BankPosition == bankItemId && waiting->SlotsPositionId == positionId) {
+        UserOfferBuyProductionSlotsWaiting::Store(*settings, std::nullopt);
+    }
 }
 
 void UserOfferBuyProductionSlots::RemoveObjectToBuy(const UserMapObjectProduction* production)

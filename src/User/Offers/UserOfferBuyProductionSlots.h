@@ -18,6 +18,7 @@
 #include <string>
 
 class UserMapObjectProduction;
+struct UserOfferBuyProductionSlotsWaiting;
 struct ServerOfferBuyProductionPositionInfo;
 
 class UserOfferBuyProductionSlots : public UserOffer {
@@ -67,7 +68,8 @@ private:
     void RebuildBankItems();
     // Resolved when the server accepted the building as the one to buy for.
     engine::Promise<void> SetObjectToBuy(const UserMapObjectProduction* production);
-    void OnBought(std::int32_t bankItemId, std::int32_t positionId, std::int32_t slots);
+    static void StoreWaiting(const UserOfferBuyProductionSlotsWaiting& waiting);
+    static void ClearWaiting(std::int32_t bankItemId, std::int32_t positionId);
     void OnPositionBuyEnd(const UserEvents::OnPositionBuyEnd& event);
     void OnProductionBuySlot(const MapEvents::UserMapProductionBuySlot& event);
 

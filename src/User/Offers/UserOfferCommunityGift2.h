@@ -1,6 +1,5 @@
 #pragma once
-// The community gift offer ("cb2"). Least form: it reads the base keys only
-// until its own issue.
+// The community's gift offer ("cb2"): a few-positions pack in the plain window.
 
 #include "User/Offers/UserOfferOfFewBankItems.h"
 

@@ -1,18 +1,34 @@
 #include "User/Offers/UserOfferInterstitial.h"
 
 #include "Game.h"
-#include "Static/Bank/UserBank.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferInterstitial.h"
+#include "UI/HUD/Offers/OfferIconNoAds.h"
 #include "UI/Screens/Offers/IADWindowNew.h"
-#include "User/UserData.h"
+#include "User/Offers/OfferBankPositions.h"
+#include "User/Offers/OfferIconTemplate.h"
+#include "User/Offers/OfferPrizeClaim.h"
+
+#include "engine/json/Mapper.h"
 
 #include <nlohmann/json.hpp>
+
+engine::Promise<OfferIcon*> UserOfferInterstitial::GetIcon()
+{
+    return OfferIconTemplate::Create<OfferIconNoAds>(PrefabName(), shared_from_this());
+}
 
 void UserOfferInterstitial::Update(const nlohmann::ordered_json& data)
 {
     UserOffer::Update(data);
-    if (const auto pos = data.find("pos"); pos != data.end() && pos->is_number_integer()) {
-        Position = pos->get<int>();
+    if (!data.is_object()) {
+        return;
     }
+    const auto record = engine::json::FromJson<ServerOfferInterstitial>(data);
+    if (record.Pos) {
+        BankItem = OfferBankPositions::GetById(*record.Pos);
+        BankItems[1] = BankItem;
+    }
+    freeItems = record.Rits.value_or(freeItems);
 }
 
 void UserOfferInterstitial::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
@@ -20,8 +36,4 @@ void UserOfferInterstitial::TryOpenWindow(const std::optional<ServerLogsParams::
     IADWindowNew::Of(std::static_pointer_cast<UserOfferInterstitial>(shared_from_this()));
 }
 
-std::shared_ptr<const UserBankItem> UserOfferInterstitial::BankItem() const
-{
-    const UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
-    return bank != nullptr ? bank->GetById(Position) : nullptr;
-}
+engine::Promise<std::vector<ItemCount>> UserOfferInterstitial::GetReward() { return OfferPrizeClaim::Claim(Id); }

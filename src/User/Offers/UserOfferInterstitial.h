@@ -1,13 +1,15 @@
 #pragma once
 // The no-ads offer ("iad"): the bank position that removes interstitial
-// adverts, named by its record's "pos", shown in the no-ads window.
+// adverts, named by its record's "pos", and items the player may take for
+// free. Its icon waits for the store's product data.
 
+#include "Static/Items/ItemCount.h"
 #include "User/Offers/UserOffer.h"
 
-#include <memory>
-#include <string_view>
+#include "engine/core/Promise.h"
 
-class UserBankItem;
+#include <string_view>
+#include <vector>
 
 class UserOfferInterstitial : public UserOffer {
 public:
@@ -17,10 +19,18 @@ public:
 
     std::string ClassName() const override { return "UserOfferInterstitial"; }
     std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
+    OffersPanelType MainPanelType() const override { return OffersPanelType::TopRight; }
+    std::vector<OffersPanelType> PanelTypes() const override
+    {
+        return {OffersPanelType::TopRight, OffersPanelType::StoryTopRight};
+    }
+    engine::Promise<OfferIcon*> GetIcon() override;
+    bool WaitForProductLoad() const override { return true; }
     void Update(const nlohmann::ordered_json& data) override;
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
-    // The position sold; none before the bank has it.
-    std::shared_ptr<const UserBankItem> BankItem() const;
+    // Claims the free items with the input locked; resolves, once the answer
+    // is applied, with what it dropped.
+    engine::Promise<std::vector<ItemCount>> GetReward();
 
-    int Position = 0;
+    std::vector<ItemCount> freeItems;
 };

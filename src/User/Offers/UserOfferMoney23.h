@@ -1,6 +1,5 @@
 #pragma once
-// The offer of coin packs ("money"). Least form: it reads the base keys only
-// until its own issue.
+// The offer of coin packs ("money"): a few-positions pack in the plain window.
 
 #include "User/Offers/UserOfferOfFewBankItems.h"
 

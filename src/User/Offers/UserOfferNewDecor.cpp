@@ -3,25 +3,19 @@
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
 #include "Game.h"
-#include "Static/Bank/UserBank.h"
 #include "UI/Screens/Offers/OfferNewDecorWindow.h"
-#include "User/UserData.h"
+#include "User/Offers/OfferBankPositions.h"
 
 #include <nlohmann/json.hpp>
 
 #include <utility>
 
-namespace {
-
-constexpr const char* NEW_DECOR_REF = "decor_";
-
-} // namespace
-
 void UserOfferNewDecor::Update(const nlohmann::ordered_json& data)
 {
     UserOffer::Update(data);
-    if (const auto pos = data.find("pos"); pos != data.end() && pos->is_number_integer()) {
-        Position = pos->get<int>();
+    if (const auto pos = data.find("pos"); data.is_object() && pos != data.end() && pos->is_number_integer()) {
+        BankItem = OfferBankPositions::GetById(pos->get<int>());
+        BankItems[1] = BankItem;
     }
 }
 
@@ -34,24 +28,10 @@ std::string UserOfferNewDecor::Title() const { return Game::Localize("offer_new_
 
 std::string UserOfferNewDecor::Desc() const { return Game::Localize("offer_new_decor_desc"); }
 
-std::shared_ptr<const UserBankItem> UserOfferNewDecor::BankItem() const
-{
-    const UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
-    return bank != nullptr ? bank->GetById(Position) : nullptr;
-}
-
 void UserOfferNewDecor::BuyBankItem(const UserBankItem* item, Callback onComplete, Callback onError)
 {
-    UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
-    if (item == nullptr || bank == nullptr) {
-        if (onError) {
-            onError();
-        }
-        return;
-    }
-    bank->SetRef(NEW_DECOR_REF + std::to_string(Id));
     std::weak_ptr<UserOffer> self = weak_from_this();
-    bank->Buy(*item,
+    UserOffer::BuyBankItem(item,
         [self, onComplete = std::move(onComplete)] {
             if (onComplete) {
                 onComplete();

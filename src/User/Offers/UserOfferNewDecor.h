@@ -5,8 +5,6 @@
 
 #include "User/Offers/UserOffer.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
 class UserBankItem;
@@ -16,17 +14,14 @@ public:
     using UserOffer::UserOffer;
 
     std::string ClassName() const override { return "UserOfferNewDecor"; }
+    std::string bankRef() const override { return "decor_"; }
     void Update(const nlohmann::ordered_json& data) override;
     // Opens the offer's window above the others.
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
 
     std::string Title() const override;
     std::string Desc() const override;
-    // The position sold; none before the bank has it.
-    std::shared_ptr<const UserBankItem> BankItem() const;
     // Buys the position through the store; bought, the offer ends and the icons
     // refresh. Without a position, `onError` runs at once.
     void BuyBankItem(const UserBankItem* item, Callback onComplete, Callback onError) override;
-
-    int Position = 0;
 };

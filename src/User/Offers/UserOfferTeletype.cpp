@@ -5,7 +5,6 @@
 #include "Network/Queries/Operations/Api/Offers/OfferGetPrizeOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferTeletype.h"
-#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -13,7 +12,39 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
+
+namespace {
+
+double UniformDraw()
+{
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+} // namespace
+
+UserOfferTeletype::UserOfferTeletype(int id) : UserOffer(id), Random(UniformDraw) {}
+
+int UserOfferTeletype::PositionFor(const RandomSource& random)
+{
+    const double r = random();
+    if (r < 0.7) {
+        return 0;
+    }
+    if (r < 0.85) {
+        return 1;
+    }
+    if (r < 0.95) {
+        return 4;
+    }
+    // The rest spreads evenly over 6 to 11; the second draw picks the place.
+    const int step = static_cast<int>(std::floor(random() * 6));
+    return 6 + std::clamp(step, 0, 5);
+}
 
 void UserOfferTeletype::Update(const nlohmann::ordered_json& data)
 {
@@ -27,7 +58,7 @@ void UserOfferTeletype::Update(const nlohmann::ordered_json& data)
     resultItem = record.Rits.value_or(resultItem);
     animal = record.Animal.value_or(animal);
     sale = record.Sale.value_or(sale);
-    position = record.Position.value_or(position);
+    position = record.Position ? *record.Position : PositionFor(Random);
 }
 
 engine::Promise<ItemCount> UserOfferTeletype::GetReward()
@@ -39,9 +70,6 @@ engine::Promise<ItemCount> UserOfferTeletype::GetReward()
     if (Game::Network != nullptr && Game::Network->QueryManager != nullptr) {
         Game::Network->QueryManager->MultiRequest(std::make_shared<OfferGetPrizeOperation>(Id)).Done();
     }
-    SetRemoved();
-    if (user != nullptr && user->Offers != nullptr) {
-        user->Offers->RemoveOffer(shared_from_this());
-    }
+    TimeEnd = 0;
     return engine::Promise<ItemCount>::Resolved(resultItem);
 }

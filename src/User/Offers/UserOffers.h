@@ -4,6 +4,7 @@
 // changes: an entry enables (creates or updates) or disables its offer.
 
 #include "User/ActionsByRules/IRuleOffers.h"
+#include "User/Offers/OfferKindView.h"
 #include "User/Offers/UserOffer.h"
 
 #include "engine/core/Event.h"
@@ -47,16 +48,11 @@ public:
         return nullptr;
     }
 
+    // Walked afresh each time: a kept view sees offers added or removed later.
     template <class T>
-    std::vector<std::shared_ptr<T>> GetAllByType() const
+    OfferKindView<T, UserOffer> GetAllByType() const
     {
-        std::vector<std::shared_ptr<T>> found;
-        for (const OfferPtr& offer : All) {
-            if (auto typed = std::dynamic_pointer_cast<T>(offer)) {
-                found.push_back(std::move(typed));
-            }
-        }
-        return found;
+        return OfferKindView<T, UserOffer>(All);
     }
 
 private:

@@ -217,7 +217,7 @@ bool UserStoryEnergy::NeedAdAlarm() const
 void UserStoryEnergy::OpenEnergyWindow(bool byUser)
 {
     if (const auto offer = RunningSuperEnergyOffer()) {
-        offer->TryOpenWindow(byUser, nullptr);
+        offer->TryOpenWindow(byUser, std::nullopt);
         return;
     }
     BuyEnergyDynamiteWindow::OfEnergy();

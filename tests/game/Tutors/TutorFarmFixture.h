@@ -94,8 +94,12 @@ protected:
         Game::MapLoader.reset();
         Game::BasePrefabs = {};
         Utils::ClearTilesCache();
-        // The screens' stand-in templates must not reach later tests.
+        // The screens' stand-in templates and the art a test put in the loader's
+        // cache (a bubble with a button, say) must not reach later tests.
         engine::Resources::Clear();
+        if (AssetsManager::Create().Loader) {
+            AssetsManager::Create().Loader->Cache.clear();
+        }
         engine::Screen::SetSize(0, 0);
     }
 

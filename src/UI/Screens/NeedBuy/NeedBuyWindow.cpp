@@ -7,9 +7,15 @@
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/StaticData.h"
+#include "Static/Bank/UserBank.h"
+#include "Static/Bank/UserBankItem.h"
+#include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Offers/UserOfferBuildObject.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -61,6 +67,22 @@ constexpr std::array NEED_BUY_GATES = {
     NeedBuyGate{"Mine", "mine_need_buy", "mine", "mine"},
     NeedBuyGate{"airship", "airship_need_buy", "airship", "airship"},
 };
+
+// The first build pack on sale whose ticket upgrades that entity.
+std::shared_ptr<UserOfferBuildObject> BuildOfferFor(const Entity& entity)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (offers == nullptr) {
+        return nullptr;
+    }
+    for (const auto& offer : offers->GetAllByType<UserOfferBuildObject>()) {
+        const std::shared_ptr<Item>& ticket = offer->ItemTicket;
+        if (offer->IsAvailable() && ticket != nullptr && ticket->EntityUpgradeId == entity.Id) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
 
 const NeedBuyGate* NeedBuyGateOf(std::string_view entityId)
 {
@@ -147,9 +169,56 @@ void NeedBuyWindow::Init(MapObject& mapObject, const std::string& entityId, cons
     if (auto* image = img != nullptr ? img->GetComponent<engine::Image>() : nullptr) {
         IconPlacer::LoadFromAssets(image, _picturePath, true).Done();
     }
-    if (engine::GameObject* offerPanel = root.Find("Content/_rightPanel")) {
-        offerPanel->SetActive(false);
+    const UserMapObject* user = mapObject.UserMapObject.get();
+    ShowBuildOffer(user != nullptr && user->Entity != nullptr ? BuildOfferFor(*user->Entity) : nullptr);
+}
+
+void NeedBuyWindow::ShowBuildOffer(const std::shared_ptr<UserOfferBuildObject>& offer)
+{
+    engine::GameObject* panel = GetGameObject().Find("Content/_rightPanel");
+    _buildOffer = offer;
+    if (panel == nullptr) {
+        return;
     }
+    panel->SetActive(offer != nullptr);
+    if (offer == nullptr) {
+        return;
+    }
+    SetNeedBuyLabel(panel->Find("_rightTitle"), offer->Title());
+    SetNeedBuyLabel(panel->Find("_rightOldPrice"), offer->OldPrice().value_or(""));
+    if (engine::GameObject* bonus = panel->Find("_bonusContainer")) {
+        bonus->SetActive(offer->HasBonus());
+        SetNeedBuyLabel(bonus->Find("_bonusText"), offer->GetBonusString());
+    }
+    engine::GameObject* picture = panel->Find("_storageImage");
+    if (auto* image = picture != nullptr ? picture->GetComponent<engine::Image>() : nullptr) {
+        IconPlacer::LoadFromAssets(image, offer->GetBuildRightSpritePath(), true).Done();
+    }
+    InitBuildOfferButton(panel->Find("_rightBuyButton"));
+}
+
+void NeedBuyWindow::InitBuildOfferButton(engine::GameObject* buy)
+{
+    const std::shared_ptr<UserOfferBuildObject> offer = _buildOffer;
+    if (buy == nullptr || offer == nullptr) {
+        return;
+    }
+    SetNeedBuyLabel(buy->Find("text"), offer->BankItem != nullptr ? offer->BankItem->Label() : std::string());
+    auto* button = buy->GetComponent<engine::Button>();
+    if (button == nullptr) {
+        button = &buy->AddComponent<engine::Button>();
+    }
+    button->SwapOnClick();
+    const engine::Handle<NeedBuyWindow> self(this);
+    button->OnClick().Subscribe([self, offer](engine::Unit) {
+        offer->BuyBankItem(offer->BankItem.get(),
+            [self] {
+                if (NeedBuyWindow* window = self.Get()) {
+                    window->Close();
+                }
+            },
+            nullptr);
+    });
 }
 
 void NeedBuyWindow::InitBuildButton()

@@ -2,7 +2,8 @@
 // The purchase gate of a building still at its unbuilt first level: its name,
 // a picture, a short text and a build button priced with the first item its
 // next level costs. UpgradePromise resolves when the player builds through the
-// gate and is rejected when it closes otherwise.
+// gate and is rejected when it closes otherwise. Beside it, the build pack
+// whose ticket upgrades the building shows while one is on sale.
 
 #include "Static/Items/ItemCount.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -10,11 +11,13 @@
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class MapObject;
+class UserOfferBuildObject;
 class WindowsController;
 
 class NeedBuyWindow : public AbstractWindow {
@@ -45,6 +48,7 @@ public:
     const std::string& Referrer() const { return referrer; }
     const ItemCount& NeedItem() const { return _needItem; }
     const std::string& PicturePath() const { return _picturePath; }
+    const std::shared_ptr<UserOfferBuildObject>& BuildOffer() const { return _buildOffer; }
     // The build button's click: builds when the upgrade check lets it, then closes.
     void OnBuildClick();
 
@@ -57,10 +61,14 @@ private:
     static NeedBuyWindow* Open(WindowsController* windows, MapObject& mapObject, std::string_view entityId);
 
     void InitBuildButton();
+    // The build pack of the building in the right panel; no panel without one.
+    void ShowBuildOffer(const std::shared_ptr<UserOfferBuildObject>& offer);
+    void InitBuildOfferButton(engine::GameObject* buy);
 
     engine::Handle<MapObject> _mapObject;
     ItemCount _needItem;
     std::string referrer;
     std::string _picturePath;
     engine::Promise<void> _upgradePromise;
+    std::shared_ptr<UserOfferBuildObject> _buildOffer;
 };

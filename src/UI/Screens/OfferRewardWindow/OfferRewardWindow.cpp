@@ -5,6 +5,7 @@
 #include "UI/Screens/OfferRewardWindow/RewardListItem.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserOfferReward.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -15,7 +16,7 @@
 
 #include <utility>
 
-engine::Promise<void> OfferRewardWindow::Of(RewardOffer offer, std::optional<ServerLogsParams::Map> addLogParams)
+engine::Promise<void> OfferRewardWindow::Of(std::shared_ptr<UserOfferReward> offer, std::optional<ServerLogsParams::Map> addLogParams)
 {
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
@@ -25,7 +26,7 @@ engine::Promise<void> OfferRewardWindow::Of(RewardOffer offer, std::optional<Ser
 }
 
 engine::Promise<void> OfferRewardWindow::Of(
-    WindowsController& windows, RewardOffer offer, std::optional<ServerLogsParams::Map> addLogParams)
+    WindowsController& windows, std::shared_ptr<UserOfferReward> offer, std::optional<ServerLogsParams::Map> addLogParams)
 {
     OfferRewardWindow* window = windows.ScreenChange<OfferRewardWindow>(
         false, [&offer](OfferRewardWindow& opened) { opened.Init(std::move(offer)); }, true, addLogParams);
@@ -52,15 +53,15 @@ void OfferRewardWindow::OnAwake()
     listItem = WindowTemplates::Load("Windows/RewardListItem");
 }
 
-void OfferRewardWindow::Init(RewardOffer offer)
+void OfferRewardWindow::Init(std::shared_ptr<UserOfferReward> offer)
 {
     _userOfferReward = std::move(offer);
     _isRewardTaking = false;
-    if (title) {
-        title->SetText(_userOfferReward.Title);
+    if (title && _userOfferReward) {
+        title->SetText(_userOfferReward->Title());
     }
-    if (desc) {
-        desc->SetText(_userOfferReward.Desc);
+    if (desc && _userOfferReward) {
+        desc->SetText(_userOfferReward->Desc());
     }
     LoadBack();
     AddItems();
@@ -74,10 +75,10 @@ void OfferRewardWindow::AddItems()
         return;
     }
     Utils::RemoveAllChilds(rewardList->GetGameObject());
-    if (!listItem) {
+    if (!listItem || !_userOfferReward) {
         return;
     }
-    for (const ItemCount& entry : _userOfferReward.RewardItems) {
+    for (const ItemCount& entry : _userOfferReward->GetRewardItems()) {
         engine::GameObject& line = listItem->Instantiate(&rewardList->GetGameObject());
         auto& item = line.AddComponent<RewardListItem>();
         item.Bind();
@@ -95,13 +96,13 @@ void OfferRewardWindow::TakeReward()
     if (takeBtn) {
         takeBtn->onClick().Clear();
     }
-    if (!_userOfferReward.GetPrize) {
+    if (!_userOfferReward) {
         AbstractWindow::Close();
         return;
     }
     engine::Handle<RewardOfferWindowBase> self(this);
     engine::Handle<WindowsController> opener = Controller;
-    _userOfferReward.GetPrize(false)
+    _userOfferReward->GetPrize(false)
         .Then([self, opener](const std::vector<ItemCount>& prize) { ShowRewardThenClose(self, opener, prize); })
         .Done();
 }

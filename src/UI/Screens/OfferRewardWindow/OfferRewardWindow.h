@@ -12,7 +12,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,30 +20,22 @@
 namespace engine {
 class RectTransform;
 } // namespace engine
+class UserOfferReward;
 class WindowsController;
 
 class OfferRewardWindow : public RewardOfferWindowBase {
 public:
-    // What the window reads of the reward offer, and its claim: it marks the
-    // offer taken, sends the claim and resolves with the items granted.
-    struct RewardOffer {
-        std::string Title;
-        std::string Desc;
-        std::vector<ItemCount> RewardItems;
-        std::function<engine::Promise<std::vector<ItemCount>>(bool needLock)> GetPrize;
-    };
-
     static engine::Promise<void> Of(
-        RewardOffer offer, std::optional<ServerLogsParams::Map> addLogParams = std::nullopt);
-    static engine::Promise<void> Of(WindowsController& windows, RewardOffer offer,
+        std::shared_ptr<UserOfferReward> offer, std::optional<ServerLogsParams::Map> addLogParams = std::nullopt);
+    static engine::Promise<void> Of(WindowsController& windows, std::shared_ptr<UserOfferReward> offer,
         std::optional<ServerLogsParams::Map> addLogParams = std::nullopt);
 
-    void Init(RewardOffer offer);
+    void Init(std::shared_ptr<UserOfferReward> offer);
     void AddItems();
     void TakeReward();
     void Close() override;
 
-    const RewardOffer& Offer() const { return _userOfferReward; }
+    const std::shared_ptr<UserOfferReward>& Offer() const { return _userOfferReward; }
 
     engine::Handle<engine::RectTransform> rewardList;
     std::optional<engine::Template> listItem;
@@ -52,7 +44,7 @@ protected:
     void OnAwake() override;
 
 private:
-    RewardOffer _userOfferReward;
+    std::shared_ptr<UserOfferReward> _userOfferReward;
     // One gift is taken at a time, whichever window shows it.
     static inline bool _isRewardTaking = false;
 };

@@ -2,11 +2,13 @@
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecksWindows.h"
+#include "User/Offers/UserOfferInterstitial.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Color.h"
@@ -40,6 +42,29 @@ engine::Text& IadLabel(engine::GameObject& parent, const std::string& name, cons
 }
 
 } // namespace
+
+IADWindow::Interstitial IADWindow::FromOffer(const std::shared_ptr<UserOfferInterstitial>& offer)
+{
+    Interstitial record;
+    if (offer == nullptr) {
+        return record;
+    }
+    std::weak_ptr<UserOfferInterstitial> held = offer;
+    if (const UserOffer::BankItemPtr& position = offer->BankItem) {
+        record.Position = Interstitial::BankPosition{position->BuyItems, position->Label(), [held, position] {
+            if (std::shared_ptr<UserOfferInterstitial> buyer = held.lock()) {
+                buyer->BuyBankItem(position.get(), nullptr, nullptr);
+            }
+        }};
+    }
+    record.FreeItems = offer->freeItems;
+    record.GetReward = [held] {
+        std::shared_ptr<UserOfferInterstitial> claimer = held.lock();
+        return claimer != nullptr ? claimer->GetReward().Then([](const std::vector<ItemCount>&) {})
+                                  : engine::Promise<void>::Resolved();
+    };
+    return record;
+}
 
 IADWindow* IADWindow::Of(std::optional<Interstitial> userOffer)
 {

@@ -12,6 +12,7 @@
 #include "engine/scene/Handle.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class RectTransform;
 class Text;
 } // namespace engine
 class Item;
+class UserOfferInterstitial;
 class WindowsController;
 
 class IADWindow : public AbstractWindow {
@@ -43,6 +45,9 @@ public:
         std::function<engine::Promise<void>()> GetReward;
     };
 
+    // What the no-ads offer gives the window: its position, bought with the
+    // offer's referrer, and its free items, claimed through the offer.
+    static Interstitial FromOffer(const std::shared_ptr<UserOfferInterstitial>& offer);
     // Null when the window controller refuses it.
     static IADWindow* Of(std::optional<Interstitial> userOffer);
     static IADWindow* Of(WindowsController& windows, std::optional<Interstitial> userOffer);

@@ -124,7 +124,7 @@ void IADWindowNew::FillItems()
     }
     engine::GameObject& row = *itemTemplate;
     row.SetActive(true);
-    const auto bankItem = _userOffer != nullptr ? _userOffer->BankItem() : nullptr;
+    const auto bankItem = _userOffer != nullptr ? _userOffer->BankItem : nullptr;
     std::vector<std::pair<ItemCount, std::shared_ptr<Item>>> shown;
     for (const ItemCount& entry : bankItem != nullptr ? bankItem->BuyItems : std::vector<ItemCount>{}) {
         std::shared_ptr<Item> item = entry.GetItem();
@@ -149,7 +149,7 @@ void IADWindowNew::FillItems()
 
 void IADWindowNew::MakeBuyButton()
 {
-    const auto bankItem = _userOffer != nullptr ? _userOffer->BankItem() : nullptr;
+    const auto bankItem = _userOffer != nullptr ? _userOffer->BankItem : nullptr;
     if (!_buttonBuy || bankItem == nullptr) {
         return;
     }
@@ -182,7 +182,7 @@ void IADWindowNew::OnBuy()
     _buyResult = true;
     _closeButtonPressed = true;
     if (_userOffer != nullptr) {
-        _userOffer->BuyBankItem(_userOffer->BankItem().get(), nullptr, nullptr);
+        _userOffer->BuyBankItem(_userOffer->BankItem.get(), nullptr, nullptr);
     }
     Close();
 }

@@ -111,7 +111,7 @@ void OfferNewDecorWindow::OnAwake()
 void OfferNewDecorWindow::Init(std::shared_ptr<UserOfferNewDecor> offer)
 {
     _userOffer = std::move(offer);
-    const std::shared_ptr<const UserBankItem> bankItem = _userOffer != nullptr ? _userOffer->BankItem() : nullptr;
+    const std::shared_ptr<const UserBankItem> bankItem = _userOffer != nullptr ? _userOffer->BankItem : nullptr;
     if (bankItem == nullptr) {
         Close();
         return;
@@ -206,7 +206,7 @@ void OfferNewDecorWindow::OnTimer()
 
 void OfferNewDecorWindow::OnBuyClick()
 {
-    const std::shared_ptr<const UserBankItem> bankItem = _userOffer != nullptr ? _userOffer->BankItem() : nullptr;
+    const std::shared_ptr<const UserBankItem> bankItem = _userOffer != nullptr ? _userOffer->BankItem : nullptr;
     const engine::Handle<OfferNewDecorWindow> self(this);
     auto close = [self] {
         if (self) {

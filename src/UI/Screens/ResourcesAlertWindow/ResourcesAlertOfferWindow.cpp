@@ -114,7 +114,8 @@ void ResourcesAlertOfferWindow::ReinitOfferPos(int posIndex)
         return;
     }
     if (ResourceToolWithButton* card = toolViews[posIndex - 1].Get()) {
-        card->InitByOffer(*this, _offerBuyItems->GetItemAt(posIndex),
+        const auto shown = _offerBuyItems->GetItemAt(posIndex);
+        card->InitByOffer(*this, shown != nullptr ? std::optional(*shown) : std::nullopt,
             [this](const std::shared_ptr<Item>& item, engine::Vector3 point) { ShowInfo(item, point, true); });
     }
 }

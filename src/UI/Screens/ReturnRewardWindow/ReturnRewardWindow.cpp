@@ -5,6 +5,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserOfferReturnReward.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -16,13 +17,13 @@
 
 #include <utility>
 
-engine::Promise<void> ReturnRewardWindow::Of(ReturnOffer userOffer)
+engine::Promise<void> ReturnRewardWindow::Of(std::shared_ptr<UserOfferReturnReward> userOffer)
 {
     WindowsController* windows = Game::Windows();
     return windows != nullptr ? Of(*windows, std::move(userOffer)) : engine::Promise<void>::Resolved();
 }
 
-engine::Promise<void> ReturnRewardWindow::Of(WindowsController& windows, ReturnOffer userOffer)
+engine::Promise<void> ReturnRewardWindow::Of(WindowsController& windows, std::shared_ptr<UserOfferReturnReward> userOffer)
 {
     _userOffer = std::move(userOffer);
     ReturnRewardWindow* window =
@@ -69,12 +70,12 @@ void ReturnRewardWindow::Init()
     SetTakeButton([this] { TakeReward(); });
 }
 
-void ReturnRewardWindow::FillContent(const ReturnOffer& userOffer)
+void ReturnRewardWindow::FillContent(const UserOfferReturnReward& userOffer)
 {
     if (!content || !itemCountView) {
         return;
     }
-    for (const ItemCount& entry : userOffer.RewardItems) {
+    for (const ItemCount& entry : userOffer.GetRewardItems()) {
         engine::GameObject& row = itemCountView->Instantiate(&content->GetGameObject());
         auto& view = row.AddComponent<ItemCountView>();
         view.icon = Utils::GetChildComponentByName<engine::Image>(row, "icon");
@@ -89,7 +90,7 @@ void ReturnRewardWindow::TakeReward()
     if (_isRewardTaking) {
         return;
     }
-    if (!_userOffer || !_userOffer->GetReward) {
+    if (!_userOffer) {
         AbstractWindow::Close();
         return;
     }

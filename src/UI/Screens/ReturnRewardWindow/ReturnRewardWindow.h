@@ -11,30 +11,24 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 class RectTransform;
 } // namespace engine
+class UserOfferReturnReward;
 class WindowsController;
 
 class ReturnRewardWindow : public RewardOfferWindowBase {
 public:
-    // What the window reads of the return-reward offer, and its claim: it
-    // marks the offer taken, sends the prize command and resolves with the items granted.
-    struct ReturnOffer {
-        std::vector<ItemCount> RewardItems;
-        std::function<engine::Promise<std::vector<ItemCount>>()> GetReward;
-    };
-
     // Resolved once the window has closed.
-    static engine::Promise<void> Of(ReturnOffer userOffer);
-    static engine::Promise<void> Of(WindowsController& windows, ReturnOffer userOffer);
+    static engine::Promise<void> Of(std::shared_ptr<UserOfferReturnReward> userOffer);
+    static engine::Promise<void> Of(WindowsController& windows, std::shared_ptr<UserOfferReturnReward> userOffer);
 
     void Init();
-    void FillContent(const ReturnOffer& userOffer);
+    void FillContent(const UserOfferReturnReward& userOffer);
     void TakeReward();
     void Close() override;
 
@@ -48,7 +42,7 @@ private:
     void OnRewardRefused();
 
     // One return-reward window at a time.
-    static inline std::optional<ReturnOffer> _userOffer;
+    static inline std::shared_ptr<UserOfferReturnReward> _userOffer;
     bool _isRewardTaking = false;
     // The claim failed: closing no longer claims.
     bool _claimRefused = false;

@@ -166,7 +166,7 @@ void StorageUpgradeWindow::InitInner(bool byNotEnough)
     _buyOffer = nullptr;
     if (const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr) {
         for (const auto& offer : offers->GetAllByType<UserOfferStorageUpgrade>()) {
-            const std::shared_ptr<Item> ticket = offer->BuyItem();
+            const std::shared_ptr<Item> ticket = offer->BuyItem;
             if (ticket != nullptr && ticket->ModelId == _storageUpgradeItem) {
                 _buyOffer = offer;
                 break;
@@ -420,7 +420,7 @@ void StorageUpgradeWindow::DrawRightPanel()
     if (_buyOffer->HasBonus()) {
         SetUpgradeText(_bonusText.Get(), _buyOffer->GetBonusString());
     }
-    const std::shared_ptr<const UserBankItem> bankItem = _buyOffer->BankItem();
+    const std::shared_ptr<const UserBankItem> bankItem = _buyOffer->BankItem;
     std::weak_ptr<UserOfferStorageUpgrade> offer = _buyOffer;
     UserBank::MakeBuyButton(_rightBuyButton.Get(), bankItem.get(), _alive.Wrap([this, offer, bankItem] {
         if (std::shared_ptr<UserOfferStorageUpgrade> shown = offer.lock()) {

@@ -7,6 +7,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/Expansion/BuyExpansionNewWindow.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/Screens/Museum/MuseumScreen.h"
 #include "UI/Screens/RepairWindow/RepairWindow.h"
@@ -118,9 +119,9 @@ void WindowsControllerExtension::OpenBoostUpgradeScreen(WindowsController& wnd, 
     BoostUpgradeScreen::Of(wnd, house);
 }
 
-void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& /*expansion*/)
+void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion)
 {
-    OpenRegistered(wnd, "BuyExpansionNewWindow", Others::Minimised);
+    BuyExpansionNewWindow::Of(wnd, expansion);
 }
 
 void WindowsControllerExtension::OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& /*container*/)

@@ -33,7 +33,11 @@ namespace {
 class ShownFlowers : public UserOfferFlowers {
 public:
     using UserOfferFlowers::UserOfferFlowers;
-    void TryToShowWindow(bool queued) override { Queued.push_back(queued); }
+    engine::Promise<void> TryToShowWindow(bool queued) override
+    {
+        Queued.push_back(queued);
+        return engine::Promise<void>::Resolved();
+    }
 
     std::vector<bool> Queued;
 };

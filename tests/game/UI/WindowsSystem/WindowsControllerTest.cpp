@@ -20,6 +20,9 @@ using windowstest::UnlistedWindow;
 
 namespace {
 
+// A registered class that has no template file.
+class CheatItemsWindow : public AbstractWindow {};
+
 // The events of a controller as "open X", "closed X", "all X" (or "all -").
 class WindowEvents {
 public:
@@ -155,8 +158,8 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     EXPECT_TRUE(unlisted.IsRejected()) << "a rejection, not an exception through the chain";
     EXPECT_EQ(Open<windowstest::ChatScreen>() != nullptr, true);
     engine::Resources::Clear();
-    EXPECT_EQ(Open<BankScreen>(), nullptr);
-    auto missing = Windows->ScreenChangeAsync<BankScreen>();
+    EXPECT_EQ(Open<CheatItemsWindow>(), nullptr);
+    auto missing = Windows->ScreenChangeAsync<CheatItemsWindow>();
     ASSERT_TRUE(missing.IsRejected());
     try {
         std::rethrow_exception(missing.Error());
@@ -165,7 +168,7 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     }
     const auto errors = log.Texts(engine::LogLevel::Error);
     EXPECT_EQ(errors, (Strings{"Не найдено окно UnlistedWindow!", "Не найдено окно UnlistedWindow!",
-                          "Screen 'BankScreen' not found", "Prefab 'Windows/BankScreen' not found"}));
+                          "Screen 'CheatItemsWindow' not found", "Prefab 'Windows/CheatItemsWindow' not found"}));
     EXPECT_EQ(Windows->OpenedWindowsCount(), 1);
 }
 

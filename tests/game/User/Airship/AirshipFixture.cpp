@@ -33,12 +33,15 @@ AirshipFixture::AirshipFixture()
     Game::User->Init();
     Game::User->Items->Update(&_counts, 1);
     Game::Checks = std::make_shared<GameChecks>(_windows);
+    // A fixed device clock: the game time stays NOW until a test moves it, whatever second the test starts in.
+    GameTime::SetDeviceClock([] { return NOW; });
     GameTime::UpdateFromServer(NOW);
     _server.SetDefault({200, R"({"responses": [{}]})"});
 }
 
 AirshipFixture::~AirshipFixture()
 {
+    GameTime::SetDeviceClock(nullptr);
     EventController::RemoveAll();
     Game::Checks.reset();
     Game::User->Airship.reset();

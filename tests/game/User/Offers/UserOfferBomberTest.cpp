@@ -5,9 +5,11 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
 #include "User/Offers/UserOfferBomber.h"
 #include "User/Offers/UserOfferBomber2.h"
 #include "User/Offers/UserOffers.h"
+#include "Utils/TextFormatting.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +98,34 @@ TEST_F(UserOfferBomberTest, TheWalkersPrizeFollowsEveryRecordAndOutlastsHisTime)
     EXPECT_EQ(offer->BomberPos, (IsoCell{22, 59})) << "a cell of one number is no cell";
     offer->TimeEnd = GameTime::Now() - 1;
     EXPECT_FALSE(offer->IsAvailable());
+}
+
+TEST_F(UserOfferBomberTest, BothKeepTheirAreasAndWriteTheirTimeWithTheirOwnZeroSeconds)
+{
+    constexpr std::int64_t NOW = 1'700'000'000;
+    GameTime::Reset();
+    GameTime::SetDeviceClock([] { return NOW; });
+    GameTime::SetDirty();
+    TextFormatting::SetLocalizer([](std::string_view key, const std::vector<std::string>& parameters) {
+        return (parameters.empty() ? "" : parameters[0]) + std::string(key);
+    });
+    auto clearing = Read<UserOfferBomber>(505, R"({"id": 505, "type": "bb", "tm": )" + Ends(NOW + 60) +
+        R"(, "objs": [{"id": 3, "cnt": 11}]})");
+    auto walker = Read<UserOfferBomber2>(506, R"({"id": 506, "type": "bb2", "tm": )" + Ends(NOW + 60) + "}");
+    ASSERT_NE(clearing, nullptr);
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(clearing->Areas(), std::vector<int>{3});
+    EXPECT_EQ(walker->Areas(), std::vector<int>{1}) << "the walker's farm is always the home one";
+    EXPECT_EQ(clearing->bankRef(), "bb_");
+
+    EXPECT_EQ(clearing->TimeLeftString(true), "1m");
+    EXPECT_EQ(walker->TimeLeftString(true, true), "1m 0s");
+    EXPECT_EQ(walker->TimeLeftString(true, false), "1m");
+    clearing->TimeEnd = NOW;
+    walker->TimeEnd = NOW;
+    EXPECT_EQ(clearing->TimeLeftString(true), Game::Localize("completed"));
+    EXPECT_EQ(walker->TimeLeftString(true, true), Game::Localize("completed"));
+
+    TextFormatting::SetLocalizer({});
+    GameTime::Reset();
 }

@@ -212,4 +212,45 @@ TEST_F(UserOfferBuyProductionSlotsTest, ARefusedSelectionNeverReachesTheStore)
     EXPECT_NE(Offer->GetPosition(FIRST), nullptr);
 }
 
+// The store's "payment" answer is applied before the store reports its end, so
+// its paid positions reach the offer before the purchase's success or failure.
+TEST_F(UserOfferBuyProductionSlotsTest, ThePurchasesEndMeetsTheRecordItsPaymentAnswerFound)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> paidInAnswer;
+        test::ScriptedStore::Answer end;
+        std::size_t slotsAdded;
+        bool recordLeft;
+        bool positionLeft;
+    };
+    const Case cases[] = {
+        {"paid in the same answer", 102, test::ScriptedStore::Answer::Success, 2, false, false},
+        {"failed purchase", std::nullopt, test::ScriptedStore::Answer::Failure, 0, false, true},
+        {"another bank position paid", 101, test::ScriptedStore::Answer::Success, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserOfferBuyProductionSlotsWaiting::Store(*Game::User->Settings, std::nullopt);
+        Ended.clear();
+        GiveOffer(R"({"data": {"6": {"p": 102, "s": 2}}})");
+        const std::size_t purchases = Store->Purchases.size();
+        int errors = 0;
+        Server.Push({200, "{}"});
+        Offer->BuyBankItem(*Offer->GetPosition(FIRST), Mill.get(), nullptr, [&errors] { ++errors; });
+        ASSERT_TRUE(RunUntil([&] { return Store->Purchases.size() > purchases; }));
+        const std::size_t slots = Mill->Slots.size();
+        if (c.paidInAnswer) {
+            EventController::TriggerEvent(UserEvents::OnPositionBuyEnd(*c.paidInAnswer));
+        }
+        Store->Reply(c.end);
+        EXPECT_EQ(Mill->Slots.size(), slots + c.slotsAdded);
+        EXPECT_EQ(Waiting().has_value(), c.recordLeft);
+        EXPECT_EQ(Offer->BuyInProgress(), c.recordLeft);
+        EXPECT_EQ(Offer->GetPosition(FIRST) != nullptr, c.positionLeft);
+        EXPECT_EQ(errors, c.end == test::ScriptedStore::Answer::Failure ? 1 : 0);
+        EXPECT_EQ(Ended, c.slotsAdded > 0 ? std::vector<int>{FIRST} : std::vector<int>{});
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "User/ActionsByRules/IRuleOffer.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/UserOfferBomber2.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOfferBuyItems3.h"
 #include "User/Offers/UserOfferDynamicContent.h"
 #include "User/Offers/UserOfferPiggyBank.h"
@@ -178,6 +179,21 @@ TEST_F(UserOfferListTest, EntriesApplyInTheSectionsKeyOrder)
     EXPECT_EQ(Offers.GetByType(UserOfferType::VIPSN), Offers.GetById(17, false));
     EXPECT_NE(Offers.GetByType<UserOfferVip>(), nullptr);
     EXPECT_EQ(Offers.GetAllByType<UserOfferDynamicContent>().size(), 3u);
+}
+
+TEST_F(UserOfferListTest, AKeptLookupByClassSeesOffersAddedAndRemovedAfterIt)
+{
+    const auto food = Offers.GetAllByType<UserOfferBuyAnimalFood>();
+    EXPECT_TRUE(food.empty());
+    Apply({{"4", Running(4, "animal_food")}, {"5", Running(5, "pb")}, {"6", Running(6, "animal_food")}});
+    std::vector<int> ids;
+    for (const auto& offer : food) {
+        ids.push_back(offer->Id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{4, 6}));
+    Offers.All.erase(Offers.All.begin());
+    EXPECT_EQ(food.size(), 1u);
+    EXPECT_EQ(food.front()->Id, 6);
 }
 
 TEST_F(UserOfferListTest, ARemovedOfferThatIsEnabledAgainStaysRemoved)

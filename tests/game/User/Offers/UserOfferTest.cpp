@@ -10,7 +10,6 @@
 #include "Network/Queries/ServerObjects/Offers/ServerGroupsOffers.h"
 #include "User/Offers/UserGroupsOffers.h"
 #include "User/Offers/UserOffer.h"
-#include "User/Offers/UserOfferDOGift.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOffers.h"
 #include "Utils/TextFormatting.h"
@@ -225,10 +224,10 @@ TEST_F(UserOfferTest, APurchaseGoesToTheBankWithTheOffersReferrerAndNoPositionOn
 
 TEST_F(UserOfferTest, AKindWithoutAWindowLogsItsClass)
 {
-    auto offer = std::make_shared<UserOfferDOGift>(12);
+    auto offer = std::make_shared<UserOffer>(12);
     LogRecord log;
     offer->TryOpenWindow(std::nullopt);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"not implemented for UserOfferDOGift"});
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"not implemented for UserOffer"});
 }
 
 TEST_F(UserOfferTest, ALaterRecordOfAnotherTypeKeepsTheClass)

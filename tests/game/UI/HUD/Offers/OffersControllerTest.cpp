@@ -113,7 +113,7 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
     watch.Add(OffersController::OfferRemoveEvent.Subscribe(
         [&](const IOfferIconTimerData* data) { removed.push_back(data); }));
     SetCount(EGG, 7);
-    Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "tt", 100) + ","
+    Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "mo", 100) + ","
         + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10}, "item": 4)") + "," + Offer(14, "r", -5) + ","
         + Offer(15, "no_such_kind", 50) + "}");
 
@@ -153,7 +153,7 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
 
 TEST_F(OffersControllerTest, AnOfferTheServerDisablesLosesItsIconAtTheNextSync)
 {
-    Apply("{" + Offer(21, "e", 100) + "," + Offer(22, "tt", 100) + "}");
+    Apply("{" + Offer(21, "e", 100) + "," + Offer(22, "mo", 100) + "}");
     ASSERT_EQ(RightIds(), (std::vector<int>{21, 22}));
 
     Apply(R"({"21": {"id": 0}})");
@@ -193,7 +193,7 @@ TEST_F(OffersControllerTest, ThePanelsShownFollowTheMapKind)
 
 TEST_F(OffersControllerTest, ATapOpensTheOffersWindowOrLogsThatItHasNone)
 {
-    Apply("{" + Offer(31, "e", 100) + "}");
+    Apply("{" + Offer(31, "mo", 100) + "}");
     auto fake = std::make_shared<FakeIconData>();
     OfferIcon& fakeIcon = MakeIcon(fake);
     Controller->panelRight->Add(fakeIcon);
@@ -206,7 +206,7 @@ TEST_F(OffersControllerTest, ATapOpensTheOffersWindowOrLogsThatItHasNone)
     ASSERT_NE(plain, nullptr);
     plain->Button()->onClick().OnNext(engine::Unit{});
     const auto warnings = log.Texts(engine::LogLevel::Warning);
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOfferEnergy"), warnings.end());
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOfferMonthOffer"), warnings.end());
 }
 
 class WindowOffer : public UserOffer {
@@ -251,7 +251,7 @@ TEST_F(OffersControllerTest, ReturningOffersOpenTheRewardWindowFirstAndTheReturn
 
 TEST_F(OffersControllerTest, ClearRemovesEveryIconAndTheNextSyncBuildsThemAgain)
 {
-    Apply("{" + Offer(51, "e", 100) + "," + Offer(52, "tt", 100) + "}");
+    Apply("{" + Offer(51, "e", 100) + "," + Offer(52, "mo", 100) + "}");
     Controller->Clear();
     Frame();
     EXPECT_TRUE(RightIds().empty());

@@ -337,7 +337,7 @@ TEST_F(StoryOfferIconsTest, AFlowerDropSaysRewardOnceANewDayIsDoneElseProgress)
     RegisterIcon<OfferIconFlowers>(std::string(UserOfferFlowers::ICON_TEMPLATE),
         [](OfferIconFlowers& icon, OfferIconSvetofor& lamps) { icon.progressObject = &lamps; });
     const auto offer = std::dynamic_pointer_cast<UserOfferFlowers>(UserOffers::CreateOffer(3,
-        {{"id", 3}, {"type", "fw"}, {"tm", CLOCK_START + 500},
+        {{"id", 3}, {"type", "fw"}, {"tm", CLOCK_START + 500}, {"stp", 1},
             {"week", {{"1", {{"task", {{"1", {{"cnt", 3}, {"prg", 1}}}, {"2", {{"cnt", 2}, {"end", 1}}}}}}}}}}));
     ASSERT_NE(offer, nullptr);
     auto* icon = IconOf<OfferIconFlowers>(*offer);

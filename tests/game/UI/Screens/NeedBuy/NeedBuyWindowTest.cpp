@@ -3,6 +3,11 @@
 // once by a build, a refused build or a close.
 
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
+#include "game/Static/Bank/BankFixture.h"
+
+#include "Core/GameTime.h"
+#include "User/Offers/UserOfferBuildObject.h"
+#include "User/Offers/UserOffers.h"
 
 #include "UI/Screens/NeedBuy/NeedBuyWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -13,6 +18,8 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -29,7 +36,11 @@ protected:
         const std::string levels = R"("lvls": {"1": {}, "2": {"it_bld": [{"id": 4, "cnt": 3}, {"id": 1, "cnt": 9}]}})";
         CatalogueFixture::Load({{"entity.json", R"({"decor": {"602": {"id": 602, "#id": "FishStorage", )" + levels + R"(},
             "606": {"id": 606, "#id": "Mine", )" + levels + R"(}, "607": {"id": 607, "#id": "career", )" + levels + R"(},
-            "608": {"id": 608, "#id": "GeneralHouse", )" + levels + R"(}}})"}});
+            "608": {"id": 608, "#id": "GeneralHouse", )" + levels + R"(}}})"},
+            {"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
+                "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "4": {"id": 4, "#id": "Egg"},
+                "60": {"id": 60, "#id": "ticket_fish", "entity_upgrade": 602},
+                "61": {"id": 61, "#id": "ticket_mine", "entity_upgrade": 606}}})"}});
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
     }
 
@@ -101,6 +112,50 @@ TEST_F(NeedBuyWindowTest, UpgradePromiseResolvesOnlyWhenTheBuildSucceeds)
     upgrade = closed->UpgradePromise();
     closed->Back();
     EXPECT_EQ(State(upgrade), "rejected");
+}
+
+TEST_F(NeedBuyWindowTest, TheRightPanelShowsTheBuildPackOfThisBuildingWhileItIsOnSale)
+{
+    struct Case {
+        const char* name;
+        int ticket;
+        std::int64_t timeLeft;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"this building's ticket", 60, 3600, true},
+        {"another building's ticket", 61, 3600, false},
+        {"an ended pack", 60, -10, false},
+    };
+    auto store = test::InstallScriptedStore(R"({"401": {"id": 401, "val": 1, "soc_val": 1.99}})");
+    int id = ID;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::User->Offers = std::make_shared<UserOffers>();
+        auto record = nlohmann::ordered_json::parse(R"({"type": "build", "pos": 401, "cnt": 2, "bonus": "+1"})");
+        record["item"] = c.ticket;
+        record["tm"] = GameTime::Now() + c.timeLeft;
+        Game::User->Offers->All.push_back(UserOffers::CreateOffer(300, record));
+        NeedBuyWindow* window = OpenFor(id++, FISH);
+        ASSERT_NE(window, nullptr);
+        engine::GameObject* panel = window->GetGameObject().Find("Content/_rightPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->ActiveSelf(), c.shown);
+        EXPECT_EQ(window->BuildOffer() != nullptr, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(panel->Find("_bonusContainer/_bonusText")->GetComponent<engine::Text>()->GetText(), "+1");
+            EXPECT_EQ(panel->Find("_rightBuyButton/text")->GetComponent<engine::Text>()->GetText(), "$401");
+            panel->Find("_rightBuyButton")->GetComponent<engine::Button>()->OnClick().OnNext({});
+            ASSERT_EQ(store->Purchases.size(), 1u);
+            EXPECT_EQ(store->Purchases[0].Referer, "build_401");
+            store->Reply(test::ScriptedStore::Answer::Success);
+            Frames(2);
+            EXPECT_EQ(Windows->GetOpenWindow<NeedBuyWindow>(), nullptr) << "the bought pack closes the window";
+        }
+        Windows->CloseAllScreens();
+        Frames(2);
+    }
+    Game::Mobile.reset();
 }
 
 TEST_F(NeedBuyWindowTest, AnObjectWithNothingToBuildOpensNoGate)

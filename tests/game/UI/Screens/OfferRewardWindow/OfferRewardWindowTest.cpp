@@ -5,6 +5,10 @@
 
 #include "UI/Screens/OfferRewardWindow/OfferRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "User/Offers/UserOfferReward.h"
+#include "User/UserItems.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -12,21 +16,29 @@ namespace {
 
 class OfferRewardWindowTest : public test::RewardWindowFixture {
 protected:
-    OfferRewardWindow* Open(std::vector<ItemCount> items)
+    // Without a server the gift is only added early: each claim shows in the counts.
+    OfferRewardWindow* Open(const std::vector<ItemCount>& items)
     {
-        OfferRewardWindow::RewardOffer offer;
-        offer.Title = "Gift";
-        offer.RewardItems = items;
-        offer.GetPrize = [this, items](bool needLock) {
-            Claims.push_back(needLock);
-            return engine::Promise<std::vector<ItemCount>>::Resolved(items);
-        };
-        Closed = OfferRewardWindow::Of(*Windows, offer);
+        nlohmann::ordered_json rits = nlohmann::ordered_json::array();
+        for (const ItemCount& item : items) {
+            rits.push_back({{"id", item.ItemId}, {"cnt", item.Count}});
+        }
+        Offer = std::make_shared<UserOfferReward>(70);
+        Offer->Update({{"id", 70}, {"type", "r"}, {"rits", rits}});
+        CoinsBefore = Items().Get(COINS, 1);
+        Closed = OfferRewardWindow::Of(*Windows, Offer);
         Seconds(1);
         return Windows->GetOpenWindow<OfferRewardWindow>();
     }
+    // The gift's coins, those still flying to their counter included.
+    int CoinsGained() const
+    {
+        const auto flying = Flying();
+        return Items().Get(COINS, 1) - CoinsBefore + (flying.contains(COINS) ? flying.at(COINS) : 0);
+    }
 
-    std::vector<bool> Claims;
+    std::shared_ptr<UserOfferReward> Offer;
+    int CoinsBefore = 0;
     engine::Promise<void> Closed;
 };
 
@@ -37,7 +49,8 @@ TEST_F(OfferRewardWindowTest, TheBackKeyTakesTheGiftOnceAndTheWindowClosesWithTh
     EXPECT_EQ(window->rewardList->GetGameObject().ChildCount(), 2U);
 
     Back();
-    EXPECT_EQ(Claims, std::vector<bool>{false}) << "claimed without the input lock";
+    EXPECT_TRUE(Offer->Removed()) << "claimed";
+    EXPECT_EQ(CoinsGained(), 30);
     auto* reward = Windows->GetOpenWindow<YouGotItemsWindow>();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->ItemCounts(), (std::vector<ItemCount>{ItemCount(COINS, 30), ItemCount(CRYSTALS, 3)}));
@@ -46,7 +59,7 @@ TEST_F(OfferRewardWindowTest, TheBackKeyTakesTheGiftOnceAndTheWindowClosesWithTh
     reward->Close();
     EXPECT_TRUE(window->WasClose());
     EXPECT_TRUE(Closed.IsResolved());
-    EXPECT_EQ(Claims.size(), 1U);
+    EXPECT_EQ(CoinsGained(), 30) << "claimed once";
 }
 
 TEST_F(OfferRewardWindowTest, ASecondCloseWhileTakingClosesWithoutASecondClaim)
@@ -56,7 +69,7 @@ TEST_F(OfferRewardWindowTest, ASecondCloseWhileTakingClosesWithoutASecondClaim)
     Press(*window, "Content/Panel/takeBtn");
     window->Close();
     EXPECT_TRUE(window->WasClose());
-    EXPECT_EQ(Claims.size(), 1U);
+    EXPECT_EQ(CoinsGained(), 30) << "claimed once";
 }
 
 TEST_F(OfferRewardWindowTest, AnEmptyGiftIsStillClaimedAndTheWindowClosesAtOnce)
@@ -64,7 +77,7 @@ TEST_F(OfferRewardWindowTest, AnEmptyGiftIsStillClaimedAndTheWindowClosesAtOnce)
     OfferRewardWindow* window = Open({});
     ASSERT_NE(window, nullptr);
     Press(*window, "Content/Panel/takeBtn");
-    EXPECT_EQ(Claims.size(), 1U);
+    EXPECT_TRUE(Offer->Removed()) << "claimed";
     EXPECT_EQ(Windows->GetOpenWindow<YouGotItemsWindow>(), nullptr);
     EXPECT_TRUE(window->WasClose());
 }

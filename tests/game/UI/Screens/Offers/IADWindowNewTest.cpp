@@ -39,7 +39,7 @@ protected:
         Position = std::make_shared<UserBankItem>(50, 1);
         Position->Id = POSITION;
         Game::User->Bank->All[POSITION] = Position;
-        Offer->Position = POSITION;
+        Offer->BankItem = Position;
         Game::User->Offers = std::make_shared<UserOffers>();
         Game::User->Offers->All.push_back(Offer);
         // The server's window queue has run, as at the end of loading.

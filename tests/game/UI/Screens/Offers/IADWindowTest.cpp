@@ -4,8 +4,10 @@
 #include "game/UI/Screens/RewardWindowFixture.h"
 
 #include "Localization/GameLocalization.h"
+#include "Static/Bank/UserBankItem.h"
 #include "UI/Screens/Offers/IADWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "User/Offers/UserOfferInterstitial.h"
 
 #include "engine/ui/RectTransform.h"
 
@@ -106,6 +108,24 @@ TEST_F(IADWindowTest, TheBackKeyClaimsThePrizeToo)
     Back();
     EXPECT_EQ(claims, 1);
     EXPECT_NE(Windows->GetOpenWindow<YouGotItemsWindow>(), nullptr);
+}
+
+TEST_F(IADWindowTest, TheNoAdsOfferFeedsItsPositionAndFreeItems)
+{
+    auto offer = std::make_shared<UserOfferInterstitial>(3);
+    offer->freeItems = {ItemCount(COINS, 10)};
+    IADWindow::Interstitial free = IADWindow::FromOffer(offer);
+    EXPECT_FALSE(free.Position.has_value()) << "no position, nothing to sell";
+    EXPECT_EQ(free.FreeItems, offer->freeItems);
+    ASSERT_TRUE(free.GetReward);
+
+    auto position = std::make_shared<UserBankItem>(CRYSTALS, 25);
+    position->BuyItems = {ItemCount(CRYSTALS, 25)};
+    offer->BankItem = position;
+    IADWindow::Interstitial sold = IADWindow::FromOffer(offer);
+    ASSERT_TRUE(sold.Position.has_value());
+    EXPECT_EQ(sold.Position->Items, position->BuyItems);
+    EXPECT_FALSE(IADWindow::FromOffer(nullptr).GetReward) << "no offer, no claim";
 }
 
 } // namespace

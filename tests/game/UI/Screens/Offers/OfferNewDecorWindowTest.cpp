@@ -33,7 +33,7 @@ protected:
         auto position = std::make_shared<UserBankItem>(EGG, 12);
         position->Id = POSITION;
         Game::User->Bank->All[POSITION] = position;
-        Offer->Position = POSITION;
+        Offer->BankItem = position;
         Offer->Type = "decor";
         Offer->TimeEnd = NOW + 3;
     }
@@ -78,7 +78,7 @@ TEST_F(OfferNewDecorWindowTest, AnOfferWithNoTimeOrNoPositionClosesAtOnce)
     Frames(30);
 
     Offer->TimeEnd = NOW + 100;
-    Offer->Position = 99;
+    Offer->BankItem = nullptr;
     OfferNewDecorWindow* empty = OfferNewDecorWindow::Of(*Windows, Offer);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->WasClose());

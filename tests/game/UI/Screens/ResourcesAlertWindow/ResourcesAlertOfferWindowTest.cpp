@@ -50,10 +50,10 @@ public:
         }
         return false;
     }
-    std::optional<OfferBuyTimePositionData> GetItemAt(int slot) const override
+    PositionPtr GetItemAt(int slot) const override
     {
         const auto found = Slots.find(slot);
-        return found != Slots.end() ? std::optional(found->second) : std::nullopt;
+        return found != Slots.end() ? std::make_shared<OfferBuyTimePositionData>(found->second) : nullptr;
     }
     bool BuyPosition(const OfferBuyTimePositionData& position, const AdOptions* adOptions) override
     {

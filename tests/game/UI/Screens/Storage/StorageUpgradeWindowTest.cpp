@@ -298,16 +298,15 @@ TEST_F(StorageUpgradeWindowTest, TheHelpWindowListsTheGoodsAndTellsWhereTheFirst
 // A running storage-upgrade offer for one ticket, sold as bank position 5.
 class TicketOffer : public UserOfferStorageUpgrade {
 public:
-    TicketOffer(std::shared_ptr<Item> ticket) : UserOfferStorageUpgrade(900), _ticket(std::move(ticket))
+    TicketOffer(std::shared_ptr<Item> ticket) : UserOfferStorageUpgrade(900)
     {
         Type = TYPE;
         TimeEnd = GameTime::Now() + 3600;
-        BankItems.insert_or_assign(5, std::make_shared<UserBankItem>(5, "storage"));
+        NeedShow = true;
+        BuyItem = std::move(ticket);
+        BankItem = std::make_shared<UserBankItem>(5, "storage");
+        BankItems.insert_or_assign(1, BankItem);
     }
-    std::shared_ptr<Item> BuyItem() const override { return _ticket; }
-
-private:
-    std::shared_ptr<Item> _ticket;
 };
 
 TEST_F(StorageUpgradeWindowTest, TheOfferPanelShowsOnlyForThisStoragesTicketWhileSomethingIsMissing)

@@ -340,7 +340,9 @@ TEST_F(TeletypeWindowTest, TheBoughtOfferLeavesTheFeedAtOnceAndItsWindowOpensOnc
     Frames(30);
 
     EXPECT_EQ(Game::User->Items->GetCount(RARE, false, 1), 2);
-    EXPECT_TRUE(offer->Removed());
+    EXPECT_FALSE(offer->IsAvailable()) << "over at once";
+    EXPECT_EQ(offer->TimeLeftString(), Game::Localize("completed"));
+    EXPECT_EQ(Game::User->Offers->GetByType<UserOfferTeletype>(), offer) << "still in the list until the server disables it";
     EXPECT_FALSE(IsOpen(buy));
     EXPECT_EQ(Cells(*window), (Pages{{"ad 1", "ad 2", "ad 3", "ad 4", "ad 5", "ad 6"}})) << "redrawn without the offer";
 }

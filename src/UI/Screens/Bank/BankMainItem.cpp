@@ -1,0 +1,40 @@
+#include "UI/Screens/Bank/BankMainItem.h"
+
+#include "UI/IconPlacer.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+
+BankMainItem* BankMainItem::At(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = WindowLayout::Node(root, name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    BankMainItem* label = node->GetComponent<BankMainItem>();
+    return label != nullptr ? label : &node->AddComponent<BankMainItem>();
+}
+
+void BankMainItem::Awake()
+{
+    mainItemImage = WindowLayout::ImageAt(GetGameObject(), "mainItemImage");
+    mainItemCountField = WindowLayout::TextAt(GetGameObject(), "mainItemCountField");
+}
+
+void BankMainItem::SetBankMainItem(const std::string& iconPath, const std::string& currency)
+{
+    if (engine::Image* image = mainItemImage.Get()) {
+        if (iconPath.empty()) {
+            engine::GameObject& node = image->GetGameObject();
+            auto* element = node.GetComponent<engine::LayoutElement>();
+            (element != nullptr ? *element : node.AddComponent<engine::LayoutElement>()).SetIgnoreLayout(true);
+            node.SetActive(false);
+        } else {
+            IconPlacer::LoadFromAssets(image, iconPath, true).Done();
+        }
+    }
+    WindowLayout::SetText(mainItemCountField, currency);
+}

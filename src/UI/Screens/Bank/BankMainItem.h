@@ -1,0 +1,27 @@
+#pragma once
+// A label with an icon in a bank panel: the pack's main item or its price.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+class BankMainItem : public engine::Component {
+public:
+    // The label of that node under `root`; none when it lacks.
+    static BankMainItem* At(engine::GameObject& root, std::string_view name);
+
+    // An empty icon path hides the image and takes it out of the layout.
+    void SetBankMainItem(const std::string& iconPath, const std::string& currency);
+
+    engine::Handle<engine::Image> mainItemImage;
+    engine::Handle<engine::Text> mainItemCountField;
+
+protected:
+    void Awake() override;
+};

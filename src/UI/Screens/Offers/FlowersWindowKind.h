@@ -1,0 +1,32 @@
+#pragma once
+// Which window a flower edition opens, as the event's window flow needs it:
+// the fake close of its class, and opening it over the others or once they
+// have all closed.
+
+#include "UI/Screens/Offers/OfferFlowersWindow.h"
+
+#include "engine/core/Promise.h"
+
+#include <functional>
+
+class AbstractWindow;
+
+struct FlowersWindowKind {
+    std::function<void()> FakeClose;
+    // Opens it without closing other windows; null when it cannot open.
+    std::function<AbstractWindow*()> Open;
+    // Opens it once every other window has closed; null when none was made.
+    std::function<engine::Promise<AbstractWindow*>()> OpenQueued;
+
+    template <class W>
+    static FlowersWindowKind Of()
+    {
+        return {[] {
+                    if (WindowsController* windows = Game::Windows()) {
+                        windows->DispatchFakeWindowCloseAction<W>();
+                    }
+                },
+            []() -> AbstractWindow* { return OfferFlowersWindow::Of<W>(false); },
+            [] { return OfferFlowersWindow::OfQueued<W>().Then([](W* window) -> AbstractWindow* { return window; }); }};
+    }
+};

@@ -1,0 +1,56 @@
+#include "User/Offers/UserOfferDynBank3.h"
+
+#include "Game.h"
+#include "Network/Queries/BaseApiResponse.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Offers/DynBank3OfferOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferDynBank3.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/Offers/OfferBankPositions.h"
+#include "User/ServerDataUpdater.h"
+
+#include "engine/json/Mapper.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+void UserOfferDynBank3::Update(const nlohmann::ordered_json& data)
+{
+    UserOffer::Update(data);
+    if (!data.is_object()) {
+        return;
+    }
+    const auto record = engine::json::FromJson<ServerOfferDynBank3>(data);
+    Reward = record.Reward.value_or(std::vector<ItemCount>{});
+    ItemsForSelect = record.Select.value_or(std::vector<ItemCount>{});
+    SelectedItemsPositions = record.Selected;
+    if (record.Pos) {
+        BankItem = OfferBankPositions::GetById(*record.Pos);
+        BankItems[1] = BankItem;
+    }
+}
+
+void UserOfferDynBank3::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
+{
+    if (WindowsController* windows = Game::Windows()) {
+        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferDynBank3Window", std::nullopt);
+    }
+}
+
+engine::Promise<void> UserOfferDynBank3::SelectItems(const std::vector<int>& positionsToBuy)
+{
+    SelectedItemsPositions = positionsToBuy;
+    QueryManager* queries = Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
+    if (queries == nullptr) {
+        return engine::Promise<void>::Rejected(
+            std::make_exception_ptr(std::logic_error("No server to save the picks on")));
+    }
+    return queries->RequestPromise(std::make_shared<DynBank3OfferOperation>(Id, positionsToBuy), true)
+        .Then([](const std::shared_ptr<BaseApiResponse>& answer) {
+            if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
+                Game::ServerDataUpdater->Update(*answer);
+            }
+        });
+}

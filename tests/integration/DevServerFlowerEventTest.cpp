@@ -1,0 +1,84 @@
+// The development server's flower events on the sample player: a running
+// event (520) at week 1 whose week 2 is not due yet and whose week 3 waits for
+// a building, and one whose time is over with a week left (521). Weeks start
+// only when due or paid for, each reached day pays once, and the final prize
+// pays once and removes the event; a refusal changes nothing.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr int MissingBuilding = 987654;
+
+class DevServerFlowerEventTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        const auto now = static_cast<std::int64_t>(std::time(nullptr));
+        Edit(Server.DataFolder() / "player.json", [now](Json& player) {
+            player["action"]["520"] = {{"id", 520}, {"type", "fw2"}, {"tm", now + 3600}, {"stp", 1},
+                {"rits", {{{"id", 1}, {"cnt", 500}}}},
+                {"week", {{"1", {{"stm", now - 100}, {"task", {{"1", {{"cnt", 2}, {"prg", 2}, {"rwrd", {{{"id", 1}, {"cnt", 10}}}}}},
+                                                              {"2", {{"cnt", 3}, {"prg", 1}}}}}}},
+                             {"2", {{"stm", now + 1000}, {"buy", {{"id", 1}, {"cnt", 5}}},
+                                       {"task", {{"1", {{"cnt", 1}, {"prg", 1}, {"rwrd", {{{"id", 1}, {"cnt", 20}}}}}}}}}},
+                             {"3", {{"stm", now - 10}, {"build_eid", MissingBuilding}, {"task", Json::object()}}}}}};
+            player["action"]["521"] = {{"id", 521}, {"type", "fw"}, {"tm", now - 10}, {"stp", 1},
+                {"rits", {{{"id", 1}, {"cnt", 70}}}},
+                {"week", {{"1", {{"stm", now - 1000}, {"task", {{"1", {{"cnt", 1}, {"prg", 0}}}}}}},
+                             {"2", {{"stm", now - 500}, {"buy", {{"id", 1}, {"cnt", 1}}}}}}}};
+        });
+        DevServerMapTest::SetUp();
+    }
+
+    Json Offer(int id) { return Record()["action"][std::to_string(id)]; }
+    int Coins() { return Record()["items"].value("1", 0); }
+};
+
+TEST_F(DevServerFlowerEventTest, AWeekStartsOnlyWhenDueOrPaidForAndNeverAfterTheTime)
+{
+    ExpectRefused({{"week 2 is not due yet", "actionstep", {{"aid", 520}}},
+        {"an event whose time is over", "actionstep", {{"aid", 521}}},
+        {"a paid start of an event whose time is over", "actionstep", {{"aid", 521}, {"pay", 1}}}});
+    const int before = Coins();
+    const Json paid = Command("actionstep", {{"aid", 520}, {"pay", 1}});
+    ASSERT_FALSE(paid.contains("error")) << paid.dump();
+    EXPECT_EQ(Changed(paid)["action"]["520"]["stp"], 2);
+    EXPECT_EQ(Coins(), before - 5) << "the week's price";
+    ExpectRefused({{"week 3's building is not placed", "actionstep", {{"aid", 520}}}});
+    EXPECT_EQ(Offer(520)["stp"], 2);
+}
+
+TEST_F(DevServerFlowerEventTest, AReachedDayOfAStartedWeekIsPaidOnce)
+{
+    ExpectRefused({{"a day not reached", "actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 2}}},
+        {"a day of a week not started", "actionrwrs", {{"aid", 520}, {"week", 2}, {"task_num", 1}}},
+        {"no such day", "actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 9}}},
+        {"an advert that was not watched", "actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 1}, {"adp_id", 77}}}});
+    const int before = Coins();
+    const Json taken = Command("actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 1}});
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(Changed(taken)["action"]["520"]["week"]["1"]["task"]["1"]["end"], 1);
+    EXPECT_EQ(taken["drop"][0]["drop"][0]["cnt"], 10);
+    ExpectRefused({{"the same day again", "actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 1}}}});
+    EXPECT_EQ(Coins(), before + 10);
+}
+
+TEST_F(DevServerFlowerEventTest, TheFinalPrizeIsPaidOnceWhenTheTimeIsOverAndRemovesTheEvent)
+{
+    ExpectRefused({{"weeks left and time left", "actionrwrs", {{"aid", 520}, {"close", 1}}}});
+    const int before = Coins();
+    const Json closed = Command("actionrwrs", {{"aid", 521}, {"close", 1}});
+    ASSERT_FALSE(closed.contains("error")) << closed.dump();
+    EXPECT_EQ(Changed(closed)["action"]["521"]["id"], 0) << "the client removes the event";
+    EXPECT_EQ(Coins(), before + 70);
+    ExpectRefused({{"the prize again", "actionrwrs", {{"aid", 521}, {"close", 1}}}});
+    EXPECT_EQ(Coins(), before + 70);
+}
+
+} // namespace

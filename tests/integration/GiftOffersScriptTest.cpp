@@ -1,0 +1,105 @@
+// The gift and the return reward on the sample farm against the development
+// server, played by an input script: the test's copy of the sample player has
+// a gift of 25 coins (offer 601) and a return reward of 40 coins (offer 602).
+// After loading the gift window opens first; its take button raises the coins
+// at once and its claim rides in a batch; once the answer is handled the coins
+// are still right; then the return window opens and pays its reward once.
+// Screenshots show both windows.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/OfferRewardWindow/OfferRewardWindow.h"
+#include "UI/Screens/ReturnRewardWindow/ReturnRewardWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GiftOffersScriptTest : public GameStartFixture {
+protected:
+    static constexpr int COINS = 1;
+    static constexpr int GIFT = 601;
+    static constexpr int RETURN_REWARD = 602;
+
+    GiftOffersScriptTest() : GameStartFixture("gift-offers")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            const std::int64_t ends = WallSecondsNow() + 3000;
+            player["action"]["601"] = devserver_wire::Json::parse(
+                R"({"id": 601, "type": "r", "transl": "gift", "rits": [{"id": 1, "cnt": 25}]})");
+            player["action"]["602"] = devserver_wire::Json::parse(
+                R"({"id": 602, "type": "rt", "rits": [{"id": 1, "cnt": 40}]})");
+            player["action"]["601"]["tm"] = ends;
+            player["action"]["602"]["tm"] = ends;
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
+    template <class T>
+    static bool Open()
+    {
+        return Game::Windows() != nullptr && Game::Windows()->GetOpenWindow<T>() != nullptr;
+    }
+};
+
+TEST_F(GiftOffersScriptTest, TheGiftOpensFirstAndPaysAtOnceThenTheReturnRewardPays)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Open<OfferRewardWindow>(); })) << "the gift window opens after loading";
+    EXPECT_FALSE(Open<ReturnRewardWindow>()) << "the return window waits for the gift's";
+    const int coins = Held(COINS);
+    const int saved = Saved(COINS);
+
+    GameInputScriptView view;
+    const std::filesystem::path giftShot = std::filesystem::temp_directory_path() / "gift-offer.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait-ui takeBtn\nscreenshot " + giftShot.string() + "\ntap-ui takeBtn\n"), view)));
+    EXPECT_EQ(Held(COINS), coins + 25) << "the gift counts at once";
+
+    EXPECT_TRUE(UntilAnswered([&] { return Saved(COINS) == saved + 25; })) << "the server pays the gift";
+    EXPECT_EQ(Held(COINS), coins + 25) << "the answer's drop takes the place of the early addition";
+    const std::vector<engine::json::Value> gifts = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0].value("aid", 0), GIFT);
+
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait-ui getRwdBtn\ntap-ui getRwdBtn\nwait 1\n"), view)));
+    ASSERT_TRUE(RunUntil([] { return Open<ReturnRewardWindow>(); })) << "the return window follows the gift's";
+
+    const std::filesystem::path returnShot = std::filesystem::temp_directory_path() / "return-reward-offer.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait-ui takeBtn\nscreenshot " + returnShot.string() + "\ntap-ui takeBtn\n"), view)));
+    EXPECT_TRUE(UntilAnswered([&] { return Saved(COINS) == saved + 65; })) << "the server pays the return reward";
+    EXPECT_TRUE(RunUntil([&] { return Held(COINS) == coins + 65; })) << "and the client counts it once";
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_EQ(claims[1].value("aid", 0), RETURN_REWARD);
+    EXPECT_TRUE(std::filesystem::exists(giftShot));
+    EXPECT_TRUE(std::filesystem::exists(returnShot));
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "tools/devserver/TutorRewardRules.h"
+
+#include "tools/devserver/AdvertPartnerRules.h"
+#include "tools/devserver/HeldItems.h"
+#include "tools/devserver/RecordLookups.h"
+
+#include <utility>
+
+namespace devserver {
+
+bool TutorRewardRules::Serves(const Json& record, const Json& request)
+{
+    const Json* offer = RecordLookups::OfferOfRequest(record, request);
+    return offer != nullptr && TextField(*offer, "type") == Type;
+}
+
+Json TutorRewardRules::Claim(Json& record, const Json& request) const
+{
+    Json* offer = RecordLookups::OfferOfRequest(record, request);
+    const std::int64_t now = _clock();
+    if (offer == nullptr || IntegerField(*offer, "tm").value_or(0) <= now) {
+        return ErrorAnswer("actionrwrs: the tutorial reward is over");
+    }
+    // A claim after an advert pays only for a watched advert of the offer's point.
+    const bool byAdvert = request.contains("adp_id");
+    if (byAdvert) {
+        const auto point = IntegerField(*offer, "advert_id");
+        if (!point || !AdvertPartnerRules::UseWatchedAdvert(record, request, *point)) {
+            return ErrorAnswer("actionrwrs: no watched advert of the tutorial reward's point");
+        }
+    }
+    const Json reward = ArrayField(*offer, "rits");
+    HeldItems::AddAll(record, reward, 1);
+    (*offer)["tm"] = now;
+    Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "adverts"})
+                           : RecordLookups::ChangedSections(record, {"items", "action"});
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", reward}, {"add", true}}});
+    return answer;
+}
+
+} // namespace devserver
