@@ -15,7 +15,7 @@ int Flower3WeekNumber(const UserOfferFlowers* offer)
     }
     for (const auto& week : offer->Weeks) {
         const bool allWaiting = std::all_of(
-            week->Days.begin(), week->Days.end(), [](const UserOfferFlowersDay& day) { return day.CanGetReward(); });
+            week->Days.begin(), week->Days.end(), [](const UserOfferFlowersDay& day) { return !day.IsEnd && day.CanGetReward(); });
         if (!week->IsCompleted() && allWaiting) {
             return week->Id;
         }

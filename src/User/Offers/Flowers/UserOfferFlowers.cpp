@@ -117,9 +117,8 @@ int UserOfferFlowers::GetCountCompletedOrCanGetRewardDays() const
 {
     int count = 0;
     for (const auto& week : Weeks) {
-        if (week->IsStarted()) {
-            count += static_cast<int>(std::count_if(week->Days.begin(), week->Days.end(),
-                [](const UserOfferFlowersDay& day) { return day.IsCompleted || day.Progress >= day.Count; }));
+        if (week->IsInited()) {
+            count += static_cast<int>(week->GetCompletedOrCanGetRewardDays().size());
         }
     }
     return count;
@@ -129,9 +128,8 @@ int UserOfferFlowers::GetCountRewardToTake() const
 {
     int count = 0;
     for (const auto& week : Weeks) {
-        if (week->IsStarted()) {
-            count += static_cast<int>(std::count_if(
-                week->Days.begin(), week->Days.end(), [](const UserOfferFlowersDay& day) { return day.CanGetReward(); }));
+        if (week->IsInited()) {
+            count += static_cast<int>(week->GetCompletedButNotRewardedDays().size());
         }
     }
     return count;
@@ -141,7 +139,7 @@ bool UserOfferFlowers::ContainIsland(int islandId) const
 {
     return std::any_of(Weeks.begin(), Weeks.end(), [islandId](const auto& week) {
         return std::any_of(week->Days.begin(), week->Days.end(),
-            [islandId](const UserOfferFlowersDay& day) { return day.Island == islandId; });
+            [islandId](const UserOfferFlowersDay& day) { return islandId > 0 && day.IslandId() == islandId; });
     });
 }
 
@@ -204,7 +202,7 @@ void UserOfferFlowers::Update(const nlohmann::ordered_json& data)
             if (week == Weeks.end()) {
                 week = Weeks.insert(Weeks.end(), std::make_unique<UserOfferFlowersWeek>(weekId, *this));
             }
-            (*week)->Update(type, weekRecord);
+            (*week)->Update(type, &weekRecord);
         }
         std::sort(Weeks.begin(), Weeks.end(), [](const auto& left, const auto& right) { return left->Id < right->Id; });
     }
@@ -218,12 +216,12 @@ void UserOfferFlowers::ComputeCurWeeks()
 {
     for (const auto& week : Weeks) {
         CurWeek = week.get();
-        if (!week->IsCompleted() || !week->IsStarted()) {
+        if (!week->IsCompleted() || !week->IsInited()) {
             break;
         }
     }
     for (const auto& week : Weeks) {
-        if (!week->IsStarted() && !week->IsDueToStart()) {
+        if (!week->IsInited() && !week->IsNeedInit()) {
             break;
         }
         CurWeekByTime = week.get();
@@ -295,7 +293,7 @@ void UserOfferFlowers::OnMapObjectNew(const UserMapObject& userMapObject)
 
 bool UserOfferFlowers::CanStartCurWeek() const
 {
-    return CurStep > 0 && !Weeks.empty() && !queryInProcess && CurWeek != nullptr && CurWeek->IsDueToStart();
+    return CurStep > 0 && !Weeks.empty() && !queryInProcess && CurWeek != nullptr && CurWeek->IsNeedInit();
 }
 
 void UserOfferFlowers::OnTimer()
@@ -472,7 +470,7 @@ bool UserOfferFlowers::IsNeedDialog(int week, bool isEnd) const
         return !shown;
     }
     const bool reached = CurWeek != nullptr && CurWeek->Id >= found->Id;
-    return reached && !shown && (isEnd ? found->IsCompleted() : found->IsStarted());
+    return reached && !shown && (isEnd ? found->IsCompleted() : found->IsInited());
 }
 
 void UserOfferFlowers::SaveDialog(int week, bool isEnd) const

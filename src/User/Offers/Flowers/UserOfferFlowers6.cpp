@@ -44,7 +44,7 @@ engine::Promise<UserOfferFlowers::Answer> UserOfferFlowers6::SpeedUp()
 
 void UserOfferFlowers6::CalculateNeedShowTutor()
 {
-    if (CurWeek == nullptr || CurWeek->IsCompleted() || !CurWeek->IsStartTimeCome()) {
+    if (CurWeek == nullptr || CurWeek->IsCompleted() || CurWeek->StartTimeLeft() > 0) {
         return;
     }
     const int id = CurWeek->Id;

@@ -173,17 +173,26 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
 {
     struct Case {
         const char* Name;
-        const char* Weeks;
+        std::string Weeks;
         const char* ThirdStage;
         bool HostShown;
         const char* FourthStage;
     };
+    // Every day of the week with the same record (an edition of four days ignores the fifth).
+    const auto week = [](const std::string& day) {
+        std::string days;
+        for (int id = 1; id <= 5; ++id) {
+            days += (id > 1 ? ", \"" : "\"") + std::to_string(id) + "\": " + day;
+        }
+        return R"({"task": {)" + days + "}}";
+    };
+    const std::string done = week(R"({"end": 1})");
     const Case cases[] = {
-        {"no week done or waiting", R"({"1": {"task": {"1": {"cnt": 2}}}})", "st_1", true, "st_1"},
-        {"the second week waits for its rewards", R"({"1": {"task": {"1": {"end": 1}}}, "2": {"task": {"1": {"cnt": 1, "prg": 1}}}})",
+        {"no week done or waiting", R"({"1": )" + week(R"({"cnt": 2})") + "}", "st_1", true, "st_1"},
+        {"the second week waits for its rewards", R"({"1": )" + done + R"(, "2": )" + week(R"({"cnt": 1, "prg": 1})") + "}",
             "st_2", false, "st_2"},
-        {"five weeks done", R"({"1": {"task": {"1": {"end": 1}}}, "2": {"task": {"1": {"end": 1}}},
-            "3": {"task": {"1": {"end": 1}}}, "4": {"task": {"1": {"end": 1}}}, "5": {"task": {"1": {"end": 1}}}})",
+        {"five weeks done",
+            R"({"1": )" + done + R"(, "2": )" + done + R"(, "3": )" + done + R"(, "4": )" + done + R"(, "5": )" + done + "}",
             "st_4", false, "st_4"},
     };
     AddArt("Offers/Flowers3/object_island_fs1_pers_miss_farm", [](engine::GameObject&) {});

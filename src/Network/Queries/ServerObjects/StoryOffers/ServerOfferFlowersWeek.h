@@ -18,9 +18,9 @@ struct ServerOfferFlowersWeek {
     std::optional<engine::json::OrderedMap<int, ServerOfferFlowersDay>> Days;
     std::optional<std::vector<ItemCount>> Reward;
     // Kind of the week's reward.
-    std::string Mode;
+    std::optional<std::string> Mode;
     // Reward entity ids, separated by ":".
-    std::string EntityId;
+    std::optional<std::string> EntityId;
     // Entity that must be built.
     std::optional<int> NeedBuildEntityId;
     std::optional<ItemCount> SpeedUpPrice;

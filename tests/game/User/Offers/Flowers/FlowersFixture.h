@@ -38,12 +38,17 @@ protected:
 
     ~FlowersFixture() override { Game::Static.reset(); }
 
-    // A week of two days, both taken when `taken`; it may start `startsIn` seconds from now.
+    // A week whose days are all taken when `taken`, else day 1 waits for its reward
+    // and the others for their goods; it may start `startsIn` seconds from now.
+    // Five days: the editions of four ignore the fifth.
     static nlohmann::ordered_json Week(std::int64_t startsIn, bool taken)
     {
         const int end = taken ? 1 : 0;
-        return {{"stm", START + startsIn},
-            {"task", {{"1", {{"cnt", 1}, {"prg", 1}, {"end", end}}}, {"2", {{"cnt", 2}, {"prg", 0}, {"end", end}}}}}};
+        nlohmann::ordered_json days = {{"1", {{"cnt", 1}, {"prg", 1}, {"end", end}}}};
+        for (int day = 2; day <= 5; ++day) {
+            days[std::to_string(day)] = {{"cnt", 2}, {"prg", 0}, {"end", end}};
+        }
+        return {{"stm", START + startsIn}, {"task", days}};
     }
 
     // Weeks 1, 2, … from the list, all started already but for those `step` has not reached.

@@ -31,19 +31,22 @@ nlohmann::ordered_json Weeks(const std::string& weeks)
 // The event's one-second tick needs a running game loop.
 class UserOfferFlowersTest : public GameLoopFixture {};
 
-TEST_F(UserOfferFlowersTest, OnlyWeeksWithEveryKnownDayEndedCountAsCompleted)
+TEST_F(UserOfferFlowersTest, OnlyWeeksWithEveryDayEndedCountAsCompleted)
 {
     struct Case {
         const char* Name;
         const char* Weeks;
         int Completed;
     };
+    const std::string ended = R"({"task": {"1": {"end": 1}, "2": {"end": 1}, "3": {"end": 1}, "4": {"end": 1}, "5": {"end": 1}}})";
+    const std::string everyDayEnded = R"({"1": )" + ended + "}";
+    const std::string openBetween = R"({"1": )" + ended + R"(, "2": {"task": {"1": {}}}, "3": )" + ended + "}";
     const Case cases[] = {
         {"no weeks", "{}", 0},
-        {"one day open", R"({"1": {"task": {"1": {"end": 1}, "2": {"end": 0}}}})", 0},
-        {"every day ended", R"({"1": {"task": {"1": {"end": 1}, "2": {"end": 1}}}})", 1},
-        {"an open week between ended ones", R"({"1": {"task": {"1": {"end": 1}}}, "2": {"task": {"1": {}}},
-            "3": {"task": {"1": {"end": 1}, "2": {"end": 1}}}})", 2},
+        {"one day open", R"({"1": {"task": {"1": {"end": 1}, "2": {"end": 0}, "3": {"end": 1}, "4": {"end": 1}, "5": {"end": 1}}}})", 0},
+        {"days never sent are open", R"({"1": {"task": {"1": {"end": 1}, "2": {"end": 1}}}})", 0},
+        {"every day ended", everyDayEnded.c_str(), 1},
+        {"an open week between ended ones", openBetween.c_str(), 2},
         {"a reward waiting is not an end", R"({"1": {"task": {"1": {"cnt": 2, "prg": 2}}}})", 0},
     };
     for (const Case& c : cases) {
