@@ -22,7 +22,11 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Marathon/UserMarathon.h"
 #include "User/Marathon2/UserMarathon2.h"
+#include "User/MiniGames/GlobalForest.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/GlobalSubmarine.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -344,6 +348,10 @@ void ServerWindowsController::RegisterHandlers()
         {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
         {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
         {"rate_us_Action", {0, [](OnHide onHide, const std::vector<int>&) { RateUs(onHide); }}},
+        {"submarine_Action",
+            {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalSubmarine.get(), onHide); }}},
+        {"forest_Action",
+            {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalForest.get(), onHide); }}},
         {"bank_Action",
             {1, [this](OnHide onHide, const std::vector<int>& arguments) {
                 // Bookmark 3 is the coins tab; every other bookmark the crystals tab.
@@ -352,6 +360,16 @@ void ServerWindowsController::RegisterHandlers()
                 BankScreen::Of(arguments.at(0) == 3 ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false);
             }}},
     };
+}
+
+// The event's entry as if tapped; the queue goes on once its flow is over.
+void ServerWindowsController::MiniGame(const GlobalMiniGame* miniGame, const OnHide& onHide)
+{
+    if (miniGame == nullptr || miniGame->Offer == nullptr) {
+        onHide();
+        return;
+    }
+    miniGame->Offer->OnClick().Done([onHide] { onHide(); });
 }
 
 // The review runs on its own; the queue goes on at once.

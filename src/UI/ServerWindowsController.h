@@ -15,6 +15,7 @@
 #include <vector>
 
 class AbstractWindow;
+class GlobalMiniGame;
 class UserOffer;
 
 class ServerWindowsController : public std::enable_shared_from_this<ServerWindowsController> {
@@ -101,6 +102,8 @@ private:
     void Marathon(OnHide onHide);
     // "marathon2": the weekly marathon's window, when there is something to take now.
     static void Marathon2(OnHide onHide);
+    // "submarine" and "forest": the event's entry, as a tap on its icon.
+    static void MiniGame(const GlobalMiniGame* miniGame, const OnHide& onHide);
     // "rate_us": the store's in-app review.
     static void RateUs(const OnHide& onHide);
 

@@ -255,6 +255,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"beagle_free", {true, RecordHandler(_beagleRules, &BeagleRules::TakeFreeBeagle)}},
         {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
         {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
+        {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},
+        {"forest_init", {true, RecordHandler(_forestRules, &MiniGameRules::Init)}},
         {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},

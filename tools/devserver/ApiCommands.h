@@ -54,6 +54,7 @@
 #include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
+#include "tools/devserver/MiniGameRules.h"
 #include "tools/devserver/StoryOfferRules.h"
 #include "tools/devserver/TrainOrderRules.h"
 #include "tools/devserver/WishRules.h"
@@ -189,6 +190,8 @@ private:
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;
     StoryOfferRules _storyOfferRules;
+    MiniGameRules _submarineRules{"submarine"};
+    MiniGameRules _forestRules{"forest"};
     ItemBuyRules _itemBuyRules;
     TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;

@@ -1,22 +1,63 @@
 #pragma once
-// The sixth meta event's offer: the number of its tasks under way shows on its
+// The sixth meta event's offer ("tiger"): numbered tasks on story islands whose
+// rewards the player takes in the event's window, and a final racing animal
+// once every task is taken. The number of its tasks under way shows on its
 // building.
 
 #include "User/Offers/UserStoryOffer.h"
+#include "User/Offers/UserStoryOfferMeta6Task.h"
 
 #include "engine/core/Reactive.h"
+
+#include <optional>
 
 class UserStoryOfferMeta6 : public UserStoryOffer {
 public:
     static constexpr std::string_view ICON_TEMPLATE = "Offers/OfferIconMeta6";
+    static constexpr std::string_view TYPE = "tiger";
+    static constexpr std::string_view CUT_SCENE_NAME = "user_story_offer_meta6_tutor";
 
     static constexpr const char* STORY_META6 = "STORY_META6";
 
     explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id) {}
 
+    std::optional<ItemCount> Reward;
+    engine::ReactiveProperty<int> DoneTasks{0};
+    engine::ReactiveProperty<int> ActiveTasks{0};
+
     std::string ClassName() const override { return "UserStoryOfferMeta6"; }
     std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
+    std::vector<OffersPanelType> PanelTypes() const override { return {OffersPanelType::Left}; }
     engine::Promise<OfferIcon*> GetIcon() override;
+    void Update(const nlohmann::ordered_json& data) override;
 
-    engine::ReactiveProperty<int> ActiveTasks{0};
+    // The lowest-numbered task not complete; none once all are.
+    UserStoryOfferAbstractTask* CurTask() const override { return _curTask; }
+    UserStoryOfferMeta6Task* GetTaskById(int id) const { return FindTask<UserStoryOfferMeta6Task>(id); }
+    int DoneCount() const { return CompleteCount(); }
+    bool HasAnyRewardToTake() const { return AnyTaskCanComplete(); }
+    bool NeedFocusObject() const override { return HasAnyRewardToTake(); }
+    bool IsMetaIsland(int islandId) const override { return HasTaskOnIsland(islandId); }
+
+    // The event window's take button: the windows close, the task ends on the server, its reward shows.
+    void EndCurrentTaskAndShowReward(UserStoryOfferMeta6Task* task);
+    engine::Promise<void> EndTask(const UserStoryOfferMeta6Task& task);
+    // The shop on a free building reward, else the items window; rejected without an
+    // exception once shown, which ends the sequence.
+    engine::Promise<void> RewardProcess(const UserStoryOfferMeta6Task& task);
+    // Ends the offer on the server once every task is taken.
+    engine::Promise<void> CheckFinal();
+    void ShowFinal() const;
+    // The player's offer: its end once all is taken, else its window.
+    static engine::Promise<void> TryToShowPlayersWindow();
+    engine::Promise<void> TryToShowWindow(bool) override { return TryToShowPlayersWindow(); }
+
+    using UserStoryOffer::CreateMapObject;
+    MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;
+
+private:
+    void CalculateCurTask();
+    void UpdateCounters();
+
+    UserStoryOfferAbstractTask* _curTask = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/Offers/MiniGameIcon.h"
+#include "User/MiniGames/GlobalForest.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/UserData.h"
 
@@ -24,9 +25,9 @@ public:
 
 class ForestOffer : public UserOfferMiniGame {
 public:
-    ForestOffer() : UserOfferMiniGame("forest") {}
-    std::shared_ptr<EventMiniGameSchedule> Schedule;
-    std::shared_ptr<EventMiniGameSchedule> FirstSchedule() const override { return Schedule; }
+    ForestOffer() : ForestOffer(std::make_shared<GlobalForest>()) {}
+    explicit ForestOffer(std::shared_ptr<GlobalForest> state) : UserOfferMiniGame(state), State(std::move(state)) {}
+    std::shared_ptr<GlobalForest> State;
     std::string TimeLeftString() const override { return "2h 10m"; }
     std::int64_t TimeLeft() const override { return 7800; }
     OffersPanelType MainPanelType() const override { return OffersPanelType::Left; }
@@ -73,7 +74,7 @@ protected:
 TEST_F(MiniGameIconTest, BelowTheStartLevelTheIconIsGreyWithTheLevelTextUntilTheLevelUpThatReachesIt)
 {
     auto offer = std::make_shared<ForestOffer>();
-    offer->Schedule = std::make_shared<LevelSchedule>(2);
+    offer->State->Schedules.All = {std::make_shared<LevelSchedule>(2)};
     MiniGameIcon& icon = IconOf(offer);
     EXPECT_TRUE(icon.IsLowLevel());
     EXPECT_TRUE(Greyed(icon));

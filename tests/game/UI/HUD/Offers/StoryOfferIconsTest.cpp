@@ -317,7 +317,13 @@ TEST_F(StoryOfferIconsTest, TheCircusGreetsATaskThatHasJustBecomeActive)
     RegisterIcon<StoryOfferIconCircus>(std::string(UserStoryOfferCircus::ICON_TEMPLATE),
         [](StoryOfferIconCircus& icon, OfferIconSvetofor& lamps) { icon.progressObject = &lamps; });
     auto offer = std::make_shared<UserStoryOfferCircus>(7);
-    offer->Tasks = {Task(1, "end"), Task(2, "")};
+    // Circus tasks, since a reward waits only on a task the circus enables.
+    for (int id : {1, 2}) {
+        auto task = std::make_shared<UserStoryOfferCircusTask>(id, *offer);
+        task->Status = id == 1 ? "end" : "";
+        task->IslandId = TASK_ISLAND;
+        offer->Tasks.push_back(task);
+    }
     auto* icon = IconOf<StoryOfferIconCircus>(*offer);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->curTask, offer->Tasks[1].get());

@@ -1,0 +1,18 @@
+#pragma once
+// The submarine event's HUD entry: its steps go to the submarine event's controller.
+
+#include "User/MiniGames/MiniGameEventSteps.h"
+#include "User/Offers/UserOfferMiniGame.h"
+
+class UserOfferMiniGameSubmarine : public UserOfferMiniGame {
+public:
+    using UserOfferMiniGame::UserOfferMiniGame;
+
+    // Set by the submarine event's screens.
+    static inline std::shared_ptr<MiniGameEventSteps> Controller;
+
+    engine::Promise<void> GetStatic() override { return Route(&MiniGameEventSteps::TryGetStatic); }
+
+protected:
+    MiniGameEventSteps* Steps() const override { return Controller.get(); }
+};
