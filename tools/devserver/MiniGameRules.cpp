@@ -6,15 +6,6 @@
 
 namespace devserver {
 
-namespace {
-
-std::int64_t Now()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
-
 Json MiniGameRules::Init(Json& record, const Json& request) const
 {
     const std::string command = _event + "_init";
@@ -28,7 +19,8 @@ Json MiniGameRules::Init(Json& record, const Json& request) const
     if (schedule == nullptr) {
         return ErrorAnswer(command + " names no schedule of the event");
     }
-    const std::int64_t now = Now();
+    const std::int64_t now
+        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     if (IntegerField(*schedule, "stime").value_or(0) > now || IntegerField(*schedule, "etime").value_or(0) <= now) {
         return ErrorAnswer(command + ": the schedule is not running");
     }
