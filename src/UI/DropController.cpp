@@ -54,7 +54,7 @@ namespace {
 
 bool SavesItem(const UserOfferPiggyBank& offer, const Item& item) { return offer.Item != nullptr && offer.Item->Id == item.Id; }
 
-bool SavesItem(const UserOfferMoneyBox& offer, const Item& item) { return offer.ItemId == item.Id; }
+bool SavesItem(const UserOfferMoneyBox& offer, const Item& item) { return offer.Item != nullptr && offer.Item->Id == item.Id; }
 
 DropController* currentDropController = nullptr;
 

@@ -407,6 +407,11 @@ void EnergyDisplay::SetButtonsInteractable(bool interactable)
     }
 }
 
+EnergyDisplay* EnergyDisplay::OfHud()
+{
+    return Game::HUD && Game::HUD->Content ? Game::HUD->Content->energyDisplay.Get() : nullptr;
+}
+
 void EnergyDisplay::MoveToTop()
 {
     _isOnTop = true;

@@ -52,6 +52,8 @@ public:
     engine::Handle<engine::GameObject> freeItem;
     engine::Handle<engine::GameObject> adItem;
 
+    // The HUD's energy display; null without a HUD.
+    static EnergyDisplay* OfHud();
     void MoveToTop();
     void MoveToBottom();
 

@@ -11,8 +11,6 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Items/Item.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
@@ -354,16 +352,3 @@ bool UserOfferBuyTimePositions::AdReady(int point, bool needLog)
     return adverts != nullptr && adverts->IsRewardAvailable(point, needLog);
 }
 
-void UserOfferBuyTimePositions::OpenSuperWindow(
-    std::string_view name, bool byUser, const std::optional<ServerLogsParams::Map>& addLogParams)
-{
-    std::weak_ptr<UserOffer> alive = weak_from_this();
-    TryRefresh().Done([alive, window = std::string(name), byUser, addLogParams] {
-        WindowsController* windows = Game::Windows();
-        if (alive.expired() || windows == nullptr) {
-            return;
-        }
-        GameLogger::debug("[Offers] " + window + (byUser ? " opened by the player" : " opened"));
-        windows->ScreenChange(window, RegisteredWindow::AttacherFor(window), nullptr, false, true, addLogParams, false);
-    });
-}

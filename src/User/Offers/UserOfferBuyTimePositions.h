@@ -82,8 +82,6 @@ public:
 protected:
     // The advert of the point can be watched now.
     static bool AdReady(int point, bool needLog);
-    // Opens the kind's own window once its positions are fresh.
-    void OpenSuperWindow(std::string_view name, bool byUser, const std::optional<ServerLogsParams::Map>& addLogParams);
 
 private:
     // The current variant for a position that may come from before an update.

@@ -18,6 +18,7 @@
 
 #include "engine/json/Mapper.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(BankScreenTest, OnlyAnAvailableSuperOfferTakesItsCurrencysTabOver)
     Game::User->Offers->All.clear();
     GiveSuperMoney2(3600);
     EXPECT_EQ(OpenBank(BankScreen::BankType::Crystal), nullptr);
-    EXPECT_EQ(Top(), "BuySuperMoney2Window");
+    EXPECT_EQ(Top(), "BuySuperMoney2Window_user") << "the super window names who opened it";
     Game::Windows()->CurrentScreen.Value()->Close();
     Frames(30);
 
