@@ -1,7 +1,7 @@
 // The super offer windows and their rows: who opened the window in its name,
 // how each row shows its variant (sold out, advert, item price, free, missing),
-// number formats, and a real-money purchase that holds the window and its
-// other rows until the store answers.
+// number formats, a real-money purchase that holds the window and its other
+// rows until the store answers, and the row of the player's money box.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
@@ -11,7 +11,10 @@
 #include "Events/GameEvents.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/ControlElements/BuyButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyItem.h"
+#include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyMoneyBoxItem.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney1Window.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserRegisterData.h"
@@ -164,6 +167,40 @@ TEST_F(BuySuperWindowsTest, AStorePurchaseHoldsTheWindowAndItsOtherRowsUntilTheS
     EXPECT_FALSE(window->WasBuyClick());
     Click(*window->_dailyItems[0]);
     EXPECT_EQ(Held(COINS), 500) << "the free position goes once the store has answered";
+}
+
+TEST_F(BuySuperWindowsTest, TheMoneyBoxRowFollowsItsBoxFillingUpAndHoldsItsCountWhileBought)
+{
+    auto record = nlohmann::ordered_json::parse(R"({"type": "pb2", "s": true, "win_type": 1, "item": 50, "pos": 501,
+        "th": {"cnt": 1000}, "sale": "50", "sale_key": "box_sale"})");
+    record["tm"] = GameTime::Now() + 3600;
+    Game::User->Offers->All.push_back(UserOffers::CreateOffer(41, record));
+    Hold({{AXE, 500}});
+    BuySuperMoney1Window* window = Open(true);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->EnergyBox, nullptr);
+    const BuySuperEnergyMoneyBoxItem& row = *window->_moneyBoxItem;
+    ASSERT_TRUE(row.GetGameObject().ActiveSelf());
+    EXPECT_EQ(row._titleText->GetText(), Utils::Localize("sm1_moneybox_title_1"));
+    EXPECT_EQ(row._buyButton->Text(), Utils::Localize("open_go"));
+    EXPECT_FALSE(row._bonusContainer->ActiveSelf());
+    EXPECT_EQ(row.ShownAnim(), "st_2");
+
+    Hold({{AXE, 1000}});
+    EXPECT_EQ(row._titleText->GetText(), Utils::Localize("sm1_moneybox_title_2"));
+    EXPECT_TRUE(row._bonusContainer->ActiveSelf()) << "a full box shows its sale";
+    EXPECT_NE(row._buyButton->Text(), Utils::Localize("open_go")) << "a full box is bought in place";
+    EXPECT_EQ(row.ShownAnim(), "st_4");
+    EXPECT_EQ(row._itemCount->count->GetText(), "1,000");
+
+    row._buyButton->onClick().OnNext(engine::Unit{});
+    ASSERT_EQ(Store->Purchases.size(), 1u);
+    EXPECT_EQ(Store->Purchases[0].Referer, "pb2_501");
+    EXPECT_FALSE(window->CanClose.Value());
+    Hold({{AXE, 300}});
+    EXPECT_EQ(row._itemCount->count->GetText(), "1,000") << "the count waits for the store";
+    Store->Reply(test::ScriptedStore::Answer::Cancel);
+    EXPECT_TRUE(window->CanClose.Value());
 }
 
 } // namespace
