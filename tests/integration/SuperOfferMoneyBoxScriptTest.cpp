@@ -31,8 +31,8 @@ TEST(SuperOfferMoneyBoxScriptTest, TheCoinCounterOpensTheSuperOfferAndCarOrdersF
     DevServerProcess server;
     server.Start();
     FarmScriptRun run{"super-offer-money-box"};
-    const std::filesystem::path offerShot = std::filesystem::temp_directory_path() / "super-money1-window.png";
-    const std::filesystem::path boxShot = std::filesystem::temp_directory_path() / "moneybox-crystal-window.png";
+    const std::filesystem::path offerShot = std::filesystem::temp_directory_path() / "super-coin-offer-window.png";
+    const std::filesystem::path boxShot = std::filesystem::temp_directory_path() / "diamond-box-window.png";
     std::filesystem::remove(offerShot);
     std::filesystem::remove(boxShot);
     std::string output;
