@@ -209,8 +209,7 @@ void BankPanels::CalculateRectScrollWidth()
     std::vector<bool> enabled;
     for (std::size_t index = 0; index < userBankPackItems.size(); ++index) {
         const BankPanel* panel = PanelAt(static_cast<int>(index));
-        tiles.push_back({dynamic_cast<const SmallBankPanel*>(panel) != nullptr,
-            panel != nullptr ? panel->TileXPosition() : 0, panel != nullptr ? panel->TileGeneralXPosition() : -1});
+        tiles.push_back({dynamic_cast<const SmallBankPanel*>(panel) != nullptr, panel != nullptr ? panel->TileXPosition() : 0});
         widths.push_back(panel != nullptr ? panel->PanelWidth : 0.0f);
         enabled.push_back(panel != nullptr && panel->PanelEnabled);
     }

@@ -40,7 +40,6 @@ public:
     struct Tile {
         bool Small = false;
         int X = 0;
-        int GeneralX = -1;
     };
 
     // The packs without the advert packs that cannot be shown.

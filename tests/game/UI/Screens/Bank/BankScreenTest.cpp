@@ -1,8 +1,9 @@
 // The bank: which tab opens (or which super offer takes it over), its log
 // parameters and "new" marks, the advert packs it leaves out, the columns,
 // compact mode and width of its row, show more, the big advert button's
-// countdown, packs bought from their panel or their tip window, and a
-// real-money pack that has nothing to sell.
+// countdown, the header each advert kind's items take, packs bought from
+// their panel or their tip window, a real-money pack that has nothing to
+// sell, and the mini-game pack's two roles.
 
 #include "game/Network/Queries/ScriptedTransport.h"
 #include "game/Static/Bank/BankFixture.h"
@@ -245,7 +246,7 @@ TEST_F(BankScreenTest, ShowMoreRevealsTheHiddenPanelsAndClearsOnlyTheirMarks)
 
 TEST_F(BankScreenTest, TheWidthCountsEachSmallColumnOnceAndStaysWithinTheScreen)
 {
-    const std::vector<BankPanels::Tile> tiles = {{false, 0, 0}, {true, 1, 1}, {true, 1, 1}, {true, 2, 2}};
+    const std::vector<BankPanels::Tile> tiles = {{false, 0}, {true, 1}, {true, 1}, {true, 2}};
     EXPECT_FLOAT_EQ(BankPanels::ScrollWidth(tiles, {300, 200, 200, 200}, {true, true, true, true}, 20, 10),
         300 + 20 + 210 + 210 - 10);
     EXPECT_FLOAT_EQ(BankPanels::ScrollWidth(tiles, {300, 200, 200, 200}, {true, false, true, false}, 20, 10),
@@ -434,6 +435,33 @@ TEST_F(BankScreenTest, EachAdvertKindShowsItsItemsUnderItsHeader)
         items->Close();
         Frames(30);
     }
+}
+
+TEST_F(BankScreenTest, AMiniGamePackIsBoughtInOneTapUnlessItLeadsToThePremiumPass)
+{
+    engine::Resources::Register("Windows/MiniGamePassMainPremiumWindow", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root);
+        root.AddComponent<engine::CanvasGroup>();
+    });
+    Hold({{CRYSTALS, 10}});
+    GivePacks(R"({"2": {"1": [{"id": 12, "type": "submarine", "more": 1, "price": {"id": 2, "cnt": 3}}]}})");
+    BankScreen* bank = OpenBank(BankScreen::BankType::Crystal);
+    ASSERT_NE(bank, nullptr);
+    Tap(*bank->bankPanels->PanelAt(0), "bankButton");
+    Frames(2);
+    EXPECT_EQ(Top(), "MiniGamePassMainPremiumWindow");
+    EXPECT_FALSE(WasQueued("bankpack"));
+    Game::Windows()->CurrentScreen.Value()->Close();
+    bank->Close();
+    Frames(30);
+
+    GivePacks(R"({"2": {"1": [{"id": 12, "type": "submarine", "price": {"id": 2, "cnt": 3}}]}})");
+    bank = OpenBank(BankScreen::BankType::Crystal);
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(Text(*bank->bankPanels->PanelAt(0), "mainButtonText"), "3");
+    Tap(*bank->bankPanels->PanelAt(0), "bankButton");
+    EXPECT_TRUE(WasQueued("bankpack"));
+    EXPECT_TRUE(bank->WasClose());
 }
 
 } // namespace
