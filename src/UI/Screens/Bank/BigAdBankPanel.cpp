@@ -62,7 +62,11 @@ void BigAdBankPanel::OnTimer()
     const auto point = pack != nullptr ? AdPoint(pack->AdvertId) : nullptr;
     const std::int64_t timeLeft = point != nullptr ? point->GetTimeLeftToAvailable() : 0;
     if (timeLeft <= 0) {
-        _timerSubscribe.Dispose();
+        // A countdown that ends here frees the button without waiting for news of the adverts.
+        if (!_timerSubscribe.IsDisposed()) {
+            _timerSubscribe.Dispose();
+            CheckButtonLock();
+        }
         SetButtonText(WatchText(point.get()));
         return;
     }

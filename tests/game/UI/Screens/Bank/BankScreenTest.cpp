@@ -14,6 +14,7 @@
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Bank/BankMainItem.h"
 #include "UI/Screens/Bank/BankPanel.h"
 #include "UI/Screens/Bank/BankTipWindow.h"
@@ -316,14 +317,17 @@ TEST_F(BankScreenTest, TheBigAdvertButtonShowsThePointsWaitAndThenItsViews)
     point.Count = 2;
     point.Max = 3;
     const std::string watch = Utils::Localize("cinema_watch");
-    const auto buttonText = [this](const BankScreen& bank) {
-        return Text(*bank.bankPanels->PanelAt(0), "text");
+    const auto buttonText = [](const BankScreen& bank) { return Text(*bank.bankPanels->PanelAt(0), "text"); };
+    const auto buttonLocked = [](const BankScreen& bank) {
+        const auto* panel = dynamic_cast<const BigAdBankPanel*>(bank.bankPanels->PanelAt(0));
+        return panel == nullptr || !panel->btn || !panel->btn->ButtonEnabled();
     };
     Game::User->BankPacks->MoneyPacks = {MakePack(1, "advert", true)};
 
     BankScreen* bank = OpenBank(BankScreen::BankType::Money);
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(buttonText(*bank), watch) << "counted by a ready advert";
+    EXPECT_FALSE(buttonLocked(*bank));
     bank->Close();
     Frames(30);
 
@@ -332,9 +336,11 @@ TEST_F(BankScreenTest, TheBigAdvertButtonShowsThePointsWaitAndThenItsViews)
     bank = OpenBank(BankScreen::BankType::Money);
     ASSERT_NE(bank, nullptr) << "shown by its point while the advert waits";
     EXPECT_EQ(buttonText(*bank), TextFormatting::GetNumericTime(point.GetTimeLeftToAvailable(), true, true));
+    EXPECT_TRUE(buttonLocked(*bank)) << "greyed while its advert is not ready";
     point.TimeWhenAvailable = GameTime::Now() - 1;
     Seconds(1);
     EXPECT_EQ(buttonText(*bank), watch + " (2/3)") << "the countdown ends in the point's views";
+    EXPECT_FALSE(buttonLocked(*bank)) << "and frees the button";
 
     EXPECT_EQ(BigAdBankPanel::WatchText(nullptr), watch + " (/)") << "no point";
 }
