@@ -29,16 +29,6 @@ namespace {
 
 const char* TimedPositionsTruth(bool value) { return value ? "True" : "False"; }
 
-UserOfferBuyTimePositions::Variants SharedVariants(const std::vector<OfferBuyTimePositionData>& variants)
-{
-    UserOfferBuyTimePositions::Variants shared;
-    shared.reserve(variants.size());
-    for (const OfferBuyTimePositionData& variant : variants) {
-        shared.push_back(std::make_shared<OfferBuyTimePositionData>(variant));
-    }
-    return shared;
-}
-
 } // namespace
 
 void UserOfferBuyTimePositions::Update(const nlohmann::ordered_json& data)
@@ -47,13 +37,9 @@ void UserOfferBuyTimePositions::Update(const nlohmann::ordered_json& data)
     if (!data.is_object()) {
         return;
     }
-    const auto record = engine::json::FromJson<ServerOfferBuyTimePositions>(data);
+    auto record = engine::json::FromJson<ServerOfferBuyTimePositions>(data);
     if (record.Data) {
-        Positions positions;
-        for (const auto& [id, variants] : *record.Data) {
-            positions[id] = SharedVariants(variants);
-        }
-        Data = std::move(positions);
+        Data = std::move(*record.Data);
     } else if (!Data) {
         TriggerUpdatedEvent();
         return;
