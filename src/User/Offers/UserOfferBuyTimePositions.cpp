@@ -45,6 +45,7 @@ void UserOfferBuyTimePositions::Update(const nlohmann::ordered_json& data)
         return;
     }
     RebuildBankItems();
+    RebuildRewardItems();
     TriggerUpdatedEvent();
 }
 
@@ -56,6 +57,18 @@ void UserOfferBuyTimePositions::RebuildBankItems()
             if (BankItemPtr bankItem = variant != nullptr ? BankItemOf(*variant) : nullptr) {
                 BankItems[id] = std::move(bankItem);
                 break;
+            }
+        }
+    }
+}
+
+void UserOfferBuyTimePositions::RebuildRewardItems()
+{
+    _rewardItemIds.clear();
+    for (const auto& [id, variants] : *Data) {
+        for (const PositionPtr& variant : variants) {
+            if (variant != nullptr && variant->Item) {
+                _rewardItemIds.insert(variant->Item->ItemId);
             }
         }
     }
@@ -260,17 +273,7 @@ bool UserOfferBuyTimePositions::NeedAd(int& adPoint) const
     return false;
 }
 
-bool UserOfferBuyTimePositions::HasItem(const Item& item) const
-{
-    if (!Data) {
-        return false;
-    }
-    return std::any_of(Data->begin(), Data->end(), [&item](const auto& entry) {
-        return std::any_of(entry.second.begin(), entry.second.end(), [&item](const PositionPtr& variant) {
-            return variant != nullptr && variant->Item && variant->Item->ItemId == item.Id;
-        });
-    });
-}
+bool UserOfferBuyTimePositions::HasItem(const Item& item) const { return Data && _rewardItemIds.contains(item.Id); }
 
 bool UserOfferBuyTimePositions::HasPosition(const OfferBuyTimePositionData& position) const
 {
