@@ -1,9 +1,9 @@
 #pragma once
 // The upgrade window of one academy node. Least form: it opens on a node,
 // researches it when it can, opens the coins bank from its bank button and
-// keeps its right scroll element, which the
-// academy's tutorial copies; the node's levels and bonuses, the sound and the
-// upgrade animation come with the window's own issue.
+// keeps its right scroll element, which the academy's tutorial copies; the
+// node's levels and bonuses, the sound and the upgrade animation come with the
+// window's own issue.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
