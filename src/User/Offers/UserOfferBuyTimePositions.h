@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class AdOptions;
@@ -89,4 +90,9 @@ private:
     // Shown variants that are not sold out, positions without variants skipped.
     Variants ShownOnSale() const;
     void RebuildBankItems();
+    void RebuildRewardItems();
+
+    // The ids of every variant's single reward item: the farm's objects ask
+    // each offer for their item on every update.
+    std::unordered_set<int> _rewardItemIds;
 };

@@ -11,6 +11,13 @@ void UserOfferSuperEnergy::TriggerUpdatedEvent()
     }
 }
 
+void UserOfferSuperEnergy::TriggerOnBuy()
+{
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>(this));
+    }
+}
+
 void UserOfferSuperEnergy::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
     TryOpenWindow(true, addLogParams);

@@ -11,6 +11,13 @@ void UserOfferSuperMoney1::TriggerUpdatedEvent()
     }
 }
 
+void UserOfferSuperMoney1::TriggerOnBuy()
+{
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferBuyEvent<UserOfferSuperMoney1>(this));
+    }
+}
+
 void UserOfferSuperMoney1::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
     TryOpenWindow(true, addLogParams);

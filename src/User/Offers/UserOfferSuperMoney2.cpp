@@ -11,6 +11,13 @@ void UserOfferSuperMoney2::TriggerUpdatedEvent()
     }
 }
 
+void UserOfferSuperMoney2::TriggerOnBuy()
+{
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferBuyEvent<UserOfferSuperMoney2>(this));
+    }
+}
+
 void UserOfferSuperMoney2::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
     TryOpenWindow(true, addLogParams);

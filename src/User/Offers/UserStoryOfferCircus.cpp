@@ -5,5 +5,5 @@
 
 engine::Promise<OfferIcon*> UserStoryOfferCircus::GetIcon()
 {
-    return OfferIconTemplate::Create<StoryOfferIconCircus>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<StoryOfferIconCircus>();
 }

@@ -5,5 +5,5 @@
 
 engine::Promise<OfferIcon*> UserStoryOfferMeta6::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconMeta6>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconMeta6>();
 }
