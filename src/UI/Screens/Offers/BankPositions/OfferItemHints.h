@@ -1,0 +1,24 @@
+#pragma once
+// The item hints of the offer windows' cells: the item's name, or its name
+// over its description for needs, shown while the pointer is over or down on
+// the cell, placed at the pointer.
+
+#include <memory>
+
+class Item;
+
+namespace engine {
+class GameObject;
+}
+
+class OfferItemHints {
+public:
+    static constexpr int HINT_MAX_WIDTH = 450;
+
+    OfferItemHints() = delete;
+
+    static void ItemName(engine::GameObject& target, std::shared_ptr<Item> item, float offsetX, float offsetY);
+    // `delayAppear` waits a moment before showing.
+    static void HeaderText(engine::GameObject& target, std::shared_ptr<Item> item, float offsetX, float offsetY,
+        bool delayAppear = false);
+};
