@@ -99,6 +99,8 @@ void OfferEnergyWindowItem::SetItems(const UserOfferEnergy& userOffer, int index
         engine::Image* hinted = energy ? energyImage.Get() : itemImage.Get();
         engine::GameObject* holder = hinted != nullptr ? hinted->GetGameObject().Parent() : nullptr;
         if (holder != nullptr) {
+            // A pack without an item of a kind keeps that part hidden.
+            holder->SetActive(true);
             OfferItemHints::HeaderText(*holder, item, ENERGY_HINT_OFFSET_X, ENERGY_HINT_OFFSET_Y);
         }
     }

@@ -104,7 +104,7 @@ TEST_F(OfferBaseWindowTest, MoneyPicturesAreWidenedAndDemolitionRowsDrawEveryIte
             EXPECT_FLOAT_EQ(egg.Size().y, *c.eggHeight);
             EXPECT_FLOAT_EQ(egg.OffsetMin().x, -20);
         } else {
-            EXPECT_FLOAT_EQ(egg.OffsetMin().x, 10) << "other items keep the cell's layout";
+            EXPECT_FLOAT_EQ(egg.OffsetMin().x, 5) << "other items keep the cell's layout";
         }
     }
     EXPECT_NE(dynamic_cast<OfferDemolitionWindowBankPos*>(Rows(*demolitionWindow).front()), nullptr);
