@@ -56,14 +56,19 @@ TEST_F(OfferBankPositionsScriptTest, TheFewItemsWindowShowsItsRowsAndTheEnergyCr
         "wait-ui panelLeft/ScrollContent/hud_new_offer_icon_common/button\n"
         "tap-ui panelLeft/ScrollContent/hud_new_offer_icon_common/button\n"
         "wait-ui OfferOfFewBankItemsNewWindow/Content/Panel/manyPosPanel/OfferBlueWindowBankPos\n"
-        "wait 1\nscreenshot " + few.string() + "\n"
-        "key Escape\nwait 1\n"
-        "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
-        "wait-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
-        "wait 1\nscreenshot " + packs.string() + "\n"
-        "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\nwait 0.3\n"
-        "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
-        "wait-ui YouGotItemsWindow\nwait 1\nscreenshot " + energy.string() + "\nquit\n",
+        "wait 1\nscreenshot "
+            + few.string()
+            + "\n"
+              "key Escape\nwait 1\n"
+              "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+              "wait-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
+              "wait 1\nscreenshot "
+            + packs.string()
+            + "\n"
+              "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\nwait 0.3\n"
+              "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
+              "wait-ui YouGotItemsWindow\nwait 1\nscreenshot "
+            + energy.string() + "\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
     for (const auto& shot : {few, packs, energy}) {

@@ -69,5 +69,6 @@ void UserOfferBuyItems3::Update(const nlohmann::ordered_json& data)
 
 void UserOfferBuyItems3::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OfferOfFewBankItemsNewWindow::Of(std::static_pointer_cast<UserOfferOfFewBankItems>(shared_from_this()), WithOfferId(addLogParams));
+    OfferOfFewBankItemsNewWindow::Of(
+        std::static_pointer_cast<UserOfferOfFewBankItems>(shared_from_this()), WithOfferId(addLogParams));
 }

@@ -34,7 +34,8 @@ void UserOfferDemolitionItems::Update(const nlohmann::ordered_json& data)
 
 void UserOfferDemolitionItems::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OfferOfDemolitionItemsWindow::Of(std::static_pointer_cast<UserOfferDemolitionItems>(shared_from_this()), WithOfferId(addLogParams));
+    OfferOfDemolitionItemsWindow::Of(
+        std::static_pointer_cast<UserOfferDemolitionItems>(shared_from_this()), WithOfferId(addLogParams));
 }
 
 int UserOfferDemolitionItems::GetBuyLimit(int index) const

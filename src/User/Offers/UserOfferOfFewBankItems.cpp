@@ -107,7 +107,8 @@ void UserOfferOfFewBankItems::TryOpenWindow(const std::optional<ServerLogsParams
     }
 }
 
-std::optional<ServerLogsParams::Map> UserOfferOfFewBankItems::WithOfferId(std::optional<ServerLogsParams::Map> addLogParams) const
+std::optional<ServerLogsParams::Map> UserOfferOfFewBankItems::WithOfferId(
+    std::optional<ServerLogsParams::Map> addLogParams) const
 {
     if (!addLogParams) {
         addLogParams.emplace();

@@ -51,8 +51,8 @@ OfferAchievExtencionWindow* OfferAchievExtencionWindow::Of(std::shared_ptr<UserO
 OfferAchievExtencionWindow* OfferAchievExtencionWindow::Of(
     WindowsController& windows, std::shared_ptr<UserOfferAchiev> userOfferAchiev)
 {
-    return windows.ScreenChange<OfferAchievExtencionWindow>(false,
-        [&userOfferAchiev](OfferAchievExtencionWindow& window) { window.Init(std::move(userOfferAchiev)); });
+    return windows.ScreenChange<OfferAchievExtencionWindow>(
+        false, [&userOfferAchiev](OfferAchievExtencionWindow& window) { window.Init(std::move(userOfferAchiev)); });
 }
 
 void OfferAchievExtencionWindow::OnAwake()
@@ -131,7 +131,8 @@ void OfferAchievExtencionWindow::SetItems()
             }
             slot->SetItemCount(_offerAchiev->Items[index]).Done([](const auto&) {}, [](const std::exception_ptr&) {});
             if (engine::Image* icon = slot->icon.Get()) {
-                OfferItemHints::HeaderText(icon->GetGameObject(), item, ACHIEV_HINT_OFFSET_X, ACHIEV_HINT_OFFSET_Y, true);
+                OfferItemHints::HeaderText(
+                    icon->GetGameObject(), item, ACHIEV_HINT_OFFSET_X, ACHIEV_HINT_OFFSET_Y, HINT_APPEAR_DELAY_CONST);
             }
         }
         if (SpineAnimationController* wheel = group->WheelAnimation.Get()) {

@@ -36,7 +36,8 @@ void FillBigSlot(OfferBuyItems3ItemCount& slot, const UserOfferBuyItems3& offer,
         if (first) {
             offer.LoadIconForItem(slot.Icon.Get(), item.get(), &position);
         } else {
-            IconPlacer::LoadItemImage(slot.Icon.Get(), *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+            IconPlacer::LoadItemImage(slot.Icon.Get(), *item)
+                .Done([](const auto&) {}, [](const std::exception_ptr&) {});
         }
     }
     if (slot.Count) {

@@ -7,6 +7,7 @@
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/Offers/BankPositions/OfferBlueWindowBankPos.h"
 #include "UI/Screens/Offers/OfferEnergyWindowItem.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -17,7 +18,6 @@
 #include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
-#include "UI/Screens/Offers/OfferViews.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -32,10 +32,7 @@ namespace {
 constexpr float PACK_SPACING = 20;
 void AttachEnergyPack(engine::GameObject& root) { root.AddComponent<OfferEnergyWindowItem>().Bind(); }
 
-int HeldCrystals()
-{
-    return Game::User != nullptr && Game::User->Items != nullptr ? Game::User->Items->Money2() : 0;
-}
+int HeldCrystals() { return Game::User != nullptr && Game::User->Items != nullptr ? Game::User->Items->Money2() : 0; }
 
 } // namespace
 
@@ -74,7 +71,8 @@ void OfferEnergyWindow::OnStart()
     if (!energyAnimationPanel) {
         return;
     }
-    for (auto* animation : energyAnimationPanel->GetGameObject().GetComponentsInChildren<AbstractAnimationController>()) {
+    for (auto* animation :
+        energyAnimationPanel->GetGameObject().GetComponentsInChildren<AbstractAnimationController>()) {
         animation->PlaySequence({"open", "idle"}, true).Done([] {}, [](const std::exception_ptr&) {});
     }
 }
@@ -134,9 +132,11 @@ void OfferEnergyWindow::FillBankPositions()
             continue;
         }
         if (userOffer->BankItems.contains(key)) {
-            pack->FillBankItem(*userOffer, key, [this](std::shared_ptr<const UserBankItem> bankItem) { OnRealBuy(bankItem); });
+            pack->FillBankItem(
+                *userOffer, key, [this](std::shared_ptr<const UserBankItem> bankItem) { OnRealBuy(bankItem); });
         } else if (userOffer->PriceItem().contains(key) && userOffer->RewardItems().contains(key)) {
-            pack->FillItem(*userOffer, key, [this](int price, std::vector<ItemCount> items) { OnMoney2Buy(price, items); });
+            pack->FillItem(
+                *userOffer, key, [this](int price, std::vector<ItemCount> items) { OnMoney2Buy(price, items); });
         }
     }
 }
@@ -166,8 +166,8 @@ void OfferEnergyWindow::OnMoney2Buy(int price, const std::vector<ItemCount>& /*i
     userOffer->GetReward().Done(
         [self, windows](const std::vector<ItemCount>& drop) {
             if (windows) {
-                YouGotItemsWindow::Of(*windows, drop, YouGotItemsWindow::TYPE_GOT, nullptr, nullptr, nullptr,
-                    std::nullopt, true, true)
+                YouGotItemsWindow::Of(
+                    *windows, drop, YouGotItemsWindow::TYPE_GOT, nullptr, nullptr, nullptr, std::nullopt, true, true)
                     .Done();
             }
             if (self) {

@@ -40,7 +40,8 @@ public:
     engine::Handle<engine::RectTransform> energyAnimationPanel;
     std::shared_ptr<UserOfferEnergy> userOffer;
 
-    static OfferEnergyWindow* Of(std::shared_ptr<UserOfferEnergy> offer, const std::optional<ServerLogsParams::Map>& addLogParams);
+    static OfferEnergyWindow* Of(
+        std::shared_ptr<UserOfferEnergy> offer, const std::optional<ServerLogsParams::Map>& addLogParams);
     static OfferEnergyWindow* Of(WindowsController& windows, std::shared_ptr<UserOfferEnergy> offer,
         const std::optional<ServerLogsParams::Map>& addLogParams);
 

@@ -25,10 +25,12 @@ void OfferPiggyBankAnimation::Init(const UserOfferPiggyBank& offer)
             const float height = offer.GetPercent(need);
             marker->SetAnchorMin({marker->AnchorMin().x, height});
             marker->SetAnchorMax({marker->AnchorMax().x, height});
-            const std::vector<engine::Image*> images = marker->GetGameObject().GetComponentsInChildren<engine::Image>(true);
+            const std::vector<engine::Image*> images
+                = marker->GetGameObject().GetComponentsInChildren<engine::Image>(true);
             if (images.size() >= 2) {
                 const std::string icon = offer.IsCrystal() ? CRYSTAL_ICON : COIN_ICON;
-                IconPlacer::LoadFromAssets(images[1], offer.ContentPath() + icon).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+                IconPlacer::LoadFromAssets(images[1], offer.ContentPath() + icon)
+                    .Done([](const auto&) {}, [](const std::exception_ptr&) {});
             }
         }
         if (auto* text = marker->GetGameObject().GetComponentInChildren<engine::Text>(true)) {

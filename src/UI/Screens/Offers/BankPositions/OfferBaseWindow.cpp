@@ -8,12 +8,12 @@
 #include "UI/Screens/Offers/BankPositions/OfferBlueWindowOneBankPos.h"
 #include "UI/Screens/Offers/BankPositions/OfferPositionQueries.h"
 #include "UI/Screens/Offers/OfferBuyItems3Table.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "Utils/AnimationController/SpineAnimationController.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
-#include "UI/Screens/Offers/OfferViews.h"
 
 #include "engine/scene/BoneFollower.h"
 #include "engine/scene/GameObject.h"

@@ -7,12 +7,12 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/BankPositions/OfferPositionQueries.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
-#include "UI/Screens/Offers/OfferViews.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -176,7 +176,8 @@ void OfferBlueWindowBankPos::OnBuyClick(const UserOffer::BankItemPtr& position)
     BuyAndClose(userOffer.get(), position, parentWindow.Get());
 }
 
-void OfferBlueWindowBankPos::BuyAndClose(UserOffer* offer, const UserOffer::BankItemPtr& position, AbstractWindow* window)
+void OfferBlueWindowBankPos::BuyAndClose(
+    UserOffer* offer, const UserOffer::BankItemPtr& position, AbstractWindow* window)
 {
     if (WindowsController* windows = window != nullptr ? window->Controller.Get() : nullptr) {
         windows->DispatchSomeWindowAction(window);

@@ -49,7 +49,8 @@ public:
     static bool NeedScale(const ItemCount& item);
 
     virtual float scaleMoneyHeight() const { return 150; }
-    virtual void Fill(std::shared_ptr<UserOffer> offer, UserOffer::BankItemPtr position, int key, AbstractWindow* parent);
+    virtual void Fill(
+        std::shared_ptr<UserOffer> offer, UserOffer::BankItemPtr position, int key, AbstractWindow* parent);
     virtual void DrawButton();
     virtual void CreateItems();
     virtual void DrawSale();

@@ -9,11 +9,11 @@
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/BankPositions/OfferPositionQueries.h"
 #include "UI/Screens/Offers/OfferBuyItems3ItemCount.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Offers/SaleItem.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
-#include "UI/Screens/Offers/OfferViews.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -60,7 +60,8 @@ void OfferBlueWindowOneBankPos::Fill(std::shared_ptr<UserOffer> offer, AbstractW
         UserBank::MakeBuyButton(buyButton.Get(), bankItem.get(), [this, position = bankItem] { OnBuyClick(position); });
     } else {
         // Nothing to sell: a buy button here would charge for nothing known.
-        GameLogger::warning("Offer " + std::to_string(userOffer != nullptr ? userOffer->Id : 0) + " has no bank position to show");
+        GameLogger::warning(
+            "Offer " + std::to_string(userOffer != nullptr ? userOffer->Id : 0) + " has no bank position to show");
         if (buyButton) {
             buyButton->GetGameObject().SetActive(false);
         }
@@ -87,7 +88,8 @@ void OfferBlueWindowOneBankPos::CreateItem(const ItemCount& itemCount)
     }
     if (slot->Icon) {
         LoadIcon(slot->Icon.Get(), itemCount);
-        OfferItemHints::ItemName(slot->Icon->GetGameObject(), itemCount.GetItem(), BLOCK_HINT_OFFSET_X, BLOCK_HINT_OFFSET_Y);
+        OfferItemHints::ItemName(
+            slot->Icon->GetGameObject(), itemCount.GetItem(), BLOCK_HINT_OFFSET_X, BLOCK_HINT_OFFSET_Y);
     }
 }
 

@@ -5,13 +5,13 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferDOGift.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/Utils.h"
-#include "UI/Screens/Offers/OfferViews.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -79,8 +79,8 @@ void OfferDOGiftWindow::Init(std::shared_ptr<UserOfferDOGift> offer)
     }
     SetBubbleItems();
     if (bubbleLightAnim) {
-        _lightPulse = Utils::StartScaleAnimation(bubbleLightAnim->GetGameObject().GetTransform(), LIGHT_MIN, LIGHT_MAX,
-            LIGHT_HALF_PERIOD);
+        _lightPulse = Utils::StartScaleAnimation(
+            bubbleLightAnim->GetGameObject().GetTransform(), LIGHT_MIN, LIGHT_MAX, LIGHT_HALF_PERIOD);
     }
     if (giftButton) {
         giftButton->onClick().Subscribe([this](engine::Unit) { ToggleBubble(); });

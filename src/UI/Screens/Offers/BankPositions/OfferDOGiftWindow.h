@@ -43,7 +43,8 @@ public:
     engine::Handle<engine::RectTransform> bubbleLightAnim;
     engine::Handle<engine::Text> bubbleRewardText;
 
-    static OfferDOGiftWindow* Of(std::shared_ptr<UserOfferDOGift> offer, const std::optional<ServerLogsParams::Map>& addLogParams);
+    static OfferDOGiftWindow* Of(
+        std::shared_ptr<UserOfferDOGift> offer, const std::optional<ServerLogsParams::Map>& addLogParams);
     static OfferDOGiftWindow* Of(WindowsController& windows, std::shared_ptr<UserOfferDOGift> offer,
         const std::optional<ServerLogsParams::Map>& addLogParams);
 

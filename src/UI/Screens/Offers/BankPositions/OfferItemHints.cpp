@@ -25,19 +25,22 @@ void OfferItemHints::ItemName(engine::GameObject& target, std::shared_ptr<Item> 
         .SetDelayHide(true);
 }
 
-void OfferItemHints::HeaderText(
-    engine::GameObject& target, std::shared_ptr<Item> item, float offsetX, float offsetY, bool delayAppear)
+void OfferItemHints::HeaderText(engine::GameObject& target, std::shared_ptr<Item> item, float offsetX, float offsetY,
+    std::optional<float> appearDelay)
 {
     if (item == nullptr) {
         return;
     }
     HintBuilder::SetupOnMouseEnterOrDownHint<HeaderTextHint>(target,
-        [item = std::move(item)](HeaderTextHint& hint) {
+        [item = std::move(item), appearDelay](HeaderTextHint& hint) {
             hint.SetData(HeaderTextHintData(item->Name(), item->GetDescNeedFor(), HINT_MAX_WIDTH));
+            if (appearDelay) {
+                hint.SetAppearDelay(*appearDelay);
+            }
         })
         .SetPosition(DisplayPosition::Mouse)
         .SetPivotPosition(FixPosition::WidthAndHeight)
         .SetDisplayOffset(offsetX, offsetY)
-        .SetDelayAppear(delayAppear)
+        .SetDelayAppear(appearDelay.has_value())
         .SetDelayHide(true);
 }

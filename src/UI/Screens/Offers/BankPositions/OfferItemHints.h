@@ -4,6 +4,7 @@
 // the cell, placed at the pointer.
 
 #include <memory>
+#include <optional>
 
 class Item;
 
@@ -18,7 +19,7 @@ public:
     OfferItemHints() = delete;
 
     static void ItemName(engine::GameObject& target, std::shared_ptr<Item> item, float offsetX, float offsetY);
-    // `delayAppear` waits a moment before showing.
+    // With `appearDelay` the hint waits that many seconds before showing.
     static void HeaderText(engine::GameObject& target, std::shared_ptr<Item> item, float offsetX, float offsetY,
-        bool delayAppear = false);
+        std::optional<float> appearDelay = std::nullopt);
 };

@@ -6,16 +6,20 @@
 
 #include <utility>
 
-OfferOfFewBankItemsNewWindow* OfferOfFewBankItemsNewWindow::Of(std::shared_ptr<UserOfferOfFewBankItems> offer, const std::optional<ServerLogsParams::Map>& addLogParams)
+OfferOfFewBankItemsNewWindow* OfferOfFewBankItemsNewWindow::Of(
+    std::shared_ptr<UserOfferOfFewBankItems> offer, const std::optional<ServerLogsParams::Map>& addLogParams)
 {
     WindowsController* windows = Game::Windows();
     return windows != nullptr ? Of(*windows, std::move(offer), addLogParams) : nullptr;
 }
 
-OfferOfFewBankItemsNewWindow* OfferOfFewBankItemsNewWindow::Of(WindowsController& windows, std::shared_ptr<UserOfferOfFewBankItems> offer,
-    const std::optional<ServerLogsParams::Map>& addLogParams)
+OfferOfFewBankItemsNewWindow* OfferOfFewBankItemsNewWindow::Of(WindowsController& windows,
+    std::shared_ptr<UserOfferOfFewBankItems> offer, const std::optional<ServerLogsParams::Map>& addLogParams)
 {
     return windows.ScreenChange<OfferOfFewBankItemsNewWindow>(
-        false, [&offer](OfferOfFewBankItemsNewWindow& window) { window.Init(std::move(offer), VENDOR_ANIM, VENDOR_TABLE_ANIM, true); }, true,
-        addLogParams);
+        false,
+        [&offer](OfferOfFewBankItemsNewWindow& window) {
+            window.Init(std::move(offer), VENDOR_ANIM, VENDOR_TABLE_ANIM, true);
+        },
+        true, addLogParams);
 }

@@ -19,7 +19,8 @@ public:
     static constexpr float PETARD_DELAY = 0.63f;
 
     // Opens above the others, the top window minimised; null when refused.
-    static OfferOfFewBankItemsNewWindow* Of(std::shared_ptr<UserOfferOfFewBankItems> offer, const std::optional<ServerLogsParams::Map>& addLogParams);
+    static OfferOfFewBankItemsNewWindow* Of(
+        std::shared_ptr<UserOfferOfFewBankItems> offer, const std::optional<ServerLogsParams::Map>& addLogParams);
     static OfferOfFewBankItemsNewWindow* Of(WindowsController& windows, std::shared_ptr<UserOfferOfFewBankItems> offer,
         const std::optional<ServerLogsParams::Map>& addLogParams);
 

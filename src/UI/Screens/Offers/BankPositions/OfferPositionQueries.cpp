@@ -17,7 +17,10 @@ const UserOfferOfFewBankItems* AsFew(const UserOffer* offer)
 
 } // namespace
 
-bool OfferPositionQueries::Answers(const UserOffer* offer) { return AsGift(offer) != nullptr || AsFew(offer) != nullptr; }
+bool OfferPositionQueries::Answers(const UserOffer* offer)
+{
+    return AsGift(offer) != nullptr || AsFew(offer) != nullptr;
+}
 
 bool OfferPositionQueries::GetWasBuy(const UserOffer* offer, int index)
 {
@@ -66,7 +69,8 @@ UserOffer::BankItemPtr OfferPositionQueries::Position(const UserOffer& offer, in
 {
     const auto found = offer.BankItems.find(index);
     if (found == offer.BankItems.end() || found->second == nullptr) {
-        GameLogger::warning("Offer " + std::to_string(offer.Id) + " has no bank position under key " + std::to_string(index));
+        GameLogger::warning(
+            "Offer " + std::to_string(offer.Id) + " has no bank position under key " + std::to_string(index));
         return nullptr;
     }
     return found->second;

@@ -29,9 +29,10 @@ protected:
     {
         Game::Locker = &engine::GameObject::Create("Locker").AddComponent<Locker>();
         Game::Network->QueryManager->Server = "http://127.0.0.1:9/";
-        _steps = Game::Network->QueryManager->OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            Steps += dynamic_cast<const OfferStepRequest*>(operation->RequestObject()) != nullptr ? 1 : 0;
-        });
+        _steps = Game::Network->QueryManager->OnAddOperation.Subscribe(
+            [this](const std::shared_ptr<IOperation>& operation) {
+                Steps += dynamic_cast<const OfferStepRequest*>(operation->RequestObject()) != nullptr ? 1 : 0;
+            });
         Offer->_offerWindowType = UserOfferAchiev::EXTENSION_WINDOW;
         Offer->_duration = DURATION;
         Offer->Type = "achiev";

@@ -54,7 +54,8 @@ protected:
     static bool Logged(const LogRecord& log, const std::string& part)
     {
         const auto lines = log.Texts(engine::LogLevel::Warning);
-        return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+            [&part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
     std::shared_ptr<UserOfferEnergy> Offer = std::make_shared<UserOfferEnergy>(12);
@@ -96,9 +97,10 @@ TEST_F(OfferEnergyWindowTest, ExactlyEnoughCrystalsClaimsThePackAndFewerOpenTheC
         ASSERT_NE(window, nullptr);
         const LogRecord log;
         int claims = 0;
-        auto watch = Game::Network->QueryManager->OnAddOperation.Subscribe([&claims](const std::shared_ptr<IOperation>& operation) {
-            claims += dynamic_cast<const OfferGetPrizeRequest*>(operation->RequestObject()) != nullptr ? 1 : 0;
-        });
+        auto watch = Game::Network->QueryManager->OnAddOperation.Subscribe(
+            [&claims](const std::shared_ptr<IOperation>& operation) {
+                claims += dynamic_cast<const OfferGetPrizeRequest*>(operation->RequestObject()) != nullptr ? 1 : 0;
+            });
         BuyCrystalPack(*window);
         watch.Dispose();
         EXPECT_EQ(claims, c.claimed ? 1 : 0);

@@ -36,13 +36,16 @@ protected:
 
     static std::string SaleText(const OfferBlueWindowBankPos& row)
     {
-        auto* text = row.salePanel ? row.salePanel->GetGameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
+        auto* text
+            = row.salePanel ? row.salePanel->GetGameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
         return text != nullptr ? text->GetText() : "<no badge>";
     }
     static int CellsIn(const OfferBlueWindowBankPos& row, int column)
     {
         const engine::RectTransform* rect = row.columns[column].Get();
-        return rect != nullptr && rect->GetGameObject().ActiveSelf() ? static_cast<int>(rect->GetGameObject().Children().size()) : 0;
+        return rect != nullptr && rect->GetGameObject().ActiveSelf()
+            ? static_cast<int>(rect->GetGameObject().Children().size())
+            : 0;
     }
     static engine::RectTransform& FirstImage(const OfferBlueWindowBankPos& row, int column)
     {
@@ -69,9 +72,11 @@ TEST_F(OfferBaseWindowTest, ItemsGoToTheMiddleFirstThenLeftAndRightByTurns)
     ASSERT_NE(window, nullptr);
     const auto rows = Rows(*window);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ((std::vector<int>{CellsIn(*rows[0], 0), CellsIn(*rows[0], 1), CellsIn(*rows[0], 2)}), (std::vector<int>{0, 1, 0}))
+    EXPECT_EQ((std::vector<int>{CellsIn(*rows[0], 0), CellsIn(*rows[0], 1), CellsIn(*rows[0], 2)}),
+        (std::vector<int>{0, 1, 0}))
         << "a column without items stays off";
-    EXPECT_EQ((std::vector<int>{CellsIn(*rows[1], 0), CellsIn(*rows[1], 1), CellsIn(*rows[1], 2)}), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ((std::vector<int>{CellsIn(*rows[1], 0), CellsIn(*rows[1], 1), CellsIn(*rows[1], 2)}),
+        (std::vector<int>{1, 2, 1}));
 }
 
 TEST_F(OfferBaseWindowTest, MoneyPicturesAreWidenedAndDemolitionRowsDrawEveryItemLarge)
@@ -164,8 +169,8 @@ TEST_F(OfferBaseWindowTest, AnOfferOfAnotherKindShowsEveryRowSoldWithoutBadges)
 {
     auto other = std::make_shared<UserOffer>(10);
     Sell(*other, {Position(31, {{COINS, 100}}), Position(32, {{EGG, 2}})}, 100);
-    auto* window = Windows->ScreenChange<OfferOfFewBankItemsNewWindow>(false,
-        [&other](OfferOfFewBankItemsNewWindow& opened) { opened.Init(other, "a", "b", true); });
+    auto* window = Windows->ScreenChange<OfferOfFewBankItemsNewWindow>(
+        false, [&other](OfferOfFewBankItemsNewWindow& opened) { opened.Init(other, "a", "b", true); });
     ASSERT_NE(window, nullptr);
     Frame();
     for (OfferBlueWindowBankPos* row : Rows(*window)) {
