@@ -15,7 +15,7 @@ namespace {
 
 constexpr int CRYSTAL_BOX = 1374;
 constexpr int CRYSTAL_COUNTER = 1381;
-constexpr const char* STORE_KEY = "farmstoretestkey";
+constexpr const char* BOX_STORE_KEY = "farmstoretestkey";
 
 class DevServerMoneyBoxTest : public DevServerMapTest {
 protected:
@@ -29,7 +29,7 @@ protected:
     static Json Google(int pos, const std::string& order)
     {
         const std::string data = Json{{"orderId", order}, {"productId", "ga_" + std::to_string(pos)}}.dump();
-        return {{"pos", pos}, {"sign", engine::Md5Hex(data + STORE_KEY)}, {"data", data}, {"product_info", "{}"},
+        return {{"pos", pos}, {"sign", engine::Md5Hex(data + BOX_STORE_KEY)}, {"data", data}, {"product_info", "{}"},
             {"transaction_id", order}, {"userId", ""}};
     }
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int COINS = 1;
+constexpr int COINS_ID = 1;
 constexpr int SAMPLE_COINS = 1500;
 constexpr int CRYSTAL_BOX_COUNTER = 1381;
 constexpr int CRYSTAL_BOX_CAPACITY = 10;
@@ -67,7 +67,7 @@ TEST(SuperOfferMoneyBoxScriptTest, TheCoinCounterOpensTheSuperOfferAndCarOrdersF
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
     EXPECT_EQ(record["items"].value(std::to_string(CRYSTAL_BOX_COUNTER), 0), CRYSTAL_BOX_CAPACITY)
         << "the server fills the box as the client does";
-    EXPECT_GE(record["items"].value(std::to_string(COINS), 0), SAMPLE_COINS + 500) << "the free position's coins";
+    EXPECT_GE(record["items"].value(std::to_string(COINS_ID), 0), SAMPLE_COINS + 500) << "the free position's coins";
     EXPECT_TRUE(std::filesystem::exists(offerShot));
     EXPECT_TRUE(std::filesystem::exists(boxShot));
 }
