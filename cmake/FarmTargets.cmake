@@ -25,12 +25,18 @@ endfunction()
 
 # One test executable per test folder, each test registered with CTest.
 # PROCESSORS is what one of its processes takes of the machine (1 unless given):
-# CTest then runs fewer of them side by side. ALONE names test suites that
-# play for minutes: in shards they run as tests of their own.
+# CTest then runs fewer of them side by side. COST (0 unless given) has CTest
+# start its tests before cheaper ones: without timings of an earlier run (a
+# clean clone) it starts them in no useful order, and the long ones left to the
+# end stretch the run. ALONE names test suites that play for minutes: in
+# shards they run as tests of their own.
 function(farm_tests name dir)
-  cmake_parse_arguments(ARG "" "PROCESSORS" "DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS;COST" "DEPS;ALONE" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -51,9 +57,9 @@ function(farm_tests name dir)
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(FARM_TEST_SHARDS GREATER 0)
-    farm_test_shards(${name} ${ARG_PROCESSORS} "${ARG_ALONE}")
+    farm_test_shards(${name} ${ARG_PROCESSORS} ${ARG_COST} "${ARG_ALONE}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST})
   endif()
 endfunction()
 
@@ -72,7 +78,7 @@ endfunction()
 # suite of `alone` is left out of the shards and runs on its own, started
 # before the rest (its cost): in a shard it made that shard end last, minutes
 # after the others.
-function(farm_test_shards name processors alone)
+function(farm_test_shards name processors cost alone)
   set(left_out "")
   foreach(suite IN LISTS alone)
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
@@ -87,7 +93,7 @@ function(farm_test_shards name processors alone)
   math(EXPR last "${FARM_TEST_SHARDS} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${name})
-    set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors}
+    set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors} COST ${cost}
       ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

@@ -51,6 +51,15 @@ public:
         const T* Offer;
     };
 
+    // An offer of class T was bought.
+    template <class T>
+    class UserOfferBuyEvent : public Event {
+    public:
+        explicit UserOfferBuyEvent(const T* offer) : Offer(offer) {}
+
+        const T* Offer;
+    };
+
     // The player started buying a farm expansion.
     class MapHomeExpansionStartBuy : public Event {
     public:

@@ -202,7 +202,7 @@ private:
     SearchScratch* _scratch = nullptr;
 };
 
-const IsoTileMatrixAbstract* MatrixOf(const IsoObject& isoObject)
+const IsoTileMatrixAbstract* TileMatrixOf(const IsoObject& isoObject)
 {
     const auto* container = isoObject.Container();
     return container != nullptr ? container->TileMatrix.get() : nullptr;
@@ -217,7 +217,7 @@ std::optional<PathFinder::Path> GreedySearch(IsoCell fromPoint, IsoCell toPoint,
     const ScratchLease lease;
     SearchMarks& marks = (*lease).Marks;
     DistanceQueue& frontier = (*lease).Frontier;
-    marks.Begin(MatrixOf(isoObject));
+    marks.Begin(TileMatrixOf(isoObject));
     frontier.Clear();
     frontier.Push(fromPoint, 0.0);
     marks.Reach(fromPoint, SearchMarks::START);

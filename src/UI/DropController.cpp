@@ -23,7 +23,10 @@
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/OffersController.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney1Window.h"
+#include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney2Window.h"
 #include "UI/Utils/MathUtils.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferPiggyBank.h"
@@ -46,6 +49,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -54,7 +58,21 @@ namespace {
 
 bool SavesItem(const UserOfferPiggyBank& offer, const Item& item) { return offer.Item != nullptr && offer.Item->Id == item.Id; }
 
-bool SavesItem(const UserOfferMoneyBox& offer, const Item& item) { return offer.ItemId == item.Id; }
+// While a super coin or diamond window is on top, its currency flies to the window's own counter.
+std::optional<engine::Vector3> SuperMoneyWindowTarget(const Item& item)
+{
+    WindowsController* windows = Game::Windows();
+    AbstractWindow* top = windows != nullptr ? windows->CurrentScreen.Value().Get() : nullptr;
+    if (const auto* coins = dynamic_cast<const BuySuperMoney1Window*>(top); coins != nullptr && item.IsMoney1()) {
+        return coins->MoneyTargetPosition();
+    }
+    if (const auto* crystals = dynamic_cast<const BuySuperMoney2Window*>(top); crystals != nullptr && item.IsMoney2()) {
+        return crystals->MoneyTargetPosition();
+    }
+    return std::nullopt;
+}
+
+bool SavesItem(const UserOfferMoneyBox& offer, const Item& item) { return offer.Item != nullptr && offer.Item->Id == item.Id; }
 
 DropController* currentDropController = nullptr;
 
@@ -653,6 +671,9 @@ void DropController::DropText(const std::string& text)
 engine::Vector3 DropController::GetTargetPosition(const Item& item) const
 {
     const DropTargets& targets = *_targets;
+    if (const auto window = SuperMoneyWindowTarget(item)) {
+        return *window;
+    }
     if (item.IsMoney1()) {
         return targets.Position("Money1Icon");
     }

@@ -2,9 +2,12 @@
 // a tap on the coin counter opens the bank on the coins tab; the sample's big
 // coin pack, priced in crystals, is bought with two taps on its price button.
 // The server gets one "bankpack"; once the items window is taken, the
-// counters show the new coins and crystals. A screenshot shows the bank.
+// counters show the new coins and crystals. A screenshot shows the bank. The
+// sample's super coin offer, which would take the coins tab over, is left out.
 
+#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,11 @@ namespace {
 TEST(BankPackScriptTest, TheCoinCounterOpensTheBankWhoseCrystalPackIsBoughtWithTwoTaps)
 {
     DevServerProcess server;
+    EditDataFile(server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+        for (auto offer = player["action"].begin(); offer != player["action"].end();) {
+            offer = offer->value("type", "") == "sm1" ? player["action"].erase(offer) : std::next(offer);
+        }
+    });
     server.Start();
     FarmScriptRun run{"bank-pack"};
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "bank-screen.png";

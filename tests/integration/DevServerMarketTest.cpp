@@ -181,7 +181,7 @@ TEST_F(DevServerMarketTest, BankPacksAreTakenByHowTheyAreSold)
 
     answer = Command("bankpack", {{"id", 2}});
     EXPECT_EQ(Held(answer, 1), 2050);
-    EXPECT_EQ(Changed(answer)["bank_packs"]["1"]["1"].size(), 1u) << "a free pack is taken once";
+    EXPECT_EQ(Changed(answer)["bank_packs"]["1"]["1"].size(), 2u) << "a free pack is taken once";
     answer = Command("bankpack", {{"id", 3}, {"adp_id", 7}, {"stm", 1}, {"tp", 1}});
     EXPECT_EQ(Held(answer, 1), 2150);
     answer = Command("bankpack", {{"id", 12}});

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int CRYSTALS = 2;
+constexpr int CRYSTALS_ID = 2;
 
 class DevServerShopUnlockTest : public DevServerMapTest {
 protected:
@@ -35,11 +35,11 @@ TEST_F(DevServerShopUnlockTest, TheLockIsBoughtOffForItsCostAndRemoved)
 {
     const Json answer = Command("shop_unlock", Unlock(920));
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Changed(answer)["items"].value(std::to_string(CRYSTALS), 0), 20);
+    EXPECT_EQ(Changed(answer)["items"].value(std::to_string(CRYSTALS_ID), 0), 20);
     EXPECT_FALSE(Changed(answer)["shop"]["920"].contains("unlock"));
     const Json record = Record();
     EXPECT_FALSE(record["shop"]["920"].contains("unlock")) << "the change is saved";
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), 20);
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS_ID), 0), 20);
 }
 
 TEST_F(DevServerShopUnlockTest, AnEntryThatCannotBeUnlockedIsRefused)
@@ -51,7 +51,7 @@ TEST_F(DevServerShopUnlockTest, AnEntryThatCannotBeUnlockedIsRefused)
         {"an unknown entry", "shop_unlock", Unlock(999)},
     });
     const Json record = Record();
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), 25);
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS_ID), 0), 25);
     EXPECT_TRUE(record["shop"]["921"].contains("unlock"));
     EXPECT_TRUE(record["shop"]["923"].contains("unlock"));
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int TNT = 600;
-constexpr int CRYSTALS = 2;
+constexpr int CRYSTALS_ID = 2;
 constexpr int BOMB = 80;
 
 class DevServerTntOfferTest : public DevServerMapTest {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
-            player["items"][std::to_string(CRYSTALS)] = 25;
+            player["items"][std::to_string(CRYSTALS_ID)] = 25;
             player["items"][std::to_string(BOMB)] = 0;
             player["action"]["600"] = Json::parse(R"({"id": 600, "type": "tnt", "general": 1,
                 "data": {"1": {"its": {"id": 2, "cnt": 20}, "rits": {"id": 80, "cnt": 3}}, "2": {"pos": 101}}})");
@@ -40,11 +40,11 @@ TEST_F(DevServerTntOfferTest, APositionIsPaidWithItsPriceAndGivesItsBombs)
 {
     const Json answer = Command("actionrwrs", {{"aid", TNT}, {"p", 1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Changed(answer)["items"][std::to_string(CRYSTALS)], 5);
+    EXPECT_EQ(Changed(answer)["items"][std::to_string(CRYSTALS_ID)], 5);
     EXPECT_EQ(answer["drop"][0]["drop"], Json::parse(R"([{"id": 80, "cnt": 3}])"));
     EXPECT_EQ(answer["drop"][0]["show"], true) << "counted in \"items\" already";
     const Json record = Record();
-    EXPECT_EQ(Held(record, CRYSTALS), 5);
+    EXPECT_EQ(Held(record, CRYSTALS_ID), 5);
     EXPECT_EQ(Held(record, BOMB), 3);
 
     EXPECT_TRUE(Command("actionrwrs", {{"aid", TNT}, {"p", 1}}).contains("error")) << "5 crystals are short of 20";
@@ -68,7 +68,7 @@ TEST_F(DevServerTntOfferTest, RefusalsChangeNothing)
         EXPECT_TRUE(Command("actionrwrs", {{"aid", item.Offer}, {"p", item.Position}}).contains("error"));
     }
     const Json record = Record();
-    EXPECT_EQ(Held(record, CRYSTALS), 25);
+    EXPECT_EQ(Held(record, CRYSTALS_ID), 25);
     EXPECT_EQ(Held(record, BOMB), 0);
 }
 

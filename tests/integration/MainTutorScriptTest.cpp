@@ -150,13 +150,17 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     const std::filesystem::path shot = shots / "handed_over.png";
     std::filesystem::remove(shot);
     std::string output;
+    // The script waits on the client's own animations only, and the server
+    // times nothing the tutorial does (its crops are ripe, its productions are
+    // sped up): the client runs on a fixed step, unpaced, several times faster
+    // than the two and a half minutes the waits take in real time.
     const int status = _run.Play(_server,
         "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
             + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + ClearingScript
             + BuildFromShopScript("160") + HandOverScript + "screenshot " + shot.string() + "\nquit\n",
-        300, output);
+        300, output, {"--fixed-step", "33"});
     ASSERT_EQ(status, 0) << output;
 
     const std::vector<std::string> wire = Wire();

@@ -98,7 +98,7 @@ TEST_F(MarketRoadTest, TheGrillBarAndTheBankPayThroughTheirAnswers)
     EXPECT_TRUE(bar.IsSlotOnCD(1));
 
     UserBankPacks& packs = *Game::User->BankPacks;
-    ASSERT_EQ(packs.MoneyPacks.size(), 3u);
+    ASSERT_EQ(packs.MoneyPacks.size(), 4u);
     EXPECT_TRUE(packs.NeedAlarm(false)) << "a free pack waits";
     EXPECT_FALSE(packs.NeedAlarm(true));
     std::optional<std::vector<ItemCount>> drops;
@@ -111,7 +111,7 @@ TEST_F(MarketRoadTest, TheGrillBarAndTheBankPayThroughTheirAnswers)
     EXPECT_EQ(drops, (std::vector<ItemCount>{ItemCount(ROAD_COINS, 50)}));
     EXPECT_EQ(Held(ROAD_COINS), coins + 90) << "the drop is shown, not added twice";
     EXPECT_FALSE(packs.NeedAlarm(false)) << "the free pack is gone";
-    EXPECT_EQ(packs.MoneyPacks.size(), 2u);
+    EXPECT_EQ(packs.MoneyPacks.size(), 3u);
 }
 
 } // namespace

@@ -21,11 +21,16 @@ class PlantingPanelScriptTest : public ::testing::Test {
 protected:
     static constexpr int WHEAT = 10;
     static constexpr int SAMPLE_WHEAT = 12;
+    static constexpr int WHEAT_GROWTH = 20;
 
-    // The crops grow for two minutes untouched: the beginner's idle hint would move the camera off the fields.
+    // The crops grow untouched: the beginner's idle hint would move the camera
+    // off the fields. Wheat grows in 20 s instead of the catalogue's two
+    // minutes, which the run waited out in real time; the server still refuses
+    // a harvest before the crop is ripe.
     PlantingPanelScriptTest()
     {
         EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
+        EditDataFile(_server.DataFolder() / "static" / "contr.json", [](devserver_wire::Json& contracts) { contracts["1"]["time"] = WHEAT_GROWTH; });
         _server.Start();
     }
 
@@ -40,7 +45,7 @@ protected:
 // panel above: the wheat cell at (500, 143), the harvest tool at (640, 180).
 // The drags from the panel's cell and tool onto the map have no form by name
 // and cell. The drag from field 9's cell runs down across the three fields;
-// wheat grows in 120 s; a tap of the tool harvests field 9, and the tool of
+// wheat grows in 20 s; a tap of the tool harvests field 9, and the tool of
 // field 8's panel sweeps over fields 8 and 7.
 
 TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIntoTheSilo)
@@ -48,10 +53,10 @@ TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIn
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
                             "tap-cell 22 67\nwait 1\n"
-                            "drag 500 143 850 530 2.0\nwait 122\n"
+                            "drag 500 143 850 530 2.0\nwait 22\n"
                             "tap-cell 22 67\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
                             "tap-cell 22 65\nwait 1\ndrag 640 180 800 480 1.5\nwait 2\nquit\n",
-        180, output);
+        80, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : PlantingPanel"), std::string::npos) << output;
 

@@ -120,6 +120,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _inviteFriendsRules(SecondsNow)
     , _tntOfferRules(SecondsNow)
     , _timedPositionsRules(SecondsNow)
+    , _moneyBoxRules(SecondsNow, CatalogueFile(data, "entity.json"))
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
@@ -152,7 +153,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"objdel", {true, RecordHandler(_mapRules, &MapRules::Remove)}},
         {"advrmobj", {true, RecordHandler(_mapRules, &MapRules::AdRemove)}},
         {"objhelp", {true, Acknowledge}},
-        {"contrstrt", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Start); }}},
+        {"contrstrt", {true, [this](CommandCall& call) { return StartContract(call); }}},
         {"contrend", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Collect); }}},
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
         {"contrendforce", {true, RecordHandler(_productionRules, &ProductionRules::SpeedUp)}},
@@ -165,7 +166,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"bufftrash", {true, RecordHandler(_buffRules, &BuffRules::TrashHeld)}},
         {"buffstoretrash", {true, RecordHandler(_buffRules, &BuffRules::TrashStored)}},
         {"buffactivetrash", {true, RecordHandler(_buffRules, &BuffRules::TrashActive)}},
-        {"carorderend2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Send)}},
+        {"carorderend2", {true, FillingHandler(_carOrderRules, &CarOrderRules::Send, MoneyBoxRules::ORDERS_BOARD)}},
         {"carorderdel2", {true, RecordHandler(_carOrderRules, &CarOrderRules::Remove)}},
         {"carorderup2", {true, RecordHandler(_carOrderRules, &CarOrderRules::SpeedUp)}},
         {"carorderrwrd2", {true, RecordHandler(_carOrderRules, &CarOrderRules::TakeReward)}},
@@ -179,10 +180,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"trainorderend", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::FillBox)}},
         {"trainorderup", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::SpeedUp)}},
         {"trainorderhelp", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::AskHelp)}},
-        {"trainorderrwrd", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::TakeReward)}},
+        {"trainorderrwrd", {true, FillingHandler(_trainOrderRules, &TrainOrderRules::TakeReward, MoneyBoxRules::TRAIN)}},
         {"trainorderdel", {true, RecordHandler(_trainOrderRules, &TrainOrderRules::Remove)}},
         {"frndtrainhelp", {true, [this](CommandCall& call) { return HelpFriendTrain(call); }}},
-        {"guestorderend", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Complete)}},
+        {"guestorderend", {true, FillingHandler(_characterOrderRules, &CharacterOrderRules::Complete, MoneyBoxRules::PERS_ORDER)}},
         {"guestorderdel", {true, RecordHandler(_characterOrderRules, &CharacterOrderRules::Remove)}},
         {"adprtntr", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::Watched)}},
         {"adprtntr_cancel", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::Cancel)}},
@@ -247,7 +248,12 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                                                   : _farmerPassRules.Start(record, request);
              });
          }}},
-        {"actionrefresh", {true, RecordHandler(_timedPositionsRules, &TimedPositionsRules::Refresh)}},
+        {"actionrefresh", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return MoneyBoxRules::Serves(record, request) ? _moneyBoxRules.Refresh(record, request)
+                                                               : _timedPositionsRules.Refresh(record, request);
+             });
+         }}},
         {"actionfporder", {true, RecordHandler(_farmerPassRules, &FarmerPassRules::MakeOrder)}},
         {"setnotif", {true, RecordHandler(_notificationRules, &NotificationRules::Save)}},
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
@@ -265,7 +271,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_energy_end_contract", {true, RecordHandler(_energyContractRules, &EnergyContractRules::Collect)}},
         {"story_energy_speedup_contract",
             {true, RecordHandler(_energyContractRules, &EnergyContractRules::SpeedUp)}},
-        {"story_object_remove", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Remove)}},
+        {"story_object_remove", {true, [this](CommandCall& call) { return RemoveStoryObject(call); }}},
         {"story_bomb", {true, RecordHandler(_storyObjectRules, &StoryObjectRules::Bomb)}},
         {"frndobjhelp", {true, [this](CommandCall& call) { return HelpFriendTrees(call); }}},
         {"wish_tree_select", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Select)}},
@@ -469,6 +475,47 @@ ApiCommands::Handler ApiCommands::RecordHandler(const Rules& rules, Json (Rules:
     return [this, &rules, rule](CommandCall& call) {
         return RecordCommand(call, [&rules, rule](Json& record, const Json& request) { return (rules.*rule)(record, request); });
     };
+}
+
+template <class Rules>
+ApiCommands::Handler ApiCommands::FillingHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const, int trigger)
+{
+    return [this, &rules, rule, trigger](CommandCall& call) {
+        return RecordCommand(call, [this, &rules, rule, trigger](Json& record, const Json& request) {
+            Json answer = (rules.*rule)(record, request);
+            if (!answer.contains("error")) {
+                _moneyBoxRules.Fill(record, trigger, 1, answer);
+            }
+            return answer;
+        });
+    };
+}
+
+std::vector<Json> ApiCommands::StartContract(CommandCall& call)
+{
+    return RecordCommand(call, [this](Json& record, const Json& request) {
+        Json answer = _productionRules.Start(record, request);
+        if (!answer.contains("error")) {
+            _tutorRules.AfterSlotCommand(record);
+            if (const int trigger = _moneyBoxRules.ContractTrigger(record, request)) {
+                _moneyBoxRules.Fill(record, trigger, 1, answer);
+            }
+        }
+        return answer;
+    });
+}
+
+std::vector<Json> ApiCommands::RemoveStoryObject(CommandCall& call)
+{
+    return RecordCommand(call, [this](Json& record, const Json& request) {
+        const auto energy = [&record] { return IntegerField(record.value("info", Json::object()), "energy").value_or(0); };
+        const std::int64_t before = energy();
+        Json answer = _storyObjectRules.Remove(record, request);
+        if (!answer.contains("error")) {
+            _moneyBoxRules.Fill(record, MoneyBoxRules::REMOVE_ENERGY, before - energy(), answer);
+        }
+        return answer;
+    });
 }
 
 std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)

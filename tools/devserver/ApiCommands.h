@@ -50,6 +50,7 @@
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
+#include "tools/devserver/MoneyBoxRules.h"
 #include "tools/devserver/TimedPositionsRules.h"
 #include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
@@ -134,6 +135,13 @@ private:
     std::vector<Json> GetMap(CommandCall& call);
     template <class Rules>
     Handler RecordHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const);
+    // As RecordHandler; an accepted command also fills the money box of the trigger once.
+    template <class Rules>
+    Handler FillingHandler(const Rules& rules, Json (Rules::*rule)(Json&, const Json&) const, int trigger);
+    // "contrstrt": the slot command, and a contract started in a corral fills the coin box.
+    std::vector<Json> StartContract(CommandCall& call);
+    // "story_object_remove": the energy it spends fills the energy box.
+    std::vector<Json> RemoveStoryObject(CommandCall& call);
 
     Json PushServers() const;
     Json WebSocketServer() const;
@@ -189,6 +197,7 @@ private:
     InviteFriendsRules _inviteFriendsRules;
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;
+    MoneyBoxRules _moneyBoxRules;
     StoryOfferRules _storyOfferRules;
     MiniGameRules _submarineRules{"submarine"};
     MiniGameRules _forestRules{"forest"};

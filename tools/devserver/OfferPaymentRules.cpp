@@ -63,6 +63,11 @@ void PiggyCredit(Json& record, const std::string&, Json& offer, std::int64_t, Js
     RecordLookups::ChangedUser(answer, record)["items"][std::to_string(*item)] = 0;
 }
 
+std::string MoneyBoxRefusal(const Json& record, const Json& offer, std::int64_t)
+{
+    return HeldItems::Count(record, IntegerField(offer, "item").value_or(0)) < 1 ? "payment: the money box is empty" : "";
+}
+
 std::string NoRefusal(const Json&, const Json&, std::int64_t) { return {}; }
 
 void VipCredit(Json& record, const std::string& offerKey, Json& offer, std::int64_t, Json& answer)
@@ -143,8 +148,9 @@ void SlotsCredit(Json& record, const std::string&, Json& offer, std::int64_t, Js
     SlotsOfferRules::CreditSelected(record, offer);
 }
 
-constexpr std::array<OfferKind, 11> Kinds{{
+constexpr std::array<OfferKind, 12> Kinds{{
     {"pb", &SellsOwnPosition, &PiggyRefusal, &PiggyCredit},
+    {"pb2", &SellsOwnPosition, &MoneyBoxRefusal, &PiggyCredit},
     {"vipsn", &SellsListedPosition, &NoRefusal, &VipCredit},
     {"beagle", &SellsOwnPosition, &NoRefusal, &BeagleCredit},
     {"prod", &SellsOwnPosition, &NoRefusal, &ProdPackCredit},

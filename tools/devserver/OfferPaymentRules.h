@@ -2,8 +2,10 @@
 // What a store purchase ("payment") of an offer's bank position does to that
 // offer, by the offer's type: a piggy bank ("pb", its "pos") sells only once
 // the saving item ("item") reaches its first threshold ("th") and then starts
-// a new cycle, the saving item back to 0; a VIP subscription ("vipsn", a
-// position of its "pos") becomes bought ("s" 1); a beagle ("beagle", its
+// a new cycle, the saving item back to 0; a money box ("pb2", its "pos")
+// sells once it holds any of its counter item ("item"), which goes back to
+// 0; a VIP subscription ("vipsn", a position of its "pos") becomes bought
+// ("s" 1); a beagle ("beagle", its
 // "pos") is bought with its chest cell and open time; a production task's
 // pack ("prod", its "pos") stores the entity of "pos_entity". A pack offer
 // marks the index selling the position (in its "pos" map or a "data" entry's

@@ -28,12 +28,12 @@ namespace {
 
 constexpr const char* PLATFORM_SETTING = "FARM_CONTENT_PLATFORM";
 
-void Info(const std::string& text)
+void CatalogLogInfo(const std::string& text)
 {
     engine::Log::Write(engine::LogLevel::Info, text);
 }
 
-void Debug(const std::string& text)
+void CatalogLogDebug(const std::string& text)
 {
     engine::Log::Write(engine::LogLevel::Debug, text);
 }
@@ -277,7 +277,7 @@ engine::Promise<void> AssetsLoader::LoadCatalogOnce(const std::string& catalogNa
     if (!IsPlainName(catalogName)) {
         return RefuseName(catalogName);
     }
-    Info("Start load catalog: " + catalogName);
+    CatalogLogInfo("Start load catalog: " + catalogName);
     std::string url;
     try {
         url = local ? (Library().RuntimePath() / catalogName).string() : RemoteBase() + catalogName;
@@ -294,7 +294,7 @@ engine::Promise<void> AssetsLoader::LoadCatalogOnce(const std::string& catalogNa
             result.Reject(operation.OperationException());
             return;
         }
-        Info("Catalog loaded: " + url);
+        CatalogLogInfo("Catalog loaded: " + url);
         result.Resolve();
     });
     return result;
@@ -315,7 +315,7 @@ engine::Promise<void> AssetsLoader::LoadClearOnError(
     if (!IsPlainName(catalogName)) {
         return RefuseName(catalogName);
     }
-    Info("Start load catalog clear on error: " + catalogName);
+    CatalogLogInfo("Start load catalog clear on error: " + catalogName);
     std::string base;
     try {
         base = local ? Library().RuntimePath().string() + "/" : RemoteBase();
@@ -333,7 +333,7 @@ engine::Promise<void> AssetsLoader::LoadClearOnError(
             _catalogHandles.push_back(operation);
             Watch(operation, onProgress, [this, alive, operation, location, firstTime, wipeOnFailure, result]() mutable {
                 if (operation.Status() == engine::ContentStatus::Succeeded) {
-                    Info("Catalog loaded: " + location);
+                    CatalogLogInfo("Catalog loaded: " + location);
                     result.Resolve();
                     return;
                 }
@@ -364,12 +364,12 @@ engine::Promise<std::string> AssetsLoader::ChooseCatalogLocation(const std::stri
         .Then([catalogName, base, localCatalog](const std::vector<std::optional<std::string>>& hashes) {
             const std::string localHash = Trimmed(hashes[0]);
             const std::string remoteHash = Trimmed(hashes[1]);
-            Debug(catalogName + " local = " + localHash + ", remote = " + remoteHash);
+            CatalogLogDebug(catalogName + " local = " + localHash + ", remote = " + remoteHash);
             if (hashes[0] && localHash == remoteHash && hashes[1]) {
-                Debug("Load local");
+                CatalogLogDebug("Load local");
                 return localCatalog;
             }
-            Debug("Load remote");
+            CatalogLogDebug("Load remote");
             return base + catalogName;
         });
 }
@@ -428,7 +428,7 @@ void AssetsLoader::ClearExistingCatalog()
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(Library().CatalogCacheFolder(), error)) {
         if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) {
-            Info("File " + entry.path().string() + " deleted");
+            CatalogLogInfo("File " + entry.path().string() + " deleted");
         }
     }
 }

@@ -27,7 +27,7 @@ public:
     {
         T& inserted = *component;
         _list.push_back(std::move(component));
-        std::stable_sort(_list.begin(), _list.end(), [](const auto& a, const auto& b) { return a->Priory() > b->Priory(); });
+        SortByRank();
         return inserted;
     }
 
@@ -72,5 +72,11 @@ public:
     const std::vector<std::unique_ptr<Base>>& Live() const { return _list; }
 
 private:
+    // Outside Insert: a sort there was instantiated anew for every component class.
+    void SortByRank()
+    {
+        std::stable_sort(_list.begin(), _list.end(), [](const auto& a, const auto& b) { return a->Priory() > b->Priory(); });
+    }
+
     std::vector<std::unique_ptr<Base>> _list;
 };

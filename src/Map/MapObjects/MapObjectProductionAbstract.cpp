@@ -170,9 +170,10 @@ std::shared_ptr<UserOfferBuyAnimalFood> MapObjectProductionAbstract::HeldOffer(c
     if (offer == nullptr || Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
     }
-    for (const auto& held : Game::User->Offers->GetAllByType<UserOfferBuyAnimalFood>()) {
+    // By address, without a cast per offer: every farm object asks on every update.
+    for (const std::shared_ptr<UserOffer>& held : Game::User->Offers->All) {
         if (held.get() == offer) {
-            return held;
+            return std::static_pointer_cast<UserOfferBuyAnimalFood>(held);
         }
     }
     return nullptr;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const Contracts* Catalogue()
+const Contracts* ContractCatalogue()
 {
     return Game::Static ? Game::Static->Contracts.get() : nullptr;
 }
@@ -78,7 +78,7 @@ void EntityProduction::TakeZooBuildItem()
 
 void EntityProduction::ParseContracts()
 {
-    const auto* catalogue = Catalogue();
+    const auto* catalogue = ContractCatalogue();
     if (contracts && catalogue != nullptr) {
         std::vector<std::shared_ptr<FarmContract>> found;
         for (int id : *contracts) {

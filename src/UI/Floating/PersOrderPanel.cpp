@@ -1,5 +1,6 @@
 #include "UI/Floating/PersOrderPanel.h"
 
+#include "User/Offers/UserOfferMoneyBox.h"
 #include "Core/Ads/AdOptions.h"
 #include "Core/Ads/CustomAdReward.h"
 #include "Core/Sound/SoundManager.h"
@@ -179,12 +180,17 @@ void PersOrderPanel::OpenRewardWindow(engine::Handle<MapObjectPersOrder> charact
         const bool done = served != nullptr && served->GetReward(nullptr);
         if (done) {
             PlaySoundSell();
+            UserOfferMoneyBox::TriggerDrop(MoneyBoxType::Crystals, TriggerType::PersOrder);
         }
         return RewardOutcome(done);
     };
     auto afterAdvert = [character](const AdOptions& adOptions, const std::shared_ptr<UserPartnersPoint>&) {
         MapObjectPersOrder* served = character.Get();
-        return RewardOutcome(served != nullptr && served->GetReward(&adOptions));
+        const bool done = served != nullptr && served->GetReward(&adOptions);
+        if (done) {
+            UserOfferMoneyBox::TriggerDrop(MoneyBoxType::Crystals, TriggerType::PersOrder);
+        }
+        return RewardOutcome(done);
     };
     YouGotItemsNewWindow::OfCustomAdReward(order.Reward, takeReward, afterAdvert, advert, true, true, true)
         .Catch([](const std::exception_ptr&) {});

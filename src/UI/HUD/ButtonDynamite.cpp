@@ -71,8 +71,8 @@ void ButtonDynamite::OnClickDynamite()
         }
         return;
     }
-    if (BuyEnergyDynamiteWindow::Open(false) == nullptr) {
-        GameLogger::warning(std::string("[HUD] No window ") + BuyEnergyDynamiteWindow::NAME + " for the bombs");
+    if (BuyEnergyDynamiteWindow::OfDynamite() == nullptr) {
+        GameLogger::warning("[HUD] No window BuyEnergyDynamiteWindow for the bombs");
     }
 }
 

@@ -8,9 +8,9 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/BankScreen.h"
 #include "UI/Utils/ObservableUtils.h"
 #include "UI/Utils/TweenUtils.h"
-#include "User/GameChecksWindows.h"
 #include "User/Offers/TNT/UserOfferTNT.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
@@ -263,9 +263,9 @@ void DynamiteOfferPanel::OnBuyClick()
     if (items == nullptr || !items->HaveItems(price, CurrentAreaId(), false)) {
         const auto item = price.GetItem();
         if (item != nullptr && item->IsMoney2()) {
-            GameChecksWindows().OpenBank(GameChecksWindows::BankPage::Crystal);
+            BankScreen::Of(BankScreen::BankType::Crystal);
         } else if (item != nullptr && item->IsMoney1()) {
-            GameChecksWindows().OpenBank(GameChecksWindows::BankPage::Money);
+            BankScreen::Of(BankScreen::BankType::Money);
         }
         return;
     }

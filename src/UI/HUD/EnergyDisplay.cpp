@@ -153,6 +153,10 @@ void EnergyDisplay::AddListeners()
         this, &EnergyDisplay::OnUserAdsWatchUpdate));
     EventController::AddListener(
         EventController::EventDelegate<GameEvents::UserAdsUpdated>(this, &EnergyDisplay::OnUserAdsUpdate));
+    EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>>(
+        this, &EnergyDisplay::OnSuperEnergyBuy));
+    EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferSuperEnergy>>(
+        this, &EnergyDisplay::OnSuperEnergyUpdate));
 }
 
 void EnergyDisplay::RemoveListeners()
@@ -165,6 +169,10 @@ void EnergyDisplay::RemoveListeners()
         this, &EnergyDisplay::OnUserAdsWatchUpdate));
     EventController::RemoveListener(
         EventController::EventDelegate<GameEvents::UserAdsUpdated>(this, &EnergyDisplay::OnUserAdsUpdate));
+    EventController::RemoveListener(EventController::EventDelegate<UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>>(
+        this, &EnergyDisplay::OnSuperEnergyBuy));
+    EventController::RemoveListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferSuperEnergy>>(
+        this, &EnergyDisplay::OnSuperEnergyUpdate));
 }
 
 void EnergyDisplay::RefreshLocale()
@@ -394,6 +402,10 @@ void EnergyDisplay::OnUserAdsUpdate(const GameEvents::UserAdsUpdated&) { CheckAd
 
 void EnergyDisplay::OnUserAdsWatchUpdate(const GameEvents::UserAdsWatchStatusUpdate&) { CheckAd(); }
 
+void EnergyDisplay::OnSuperEnergyUpdate(const UserEvents::UserOfferUpdated<UserOfferSuperEnergy>&) { CheckAd(); }
+
+void EnergyDisplay::OnSuperEnergyBuy(const UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>&) { CheckAd(); }
+
 void EnergyDisplay::SetButtonsInteractable(bool interactable)
 {
     if (buttonRefill && buttonRefill->Button() != nullptr) {
@@ -405,6 +417,11 @@ void EnergyDisplay::SetButtonsInteractable(bool interactable)
     if (panelButton) {
         panelButton->SetInteractable(interactable);
     }
+}
+
+EnergyDisplay* EnergyDisplay::OfHud()
+{
+    return Game::HUD && Game::HUD->Content ? Game::HUD->Content->energyDisplay.Get() : nullptr;
 }
 
 void EnergyDisplay::MoveToTop()

@@ -5,6 +5,7 @@
 // matters and can be lifted above the buy-energy windows.
 
 #include "Events/GameEvents.h"
+#include "Events/UserEvents.h"
 #include "UI/HUD/EnergyState.h"
 
 #include "engine/core/Color.h"
@@ -26,6 +27,7 @@ class Text;
 class AnimatedSlider;
 class BasicButton;
 class ItemCountView;
+class UserOfferSuperEnergy;
 class UserStoryEnergy;
 struct ItemCount;
 
@@ -52,6 +54,8 @@ public:
     engine::Handle<engine::GameObject> freeItem;
     engine::Handle<engine::GameObject> adItem;
 
+    // The HUD's energy display; null without a HUD.
+    static EnergyDisplay* OfHud();
     void MoveToTop();
     void MoveToBottom();
 
@@ -71,6 +75,9 @@ public:
     void OnAllDropFinish();
     void OnUserAdsUpdate(const GameEvents::UserAdsUpdated& event);
     void OnUserAdsWatchUpdate(const GameEvents::UserAdsWatchStatusUpdate& event);
+    // The super energy offer's positions changed or one was bought: its badges may have gone.
+    void OnSuperEnergyUpdate(const UserEvents::UserOfferUpdated<UserOfferSuperEnergy>& event);
+    void OnSuperEnergyBuy(const UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>& event);
     void RefreshLocale();
     void OnRefillClick();
 

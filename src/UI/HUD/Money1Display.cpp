@@ -181,7 +181,8 @@ void Money1Display::RemoveListeners()
 void Money1Display::OnWindowChanged(const AbstractWindow* window)
 {
     if (_canvasGroup) {
-        const bool underOffer = window != nullptr && window->ClassName() == SuperOfferWindow();
+        // The super windows name themselves with who opened them after their class.
+        const bool underOffer = window != nullptr && window->ClassName().starts_with(SuperOfferWindow());
         _canvasGroup->SetAlpha(underOffer ? 0.0f : 1.0f);
     }
 }

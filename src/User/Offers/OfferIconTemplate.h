@@ -6,6 +6,7 @@
 #include "GameLogger.h"
 #include "UI/HUD/Offers/OfferIconViews.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "User/Offers/UserOffer.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/GameObject.h"
@@ -49,3 +50,9 @@ public:
         return engine::Promise<OfferIcon*>::Resolved(icon);
     }
 };
+
+template <class T>
+engine::Promise<OfferIcon*> UserOffer::GetIcon()
+{
+    return OfferIconTemplate::Create<T>(PrefabName(), shared_from_this());
+}

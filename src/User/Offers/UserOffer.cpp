@@ -97,7 +97,7 @@ std::string UserOffer::TimeLeftString() const
 
 engine::Promise<OfferIcon*> UserOffer::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIcon>(PrefabName(), shared_from_this());
+    return GetIcon<OfferIcon>();
 }
 
 void UserOffer::OnAdd()

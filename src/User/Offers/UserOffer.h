@@ -78,6 +78,13 @@ public:
     OffersPanelType MainPanelType() const override { return OffersPanelType::Right; }
     std::vector<OffersPanelType> PanelTypes() const override { return {MainPanelType()}; }
     engine::Promise<OfferIcon*> GetIcon() override;
+    // The icon component T of the template `PrefabName` names, bound to this
+    // offer; rejected when there is no such template or it lacks T. Every
+    // kind's GetIcon is this with its own T. Defined with the icon templates
+    // (OfferIconTemplate.h), which the kinds' sources include, so that this
+    // header stays light.
+    template <class T>
+    engine::Promise<OfferIcon*> GetIcon();
     std::optional<GroupOfferData> Group() const override;
     // The HUD waits for the store's product data before it shows the icon.
     virtual bool WaitForProductLoad() const { return false; }

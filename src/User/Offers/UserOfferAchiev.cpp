@@ -10,7 +10,7 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferAchiev.h"
 #include "Static/Bank/UserBank.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferAchievExtencionWindow.h"
 #include "User/Offers/OfferBankPositions.h"
 #include "User/UserData.h"
 
@@ -64,12 +64,8 @@ void UserOfferAchiev::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
         GameLogger::warning("Window for type \"" + _offerWindowType + "\" in UserOfferWindows not implemented.");
         return;
     }
-    WindowsController* windows = Game::Windows();
     // The window's first opening starts the offer's clock.
-    if (windows != nullptr
-        && WindowsControllerExtension::OpenOfferWindow(*windows, "OfferAchievExtencionWindow", std::nullopt) != nullptr) {
-        OnFirstOpen();
-    }
+    OfferAchievExtencionWindow::Of(std::static_pointer_cast<UserOfferAchiev>(shared_from_this()));
 }
 
 std::string UserOfferAchiev::WindowName() const { return Game::Localize("achiev_" + _offerWindowType + "_title"); }

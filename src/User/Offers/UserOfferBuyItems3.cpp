@@ -2,6 +2,7 @@
 
 #include "GameLogger.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferBuyItems3.h"
+#include "UI/Screens/Offers/BankPositions/OfferOfFewBankItemsNewWindow.h"
 
 #include "engine/json/Mapper.h"
 
@@ -68,5 +69,6 @@ void UserOfferBuyItems3::Update(const nlohmann::ordered_json& data)
 
 void UserOfferBuyItems3::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OpenWindow("OfferOfFewBankItemsNewWindow", addLogParams, true);
+    OfferOfFewBankItemsNewWindow::Of(
+        std::static_pointer_cast<UserOfferOfFewBankItems>(shared_from_this()), WithOfferId(addLogParams));
 }

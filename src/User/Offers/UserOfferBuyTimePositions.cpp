@@ -11,8 +11,6 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Items/Item.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
@@ -29,16 +27,6 @@ namespace {
 
 const char* TimedPositionsTruth(bool value) { return value ? "True" : "False"; }
 
-UserOfferBuyTimePositions::Variants SharedVariants(const std::vector<OfferBuyTimePositionData>& variants)
-{
-    UserOfferBuyTimePositions::Variants shared;
-    shared.reserve(variants.size());
-    for (const OfferBuyTimePositionData& variant : variants) {
-        shared.push_back(std::make_shared<OfferBuyTimePositionData>(variant));
-    }
-    return shared;
-}
-
 } // namespace
 
 void UserOfferBuyTimePositions::Update(const nlohmann::ordered_json& data)
@@ -47,18 +35,15 @@ void UserOfferBuyTimePositions::Update(const nlohmann::ordered_json& data)
     if (!data.is_object()) {
         return;
     }
-    const auto record = engine::json::FromJson<ServerOfferBuyTimePositions>(data);
+    auto record = engine::json::FromJson<ServerOfferBuyTimePositions>(data);
     if (record.Data) {
-        Positions positions;
-        for (const auto& [id, variants] : *record.Data) {
-            positions[id] = SharedVariants(variants);
-        }
-        Data = std::move(positions);
+        Data = std::move(*record.Data);
     } else if (!Data) {
         TriggerUpdatedEvent();
         return;
     }
     RebuildBankItems();
+    RebuildRewardItems();
     TriggerUpdatedEvent();
 }
 
@@ -70,6 +55,18 @@ void UserOfferBuyTimePositions::RebuildBankItems()
             if (BankItemPtr bankItem = variant != nullptr ? BankItemOf(*variant) : nullptr) {
                 BankItems[id] = std::move(bankItem);
                 break;
+            }
+        }
+    }
+}
+
+void UserOfferBuyTimePositions::RebuildRewardItems()
+{
+    _rewardItemIds.clear();
+    for (const auto& [id, variants] : *Data) {
+        for (const PositionPtr& variant : variants) {
+            if (variant != nullptr && variant->Item) {
+                _rewardItemIds.insert(variant->Item->ItemId);
             }
         }
     }
@@ -274,17 +271,7 @@ bool UserOfferBuyTimePositions::NeedAd(int& adPoint) const
     return false;
 }
 
-bool UserOfferBuyTimePositions::HasItem(const Item& item) const
-{
-    if (!Data) {
-        return false;
-    }
-    return std::any_of(Data->begin(), Data->end(), [&item](const auto& entry) {
-        return std::any_of(entry.second.begin(), entry.second.end(), [&item](const PositionPtr& variant) {
-            return variant != nullptr && variant->Item && variant->Item->ItemId == item.Id;
-        });
-    });
-}
+bool UserOfferBuyTimePositions::HasItem(const Item& item) const { return Data && _rewardItemIds.contains(item.Id); }
 
 bool UserOfferBuyTimePositions::HasPosition(const OfferBuyTimePositionData& position) const
 {
@@ -354,16 +341,3 @@ bool UserOfferBuyTimePositions::AdReady(int point, bool needLog)
     return adverts != nullptr && adverts->IsRewardAvailable(point, needLog);
 }
 
-void UserOfferBuyTimePositions::OpenSuperWindow(
-    std::string_view name, bool byUser, const std::optional<ServerLogsParams::Map>& addLogParams)
-{
-    std::weak_ptr<UserOffer> alive = weak_from_this();
-    TryRefresh().Done([alive, window = std::string(name), byUser, addLogParams] {
-        WindowsController* windows = Game::Windows();
-        if (alive.expired() || windows == nullptr) {
-            return;
-        }
-        GameLogger::debug("[Offers] " + window + (byUser ? " opened by the player" : " opened"));
-        windows->ScreenChange(window, RegisteredWindow::AttacherFor(window), nullptr, false, true, addLogParams, false);
-    });
-}

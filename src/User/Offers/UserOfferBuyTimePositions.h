@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class AdOptions;
@@ -82,8 +83,6 @@ public:
 protected:
     // The advert of the point can be watched now.
     static bool AdReady(int point, bool needLog);
-    // Opens the kind's own window once its positions are fresh.
-    void OpenSuperWindow(std::string_view name, bool byUser, const std::optional<ServerLogsParams::Map>& addLogParams);
 
 private:
     // The current variant for a position that may come from before an update.
@@ -91,4 +90,9 @@ private:
     // Shown variants that are not sold out, positions without variants skipped.
     Variants ShownOnSale() const;
     void RebuildBankItems();
+    void RebuildRewardItems();
+
+    // The ids of every variant's single reward item: the farm's objects ask
+    // each offer for their item on every update.
+    std::unordered_set<int> _rewardItemIds;
 };

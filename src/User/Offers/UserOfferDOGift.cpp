@@ -6,7 +6,7 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/BankPositions/OfferDOGiftWindow.h"
 #include "User/BankPacks/UserBankPacks.h"
 #include "User/UserData.h"
 
@@ -53,9 +53,7 @@ void UserOfferDOGift::Update(const nlohmann::ordered_json& data)
 
 void UserOfferDOGift::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferDOGiftWindow", addLogParams);
-    }
+    OfferDOGiftWindow::Of(std::static_pointer_cast<UserOfferDOGift>(shared_from_this()), addLogParams);
 }
 
 void UserOfferDOGift::LoadIconForItem(engine::Image* image, const Item* item, const UserBankItem* bankItem) const

@@ -1,6 +1,7 @@
 #include "User/Offers/UserOfferDemolitionItems.h"
 
 #include "Network/Queries/ServerObjects/Offers/ServerOfferOfDemolitionItems.h"
+#include "UI/Screens/Offers/BankPositions/OfferOfDemolitionItemsWindow.h"
 
 #include "engine/json/Mapper.h"
 
@@ -33,7 +34,8 @@ void UserOfferDemolitionItems::Update(const nlohmann::ordered_json& data)
 
 void UserOfferDemolitionItems::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OpenWindow("OfferOfDemolitionItemsWindow", addLogParams, true);
+    OfferOfDemolitionItemsWindow::Of(
+        std::static_pointer_cast<UserOfferDemolitionItems>(shared_from_this()), WithOfferId(addLogParams));
 }
 
 int UserOfferDemolitionItems::GetBuyLimit(int index) const

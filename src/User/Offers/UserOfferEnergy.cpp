@@ -4,7 +4,7 @@
 #include "Network/Queries/ServerObjects/Offers/ServerOfferEnergy.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferEnergyWindow.h"
 #include "User/Offers/OfferPrizeClaim.h"
 
 #include "engine/json/Mapper.h"
@@ -45,9 +45,7 @@ void UserOfferEnergy::ApplyEntry(int index, const ServerOfferBankItem& entry)
 
 void UserOfferEnergy::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferEnergyWindow", addLogParams);
-    }
+    OfferEnergyWindow::Of(std::static_pointer_cast<UserOfferEnergy>(shared_from_this()), addLogParams);
 }
 
 void UserOfferEnergy::LoadIconForItem(engine::Image* image, const Item* item, int itemIndex) const

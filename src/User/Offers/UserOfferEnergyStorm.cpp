@@ -4,7 +4,7 @@
 #include "Events/UserEvents.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferEnergyStorm.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferEnergyStormWindow.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/TextFormatting.h"
@@ -54,7 +54,5 @@ void UserOfferEnergyStorm::Update(const nlohmann::ordered_json& data)
 
 void UserOfferEnergyStorm::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferEnergyStormWindow", addLogParams);
-    }
+    OfferEnergyStormWindow::Of(std::static_pointer_cast<UserOfferEnergyStorm>(shared_from_this()), addLogParams);
 }

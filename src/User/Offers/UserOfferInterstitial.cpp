@@ -14,7 +14,7 @@
 
 engine::Promise<OfferIcon*> UserOfferInterstitial::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconNoAds>(PrefabName(), shared_from_this());
+    return UserOffer::GetIcon<OfferIconNoAds>();
 }
 
 void UserOfferInterstitial::Update(const nlohmann::ordered_json& data)

@@ -102,23 +102,19 @@ void UserOfferOfFewBankItems::LoadIconForItem(engine::Image* image, const Item* 
 
 void UserOfferOfFewBankItems::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OpenWindow("OfferOfFewBankItemsWindow", addLogParams, false);
+    if (WindowsController* windows = Game::Windows()) {
+        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferOfFewBankItemsWindow", addLogParams);
+    }
 }
 
-void UserOfferOfFewBankItems::OpenWindow(
-    const std::string& className, std::optional<ServerLogsParams::Map> addLogParams, bool withOfferId)
+std::optional<ServerLogsParams::Map> UserOfferOfFewBankItems::WithOfferId(
+    std::optional<ServerLogsParams::Map> addLogParams) const
 {
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        return;
+    if (!addLogParams) {
+        addLogParams.emplace();
     }
-    if (withOfferId) {
-        if (!addLogParams) {
-            addLogParams.emplace();
-        }
-        (*addLogParams)["offer_id"] = Id;
-    }
-    WindowsControllerExtension::OpenOfferWindow(*windows, className, addLogParams);
+    (*addLogParams)["offer_id"] = Id;
+    return addLogParams;
 }
 
 void UserOfferOfFewBankItems::ChooseBankItem()

@@ -54,8 +54,8 @@ public:
     std::optional<std::string> TitleKey;
 
 protected:
-    // Opens the registered window; `withOfferId` adds "offer_id" to the log parameters.
-    void OpenWindow(const std::string& className, std::optional<ServerLogsParams::Map> addLogParams, bool withOfferId);
+    // The log parameters with "offer_id" added, made when there were none.
+    std::optional<ServerLogsParams::Map> WithOfferId(std::optional<ServerLogsParams::Map> addLogParams) const;
 
 private:
     void ChooseBankItem();

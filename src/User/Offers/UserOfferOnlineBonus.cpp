@@ -51,7 +51,7 @@ UserOfferOnlineBonus::~UserOfferOnlineBonus()
 
 engine::Promise<OfferIcon*> UserOfferOnlineBonus::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconOnlineBonus>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconOnlineBonus>();
 }
 
 void UserOfferOnlineBonus::Update(const nlohmann::ordered_json& data)

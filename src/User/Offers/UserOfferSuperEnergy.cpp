@@ -2,11 +2,19 @@
 
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyWindow.h"
 
 void UserOfferSuperEnergy::TriggerUpdatedEvent()
 {
     if (EventController::Instance() != nullptr) {
         EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferSuperEnergy>(this));
+    }
+}
+
+void UserOfferSuperEnergy::TriggerOnBuy()
+{
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>(this));
     }
 }
 
@@ -17,5 +25,5 @@ void UserOfferSuperEnergy::TryOpenWindow(const std::optional<ServerLogsParams::M
 
 void UserOfferSuperEnergy::TryOpenWindow(bool byUser, const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OpenSuperWindow("BuySuperEnergyWindow", byUser, addLogParams);
+    BuySuperEnergyWindow::Of(std::static_pointer_cast<UserOfferSuperEnergy>(shared_from_this()), byUser, addLogParams).Done();
 }

@@ -13,6 +13,7 @@ public:
     std::string ClassName() const override { return "UserOfferSuperMoney2"; }
     std::string bankRef() const override { return "sm2_"; }
     void TriggerUpdatedEvent() override;
+    void TriggerOnBuy() override;
     // Opens the window as the player's own request.
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
     void TryOpenWindow(bool byUser, const std::optional<ServerLogsParams::Map>& addLogParams);

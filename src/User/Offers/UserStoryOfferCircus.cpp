@@ -18,7 +18,7 @@
 
 engine::Promise<OfferIcon*> UserStoryOfferCircus::GetIcon()
 {
-    return OfferIconTemplate::Create<StoryOfferIconCircus>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<StoryOfferIconCircus>();
 }
 
 void UserStoryOfferCircus::Update(const nlohmann::ordered_json& data)

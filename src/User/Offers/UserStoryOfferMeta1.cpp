@@ -55,7 +55,7 @@ void FocusWithHand(std::optional<float> handDuration)
 
 engine::Promise<OfferIcon*> UserStoryOfferMeta1::GetIcon()
 {
-    return OfferIconTemplate::Create<StoryOfferIconMeta1>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<StoryOfferIconMeta1>();
 }
 
 void UserStoryOfferMeta1::Update(const nlohmann::ordered_json& data)

@@ -53,7 +53,7 @@ void OpenAcademy()
 
 engine::Promise<OfferIcon*> UserStoryOfferMeta2::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconMeta2>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconMeta2>();
 }
 
 void UserStoryOfferMeta2::Update(const nlohmann::ordered_json& data)

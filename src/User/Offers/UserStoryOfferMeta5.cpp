@@ -5,5 +5,5 @@
 
 engine::Promise<OfferIcon*> UserStoryOfferMeta5::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconMeta5>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconMeta5>();
 }

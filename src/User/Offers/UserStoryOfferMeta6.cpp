@@ -30,7 +30,7 @@ engine::Promise<void> Ended() { return engine::Promise<void>::Rejected(nullptr);
 
 engine::Promise<OfferIcon*> UserStoryOfferMeta6::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconMeta6>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconMeta6>();
 }
 
 void UserStoryOfferMeta6::Update(const nlohmann::ordered_json& data)

@@ -5,5 +5,5 @@
 
 engine::Promise<OfferIcon*> UserStoryOfferParty::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconParty>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconParty>();
 }

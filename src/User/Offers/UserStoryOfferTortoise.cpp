@@ -35,7 +35,7 @@ Meta4State ActiveStateOf(int taskId) { return static_cast<Meta4State>(taskId * 1
 
 engine::Promise<OfferIcon*> UserStoryOfferTortoise::GetIcon()
 {
-    return OfferIconTemplate::Create<StoryOfferIconMeta4>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<StoryOfferIconMeta4>();
 }
 
 void UserStoryOfferTortoise::Update(const nlohmann::ordered_json& data)

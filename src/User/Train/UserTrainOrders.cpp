@@ -1,5 +1,6 @@
 #include "User/Train/UserTrainOrders.h"
 
+#include "User/Offers/UserOfferMoneyBox.h"
 #include "Core/Ads/AdOptions.h"
 #include "Core/GameTime.h"
 #include "Core/Sound/SoundManager.h"
@@ -332,6 +333,7 @@ engine::Promise<void> UserTrainOrders::GetReward(std::vector<ItemCount> reward, 
     if (items != nullptr) {
         items->AddItems(reward, Areas::FARM);
     }
+    UserOfferMoneyBox::TriggerDrop(MoneyBoxType::Crystals, TriggerType::Train);
     return AwaitTrainCommand(std::make_shared<TrainGetRewardOperation>(adOptions), false)
         .Then(_alive.Wrap([this, reward](const std::shared_ptr<BaseApiResponse>& answer) {
             // The answer brings whole counts that already hold the reward: take the

@@ -120,10 +120,10 @@ void OfferIconMoneyBox::SetData(std::shared_ptr<IOfferIconTimerData> data)
     if (!_offer) {
         return;
     }
-    _lastCount = _offer->Count.Value();
+    _lastCount = _offer->Count().Value();
     ValueUpdated(_lastCount);
     Observable.Dispose();
-    Observable = _offer->Count.Subscribe([this](int value) { ValueUpdated(value); });
+    Observable = _offer->Count().Subscribe([this](int value) { ValueUpdated(value); });
 }
 
 const OfferIconMoneyBox::IconItem* OfferIconMoneyBox::SelectItem() const
@@ -156,15 +156,15 @@ void OfferIconMoneyBox::ValueUpdated(int value)
     if (!_offer) {
         return;
     }
-    SetShown(glow, value >= _offer->MaxCount);
+    SetShown(glow, value >= _offer->MaxCount());
     UpdateProgress(value);
 }
 
 void OfferIconMoneyBox::UpdateProgress(int value)
 {
-    const int maxCount = std::max(_offer->MaxCount, 1);
+    const int maxCount = std::max(_offer->MaxCount(), 1);
     const auto fill = [maxCount](int count) { return static_cast<float>(count) / static_cast<float>(maxCount); };
-    if (_lastCount < _offer->MaxCount && value >= _offer->MaxCount) {
+    if (_lastCount < _offer->MaxCount() && value >= _offer->MaxCount()) {
         // Just filled up.
         _levelTween.Kill();
         SetLevel(1);

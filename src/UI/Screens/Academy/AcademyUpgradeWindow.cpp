@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/BankScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Academy/UserAcademy.h"
@@ -30,6 +32,11 @@ void AcademyUpgradeWindow::OnAwake()
 {
     if (engine::GameObject* scroll = WindowLayout::Node(GetGameObject(), "RightScrollElement")) {
         RightScrollElement = &engine::RectTransform::Ensure(*scroll);
+    }
+    if (BasicButton* bank = WindowLayout::BasicButtonAt(GetGameObject(), "bankBtn")) {
+        bankBtn = bank;
+        // The button lives and dies with the window, and so does this subscription.
+        bank->onClick().Subscribe([](const engine::Unit&) { BankScreen::Of(BankScreen::BankType::Money, true); });
     }
     WindowLayout::AddCloser(*this);
 }

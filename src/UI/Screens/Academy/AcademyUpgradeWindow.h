@@ -1,8 +1,9 @@
 #pragma once
 // The upgrade window of one academy node. Least form: it opens on a node,
-// researches it when it can and keeps its right scroll element, which the
-// academy's tutorial copies; the node's levels and bonuses, the sound and the
-// upgrade animation come with the window's own issue.
+// researches it when it can, opens the coins bank from its bank button and
+// keeps its right scroll element, which the academy's tutorial copies; the
+// node's levels and bonuses, the sound and the upgrade animation come with the
+// window's own issue.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
@@ -14,6 +15,7 @@
 namespace engine {
 class RectTransform;
 } // namespace engine
+class BasicButton;
 class UserAcademyDataNode;
 
 class AcademyUpgradeWindow : public AbstractWindow {
@@ -28,6 +30,8 @@ public:
 
     std::shared_ptr<UserAcademyDataNode> Node;
     engine::Handle<engine::RectTransform> RightScrollElement;
+    // Opens the coins bank as the player's own request.
+    engine::Handle<BasicButton> bankBtn;
 
 protected:
     void OnAwake() override;

@@ -1,5 +1,7 @@
 #include "UI/Screens/Bank/BankMainItem.h"
 
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -37,4 +39,10 @@ void BankMainItem::SetBankMainItem(const std::string& iconPath, const std::strin
         }
     }
     WindowLayout::SetText(mainItemCountField, currency);
+}
+
+void BankMainItem::ShowItem(const ItemCount& itemCount)
+{
+    const std::shared_ptr<Item> item = itemCount.GetItem();
+    SetBankMainItem(item != nullptr ? item->Icon() : std::string(), std::to_string(itemCount.Count));
 }

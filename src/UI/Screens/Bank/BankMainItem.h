@@ -11,6 +11,8 @@ class Image;
 class Text;
 } // namespace engine
 
+class ItemCount;
+
 class BankMainItem : public engine::Component {
 public:
     // The label of that node under `root`; none when it lacks.
@@ -18,6 +20,8 @@ public:
 
     // An empty icon path hides the image and takes it out of the layout.
     void SetBankMainItem(const std::string& iconPath, const std::string& currency);
+    // The item's icon and its count.
+    void ShowItem(const ItemCount& itemCount);
 
     engine::Handle<engine::Image> mainItemImage;
     engine::Handle<engine::Text> mainItemCountField;

@@ -3,13 +3,19 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "Network/Logs/ServerLogs.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
 #include "UI/Screens/Bank/BankMainItem.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Ad/UserAds.h"
 #include "User/BankPacks/UserBankPackItem.h"
 #include "User/BankPacks/UserBankPacks.h"
 #include "User/GameChecks.h"
@@ -31,6 +37,7 @@ namespace {
 
 constexpr float BANK_PANEL_POP_SCALE = 1.1f;
 constexpr float BANK_PANEL_POP_HALF = 0.1f;
+constexpr float BANK_PANEL_FADE = 0.5f;
 
 engine::Tween BankPanelScaleTo(engine::GameObject& panel, engine::Vector3 scale)
 {
@@ -55,6 +62,12 @@ void BankPanel::Awake()
     }
     canvasGroup = root.GetComponent<engine::CanvasGroup>();
     PanelWidth = engine::RectTransform::Ensure(root).LocalRect().width;
+}
+
+void BankPanel::OnDestroy()
+{
+    _pop.Kill();
+    _fade.Kill();
 }
 
 void BankPanel::Store(BankScreen& window, Pack pack, int tileXPosition, int tileGeneralXPosition)
@@ -99,6 +112,18 @@ void BankPanel::PlaySoundPurchase()
     if (SoundManager* sound = Game::Sound.Get()) {
         sound->PlaySoundPurchase();
     }
+}
+
+bool BankPanel::AdUseMax()
+{
+    const Settings* settings = Game::Static != nullptr ? Game::Static->Settings.get() : nullptr;
+    return settings != nullptr && settings->AD_USE_MAX;
+}
+
+std::shared_ptr<UserAdPoint> BankPanel::AdPoint(int advertId)
+{
+    const UserAds* ads = Game::User != nullptr ? Game::User->Ads.get() : nullptr;
+    return ads != nullptr ? ads->GetUserAdPoint(advertId) : nullptr;
 }
 
 void BankPanel::AnimOpen(float delayAnim)
@@ -169,6 +194,40 @@ void BankPanel::TakePack(const ::UserBankPackItem& pack, const AdOptions* adOpti
         }, [](const std::exception_ptr&) {});
 }
 
+bool BankPanel::CheckAdvertReadiness(bool& wasAdvert) const
+{
+    const Pack& pack = UserBankPackItem();
+    const AdvertisingController* adverts = Game::AdvertisingController();
+    const bool ready = pack != nullptr && adverts != nullptr && adverts->IsBankPackAdvAvailable(pack->AdvertId);
+    if (ready != wasAdvert) {
+        wasAdvert = ready;
+        if (ready) {
+            ServerLogs::OnAdvertSeen(pack->AdvertId);
+        }
+    }
+    return ready;
+}
+
+void BankPanel::WatchAdvert(int header, engine::GameObject& refusedAt)
+{
+    const Pack pack = UserBankPackItem();
+    AdvertisingController* adverts = Game::AdvertisingController();
+    if (pack == nullptr || adverts == nullptr || !adverts->IsBankPackAdvAvailable(pack->AdvertId)) {
+        if (SoundManager* sound = Game::Sound.Get()) {
+            sound->PlaySoundProhibited();
+        }
+        Utils::ShowFloatingFromPosText(refusedAt.GetTransform(), Utils::Localize("no_reward_text"), {});
+        return;
+    }
+    const engine::Handle<BankPanel> self(this);
+    adverts->ShowAdvertising(pack->AdvertId, [self, pack, header](const AdOptions& options) {
+        TakePack(*pack, &options, header);
+        if (self) {
+            self->CloseBank();
+        }
+    }, nullptr);
+}
+
 void BankPanel::CloseBank() const
 {
     if (BankScreen* bank = Window.Get()) {
@@ -186,6 +245,39 @@ void BankPanel::DisablePanel()
     }
     GetGameObject().SetActive(false);
     PanelEnabled = false;
+}
+
+void BankPanel::DisablePanelWithFade()
+{
+    if (engine::LayoutElement* element = layoutElement.Get()) {
+        element->SetIgnoreLayout(true);
+    }
+    PanelEnabled = false;
+    _fade.Kill();
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (group == nullptr) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    const engine::Handle<engine::GameObject> owner(&GetGameObject());
+    _fade = TweenUtils::FadeTo(*group, 0.0f, BANK_PANEL_FADE, engine::Ease::Linear).OnComplete([owner] {
+        if (owner) {
+            owner->SetActive(false);
+        }
+    });
+}
+
+void BankPanel::EnablePanelWithFade()
+{
+    if (engine::LayoutElement* element = layoutElement.Get()) {
+        element->SetIgnoreLayout(false);
+    }
+    GetGameObject().SetActive(true);
+    PanelEnabled = true;
+    _fade.Kill();
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        _fade = TweenUtils::FadeTo(*group, 1.0f, BANK_PANEL_FADE, engine::Ease::Linear);
+    }
 }
 
 void BankPanel::EnablePanel()

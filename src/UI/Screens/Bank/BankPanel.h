@@ -4,6 +4,7 @@
 // purchase of its pack.
 
 #include "engine/core/Sequence.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -11,11 +12,13 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class LayoutElement;
 } // namespace engine
 class AdOptions;
 class BankMainItem;
 class BankScreen;
+class UserAdPoint;
 class UserBankPackItem;
 
 class BankPanel : public engine::Component {
@@ -27,6 +30,13 @@ public:
     // The in-game price with its icon ("buy_for" in the tip window), or the store's price text.
     static void SetBankPrice(BankMainItem* priceMainItem, const ::UserBankPackItem& userBankPackItem, bool tipWindow);
     static void PlaySoundPurchase();
+    // Sends the pack's command and shows its dropped items under that header
+    // (a YouGotItemsWindow type) once the answer is applied.
+    static void TakePack(const ::UserBankPackItem& pack, const AdOptions* adOptions, int header);
+    // The setting that counts bank adverts by their point's views instead of a ready advert.
+    static bool AdUseMax();
+    // The player's advert point of that id; none without it.
+    static std::shared_ptr<UserAdPoint> AdPoint(int advertId);
 
     // The column in the row, and among the general packs (-1 for another pack).
     virtual int TileXPosition() const { return _tileXPosition; }
@@ -36,7 +46,9 @@ public:
     virtual void AnimOpen(float delayAnim);
     virtual void OnBuy();
     virtual void DisablePanel();
+    virtual void DisablePanelWithFade();
     virtual void EnablePanel();
+    virtual void EnablePanelWithFade();
 
     float PanelWidth = 0;
     bool PanelEnabled = true;
@@ -44,12 +56,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { _pop.Kill(); }
+    void OnDestroy() override;
     void Store(BankScreen& window, Pack pack, int tileXPosition, int tileGeneralXPosition);
     void CloseBank() const;
-    // Sends the pack's command and shows its dropped items under that header
-    // (a YouGotItemsWindow type) once the answer is applied.
-    static void TakePack(const ::UserBankPackItem& pack, const AdOptions* adOptions, int header);
+    // Whether the pack's advert can be shown now; a change against `wasAdvert`
+    // is stored there, and becoming ready is reported to the server.
+    bool CheckAdvertReadiness(bool& wasAdvert) const;
+    // Shows the pack's advert and, once watched, takes the pack under that
+    // header and closes the bank; when no advert is ready, says so over `refusedAt`.
+    void WatchAdvert(int header, engine::GameObject& refusedAt);
 
     engine::Handle<engine::LayoutElement> layoutElement;
     engine::Handle<engine::CanvasGroup> canvasGroup;
@@ -59,4 +74,5 @@ private:
     int _tileXPosition = 0;
     int _tileGeneralXPosition = -1;
     engine::Sequence _pop;
+    engine::Tween _fade;
 };

@@ -17,8 +17,13 @@
 
 void BankPanelLook::ShowIcon(engine::Image* panelIcon, const UserBankPackItem& pack)
 {
-    if (panelIcon != nullptr) {
-        IconPlacer::LoadFromAssets(panelIcon, pack.IconAddressableName(), true).Done();
+    ShowPicture(panelIcon, pack.IconAddressableName());
+}
+
+void BankPanelLook::ShowPicture(engine::Image* image, const std::string& path)
+{
+    if (image != nullptr) {
+        IconPlacer::LoadFromAssets(image, path, true).Done();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,8 @@ class UserBankPackItem;
 class BankPanelLook {
 public:
     static void ShowIcon(engine::Image* panelIcon, const UserBankPackItem& pack);
+    static void ShowPicture(engine::Image* image, const std::string& path);
+
     // The sale mark exactly when the pack is on sale; the old price only for a
     // real-money pack that names one.
     static void ShowSale(engine::GameObject* saleContainer, const engine::Handle<engine::Text>& salePercent,
@@ -30,4 +33,15 @@ public:
     static std::string FirstItemPath(const UserBankPackItem& pack, std::string_view prefix);
     // One tap runs `onBuy` when `oneTap`, else a second tap within the confirmation does.
     static void WireBuy(BasicButton* button, bool oneTap, std::function<void()> onBuy);
+    // As WireBuy, running `action` of `owner` while it lives.
+    template <class Owner>
+    static void WireClick(BasicButton* button, bool oneTap, Owner& owner, std::type_identity_t<void (Owner::*)()> action)
+    {
+        const engine::Handle<Owner> self(&owner);
+        WireBuy(button, oneTap, [self, action] {
+            if (Owner* alive = self.Get()) {
+                (alive->*action)();
+            }
+        });
+    }
 };

@@ -3,73 +3,51 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
-#include "Static/Settings.h"
-#include "Static/StaticData.h"
-#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/Bank/BankPanel.h"
+#include "UI/Screens/Bank/BankPanelsRow.h"
+#include "UI/Screens/Bank/BigAdBankPanel.h"
 #include "UI/Screens/Bank/BigBankPanel.h"
+#include "UI/Screens/Bank/BigBankPanels.h"
 #include "UI/Screens/Bank/BigFreeBankPanel.h"
+#include "UI/Screens/Bank/InviteFriendsBankPanel.h"
+#include "UI/Screens/Bank/MiniGameBankPanel.h"
+#include "UI/Screens/Bank/MiniGameBankPanels.h"
+#include "UI/Screens/Bank/OfferBankPanel.h"
+#include "UI/Screens/Bank/OfferBankPanels.h"
 #include "UI/Screens/Bank/SmallBankPanel.h"
-#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/Screens/Bank/SmallBankPanels.h"
+#include "UI/Screens/Bank/SmallShowMoreBankPanel.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Ad/UserAdPoint.h"
-#include "User/Ad/UserAds.h"
 #include "User/BankPacks/UserBankPackItem.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/UserData.h"
-#include "Utils/Utils.h"
 
-#include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 bool BankAdvertShown(const UserBankPackItem& pack)
 {
-    const Settings* settings = Game::Static != nullptr ? Game::Static->Settings.get() : nullptr;
-    if (settings != nullptr && settings->AD_USE_MAX) {
-        const UserAds* ads = Game::User != nullptr ? Game::User->Ads.get() : nullptr;
-        const auto point = ads != nullptr ? ads->GetUserAdPoint(pack.AdvertId) : nullptr;
+    if (BankPanel::AdUseMax()) {
+        const auto point = BankPanel::AdPoint(pack.AdvertId);
         return point != nullptr && point->Max != 0;
     }
     const AdvertisingController* adverts = Game::AdvertisingController();
     return adverts != nullptr && adverts->IsBankPackAdvAvailable(pack.AdvertId);
 }
 
-// Big, offer and mini-game packs take a column of their own; the rest are small.
-bool BankPackIsSmall(const UserBankPackItem& pack)
+template <class Container>
+engine::Handle<Container> AddContainer(engine::GameObject& root, std::string_view name)
 {
-    return !pack.IsBig && !pack.IsOffer() && !pack.IsMiniGame();
-}
-
-void RebuildBankLayout(engine::GameObject* node)
-{
-    if (node != nullptr) {
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(*node));
-    }
-}
-
-void FitBankWidth(engine::GameObject& node)
-{
-    node.AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-}
-
-void FitBankRow(engine::HorizontalLayoutGroup& row, engine::GameObject& node, float spacing)
-{
-    row.SetSpacing(spacing);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    FitBankWidth(node);
+    engine::GameObject* node = WindowLayout::Node(root, name);
+    return node != nullptr ? engine::Handle<Container>(&node->AddComponent<Container>()) : engine::Handle<Container>();
 }
 
 } // namespace
@@ -80,36 +58,6 @@ BankPanels::Packs BankPanels::WithoutHiddenAdverts(const Packs& packs)
     std::copy_if(packs.begin(), packs.end(), std::back_inserter(shown),
         [](const Pack& pack) { return pack != nullptr && (!pack->IsAd() || BankAdvertShown(*pack)); });
     return shown;
-}
-
-std::vector<BankPanels::Tile> BankPanels::Columns(const Packs& packs)
-{
-    std::vector<Tile> tiles;
-    int generalIndex = 0;
-    int smallCount = 0;
-    int generalSmallCount = 0;
-    for (std::size_t index = 0; index < packs.size(); ++index) {
-        const UserBankPackItem& pack = *packs[index];
-        const int i = static_cast<int>(index);
-        Tile tile;
-        tile.Small = BankPackIsSmall(pack);
-        if (tile.Small) {
-            ++smallCount;
-            tile.X = i - smallCount / 2;
-            if (pack.General) {
-                ++generalSmallCount;
-                tile.GeneralX = generalIndex - generalSmallCount / 2;
-            }
-        } else {
-            tile.X = i;
-            tile.GeneralX = pack.General ? generalIndex : -1;
-        }
-        if (pack.General) {
-            ++generalIndex;
-        }
-        tiles.push_back(tile);
-    }
-    return tiles;
 }
 
 float BankPanels::ScrollWidth(const std::vector<Tile>& tiles, const std::vector<float>& widths,
@@ -135,22 +83,17 @@ float BankPanels::ScrollWidth(const std::vector<Tile>& tiles, const std::vector<
 void BankPanels::Awake()
 {
     engine::GameObject& root = GetGameObject();
-    bigBankPanels = WindowLayout::Node(root, "bigBankPanels");
-    smallBankPanels = WindowLayout::Node(root, "smallBankPanels");
-    // The containers stand side by side and each grows with its panels.
-    FitBankRow(root.AddComponent<engine::HorizontalLayoutGroup>(), root, BIG_SPACING);
-    if (engine::GameObject* big = bigBankPanels.Get()) {
-        FitBankRow(big->AddComponent<engine::HorizontalLayoutGroup>(), *big, BIG_SPACING);
-    }
-    if (engine::GameObject* small = smallBankPanels.Get()) {
-        auto& grid = small->AddComponent<engine::GridLayoutGroup>();
-        grid.SetCellSize(SMALL_CELL);
-        grid.SetSpacing({SMALL_SPACING, SMALL_SPACING});
-        grid.SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
-        grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
-        grid.SetConstraintCount(2);
-        FitBankWidth(*small);
-    }
+    BankPanelsRow::MakeRow(root);
+    bigBankPanels = AddContainer<BigBankPanels>(root, "bigBankPanels");
+    offerBankPanels = AddContainer<OfferBankPanels>(root, "offerBankPanels");
+    miniGamesBankPanels = AddContainer<MiniGameBankPanels>(root, "miniGamesBankPanels");
+    smallBankPanels = AddContainer<SmallBankPanels>(root, "smallBankPanels");
+}
+
+void BankPanels::OnDestroy()
+{
+    anim.Kill();
+    _showMore.Dispose();
 }
 
 void BankPanels::Init(BankScreen& window, const Packs& packs)
@@ -162,10 +105,12 @@ void BankPanels::Init(BankScreen& window, const Packs& packs)
         scroll->SetHorizontal(false);
     }
     DrawAllItems();
-    const bool overflow = std::any_of(
-        _tiles.begin(), _tiles.end(), [](const Tile& tile) { return tile.X >= MAX_COLUMNS; });
-    if (overflow) {
-        HideNonGeneralAndMore();
+    for (std::size_t index = 0; index < userBankPackItems.size(); ++index) {
+        const BankPanel* panel = PanelAt(static_cast<int>(index));
+        if (panel != nullptr && panel->TileXPosition() >= MAX_COLUMNS) {
+            HideNonGeneralAndMore();
+            break;
+        }
     }
     CalculateRectScrollWidth();
     PlayOpenAnim();
@@ -173,48 +118,56 @@ void BankPanels::Init(BankScreen& window, const Packs& packs)
 
 void BankPanels::DrawAllItems()
 {
-    _tiles = Columns(userBankPackItems);
+    BankScreen* window = Window.Get();
+    if (window == nullptr) {
+        return;
+    }
+    int generalIndex = 0;
     for (std::size_t index = 0; index < userBankPackItems.size(); ++index) {
         const Pack& pack = userBankPackItems[index];
-        const Tile& tile = _tiles[index];
         const int i = static_cast<int>(index);
-        BankPanel* panel = nullptr;
-        if (!tile.Small && pack->IsFree()) {
-            panel = MakePanel(bigBankPanels.Get(), BIG_FREE_PANEL_TEMPLATE, pack, i, tile);
-        } else if (!tile.Small && !pack->IsAd() && !pack->IsOffer() && !pack->IsMiniGame()) {
-            panel = MakePanel(bigBankPanels.Get(), BIG_PANEL_TEMPLATE, pack, i, tile);
-        } else if (tile.Small) {
-            panel = MakePanel(smallBankPanels.Get(), pack->IsAd() ? SMALL_AD_PANEL_TEMPLATE : SMALL_PANEL_TEMPLATE,
-                pack, i, tile);
-        } else {
-            GameLogger::warning("[Bank] No panel for the pack " + std::to_string(pack->Id) + " of type " + pack->type);
-        }
-        if (panel != nullptr) {
+        if (BankPanel* panel = MakePanel(*window, i, pack, generalIndex)) {
             bankPanelByIndex[i] = panel;
+        }
+        if (pack->General) {
+            ++generalIndex;
         }
     }
 }
 
-BankPanel* BankPanels::MakePanel(
-    engine::GameObject* container, const char* path, const Pack& pack, int index, const Tile& tile)
+BankPanel* BankPanels::MakePanel(BankScreen& window, int index, const Pack& pack, int generalIndex)
 {
-    const auto source = container != nullptr ? WindowTemplates::Load(path) : std::nullopt;
-    BankScreen* window = Window.Get();
-    if (!source || window == nullptr) {
-        GameLogger::warning(std::string("[Bank] No panel template ") + path);
-        return nullptr;
-    }
-    engine::GameObject& node = source->Instantiate(container);
+    BigBankPanels* big = bigBankPanels.Get();
+    SmallBankPanels* small = smallBankPanels.Get();
+    OfferBankPanels* offers = offerBankPanels.Get();
+    MiniGameBankPanels* miniGames = miniGamesBankPanels.Get();
     BankPanel* panel = nullptr;
-    if (tile.Small) {
-        panel = &node.AddComponent<SmallBankPanel>();
-    } else {
-        panel = pack->IsFree() ? static_cast<BankPanel*>(&node.AddComponent<BigFreeBankPanel>())
-                               : &node.AddComponent<BigBankPanel>();
-        node.SetSiblingIndex(std::min(index, static_cast<int>(container->ChildCount()) - 1));
+    if (pack->IsAd() || pack->IsFree()) {
+        if (pack->IsBig && big != nullptr) {
+            panel = pack->IsAd() ? static_cast<BankPanel*>(big->CreateBigAdBankPanel(window, index, pack, generalIndex))
+                                 : big->CreateBigFreeBankPanel(window, index, pack, generalIndex);
+        } else if (!pack->IsBig && small != nullptr) {
+            panel = pack->IsAd() ? small->CreateSmallBankAdPanel(window, index, pack, generalIndex)
+                                 : small->CreateSmallBankPanel(window, index, pack, generalIndex);
+        }
+    } else if (pack->IsOffer()) {
+        if (offers != nullptr) {
+            panel = std::dynamic_pointer_cast<UserOfferInviteFriends>(pack->Offer()) != nullptr
+                ? static_cast<BankPanel*>(offers->CreateInviteFriendsBankPanel(window, index, pack, generalIndex))
+                : offers->CreateOfferBankPanel(window, index, pack, generalIndex);
+        }
+    } else if (pack->IsMiniGame()) {
+        if (miniGames != nullptr) {
+            panel = miniGames->CreateMiniGameBankPanel(window, index, pack, generalIndex);
+        }
+    } else if (pack->IsBig && big != nullptr) {
+        panel = big->CreateBigBankPanel(window, index, pack, generalIndex);
+    } else if (!pack->IsBig && small != nullptr) {
+        panel = small->CreateSmallBankPanel(window, index, pack, generalIndex);
     }
-    RebuildBankLayout(container);
-    panel->Init(*window, pack, tile.X, tile.GeneralX);
+    if (panel == nullptr) {
+        GameLogger::warning("[Bank] No panel for the pack " + std::to_string(pack->Id));
+    }
     return panel;
 }
 
@@ -232,42 +185,38 @@ void BankPanels::HideNonGeneralAndMore()
             panel->DisablePanel();
         }
     }
-    CreateShowMorePanel();
-}
-
-void BankPanels::CreateShowMorePanel()
-{
-    const auto source = smallBankPanels ? WindowTemplates::Load(SHOW_MORE_TEMPLATE) : std::nullopt;
-    if (!source) {
-        GameLogger::warning(std::string("[Bank] No panel template ") + SHOW_MORE_TEMPLATE);
+    SmallBankPanels* small = smallBankPanels.Get();
+    BankScreen* window = Window.Get();
+    if (small == nullptr || window == nullptr) {
         return;
     }
-    engine::GameObject& node = source->Instantiate(smallBankPanels.Get());
-    showMoreBankPanel = &node;
-    WindowLayout::SetText(WindowLayout::TextAt(node, "showMoreTextField"), Utils::Localize("bank_show_next"));
+    small->CreateShowMorePanel(*window);
     const engine::Handle<BankPanels> self(this);
-    if (BasicButton* button = WindowLayout::BasicButtonAt(node, "showMoreButton")) {
-        button->onClick().Subscribe([self](const engine::Unit&) {
-            if (self) {
-                self->OnShowMore();
-            }
-        });
-    }
-    RebuildBankLayout(smallBankPanels.Get());
+    _showMore.Dispose();
+    _showMore = small->OnShowMore.Subscribe([self](const engine::Unit&) {
+        if (self) {
+            self->OnShowMore();
+        }
+    });
 }
 
 void BankPanels::CalculateRectScrollWidth()
 {
-    RebuildBankLayout(&GetGameObject());
+    BankPanelsRow::Rebuild(GetGameObject());
     defaultPanelWidth = engine::RectTransform::Ensure(GetGameObject()).LocalRect().width;
+    std::vector<Tile> tiles;
     std::vector<float> widths;
     std::vector<bool> enabled;
-    for (std::size_t index = 0; index < _tiles.size(); ++index) {
+    for (std::size_t index = 0; index < userBankPackItems.size(); ++index) {
         const BankPanel* panel = PanelAt(static_cast<int>(index));
+        tiles.push_back({dynamic_cast<const SmallBankPanel*>(panel) != nullptr, panel != nullptr ? panel->TileXPosition() : 0});
         widths.push_back(panel != nullptr ? panel->PanelWidth : 0.0f);
         enabled.push_back(panel != nullptr && panel->PanelEnabled);
     }
-    SetScrollWidth(ScrollWidth(_tiles, widths, enabled, BIG_SPACING, SMALL_SPACING));
+    // The big, offer and mini-game rows share one spacing.
+    const float rowSpacing = bigBankPanels ? bigBankPanels->Spacing() : BankPanelsRow::SPACING;
+    const float smallSpacing = smallBankPanels ? smallBankPanels->Spacing() : 0.0f;
+    SetScrollWidth(ScrollWidth(tiles, widths, enabled, rowSpacing, smallSpacing));
 }
 
 void BankPanels::SetScrollWidth(float width)
@@ -288,29 +237,44 @@ void BankPanels::PlayOpenAnim()
             delay += step;
         }
     }
+    if (SmallShowMoreBankPanel* more = smallBankPanels ? smallBankPanels->ShowMoreBankPanel() : nullptr) {
+        more->AnimOpen(delay);
+    }
 }
 
 void BankPanels::OnShowMore()
 {
+    constexpr float step = 0.05f;
+    float delay = 0;
     std::vector<Pack> revealed;
     for (const auto& [index, panel] : bankPanelByIndex) {
         if (panel && !panel->PanelEnabled) {
-            panel->EnablePanel();
+            panel->EnablePanelWithFade();
+            panel->AnimOpen(delay);
+            delay += step;
             revealed.push_back(userBankPackItems[static_cast<std::size_t>(index)]);
         }
-    }
-    if (engine::GameObject* more = showMoreBankPanel.Get()) {
-        engine::Object::Destroy(more);
-        showMoreBankPanel = nullptr;
     }
     UserBankPacks* packs = Game::User != nullptr ? Game::User->BankPacks.get() : nullptr;
     BankScreen* window = Window.Get();
     if (packs != nullptr && !revealed.empty()) {
         packs->RemoveAlarms(window != nullptr && window->WindowBankType == BankScreen::BankType::Crystal, revealed);
     }
-    RebuildBankLayout(&GetGameObject());
-    if (engine::ScrollRect* scroll = scrollRect.Get()) {
-        scroll->SetHorizontal(true);
+    BankPanelsRow::Rebuild(GetGameObject());
+    engine::ScrollRect* scroll = scrollRect.Get();
+    if (scroll == nullptr) {
+        return;
     }
+    BankPanelsRow::Rebuild(scroll->GetGameObject());
+    scroll->SetHorizontal(true);
     SetScrollWidth(std::clamp(defaultPanelWidth, 0.0f, MAX_SCROLL_WIDTH));
+    const engine::Handle<engine::ScrollRect> view(scroll);
+    anim.Kill();
+    anim = engine::Tween::To([view] { return view ? view->HorizontalNormalizedPosition() : 0.0f; },
+        [view](float position) {
+            if (view) {
+                view->SetHorizontalNormalizedPosition(position);
+            }
+        },
+        1.0f, SCROLL_TO_END_SECONDS);
 }

@@ -2,12 +2,13 @@
 // The bank row of one tab: advert packs that cannot be shown left out, a
 // panel of its kind for every pack, each in its column; what lies past the
 // first four columns (and every non-general pack) waits behind a show-more
-// panel. Big panels stand in a row of their own, small ones two to a column
-// of a grid.
+// panel. Four containers stand side by side: big, offer and mini-game panels
+// in rows of their own, small ones two to a column of a grid.
 
 #include "UI/Screens/BankScreen.h"
 
-#include "engine/core/Vector.h"
+#include "engine/core/Disposable.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -20,6 +21,10 @@ class GameObject;
 class ScrollRect;
 } // namespace engine
 class BankPanel;
+class BigBankPanels;
+class MiniGameBankPanels;
+class OfferBankPanels;
+class SmallBankPanels;
 class UserBankPackItem;
 
 class BankPanels : public engine::Component {
@@ -29,27 +34,16 @@ public:
 
     static constexpr int MAX_COLUMNS = 4;
     static constexpr float MAX_SCROLL_WIDTH = 1600.0f;
-    static constexpr float BIG_SPACING = 20.0f;
-    static constexpr float SMALL_SPACING = 10.0f;
-    static constexpr engine::Vector2 SMALL_CELL{320.0f, 310.0f};
-    static constexpr const char* BIG_PANEL_TEMPLATE = "Windows/BigBankPanel";
-    static constexpr const char* BIG_FREE_PANEL_TEMPLATE = "Windows/BigFreeBankPanel";
-    static constexpr const char* SMALL_PANEL_TEMPLATE = "Windows/SmallBankPanel";
-    static constexpr const char* SMALL_AD_PANEL_TEMPLATE = "Windows/SmallBankPanelAd";
-    static constexpr const char* SHOW_MORE_TEMPLATE = "Windows/SmallShowMoreBankPanel";
+    static constexpr float SCROLL_TO_END_SECONDS = 0.25f;
 
-    // A pack's column in the row and among the general packs (-1 for another pack).
+    // A panel's column in the row, and whether it is a small one (two to a column).
     struct Tile {
         bool Small = false;
         int X = 0;
-        int GeneralX = -1;
     };
 
     // The packs without the advert packs that cannot be shown.
     static Packs WithoutHiddenAdverts(const Packs& packs);
-    // The columns of the packs in order: a big panel takes its list index,
-    // two consecutive small panels share a column.
-    static std::vector<Tile> Columns(const Packs& packs);
     // The row's width: each enabled big panel's width and spacing, each small
     // column's once, less one small spacing, within 0 to 1600.
     static float ScrollWidth(const std::vector<Tile>& tiles, const std::vector<float>& widths,
@@ -60,13 +54,16 @@ public:
     void HideNonGeneralAndMore();
     void CalculateRectScrollWidth();
     void PlayOpenAnim();
+    // After the grid's show-more animation: every hidden panel fades in, the
+    // revealed packs lose their "new" marks and the row scrolls to its end.
     void OnShowMore();
 
     BankPanel* PanelAt(int index) const;
-    engine::GameObject* ShowMoreBankPanel() const { return showMoreBankPanel.Get(); }
 
-    engine::Handle<engine::GameObject> bigBankPanels;
-    engine::Handle<engine::GameObject> smallBankPanels;
+    engine::Handle<SmallBankPanels> smallBankPanels;
+    engine::Handle<BigBankPanels> bigBankPanels;
+    engine::Handle<OfferBankPanels> offerBankPanels;
+    engine::Handle<MiniGameBankPanels> miniGamesBankPanels;
     engine::Handle<engine::ScrollRect> scrollRect;
     std::map<int, engine::Handle<BankPanel>> bankPanelByIndex;
     Packs userBankPackItems;
@@ -75,12 +72,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
-    BankPanel* MakePanel(engine::GameObject* container, const char* path, const Pack& pack, int index, const Tile& tile);
-    void CreateShowMorePanel();
+    BankPanel* MakePanel(BankScreen& window, int index, const Pack& pack, int generalIndex);
     void SetScrollWidth(float width);
 
-    engine::Handle<engine::GameObject> showMoreBankPanel;
-    std::vector<Tile> _tiles;
+    engine::Tween anim;
+    engine::Disposable _showMore;
 };

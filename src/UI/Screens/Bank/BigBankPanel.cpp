@@ -5,6 +5,7 @@
 #include "UI/Screens/Bank/BankDropItemsPanel.h"
 #include "UI/Screens/Bank/BankMainItem.h"
 #include "UI/Screens/Bank/BankPanelLook.h"
+#include "UI/Screens/Bank/BankTipWindow.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/BankPacks/UserBankPackItem.h"
@@ -27,6 +28,7 @@ void BigBankPanel::Awake()
         list.bigPanel = true;
         bankDropItemsPanel = &list;
     }
+    questionButton = WindowLayout::BasicButtonAt(root, "questionButton");
     saleContainer = WindowLayout::Node(root, "saleContainer");
     salePercent = WindowLayout::TextAt(root, "salePercent");
     oldPriceField = WindowLayout::TextAt(root, "oldPriceField");
@@ -50,10 +52,14 @@ void BigBankPanel::Init(BankScreen& window, Pack userBankPackItem, int tileXPosi
     BankPanelLook::ShowSale(saleContainer.Get(), salePercent, oldPriceField.Get(), pack);
     SetBankMainItem(bankMainItem.Get(), pack);
     SetBankPrice(priceMainItem.Get(), pack, false);
-    const engine::Handle<BigBankPanel> self(this);
-    BankPanelLook::WireBuy(priceButton.Get(), pack.ForReal(), [self] {
-        if (self) {
-            self->OnBuy();
-        }
-    });
+    BankPanelLook::WireClick(priceButton.Get(), pack.ForReal(), *this, &BigBankPanel::OnBuy);
+    BankPanelLook::WireClick(questionButton.Get(), true, *this, &BigBankPanel::OnShowInfo);
+}
+
+void BigBankPanel::OnShowInfo()
+{
+    BankScreen* window = Window.Get();
+    if (window != nullptr && UserBankPackItem() != nullptr) {
+        BankTipWindow::Of(*window, UserBankPackItem());
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A big pack of the bank row: its name, icon, main item, price, sale mark and
 // old price; bought with one tap for real money, with two taps otherwise.
+// Its question button opens the pack's tip window.
 
 #include "UI/Screens/Bank/BankPanel.h"
 
@@ -17,6 +18,7 @@ class BasicButton;
 class BigBankPanel : public BankPanel {
 public:
     void Init(BankScreen& window, Pack userBankPackItem, int tileXPosition, int tileGeneralXPosition) override;
+    void OnShowInfo();
 
     engine::Handle<engine::Text> bankPanelNameField;
     engine::Handle<BankMainItem> bankMainItem;
@@ -24,6 +26,7 @@ public:
     engine::Handle<BankMainItem> priceMainItem;
     engine::Handle<BasicButton> priceButton;
     engine::Handle<BankDropItemsPanel> bankDropItemsPanel;
+    engine::Handle<BasicButton> questionButton;
     engine::Handle<engine::GameObject> saleContainer;
     engine::Handle<engine::Text> salePercent;
     engine::Handle<engine::Text> oldPriceField;

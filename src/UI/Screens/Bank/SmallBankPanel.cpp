@@ -1,10 +1,6 @@
 #include "UI/Screens/Bank/SmallBankPanel.h"
 
-#include "Core/Sound/SoundManager.h"
-#include "Game.h"
 #include "GameLogger.h"
-#include "Network/Logs/ServerLogs.h"
-#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Bank/BankMainItem.h"
 #include "UI/Screens/Bank/BankPanelLook.h"
@@ -12,8 +8,6 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/BankPacks/UserBankPackItem.h"
-#include "User/BankPacks/UserBankPacks.h"
-#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
@@ -52,12 +46,7 @@ void SmallBankPanel::Init(BankScreen& window, Pack userBankPackItem, int tileXPo
     BankPanelLook::ShowIcon(panelIcon.Get(), pack);
     SetBankMainItem(bankMainItem.Get(), pack);
     SetBankPrice(priceMainItem.Get(), pack, false);
-    const engine::Handle<SmallBankPanel> self(this);
-    BankPanelLook::WireBuy(buyButton.Get(), pack.ForReal() || pack.IsFree(), [self] {
-        if (self) {
-            self->OnBuy();
-        }
-    });
+    BankPanelLook::WireClick(buyButton.Get(), pack.ForReal() || pack.IsFree(), *this, &SmallBankPanel::OnBuy);
 }
 
 void SmallBankPanel::InitAdvert()
@@ -68,30 +57,13 @@ void SmallBankPanel::InitAdvert()
     if (BankMainItem* price = priceMainItem.Get()) {
         price->SetBankMainItem({}, Utils::Localize("cinema_watch"));
     }
-    const engine::Handle<SmallBankPanel> self(this);
-    BankPanelLook::WireBuy(buyButton.Get(), true, [self] {
-        if (self) {
-            self->WatchAd();
-        }
-    });
+    BankPanelLook::WireClick(buyButton.Get(), true, *this, &SmallBankPanel::WatchAd);
     CheckAdOnTimer();
     _adTimer.Dispose();
     _adTimer = engine::FrameStreams::Interval(AD_CHECK_SECONDS, [this] { CheckAdOnTimer(); });
 }
 
-void SmallBankPanel::CheckAdOnTimer()
-{
-    const Pack& pack = UserBankPackItem();
-    const AdvertisingController* adverts = Game::AdvertisingController();
-    const bool ready = pack != nullptr && adverts != nullptr && adverts->IsBankPackAdvAvailable(pack->AdvertId);
-    if (ready == _wasAdvert) {
-        return;
-    }
-    _wasAdvert = ready;
-    if (ready) {
-        ServerLogs::OnAdvertSeen(pack->AdvertId);
-    }
-}
+void SmallBankPanel::CheckAdOnTimer() { CheckAdvertReadiness(_wasAdvert); }
 
 void SmallBankPanel::OnDestroy()
 {
@@ -101,20 +73,6 @@ void SmallBankPanel::OnDestroy()
 
 void SmallBankPanel::WatchAd()
 {
-    const Pack pack = UserBankPackItem();
-    AdvertisingController* adverts = Game::AdvertisingController();
-    if (pack == nullptr || adverts == nullptr || !adverts->IsBankPackAdvAvailable(pack->AdvertId)) {
-        if (SoundManager* sound = Game::Sound.Get()) {
-            sound->PlaySoundProhibited();
-        }
-        Utils::ShowFloatingFromPosText(GetGameObject().GetTransform(), Utils::Localize("no_reward_text"), {});
-        return;
-    }
-    const engine::Handle<SmallBankPanel> self(this);
-    adverts->ShowAdvertising(pack->AdvertId, [self, pack](const AdOptions& options) {
-        TakePack(*pack, &options, YouGotItemsWindow::TYPE_PAY);
-        if (self) {
-            self->CloseBank();
-        }
-    }, nullptr);
+    BasicButton* button = buyButton.Get();
+    WatchAdvert(YouGotItemsWindow::TYPE_PAY, button != nullptr ? button->GetGameObject() : GetGameObject());
 }

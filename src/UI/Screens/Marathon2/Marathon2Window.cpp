@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr float TIMER_PERIOD = 0.5f;
+constexpr float TIMER_TEXT_PERIOD = 0.5f;
 
 void KillMarathonFades(std::vector<engine::Tween>& fades)
 {
@@ -182,7 +182,7 @@ void Marathon2Window::Init(std::shared_ptr<UserMarathon2> marathon)
     }
     _timer.Clear();
     UpdateTimerText();
-    _timer.Add(engine::FrameStreams::Interval(TIMER_PERIOD, [this] { UpdateTimerText(); }));
+    _timer.Add(engine::FrameStreams::Interval(TIMER_TEXT_PERIOD, [this] { UpdateTimerText(); }));
     SetSlider();
     SetDays();
 }

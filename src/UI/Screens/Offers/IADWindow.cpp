@@ -5,9 +5,9 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/BankScreen.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
-#include "User/GameChecksWindows.h"
 #include "User/Offers/UserOfferInterstitial.h"
 #include "Utils/Utils.h"
 
@@ -140,7 +140,7 @@ void IADWindow::InitBankMode()
     }
     MakeButton(Game::Localize("toBank"), [this] {
         Close();
-        GameChecksWindows().OpenBank(GameChecksWindows::BankPage::Money);
+        BankScreen::Of(BankScreen::BankType::Money, true);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
@@ -49,6 +50,9 @@ std::string AbstractWindow::ClassNameOf(const std::type_info& type)
 std::optional<ServerLogsParams> AbstractWindow::LogParams() const
 {
     ServerLogsParams params = ServerLogsParams::OfWindow(this);
+    if (const auto* offerWindow = dynamic_cast<const IOfferWindow*>(this)) {
+        params.AddOffer(offerWindow->Offer());
+    }
     params.AddCustomParams(_additionalLogParams);
     return params;
 }

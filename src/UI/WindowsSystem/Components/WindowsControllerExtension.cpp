@@ -231,10 +231,11 @@ void WindowsControllerExtension::OpenProcessEnergy(WindowsController& wnd)
     ProcessEnergyWindow::Of(wnd);
 }
 
-AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController& wnd, const Item& /*boost*/,
-    IForestGameData& /*forest*/, std::function<void()> /*onBuyCallback*/)
+AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController& /*wnd*/, const Item& boost,
+    IForestGameData& forest, std::function<void()> onBuyCallback)
 {
-    return OpenRegistered(wnd, BuyEnergyDynamiteWindow::NAME, Others::Kept);
+    auto held = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(boost.Id) : nullptr;
+    return BuyEnergyDynamiteWindow::OfForest(std::move(held), &forest, std::move(onBuyCallback));
 }
 
 AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsController& wnd,

@@ -482,5 +482,5 @@ void UserOfferFlowers::SaveDialog(int week, bool isEnd) const
 
 engine::Promise<OfferIcon*> UserOfferFlowers::GetIcon()
 {
-    return OfferIconTemplate::Create<OfferIconFlowers>(std::string(ICON_TEMPLATE), shared_from_this());
+    return UserOffer::GetIcon<OfferIconFlowers>();
 }

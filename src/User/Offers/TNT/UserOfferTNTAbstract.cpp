@@ -6,34 +6,26 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferTNT.h"
 #include "Static/Areas/Areas.h"
-#include "Static/Bank/UserBank.h"
 #include "Static/Items/Item.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <string>
 
 namespace {
 
-std::shared_ptr<UserBankItem> BankPosition(int id)
+// The record of one position under the offer's "data"; none when it has none.
+const nlohmann::ordered_json* TntPositionRecord(const nlohmann::ordered_json& data, int id)
 {
-    const UserBank* bank = Game::User != nullptr ? Game::User->Bank.get() : nullptr;
-    return bank != nullptr ? bank->GetById(id) : nullptr;
-}
-
-void ApplyPosition(UserOfferTNTPosition& position, const ServerOfferTNT::ServerOfferTNTPosition& record)
-{
-    position.Sale = record.Sale;
-    position.Its = record.Its;
-    position.Oits = record.Oits;
-    position.Rits = record.Rits;
-    position.Icon = record.Icon;
-    if (record.Pos) {
-        position.Pos = BankPosition(*record.Pos);
+    const auto positions = data.find("data");
+    if (positions == data.end() || !positions->is_object()) {
+        return nullptr;
     }
-    if (record.OldPos) {
-        position.OldPos = BankPosition(*record.OldPos);
-    }
+    const auto found = positions->find(std::to_string(id));
+    return found != positions->end() ? &*found : nullptr;
 }
 
 } // namespace
@@ -53,10 +45,8 @@ void UserOfferTNTAbstract::Update(const nlohmann::ordered_json& data)
         if (position == nullptr) {
             position = Positions.emplace_back(std::make_shared<UserOfferTNTPosition>(id, this));
         }
-        if (record.Data) {
-            if (const auto found = record.Data->find(id); found != record.Data->end()) {
-                ApplyPosition(*position, found->second);
-            }
+        if (const nlohmann::ordered_json* positionRecord = TntPositionRecord(data, id)) {
+            position->Update(*positionRecord);
         }
     }
 }

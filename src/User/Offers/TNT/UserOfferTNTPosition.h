@@ -4,9 +4,12 @@
 
 #include "Static/Items/ItemCount.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class UserBankItem;
 class UserOfferTNTAbstract;
@@ -27,4 +30,14 @@ public:
     const UserOfferTNTAbstract* Offer = nullptr;
 
     std::string GetIconPath() const { return "img/offers/content/tnt/" + Icon.value_or(""); }
+
+    // Applies the position's record: a text or item count whose key is absent
+    // is cleared, while the bank positions change only when their keys are present.
+    void Update(const nlohmann::ordered_json& obj);
+
+    // The value under `key` read as T; T's empty value when the key is absent,
+    // null or not an object's member. Compiled for the optional texts, item
+    // counts and ids a position record holds.
+    template <class T>
+    static T GetValue(const nlohmann::ordered_json& token, std::string_view key);
 };

@@ -1,6 +1,8 @@
 #include "game/UI/HUD/HudFixture.h"
 #include "game/UI/HUD/MapHudFixture.h"
 
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
 #include "Map/MapBase.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
@@ -206,6 +208,21 @@ TEST_F(EnergyDisplayTest, AFreePackHidesTheAdvertBadge)
         EXPECT_EQ(Counter().freeItem->ActiveSelf(), c.freeShown);
         EXPECT_EQ(Counter().adItem->ActiveSelf(), c.advertShown);
     }
+}
+
+TEST_F(EnergyDisplayTest, TheSuperEnergyOffersUpdatesAndPurchasesRecheckTheBadges)
+{
+    Energy->Free = true;
+    Counter().OnAllDropFinish();
+    ASSERT_TRUE(Counter().freeItem->ActiveSelf());
+
+    Energy->Free = false;
+    EventController::TriggerEvent(UserEvents::UserOfferBuyEvent<UserOfferSuperEnergy>(nullptr));
+    EXPECT_FALSE(Counter().freeItem->ActiveSelf()) << "the free position was taken";
+
+    Energy->Advert = true;
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferSuperEnergy>(nullptr));
+    EXPECT_TRUE(Counter().adItem->ActiveSelf()) << "fresh positions brought an advert one";
 }
 
 class EnergyDisplayMapTest : public MapHudFixture {

@@ -27,7 +27,8 @@ protected:
         auto box = std::make_shared<UserOfferMoneyBox>(7);
         box->Type = "pb1";
         box->BoxType = MoneyBoxType::Coins;
-        box->MaxCount = 10;
+        box->Threshold = UserOfferMoneyBox::CountData{};
+        box->Threshold->MaxCount = 10.0f;
         Game::User->Offers->All.push_back(box);
         return box;
     }
@@ -35,8 +36,8 @@ protected:
     static std::vector<std::string> BoxDrops(const LogRecord& log)
     {
         std::vector<std::string> drops;
-        for (const std::string& line : log.Texts(engine::LogLevel::Debug)) {
-            if (line.starts_with("[UserOfferMoneyBox]")) {
+        for (const std::string& line : log.Texts(engine::LogLevel::Error)) {
+            if (line.starts_with("[Offers] Money box")) {
                 drops.push_back(line);
             }
         }
@@ -190,7 +191,7 @@ TEST_F(UserMapObjectProductionTest, AContractStartedInAnAnimalPenFeedsTheCoinsMo
 
     ASSERT_TRUE(pen->RunContract(MakeContract(5, 60, std::nullopt), nullptr));
     ASSERT_TRUE(bakery->RunContract(MakeContract(6, 60, std::nullopt), nullptr));
-    EXPECT_EQ(BoxDrops(log), std::vector<std::string>{"[UserOfferMoneyBox] No portion for the trigger ChickenCorral"})
+    EXPECT_EQ(BoxDrops(log), std::vector<std::string>{"[Offers] Money box Coins trigger not found: ChickenCorral"})
         << "the bakery is no pen";
 }
 
@@ -207,7 +208,7 @@ TEST_F(UserMapObjectProductionTest, EachPenHasItsOwnMoneyBoxTrigger)
         if (trigger.empty()) {
             EXPECT_TRUE(lines.empty()) << modelId;
         } else {
-            EXPECT_EQ(lines, std::vector<std::string>{"[UserOfferMoneyBox] No portion for the trigger " + trigger}) << modelId;
+            EXPECT_EQ(lines, std::vector<std::string>{"[Offers] Money box Coins trigger not found: " + trigger}) << modelId;
         }
     }
     box->BoxType = MoneyBoxType::Crystals;

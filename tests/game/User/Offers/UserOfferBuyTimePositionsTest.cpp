@@ -14,6 +14,8 @@
 #include "Network/Queries/QueryManager.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOfferSuperEnergy.h"
+#include "User/Offers/UserOfferSuperMoney1.h"
+#include "User/Offers/UserOfferSuperMoney2.h"
 #include "User/Offers/UserOffers.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +257,19 @@ TEST_F(UserOfferBuyTimePositionsTest, AnExpiredVariantSilencesTheAlarmsUntilTheR
     EXPECT_FALSE(Offer->HasAdvert());
 }
 
+TEST_F(UserOfferBuyTimePositionsTest, ANullVariantFromTheServerIsNeverSoldAsAFreeOne)
+{
+    Give(R"({"1": [{"price": {"id": 1, "cnt": 5}, "item": {"id": 50, "cnt": 1}}, null]})");
+    ASSERT_EQ(Offer->Data->at(1).size(), 2u);
+    EXPECT_EQ(Offer->Data->at(1).at(1), nullptr);
+    EXPECT_TRUE(Offer->NeedRefresh()) << "fresh positions are asked for";
+    EXPECT_FALSE(Offer->HasFree());
+    Hold({{COINS, 0}});
+    EXPECT_EQ(Shown(1), Offer->Data->at(1).at(0)) << "the paid variant, short of coins";
+    EXPECT_FALSE(Offer->BuyPosition(*Shown(1), nullptr));
+    EXPECT_TRUE(Prizes.empty());
+}
+
 TEST_F(UserOfferBuyTimePositionsTest, ItemsAreFoundOnlyAsAVariantsSingleReward)
 {
     Give(R"({"1": [{"item": {"id": 51, "cnt": 1}, "buy_limit": 0}, {"items": [{"id": 52, "cnt": 1}]}]})");
@@ -273,6 +288,55 @@ TEST_F(UserOfferBuyTimePositionsTest, TheSuperEnergyKindKeepsItsOwnReferrer)
     Offer->BuyBankItem(*Shown(1), nullptr, nullptr);
     ASSERT_EQ(Store->Purchases.size(), 1u);
     EXPECT_EQ(Store->Purchases[0].Referer, "se_501");
+}
+
+// Records the buy events of one super kind on the bus: which offers were announced.
+template <class T>
+class BuyEvents {
+public:
+    BuyEvents()
+    {
+        EventController::AddListener(Listener());
+    }
+    ~BuyEvents() { EventController::RemoveListener(Listener()); }
+    BuyEvents(const BuyEvents&) = delete;
+    BuyEvents& operator=(const BuyEvents&) = delete;
+
+    std::vector<const UserOffer*> Offers;
+
+private:
+    EventController::EventDelegate<UserEvents::UserOfferBuyEvent<T>> Listener()
+    {
+        return {this, [this](const UserEvents::UserOfferBuyEvent<T>& event) { Offers.push_back(event.Offer); }};
+    }
+};
+
+TEST_F(UserOfferBuyTimePositionsTest, OnlyTheSuperKindsAnnounceTheirPurchasesEachAsItsOwnClass)
+{
+    struct Case {
+        const char* type;
+        std::size_t energy, coins, crystals;
+    };
+    const Case cases[] = {{"se", 1, 0, 0}, {"sm1", 0, 1, 0}, {"sm2", 0, 0, 1}, {"animal_food", 0, 0, 0},
+        {"submarine_fuel", 0, 0, 0}};
+    for (const Case& c : cases) {
+        BuyEvents<UserOfferSuperEnergy> energy;
+        BuyEvents<UserOfferSuperMoney1> coins;
+        BuyEvents<UserOfferSuperMoney2> crystals;
+        Give(R"({"1": [{"item": {"id": 50, "cnt": 1}}], "2": [{"pos": 501}]})", c.type);
+        ASSERT_TRUE(Offer->BuyPosition(*Shown(1), nullptr)) << c.type;
+        Offer->BuyBankItem(*Shown(2), nullptr, nullptr);
+        Store->Reply(test::ScriptedStore::Answer::Success);
+
+        EXPECT_EQ(energy.Offers.size(), 2 * c.energy) << c.type << ": a free take and a store purchase";
+        EXPECT_EQ(coins.Offers.size(), 2 * c.coins) << c.type;
+        EXPECT_EQ(crystals.Offers.size(), 2 * c.crystals) << c.type;
+        for (const auto* heard : {&energy.Offers, &coins.Offers, &crystals.Offers}) {
+            for (const UserOffer* offer : *heard) {
+                EXPECT_EQ(offer, Offer.get()) << c.type;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -126,13 +126,14 @@ TEST_F(UserStoryEnergyTest, SpendingEnergyFeedsTheEnergyMoneyBoxButSpendingItems
     auto box = std::make_shared<UserOfferMoneyBox>(7);
     box->Type = "pb2";
     box->BoxType = MoneyBoxType::Energy;
-    box->MaxCount = 10;
+    box->Threshold = UserOfferMoneyBox::CountData{};
+    box->Threshold->MaxCount = 10.0f;
     Game::User->Offers->All.push_back(box);
     Regenerated(10);
     const auto triggers = [](const LogRecord& log) {
-        const auto lines = log.Texts(engine::LogLevel::Debug);
+        const auto lines = log.Texts(engine::LogLevel::Error);
         return std::count_if(lines.begin(), lines.end(),
-            [](const std::string& line) { return line.starts_with("[UserOfferMoneyBox] No portion for the trigger"); });
+            [](const std::string& line) { return line == "[Offers] Money box Energy trigger not found: RemoveEnergy"; });
     };
 
     LogRecord log;

@@ -12,8 +12,10 @@ bool ServerOfferBuyTimePositions::SlotsConverter::Read(
     }
     for (auto& [slotId, candidates] : out) {
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-            candidates[i].Id = slotId;
-            candidates[i].Priority = static_cast<int>(i);
+            if (candidates[i] != nullptr) {
+                candidates[i]->Id = slotId;
+                candidates[i]->Priority = static_cast<int>(i);
+            }
         }
     }
     return true;

@@ -7,11 +7,14 @@
 
 #include "engine/json/Mapper.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct ServerOfferBuyTimePositions : ServerOffer {
-    using Slots = engine::json::OrderedMap<int, std::vector<OfferBuyTimePositionData>>;
+    // A null candidate stays empty, never a default one: a default candidate
+    // has no price and would pass for a free one.
+    using Slots = engine::json::OrderedMap<int, std::vector<std::shared_ptr<OfferBuyTimePositionData>>>;
 
     // Reads the slots, then gives every candidate its slot id and its index in
     // the slot's list: the server's "id" and "prio" are not to be trusted.

@@ -22,6 +22,9 @@ public:
 
 class OfferIconMoneyBoxTest : public OffersFixture {
 protected:
+    // The box's counter item.
+    static constexpr int BOX_ITEM = 4;
+
     struct Box {
         std::shared_ptr<UserOfferMoneyBox> Offer;
         OfferIconMoneyBox* Icon = nullptr;
@@ -35,8 +38,10 @@ protected:
         box.Offer = std::make_shared<UserOfferMoneyBox>(7);
         box.Offer->Type = "pb2";
         box.Offer->BoxType = type;
-        box.Offer->MaxCount = maxCount;
-        box.Offer->Count.SetValue(count);
+        box.Offer->Item = ItemOf(BOX_ITEM);
+        box.Offer->Threshold = UserOfferMoneyBox::CountData{};
+        box.Offer->Threshold->MaxCount = static_cast<float>(maxCount);
+        SetCount(BOX_ITEM, count);
         engine::GameObject& root = engine::GameObject::Create("box", ContentNode);
         root.SetActive(false);
         engine::RectTransform::Ensure(root);
@@ -83,7 +88,7 @@ TEST_F(OfferIconMoneyBoxTest, AGainRaisesTheLiquidInASecondAndPopsItsBubble)
     Box box = MakeBox(3, 10);
     EXPECT_FLOAT_EQ(box.Icon->Level(), 0.3f);
 
-    box.Offer->Count.SetValue(5);
+    SetCount(BOX_ITEM, 5);
     EXPECT_TRUE(BubbleShown(box));
     EXPECT_EQ(box.Icon->countText->GetText(), "+2");
     Seconds(0.5f);
@@ -103,7 +108,7 @@ TEST_F(OfferIconMoneyBoxTest, AGainRaisesTheLiquidInASecondAndPopsItsBubble)
 TEST_F(OfferIconMoneyBoxTest, FillingUpJumpsToFullAndEmptyingSinksBelowTheMark)
 {
     Box box = MakeBox(9, 10);
-    box.Offer->Count.SetValue(10);
+    SetCount(BOX_ITEM, 10);
     EXPECT_FLOAT_EQ(box.Icon->Level(), 1) << "at once";
     EXPECT_TRUE(box.Icon->glow->ActiveSelf());
     EXPECT_EQ(box.Icon->countText->GetText(), "+1");
@@ -112,7 +117,7 @@ TEST_F(OfferIconMoneyBoxTest, FillingUpJumpsToFullAndEmptyingSinksBelowTheMark)
     EXPECT_EQ(box.Animator->Played.back(), "full (loop)");
 
     Seconds(2);
-    box.Offer->Count.SetValue(0);
+    SetCount(BOX_ITEM, 0);
     EXPECT_FALSE(BubbleShown(box)) << "a loss pops no bubble";
     Seconds(1.05f);
     EXPECT_FLOAT_EQ(box.Icon->Level(), OfferIconMoneyBox::EMPTY_LEVEL);
@@ -126,7 +131,7 @@ TEST_F(OfferIconMoneyBoxTest, ABoxWithoutItsTypesObjectIsReportedAndFollowsNoCou
     Box box = MakeBox(3, 10, MoneyBoxType::Energy);
     const auto errors = log.Texts(engine::LogLevel::Error);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Moneybox icon Energy is not assigned"), errors.end());
-    box.Offer->Count.SetValue(5);
+    SetCount(BOX_ITEM, 5);
     EXPECT_FALSE(BubbleShown(box));
     EXPECT_EQ(box.Icon->LastCount(), -1);
 }

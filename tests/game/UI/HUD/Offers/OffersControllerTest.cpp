@@ -16,6 +16,7 @@
 #include "UI/OffersController.h"
 #include "User/Map/UserMap.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "UI/HUD/Offers/OfferIconMoneyBox.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOffers.h"
@@ -39,7 +40,7 @@ protected:
     OffersControllerTest()
     {
         RegisterIconTemplate(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
-        RegisterIconTemplate(std::string(UserOfferMoneyBox::ICON_TEMPLATE));
+        RegisterIconTemplate<OfferIconMoneyBox>(std::string(UserOfferMoneyBox::ICON_TEMPLATE));
         HudContent& content = ContentNode->AddComponent<HudContent>();
         Hud->Content = &content;
         engine::GameObject& node = engine::GameObject::Create("offersController", ContentNode);
@@ -72,10 +73,12 @@ protected:
             + R"(", "tm": )" + std::to_string(CLOCK_START + secondsLeft) + more + "}";
     }
 
-    std::vector<int> RightIds() const
+    std::vector<int> RightIds() const { return Ids(*Controller->panelRight); }
+    std::vector<int> TopRightIds() const { return Ids(*Controller->panelTopRight); }
+    static std::vector<int> Ids(const OffersPanel& panel)
     {
         std::vector<int> ids;
-        for (OfferIcon* icon : Controller->panelRight->All()) {
+        for (OfferIcon* icon : panel.All()) {
             ids.push_back(dynamic_cast<const UserOffer*>(icon->Data())->Id);
         }
         std::sort(ids.begin(), ids.end());
@@ -114,10 +117,11 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
         [&](const IOfferIconTimerData* data) { removed.push_back(data); }));
     SetCount(EGG, 7);
     Apply("{" + Offer(11, "e", 10) + "," + Offer(12, "mo", 100) + ","
-        + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10}, "item": 4)") + "," + Offer(14, "r", -5) + ","
+        + Offer(13, "pb2", 5, R"(, "win_type": 1, "th": {"cnt": 10}, "item": 4, "s": true, "show_main": true)") + "," + Offer(14, "r", -5) + ","
         + Offer(15, "no_such_kind", 50) + "}");
 
-    EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "ended and unknown offers get none";
+    EXPECT_EQ(RightIds(), (std::vector<int>{11, 12})) << "ended and unknown offers get none";
+    EXPECT_EQ(TopRightIds(), std::vector<int>{13}) << "the money box shows where the server says";
     EXPECT_TRUE(Controller->panelLeft->All().empty()) << "a plain offer shows in the right panel only";
     OfferIcon* energy = Controller->panelRight->GetIconByData(Game::User->Offers->GetById(11, false).get());
     ASSERT_NE(energy, nullptr);
@@ -129,11 +133,13 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
     TextFormatting::SetLocalizer({});
 
     Controller->OnUpdate();
-    EXPECT_EQ(RightIds(), (std::vector<int>{11, 12, 13})) << "a second sync makes no second icon";
+    EXPECT_EQ(RightIds(), (std::vector<int>{11, 12})) << "a second sync makes no second icon";
+    EXPECT_EQ(TopRightIds(), std::vector<int>{13});
 
     SetClock(CLOCK_START + 20);
     Seconds(1.05f);
-    EXPECT_EQ(RightIds(), (std::vector<int>{12, 13})) << "the money box stays at zero time";
+    EXPECT_EQ(RightIds(), (std::vector<int>{12}));
+    EXPECT_EQ(TopRightIds(), std::vector<int>{13}) << "the money box stays at zero time";
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(dynamic_cast<const UserOffer*>(removed.front())->Id, 11);
     auto box = std::dynamic_pointer_cast<UserOfferMoneyBox>(Game::User->Offers->GetById(13, false));
@@ -143,12 +149,13 @@ TEST_F(OffersControllerTest, AnAnswerWithSeveralOffersGivesEachLiveOneAnIconThat
     SetCount(EGG, 2);
     box->Refresh();
     EXPECT_EQ(Items().GetCount(EGG, false, Areas::FARM), 2) << "a box refreshes once until the server answers";
-    EXPECT_EQ(box->MaxCount, 10);
+    EXPECT_EQ(box->MaxCount(), 10);
     EXPECT_EQ(box->BoxType, MoneyBoxType::Coins);
 
     SetClock(CLOCK_START + 200);
     Seconds(1.0f);
-    EXPECT_EQ(RightIds(), (std::vector<int>{13}));
+    EXPECT_TRUE(RightIds().empty());
+    EXPECT_EQ(TopRightIds(), std::vector<int>{13});
 }
 
 TEST_F(OffersControllerTest, AnOfferTheServerDisablesLosesItsIconAtTheNextSync)

@@ -184,6 +184,28 @@ TEST_F(StoryOfferIconsTest, EachOfferMakesItsOwnIconKind)
     }
 }
 
+TEST_F(StoryOfferIconsTest, AKindsIconComesFromItsOwnTemplateAndOneWithoutItsComponentIsRefused)
+{
+    // A later edition of the event that keeps the icon kind but has a look of its own.
+    class LaterFlowers : public UserOfferFlowers {
+    public:
+        using UserOfferFlowers::UserOfferFlowers;
+        std::string PrefabName() const override { return "Offers/OfferIconFlowersLater"; }
+    };
+    RegisterIcon<OfferIconFlowers>("Offers/OfferIconFlowersLater");
+    RegisterIcon<OfferIcon>(std::string(UserOfferFlowers::ICON_TEMPLATE));
+
+    const auto later = std::make_shared<LaterFlowers>(3);
+    auto* icon = IconOf<OfferIconFlowers>(*later);
+    ASSERT_NE(icon, nullptr) << "the derived kind's own template";
+    EXPECT_EQ(icon->Data(), later.get());
+
+    bool refused = false;
+    std::make_shared<UserOfferFlowers>(4)->GetIcon().Done(
+        [](OfferIcon*) {}, [&refused](const std::exception_ptr&) { refused = true; });
+    EXPECT_TRUE(refused) << "a template without the kind's icon component";
+}
+
 TEST_F(StoryOfferIconsTest, TheZooBadgeFollowsActiveTasksAndLockedAviaries)
 {
     RegisterIcon<OfferIconMeta2>(std::string(UserStoryOfferMeta2::ICON_TEMPLATE),

@@ -290,22 +290,25 @@ TEST(ServerOfferInviteFriendsTest, NewFriendsAreAnEmptyListWhenAbsent)
 }
 
 // The slot id and the place in the slot's list win over whatever the server
-// wrote into a candidate.
+// wrote into a candidate; a null candidate keeps its place and stays empty.
 TEST(ServerOfferBuyTimePositionsTest, CandidatesTakeTheirSlotIdAndTheirPlaceAsPriority)
 {
     auto offer = ReadClean<ServerOfferBuyTimePositions>(R"({"id":3105,"data":{
         "7":[{"id":1,"prio":5,"pos":550},{"prio":0,"ad_point":77},{"id":99,"prio":2}],
-        "2":[{"id":7,"prio":3}]}})");
+        "2":[null,{"id":7,"prio":3}]}})");
 
     const auto& slot = offer.Data->at(7);
     ASSERT_EQ(slot.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(slot[i].Id, 7) << i;
-        EXPECT_EQ(slot[i].Priority, i) << i;
+        ASSERT_NE(slot[i], nullptr) << i;
+        EXPECT_EQ(slot[i]->Id, 7) << i;
+        EXPECT_EQ(slot[i]->Priority, i) << i;
     }
-    EXPECT_EQ(offer.Data->at(2).at(0).Id, 2);
-    EXPECT_EQ(offer.Data->at(2).at(0).Priority, 0);
-    EXPECT_EQ(slot[0].Pos, 550);
+    ASSERT_EQ(offer.Data->at(2).size(), 2u);
+    EXPECT_EQ(offer.Data->at(2).at(0), nullptr) << "never a default candidate, which would read as free";
+    EXPECT_EQ(offer.Data->at(2).at(1)->Id, 2);
+    EXPECT_EQ(offer.Data->at(2).at(1)->Priority, 1);
+    EXPECT_EQ(slot[0]->Pos, 550);
 }
 
 TEST(OfferBuyTimePositionDataTest, TheItemsComeFromItemAndItemsInThatOrder)

@@ -1,0 +1,75 @@
+#include "UI/Screens/Offers/Moneybox/MoneyboxHelpWindow.h"
+
+#include "Game.h"
+#include "UI/ControlElements/MoneyboxPageSelector.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+template <class T>
+T* OpenHelp(const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles)
+{
+    WindowsController* windows = Game::Windows();
+    T* window = windows != nullptr ? windows->ScreenChange<T>(false, nullptr, false) : nullptr;
+    if (window != nullptr) {
+        window->Init(personPath, contents, titles);
+    }
+    return window;
+}
+
+} // namespace
+
+MoneyboxHelpWindow* MoneyboxHelpWindow::Of(
+    const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles)
+{
+    return OpenHelp<MoneyboxHelpWindow>(personPath, contents, titles);
+}
+
+MoneyboxCoinHelpWindow* MoneyboxCoinHelpWindow::Of(
+    const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles)
+{
+    return OpenHelp<MoneyboxCoinHelpWindow>(personPath, contents, titles);
+}
+
+void MoneyboxHelpWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    person = WindowLayout::ImageAt(root, "person");
+    if (engine::GameObject* list = WindowLayout::Node(root, "pages")) {
+        pages = list->Children();
+    }
+    for (engine::GameObject* page : pages) {
+        counts.push_back(WindowLayout::TextAt(*page, "count"));
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "selector")) {
+        selector = &node->AddComponent<MoneyboxPageSelector>();
+    }
+    WindowLayout::AddCloser(*this);
+}
+
+void MoneyboxHelpWindow::Init(
+    const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles)
+{
+    for (std::size_t i = 0; i < std::min(counts.size(), contents.size()); ++i) {
+        WindowLayout::SetText(counts[i], "+" + std::to_string(contents[i]));
+    }
+    for (std::size_t i = 0; i < std::min(pages.size(), titles.size()); ++i) {
+        if (auto* text = pages[i]->GetComponentInChildren<engine::Text>(true)) {
+            text->SetText(titles[i]);
+        }
+    }
+    if (MoneyboxPageSelector* pageSelector = selector.Get()) {
+        pageSelector->Init(pages);
+    }
+    IconPlacer::LoadFromAssets(person.Get(), personPath).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+}

@@ -1,0 +1,40 @@
+#include "UI/Screens/Offers/OfferPiggyBankAnimation.h"
+
+#include "UI/IconPlacer.h"
+#include "User/Offers/UserOfferPiggyBank.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+void OfferPiggyBankAnimation::Init(const UserOfferPiggyBank& offer)
+{
+    const std::size_t count = std::min(offer.Thresholds.size(), thersholds.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::RectTransform* marker = thersholds[i].Get();
+        if (marker == nullptr) {
+            continue;
+        }
+        const int need = offer.Thresholds[i].Need;
+        if (thersholdsPanel) {
+            const float height = offer.GetPercent(need);
+            marker->SetAnchorMin({marker->AnchorMin().x, height});
+            marker->SetAnchorMax({marker->AnchorMax().x, height});
+            const std::vector<engine::Image*> images
+                = marker->GetGameObject().GetComponentsInChildren<engine::Image>(true);
+            if (images.size() >= 2) {
+                const std::string icon = offer.IsCrystal() ? CRYSTAL_ICON : COIN_ICON;
+                IconPlacer::LoadFromAssets(images[1], offer.ContentPath() + icon)
+                    .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+            }
+        }
+        if (auto* text = marker->GetGameObject().GetComponentInChildren<engine::Text>(true)) {
+            text->SetText(std::to_string(need));
+        }
+    }
+}

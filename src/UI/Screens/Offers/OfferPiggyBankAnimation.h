@@ -1,0 +1,31 @@
+#pragma once
+// The fill gauge of the piggy-bank offer: one marker per threshold, raised to
+// the height of its need on the gauge with the coin or crystal icon, and the
+// background, flask and burst animations the piggy-bank window plays.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
+
+class SpineAnimationController;
+class UserOfferPiggyBank;
+
+class OfferPiggyBankAnimation : public engine::Component {
+public:
+    static constexpr const char* CRYSTAL_ICON = "crystalbox_icon_crystal";
+    static constexpr const char* COIN_ICON = "moneybox_icon_coin";
+
+    std::vector<engine::Handle<engine::RectTransform>> thersholds;
+    engine::Handle<engine::RectTransform> thersholdsPanel;
+    engine::Handle<SpineAnimationController> bgController;
+    engine::Handle<SpineAnimationController> flaskController;
+    engine::Handle<SpineAnimationController> explController;
+
+    // Without the gauge panel the markers keep their places and icons and only get their numbers.
+    void Init(const UserOfferPiggyBank& offer);
+};

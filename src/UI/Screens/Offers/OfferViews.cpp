@@ -1,0 +1,48 @@
+#include "UI/Screens/Offers/OfferViews.h"
+
+#include "UI/Screens/Train/TrainLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+void KeepCellSizes(engine::HorizontalOrVerticalLayoutGroup& line, float spacing)
+{
+    line.SetSpacing(spacing);
+    line.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    line.SetChildControlWidth(false);
+    line.SetChildControlHeight(false);
+    line.SetChildForceExpandWidth(false);
+    line.SetChildForceExpandHeight(false);
+}
+
+} // namespace
+
+engine::RectTransform* OfferViews::Rect(const engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = TrainLayout::Node(root, name);
+    return node != nullptr ? &engine::RectTransform::Ensure(*node) : nullptr;
+}
+
+void OfferViews::SetText(engine::Text* text, const std::string& value)
+{
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+void OfferViews::Line(engine::GameObject& container, bool vertical, float spacing)
+{
+    if (container.GetComponent<engine::HorizontalOrVerticalLayoutGroup>() != nullptr) {
+        return;
+    }
+    if (vertical) {
+        KeepCellSizes(container.AddComponent<engine::VerticalLayoutGroup>(), spacing);
+    } else {
+        KeepCellSizes(container.AddComponent<engine::HorizontalLayoutGroup>(), spacing);
+    }
+}

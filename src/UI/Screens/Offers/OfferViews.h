@@ -1,0 +1,24 @@
+#pragma once
+// The small steps the offer windows take on the nodes of their templates:
+// a named rectangle, a text written when the node exists, and a line of
+// cells (rows, packs, item cells) centred in a container, each cell keeping
+// its own size.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+} // namespace engine
+
+class OfferViews {
+public:
+    OfferViews() = delete;
+
+    // The rectangle of the first node of that name below `root`; null without one.
+    static engine::RectTransform* Rect(const engine::GameObject& root, std::string_view name);
+    static void SetText(engine::Text* text, const std::string& value);
+    static void Line(engine::GameObject& container, bool vertical, float spacing);
+};

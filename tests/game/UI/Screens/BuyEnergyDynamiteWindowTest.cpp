@@ -1,0 +1,94 @@
+// The energy, dynamite and forest boost shop: energy entries in their sort
+// order without adverts that cannot be watched, one refill per shop change,
+// and the window's name after its first tile's item.
+
+#include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
+
+#include "Static/Shop/ShopItemItem.h"
+#include "UI/Screens/BuyEnergyDynamiteItem.h"
+#include "UI/Screens/BuyEnergyDynamiteWindow.h"
+#include "User/Shop/UserShop.h"
+
+#include "engine/json/Mapper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BuyEnergyDynamiteWindowTest : public test::ResourcesAlertFixture {
+protected:
+    BuyEnergyDynamiteWindowTest()
+    {
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"},
+            "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
+            "55": {"id": 55, "#id": "island_add_energy", "type": "island_add_energy"},
+            "80": {"id": 80, "#id": "island_bomb"}}})"}}));
+        Game::User->Shop = std::make_shared<UserShop>();
+        // Six energy entries in a shuffled sort order, the advert one sorted first, and two dynamite packs.
+        Give(R"({"901": {"id": 901, "item": 55, "cnt": 5, "sort": 4, "it_in": [{"id": 2, "cnt": 4}]},
+            "902": {"id": 902, "item": 55, "cnt": 10, "sort": 2, "it_in": [{"id": 2, "cnt": 7}]},
+            "903": {"id": 903, "item": 55, "cnt": 1, "sort": 0, "advert_id": 30},
+            "904": {"id": 904, "item": 55, "cnt": 20, "sort": 1, "it_in": [{"id": 2, "cnt": 12}]},
+            "905": {"id": 905, "item": 55, "cnt": 40, "sort": 5, "it_in": [{"id": 2, "cnt": 20}]},
+            "906": {"id": 906, "item": 55, "cnt": 60, "sort": 3, "it_in": [{"id": 2, "cnt": 30}]},
+            "911": {"id": 911, "item": 80, "cnt": 1, "it_in": [{"id": 2, "cnt": 5}]},
+            "912": {"id": 912, "item": 80, "cnt": 3, "it_in": [{"id": 2, "cnt": 12}]}})");
+    }
+
+    static void Give(const std::string& section)
+    {
+        auto record = engine::json::FromText<UserShop::Section>(section);
+        ASSERT_TRUE(record.has_value());
+        Game::User->Shop->Update(&*record);
+    }
+    static std::vector<int> ShownIds(const BuyEnergyDynamiteWindow& window)
+    {
+        std::vector<int> ids;
+        for (const BuyEnergyDynamiteItem* tile : window.ShownItems()) {
+            ids.push_back(tile->Entry()->Id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(BuyEnergyDynamiteWindowTest, EnergyEntriesGoInSortOrderWithoutAdvertsThatCannotBeWatched)
+{
+    BuyEnergyDynamiteWindow* window = BuyEnergyDynamiteWindow::OfEnergy();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->allItems.size(), 4u);
+    EXPECT_EQ(ShownIds(*window), (std::vector<int>{904, 902, 906, 901})) << "four tiles: the first four by sort";
+    EXPECT_EQ(window->Type(), BuyEnergyDynamiteWindow::TYPE_ENERGY);
+    EXPECT_EQ(window->ClassName(), "BuyEnergyDynamiteWindow_island_add_energy");
+    window->Close();
+    Frames(30);
+
+    ReadyPoint(AD_POINT);
+    window = BuyEnergyDynamiteWindow::OfEnergy();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ShownIds(*window), (std::vector<int>{903, 904, 902, 906})) << "a watchable advert is listed by its sort";
+}
+
+TEST_F(BuyEnergyDynamiteWindowTest, EachShopChangeRefillsOnceAndClosingStopsFollowingTheShop)
+{
+    BuyEnergyDynamiteWindow* window = BuyEnergyDynamiteWindow::OfDynamite();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ShownIds(*window), (std::vector<int>{911, 912}));
+    int refills = 0;
+    const engine::Disposable counting = Game::User->Shop->Updated.Subscribe([&refills] { ++refills; });
+    for (int change = 0; change < 3; ++change) {
+        Give(R"({"911": {"id": 911, "item": 80, "cnt": 1, "it_in": [{"id": 2, "cnt": 5}]},
+            "912": {"id": 912, "item": 80, "cnt": 3, "it_in": [{"id": 2, "cnt": 12}]},
+            "913": {"id": 913, "item": 80, "cnt": 5, "it_in": [{"id": 2, "cnt": 18}]}})");
+    }
+    EXPECT_EQ(ShownIds(*window), (std::vector<int>{911, 912, 913}));
+    EXPECT_EQ(Game::User->Shop->Updated.Count(), 2u) << "the window keeps one subscription of its own";
+    window->Close();
+    EXPECT_EQ(Game::User->Shop->Updated.Count(), 1u);
+    EXPECT_EQ(refills, 3);
+}
+
+} // namespace

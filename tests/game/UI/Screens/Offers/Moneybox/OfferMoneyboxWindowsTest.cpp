@@ -1,0 +1,135 @@
+// The money box windows: the fill stage by ratio (a box of no capacity
+// included), the bar's least tenth, the counter's number format by kind, the
+// countdown that closes the window, and a purchase that ignores count changes
+// while it runs and closes the window when cancelled.
+
+#include "game/Static/Bank/BankFixture.h"
+#include "game/User/Offers/MoneyBoxFixture.h"
+
+#include "GameReloader.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Screens/Offers/Moneybox/MoneyboxCommonObjects.h"
+#include "UI/Screens/Offers/Moneybox/OfferMoneyboxCoinWindow.h"
+#include "UI/Screens/Offers/Moneybox/OfferMoneyboxEnergyWindow.h"
+#include "Utils/TextFormatting.h"
+#include "Utils/Utils.h"
+
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class OfferMoneyboxWindowsTest : public test::MoneyBoxFixture {
+protected:
+    OfferMoneyboxWindowsTest() { Store = test::InstallScriptedStore(R"({"501": {"id": 501, "val": 1, "soc_val": 0.99}})"); }
+
+    OfferMoneyboxCrystalWindow* Open(const std::shared_ptr<UserOfferMoneyBox>& box)
+    {
+        auto* window = dynamic_cast<OfferMoneyboxCrystalWindow*>(box->OpenWindow(std::nullopt));
+        Frames(2);
+        return window;
+    }
+    static std::string CounterText(const OfferMoneyboxCrystalWindow& window)
+    {
+        const ItemCountView* counter = window.Common()->RewardCounter();
+        return counter != nullptr && counter->count ? counter->count->GetText() : "";
+    }
+    static std::string DescText(const OfferMoneyboxCrystalWindow& window)
+    {
+        return window.Common()->desc ? window.Common()->desc->GetText() : "";
+    }
+
+    std::shared_ptr<test::ScriptedStore> Store;
+};
+
+TEST(OfferMoneyboxStageTest, TheStageFollowsTheFillAndAZeroCapacityIsEmptyOrFull)
+{
+    struct Case {
+        int Count;
+        int MaxCount;
+        const char* Name;
+    };
+    const std::vector<Case> cases = {
+        {0, 1000, "st_0"}, {1, 1000, "st_1"}, {500, 1000, "st_2"}, {999, 1000, "st_3"}, {1000, 1000, "st_4"},
+        {1200, 1000, "st_4"}, {0, 0, "st_0"}, {5, 0, "st_4"},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(OfferMoneyboxCrystalWindow::GetAnimName(item.Count, item.MaxCount), item.Name)
+            << item.Count << " of " << item.MaxCount;
+    }
+}
+
+TEST_F(OfferMoneyboxWindowsTest, EachKindOpensItsWindowWithItsNumberFormatAndTheBarShowsAtLeastATenth)
+{
+    struct Case {
+        int Kind;
+        int Counter;
+        const char* Counted;
+    };
+    const std::vector<Case> cases = {{0, CRYSTAL_COUNTER, "12,345"}, {1, COIN_COUNTER, "12,345"}, {2, ENERGY_COUNTER, "12345"}};
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Kind);
+        const auto box = GiveBox(10 + item.Kind, R"({"win_type": )" + std::to_string(item.Kind) + R"(, "item": )"
+            + std::to_string(item.Counter) + R"(, "th": {"cnt": 20000}, "pos": 501})");
+        Hold({{item.Counter, 12345}});
+        OfferMoneyboxCrystalWindow* window = Open(box);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(CounterText(*window), item.Counted);
+        const bool kindWindow = item.Kind == 0 ? typeid(*window) == typeid(OfferMoneyboxCrystalWindow)
+            : item.Kind == 1                   ? dynamic_cast<OfferMoneyboxCoinWindow*>(window) != nullptr
+                                               : dynamic_cast<OfferMoneyboxEnergyWindow*>(window) != nullptr;
+        EXPECT_TRUE(kindWindow) << window->ClassName();
+        window->Close();
+        Frames(30);
+    }
+    const auto box = GiveBox(20, R"({"win_type": 0, "item": 61, "th": {"cnt": 1000}})");
+    Hold({{CRYSTAL_COUNTER, 1}});
+    OfferMoneyboxCrystalWindow* window = Open(box);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->Common()->SliderValue(), 100.0f) << "one of a thousand shows a tenth";
+    EXPECT_EQ(CounterText(*window), "1");
+}
+
+TEST_F(OfferMoneyboxWindowsTest, TheCountdownWritesTheTimeLeftAndClosesTheWindowAtItsEnd)
+{
+    const auto box = GiveBox(7, R"({"win_type": 0, "item": 61, "th": {"cnt": 10}, "reset_time": 600})", 59);
+    ASSERT_TRUE(box->NeedTimeLeft.Value());
+    OfferMoneyboxCrystalWindow* window = Open(box);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(DescText(*window), Utils::Localize("time_left_desc") + " " + TextFormatting::GetCharNumericTime(59, true, 2, false, false));
+    bool closed = false;
+    window->ClosePromise().Done([&closed] { closed = true; });
+    box->TimeEnd = GameTime::Now();
+    Frames(30);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(OfferMoneyboxWindowsTest, APurchaseKeepsTheCounterAndItsCancelClosesTheWindowAndReleasesTheLocks)
+{
+    const auto box = GiveBox(7, R"({"win_type": 0, "item": 61, "th": {"cnt": 10}, "pos": 501})");
+    Hold({{CRYSTAL_COUNTER, 10}});
+    OfferMoneyboxCrystalWindow* window = Open(box);
+    ASSERT_NE(window, nullptr);
+    window->Common()->buyBtn->onClick().OnNext(engine::Unit{});
+    ASSERT_EQ(Store->Purchases.size(), 1u);
+    EXPECT_EQ(Store->Purchases[0].Referer, "pb2_501");
+    EXPECT_FALSE(window->CanClose.Value());
+    EXPECT_TRUE(Game::GameReloader()->IsUpdateLockedByKey(OfferMoneyboxCrystalWindow::RELOAD_LOCK));
+    Hold({{CRYSTAL_COUNTER, 4}});
+    EXPECT_EQ(CounterText(*window), "10") << "the counter waits for the store";
+    window->Close();
+    EXPECT_FALSE(window->WasClose()) << "no closing while buying";
+
+    Store->Reply(test::ScriptedStore::Answer::Cancel);
+    EXPECT_TRUE(window->WasClose());
+    EXPECT_FALSE(Game::GameReloader()->IsUpdateLockedByKey(OfferMoneyboxCrystalWindow::RELOAD_LOCK));
+    EXPECT_EQ(Counter(CRYSTAL_COUNTER), 4) << "a cancelled purchase leaves the box as it is";
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The built client against the development server, played by an input
+// script: the sample few-items offer's icon opens its window of bank
+// positions, the back key closes it, and the energy offer's icon opens its
+// packs, whose crystal pack is bought with a second tap: one "actionrwrs" of
+// the offer goes out and the items window shows what the server gave.
+// Screenshots show the two offer windows and the items window.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = devserver_wire::Json;
+
+constexpr int ENERGY_OFFER = 1384;
+
+class OfferBankPositionsScriptTest : public ::testing::Test {
+protected:
+    OfferBankPositionsScriptTest()
+    {
+        // The other pack offers share the energy offer's panel and icon template.
+        const std::filesystem::path player = _server.DataFolder() / "player.json";
+        Json record = Json::parse(devserver_wire::ReadFile(player));
+        for (const char* id : {"1381", "1383", "1385"}) {
+            record["action"].erase(id);
+        }
+        std::ofstream(player) << record.dump();
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"offer-bank-positions"};
+};
+
+TEST_F(OfferBankPositionsScriptTest, TheFewItemsWindowShowsItsRowsAndTheEnergyCrystalPackIsClaimedOnce)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_offer_bank_positions";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path few = shots / "few-items.png";
+    const std::filesystem::path packs = shots / "energy-packs.png";
+    const std::filesystem::path energy = shots / "energy.png";
+    for (const auto& shot : {few, packs, energy}) {
+        std::filesystem::remove(shot);
+    }
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        "wait-ui panelLeft/ScrollContent/hud_new_offer_icon_common/button\n"
+        "tap-ui panelLeft/ScrollContent/hud_new_offer_icon_common/button\n"
+        "wait-ui OfferOfFewBankItemsNewWindow/Content/Panel/manyPosPanel/OfferBlueWindowBankPos\n"
+        "wait 1\nscreenshot "
+            + few.string()
+            + "\n"
+              "key Escape\nwait 1\n"
+              "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+              "wait-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
+              "wait 1\nscreenshot "
+            + packs.string()
+            + "\n"
+              "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\nwait 0.3\n"
+              "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
+              "wait-ui YouGotItemsWindow\nwait 1\nscreenshot "
+            + energy.string() + "\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    for (const auto& shot : {few, packs, energy}) {
+        EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+    }
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims.front().value("aid", 0), ENERGY_OFFER);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("2", -1), 5) << "25 crystals less the pack's 20";
+}
+
+} // namespace
