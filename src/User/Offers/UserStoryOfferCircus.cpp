@@ -4,6 +4,7 @@
 #include "GameLogger.h"
 #include "Map/MapObjects/MapObjectStoryOfferCircus.h"
 #include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferCircus.h"
+#include "Tutors/Events/CircusTutor.h"
 #include "UI/HUD/Offers/StoryOfferIconCircus.h"
 #include "UI/Screens/StoryOffers/StoryOfferCircusWindow.h"
 #include "User/Offers/OfferIconTemplate.h"
@@ -74,7 +75,11 @@ MapObjectStoryOffer& UserStoryOfferCircus::CreateMapObject(MapBase& map, const s
 
 void UserStoryOfferCircus::AfterObjectCreate(UserStoryOffer& forOffer)
 {
-    if (&forOffer == this && NeedTutor()) {
+    if (&forOffer != this) {
+        return;
+    }
+    _tutor = std::make_shared<CircusTutor>();
+    if (NeedTutor()) {
         GameLogger::info("[UserStoryOfferCircus] The circus tutorial is due");
     }
 }

@@ -6,7 +6,10 @@
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferCircusTask.h"
 
+#include <memory>
 #include <optional>
+
+class CircusTutor;
 
 class UserStoryOfferCircus : public UserStoryOffer {
 public:
@@ -36,6 +39,9 @@ public:
 
     using UserStoryOffer::CreateMapObject;
     MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;
+    // Makes the circus tutorial, which decides for itself whether it runs.
     void AfterObjectCreate(UserStoryOffer& forOffer) override;
 
+private:
+    std::shared_ptr<CircusTutor> _tutor;
 };

@@ -9,7 +9,11 @@
 
 #include "engine/core/Reactive.h"
 
+#include <memory>
 #include <optional>
+
+class MapObject;
+class Meta6Tutor;
 
 class UserStoryOfferMeta6 : public UserStoryOffer {
 public:
@@ -22,6 +26,9 @@ public:
     explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id) {}
 
     std::optional<ItemCount> Reward;
+    // Made once the event's building stands on the home farm.
+    std::shared_ptr<Meta6Tutor> Tutor;
+    engine::Promise<void> TutorCreatePromise;
     engine::ReactiveProperty<int> DoneTasks{0};
     engine::ReactiveProperty<int> ActiveTasks{0};
 
@@ -38,6 +45,9 @@ public:
     bool HasAnyRewardToTake() const { return AnyTaskCanComplete(); }
     bool NeedFocusObject() const override { return HasAnyRewardToTake(); }
     bool IsMetaIsland(int islandId) const override { return HasTaskOnIsland(islandId); }
+    bool WasTutor() const;
+    // The event window's stage tutorial; resolved at once for a stage already shown.
+    engine::Promise<void> PlayStageTutor(int stage);
 
     // The event window's take button: the windows close, the task ends on the server, its reward shows.
     void EndCurrentTaskAndShowReward(UserStoryOfferMeta6Task* task);
@@ -48,14 +58,24 @@ public:
     // Ends the offer on the server once every task is taken.
     engine::Promise<void> CheckFinal();
     void ShowFinal() const;
+    static engine::Promise<void> ZoomAndHand(MapObject* target);
+    // The slow camera approach to the event's building, the input locked meanwhile.
+    engine::Promise<void> ZoomToMapObject();
+    // Loads the current task's skin reward ahead: its building and storage pictures.
+    void CacheResources() const;
     // The player's offer: its end once all is taken, else its window.
     static engine::Promise<void> TryToShowPlayersWindow();
     engine::Promise<void> TryToShowWindow(bool) override { return TryToShowPlayersWindow(); }
 
     using UserStoryOffer::CreateMapObject;
     MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;
+    // Back on the home farm, the event's window opens again on the current task.
+    void OnMapLoaded(const UserMap& userMap) override;
+    void AfterObjectCreate(UserStoryOffer& forOffer) override;
 
 private:
+    engine::Promise<void> ReturnToCurrentTask();
+
     void CalculateCurTask();
     void UpdateCounters();
 

@@ -1,9 +1,7 @@
 #include "User/Offers/UserStoryOfferMeta6Task.h"
 
-#include "Game.h"
 #include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferMeta6Task.h"
-#include "Static/Entities/Entities.h"
-#include "Static/StaticData.h"
+#include "User/Offers/MetaTaskRecord.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
@@ -30,19 +28,7 @@ void UserStoryOfferMeta6Task::Update(const ServerStoryOfferMeta6Task* data)
     if (data == nullptr) {
         return;
     }
-    if (data->EntityId && Game::Static != nullptr && Game::Static->Entities != nullptr) {
-        Entity = Game::Static->Entities->Get(*data->EntityId);
-    }
-    IslandId = data->Island.value_or(IslandId);
-    if (data->InItems) {
-        NeedItems = data->InItems;
-    }
-    if (!data->Status.empty()) {
-        Status = data->Status;
-    }
-    if (data->Reward) {
-        Reward = data->Reward;
-    }
+    ApplyMetaTaskRecord(*this, Entity, *data);
     if (data->Data) {
         const auto items = data->Data->Items();
         const auto entities = data->Data->Entities();
