@@ -30,6 +30,8 @@ protected:
         EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
             player["maps"]["1"]["map"].push_back(Json::array({880, PLOT_ENTITY, 34, 70, 0}));
             player["flash"]["meta2_tutor"] = 1;
+            // The sample's other story offers would take the one plot first.
+            player.erase("story_actions");
             player["story_actions"]["700"] = Json::parse(R"({"id": 700, "type": "zoo", "tm": 2000000000,
                 "reward": {"id": 2, "cnt": 10}, "task": {
                     "1": {"status": "active", "island": 101, "data": {"animal_type": 1}, "its": {"id": 2, "cnt": 3}},

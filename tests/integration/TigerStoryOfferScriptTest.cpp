@@ -1,0 +1,67 @@
+// The built client against the development server, played by an input
+// script: the sample farm with the sixth meta event whose every task was
+// taken, its building on the story offer plot. A tap on the building ends the
+// offer on the server, and the answer (the final reward, the offer gone) is
+// applied.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int TIGER_OFFER = 910;
+constexpr int PLOT_ENTITY = 880;
+constexpr int CRYSTALS = 2;
+
+class TigerStoryOfferScriptTest : public ::testing::Test {
+protected:
+    TigerStoryOfferScriptTest()
+    {
+        using devserver_wire::Json;
+        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](Json& entities) {
+            entities["decor"]["880"] = Json::parse(R"({"id": 880, "#id": "story_offer_object", "type": "decor",
+                "wx": 3, "wy": 3, "lvls": {"1": {}}})");
+        });
+        EditDataFile(_server.DataFolder() / "player.json", [this](Json& player) {
+            _crystals = player["items"].value(std::to_string(CRYSTALS), 0);
+            player["maps"]["1"]["map"].push_back(Json::array({880, PLOT_ENTITY, 22, 66, 0}));
+            player["story_actions"].erase("911");
+            for (auto& task : player["story_actions"]["910"]["task"]) {
+                task["status"] = "end";
+            }
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"tiger-story-offer"};
+    int _crystals = 0;
+};
+
+} // namespace
+
+TEST_F(TigerStoryOfferScriptTest, ATapOnTheBuildingOfATakenEventEndsItOnTheServer)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-tiger-story-offer.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 3\ntap-cell 23 67\nwait 3\nscreenshot " + shot.string() + "\nquit\n", 90, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const auto sent = FarmScriptRun::Sent(_server, "story_action_end");
+    ASSERT_EQ(sent.size(), 1U) << output;
+    EXPECT_EQ(sent[0]["id"], TIGER_OFFER);
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "story_action_task_end").empty());
+
+    const auto record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["story_actions"][std::to_string(TIGER_OFFER)]["id"], 0) << "the offer is over";
+    EXPECT_EQ(record["items"][std::to_string(CRYSTALS)], _crystals + 10) << "the final reward";
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
