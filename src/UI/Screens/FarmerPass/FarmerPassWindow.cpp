@@ -55,8 +55,8 @@ const engine::Color PASS_REGULAR_FILL{1, 0.93f, 0.7f, 1};
 const engine::Color PASS_PREMIUM_FILL{1, 0.84f, 0.25f, 1};
 const engine::Color PASS_REGULAR_TEXT{1, 1, 1, 1};
 const engine::Color PASS_PREMIUM_TEXT{1, 0.9f, 0.45f, 1};
-const engine::Color PASS_REGULAR_OUTLINE{0.35f, 0.22f, 0.1f, 1};
-const engine::Color PASS_PREMIUM_OUTLINE{0.45f, 0.18f, 0.5f, 1};
+const engine::Color PASS_REGULAR_OUTLINE{1, 0.97f, 0.88f, 1};
+const engine::Color PASS_PREMIUM_OUTLINE{1, 0.8f, 0.3f, 1};
 
 void MakePassRow(engine::GameObject& root)
 {
