@@ -4,11 +4,35 @@
 #include "UI/General/ScrollItemViewContent.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <utility>
+
+ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontal(
+    engine::GameObject* node, engine::Template row, std::optional<engine::Template> content)
+{
+    engine::GameObject* rows = node != nullptr ? node->Find("scrollContent") : nullptr;
+    if (rows == nullptr) {
+        return nullptr;
+    }
+    auto& list = node->AddComponent<ScrollViewAdvanced>();
+    list.scrollContent = &engine::RectTransform::Ensure(*rows);
+    auto& layout = rows->AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    rows->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& rect = node->AddComponent<engine::ScrollRect>();
+    rect.SetContent(list.scrollContent.Get());
+    rect.SetVertical(false);
+    list.rowTemplate = std::move(row);
+    list.contentTemplate = std::move(content);
+    return &list;
+}
 
 void ScrollViewAdvanced::Init(const std::vector<std::shared_ptr<void>>* data, std::shared_ptr<void> container)
 {

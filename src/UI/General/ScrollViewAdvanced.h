@@ -33,6 +33,10 @@ public:
     // Whatever the caller hands over with the data; content views read it.
     std::shared_ptr<void> Container;
 
+    // A list of rows side by side from the left, scrolled horizontally, over
+    // the node's child "scrollContent"; null without the node or that child.
+    static ScrollViewAdvanced* AddHorizontal(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content);
+
     // Rows for the data in order; no data only empties the list.
     void Init(const std::vector<std::shared_ptr<void>>* data, std::shared_ptr<void> container = nullptr);
     void Clear();

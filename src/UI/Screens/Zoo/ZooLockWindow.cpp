@@ -18,12 +18,9 @@
 #include "engine/core/Unit.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -44,28 +41,6 @@ void MakeLockRow(engine::GameObject& root)
     engine::RectTransform& container = engine::RectTransform::Ensure(place);
     container.SetSizeDelta(LOCK_ROW_SIZE);
     row.container = &container;
-}
-
-// The strip of animals: rows side by side from the left in a horizontal scroll.
-ScrollViewAdvanced* AddLockStrip(engine::GameObject* node)
-{
-    engine::GameObject* content = node != nullptr ? node->Find("scrollContent") : nullptr;
-    if (content == nullptr) {
-        return nullptr;
-    }
-    auto& list = node->AddComponent<ScrollViewAdvanced>();
-    list.scrollContent = &engine::RectTransform::Ensure(*content);
-    auto& layout = content->AddComponent<engine::HorizontalLayoutGroup>();
-    layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    content->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto& rect = node->AddComponent<engine::ScrollRect>();
-    rect.SetContent(list.scrollContent.Get());
-    rect.SetVertical(false);
-    list.rowTemplate = engine::Template("ZooLockAnimalRow", MakeLockRow);
-    list.contentTemplate = WindowTemplates::Load("Windows/ZooLockAnimalItem", ZooLockAnimalItem::Attach);
-    return &list;
 }
 
 // Every animal of the families in use, each family's in ascending id.
@@ -101,7 +76,8 @@ void ZooLockWindow::OnAwake()
     persSaysTextField = WindowLayout::TextAt(root, "persSaysTextField");
     descTextField = WindowLayout::TextAt(root, "descTextField");
     buttonOk = WindowLayout::ButtonAt(root, "buttonOk");
-    scrollViewAdvanced = AddLockStrip(WindowLayout::Node(root, "scrollViewAdvanced"));
+    scrollViewAdvanced = ScrollViewAdvanced::AddHorizontal(WindowLayout::Node(root, "scrollViewAdvanced"),
+        engine::Template("ZooLockAnimalRow", MakeLockRow), WindowTemplates::Load("Windows/ZooLockAnimalItem", ZooLockAnimalItem::Attach));
     WindowLayout::AddCloser(*this);
 }
 

@@ -4,15 +4,23 @@
 
 #include "game/GameStartFixture.h"
 
+#include "Core/GameTime.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/FarmerPass/FarmerPassBoardTutor.h"
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
+#include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
@@ -29,40 +37,36 @@
 
 namespace {
 
-// A pass window of two thresholds, each with its take button and progress background.
-void TwoThresholdsPassWindow(engine::GameObject& root)
-{
-    engine::RectTransform::Ensure(root);
-    root.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& list = engine::GameObject::Create("ScrollView", &root);
-    engine::RectTransform::Ensure(list);
-    for (const char* name : {"item0", "item1"}) {
-        engine::GameObject& row = engine::GameObject::Create(name, &list);
-        engine::RectTransform::Ensure(row);
-        engine::GameObject& back = engine::GameObject::Create("ProgressBack", &row);
-        engine::RectTransform::Ensure(back);
-        engine::GameObject& take = engine::GameObject::Create("Btn", &row);
-        engine::RectTransform::Ensure(take);
-        take.AddComponent<engine::Image>();
-        take.AddComponent<engine::Button>();
-    }
-}
-
 class FarmerPassTutorWindowsTest : public GameStartFixture {
 protected:
     FarmerPassTutorWindowsTest()
     {
-        engine::Resources::Register("Windows/FarmerPassWindow", TwoThresholdsPassWindow);
         BuildMainScene();
         Game::User = MakePlayer("u1");
         StartGame();
         Frames(40);
+        // A running pass of two thresholds, the first reached with no tokens.
+        auto pass = std::make_shared<UserOfferFarmerPass>(7);
+        pass->Update(*engine::json::FromText<ServerOfferFarmPass>(R"({"id": 7, "stp": 1, "stage": {"1": {"t": 0}, "2": {"t": 5}}})"));
+        pass->TimeEnd = GameTime::Now() + 3600;
+        UserOfferFarmerPass::CUR_FARMER_PASS = pass;
+        // The pass tutorials are done, so the track's own first-reward hint stays away.
+        UserSettings::Data done;
+        done.insert_or_assign("fp_n_tut_1", engine::json::Value(1));
+        _settings.Update(&done);
+        Game::Tutor()->FarmerPass->Update(done, _settings);
+    }
+    ~FarmerPassTutorWindowsTest() override
+    {
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+        UserOfferFarmerPass::ALL_FARMER_PASS.clear();
     }
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
     FarmerPassItemView& Threshold(std::size_t index)
     {
         if (FarmerPassWindow::ScrollItems().empty()) {
             FarmerPassWindow::Of();
+            Frames(5);
         }
         return *FarmerPassWindow::ScrollItems().at(index);
     }
@@ -71,6 +75,9 @@ protected:
     {
         return component != nullptr && component->GetGameObject().ActiveSelf();
     }
+
+private:
+    UserSettings _settings;
 };
 
 TEST_F(FarmerPassTutorWindowsTest, ForTheFirstSecondTheBlockerShowsAndTheTapLineWaits)

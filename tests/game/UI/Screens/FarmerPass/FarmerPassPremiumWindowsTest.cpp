@@ -1,0 +1,94 @@
+// The premium pass windows: nothing opens for a pass already bought, and the
+// discard of the premium thresholds offer takes the free prizes with the
+// close flag.
+
+#include "game/GameStartFixture.h"
+
+#include "Core/GameTime.h"
+#include "Network/Queries/Operations/Api/Offers/OfferGetThresholdOperation.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
+#include "Static/Bank/UserBankItem.h"
+#include "UI/Screens/FarmerPass/FarmerPassPremiumThresholdsWindow.h"
+#include "UI/Screens/FarmerPass/FarmerPassPremiumWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
+
+#include "engine/json/Mapper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class FarmerPassPremiumWindowsTest : public GameStartFixture {
+protected:
+    FarmerPassPremiumWindowsTest()
+    {
+        BuildMainScene();
+        Game::User = MakePlayer("u1");
+        StartGame();
+        Frames(40);
+        UseNetwork();
+        _claims = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
+            if (const auto* claim = dynamic_cast<const OfferGetThresholdRequest*>(operation->RequestObject())) {
+                Claims.push_back(*claim);
+            }
+        });
+        Pass = std::make_shared<UserOfferFarmerPass>(7);
+        Pass->Update(*engine::json::FromText<ServerOfferFarmPass>(R"({"id": 7, "stp": 1, "stage": {"1": {"t": 0}, "2": {"t": 0, "prm": 1}}})"));
+        Pass->TimeEnd = GameTime::Now() + 3600;
+        Pass->premiumPos = std::make_shared<UserBankItem>(3, "fp");
+        UserOfferFarmerPass::CUR_FARMER_PASS = Pass;
+    }
+
+    ~FarmerPassPremiumWindowsTest() override
+    {
+        _claims.Dispose();
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+        UserOfferFarmerPass::ALL_FARMER_PASS.clear();
+    }
+
+    std::shared_ptr<UserOfferFarmerPass> Pass;
+    std::vector<OfferGetThresholdRequest> Claims;
+
+private:
+    engine::Disposable _claims;
+};
+
+TEST_F(FarmerPassPremiumWindowsTest, ABoughtPremiumPassOpensNeitherWindow)
+{
+    Pass->premiumBought = true;
+    bool bought = false;
+    const engine::Promise<void> premium = FarmerPassPremiumWindow::Of([&bought] { bought = true; });
+    Frames(3);
+    EXPECT_FALSE(premium.IsPending()) << "resolved at once";
+    EXPECT_EQ(Windows->GetOpenWindow<FarmerPassPremiumWindow>(), nullptr);
+    EXPECT_FALSE(FarmerPassPremiumThresholdsWindow::Of().has_value());
+    EXPECT_FALSE(bought);
+
+    Pass->premiumBought = false;
+    const engine::Promise<void> offered = FarmerPassPremiumWindow::Of();
+    Frames(3);
+    EXPECT_TRUE(offered.IsPending());
+    EXPECT_NE(Windows->GetOpenWindow<FarmerPassPremiumWindow>(), nullptr) << "an unbought pass with its bank position is offered";
+}
+
+TEST_F(FarmerPassPremiumWindowsTest, DiscardTakesTheFreePrizesAndClosesThePassOnTheServer)
+{
+    const auto closed = FarmerPassPremiumThresholdsWindow::Of();
+    ASSERT_TRUE(closed.has_value());
+    Frames(3);
+    auto* window = Windows->GetOpenWindow<FarmerPassPremiumThresholdsWindow>();
+    ASSERT_NE(window, nullptr);
+    window->onDiscard();
+    Frames(3);
+    ASSERT_EQ(Claims.size(), 1U);
+    EXPECT_EQ(Claims.front().OfferId, 7);
+    EXPECT_EQ(Claims.front().ThresholdId, 0) << "every prize the tokens reach";
+    EXPECT_EQ(Claims.front().Close, 1);
+    EXPECT_TRUE(closed->IsPending()) << "the window waits for the answer before it closes";
+}
+
+} // namespace
