@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -553,15 +554,18 @@ engine::Promise<void> FarmerPassItemView::Open()
         ? offer->openThreshold(threshold)
         : engine::Promise<Claimed>::Resolved(Claimed{});
     engine::Handle<FarmerPassItemView> self(this);
-    return engine::Promise<void>::All({claim.Then([](const Claimed&) {}), AnimChest()})
-        .Then([claim]() { return claim; })
-        .Then([self](const Claimed& claimed) {
+    // The answer is kept aside rather than the claim captured by its own chain: a claim that is
+    // never answered would otherwise keep the whole chain alive.
+    auto claimed = std::make_shared<Claimed>();
+    engine::Promise<void> answered = claim.Then([claimed](const Claimed& answer) { *claimed = answer; });
+    return engine::Promise<void>::All({answered, AnimChest()})
+        .Then([self, claimed] {
             FarmerPassItemView* row = self.Get();
             if (row != nullptr) {
                 row->Refresh();
             }
-            const std::vector<ItemCount> items = claimed.first.value_or(std::vector<ItemCount>{});
-            const auto entities = claimed.second.value_or(std::vector<std::shared_ptr<Entity>>{});
+            const std::vector<ItemCount> items = claimed->first.value_or(std::vector<ItemCount>{});
+            const auto entities = claimed->second.value_or(std::vector<std::shared_ptr<Entity>>{});
             return YouGotItemsWindow::Of(items, YouGotItemsWindow::TYPE_GOT, nullptr, nullptr, nullptr, std::nullopt, true, true)
                 .Then([self, items, entities] {
                     if (FarmerPassItemView* shown = self.Get()) {
