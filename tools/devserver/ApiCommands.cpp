@@ -259,6 +259,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_air_balloon_cancel", {true, RecordHandler(_balloonRules, &BalloonRules::Cancel)}},
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
         {"beagle_free", {true, RecordHandler(_beagleRules, &BeagleRules::TakeFreeBeagle)}},
+        {"gift", {true, RecordHandler(_giftRules, &GiftRules::Take)}},
         {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
         {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
         {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},

@@ -11,6 +11,7 @@
 #include "tools/devserver/BeagleRules.h"
 #include "tools/devserver/BomberOfferRules.h"
 #include "tools/devserver/GiftOfferRules.h"
+#include "tools/devserver/GiftRules.h"
 #include "tools/devserver/InviteFriendsRules.h"
 #include "tools/devserver/OnlineBonusRules.h"
 #include "tools/devserver/FlowerEventRules.h"
@@ -189,6 +190,7 @@ private:
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
     GiftOfferRules _giftOfferRules;
+    GiftRules _giftRules;
     PackOfferRules _packOfferRules;
     OnlineBonusRules _onlineBonusRules;
     FlowerEventRules _flowerEventRules;

@@ -4,7 +4,7 @@
 #include "Events/UserEvents.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferBoardSkin.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferBoardSkinWindow.h"
 #include "User/Offers/OfferBankPositions.h"
 
 #include "engine/json/Mapper.h"
@@ -46,7 +46,5 @@ void UserOfferBoardSkin::Update(const nlohmann::ordered_json& data)
 
 void UserOfferBoardSkin::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferBoardSkinWindow", addLogParams);
-    }
+    OfferBoardSkinWindow::Of(std::static_pointer_cast<UserOfferBoardSkin>(shared_from_this()), addLogParams);
 }

@@ -1,9 +1,7 @@
 #include "User/Offers/UserOfferNewEvent.h"
 
-#include "Game.h"
 #include "GameLogger.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferNewEventWindow.h"
 
 std::string UserOfferNewEvent::GetFilePath(const std::string& fileName) const
 {
@@ -14,7 +12,5 @@ std::string UserOfferNewEvent::GetFilePath(const std::string& fileName) const
 
 void UserOfferNewEvent::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferNewEventWindow", addLogParams);
-    }
+    OfferNewEventWindow::Of(std::static_pointer_cast<UserOfferNewEvent>(shared_from_this()), addLogParams);
 }

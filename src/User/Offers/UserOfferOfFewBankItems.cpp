@@ -5,7 +5,7 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/BankPositions/OfferOfFewBankItemsWindow.h"
 #include "User/Offers/OfferBankPositions.h"
 
 #include "engine/json/Mapper.h"
@@ -102,9 +102,7 @@ void UserOfferOfFewBankItems::LoadIconForItem(engine::Image* image, const Item* 
 
 void UserOfferOfFewBankItems::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferOfFewBankItemsWindow", addLogParams);
-    }
+    OfferOfFewBankItemsWindow::Of(std::static_pointer_cast<UserOfferOfFewBankItems>(shared_from_this()), addLogParams);
 }
 
 std::optional<ServerLogsParams::Map> UserOfferOfFewBankItems::WithOfferId(

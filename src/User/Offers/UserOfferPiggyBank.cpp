@@ -9,7 +9,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/HUD/Offers/OfferIconPiggyBank.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferPiggyBankWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -168,9 +168,7 @@ void UserOfferPiggyBank::BuyBankItem(const UserBankItem* userBankItem, Callback 
 
 void UserOfferPiggyBank::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferPiggyBankWindow", addLogParams);
-    }
+    OfferPiggyBankWindow::Of(std::static_pointer_cast<UserOfferPiggyBank>(shared_from_this()), addLogParams);
 }
 
 void UserOfferPiggyBank::OnRemove()

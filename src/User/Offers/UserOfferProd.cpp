@@ -14,6 +14,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/StaticData.h"
 #include "UI/DropController.h"
+#include "UI/Screens/Offers/OfferProdWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -91,7 +92,7 @@ std::string UserOfferProd::RightText(std::string_view prefix) const
 
 void UserOfferProd::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    OpenProdOfferWindow("OfferProdWindow", addLogParams);
+    OfferProdWindow::Of(std::static_pointer_cast<UserOfferProd>(shared_from_this()), addLogParams);
 }
 
 void UserOfferProd::GetReward()

@@ -6,7 +6,9 @@
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/BankScreen.h"
+#include "UI/Screens/Offers/IadWindowOffer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferInterstitial.h"
 #include "Utils/Utils.h"
@@ -191,18 +193,23 @@ void IADWindow::MakeButton(const std::string& text, std::function<void()> onClic
 engine::GameObject& IADWindow::InstatiateOfferItem(
     engine::RectTransform& parent, float x, float y, const ItemCount& entry)
 {
-    engine::GameObject& cell = engine::GameObject::Create("IadWindowOffer", &parent.GetGameObject());
+    const std::optional<engine::Template> cellTemplate
+        = WindowTemplates::Load(IadWindowOffer::PREFAB, IadWindowOffer::Attach);
+    engine::GameObject& cell = cellTemplate ? cellTemplate->Instantiate(&parent.GetGameObject())
+                                            : engine::GameObject::Create("IadWindowOffer", &parent.GetGameObject());
     engine::RectTransform& rect = engine::RectTransform::Ensure(cell);
     rect.SetSizeDelta(CELL_SIZE);
     rect.SetAnchoredPosition({x, y});
-    engine::GameObject& icon = engine::GameObject::Create("Icon", &cell);
-    engine::RectTransform::Ensure(icon).SetSizeDelta({110, 110});
-    engine::RectTransform::Ensure(icon).SetAnchoredPosition({0, 20});
-    auto& picture = icon.AddComponent<engine::Image>();
-    if (std::shared_ptr<Item> item = entry.GetItem()) {
-        IconPlacer::LoadItemImage(&picture, *item).Done();
+    const auto* view = cell.GetComponent<IadWindowOffer>();
+    if (view == nullptr) {
+        return cell;
     }
-    IadLabel(cell, "Count", "x" + std::to_string(entry.Count), {CELL_SIZE.x, 40}, {0, -60});
+    if (std::shared_ptr<Item> item = entry.GetItem(); item != nullptr && view->Icon) {
+        IconPlacer::LoadItemImage(view->Icon.Get(), *item).Done();
+    }
+    if (view->Count) {
+        view->Count->SetText("x" + std::to_string(entry.Count));
+    }
     return cell;
 }
 

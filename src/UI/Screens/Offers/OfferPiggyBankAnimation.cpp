@@ -1,7 +1,10 @@
 #include "UI/Screens/Offers/OfferPiggyBankAnimation.h"
 
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/UserOfferPiggyBank.h"
+#include "Utils/AnimationController/AnimationControllerFactory.h"
+#include "Utils/AnimationController/SpineAnimationController.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -11,6 +14,26 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+
+void OfferPiggyBankAnimation::Attach(engine::GameObject& root)
+{
+    auto& jar = root.AddComponent<OfferPiggyBankAnimation>();
+    auto controller = [&root](std::string_view name) -> SpineAnimationController* {
+        engine::GameObject* node = TrainLayout::Node(root, name);
+        return node != nullptr
+            ? dynamic_cast<SpineAnimationController*>(&AnimationControllerFactory::CreateAnimationController(*node))
+            : nullptr;
+    };
+    jar.bgController = controller("bg");
+    jar.flaskController = controller("flask");
+    jar.explController = controller("expl");
+    if (engine::GameObject* panel = TrainLayout::Node(root, "thersholdsPanel")) {
+        jar.thersholdsPanel = &engine::RectTransform::Ensure(*panel);
+        for (engine::GameObject* marker : TrainLayout::Children(root, "thersholdsPanel")) {
+            jar.thersholds.emplace_back(&engine::RectTransform::Ensure(*marker));
+        }
+    }
+}
 
 void OfferPiggyBankAnimation::Init(const UserOfferPiggyBank& offer)
 {

@@ -26,6 +26,9 @@ public:
     engine::Handle<SpineAnimationController> flaskController;
     engine::Handle<SpineAnimationController> explController;
 
+    // The jar on a template copy's root: its "bg", "flask" and "expl" nodes
+    // animated, the children of "thersholdsPanel" its markers.
+    static void Attach(engine::GameObject& root);
     // Without the gauge panel the markers keep their places and icons and only get their numbers.
     void Init(const UserOfferPiggyBank& offer);
 };

@@ -46,3 +46,12 @@ void OfferViews::Line(engine::GameObject& container, bool vertical, float spacin
         KeepCellSizes(container.AddComponent<engine::HorizontalLayoutGroup>(), spacing);
     }
 }
+
+void OfferViews::SetActive(const engine::Component* component, bool active)
+{
+    if (component != nullptr) {
+        component->GetGameObject().SetActive(active);
+    }
+}
+
+void OfferViews::AttachItemCell(engine::GameObject& root) { TrainLayout::Cell(root); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace engine {
+class Component;
 class GameObject;
 class RectTransform;
 class Text;
@@ -21,4 +22,8 @@ public:
     static engine::RectTransform* Rect(const engine::GameObject& root, std::string_view name);
     static void SetText(engine::Text* text, const std::string& value);
     static void Line(engine::GameObject& container, bool vertical, float spacing);
+    // Shows or hides the component's node when there is one.
+    static void SetActive(const engine::Component* component, bool active);
+    // An item cell (its "icon" and "count") on a template copy's root.
+    static void AttachItemCell(engine::GameObject& root);
 };

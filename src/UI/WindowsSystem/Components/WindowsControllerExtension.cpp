@@ -18,6 +18,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Market/MarketAddScreen.h"
 #include "UI/Screens/Market/MarketScreen.h"
+#include "UI/Screens/Offers/OfferBeagleWindow.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
@@ -34,6 +35,7 @@
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMapObjectStorage.h"
+#include "User/Offers/UserOfferBeagle.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Quests/UserQuestAbstract.h"
@@ -154,9 +156,12 @@ void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
 }
 
 AbstractWindow* WindowsControllerExtension::OpenOfferBeagleWindow(
-    WindowsController& wnd, const UserOfferBeagle& /*offer*/, const LogParams& addLogParams)
+    WindowsController& wnd, const UserOfferBeagle& offer, const LogParams& addLogParams)
 {
-    return OpenRegistered(wnd, "OfferBeagleWindow", Others::Closed, addLogParams);
+    // The window keeps the offer it sells; one no shared pointer holds cannot be sold.
+    auto held = std::const_pointer_cast<UserOfferBeagle>(
+        std::static_pointer_cast<const UserOfferBeagle>(offer.weak_from_this().lock()));
+    return held != nullptr ? OfferBeagleWindow::Of(wnd, std::move(held), addLogParams) : nullptr;
 }
 
 AbstractWindow* WindowsControllerExtension::OpenOfferWindow(

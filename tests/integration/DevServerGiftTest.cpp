@@ -1,0 +1,40 @@
+// The development server's waiting gifts: each is taken once, its items given,
+// and then it is gone; a type the player does not hold is refused.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class DevServerGiftTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["gifts"] = Json::parse(R"([{"type": "comm_1", "user": "Ann", "items": [{"id": 1, "cnt": 5}]},
+                {"type": "comm_2", "user": "Bob", "items": [{"id": 2, "cnt": 1}]}])");
+        });
+        DevServerMapTest::SetUp();
+    }
+};
+
+TEST_F(DevServerGiftTest, AGiftIsTakenOnceAndThenGone)
+{
+    const int coins = Record()["items"]["1"].get<int>();
+    const Json answer = Command("gift", {{"type", "comm_1"}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(answer["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 5}])"));
+    EXPECT_EQ(Record()["items"]["1"].get<int>(), coins + 5);
+    EXPECT_EQ(Record()["gifts"].size(), 1u) << "the other gift waits";
+
+    for (const char* type : {"comm_1", "unknown", ""}) {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(Command("gift", {{"type", type}}).contains("error"));
+    }
+    EXPECT_EQ(Record()["items"]["1"].get<int>(), coins + 5) << "a refusal gives nothing";
+}
+
+} // namespace
