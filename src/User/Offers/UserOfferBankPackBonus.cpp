@@ -6,7 +6,7 @@
 #include "Network/Queries/ServerObjects/Offers/ServerOfferBPB.h"
 #include "Static/Items/Item.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferBankPackBonusWindow.h"
 #include "User/Offers/OfferPrizeClaim.h"
 
 #include "engine/core/Waits.h"
@@ -71,7 +71,5 @@ void UserOfferBankPackBonus::OnAnyPosBuy()
 
 void UserOfferBankPackBonus::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferBankPackBonusWindow", std::nullopt);
-    }
+    OfferBankPackBonusWindow::Of(std::static_pointer_cast<UserOfferBankPackBonus>(shared_from_this()));
 }

@@ -2,11 +2,8 @@
 // button that works only while a reward is due and closes the window once
 // the answer is in, the take on any close, and the end of the offer.
 
-#include "game/Network/Queries/ScriptedTransport.h"
-#include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
+#include "game/UI/Screens/Offers/OfferClaimWindowFixture.h"
 
-#include "Network/Queries/GameNetwork.h"
-#include "Network/Queries/QueryManager.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
@@ -27,22 +24,13 @@ namespace {
 
 constexpr int MONTH_WINDOW_OFFER = 143;
 
-class OfferMOWindowTest : public test::OfferBankPositionsFixture {
+class OfferMOWindowTest : public test::OfferClaimWindowFixture {
 protected:
     OfferMOWindowTest()
     {
-        Game::Network = std::make_shared<GameNetwork>();
-        Game::Network->Init(Server.Transport());
-        Game::Network->QueryManager->Server = Server.BaseUrl();
-        _poll = _application.AddHook(engine::FramePhase::Network, [this] { Server.Poll(); });
         Offer->Update(nlohmann::ordered_json{{"type", "mo"}, {"tm", NOW + 3600}});
         Offer->Reward = {ItemCount(COINS, 100), ItemCount(CRYSTALS, 5)};
         Offer->BankItem = Position(31, {{CRYSTALS, 50}});
-    }
-    ~OfferMOWindowTest() override
-    {
-        _poll.Dispose();
-        Game::Network.reset();
     }
 
     // Bought, with the next reward `fromNow` seconds away.
@@ -51,22 +39,8 @@ protected:
         Offer->Update(nlohmann::ordered_json{{"Bought", true}, {"rtm", Now + fromNow}});
     }
     OfferMOWindow* Open() { return OfferMOWindow::Of(*Windows, Offer, std::nullopt); }
-    int Claims() const
-    {
-        int count = 0;
-        for (const auto& request : Server.Sent()) {
-            const std::string body(request.Body.begin(), request.Body.end());
-            count += body.find(R"("action":"actionrwrs")") != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-    bool IsOpen() const { return Windows->CurrentScreen.Value().Get() != nullptr; }
 
-    test::ScriptedTransport Server;
     std::shared_ptr<UserOfferMonthOffer> Offer = std::make_shared<UserOfferMonthOffer>(MONTH_WINDOW_OFFER);
-
-private:
-    engine::Disposable _poll;
 };
 
 TEST_F(OfferMOWindowTest, BeforeThePurchaseTheWindowSellsTheOfferAndShowsOnlyTheRewardViews)
