@@ -17,6 +17,7 @@ struct engine::json::Mapping<ServerOfferMO> {
             Field("rits", &T::RewardItems),
             Field("sale", &T::Sale),
             Field("sale_key", &T::SaleKey),
+            Field("Bought", &T::Bought),
             Field("rtm", &T::RewardTm)));
 };
 

@@ -20,8 +20,8 @@ struct ServerOfferMO : ServerOffer {
     std::optional<std::vector<ItemCount>> RewardItems;
     std::optional<std::string> Sale;
     std::optional<std::string> SaleKey;
-    // Sent under its member name in whatever letter case, so the mapping
-    // leaves it to Read.
+    // Sent under its member name in whatever letter case: the mapping reads
+    // "Bought", Read every other spelling.
     std::optional<bool> Bought;
     // Time of the next reward.
     std::optional<std::int64_t> RewardTm;
