@@ -120,6 +120,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _inviteFriendsRules(SecondsNow)
     , _tntOfferRules(SecondsNow)
     , _timedPositionsRules(SecondsNow)
+    , _purchaseRewardRules(SecondsNow)
     , _moneyBoxRules(SecondsNow, CatalogueFile(data, "entity.json"))
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _tapjoyRules(CatalogueFile(data, "items.json"))
@@ -229,6 +230,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (TimedPositionsRules::Serves(record, request)) {
                      return _timedPositionsRules.BuyPosition(record, request);
                  }
+                 if (PurchaseRewardRules::Serves(record, request)) {
+                     return _purchaseRewardRules.Claim(record, request);
+                 }
                  if (StoryOfferRules::ServesSocialGroup(record, request)) {
                      return _storyOfferRules.TakeSocialGroupGift(record, request);
                  }
@@ -335,6 +339,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  Json answer = _paymentRules.Pay(record, request);
                  if (!answer.contains("error")) {
                      _storageOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _purchaseRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                  }
                  return answer;
              });

@@ -53,6 +53,7 @@
 #include "tools/devserver/TeletypeRules.h"
 #include "tools/devserver/MoneyBoxRules.h"
 #include "tools/devserver/TimedPositionsRules.h"
+#include "tools/devserver/PurchaseRewardRules.h"
 #include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
@@ -199,6 +200,7 @@ private:
     InviteFriendsRules _inviteFriendsRules;
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;
+    PurchaseRewardRules _purchaseRewardRules;
     MoneyBoxRules _moneyBoxRules;
     StoryOfferRules _storyOfferRules;
     MiniGameRules _submarineRules{"submarine"};

@@ -11,7 +11,10 @@ namespace devserver {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> TIMED_POSITIONS_TYPES = {"animal_food", "submarine_fuel", "se", "sm1", "sm2"};
+constexpr std::array<std::string_view, 7> TIMED_POSITIONS_TYPES = {
+    "animal_food", "submarine_fuel", "se", "sm1", "sm2", "pack", "st_pack"};
+// The kind whose whole offer renews once its own time is out.
+constexpr std::string_view RENEWED_PACK_TYPE = "pack";
 
 Json* TimedPositionsOffer(Json& record, const Json& request)
 {
@@ -76,6 +79,21 @@ bool TimedExpired(const Json& variant, std::int64_t now)
     return end && *end <= now;
 }
 
+// A new set of packs: every variant on sale up to its "max_limit" again.
+void RestockVariants(Json& data)
+{
+    for (auto& [id, variants] : data.items()) {
+        if (!variants.is_array()) {
+            continue;
+        }
+        for (Json& variant : variants) {
+            if (const auto limit = variant.is_object() ? IntegerField(variant, "max_limit") : std::nullopt) {
+                variant["buy_limit"] = *limit;
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool TimedPositionsRules::Serves(Json& record, const Json& request)
@@ -138,6 +156,12 @@ Json TimedPositionsRules::Refresh(Json& record, const Json& request) const
                     variant["time"] = now + REFRESHED_SECONDS;
                 }
             }
+        }
+    }
+    if (TextField(*offer, "type") == RENEWED_PACK_TYPE && IntegerField(*offer, "tm").value_or(0) <= now) {
+        (*offer)["tm"] = now + REFRESHED_SECONDS;
+        if (data != offer->end() && data->is_object()) {
+            RestockVariants(*data);
         }
     }
     return RecordLookups::ChangedSections(record, {"action"});

@@ -1,6 +1,7 @@
 #pragma once
 // The game server's rules of the timed positions offers (the "action" types
-// "animal_food", "submarine_fuel", "se", "sm1" and "sm2"; "data" maps a
+// "animal_food", "submarine_fuel", "se", "sm1", "sm2" and the scroll packs
+// "pack" and "st_pack"; "data" maps a
 // position id to its variants in priority order). "actionrwrs" {"aid",
 // "show_pos", "prio", advert fields} takes one variant: refused for an unknown
 // or ended offer, a position or priority not in "data", a sold-out or expired
@@ -8,7 +9,8 @@
 // without "adp_id" and a price the player lacks; otherwise "price" or
 // "price_array" is taken, "item" and "items" are given and "buy_limit" is
 // lowered. "actionrefresh" {"aid"} gives every expired variant a later
-// "time". A refusal changes nothing.
+// "time"; of an ended "pack" it also gives a later "tm" and every variant
+// its "max_limit" purchases again. A refusal changes nothing.
 
 #include "tools/devserver/JsonFields.h"
 

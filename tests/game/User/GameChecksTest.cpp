@@ -482,7 +482,7 @@ TEST_F(GameChecksTest, TheMonthOfferCountsOnlyOnceBought)
     EXPECT_EQ(GameChecks::IsMonthOffer(), nullptr) << "no offers at all";
     Game::User->Offers = std::make_shared<UserOffers>();
     for (const bool bought : {false, true}) {
-        nlohmann::ordered_json record = {{"type", "mo"}, {"s", bought}};
+        nlohmann::ordered_json record = {{"type", "mo"}, {"Bought", bought}};
         auto offer = UserOffers::CreateOffer(7, record);
         ASSERT_NE(offer, nullptr);
         Game::User->Offers->All = {offer};

@@ -11,6 +11,7 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserMaps.h"
+#include "User/StorageTicketGain.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -113,25 +114,8 @@ void YouGotItemsWindowItem::SetItemCount(const ItemCount& itemCount)
 
 std::optional<int> YouGotItemsWindowItem::TicketSlots(const ItemCount& itemCount)
 {
-    std::shared_ptr<Item> item = itemCount.GetItem();
-    if (!item || !item->IsBuildTicketUpgrade() || !item->EntityUpgradeId || !Game::Static || !Game::Static->Entities
-        || !Game::User || !Game::User->Maps) {
-        return std::nullopt;
-    }
-    std::shared_ptr<Entity> entity = Game::Static->Entities->Get(*item->EntityUpgradeId);
-    if (!entity) {
-        return std::nullopt;
-    }
-    UserMaps::ObjectPtr placed = Game::User->Maps->GetMapObjectByEntityModelId(entity->ModelId, UserMaps::ALL_AREAS);
-    if (!placed || !placed->Level) {
-        return std::nullopt;
-    }
-    const EntityLevel& current = *placed->Level;
-    std::shared_ptr<EntityLevel> target = entity->GetLevelById(current.Id + itemCount.Count);
-    if (!target) {
-        target = entity->GetLastLevel();
-    }
-    return target ? target->MaxSlots - current.MaxSlots : 0;
+    const std::optional<StorageTicketGain> gain = StorageTicketGain::Of(itemCount);
+    return gain ? std::optional<int>(gain->ExtraSlots()) : std::nullopt;
 }
 
 void YouGotItemsWindowItem::SetEntityCount(const ItemCount& itemCount, const std::shared_ptr<Entity>& entity)

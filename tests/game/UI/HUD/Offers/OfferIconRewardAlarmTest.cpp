@@ -62,20 +62,20 @@ TEST_F(OfferIconRewardAlarmTest, TheBankPackBonusMarksItsOwnBoughtPackOnly)
 
 TEST_F(OfferIconRewardAlarmTest, TheMonthOfferMarksAReward)
 {
-    auto offer = Create<UserOfferMonthOffer>(81, "mo", R"(, "s": true, "rtm": )" + std::to_string(CLOCK_START + 60));
+    auto offer = Create<UserOfferMonthOffer>(81, "mo", R"(, "Bought": true, "rtm": )" + std::to_string(CLOCK_START + 60));
     OfferIconMO& icon = MakeAlarmIcon<OfferIconMO>(offer);
     EXPECT_FALSE(icon.IsShowedAlarm()) << "the next reward is a minute away";
 
-    SetClock(CLOCK_START + 60);
+    SetClock(CLOCK_START + 61);
     offer->Update(nlohmann::ordered_json::parse("{}"));
     EXPECT_TRUE(icon.IsShowedAlarm()) << "its time has come while the offer runs";
 
-    offer->Update(nlohmann::ordered_json::parse(R"({"s": false})"));
+    offer->Update(nlohmann::ordered_json::parse(R"({"Bought": false})"));
     EXPECT_FALSE(icon.IsShowedAlarm()) << "not bought";
-    offer->Update(nlohmann::ordered_json::parse(R"({"s": true})"));
-    SetClock(CLOCK_START + 1000);
+    offer->Update(nlohmann::ordered_json::parse(R"({"Bought": true, "rtm": )" + std::to_string(CLOCK_START + 2000) + "}"));
+    SetClock(CLOCK_START + 3000);
     offer->Update(nlohmann::ordered_json::parse("{}"));
-    EXPECT_FALSE(icon.IsShowedAlarm()) << "the offer has ended";
+    EXPECT_FALSE(icon.IsShowedAlarm()) << "the next reward would come after the offer's end";
 }
 
 } // namespace

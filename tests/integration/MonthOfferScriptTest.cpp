@@ -1,0 +1,71 @@
+// The built client against the development server, played by an input
+// script: the sample month offer 1404 is bought and its reward is due, so its
+// icon opens its window with the take button active; the tap sends one
+// "actionrwrs" of the offer, the server gives the day's 15 crystals and moves
+// the reward time on, and the window closes. A screenshot shows the window.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MONTH_OFFER = 1404;
+
+class MonthOfferScriptTest : public ::testing::Test {
+protected:
+    MonthOfferScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
+            _crystals = player["items"].value("2", 0);
+            player["action"]["1404"]["Bought"] = true;
+            _rewardTime = static_cast<std::int64_t>(std::time(nullptr)) - 60;
+            player["action"]["1404"]["rtm"] = _rewardTime;
+            // The other offers of the right-hand panel would push the month offer's icon out of sight.
+            for (const char* id : {"1381", "1382", "1383", "1384", "1385", "1401", "1402", "1403", "1405"}) {
+                player["action"].erase(id);
+            }
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"month-offer"};
+    int _crystals = 0;
+    std::int64_t _rewardTime = 0;
+};
+
+TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWindow)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "month-offer.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        "wait-ui panelRight/ScrollContent/OfferIconMO/button\n"
+        "tap-ui panelRight/ScrollContent/OfferIconMO/button\n"
+        "wait-ui OfferMOWindow/Content/Panel/_getButton\n"
+        "wait 1\nscreenshot " + shot.string() + "\n"
+        "tap-ui OfferMOWindow/Content/Panel/_getButton\nwait 3\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims.front().value("aid", 0), MONTH_OFFER);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("2", -1), _crystals + 15);
+    EXPECT_EQ(record["action"]["1404"].value("rtm", std::int64_t{0}), _rewardTime + 24 * 3600)
+        << "the next reward is a day on, so the close takes nothing more";
+}
+
+} // namespace
