@@ -4,6 +4,7 @@
 // cells (rows, packs, item cells) centred in a container, each cell keeping
 // its own size.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ class GameObject;
 class RectTransform;
 class Text;
 } // namespace engine
+class Item;
 
 class OfferViews {
 public:
@@ -21,4 +23,7 @@ public:
     static engine::RectTransform* Rect(const engine::GameObject& root, std::string_view name);
     static void SetText(engine::Text* text, const std::string& value);
     static void Line(engine::GameObject& container, bool vertical, float spacing);
+    // The item's description bubble on pointer enter or press, at the view's
+    // place, hanging below it (or standing above it) by half its height.
+    static void ItemDescriptionHint(engine::GameObject& view, std::shared_ptr<Item> item, bool below);
 };
