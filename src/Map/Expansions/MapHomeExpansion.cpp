@@ -1,8 +1,15 @@
 #include "Map/Expansions/MapHomeExpansion.h"
 
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
+#include "Game.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
+#include "UI/Screens/NeedLevel/NeedLevelWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/GameChecks.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
 
 #include "engine/scene/GameObject.h"
@@ -49,7 +56,44 @@ void MapHomeExpansion::OnClick()
     if (Map == nullptr || Expansion == nullptr || Expansion->IsAvailable) {
         return;
     }
+    if (UserMapExpansion::IsBlockedByRequest()) {
+        return;
+    }
     BuyOffered.Invoke(*this);
+    if (Game::Checks != nullptr && !Game::Checks->IsExpansionsAvailableByLevel()) {
+        NeedLevelWindow::OfExpansion();
+        return;
+    }
+    if (WindowsController* windows = Game::Windows()) {
+        WindowsControllerExtension::OpenBuyExpansionWindow(*windows, *this);
+    }
+}
+
+bool MapHomeExpansion::Buy(bool forTicket)
+{
+    if (Expansion == nullptr || !Expansion->CanBuyExpansion(forTicket)) {
+        return false;
+    }
+    engine::Handle<MapHomeExpansion> self(this);
+    Expansion->Buy(forTicket).Done(
+        [self](const UserMapExpansion::BuyResult& result) {
+            if (EventController::Instance() != nullptr) {
+                EventController::TriggerEvent(
+                    UserEvents::MapHomeExpansionBought(self ? self->Shared() : nullptr, result.first, result.second));
+            }
+        },
+        [](const std::exception_ptr&) {});
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::MapHomeExpansionStartBuy(Shared()));
+    }
+    UpdateActive(true);
+    return true;
+}
+
+// The events carry the expansion without owning it: the scene owns its components.
+std::shared_ptr<const MapHomeExpansion> MapHomeExpansion::Shared() const
+{
+    return std::shared_ptr<const MapHomeExpansion>(std::shared_ptr<const MapHomeExpansion>(), this);
 }
 
 bool MapHomeExpansion::ContainsTile(IsoCell cell) const

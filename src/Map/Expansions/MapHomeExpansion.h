@@ -9,6 +9,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
     void Init(MapHome& map, UserMapExpansion& expansion);
     void OnClick();
+    // Buys the land for its ticket or its current price when allowed; true when the purchase started.
+    bool Buy(bool forTicket);
     bool ContainsTile(IsoCell cell) const;
     // The tiled cell nearest the middle of the expansion's cells, in world
     // space, moved a little towards its art's centre; cached.
@@ -42,6 +45,8 @@ public:
     const std::vector<engine::Tilemap*>& Tilemaps() const { return tilemaps; }
 
 private:
+    std::shared_ptr<const MapHomeExpansion> Shared() const;
+
     std::vector<engine::Tilemap*> tilemaps;
     std::optional<engine::Vector3> _centerPositionSaved;
 };

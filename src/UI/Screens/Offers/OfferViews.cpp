@@ -1,5 +1,9 @@
 #include "UI/Screens/Offers/OfferViews.h"
 
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayBase.h"
+#include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Screens/Train/TrainLayout.h"
 
 #include "engine/scene/GameObject.h"
@@ -7,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <utility>
 
 namespace {
 
@@ -55,3 +61,13 @@ void OfferViews::SetActive(const engine::Component* component, bool active)
 }
 
 void OfferViews::AttachItemCell(engine::GameObject& root) { TrainLayout::Cell(root); }
+
+void OfferViews::ItemDescriptionHint(engine::GameObject& view, std::shared_ptr<Item> item, bool below)
+{
+    const int halfHeight = static_cast<int>(engine::RectTransform::Ensure(view).Size().y) / 2;
+    HintBuilder::SetupOnMouseEnterOrDownHint<ItemDescriptionHintBubble>(
+        view, [item = std::move(item)](ItemDescriptionHintBubble& hint) { hint.SetData(item); })
+        .SetPosition(DisplayPosition::TransformGlobal)
+        .SetDisplayPivot(0.5f, below ? 1.0f : 0.0f)
+        .SetStaticOffset(0, static_cast<float>(below ? -halfHeight : halfHeight));
+}

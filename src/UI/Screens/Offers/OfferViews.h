@@ -4,6 +4,7 @@
 // cells (rows, packs, item cells) centred in a container, each cell keeping
 // its own size.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ class GameObject;
 class RectTransform;
 class Text;
 } // namespace engine
+class Item;
 
 class OfferViews {
 public:
@@ -26,4 +28,7 @@ public:
     static void SetActive(const engine::Component* component, bool active);
     // An item cell (its "icon" and "count") on a template copy's root.
     static void AttachItemCell(engine::GameObject& root);
+    // The item's description bubble on pointer enter or press, at the view's
+    // place, hanging below it (or standing above it) by half its height.
+    static void ItemDescriptionHint(engine::GameObject& view, std::shared_ptr<Item> item, bool below);
 };

@@ -21,6 +21,7 @@
 #include "UI/Screens/Storage/StorageUpgradeHelpWindow.h"
 #include "UI/Screens/Storage/StorageUpgradeWindowItem.h"
 #include "UI/Screens/Storage/StorageWindow.h"
+#include "UI/Screens/Storage/UpgradeRows.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMapObjectFishStorage.h"
@@ -64,22 +65,6 @@ void ShowUpgradeNode(engine::Component* component, bool shown)
     if (component != nullptr) {
         component->GetGameObject().SetActive(shown);
     }
-}
-
-float PanelWidth(const engine::RectTransform* panel) { return panel != nullptr ? panel->LocalRect().width : 0.0f; }
-
-void SetPanelX(engine::RectTransform* panel, float x)
-{
-    if (panel != nullptr) {
-        panel->SetAnchoredPosition({x, panel->AnchoredPosition().y});
-    }
-}
-
-engine::Tween PanelXTween(engine::RectTransform* panel, float x, float duration)
-{
-    engine::Handle<engine::RectTransform> rect(panel);
-    return engine::Tween::To([rect] { return rect ? rect->AnchoredPosition().x : 0.0f; },
-        [rect](float value) { SetPanelX(rect.Get(), value); }, x, duration);
 }
 
 UserItems* UpgradeItems() { return Game::User != nullptr ? Game::User->Items.get() : nullptr; }
@@ -237,57 +222,15 @@ void StorageUpgradeWindow::UpdateUpgradeBtnText()
     button->SetOnDoubleClick(_alive.Wrap([this] { OnUpgradeBtnClick(); }), Utils::Localize("second_tap_to_continue"));
 }
 
-void StorageUpgradeWindow::InitItems()
-{
-    _items.clear();
-    if (itemsContainer == nullptr) {
-        return;
-    }
-    for (engine::GameObject* child : std::vector<engine::GameObject*>(itemsContainer->Children())) {
-        engine::Object::Destroy(child);
-    }
-    if (!itemTemplate) {
-        return;
-    }
-    for (const ItemCount& need : _price) {
-        auto* row = itemTemplate->Instantiate(itemsContainer).GetComponent<StorageUpgradeWindowItem>();
-        if (row != nullptr) {
-            row->Init(need, this, false);
-            _items.push_back(row);
-        }
-    }
-}
+void StorageUpgradeWindow::InitItems() { _items = UpgradeRows::Create(itemsContainer, itemTemplate, _price, this, false); }
 
-// Any needed item's count changing redraws the upgrade button; the counts give their values first, which the
-// button drawn already shows.
+// Any needed item's count changing redraws the upgrade button.
 void StorageUpgradeWindow::SetSubscription()
 {
-    _sub.Clear();
-    auto subscribed = std::make_shared<bool>(false);
-    for (const ItemCount& need : _price) {
-        const std::shared_ptr<Item> item = need.GetItem();
-        const auto reactive = item != nullptr ? item->UserReactive() : nullptr;
-        if (reactive != nullptr) {
-            _sub.Add(reactive->Subscribe(_alive.Wrap([this, subscribed](const int&) {
-                if (*subscribed) {
-                    UpdateUpgradeBtnText();
-                }
-            })));
-        }
-    }
-    *subscribed = true;
+    UpgradeRows::FollowCounts(_price, _sub, _alive.Wrap([this] { UpdateUpgradeBtnText(); }));
 }
 
-void StorageUpgradeWindow::SetItemsSubscription(bool subscribed)
-{
-    for (StorageUpgradeWindowItem* row : _items) {
-        if (subscribed) {
-            row->SetSubscription();
-        } else {
-            row->DisposeSubscription();
-        }
-    }
-}
+void StorageUpgradeWindow::SetItemsSubscription(bool subscribed) { UpgradeRows::SetFollowing(_items, subscribed); }
 
 void StorageUpgradeWindow::OnUpgradeBtnClick()
 {
@@ -370,7 +313,7 @@ bool StorageUpgradeWindow::DrawLeftPanel()
             }
         }
     }
-    SetPanelX(panel, PanelWidth(panel) + PANEL_GAP);
+    UpgradeRows::SetPanelX(panel, UpgradeRows::PanelWidth(panel) + PANEL_GAP);
     const int level = Game::User->Level != nullptr ? Game::User->Level->Id : 0;
     if (!_byNotEnough || level < settings->LEVEL_NEED_MARKET || selling == nullptr || !settings->NEED_PLACE_RSSHOP
         || _emptySlot == nullptr) {
@@ -429,7 +372,7 @@ void StorageUpgradeWindow::DrawRightPanel()
     }));
     engine::RectTransform* panel = _rightPanel.Get();
     ShowUpgradeNode(panel, false);
-    SetPanelX(panel, -(PanelWidth(panel) + PANEL_GAP));
+    UpgradeRows::SetPanelX(panel, -(UpgradeRows::PanelWidth(panel) + PANEL_GAP));
 }
 
 void StorageUpgradeWindow::OnScaleComplete()
@@ -448,16 +391,16 @@ void StorageUpgradeWindow::AnimatePanels()
     _panelsTween = engine::Sequence::Create();
     if (_needShowOfferSaved) {
         ShowUpgradeNode(_rightPanel.Get(), true);
-        _panelsTween.Join(PanelXTween(_rightPanel.Get(), -PANEL_SHOWN_X, PANEL_TWEEN_DURATION));
+        _panelsTween.Join(UpgradeRows::PanelXTween(_rightPanel.Get(), -PANEL_SHOWN_X, PANEL_TWEEN_DURATION));
     }
     if (_leftPanelAvailable) {
-        _panelsTween.Join(PanelXTween(_leftPanel.Get(), PANEL_SHOWN_X, PANEL_TWEEN_DURATION));
+        _panelsTween.Join(UpgradeRows::PanelXTween(_leftPanel.Get(), PANEL_SHOWN_X, PANEL_TWEEN_DURATION));
     }
     if (_leftPanelAvailable && !_needShowOfferSaved) {
-        _panelsTween.Join(PanelXTween(_mainPanel.Get(), PanelWidth(_leftPanel.Get()) * 0.5f - 70, PANEL_TWEEN_DURATION));
+        _panelsTween.Join(UpgradeRows::PanelXTween(_mainPanel.Get(), UpgradeRows::PanelWidth(_leftPanel.Get()) * 0.5f - 70, PANEL_TWEEN_DURATION));
     } else if (_needShowOfferSaved && !_leftPanelAvailable) {
         _panelsTween.Join(
-            PanelXTween(_mainPanel.Get(), -(PanelWidth(_rightPanel.Get()) * 0.5f - 70), PANEL_TWEEN_DURATION));
+            UpgradeRows::PanelXTween(_mainPanel.Get(), -(UpgradeRows::PanelWidth(_rightPanel.Get()) * 0.5f - 70), PANEL_TWEEN_DURATION));
     }
     _panelsTween.SetLink(GetGameObject().LifeToken());
 }

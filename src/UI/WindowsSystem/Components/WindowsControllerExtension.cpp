@@ -3,6 +3,7 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Map/MapEvents.h"
+#include "Map/MapObjects/MapObjectFishSlotsContainer.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -34,6 +35,7 @@
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Map/Production/UserMapObjectFishSlot.h"
 #include "User/Map/UserMapObjectStorage.h"
 #include "User/Offers/UserOfferBeagle.h"
 #include "User/Offers/UserOfferBuyAnimalFood.h"
@@ -121,14 +123,23 @@ void WindowsControllerExtension::OpenBoostUpgradeScreen(WindowsController& wnd, 
     BoostUpgradeScreen::Of(wnd, house);
 }
 
-void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion)
+void WindowsControllerExtension::OpenBuyExpansionWindow(WindowsController& wnd, MapHomeExpansion& expansion)
 {
     BuyExpansionNewWindow::Of(wnd, expansion);
 }
 
-void WindowsControllerExtension::OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& /*container*/)
+void WindowsControllerExtension::OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& container)
 {
-    OpenRegistered(wnd, "BuyExpansionNewWindow", Others::Minimised);
+    UserMapObjectFishSlot* slots = container.UserFishSlots();
+    if (slots == nullptr) {
+        return;
+    }
+    // The container may be rebuilt while the window is open: the model is held weakly.
+    std::weak_ptr<UserMapObject> model = slots->weak_from_this();
+    BuyExpansionNewWindow::OfFishSlot(wnd, slots->GetNextSlotPrice(), [model] {
+        auto fishSlots = std::dynamic_pointer_cast<UserMapObjectFishSlot>(model.lock());
+        return fishSlots != nullptr && fishSlots->BuySlot();
+    });
 }
 
 void WindowsControllerExtension::OpenImageInfoWindow(WindowsController& wnd, const std::string& title,

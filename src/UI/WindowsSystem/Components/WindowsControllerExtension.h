@@ -56,7 +56,7 @@ public:
         bool byNotEnough = false, const LogParams& addLogParams = std::nullopt);
     // Closes every other window.
     static void OpenBoostUpgradeScreen(WindowsController& wnd, MapObjectSpeedupHouse& house);
-    static void OpenBuyExpansionWindow(WindowsController& wnd, const MapHomeExpansion& expansion);
+    static void OpenBuyExpansionWindow(WindowsController& wnd, MapHomeExpansion& expansion);
     // The purchase window of the next fish slot, over the top window, which is minimised.
     static void OpenBuyFishSlotWindow(WindowsController& wnd, MapObjectFishSlotsContainer& container);
     // `title` and `main` are localisation keys; `buttonInstance` a button template.
