@@ -1,7 +1,7 @@
 // The development server's story offers: a workshop offer 601 with task 1
 // active, task 5 active with its building and task 2 waiting, a zoo offer 602
 // with every task ended and a final reward, and the social group offers 603
-// (the player has not joined) and 604 (joined).
+// (the player has not joined; its group is on "vk") and 604 (joined).
 
 #include "integration/DevServerFixture.h"
 
@@ -28,7 +28,7 @@ protected:
             player["story_actions"]["602"] = Json::parse(R"({"id": 602, "type": "zoo", "tm": 2000000000,
                 "reward": {"id": 2, "cnt": 10}, "task": {"1": {"status": "end"}, "2": {"status": "end"}}})");
             player["action"]["603"] = Json::parse(R"({"id": 603, "type": "sg", "tm": 2000000000, "stp": 0,
-                "rits": [{"id": 2, "cnt": 7}]})");
+                "links": ["vk"], "rits": [{"id": 2, "cnt": 7}]})");
             player["action"]["604"] = player["action"]["603"];
             player["action"]["604"]["id"] = 604;
             player["action"]["604"]["stp"] = 1;
@@ -93,5 +93,22 @@ TEST_F(DevServerStoryOfferTest, TheSocialGroupGiftWaitsForTheStepAndIsGivenOnce)
     ASSERT_FALSE(gift.contains("error")) << gift.dump();
     EXPECT_EQ(Crystals(), crystals + 7);
     EXPECT_TRUE(Command("actionrwrs", {{"aid", JOINED}}).contains("error")) << "given once";
+    EXPECT_EQ(Crystals(), crystals + 7);
+}
+
+TEST_F(DevServerStoryOfferTest, TheSocialGroupStepNeedsANetworkWithAGroup)
+{
+    const Json before = Record();
+    for (const char* link : {"ok", ""}) {
+        SCOPED_TRACE(link);
+        EXPECT_TRUE(Command("actionstep", {{"aid", SOCIAL}, {"link", link}}).contains("error"));
+    }
+    EXPECT_EQ(Record(), before);
+
+    const Json step = Command("actionstep", {{"aid", SOCIAL}, {"link", "vk"}});
+    ASSERT_FALSE(step.contains("error")) << step.dump();
+    EXPECT_EQ(Changed(step)["action"][std::to_string(SOCIAL)]["stp"], 1);
+    const int crystals = Crystals();
+    ASSERT_FALSE(Command("actionrwrs", {{"aid", SOCIAL}}).contains("error")) << "the step earns the gift";
     EXPECT_EQ(Crystals(), crystals + 7);
 }

@@ -248,6 +248,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (PackOfferRules::ServesStep(record, request)) {
                      return _packOfferRules.Step(record, request);
                  }
+                 if (StoryOfferRules::ServesSocialGroup(record, request)) {
+                     return _storyOfferRules.StepSocialGroup(record, request);
+                 }
                  return BomberOfferRules::Serves(record, request) ? _bomberOfferRules.Step(record, request)
                                                                   : _farmerPassRules.Start(record, request);
              });

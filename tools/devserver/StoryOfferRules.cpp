@@ -94,4 +94,19 @@ Json StoryOfferRules::TakeSocialGroupGift(Json& record, const Json& request) con
     return ChangedOffers(record);
 }
 
+Json StoryOfferRules::StepSocialGroup(Json& record, const Json& request) const
+{
+    Json* offer = RecordLookups::OfferOfRequest(record, request);
+    if (offer == nullptr || IntegerField(*offer, "id").value_or(0) <= 0) {
+        return ErrorAnswer("actionstep: the social group offer is over");
+    }
+    const std::string link = TextField(request, "link");
+    const Json& links = ArrayField(*offer, "links");
+    if (link.empty() || std::find(links.begin(), links.end(), Json(link)) == links.end()) {
+        return ErrorAnswer("actionstep: the social group offer has no group on " + link);
+    }
+    (*offer)["stp"] = 1;
+    return ChangedOffers(record);
+}
+
 } // namespace devserver

@@ -7,6 +7,8 @@
 // "story_action_end" ("id") needs every task "end": it gives the offer's
 // "reward" and disables the offer. "actionrwrs" of an "sg" offer whose step
 // ("stp") is at least 1 gives its gift ("rits") once and disables the offer.
+// "actionstep" of an "sg" offer with a network code ("link") listed in its
+// "links" sets the step to 1; another code is refused.
 // A refused command changes nothing and gets the error answer.
 
 #include "tools/devserver/JsonFields.h"
@@ -20,6 +22,7 @@ public:
     // Whether the request's "aid" names a social group offer of the player.
     static bool ServesSocialGroup(Json& record, const Json& request);
     Json TakeSocialGroupGift(Json& record, const Json& request) const;
+    Json StepSocialGroup(Json& record, const Json& request) const;
 };
 
 } // namespace devserver

@@ -262,6 +262,12 @@ void UserFriends::Invite(bool byUser)
         + "): sharing a link needs the platform's share");
 }
 
+void UserFriends::Invite(int location)
+{
+    LastInviteLocation = location;
+    GameLogger::info("[Friends] Invite from location " + std::to_string(location));
+}
+
 std::shared_ptr<UserData> UserFriends::GetNeighbourByUid(const std::string& uid) const
 {
     const auto found = FindFriendByUid(Neighbours, uid);

@@ -56,6 +56,11 @@ public:
     bool RemoveNeighbour(const UserData& user);
     // Invites new friends; sharing a link waits for the platform's share, so this form logs the call.
     virtual void Invite(bool byUser);
+    // The invite window's invitation, with the code of where it was asked for
+    // (3: by the player, 4: by the player from the bank, 5: by the game). This
+    // build has no invite page to open, so the code is only kept and logged.
+    void Invite(int location);
+    std::optional<int> LastInviteLocation;
 
     std::shared_ptr<UserData> GetNeighbourByUid(const std::string& uid) const;
     std::shared_ptr<UserData> GetSubscriberByUid(const std::string& uid) const;

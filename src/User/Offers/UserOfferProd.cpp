@@ -14,6 +14,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/StaticData.h"
 #include "UI/DropController.h"
+#include "UI/Screens/Offers/NewDecorRewardWindow.h"
 #include "UI/Screens/Offers/OfferProdWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -124,7 +125,7 @@ void UserOfferProd::OnRewardShown() const
     if (Entity == nullptr || !Entity->IsDecorReward()) {
         return;
     }
-    OpenProdOfferWindow("NewDecorRewardWindow", std::nullopt);
+    NewDecorRewardWindow::Of(Entity, nullptr);
     if (Game::User != nullptr && Game::User->Settings != nullptr) {
         Game::User->Settings->AddNewEntities({Entity});
     }

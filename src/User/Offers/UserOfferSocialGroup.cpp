@@ -8,7 +8,6 @@
 #include "Network/Queries/ServerObjects/Offers/ServerOfferSocialGroup.h"
 #include "UI/Screens/Offers/OfferSocialGroupWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/ServerDataUpdater.h"
 
 #include "engine/json/Mapper.h"
@@ -54,11 +53,7 @@ void UserOfferSocialGroup::TryOpenWindow(const std::optional<ServerLogsParams::M
         TryGetReward();
         return;
     }
-    if (WindowsController* windows = Game::Windows()) {
-        auto self = std::static_pointer_cast<UserOfferSocialGroup>(shared_from_this());
-        windows->ScreenChange<OfferSocialGroupWindow>(
-            false, [self](OfferSocialGroupWindow& window) { window.Offer = self; }, true, addLogParams);
-    }
+    OfferSocialGroupWindow::Of(std::static_pointer_cast<UserOfferSocialGroup>(shared_from_this()), addLogParams);
 }
 
 void UserOfferSocialGroup::TryGetReward()

@@ -14,6 +14,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/Offers/OfferTutorRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/MapStore/UserMapStore.h"
@@ -60,9 +61,7 @@ engine::Promise<std::shared_ptr<BaseApiResponse>> UserOfferTutorReward::GetRewar
 
 void UserOfferTutorReward::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, std::string(WINDOW), addLogParams);
-    }
+    OfferTutorRewardWindow::Of(std::static_pointer_cast<UserOfferTutorReward>(shared_from_this()), addLogParams);
 }
 
 bool UserOfferTutorReward::HoldsPinkTree() const

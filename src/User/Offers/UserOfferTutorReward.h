@@ -19,7 +19,6 @@ struct BaseApiResponse;
 class UserOfferTutorReward : public UserOffer {
 public:
     static constexpr std::string_view IMAGE = "bg_training_reward";
-    static constexpr std::string_view WINDOW = "OfferTutorRewardWindow";
     static constexpr std::string_view PINK_TREE = "frm_island_pinktree";
     static constexpr std::string_view HINT_TEXT = "offer_tutor_reward_text";
     static constexpr std::string_view HINT_ANIM = "alarm_1";

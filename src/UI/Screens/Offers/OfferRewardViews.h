@@ -1,0 +1,36 @@
+#pragma once
+// The reward cells of the small offer windows: an item and its count in a
+// cell made from one shared template, with the item's description bubble
+// above it, and the offers' pictures loaded quietly (a missing picture only
+// leaves its image empty).
+
+#include "Static/Items/ItemCount.h"
+
+#include "engine/scene/Template.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+class Item;
+class ItemCountView;
+
+class OfferRewardViews {
+public:
+    static constexpr const char* CELL_TEMPLATE = "Windows/OfferRewardItemCount";
+
+    OfferRewardViews() = delete;
+
+    static std::optional<engine::Template> LoadCell();
+    // A new shown cell under `parent` showing the entry.
+    static ItemCountView& AddCell(const engine::Template& cell, engine::GameObject& parent, const ItemCount& entry,
+        std::optional<std::string> replaceIcon = std::nullopt);
+    // The item's description on pointer enter or press, its bottom centre half
+    // the view's height above the view.
+    static void AttachItemHint(engine::GameObject& view, std::shared_ptr<Item> item);
+    static void LoadPicture(engine::Image* image, const std::string& path);
+};

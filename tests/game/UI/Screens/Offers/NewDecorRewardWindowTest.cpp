@@ -1,0 +1,61 @@
+// The new decoration's reward window: its texts and five reward pictures with
+// or without a decoration, and the OK button running the caller's action,
+// when there is one, before the window closes.
+
+#include "game/UI/Screens/RewardWindowFixture.h"
+
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/Offers/NewDecorRewardWindow.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class NewDecorRewardWindowTest : public test::RewardWindowFixture {};
+
+TEST_F(NewDecorRewardWindowTest, WithoutADecorationItStillShowsTheFiveRewardPictures)
+{
+    NewDecorRewardWindow* window = NewDecorRewardWindow::Of(*Windows, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    EXPECT_EQ(window->Title->GetText(), Game::Localize("new_decor_reward_title"));
+    EXPECT_EQ(window->Desc->GetText(), Game::Localize("new_decor_reward_desc"));
+    EXPECT_EQ(window->BtnOk->TextField()->GetText(), Game::Localize("ok"));
+    ASSERT_TRUE(window->EntityIcon);
+    EXPECT_EQ(window->EntityIcon->GetGameObject().ChildCount(), 0u) << "no decoration picture";
+    for (const auto& image : window->Items) {
+        EXPECT_TRUE(image) << "each of the five pictures has its image";
+    }
+}
+
+TEST_F(NewDecorRewardWindowTest, OkRunsTheActionWhenGivenAndThenCloses)
+{
+    for (const bool withAction : {true, false}) {
+        SCOPED_TRACE(withAction);
+        int runs = 0;
+        NewDecorRewardWindow* window = nullptr;
+        std::function<void()> action;
+        if (withAction) {
+            action = [&] {
+                ++runs;
+                EXPECT_FALSE(window->WasClose()) << "the action comes first";
+            };
+        }
+        window = NewDecorRewardWindow::Of(*Windows, nullptr, action);
+        ASSERT_NE(window, nullptr);
+        Frame();
+        Press(*window, "Content/Panel/BtnOk");
+        EXPECT_TRUE(window->WasClose());
+        EXPECT_EQ(runs, withAction ? 1 : 0);
+        Frames(30);
+    }
+}
+
+} // namespace
