@@ -164,7 +164,7 @@ void ForgetAccount()
 
 // --- Market channels
 
-UserSockets* CurrentSockets() { return Game::User != nullptr ? Game::User->Sockets.get() : nullptr; }
+UserSockets* AccountSockets() { return Game::User != nullptr ? Game::User->Sockets.get() : nullptr; }
 
 const ServerChannel* MarketChannelOf(const UserData& user)
 {
@@ -238,7 +238,7 @@ engine::Promise<void> UserData::LoadMarket()
         .Then([owner](const std::shared_ptr<BaseApiResponse>& answer) {
             ApplyAnswer(answer);
             const std::shared_ptr<UserData> user = owner.lock();
-            UserSockets* sockets = CurrentSockets();
+            UserSockets* sockets = AccountSockets();
             const ServerChannel* channel = user != nullptr ? MarketChannelOf(*user) : nullptr;
             if (sockets != nullptr && channel != nullptr) {
                 sockets->Subscribe(*channel);
@@ -248,7 +248,7 @@ engine::Promise<void> UserData::LoadMarket()
 
 void UserData::UnloadMarket()
 {
-    UserSockets* sockets = CurrentSockets();
+    UserSockets* sockets = AccountSockets();
     const ServerChannel* channel = MarketChannelOf(*this);
     if (IsCurrent()) {
         return;

@@ -17,8 +17,6 @@
 #include "UI/Screens/Offers/NewDecorRewardWindow.h"
 #include "UI/Screens/Offers/OfferProdWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
@@ -33,13 +31,6 @@ void DropProdOfferEntity(const std::shared_ptr<Entity>& entity)
 {
     if (DropController* drop = DropController::Instance(); drop != nullptr && entity != nullptr) {
         drop->DropEntities(entity);
-    }
-}
-
-void OpenProdOfferWindow(const std::string& className, const std::optional<ServerLogsParams::Map>& addLogParams)
-{
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, className, addLogParams);
     }
 }
 
