@@ -22,9 +22,11 @@ protected:
 
     AnimalsPanelScriptTest()
     {
-        // The sample's event icons stack down the left of the screen over the pen's cells.
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player.erase("story_actions"); });
+        // The sample's offer and event icons stack down the left of the screen over the pen's cells.
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player.erase("story_actions");
+            player.erase("action");
+        });
         _server.Start();
     }
 
