@@ -427,7 +427,14 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
     _trainOrderRules.FillTrain(player.Record);
     Json users = Json::object();
     users[player.Uid] = player.Record;
-    return {Json{{"users", std::move(users)}}};
+    Json answer{{"users", std::move(users)}};
+    // The windows the player is shown at start-up travel beside the record, as the game server sends them.
+    const auto windows = player.Record.find("windows");
+    if (windows != player.Record.end() && windows->is_array()) {
+        answer["windows"] = *windows;
+        answer["users"][player.Uid].erase("windows");
+    }
+    return {std::move(answer)};
 }
 
 std::vector<Json> ApiCommands::GetFiles(CommandCall& call) const
