@@ -6,6 +6,7 @@
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
+#include "Game.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Offers/OfferPiggyBankAnimation.h"
 #include "UI/Screens/Offers/OfferPiggyBankWindow.h"
@@ -127,7 +128,9 @@ TEST_F(OfferPiggyBankWindowTest, TheSaleBadgeWaitsUntilTheJarHasBeenSeenFull)
     Seconds(3);
     EXPECT_EQ(Offer->LastViewState, 2);
     EXPECT_TRUE(SaleShown(*window));
-    EXPECT_EQ(window->salePanel->GetGameObject().GetComponentInChildren<engine::Text>(true)->GetText(), "20%\nSale");
+    // Without a sale key the word is the texts' own.
+    EXPECT_EQ(window->salePanel->GetGameObject().GetComponentInChildren<engine::Text>(true)->GetText(),
+        "20%\n" + Game::Localize("piggy_bank_sale"));
 }
 
 TEST_F(OfferPiggyBankWindowTest, ABuyBelowTheMinimumDoesNothing)
