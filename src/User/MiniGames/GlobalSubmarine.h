@@ -9,4 +9,5 @@ public:
 
 protected:
     std::shared_ptr<UserOfferMiniGame> CreateOffer() override;
+    std::shared_ptr<::CurrentMiniGame> CreateCurrentMiniGame(const std::string& id) override;
 };
