@@ -17,8 +17,10 @@
 #include "UI/Screens/FarmerPass/FarmerPassContinueWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassSeasonView.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/UserItems.h"
 #include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +45,8 @@ protected:
         Game::User = MakePlayer("u1");
         StartGame();
         Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"40": {"id": 40, "#id": "FarmerToken"}}})"},
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"},
+                "40": {"id": 40, "#id": "FarmerToken"}, "44": {"id": 44, "#id": "Egg"}}})"},
             {"fp_seasons.json", R"({"1": {"id": 1, "action": 101, "active": 1}, "2": {"id": 2, "action": 102, "active": 1},
                 "3": {"id": 3, "action": 103, "active": 0}})"}}));
         Frames(40);
@@ -285,6 +289,52 @@ TEST_F(FarmerPassEnterWindowTest, TappingANewSeasonsCardStartsIt)
     ASSERT_EQ(Inits.size(), 1U);
     EXPECT_EQ(Inits.front().OfferId, 102);
     EXPECT_EQ(Inits.front().CarOrder, 2);
+}
+
+// Season 1 left unfinished, continued for `price`, with `held` of the price's item.
+class FarmerPassContinueWindowTest : public FarmerPassEnterWindowTest {
+protected:
+    FarmerPassContinueWindow* OpenFor(int itemId, int price, int held)
+    {
+        Seen(101, R"("ttl": 100, "res_need": 50, "res_last": 20, "season": 1, "init_tm": 90000, "init_its": {"id": )"
+                + std::to_string(itemId) + R"(, "cnt": )" + std::to_string(price) + "}");
+        const std::map<int, int> counts{{itemId, held}};
+        Game::User->Items->Update(&counts, 1);
+        FarmerPassContinueWindow::Of(1).Done();
+        Frames(3);
+        return Windows->GetOpenWindow<FarmerPassContinueWindow>();
+    }
+};
+
+TEST_F(FarmerPassContinueWindowTest, EnoughOfThePriceContinuesTheSeason)
+{
+    FarmerPassContinueWindow* window = OpenFor(1, 200, 500);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Prc->GetText(), "40%");
+    window->Buy();
+    Frames(3);
+    ASSERT_EQ(Inits.size(), 1U);
+    EXPECT_EQ(Inits.front().OfferId, 101);
+}
+
+TEST_F(FarmerPassContinueWindowTest, TooFewCoinsSendNothingAndOpenNoAlert)
+{
+    FarmerPassContinueWindow* window = OpenFor(1, 200, 50);
+    ASSERT_NE(window, nullptr);
+    window->Buy();
+    Frames(3);
+    EXPECT_TRUE(Inits.empty());
+    EXPECT_EQ(Windows->GetOpenWindow<ResourcesAlertWindow>(), nullptr) << "the coins go to the bank alone";
+}
+
+TEST_F(FarmerPassContinueWindowTest, TooFewOfAnotherItemOpenTheMissingResourcesAlert)
+{
+    FarmerPassContinueWindow* window = OpenFor(44, 3, 1);
+    ASSERT_NE(window, nullptr);
+    window->Buy();
+    Frames(3);
+    EXPECT_TRUE(Inits.empty());
+    EXPECT_NE(Windows->GetOpenWindow<ResourcesAlertWindow>(), nullptr);
 }
 
 TEST(FarmerPassContinueWindowDaysTest, AnyPartOfADayCountsAsADay)
