@@ -237,6 +237,10 @@ void SceneRenderer::DrawPendingFills()
 
 void SceneRenderer::DrawImage(const UiDrawItem& item)
 {
+    if (item.Image != nullptr) {
+        _renderer.DrawImage(item.Image, ToOutput(item.ScreenRect, _renderer.Size().y), Shaded(item), -item.Rotation);
+        return;
+    }
     if (const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(item.PicturePath)) {
         DrawStandIn(item, *standIn);
         return;

@@ -16,13 +16,17 @@ PixelImage::PixelImage(int width, int height)
     _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
-Color32 PixelImage::GetPixel(int x, int y) const
+std::size_t PixelImage::IndexOf(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         throw std::out_of_range("PixelImage: pixel outside the image");
     }
-    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
 }
+
+Color32 PixelImage::GetPixel(int x, int y) const { return _pixels[IndexOf(x, y)]; }
+
+void PixelImage::SetPixel(int x, int y, Color32 color) { _pixels[IndexOf(x, y)] = color; }
 
 void PixelImage::SetPixels(std::span<const Color32> pixels)
 {

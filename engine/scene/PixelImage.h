@@ -7,6 +7,7 @@
 
 #include "engine/core/Color32.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     int Height() const { return _height; }
     // Row y counts from the bottom; a pixel outside the image is refused with std::out_of_range.
     Color32 GetPixel(int x, int y) const;
+    // Row y counts from the bottom; a pixel outside the image is refused with std::out_of_range.
+    void SetPixel(int x, int y, Color32 color);
     std::span<const Color32> Pixels() const { return _pixels; }
     // Copies a whole image's worth of pixels; any other count is refused with std::invalid_argument.
     void SetPixels(std::span<const Color32> pixels);
@@ -29,6 +32,8 @@ public:
     std::uint64_t Version() const { return _version; }
 
 private:
+    std::size_t IndexOf(int x, int y) const;
+
     int _width;
     int _height;
     std::vector<Color32> _pixels;

@@ -45,6 +45,7 @@ bool Image::FillDrawItem(UiDrawItem& item) const
 {
     item.Type = UiDrawItem::Kind::Image;
     item.PicturePath = _sprite ? _sprite->PicturePath : std::string();
+    item.Image = _sprite ? _sprite->Image : nullptr;
     item.Material = _material;
     return true;
 }

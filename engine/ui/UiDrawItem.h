@@ -8,10 +8,13 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiMaterial.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+class PixelImage;
 
 struct UiDrawItem {
     enum class Kind { Image, Text };
@@ -27,6 +30,8 @@ struct UiDrawItem {
     std::optional<Rect> Clip;
 
     std::string PicturePath;
+    // A CPU-written picture drawn instead of the picture file.
+    std::shared_ptr<const PixelImage> Image;
     UiMaterial Material = UiMaterial::Normal;
 
     std::string Text;

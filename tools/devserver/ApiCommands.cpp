@@ -68,9 +68,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           SecondsNow)
     , _expansionRules({CatalogueFile(data, "expansions.json"), CatalogueFile(data, "items.json"),
           CatalogueFile(data, "sett.json"), data.ExpansionBorders()})
+    , _lotteryRules(CatalogueFile(data, "items.json"))
     , _academyRules(CatalogueFile(data, "tree_items.json"))
     , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json")})
-    , _farmerPassRules({CatalogueFile(data, "items.json")})
+    , _farmerPassRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "fp_seasons.json")}, SecondsNow)
     , _collectorRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                           CatalogueFile(data, "drops.json"), CatalogueFile(data, "bee_hive_tree.json"),
                           CatalogueFile(data, "dogs.json"), CatalogueFile(data, "hedgehogs.json"),
@@ -191,6 +192,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"objbuild_speedup", {true, RecordHandler(_advertPartnerRules, &AdvertPartnerRules::SpeedUpBuild)}},
         {"advert_start_show", {true, Acknowledge}},
         {"expansion", {true, RecordHandler(_expansionRules, &ExpansionRules::Buy)}},
+        {"lotteryrwrd", {true, RecordHandler(_lotteryRules, &LotteryRules::TakeReward)}},
         {"academyupd", {true, RecordHandler(_academyRules, &AcademyRules::Upgrade)}},
         {"objreward", {true, RecordHandler(_rewardBoxRules, &RewardBoxRules::Open)}},
         // A slots offer's building choice, else a dynamic bank's picks.
@@ -200,7 +202,13 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                                                  : _packOfferRules.Select(record, request);
              });
          }}},
-        {"actioninit", {true, RecordHandler(_slotsOfferRules, &SlotsOfferRules::Init)}},
+        // A farmer pass season's start, else a slots offer's.
+        {"actioninit", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return _farmerPassRules.ServesSeason(request) ? _farmerPassRules.InitSeason(record, request)
+                                                               : _slotsOfferRules.Init(record, request);
+             });
+         }}},
         {"actionrwrs", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  if (BomberOfferRules::Serves(record, request)) {
@@ -428,11 +436,14 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
     Json users = Json::object();
     users[player.Uid] = player.Record;
     Json answer{{"users", std::move(users)}};
-    // The windows the player is shown at start-up travel beside the record, as the game server sends them.
-    const auto windows = player.Record.find("windows");
-    if (windows != player.Record.end() && windows->is_array()) {
-        answer["windows"] = *windows;
-        answer["users"][player.Uid].erase("windows");
+    // The windows the player is shown at start-up and the game-wide section (the lottery's last jackpot)
+    // travel beside the record, as the game server sends them.
+    for (const char* beside : {"windows", "global"}) {
+        const auto section = player.Record.find(beside);
+        if (section != player.Record.end() && (section->is_array() || section->is_object())) {
+            answer[beside] = *section;
+            answer["users"][player.Uid].erase(beside);
+        }
     }
     return {std::move(answer)};
 }

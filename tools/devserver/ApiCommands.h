@@ -23,6 +23,7 @@
 #include "tools/devserver/EnergyContractRules.h"
 #include "tools/devserver/EstateRules.h"
 #include "tools/devserver/ExpansionRules.h"
+#include "tools/devserver/LotteryRules.h"
 #include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FairRules.h"
 #include "tools/devserver/FarmerPassRules.h"
@@ -163,6 +164,7 @@ private:
     TrainOrderRules _trainOrderRules;
     CharacterOrderRules _characterOrderRules;
     ExpansionRules _expansionRules;
+    LotteryRules _lotteryRules;
     AcademyRules _academyRules;
     NotificationRules _notificationRules;
     RewardBoxRules _rewardBoxRules;

@@ -285,6 +285,29 @@ TEST_F(SceneRendererTest, ACpuWrittenImageIsDrawnAsAppliedWithItsFirstRowAtTheBo
     EXPECT_TRUE(NearInColour(applied->At(470, 230), Green));
 }
 
+// A cover scratched on the CPU: the UI image draws its picture, and a cleared
+// pixel shows the panel under it.
+TEST_F(SceneRendererTest, AUiImageDrawsItsSpritesCpuWrittenPicture)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    uitest::MakeImage("Panel", canvas, {400, 300}, {200, 200}, PanelBlue);
+    auto picture = std::make_shared<engine::PixelImage>(2, 1);
+    picture->SetPixels(std::vector<engine::Color32>(2, engine::Color32::From(Red)));
+    picture->SetPixel(1, 0, engine::Color32{});
+    picture->Apply();
+    engine::Sprite sprite{"", {2, 1}, 1};
+    sprite.Image = picture;
+    uitest::MakeImage("Cover", canvas, {400, 300}, {200, 200}).GetComponent<engine::Image>()->SetSprite(sprite);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_TRUE(NearInColour(image.At(350, 300), Red));
+    EXPECT_TRUE(NearInColour(image.At(450, 300), PanelBlue)) << "a cleared pixel shows what lies under it";
+}
+
 // A UI sprite without art: a rounded tile of its colour under the image's
 // tint, its label inside in a colour that reads on it; a long label shrinks
 // to fit and the grey material darkens the tile.
