@@ -6,12 +6,24 @@
 #include "Network/Queries/ServerObjects/Channels/ServerChannel.h"
 #include "User/MiniGames/EventMiniGameSchedules.h"
 
+#include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+class AbstractAnimationController;
 class CurrentMiniGame;
+class MiniGameRating;
 class UserOfferMiniGame;
+
+namespace engine {
+class Image;
+class RectTransform;
+struct Sprite;
+} // namespace engine
 struct ServerMiniGame;
 
 class GlobalMiniGame : public std::enable_shared_from_this<GlobalMiniGame> {
@@ -34,6 +46,8 @@ public:
     // Made once, on the event's first server section.
     std::shared_ptr<UserOfferMiniGame> Offer;
     std::shared_ptr<::CurrentMiniGame> CurrentMiniGame;
+    // The rating lists of the current room, made anew with each room.
+    std::shared_ptr<MiniGameRating> Rating;
 
     // Applies a section of the global answer; a new room id replaces the room.
     void Update(const ServerMiniGame* data);
@@ -58,8 +72,27 @@ public:
     }
     // The detailed description of the room's event.
     std::string CapDetailedDesc() const;
+    // The room's game type, else the running schedule's, else the next one's, else the main type.
+    std::string EventName() const;
+    // "img/mini_games/<event>/": the event's pictures.
+    std::string ImageFolder() const;
 
-protected:
+    using PictureLoad = engine::Promise<std::optional<engine::Sprite>>;
+    using AfterLoad = std::function<void()>;
+
     virtual std::shared_ptr<UserOfferMiniGame> CreateOffer();
     virtual std::shared_ptr<::CurrentMiniGame> CreateCurrentMiniGame(const std::string& id);
+    // The event's character under the parent.
+    virtual engine::Promise<engine::Handle<AbstractAnimationController>> GetPersAnim(
+        engine::RectTransform* parent, bool fit);
+    // A premium pass feature's icon.
+    virtual PictureLoad GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad);
+    virtual PictureLoad GetPremiumIcon(engine::Image* image, AfterLoad afterLoad);
+    virtual PictureLoad GetPremiumItemImage(engine::Image* image, const std::string& fileName, AfterLoad afterLoad);
+    // Asks for a rating list; resolved once it is applied.
+    virtual engine::Promise<void> GetRating(int type);
+
+protected:
+    // Loads a picture of the event's folder into the image, then runs `afterLoad`.
+    PictureLoad LoadPicture(engine::Image* image, const std::string& fileName, AfterLoad afterLoad) const;
 };

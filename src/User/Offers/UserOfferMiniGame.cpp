@@ -205,7 +205,7 @@ void UserOfferMiniGame::OnProgressOffer()
         return;
     }
     const auto room = CurrentMiniGame();
-    ShowHideAlarm(room == nullptr || room->Alarm);
+    ShowHideAlarm(room == nullptr || room->NeedAlarm());
 }
 
 void UserOfferMiniGame::OnNewChannel(const UserOfferMiniGame* miniGame)

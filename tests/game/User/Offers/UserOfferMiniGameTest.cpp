@@ -16,6 +16,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/CurrentMiniGame.h"
+#include "User/MiniGames/UserMiniGameData.h"
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/MiniGames/MiniGameEventSteps.h"
 #include "User/Racing/EventMiniGameSchedule.h"
@@ -92,11 +93,13 @@ public:
     // A room whose play ends in `playLeft` seconds and whose counting ends in `left`.
     void Room(std::int64_t playLeft, std::int64_t left, bool prizeTaken = false)
     {
-        State->CurrentMiniGame = std::make_shared<CurrentMiniGame>();
+        State->CurrentMiniGame = std::make_shared<CurrentMiniGame>("r1", State.get());
         State->CurrentMiniGame->GameType = "submarine_room";
         State->CurrentMiniGame->PlayEndTime = NOW + playLeft;
         State->CurrentMiniGame->EndTime = NOW + left;
-        State->CurrentMiniGame->PrizeTaken = prizeTaken;
+        const auto me = State->CurrentMiniGame->GetUserById(1);
+        me->Uid = Game::User->Uid();
+        me->IsGotPrize = prizeTaken;
     }
 
     // A "submarine_deep" window starting in `startsIn` seconds and ending in `left`.
