@@ -7,6 +7,7 @@
 
 #include "Core/GameTime.h"
 #include "Game.h"
+#include "Network/Queries/Operations/IOperation.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdmobBannerView.h"
 #include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
@@ -17,6 +18,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Ad/UserAdCinemaPoint.h"
 #include "User/Ad/UserPartnersPoint.h"
+#include "User/UserRegisterData.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/Unit.h"
@@ -176,6 +178,25 @@ TEST_F(CinemaScreenTest, ABannerReportedFromTheSdksThreadIsPlacedOnTheMainThread
     Frames(2);
     EXPECT_EQ(Calls("banner_show"), 1) << "a banner loaded after the close is never shown";
     EXPECT_GT(Calls("banner_destroy"), destroyed) << "the close destroyed the loading banner";
+}
+
+TEST_F(CinemaScreenTest, EachReadinessOfTheAdvertIsLoggedOnceWhileTheWindowIsOpen)
+{
+    Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "me");
+    UseNetwork();
+    int seen = 0;
+    engine::Disposable logs = Manager().OnAddOperation.Subscribe([&seen](const std::shared_ptr<IOperation>& operation) {
+        seen += operation->RequestObject()->Write().value("act", "") == "ad_win_seen" ? 1 : 0;
+    });
+    ASSERT_NE(Open(), nullptr);
+    Frames(150);
+    EXPECT_EQ(seen, 1) << "opened with an advert ready, and no second log while it stays ready";
+    Partner->IsRewardLoadedReactive.SetValue(false);
+    Frames(60);
+    Partner->IsRewardLoadedReactive.SetValue(true);
+    Frames(60);
+    EXPECT_EQ(seen, 2) << "ready again";
+    logs.Dispose();
 }
 
 } // namespace
