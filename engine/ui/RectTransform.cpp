@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -143,7 +145,16 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const
 {
-    return LocalRect().Contains(ScreenPointToLocalPoint(screenPoint, camera));
+    Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint(Vector3(screenPoint)) : Vector3(screenPoint);
+    Vector2 local = InverseTransformPoint(world).XY();
+    // A collapsed rectangle (a zero scale, as an empty fill bar has) has no
+    // inverse: every point would land on its origin, so it covers none but that.
+    Vector3 back = TransformPoint(Vector3(local));
+    const float tolerance = 1e-3f * (1.0f + std::fabs(world.x) + std::fabs(world.y));
+    if (std::fabs(back.x - world.x) > tolerance || std::fabs(back.y - world.y) > tolerance) {
+        return false;
+    }
+    return LocalRect().Contains(local);
 }
 
 void RectTransform::OnTransformParentChanged()

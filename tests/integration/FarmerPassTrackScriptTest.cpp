@@ -1,10 +1,10 @@
 // The farmer pass track of the built client against the development server,
 // played by an input script: the test's copy of the sample player holds ten
 // pass tokens, so the pass icon opens the track with its first threshold
-// reached; once the bars have run up from the old count, the track's take-all
-// button sends one "actionrwrs" of the pass, the server gives the one free
-// prize the tokens reach and the items window shows it. Screenshots show the
-// track and the prize.
+// reached; once the bars have run up from the old count, that row's own take
+// button sends one "actionrwrs" of the pass for its threshold, the server
+// gives the prize and the items window shows it. Screenshots show the track
+// and the prize.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -24,7 +24,6 @@ using Json = devserver_wire::Json;
 constexpr int PASS = 501;
 constexpr const char* FIRST_TAKE =
     "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn";
-constexpr const char* TAKE_ALL = "FarmerPassWindow/Content/BtnOk";
 
 class FarmerPassTrackScriptTest : public ::testing::Test {
 protected:
@@ -41,7 +40,7 @@ protected:
     FarmScriptRun _run{"farmer-pass-track"};
 };
 
-TEST_F(FarmerPassTrackScriptTest, TakeAllClaimsTheReachedFreePrizeOnTheServer)
+TEST_F(FarmerPassTrackScriptTest, TheReachedRowsButtonClaimsItsPrizeOnTheServer)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_farmer_pass_track";
     std::filesystem::create_directories(shots);
@@ -53,7 +52,7 @@ TEST_F(FarmerPassTrackScriptTest, TakeAllClaimsTheReachedFreePrizeOnTheServer)
     std::string output;
     const int status = _run.Play(_server,
         std::string("wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\n") + "wait-ui " + FIRST_TAKE
-            + "\nwait 5\nscreenshot " + track.string() + "\ntap-ui " + TAKE_ALL
+            + "\nwait 5\nscreenshot " + track.string() + "\ntap-ui " + FIRST_TAKE
             + "\nwait-ui YouGotItemsWindow\nwait 1\nscreenshot " + prize.string() + "\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
@@ -64,7 +63,7 @@ TEST_F(FarmerPassTrackScriptTest, TakeAllClaimsTheReachedFreePrizeOnTheServer)
     const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
     ASSERT_EQ(claims.size(), 1u) << output;
     EXPECT_EQ(claims.front().value("aid", 0), PASS);
-    EXPECT_EQ(claims.front().value("id", 0), 0) << "every prize the tokens reach";
+    EXPECT_EQ(claims.front().value("id", 0), 1) << "the first threshold alone";
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("10", -1), 17) << "the first prize, five of item 10, joins the twelve held";
 }

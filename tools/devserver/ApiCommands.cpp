@@ -71,7 +71,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _lotteryRules(CatalogueFile(data, "items.json"))
     , _academyRules(CatalogueFile(data, "tree_items.json"))
     , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json")})
-    , _farmerPassRules({CatalogueFile(data, "items.json")})
+    , _farmerPassRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "fp_seasons.json")}, SecondsNow)
     , _collectorRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                           CatalogueFile(data, "drops.json"), CatalogueFile(data, "bee_hive_tree.json"),
                           CatalogueFile(data, "dogs.json"), CatalogueFile(data, "hedgehogs.json"),
@@ -202,7 +202,13 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                                                  : _packOfferRules.Select(record, request);
              });
          }}},
-        {"actioninit", {true, RecordHandler(_slotsOfferRules, &SlotsOfferRules::Init)}},
+        // A farmer pass season's start, else a slots offer's.
+        {"actioninit", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return _farmerPassRules.ServesSeason(request) ? _farmerPassRules.InitSeason(record, request)
+                                                               : _slotsOfferRules.Init(record, request);
+             });
+         }}},
         {"actionrwrs", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  if (BomberOfferRules::Serves(record, request)) {

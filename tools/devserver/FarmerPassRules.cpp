@@ -63,6 +63,29 @@ void ClosePass(Json& pass)
     pass = std::move(kept);
 }
 
+// The track a fresh season gets: free and premium prizes by turns.
+Json SeasonTrack()
+{
+    struct Stage {
+        int Tokens;
+        bool Premium;
+        int Item;
+        int Count;
+    };
+    constexpr Stage stages[] = {{5, false, 10, 5}, {15, true, 11, 5}, {30, false, 1, 300}, {50, true, 10, 10},
+        {75, false, 11, 10}, {105, true, 1, 800}};
+    Json track = Json::object();
+    int id = 1;
+    for (const Stage& stage : stages) {
+        Json entry = {{"t", stage.Tokens}, {"type", "chest_" + std::to_string(id)}, {"rits", {{"id", stage.Item}, {"cnt", stage.Count}}}};
+        if (stage.Premium) {
+            entry["prm"] = 1;
+        }
+        track[std::to_string(id++)] = std::move(entry);
+    }
+    return track;
+}
+
 Json PassAnswer(const Json& record, std::initializer_list<const char*> sections)
 {
     return RecordLookups::ChangedSections(record, sections);
@@ -155,6 +178,77 @@ Json FarmerPassRules::MakeOrder(Json& record, const Json& request) const
         }
     }
     return ErrorAnswer("actionfporder finds every car order paying pass tokens already");
+}
+
+const Json* FarmerPassRules::SeasonById(std::int64_t id) const
+{
+    const auto found = _catalogue.Seasons.is_object() ? _catalogue.Seasons.find(std::to_string(id)) : _catalogue.Seasons.end();
+    return found != _catalogue.Seasons.end() && found->is_object() ? &*found : nullptr;
+}
+
+const Json* FarmerPassRules::SeasonOfOffer(const Json& request) const
+{
+    const auto offerId = IntegerField(request, "aid");
+    if (!offerId || !_catalogue.Seasons.is_object()) {
+        return nullptr;
+    }
+    for (const auto& season : _catalogue.Seasons) {
+        if (season.is_object() && IntegerField(season, "action") == offerId) {
+            return &season;
+        }
+    }
+    return nullptr;
+}
+
+// Played: the player's record of the season's offer has run ("ttl").
+bool FarmerPassRules::SeasonPlayed(const Json& record, const Json* season) const
+{
+    const auto offerId = season != nullptr ? IntegerField(*season, "action") : std::nullopt;
+    const Json* offer = offerId ? RecordLookups::OfferOfRequest(record, Json{{"aid", *offerId}}) : nullptr;
+    return offer != nullptr && IntegerField(*offer, "ttl").value_or(0) > 0;
+}
+
+Json FarmerPassRules::InitSeason(Json& record, const Json& request) const
+{
+    const Json* season = SeasonOfOffer(request);
+    if (season == nullptr) {
+        return ErrorAnswer("actioninit names no farmer pass season");
+    }
+    const std::int64_t offerId = IntegerField(request, "aid").value_or(0);
+    const std::int64_t seasonId = IntegerField(*season, "id").value_or(0);
+    const Json* offer = RecordLookups::OfferOfRequest(record, request);
+    const bool played = SeasonPlayed(record, season);
+    const bool running = offer != nullptr && offer->contains("id") && offer->contains("stage");
+    const Json* before = SeasonById(seasonId - 1);
+    const bool fresh = !played && !running && (before == nullptr || SeasonPlayed(record, before));
+    const bool continued = played && !running && IntegerField(*offer, "res_need").value_or(0) > 0;
+    if (!fresh && !continued) {
+        return ErrorAnswer("actioninit: the season can neither start nor continue");
+    }
+    std::int64_t seconds = SeasonSeconds;
+    Json started = Json{{"type", PassType}, {"ttl", seconds}};
+    if (continued) {
+        const Json price = offer->value("init_its", Json::object());
+        const std::int64_t itemId = IntegerField(price, "id").value_or(0);
+        const std::int64_t count = IntegerField(price, "cnt").value_or(0);
+        if (count > 0 && HeldItems::Count(record, itemId) < count) {
+            return ErrorAnswer("actioninit: too few items to continue the season");
+        }
+        HeldItems::Add(record, itemId, -count);
+        seconds = IntegerField(*offer, "init_tm").value_or(SeasonSeconds);
+        started = *offer;
+        // What was left is now being played again.
+        started["res_need"] = 0;
+    }
+    started["id"] = offerId;
+    started["season"] = seasonId;
+    started["tm"] = _clock() + seconds;
+    started["stp"] = 0;
+    started["res"] = RecordLookups::ItemIdByCode(_catalogue.Items, "FarmerToken");
+    started["stage"] = SeasonTrack();
+    started["p"] = {{"car_order", {{"free", 1}, {"tm", 0}}}, {"train", {{"free", 0}, {"tm", 0}}}};
+    record["action"][std::to_string(offerId)] = std::move(started);
+    return PassAnswer(record, {"items", "action"});
 }
 
 } // namespace devserver

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,6 +33,22 @@ ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontal(
     list.rowTemplate = std::move(row);
     list.contentTemplate = std::move(content);
     return &list;
+}
+
+engine::Template ScrollViewAdvanced::FixedRow(std::string path, float width, float height)
+{
+    return engine::Template(std::move(path), [width, height](engine::GameObject& root) {
+        const engine::Vector2 size{width, height};
+        engine::RectTransform::Ensure(root).SetSizeDelta(size);
+        auto& layout = root.AddComponent<engine::LayoutElement>();
+        layout.SetPreferredWidth(width);
+        layout.SetPreferredHeight(height);
+        auto& row = root.AddComponent<ScrollItemViewAdvanced>();
+        engine::GameObject& place = engine::GameObject::Create("container", &root);
+        engine::RectTransform& container = engine::RectTransform::Ensure(place);
+        container.SetSizeDelta(size);
+        row.container = &container;
+    });
 }
 
 void ScrollViewAdvanced::Init(const std::vector<std::shared_ptr<void>>* data, std::shared_ptr<void> container)

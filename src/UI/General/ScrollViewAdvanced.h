@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     // A list of rows side by side from the left, scrolled horizontally, over
     // the node's child "scrollContent"; null without the node or that child.
     static ScrollViewAdvanced* AddHorizontal(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content);
+    // Rows of one size, each with a container of that size for its content view.
+    static engine::Template FixedRow(std::string path, float width, float height);
 
     // Rows for the data in order; no data only empties the list.
     void Init(const std::vector<std::shared_ptr<void>>* data, std::shared_ptr<void> container = nullptr);

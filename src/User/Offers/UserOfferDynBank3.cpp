@@ -6,7 +6,7 @@
 #include "Network/Queries/Operations/Api/Offers/DynBank3OfferOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferDynBank3.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferDynBank3Window.h"
 #include "User/Offers/OfferBankPositions.h"
 #include "User/ServerDataUpdater.h"
 
@@ -34,9 +34,7 @@ void UserOfferDynBank3::Update(const nlohmann::ordered_json& data)
 
 void UserOfferDynBank3::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferDynBank3Window", std::nullopt);
-    }
+    OfferDynBank3Window::Of(std::static_pointer_cast<UserOfferDynBank3>(shared_from_this()));
 }
 
 engine::Promise<void> UserOfferDynBank3::SelectItems(const std::vector<int>& positionsToBuy)

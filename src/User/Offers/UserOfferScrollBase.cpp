@@ -3,13 +3,12 @@
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
 #include "Game.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferScrollPackWindow.h"
 
 void UserOfferScrollBase::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    WindowsController* windows = Game::Windows();
-    if (windows != nullptr && HasAnyCanBuyPosition()) {
-        WindowsControllerExtension::OpenOfferWindow(*windows, "OfferScrollPackWindow", addLogParams);
+    if (HasAnyCanBuyPosition()) {
+        OfferScrollPackWindow::Of(std::static_pointer_cast<UserOfferScrollBase>(shared_from_this()), addLogParams);
     }
 }
 

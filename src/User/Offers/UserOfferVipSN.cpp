@@ -6,8 +6,8 @@
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/Bank/UserBank.h"
-#include "UI/WindowsSystem/Components/AbstractWindow.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/Screens/Offers/OfferPreviewVipWindowSN.h"
+#include "UI/Screens/Offers/OfferVipWindowSN.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
@@ -84,12 +84,24 @@ void UserOfferVipSN::onIconClick(bool, bool byUser, bool)
 
 engine::Promise<UserOfferVipSN::WindowResult> UserOfferVipSN::OpenMainWindow()
 {
-    return OpenAfterStore("OfferVipWindowSN");
+    auto self = std::static_pointer_cast<UserOfferVipSN>(shared_from_this());
+    return AfterStore("OfferVipWindowSN").Then([self]() -> engine::Promise<WindowResult> {
+        OfferVipWindowSN* window = OfferVipWindowSN::Of(self);
+        if (window == nullptr) {
+            return engine::Promise<WindowResult>::Resolved(WindowResult{});
+        }
+        return window->closePromise.Then([](const BankItemPtr& chosen) { return WindowResult{chosen, 0}; });
+    });
 }
 
 engine::Promise<UserOfferVipSN::WindowResult> UserOfferVipSN::OpenPreviewWindow()
 {
-    return OpenAfterStore("OfferPreviewVipWindowSN");
+    auto self = std::static_pointer_cast<UserOfferVipSN>(shared_from_this());
+    return AfterStore("OfferPreviewVipWindowSN").Then([self] {
+        return OfferPreviewVipWindowSN::Of(self).Then([](const OfferPreviewVipWindowSN::Result& result) {
+            return WindowResult{result.second, result.first};
+        });
+    });
 }
 
 void UserOfferVipSN::ShowMain()
@@ -110,21 +122,12 @@ void UserOfferVipSN::Subscribe(const UserBankItem& bankItem) const
     }
 }
 
-// The windows are stand-ins until their own classes come: they close with no position chosen.
-engine::Promise<UserOfferVipSN::WindowResult> UserOfferVipSN::OpenAfterStore(const std::string& className)
+engine::Promise<void> UserOfferVipSN::AfterStore(const std::string& className)
 {
     AbstractStorePurchases* purchases = Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
     if (purchases == nullptr) {
         GameLogger::warning("[Offers] No store for " + className);
-        return engine::Promise<WindowResult>::Rejected();
+        return engine::Promise<void>::Rejected();
     }
-    return purchases->ShowLoaderAndWaitForInitAndRefresh().Then([className]() -> engine::Promise<WindowResult> {
-        WindowsController* windows = Game::Windows();
-        AbstractWindow* window =
-            windows != nullptr ? WindowsControllerExtension::OpenOfferWindow(*windows, className) : nullptr;
-        if (window == nullptr) {
-            return engine::Promise<WindowResult>::Resolved(WindowResult{});
-        }
-        return window->ClosePromise().Then([] { return WindowResult{}; });
-    });
+    return purchases->ShowLoaderAndWaitForInitAndRefresh();
 }

@@ -57,5 +57,6 @@ protected:
 private:
     void ShowMain();
     void Subscribe(const UserBankItem& bankItem) const;
-    engine::Promise<WindowResult> OpenAfterStore(const std::string& className);
+    // The store ready, behind the loader; rejected without a store.
+    static engine::Promise<void> AfterStore(const std::string& className);
 };

@@ -191,4 +191,20 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoTheRectangleThroughRotationAndScale
     EXPECT_NEAR(local.y, 5, 1e-3f);
 }
 
+TEST_F(RectTransformTest, ACollapsedRectangleCoversNoScreenPoint)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    GameObject& bar = uitest::MakeBox("Bar", canvas, {400, 300}, {100, 20});
+    RectTransform& fill = RectTransform::Ensure(bar);
+    // An empty fill bar: its rectangle keeps its size, its scale collapses it.
+    for (const engine::Vector3 scale : {engine::Vector3{0, 1, 1}, engine::Vector3{1, 0, 1}}) {
+        fill.SetLocalScale(scale);
+        EXPECT_FALSE(fill.ContainsScreenPoint({100, 500}, nullptr)) << "far away";
+        EXPECT_FALSE(fill.ContainsScreenPoint({420, 300}, nullptr)) << "inside the rectangle it would have";
+    }
+    fill.SetLocalScale({0.5f, 1, 1});
+    EXPECT_TRUE(fill.ContainsScreenPoint({420, 300}, nullptr));
+    EXPECT_FALSE(fill.ContainsScreenPoint({430, 300}, nullptr)) << "beyond the half it shows";
+}
+
 } // namespace

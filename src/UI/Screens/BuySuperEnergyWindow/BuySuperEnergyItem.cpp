@@ -2,13 +2,12 @@
 
 #include "Events/EventController.h"
 #include "Game.h"
-#include "Network/Logs/ServerLogs.h"
-#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BuyButton.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Offers/OfferPurchaseSteps.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperItemAbstractWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOfferBuyTimePositions.h"
@@ -219,16 +218,5 @@ void BuySuperEnergyItem::AdvertUpdate()
     if (_positionData == nullptr || !_positionData->AdPoint) {
         return;
     }
-    const int point = *_positionData->AdPoint;
-    const AdvertisingController* ads = Game::AdvertisingController();
-    const bool available = ads != nullptr && ads->IsRewardAvailable(point, true);
-    if (BuyButton* button = _buyButton.Get()) {
-        button->SetLock(!available);
-    }
-    if (available != _wasAdvert) {
-        _wasAdvert = available;
-        if (available) {
-            ServerLogs::OnAdvertSeen(point);
-        }
-    }
+    OfferPurchaseSteps::UpdateAdvertButton(_buyButton.Get(), *_positionData->AdPoint, _wasAdvert);
 }

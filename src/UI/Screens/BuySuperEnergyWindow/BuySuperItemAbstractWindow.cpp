@@ -6,8 +6,8 @@
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Items/Item.h"
-#include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
+#include "UI/Screens/Offers/OfferPurchaseSteps.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyItem.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyMoneyBoxItem.h"
@@ -18,7 +18,6 @@
 #include "User/Offers/UserOfferBuyTimePositions.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOffers.h"
-#include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
@@ -30,17 +29,6 @@
 #include <utility>
 
 namespace {
-
-void ShowSuperWindowLoader(bool shown)
-{
-    if (::Loader* loader = Game::Loader()) {
-        if (shown) {
-            loader->Show();
-        } else {
-            loader->Hide();
-        }
-    }
-}
 
 std::string SuperRefreshText(const std::shared_ptr<OfferBuyTimePositionData>& position)
 {
@@ -203,7 +191,7 @@ void BuySuperItemAbstractWindow::Refresh()
 {
     _refreshInProgress = true;
     CanClose.SetValue(false);
-    ShowSuperWindowLoader(true);
+    OfferPurchaseSteps::ShowLoader(true);
     engine::Handle<BuySuperItemAbstractWindow> self(this);
     _offer->Refresh()
         .Then([self] {
@@ -213,7 +201,7 @@ void BuySuperItemAbstractWindow::Refresh()
             }
         })
         .Finally([self] {
-            ShowSuperWindowLoader(false);
+            OfferPurchaseSteps::ShowLoader(false);
             if (BuySuperItemAbstractWindow* window = self.Get()) {
                 window->_refreshInProgress = false;
                 window->CanClose.SetValue(true);
@@ -248,10 +236,7 @@ void BuySuperItemAbstractWindow::BuyPos(const OfferBuyTimePositionData& position
 void BuySuperItemAbstractWindow::BuyReal(const OfferBuyTimePositionData& position)
 {
     SetBusy(true);
-    ShowSuperWindowLoader(true);
-    if (Game::ServerDataUpdater != nullptr) {
-        Game::ServerDataUpdater->LockPaymentPromise();
-    }
+    OfferPurchaseSteps::BeginStorePurchase();
     engine::Handle<BuySuperItemAbstractWindow> self(this);
     const int id = position.Id;
     _offer->BuyBankItem(position,
@@ -262,26 +247,13 @@ void BuySuperItemAbstractWindow::BuyReal(const OfferBuyTimePositionData& positio
             }
             window->_wasBuyClick = true;
             window->SetBusy(false);
-            if (ServerDataUpdater* updater = Game::ServerDataUpdater.get()) {
-                updater->MinimizeOnTopPaymentReward = true;
-                updater->UnlockPaymentPromise();
-                updater->PaymentPromise.Done([] {
-                    if (Game::ServerDataUpdater != nullptr) {
-                        Game::ServerDataUpdater->MinimizeOnTopPaymentReward = false;
-                    }
-                });
-            }
-            ShowSuperWindowLoader(false);
+            OfferPurchaseSteps::EndStorePurchase(true);
             window->ReinitPos(id);
             window->OnTimer();
         },
         [self] {
-            BuySuperItemAbstractWindow* window = self.Get();
-            if (Game::ServerDataUpdater != nullptr) {
-                Game::ServerDataUpdater->UnlockPaymentPromise();
-            }
-            ShowSuperWindowLoader(false);
-            if (window != nullptr) {
+            OfferPurchaseSteps::EndStorePurchase(false);
+            if (BuySuperItemAbstractWindow* window = self.Get()) {
                 window->SetBusy(false);
                 window->OnTimer();
             }

@@ -58,23 +58,10 @@ const engine::Color PASS_PREMIUM_TEXT{1, 0.9f, 0.45f, 1};
 const engine::Color PASS_REGULAR_OUTLINE{1, 0.97f, 0.88f, 1};
 const engine::Color PASS_PREMIUM_OUTLINE{1, 0.8f, 0.3f, 1};
 
-void MakePassRow(engine::GameObject& root)
-{
-    engine::RectTransform::Ensure(root).SetSizeDelta(PASS_ROW_SIZE);
-    auto& size = root.AddComponent<engine::LayoutElement>();
-    size.SetPreferredWidth(PASS_ROW_SIZE.x);
-    size.SetPreferredHeight(PASS_ROW_SIZE.y);
-    auto& row = root.AddComponent<ScrollItemViewAdvanced>();
-    engine::GameObject& place = engine::GameObject::Create("container", &root);
-    engine::RectTransform& container = engine::RectTransform::Ensure(place);
-    container.SetSizeDelta(PASS_ROW_SIZE);
-    row.container = &container;
-}
-
 // A horizontal track of rows over the node's child "scrollContent".
 ScrollViewAdvanced* AddTrack(engine::GameObject* node, const char* contentPath, void (*attach)(engine::GameObject&))
 {
-    return ScrollViewAdvanced::AddHorizontal(node, engine::Template("FarmerPassRow", MakePassRow), WindowTemplates::Load(contentPath, attach));
+    return ScrollViewAdvanced::AddHorizontal(node, ScrollViewAdvanced::FixedRow("FarmerPassRow", PASS_ROW_SIZE.x, PASS_ROW_SIZE.y), WindowTemplates::Load(contentPath, attach));
 }
 
 std::vector<engine::Handle<engine::GameObject>> ChildrenOf(engine::GameObject& root, std::string_view name)

@@ -196,9 +196,16 @@ void WindowsController::CloseTopScreen()
     if (!top->CanClose.Value()) {
         return;
     }
+    // Off the stack first, so that the window below comes back at once even
+    // while this one still plays its closing; its removal then finds nothing
+    // to announce, so the last close is announced here.
+    engine::Handle<AbstractWindow> closing = _openWindowsStack.back();
     _openWindowsStack.pop_back();
     top->Close();
     OnTopScreenClose();
+    if (_openWindowsStack.empty()) {
+        WindowClosedAllEvent.Invoke(closing.Get());
+    }
 }
 
 void WindowsController::MinimizeTopScreen()

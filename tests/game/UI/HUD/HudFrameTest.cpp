@@ -13,6 +13,7 @@
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/SettingsButton.h"
+#include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
@@ -298,7 +299,8 @@ TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryWithoutAPassAndClaim
     UserOfferFarmerPass::CUR_FARMER_PASS = std::make_shared<UserOfferFarmerPass>(7);
     pass.OnClick().OnNext(engine::Unit{});
     Frames(2);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Screen 'FarmerPassEnterWindow' not found"});
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    EXPECT_NE(Windows->GetOpenWindow<FarmerPassEnterWindow>(), nullptr);
 }
 
 TEST_F(HudUnderWindowsTest, TheCarPulseRunsWhileTheMarkIsUpAndStopsAtRestScale)

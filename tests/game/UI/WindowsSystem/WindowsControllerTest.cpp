@@ -78,6 +78,19 @@ TEST_F(WindowsControllerTest, OpeningOverAWindowMinimisesItAndClosingBringsItBac
     EXPECT_TRUE(Windows->IsFree());
 }
 
+TEST_F(WindowsControllerTest, TheBackCommandAnnouncesTheLastCloseOnly)
+{
+    WindowEvents events(*Windows);
+    Open<ShopScreen>();
+    Open<BankScreen>();
+    Windows->CloseTopScreen();
+    EXPECT_EQ(events.Seen.back(), "closed BankScreen") << "a window is still open";
+    Windows->CloseTopScreen();
+    EXPECT_EQ(events.Seen, (Strings{"open ShopScreen", "open BankScreen", "closed BankScreen", "closed ShopScreen",
+                               "all ShopScreen"}));
+    EXPECT_TRUE(Windows->WhenAllClosed().IsResolved());
+}
+
 TEST_F(WindowsControllerTest, ClosingAMiddleWindowKeepsTheCurrentOne)
 {
     WindowEvents events(*Windows);

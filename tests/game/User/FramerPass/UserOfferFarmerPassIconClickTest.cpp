@@ -8,8 +8,11 @@
 #include "Network/Queries/Operations/Api/Offers/OfferGetThresholdOperation.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Bank/UserBankItem.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/UserSettings.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/scene/Resources.h"
@@ -45,6 +48,11 @@ protected:
         Game::User = MakePlayer("u1");
         StartGame();
         Frames(40);
+        // The pass tutorials are played: the entry's introduction would hold its window open.
+        UserSettings::Data done;
+        done.insert_or_assign("fp_n_tut_1", engine::json::Value(1));
+        _settings.Update(&done);
+        Game::Tutor()->FarmerPass->Update(done, _settings);
         UseNetwork();
         _claims = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
             if (const auto* claim = dynamic_cast<const OfferGetThresholdRequest*>(operation->RequestObject())) {
@@ -102,6 +110,7 @@ protected:
 
 private:
     engine::Disposable _claims;
+    UserSettings _settings;
 };
 
 TEST_F(UserOfferFarmerPassIconClickTest, WithTheWindowClosedTheUsersTapOpensThePassAndTheGamesTheEntry)

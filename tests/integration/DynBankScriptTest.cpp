@@ -1,0 +1,62 @@
+// The built client against the development server, played by an input
+// script: the sample dynamic bank offer 1405's icon opens its window with the
+// earlier choice in the first slot; a tap on the first choice fills the next
+// slot, and the back key closes the window, which saves the choice on the
+// server with one "actionset". A screenshot shows the window.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int DYNAMIC_BANK = 1405;
+
+class DynBankScriptTest : public ::testing::Test {
+protected:
+    DynBankScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            // The other offers would share the offer's icon template or push its icon out of sight.
+            devserver_wire::Json offer = player["action"]["1405"];
+            player["action"] = devserver_wire::Json::object({{"1405", offer}});
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"dynamic-bank"};
+};
+
+TEST_F(DynBankScriptTest, AChoiceFillsTheNextSlotAndTheCloseSavesTheChoice)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "dynamic-bank.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        "wait-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+        "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+        "wait-ui OfferDynBank3Window/Content/Panel/buyBtn\n"
+        "tap-ui OfferDynBank3Window/Content/Panel/scrollRect/itemContainer/OfferDynBank3Item/btn\n"
+        "wait 1\nscreenshot " + shot.string() + "\n"
+        "key Escape\nwait 2\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::vector<engine::json::Value> saves = FarmScriptRun::Sent(_server, "actionset");
+    ASSERT_EQ(saves.size(), 1u) << output;
+    EXPECT_EQ(saves.front().value("aid", 0), DYNAMIC_BANK);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["action"]["1405"]["selected"], engine::json::Value::array({0, 0}))
+        << "the earlier choice and the new one";
+}
+
+} // namespace

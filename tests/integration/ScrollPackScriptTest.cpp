@@ -1,0 +1,64 @@
+// The built client against the development server, played by an input
+// script: the sample scroll pack 1401's icon opens its window of packs, the
+// first of which is free; its button sends one "actionrwrs" of the offer, the
+// server gives the pack's 300 coins and sells it out, and the window closes.
+// A screenshot shows the window.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SCROLL_PACK = 1401;
+
+class ScrollPackScriptTest : public ::testing::Test {
+protected:
+    ScrollPackScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
+            _coins = player["items"].value("1", 0);
+            // The other offers would share the pack's icon template or push its icon out of sight.
+            devserver_wire::Json pack = player["action"]["1401"];
+            player["action"] = devserver_wire::Json::object({{"1401", pack}});
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"scroll-pack"};
+    int _coins = 0;
+};
+
+TEST_F(ScrollPackScriptTest, TheFreePackIsTakenOnceFromItsPanelAndTheWindowCloses)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "scroll-pack.png";
+    std::filesystem::remove(shot);
+    const std::string button =
+        "OfferScrollPackWindow/Content/Panel/_scrollSnap/content/OfferScrollPackWindowPanel/card/_buyButton";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        "wait-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+        "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+        "wait-ui " + button + "\n"
+        "wait 1\nscreenshot " + shot.string() + "\n"
+        "tap-ui " + button + "\nwait 3\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims.front().value("aid", 0), SCROLL_PACK);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("1", -1), _coins + 300);
+}
+
+} // namespace
