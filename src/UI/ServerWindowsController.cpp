@@ -14,12 +14,12 @@
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/Cinema/CinemaScreen.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
+#include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Marathon/UserMarathon.h"
@@ -110,17 +110,6 @@ std::shared_ptr<UserOffer> QueuePlayerOffer(int offerId, bool needStoryOffer)
         return nullptr;
     }
     return Game::User->Offers->GetById(offerId, needStoryOffer);
-}
-
-// Opens a window whose class may not be built yet; null when it did not open.
-AbstractWindow* QueueOpenByClass(const std::string& className)
-{
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        return nullptr;
-    }
-    return windows->ScreenChange(
-        className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
 }
 
 bool QueueShowsOffer(const UserOffer& offer)
@@ -640,11 +629,20 @@ engine::Promise<void> ServerWindowsController::checkFarmerPassWindows(bool onLev
 
 void ServerWindowsController::FarmerPassSeasons(OnHide onHide)
 {
-    if (!IsUserFarm() || QueueOpenByClass("FarmerPassEnterWindow") == nullptr) {
+    if (!IsUserFarm()) {
         onHide();
         return;
     }
-    AddListenerForClass("FarmerPassEnterWindow", std::move(onHide));
+    // The entry fills itself and may first start season 1 on the server: a
+    // window open at once is watched like any other, a later one (or none)
+    // continues the list when its promise settles.
+    const engine::Promise<void> closed = FarmerPassEnterWindow::Of();
+    WindowsController* windows = Game::Windows();
+    if (windows != nullptr && windows->GetOpenWindow<FarmerPassEnterWindow>() != nullptr) {
+        AddListenerForClass(FarmerPassEnterWindow::CLASS_NAME, std::move(onHide));
+        return;
+    }
+    closed.Done([onHide = std::move(onHide)] { onHide(); });
 }
 
 void ServerWindowsController::OnWindowOppenedInIdle(AbstractWindow* window)
