@@ -33,7 +33,7 @@ std::optional<double> RealOf(const engine::json::Value& value)
     return std::nullopt;
 }
 
-void Warn(std::string_view key, const engine::json::Value& value)
+void ConfigWarn(std::string_view key, const engine::json::Value& value)
 {
     engine::Log::Write(engine::LogLevel::Warning,
         std::string(ConfigTag) + "\"" + std::string(key) + "\" keeps its value: unreadable " + value.dump());
@@ -49,7 +49,7 @@ public:
             if (auto number = RealOf(*value)) {
                 field = static_cast<float>(*number);
             } else {
-                Warn(key, *value);
+                ConfigWarn(key, *value);
             }
         }
     }
@@ -65,7 +65,7 @@ public:
                 rounded <= std::numeric_limits<std::int32_t>::max()) {
                 field = static_cast<Field>(static_cast<std::int32_t>(rounded));
             } else {
-                Warn(key, *value);
+                ConfigWarn(key, *value);
             }
         }
     }
@@ -76,7 +76,7 @@ public:
             if (value->is_string()) {
                 field = SubmarineGameConfig::ParseIntList(value->get_ref<const std::string&>());
             } else {
-                Warn(key, *value);
+                ConfigWarn(key, *value);
             }
         }
     }

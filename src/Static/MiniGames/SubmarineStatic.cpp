@@ -20,7 +20,7 @@
 namespace {
 
 // None for an id the catalogue does not hold, or without a catalogue.
-std::shared_ptr<Item> CatalogueItem(std::int32_t id)
+std::shared_ptr<Item> SubmarineCatalogueItem(std::int32_t id)
 {
     return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(id) : nullptr;
 }
@@ -67,7 +67,7 @@ void SubmarineStatic::ParseSettings(const nlohmann::ordered_json& data)
     }
     if (settings.LinkItems) {
         for (const auto& [type, entry] : DataOf(*settings.LinkItems, "link_items")) {
-            auto item = CatalogueItem(entry.ItemId);
+            auto item = SubmarineCatalogueItem(entry.ItemId);
             if (type == SubmarineGameItemType::COIN) {
                 CoinItem = item;
             } else if (type == SubmarineGameItemType::PART_1) {
@@ -82,13 +82,13 @@ void SubmarineStatic::ParseSettings(const nlohmann::ordered_json& data)
     if (settings.FuelItem) {
         const auto& fuel = DataOf(*settings.FuelItem, "fuel_item");
         if (!fuel.empty()) {
-            FuelItem = CatalogueItem(fuel.begin()->second.ItemId);
+            FuelItem = SubmarineCatalogueItem(fuel.begin()->second.ItemId);
         }
     }
     if (settings.UpgradeItems) {
         std::vector<std::shared_ptr<Item>> items;
         for (const auto& entry : DataOf(*settings.UpgradeItems, "upgrade_items")) {
-            items.push_back(CatalogueItem(entry.second.ItemId));
+            items.push_back(SubmarineCatalogueItem(entry.second.ItemId));
         }
         UpgradeItems = std::move(items);
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::shared_ptr<Entity> EntityOf(int id)
+std::shared_ptr<Entity> ThresholdEntityOf(int id)
 {
     return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(id) : nullptr;
 }
@@ -24,7 +24,7 @@ void ApplyPart(const ServerMiniGameThreshold& part, std::vector<ItemCount>& item
         items = *part.Items;
     }
     if (part.EntityId) {
-        entity = EntityOf(*part.EntityId);
+        entity = ThresholdEntityOf(*part.EntityId);
     }
     if (part.End) {
         taken = *part.End > 0;

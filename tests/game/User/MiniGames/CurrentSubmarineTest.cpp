@@ -5,6 +5,7 @@
 #include "game/User/MiniGames/MiniGameRoomFixture.h"
 
 #include "User/MiniGames/CurrentSubmarine.h"
+#include "User/MiniGames/UserMiniGameBarigaSlot.h"
 #include "User/MiniGames/UserSubmarineData.h"
 #include "User/UserSettings.h"
 

@@ -2,6 +2,8 @@
 // clock, the room a section names and when listeners hear of a new one, and
 // the registry that routes the sections by game.
 
+#include "game/GameLoopFixture.h"
+
 #include "Core/GameTime.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerForest.h"
@@ -13,6 +15,7 @@
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/UserData.h"
+#include "User/UserRegisterData.h"
 
 #include "engine/json/Mapper.h"
 
@@ -24,15 +27,19 @@
 
 namespace {
 
-class GlobalMiniGameTest : public ::testing::Test {
+// The rooms tick each second, so the main loop runs.
+class GlobalMiniGameTest : public GameLoopFixture {
 protected:
     static constexpr std::int64_t NOW = 1'000'000;
 
     GlobalMiniGameTest()
     {
+        GameTime::Reset();
         GameTime::SetDeviceClock([] { return NOW; });
         GameTime::SetDirty();
         Game::User = std::make_shared<UserData>();
+        // The rooms know the current player by uid.
+        Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "me");
         _listeners.Add(Game::User->Updated.Subscribe([this] { ++PlayerUpdates; }));
     }
     ~GlobalMiniGameTest() override

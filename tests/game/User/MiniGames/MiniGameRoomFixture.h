@@ -41,6 +41,8 @@ protected:
 
     MiniGameRoomFixture()
     {
+        // An offset from an earlier test's server answer would move the clock.
+        GameTime::Reset();
         GameTime::SetDeviceClock([] { return NOW; });
         GameTime::SetDirty();
         Game::Checks = std::make_shared<GameChecks>(std::make_shared<RecordingBankWindows>());
