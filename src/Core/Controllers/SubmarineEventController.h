@@ -10,8 +10,10 @@
 #include <string>
 
 class AbstractAnimationController;
+class CurrentSubmarine;
 class Item;
 class SubmarineElementLevel;
+class SubmarineStatic;
 
 namespace engine {
 class RectTransform;
@@ -31,12 +33,18 @@ public:
     // The game type of the event's current variant: the room's, else the running
     // schedule's, else the next one's, else "submarine".
     static std::string EVENT_NAME();
+    // The current room; none outside a room.
+    static std::shared_ptr<CurrentSubmarine> Current();
     // The score coin of the variant's static record; none while that record is not read.
     static std::shared_ptr<Item> CoinItem();
-    // The current level of the first element whose next level the player can pay;
-    // none while the variant's static record is not read.
+    // The current level of the first element, in the static record's order, whose
+    // next level the current player can pay; none outside a room.
     static std::shared_ptr<SubmarineElementLevel> CanUpgradeAnyElement();
     // The premium pass window of the current room, over the open windows;
     // `onClose` runs once it has closed, `onBuy` after a purchase.
     static void ShowPremiumWindow(std::function<void()> onBuy = nullptr, std::function<void()> onClose = nullptr);
+
+private:
+    // The static record of EVENT_NAME.
+    static std::shared_ptr<SubmarineStatic> EventStatic();
 };

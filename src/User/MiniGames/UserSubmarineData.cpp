@@ -1,7 +1,13 @@
 #include "User/MiniGames/UserSubmarineData.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameSubmarinePlayer.h"
+#include "Static/MiniGames/MiniGamesData.h"
+#include "Static/MiniGames/SubmarineElement.h"
+#include "Static/MiniGames/SubmarineElementLevel.h"
+#include "Static/MiniGames/SubmarineStatic.h"
+#include "Static/StaticData.h"
 #include "User/MiniGames/CurrentSubmarine.h"
 #include "User/MiniGames/UserMiniGameBarigaSlot.h"
 
@@ -62,14 +68,16 @@ int UserSubmarineData::GetUpgradeLevelByElementId(int id) const
 std::shared_ptr<SubmarineElementLevel> UserSubmarineData::GetUpgradeElementLevel(int id) const
 {
     const auto found = _upgrades.find(id);
-    return ElementLevel(id, found != _upgrades.end() ? found->second : 1);
+    const auto element = GetElement(id);
+    return element != nullptr ? element->GetLevel(found != _upgrades.end() ? found->second : 1) : nullptr;
 }
 
 std::shared_ptr<SubmarineElementLevel> UserSubmarineData::GetUpgradeElementLevelByModelId(
     const std::string& modelId) const
 {
-    const auto id = ElementIdByModelId(modelId);
-    return id ? GetUpgradeElementLevel(*id) : nullptr;
+    const auto record = GetStatic();
+    const auto element = record != nullptr ? record->GetElementByModelId(modelId) : nullptr;
+    return element != nullptr ? GetUpgradeElementLevel(element->Id) : nullptr;
 }
 
 bool UserSubmarineData::UpgradeLevel(int id)
@@ -81,8 +89,9 @@ bool UserSubmarineData::UpgradeLevel(int id)
         return true;
     }
     // Without a known highest level nothing can be raised safely.
-    const auto maxLevel = MaxLevelId(id);
-    if (!maxLevel || found->second >= *maxLevel) {
+    const auto element = GetElement(id);
+    const auto maxLevel = element != nullptr ? element->MaxLevel() : nullptr;
+    if (maxLevel == nullptr || found->second >= maxLevel->LevelId) {
         return false;
     }
     ++found->second;
@@ -108,8 +117,17 @@ bool UserSubmarineData::CanGenerateFuel() const
     return std::any_of(Slots.begin(), Slots.end(), [](const auto& entry) { return entry.second->CanRun(); });
 }
 
-std::optional<int> UserSubmarineData::MaxLevelId(int) const { return std::nullopt; }
+std::shared_ptr<SubmarineStatic> UserSubmarineData::GetStatic() const
+{
+    const CurrentMiniGame* room = Room();
+    if (room == nullptr || Game::Static == nullptr || Game::Static->MiniGamesData == nullptr) {
+        return nullptr;
+    }
+    return Game::Static->MiniGamesData->GetSubmarine(room->GameType);
+}
 
-std::shared_ptr<SubmarineElementLevel> UserSubmarineData::ElementLevel(int, int) const { return nullptr; }
-
-std::optional<int> UserSubmarineData::ElementIdByModelId(const std::string&) const { return std::nullopt; }
+std::shared_ptr<SubmarineElement> UserSubmarineData::GetElement(int id) const
+{
+    const auto record = GetStatic();
+    return record != nullptr ? record->GetElementById(id) : nullptr;
+}

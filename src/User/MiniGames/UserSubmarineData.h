@@ -7,9 +7,10 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
+class SubmarineElement;
+class SubmarineStatic;
 struct ServerMiniGameSubmarinePlayer;
 
 class UserSubmarineData : public UserMiniGameData, public IUserSubmarineData {
@@ -45,15 +46,11 @@ public:
     bool CanGenerateFuel() const;
     bool NeedFuelAlarm() const { return CanGenerateFuel(); }
 
-protected:
-    // The highest level of the element in the event's static record; none
-    // without the record or without levels. The static record is not read
-    // here yet, so every element answers none.
-    virtual std::optional<int> MaxLevelId(int elementId) const;
-    // The element's level object; none while the static record is not read.
-    virtual std::shared_ptr<SubmarineElementLevel> ElementLevel(int elementId, int levelId) const;
-    virtual std::optional<int> ElementIdByModelId(const std::string& modelId) const;
-
 private:
+    // The static record of the room's game type; none without a room or catalogue.
+    std::shared_ptr<SubmarineStatic> GetStatic() const;
+    // None while the static record does not name the element.
+    std::shared_ptr<SubmarineElement> GetElement(int id) const;
+
     std::map<int, int> _upgrades;
 };
