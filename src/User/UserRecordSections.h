@@ -98,6 +98,8 @@ private:
     static void ApplySkins(UserData& user, const ServerUser& record);
     // "fair2" and "fair2_times": the airship fair.
     static void ApplyAirship(UserData& user, const ServerUser& record);
+    // "ranim": the racing animals.
+    static void ApplyRacingAnimals(UserData& user, const ServerUser& record);
     // "wish_tree": the wish decors.
     static void ApplyWishDecors(UserData& user, const ServerUser& record);
 
@@ -114,7 +116,7 @@ private:
     // "offer_group": how the HUD presents the offers.
     static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 43> Order{
+    static constexpr std::array<Section, 44> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -158,5 +160,6 @@ private:
         &UserRecordSections::ApplyTeletype,
         &UserRecordSections::ApplyStarsAndDropBox,
         &UserRecordSections::ApplyCheat,
+        &UserRecordSections::ApplyRacingAnimals,
     };
 };

@@ -8,12 +8,13 @@
 #include "UI/HUD/QuestButton.h"
 #include "User/Communities/UserCommunities.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
+#include "Core/GameTime.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Racing/EventSchedule.h"
 #include "User/Racing/EventSchedules.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 
 #include "engine/ui/Image.h"
@@ -29,23 +30,15 @@ public:
     bool Member = false, CanJoin = false;
     std::shared_ptr<::Community> Community() const override
     {
-        return Member ? std::make_shared<::Community>(::Community{7}) : nullptr;
+        return Member ? std::make_shared<::Community>(::Community{7, 0, {}, {}}) : nullptr;
     }
     bool UserCanJoinToRacing() const override { return CanJoin; }
 };
 
-class SetRace : public UserRacingCommunity {
-public:
-    std::int64_t Left = 0;
-    bool Taken = false;
-    std::int64_t TimeLeft() const override { return Left; }
-    bool IsThresholdsRewardTaken() const override { return Taken; }
-};
-
 class SetRacing : public UserGlobalRacing {
 public:
-    std::shared_ptr<SetRace> Race;
-    std::shared_ptr<UserRacingCommunity> MyRacingCommunity() const override { return Race; }
+    std::shared_ptr<RacingCommunity> Race;
+    std::shared_ptr<RacingCommunity> MyRacingCommunity() const override { return Race; }
 };
 
 class SetSchedule : public EventSchedule {
@@ -149,9 +142,11 @@ TEST_F(RacingContractsAndQuestButtonsTest, TheRacingMarkShowsAFinishedRaceReward
         Game::User->Communities = communities;
         auto racing = std::make_shared<SetRacing>();
         if (c.RaceLeft) {
-            racing->Race = std::make_shared<SetRace>();
-            racing->Race->Left = *c.RaceLeft;
-            racing->Race->Taken = c.Taken;
+            racing->Race = std::make_shared<RacingCommunity>("7");
+            racing->Race->EndTime = GameTime::Now() + *c.RaceLeft;
+            // The player joined the race; only then is a threshold reward owed.
+            racing->Race->ActiveParticipants = {Game::User->Uid()};
+            racing->Race->ThresholdRewardTaken = c.Taken;
         }
         Game::User->GlobalRacing = racing;
         auto schedules = std::make_shared<SetSchedules>();
