@@ -5,19 +5,21 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Network/Logs/ServerLogs.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Platform/Mobile/RateUs/RateUsController.h"
 #include "Tutors/TutorController.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/BankScreen.h"
+#include "UI/Screens/Cinema/CinemaScreen.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
+#include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Marathon/UserMarathon.h"
@@ -108,17 +110,6 @@ std::shared_ptr<UserOffer> QueuePlayerOffer(int offerId, bool needStoryOffer)
         return nullptr;
     }
     return Game::User->Offers->GetById(offerId, needStoryOffer);
-}
-
-// Opens a window whose class may not be built yet; null when it did not open.
-AbstractWindow* QueueOpenByClass(const std::string& className)
-{
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        return nullptr;
-    }
-    return windows->ScreenChange(
-        className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
 }
 
 bool QueueShowsOffer(const UserOffer& offer)
@@ -352,6 +343,18 @@ void ServerWindowsController::RegisterHandlers()
             {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalSubmarine.get(), onHide); }}},
         {"forest_Action",
             {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalForest.get(), onHide); }}},
+        // The cinema, only on the home farm with its advert ready; else the queue goes on at once.
+        {"adv_Action",
+            {0, [this](OnHide onHide, const std::vector<int>&) {
+                const MapBase* map = Game::Map();
+                const AdvertisingController* adverts = Game::AdvertisingController();
+                if (map == nullptr || !map->IsHome() || adverts == nullptr || !adverts->IsCinemaAvailable()
+                    || CinemaScreen::Of() == nullptr) {
+                    onHide();
+                    return;
+                }
+                AddListenerForClass("CinemaScreen", std::move(onHide));
+            }}},
         {"bank_Action",
             {1, [this](OnHide onHide, const std::vector<int>& arguments) {
                 // Bookmark 3 is the coins tab; every other bookmark the crystals tab.
@@ -626,11 +629,20 @@ engine::Promise<void> ServerWindowsController::checkFarmerPassWindows(bool onLev
 
 void ServerWindowsController::FarmerPassSeasons(OnHide onHide)
 {
-    if (!IsUserFarm() || QueueOpenByClass("FarmerPassEnterWindow") == nullptr) {
+    if (!IsUserFarm()) {
         onHide();
         return;
     }
-    AddListenerForClass("FarmerPassEnterWindow", std::move(onHide));
+    // The entry fills itself and may first start season 1 on the server: a
+    // window open at once is watched like any other, a later one (or none)
+    // continues the list when its promise settles.
+    const engine::Promise<void> closed = FarmerPassEnterWindow::Of();
+    WindowsController* windows = Game::Windows();
+    if (windows != nullptr && windows->GetOpenWindow<FarmerPassEnterWindow>() != nullptr) {
+        AddListenerForClass(FarmerPassEnterWindow::CLASS_NAME, std::move(onHide));
+        return;
+    }
+    closed.Done([onHide = std::move(onHide)] { onHide(); });
 }
 
 void ServerWindowsController::OnWindowOppenedInIdle(AbstractWindow* window)
