@@ -71,6 +71,7 @@
 #include "User/Newspaper/UserNewspaper.h"
 #include "User/Notifications/UserMapAlarms.h"
 #include "User/Notifications/UserNotifications.h"
+#include "User/PvP/UserPVP.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/Rating/UsersRating.h"
 #include "User/Quests/UserQuests.h"
@@ -301,6 +302,7 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Skins = std::make_shared<UserSkins>(*this);
     Airship = std::make_shared<UserAirship>(*this);
     Animals = std::make_shared<UserRacingAnimals>();
+    PVP = std::make_shared<UserPVP>(this);
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
     WishDecors = std::make_shared<UserWishDecors>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
@@ -547,6 +549,9 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
     }
     if (Airship != nullptr) {
         Airship->Update(global->AirshipOfferGlobal ? &*global->AirshipOfferGlobal : nullptr, nullptr);
+    }
+    if (PVP != nullptr && global->PvPLocalOffer) {
+        PVP->Update(nullptr, &*global->PvPLocalOffer, nullptr);
     }
     UpdateGlobalRacing(*this, *global);
     OnGlobalSaRoomUpdate.Invoke(global->SaRoom.value_or(SaRoom{}));

@@ -84,6 +84,7 @@ class UserEntitiesStars;
 class UserGroupsOffers;
 class UserOffers;
 class UserPersOrders;
+class UserPVP;
 class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserStoriesDecor;
@@ -266,6 +267,8 @@ public:
     std::shared_ptr<UserAirship> Airship;
     // The current player only: the racing animals ("ranim").
     std::shared_ptr<UserRacingAnimals> Animals;
+    // The current player only: the PvP airship contest ("fair", "fair_times" and the global "fair").
+    std::shared_ptr<UserPVP> PVP;
     // The current player only: the daily marathon ("mrthn") and the weekly one ("mrthn2").
     std::shared_ptr<UserMarathon> Marathon;
     std::shared_ptr<UserMarathon2> Marathon2;
