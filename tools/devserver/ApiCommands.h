@@ -48,7 +48,11 @@
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/PvpContestRules.h"
 #include "tools/devserver/QuestRules.h"
+#include "tools/devserver/RaceAnimalRules.h"
+#include "tools/devserver/RaceRules.h"
+#include "tools/devserver/RatingRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
@@ -190,6 +194,10 @@ private:
     Estate2Rules _estate2Rules;
     BankPackRules _bankPackRules;
     FairRules _fairRules;
+    PvpContestRules _pvpContestRules;
+    RaceRules _raceRules;
+    RaceAnimalRules _raceAnimalRules;
+    RatingRules _ratingRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
     GiftOfferRules _giftOfferRules;
