@@ -5,12 +5,14 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Network/Logs/ServerLogs.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Platform/Mobile/RateUs/RateUsController.h"
 #include "Tutors/TutorController.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/BankScreen.h"
+#include "UI/Screens/Cinema/CinemaScreen.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
@@ -341,6 +343,18 @@ void ServerWindowsController::RegisterHandlers()
             {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalSubmarine.get(), onHide); }}},
         {"forest_Action",
             {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalForest.get(), onHide); }}},
+        // The cinema, only on the home farm with its advert ready; else the queue goes on at once.
+        {"adv_Action",
+            {0, [this](OnHide onHide, const std::vector<int>&) {
+                const MapBase* map = Game::Map();
+                const AdvertisingController* adverts = Game::AdvertisingController();
+                if (map == nullptr || !map->IsHome() || adverts == nullptr || !adverts->IsCinemaAvailable()
+                    || CinemaScreen::Of() == nullptr) {
+                    onHide();
+                    return;
+                }
+                AddListenerForClass("CinemaScreen", std::move(onHide));
+            }}},
         {"bank_Action",
             {1, [this](OnHide onHide, const std::vector<int>& arguments) {
                 // Bookmark 3 is the coins tab; every other bookmark the crystals tab.

@@ -88,7 +88,7 @@ TEST_F(ZooRoadTest, TheLemursBoyIsBredSpedUpAndRevealedInTheirAviary)
     const engine::InputScriptPlayer& script = host->PlayInputScript(
         engine::InputScript::Parse("wait 2\ntap-ui btnZooIncubator\nwait 1\n"
                                    "tap-ui Animal0/Timer/StartBtn\nwait 2\n"
-                                   "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait 2\n"
+                                   "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\n"
                                    "tap-ui BtnOk\nwait 2.5\nscreenshot "
             + shot.string() + "\n"),
         view);

@@ -8,10 +8,10 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
-#include "Map/MapObjects/MapObjectWindows.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/Cinema/CinemaScreen.h"
 #include "User/GameChecks.h"
 #include "User/UserData.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -152,7 +152,7 @@ void MapObjectCinema::OnClick()
         return;
     }
     if (IsCinemaOpen(true)) {
-        MapObjectWindows::Instance().Open("CinemaScreen");
+        CinemaScreen::Of();
     }
 }
 

@@ -153,21 +153,13 @@ void BuyExpansionNewWindow::Init(MapHomeExpansion& expansion)
     Expansion = &expansion;
     OfferViews::SetText(_title.Get(), Utils::Localize("buy_expansion_title"));
     OfferViews::SetText(_desc.Get(), Utils::Localize("buy_expansion_desc"));
-    const int number = Game::User != nullptr && Game::User->Maps != nullptr ? Game::User->Maps->ExpansionsAvailable() + 1 : 1;
-    const ::Expansions* catalogue = Game::Static != nullptr ? Game::Static->Expansions.get() : nullptr;
-    const std::shared_ptr<Item> ticket = catalogue != nullptr ? catalogue->GetTicketByCount(number) : nullptr;
-    const UserItems* items = ExpansionBuyerItems();
-    _userTicketCount = ticket != nullptr && items != nullptr ? items->GetCount(ticket->Id, false, EXPANSION_TICKET_AREA) : 0;
-    if (_userTicketCount > 0) {
-        _price = {ItemCount(ticket, 1)};
-        ShowHelpButton(false);
-    } else {
-        _price = catalogue != nullptr ? catalogue->GetPriceByCount(number).value_or(std::vector<ItemCount>{}) : std::vector<ItemCount>{};
-        ShowHelpButton(std::any_of(_price.begin(), _price.end(), [](const ItemCount& need) {
-            const std::shared_ptr<Item> item = need.GetItem();
-            return item != nullptr && !item->IsMoney();
-        }));
-    }
+    NextPrice next = PriceOfNextExpansion();
+    _userTicketCount = next.TicketCount;
+    _price = std::move(next.Price);
+    ShowHelpButton(_userTicketCount < 1 && std::any_of(_price.begin(), _price.end(), [](const ItemCount& need) {
+        const std::shared_ptr<Item> item = need.GetItem();
+        return item != nullptr && !item->IsMoney();
+    }));
     const auto onClick = _alive.Wrap([this] { OnExpansionBuy(); });
     UpdateBuyBtnText(onClick);
     InitItems(true);
@@ -180,6 +172,22 @@ void BuyExpansionNewWindow::Init(MapHomeExpansion& expansion)
         ShowExpansionNode(_rightPanel.Get(), false);
     }
     UpdateNativeAd();
+}
+
+BuyExpansionNewWindow::NextPrice BuyExpansionNewWindow::PriceOfNextExpansion()
+{
+    const int number = Game::User != nullptr && Game::User->Maps != nullptr ? Game::User->Maps->ExpansionsAvailable() + 1 : 1;
+    const ::Expansions* catalogue = Game::Static != nullptr ? Game::Static->Expansions.get() : nullptr;
+    const std::shared_ptr<Item> ticket = catalogue != nullptr ? catalogue->GetTicketByCount(number) : nullptr;
+    const UserItems* items = ExpansionBuyerItems();
+    NextPrice next;
+    next.TicketCount = ticket != nullptr && items != nullptr ? items->GetCount(ticket->Id, false, EXPANSION_TICKET_AREA) : 0;
+    if (next.TicketCount > 0) {
+        next.Price = {ItemCount(ticket, 1)};
+    } else if (catalogue != nullptr) {
+        next.Price = catalogue->GetPriceByCount(number).value_or(std::vector<ItemCount>{});
+    }
+    return next;
 }
 
 void BuyExpansionNewWindow::InitFishSlot(const std::vector<ItemCount>& priceItems, std::function<bool()> onBuy)

@@ -44,6 +44,14 @@ public:
     static constexpr float NATIVE_AD_X = -440;
     static constexpr float NATIVE_AD_SHOWN_X = -823;
 
+    // What the player's next expansion costs: one ticket while one is held
+    // (TicketCount counts them), else the catalogue's price.
+    struct NextPrice {
+        std::vector<ItemCount> Price;
+        int TicketCount = 0;
+    };
+    static NextPrice PriceOfNextExpansion();
+
     // Over the open windows, none closed, the top one minimised; null when refused.
     static BuyExpansionNewWindow* Of(WindowsController& windows, MapHomeExpansion& expansion);
     static BuyExpansionNewWindow* OfFishSlot(

@@ -34,7 +34,14 @@ bool ShowsHomeFarm()
 
 } // namespace
 
-bool UserMapExpansion::_blockedByRequest = false;
+const UserMapExpansion* UserMapExpansion::_buying = nullptr;
+
+UserMapExpansion::~UserMapExpansion()
+{
+    if (_buying == this) {
+        _buying = nullptr;
+    }
+}
 engine::Promise<void> UserMapExpansion::BuyExpansionPromise = engine::Promise<void>::Resolved();
 
 bool UserMapExpansion::CanBuyExpansion(bool forTicket) const
@@ -82,7 +89,7 @@ engine::Promise<UserMapExpansion::BuyResult> UserMapExpansion::Buy(bool forTicke
     }
     IsAvailable = true;
     PlayBuySound();
-    _blockedByRequest = true;
+    _buying = this;
     Game::Network->QueryManager
         ->RequestPromise(std::make_shared<MapExpansionBuyOperation>(Expansion->Id, forTicket), false)
         .Done(
@@ -131,7 +138,7 @@ void UserMapExpansion::Apply(const std::vector<ItemCount>& price, BaseApiRespons
     if (Game::ServerDataUpdater != nullptr) {
         Game::ServerDataUpdater->Update(answer);
     }
-    _blockedByRequest = false;
+    _buying = nullptr;
     result.Resolve(BuyResult{answer.GetAddedDrop().value_or(std::vector<ItemCount>{}), std::move(removed)});
 }
 
@@ -147,6 +154,6 @@ void UserMapExpansion::RollBack(int expansionId, const std::vector<ItemCount>& p
             found->second->IsAvailable = false;
         }
     }
-    _blockedByRequest = false;
+    _buying = nullptr;
     result.Reject(error);
 }

@@ -20,8 +20,11 @@ public:
     using BuyResult = std::pair<std::vector<ItemCount>, std::vector<int>>;
 
     explicit UserMapExpansion(std::shared_ptr<const ::Expansion> expansion) : Expansion(std::move(expansion)) {}
+    UserMapExpansion(const UserMapExpansion&) = delete;
+    UserMapExpansion& operator=(const UserMapExpansion&) = delete;
+    ~UserMapExpansion();
 
-    static bool IsBlockedByRequest() { return _blockedByRequest; }
+    static bool IsBlockedByRequest() { return _buying != nullptr; }
     bool CanBuyExpansion(bool forTicket) const;
     // Callers ask CanBuyExpansion first. A failed command gives the price back
     // and closes the expansion again.
@@ -41,5 +44,7 @@ private:
     static void RollBack(int expansionId, const std::vector<ItemCount>& price, const std::exception_ptr& error,
         engine::Promise<BuyResult> result);
 
-    static bool _blockedByRequest;
+    // The expansion whose purchase is away; none once it is answered or the
+    // expansion itself is gone (a session that ended can answer no more).
+    static const UserMapExpansion* _buying;
 };

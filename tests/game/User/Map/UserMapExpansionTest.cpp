@@ -117,6 +117,18 @@ TEST_F(UserMapExpansionTest, AFailedPurchaseGivesThePriceBackAndUnblocksTheNext)
     EXPECT_TRUE(First().CanBuyExpansion(false));
 }
 
+TEST_F(UserMapExpansionTest, APurchaseLeftUnansweredBlocksNoLongerThanItsExpansionLives)
+{
+    Give(COINS, 600);
+    First().Buy(false).Done();
+    ASSERT_TRUE(UserMapExpansion::IsBlockedByRequest()) << "no answer is pushed: the purchase stays away";
+
+    // A new session's maps: the old expansions and their request are gone.
+    Game::User->Maps->Dispose();
+    Game::User->Maps = std::make_shared<UserMaps>("me", true);
+    EXPECT_FALSE(UserMapExpansion::IsBlockedByRequest());
+}
+
 TEST_F(UserMapExpansionTest, AnOpenExpansionOrAShortPurseCannotBeBought)
 {
     Give(EXTENSION_TICKET, 1);
