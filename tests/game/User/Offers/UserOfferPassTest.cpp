@@ -3,7 +3,7 @@
 // long enough track, its time text, and taking a step: only the first, a free
 // one claimed with "actionrwrs" and cleared once its items window closes.
 
-#include "game/UI/Screens/Offers/OfferClaimWindowFixture.h"
+#include "game/User/Offers/OfferPassFixture.h"
 
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Offers/UserOfferPass.h"
@@ -23,7 +23,7 @@ namespace {
 
 constexpr int PASS = 1406;
 
-class UserOfferPassTest : public test::OfferClaimWindowFixture {
+class UserOfferPassTest : public test::OfferPassFixture {
 protected:
     UserOfferPassTest()
     {
@@ -52,15 +52,6 @@ protected:
             ids.push_back(id);
         }
         return ids;
-    }
-    int Sent(const std::string& text) const
-    {
-        int count = 0;
-        for (const auto& request : Server.Sent()) {
-            const std::string body(request.Body.begin(), request.Body.end());
-            count += body.find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
     }
 
     std::shared_ptr<UserOfferPass> Pass = std::make_shared<UserOfferPass>(PASS);

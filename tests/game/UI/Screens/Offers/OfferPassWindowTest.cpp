@@ -4,7 +4,7 @@
 // mark, unlock, the freed view refilled with the next step at the row's end),
 // the prizes drawn big or small, and the prize bubble.
 
-#include "game/UI/Screens/Offers/OfferClaimWindowFixture.h"
+#include "game/User/Offers/OfferPassFixture.h"
 
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Offers/OPItem.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-class OfferPassWindowTest : public test::OfferClaimWindowFixture {
+class OfferPassWindowTest : public test::OfferPassFixture {
 protected:
     // Steps of these ids, one coin times the id each, or `reward` for all.
     void Steps(const std::vector<int>& ids, const std::string& reward = {})
