@@ -23,7 +23,8 @@ protected:
     std::vector<std::string> StepIds()
     {
         std::vector<std::string> ids;
-        for (const auto& [id, step] : Steps().items()) {
+        const Json steps = Steps();
+        for (const auto& [id, step] : steps.items()) {
             ids.push_back(id);
         }
         return ids;
