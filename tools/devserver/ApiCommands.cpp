@@ -243,6 +243,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (TimedPositionsRules::Serves(record, request)) {
                      return _timedPositionsRules.BuyPosition(record, request);
                  }
+                 if (OfferPassRules::Serves(record, request)) {
+                     return _offerPassRules.TakeStep(record, request);
+                 }
                  if (PurchaseRewardRules::Serves(record, request)) {
                      return _purchaseRewardRules.Claim(record, request);
                  }
@@ -356,6 +359,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (!answer.contains("error")) {
                      _storageOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _purchaseRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _offerPassRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                  }
                  return answer;
              });

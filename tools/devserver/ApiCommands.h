@@ -58,6 +58,7 @@
 #include "tools/devserver/TeletypeRules.h"
 #include "tools/devserver/MoneyBoxRules.h"
 #include "tools/devserver/TimedPositionsRules.h"
+#include "tools/devserver/OfferPassRules.h"
 #include "tools/devserver/PurchaseRewardRules.h"
 #include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
@@ -211,6 +212,7 @@ private:
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;
     PurchaseRewardRules _purchaseRewardRules;
+    OfferPassRules _offerPassRules;
     MoneyBoxRules _moneyBoxRules;
     StoryOfferRules _storyOfferRules;
     MiniGameRules _submarineRules{"submarine"};
