@@ -4,7 +4,8 @@
 // views only for the rows in sight, so that number stays small whatever the
 // catalogue holds.
 
-#include "Events/EventController.h"
+#include "WindowBench.h"
+
 #include "Game.h"
 #include "Network/Queries/ServerObjects/StaticData/StaticDataResponse.h"
 #include "Static/GameLevels/GameLevels.h"
@@ -17,24 +18,15 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
-#include "Utils/Utils.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineRunner.h"
-#include "engine/core/Screen.h"
-#include "engine/io/Settings.h"
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -76,20 +68,11 @@ std::string ShopBenchEntries()
 }
 
 // The game with its catalogue, a player at level 3 holding coins, and a window
-// controller on a canvas of a phone's size; log lines are dropped.
-class ShopBench {
+// controller; log lines are dropped.
+class ShopBench : public bench::WindowBench {
 public:
-    ShopBench()
+    ShopBench() : WindowBench("bench_shop_open")
     {
-        engine::Screen::SetSize(1280, 720);
-        engine::Settings::Configure(std::filesystem::temp_directory_path() / "bench_shop_open");
-        engine::SceneManager::Reset();
-        _hooks.Add(_application.AddHook(engine::FramePhase::Update, [] { engine::SceneManager::Update(); }));
-        _hooks.Add(_application.AddHook(engine::FramePhase::LateUpdate, [] { engine::SceneManager::LateUpdate(); }));
-        _hooks.Add(_application.AddHook(engine::FramePhase::EndOfFrame, [] { engine::SceneManager::EndOfFrame(); }));
-        Utils::setMainContainer(&_host);
-        Game::Create();
-        EventController::Create();
         Game::Static = std::make_shared<StaticData>();
         Game::Static->LoadWithCrc(engine::json::FromText<StaticDataResponse>(ShopBenchCatalogue()).value());
         Game::User = std::make_shared<UserData>();
@@ -100,26 +83,9 @@ public:
         auto entries = engine::json::FromText<UserShop::Section>(ShopBenchEntries());
         Game::User->Shop->Update(&entries.value());
         Game::Checks = std::make_shared<GameChecks>();
-        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        engine::RectTransform::Ensure(canvas).SetSizeDelta({1280, 720});
-        canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& windows = engine::GameObject::Create("Windows", &canvas);
-        engine::RectTransform::Ensure(windows).SetAnchors({0, 0}, {1, 1});
-        Windows = &windows.AddComponent<WindowsController>();
-        Frame();
+        MakeWindows();
     }
-    ~ShopBench()
-    {
-        _hooks.Dispose();
-        Utils::setMainContainer(nullptr);
-        engine::SceneManager::Reset();
-        engine::Screen::SetSize(0, 0);
-    }
-    ShopBench(const ShopBench&) = delete;
-    ShopBench& operator=(const ShopBench&) = delete;
 
-    void Frame() { _application.Step(1.0f / 60.0f); }
     static int EntryViews()
     {
         int views = 0;
@@ -128,13 +94,6 @@ public:
         }
         return views;
     }
-
-    WindowsController* Windows = nullptr;
-
-private:
-    engine::Application _application;
-    engine::RoutineRunner _host{_application};
-    engine::CompositeDisposable _hooks;
 };
 
 void OpenTheShopUntilItsFirstFrame(benchmark::State& state)
@@ -151,10 +110,7 @@ void OpenTheShopUntilItsFirstFrame(benchmark::State& state)
         bench.Frame();
         state.PauseTiming();
         views = ShopBench::EntryViews();
-        bench.Windows->CloseAllScreens();
-        for (int i = 0; i < 40; ++i) {
-            bench.Frame();
-        }
+        bench.CloseAll();
         state.ResumeTiming();
     }
     state.counters["entries"] = SHOP_BENCH_ENTITIES;

@@ -73,6 +73,8 @@
 #include "User/Newspaper/UserNewspaper.h"
 #include "User/Notifications/UserMapAlarms.h"
 #include "User/Notifications/UserNotifications.h"
+#include "User/PvP/UserPVP.h"
+#include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/Rating/UsersRating.h"
 #include "User/Quests/UserQuests.h"
 #include "User/Rewards/UserLottery.h"
@@ -284,12 +286,13 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
         : std::make_shared<UserSupport>();
     Newspaper = std::make_shared<UserNewspaper>();
     Stats = std::make_shared<UserStats>();
+    Communities = std::make_shared<UserCommunities>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
     RacingSchedules = std::make_shared<EventSchedules>();
     GlobalMiniGames::Init();
     Lottery = std::make_shared<UserLottery>();
     Quests = std::make_shared<UserQuests>();
-    Rating = std::make_shared<UsersRating>();
+    Rating = std::make_shared<UsersRating>(DropBox);
     Notifications = std::make_shared<UserNotifications>();
     Actions = std::make_shared<UserActions>();
     EstateOrders = std::make_shared<UserEstateOrders>();
@@ -302,6 +305,8 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Shop = std::make_shared<UserShop>();
     Skins = std::make_shared<UserSkins>(*this);
     Airship = std::make_shared<UserAirship>(*this);
+    Animals = std::make_shared<UserRacingAnimals>();
+    PVP = std::make_shared<UserPVP>(this);
     StorageBookmarks = std::make_shared<::UserStorageBookmarks>();
     WishDecors = std::make_shared<UserWishDecors>();
     UserMapAlarms = std::make_shared<::UserMapAlarms>(*this);
@@ -520,6 +525,24 @@ void UserData::UpdatePartnerSettings(const ServerUser& record) const
     }
 }
 
+namespace {
+
+// The global "cmmnt" and "reces": the player's community first, as the race
+// reads the community's racing id.
+void UpdateGlobalRacing(UserData& user, const ServerGlobalData& global)
+{
+    if (user.Communities != nullptr) {
+        user.Communities->Update(global.Community ? &*global.Community : nullptr);
+    }
+    if (user.GlobalRacing != nullptr) {
+        const ServerCommunityActiveTasks* tasks
+            = global.Community && global.Community->ActiveTasks ? &*global.Community->ActiveTasks : nullptr;
+        user.GlobalRacing->Update(global.Races ? &*global.Races : nullptr, tasks);
+    }
+}
+
+} // namespace
+
 void UserData::UpdateGlobal(const ServerGlobalData* global)
 {
     if (global == nullptr) {
@@ -536,6 +559,10 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
     }
     GlobalMiniGames::Update(global->Submarine ? &*global->Submarine : nullptr);
     GlobalMiniGames::Update(global->Forest ? &*global->Forest : nullptr);
+    if (PVP != nullptr && global->PvPLocalOffer) {
+        PVP->Update(nullptr, &*global->PvPLocalOffer, nullptr);
+    }
+    UpdateGlobalRacing(*this, *global);
     OnGlobalSaRoomUpdate.Invoke(global->SaRoom.value_or(SaRoom{}));
     GlobalUpdated.Invoke();
 }

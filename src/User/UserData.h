@@ -33,6 +33,7 @@ class UserActions;
 class UserActionsByRules;
 class UserAds;
 class UserAirship;
+class UserRacingAnimals;
 class UserAlarms;
 class UserAnimalCollector;
 class UserBank;
@@ -83,6 +84,7 @@ class UserEntitiesStars;
 class UserGroupsOffers;
 class UserOffers;
 class UserPersOrders;
+class UserPVP;
 class UserQuestsAbstract;
 class UserStoryEnergy;
 class UserStoriesDecor;
@@ -263,6 +265,10 @@ public:
     std::shared_ptr<UserBankPacks> BankPacks;
     // The current player only: the airship fair ("fair2", "fair2_times").
     std::shared_ptr<UserAirship> Airship;
+    // The current player only: the racing animals ("ranim").
+    std::shared_ptr<UserRacingAnimals> Animals;
+    // The current player only: the PvP airship contest ("fair", "fair_times" and the global "fair").
+    std::shared_ptr<UserPVP> PVP;
     // The current player only: the daily marathon ("mrthn") and the weekly one ("mrthn2").
     std::shared_ptr<UserMarathon> Marathon;
     std::shared_ptr<UserMarathon2> Marathon2;

@@ -30,7 +30,7 @@
 
 namespace {
 
-std::shared_ptr<Item> InventoryCatalogueItem(int itemId)
+std::shared_ptr<Item> UserItemsCatalogueItem(int itemId)
 {
     return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(itemId) : nullptr;
 }
@@ -179,7 +179,7 @@ void UserItems::AddItems(const Item& item, int count, int areaId, bool needLog)
 void UserItems::AddItems(const std::vector<ItemCount>& items, int areaId)
 {
     for (const ItemCount& itemCount : items) {
-        if (auto item = InventoryCatalogueItem(itemCount.ItemId)) {
+        if (auto item = UserItemsCatalogueItem(itemCount.ItemId)) {
             AddItems(*item, itemCount.Count, areaId);
         }
     }
@@ -205,7 +205,7 @@ void UserItems::RemoveItems(const Item& item, int count, int areaId, bool needLo
 void UserItems::RemoveItems(const std::vector<ItemCount>& items, int areaId)
 {
     for (const ItemCount& itemCount : items) {
-        if (auto item = InventoryCatalogueItem(itemCount.ItemId)) {
+        if (auto item = UserItemsCatalogueItem(itemCount.ItemId)) {
             RemoveItems(*item, itemCount.Count, areaId);
         }
     }
@@ -330,7 +330,7 @@ template <class Counts>
 void UserItems::SetAll(const Counts& data, int areaId)
 {
     for (const auto& [itemId, value] : data) {
-        if (auto item = InventoryCatalogueItem(itemId)) {
+        if (auto item = UserItemsCatalogueItem(itemId)) {
             Set(*item, areaId, value - GetDropedCount(itemId));
         }
     }
@@ -340,7 +340,7 @@ void UserItems::RemovePartyItems(const std::vector<ItemCount>& items, int areaId
 {
     // The party store's share of an ingredient is spent by the party storage, once it keeps one.
     for (const ItemCount& entry : items) {
-        auto item = InventoryCatalogueItem(entry.ItemId);
+        auto item = UserItemsCatalogueItem(entry.ItemId);
         if (item == nullptr || entry.Count < 1) {
             continue;
         }
@@ -356,7 +356,7 @@ std::vector<ItemCount> UserItems::GetAreaItemsByType(const std::string& type, bo
         return found;
     }
     for (const auto& [itemId, count] : area->second) {
-        auto item = InventoryCatalogueItem(itemId);
+        auto item = UserItemsCatalogueItem(itemId);
         const int held = GetCount(itemId, checkDropedItems, areaId);
         if (item != nullptr && item->Type == type && held > 0) {
             found.emplace_back(itemId, held);
@@ -373,7 +373,7 @@ int UserItems::GetAreaItemsByTypeCount(const std::string& type, bool checkDroped
         return total;
     }
     for (const auto& [itemId, count] : area->second) {
-        auto item = InventoryCatalogueItem(itemId);
+        auto item = UserItemsCatalogueItem(itemId);
         if (item != nullptr && item->Type == type) {
             total += GetCount(itemId, checkDropedItems, Areas::FARM);
         }
@@ -406,7 +406,7 @@ std::vector<std::shared_ptr<Item>> UserItems::GetAllAvailableItemsByTypes(
     const UserData* owner = Owner();
     const int levelId = owner != nullptr && owner->Level != nullptr ? owner->Level->Id : 0;
     for (const auto& [itemId, count] : area->second) {
-        auto item = InventoryCatalogueItem(itemId);
+        auto item = UserItemsCatalogueItem(itemId);
         if (item == nullptr) {
             engine::Log::Write(engine::LogLevel::Warning, "Item for id " + std::to_string(itemId) + " is null");
             continue;
@@ -461,7 +461,7 @@ std::vector<std::shared_ptr<ItemBuff>> UserItems::GetAllBuffs() const
         return buffs;
     }
     for (const auto& [itemId, count] : farm->second) {
-        if (auto buff = std::dynamic_pointer_cast<ItemBuff>(InventoryCatalogueItem(itemId)); buff != nullptr
+        if (auto buff = std::dynamic_pointer_cast<ItemBuff>(UserItemsCatalogueItem(itemId)); buff != nullptr
             && GetCount(itemId, false, Areas::FARM) > 0) {
             buffs.push_back(std::move(buff));
         }
@@ -480,7 +480,7 @@ bool UserItems::HaveBuffs(bool withDrop) const
         return false;
     }
     return std::any_of(farm->second.begin(), farm->second.end(), [this, withDrop](const auto& entry) {
-        return std::dynamic_pointer_cast<ItemBuff>(InventoryCatalogueItem(entry.first)) != nullptr
+        return std::dynamic_pointer_cast<ItemBuff>(UserItemsCatalogueItem(entry.first)) != nullptr
             && GetCount(entry.first, withDrop, Areas::FARM) > 0;
     });
 }

@@ -11,6 +11,8 @@
 #include "User/Expedition/UserExpedition.h"
 #include "User/Museum/UserMuseum.h"
 #include "User/Airship/UserAirship.h"
+#include "User/PvP/UserPVP.h"
+#include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
@@ -221,6 +223,20 @@ void UserRecordSections::ApplyAirship(UserData& user, const ServerUser& record)
     if (user.Airship != nullptr) {
         user.Airship->Update(record.AirshipOffer ? &*record.AirshipOffer : nullptr,
             record.AirshipTimes ? &*record.AirshipTimes : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyPVP(UserData& user, const ServerUser& record)
+{
+    if (user.PVP != nullptr) {
+        user.PVP->Update(record.PvPOffer ? &*record.PvPOffer : nullptr, nullptr, record.PvPTimes ? &*record.PvPTimes : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyRacingAnimals(UserData& user, const ServerUser& record)
+{
+    if (user.Animals != nullptr) {
+        user.Animals->Update(record.Animals ? &*record.Animals : nullptr);
     }
 }
 

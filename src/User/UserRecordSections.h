@@ -98,6 +98,10 @@ private:
     static void ApplySkins(UserData& user, const ServerUser& record);
     // "fair2" and "fair2_times": the airship fair.
     static void ApplyAirship(UserData& user, const ServerUser& record);
+    // "fair" and "fair_times": the PvP airship contest.
+    static void ApplyPVP(UserData& user, const ServerUser& record);
+    // "ranim": the racing animals.
+    static void ApplyRacingAnimals(UserData& user, const ServerUser& record);
     // "wish_tree": the wish decors.
     static void ApplyWishDecors(UserData& user, const ServerUser& record);
 
@@ -114,7 +118,7 @@ private:
     // "offer_group": how the HUD presents the offers.
     static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 43> Order{
+    static constexpr std::array<Section, 45> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -137,6 +141,7 @@ private:
         &UserRecordSections::ApplyEstate,
         &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyAirship,
+        &UserRecordSections::ApplyPVP,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,
         &UserRecordSections::ApplyWishDecors,
@@ -158,5 +163,6 @@ private:
         &UserRecordSections::ApplyTeletype,
         &UserRecordSections::ApplyStarsAndDropBox,
         &UserRecordSections::ApplyCheat,
+        &UserRecordSections::ApplyRacingAnimals,
     };
 };

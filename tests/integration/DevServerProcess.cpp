@@ -95,7 +95,7 @@ void DevServerProcess::Start(const Options& options)
 {
     const auto binary = BinaryFolder() / "tools" / "devserver" / "devserver";
     std::vector<std::string> arguments = {binary.string(), "--port", "0", "--tcp-port", "0", "--ws-port", "0",
-        "--data", _dataFolder.string()};
+        "--data", _dataFolder.string(), "--exit-with-parent", "on"};
     arguments.insert(arguments.end(), options.Arguments.begin(), options.Arguments.end());
     std::vector<std::string> environment = MergedEnvironment(options);
 

@@ -110,6 +110,11 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _estateOrderRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "estate_flights.json")}, SecondsNow)
     , _estate2Rules(SecondsNow)
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
+    , _pvpContestRules({CatalogueFile(data, "fair.json"), CatalogueFile(data, "items.json")}, SecondsNow)
+    , _raceRules({CatalogueFile(data, "races_leagues.json"), CatalogueFile(data, "race_animals.json"),
+                     CatalogueFile(data, "items.json")},
+          SecondsNow)
+    , _raceAnimalRules(CatalogueFile(data, "race_animals.json"), SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)
     , _giftOfferRules(SecondsNow)
@@ -238,6 +243,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (TimedPositionsRules::Serves(record, request)) {
                      return _timedPositionsRules.BuyPosition(record, request);
                  }
+                 if (OfferPassRules::Serves(record, request)) {
+                     return _offerPassRules.TakeStep(record, request);
+                 }
                  if (PurchaseRewardRules::Serves(record, request)) {
                      return _purchaseRewardRules.Claim(record, request);
                  }
@@ -351,6 +359,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (!answer.contains("error")) {
                      _storageOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _purchaseRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _offerPassRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                  }
                  return answer;
              });
@@ -361,6 +370,30 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"fair2addcpct", {true, RecordHandler(_fairRules, &FairRules::AddCapacity)}},
         {"fair2rwrd", {true, RecordHandler(_fairRules, &FairRules::TakePrize)}},
         {"fair2clrstore", {true, RecordHandler(_fairRules, &FairRules::ClearStore)}},
+        {"fairinit", {true, RecordHandler(_pvpContestRules, &PvpContestRules::Enter)}},
+        {"fairgoodssend", {true, RecordHandler(_pvpContestRules, &PvpContestRules::Send)}},
+        {"fairgoodsget", {true, RecordHandler(_pvpContestRules, &PvpContestRules::SpeedUp)}},
+        {"fairordend", {true, RecordHandler(_pvpContestRules, &PvpContestRules::Collect)}},
+        {"fairaddcpct", {true, RecordHandler(_pvpContestRules, &PvpContestRules::AddCapacity)}},
+        {"fairrwrd", {true, RecordHandler(_pvpContestRules, &PvpContestRules::TakePrize)}},
+        {"fairclrstore", {true, RecordHandler(_pvpContestRules, &PvpContestRules::ClearStore)}},
+        {"cmmntraceinit", {true, RecordHandler(_raceRules, &RaceRules::Join)}},
+        {"cmmnttskinit", {true, RecordHandler(_raceRules, &RaceRules::TakeTask)}},
+        {"cmmnttskbuy", {true, RecordHandler(_raceRules, &RaceRules::BuySlot)}},
+        {"cmmnttskup", {true, RecordHandler(_raceRules, &RaceRules::SpeedUp)}},
+        {"cmmnttskdel", {true, RecordHandler(_raceRules, &RaceRules::RemoveTask)}},
+        {"cmmnttskgldel", {true, RecordHandler(_raceRules, &RaceRules::RemoveGlobalTask)}},
+        {"cmmnttskend", {true, RecordHandler(_raceRules, &RaceRules::EndTask)}},
+        {"cmmntraceinfo", {true, RecordHandler(_raceRules, &RaceRules::CommunityInfo)}},
+        {"cmmntgenrwrd", {true, RecordHandler(_raceRules, &RaceRules::GenerateReward)}},
+        {"cmmntgenrwrd2", {true, RecordHandler(_raceRules, &RaceRules::MixReward)}},
+        {"cmmntrwrd", {true, RecordHandler(_raceRules, &RaceRules::TakeReward)}},
+        {"cmmntrwrdthr", {true, RecordHandler(_raceRules, &RaceRules::TakeThresholdRewards)}},
+        {"raceaniminit", {true, RecordHandler(_raceAnimalRules, &RaceAnimalRules::Buy)}},
+        {"raceanimupgr", {true, RecordHandler(_raceAnimalRules, &RaceAnimalRules::Upgrade)}},
+        {"raceanimupgrcalcel", {true, RecordHandler(_raceAnimalRules, &RaceAnimalRules::CancelUpgrade)}},
+        {"raceanimforce", {true, RecordHandler(_raceAnimalRules, &RaceAnimalRules::ForceUpgrade)}},
+        {"inforatings", {true, RecordHandler(_ratingRules, &RatingRules::Info)}},
         {"getmap", {true, [this](CommandCall& call) { return GetMap(call); }}},
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},

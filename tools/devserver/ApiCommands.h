@@ -48,12 +48,17 @@
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
+#include "tools/devserver/PvpContestRules.h"
 #include "tools/devserver/QuestRules.h"
+#include "tools/devserver/RaceAnimalRules.h"
+#include "tools/devserver/RaceRules.h"
+#include "tools/devserver/RatingRules.h"
 #include "tools/devserver/RewardBoxRules.h"
 #include "tools/devserver/StarRules.h"
 #include "tools/devserver/TeletypeRules.h"
 #include "tools/devserver/MoneyBoxRules.h"
 #include "tools/devserver/TimedPositionsRules.h"
+#include "tools/devserver/OfferPassRules.h"
 #include "tools/devserver/PurchaseRewardRules.h"
 #include "tools/devserver/TntOfferRules.h"
 #include "tools/devserver/StoryProductionRules.h"
@@ -190,6 +195,10 @@ private:
     Estate2Rules _estate2Rules;
     BankPackRules _bankPackRules;
     FairRules _fairRules;
+    PvpContestRules _pvpContestRules;
+    RaceRules _raceRules;
+    RaceAnimalRules _raceAnimalRules;
+    RatingRules _ratingRules;
     StoryRules _storyRules;
     BomberOfferRules _bomberOfferRules;
     GiftOfferRules _giftOfferRules;
@@ -203,6 +212,7 @@ private:
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;
     PurchaseRewardRules _purchaseRewardRules;
+    OfferPassRules _offerPassRules;
     MoneyBoxRules _moneyBoxRules;
     StoryOfferRules _storyOfferRules;
     MiniGameRules _submarineRules{"submarine"};

@@ -1,12 +1,16 @@
 // devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]
-//           [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off]
+//           [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off] [--exit-with-parent on|off]
 // The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
 // development default.
 
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/DevServerOptions.h"
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -16,11 +20,12 @@ namespace {
 
 constexpr const char* Usage =
     "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]\n"
-    "       [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off]\n"
+    "       [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off] [--exit-with-parent on|off]\n"
     "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT;\n"
     "  --tutorial on: new players start the main tutorial (player_tutor.json)\n"
     "  --market-tutorial on: new players are due the market's tutorial alone\n"
-    "  --train-station on: new players have reached the train, with the station built\n";
+    "  --train-station on: new players have reached the train, with the station built\n"
+    "  --exit-with-parent on: the server ends when the process that started it ends\n";
 
 std::optional<std::uint16_t> ParsePort(std::string_view text)
 {
@@ -52,6 +57,10 @@ bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std:
     }
     if (flag == "--train-station") {
         options.TrainStation = value == "on";
+        return value == "on" || value == "off";
+    }
+    if (flag == "--exit-with-parent") {
+        options.ExitWithParent = value == "on";
         return value == "on" || value == "off";
     }
     if (flag == "--salt") {
@@ -96,6 +105,13 @@ int main(int argc, char** argv)
     if (!options) {
         std::cerr << Usage;
         return 2;
+    }
+    if (options->ExitWithParent) {
+        const pid_t parent = getppid();
+        // The parent may have gone before the signal was asked for.
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) {
+            return 1;
+        }
     }
     devserver::DevServer server(*options);
     std::string error;

@@ -25,6 +25,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -42,6 +43,8 @@ constexpr const char* PARTICLES_ENTITY_TYPE = "particles";
 // The waves whose tests answer a cell that already joined to no effect; the
 // clearing over the sea lists the static objects of a cell each time it is asked.
 constexpr IslandWave::Joined JOINED_ONCE = IslandWave::Joined::NotAskedAgain;
+
+constexpr std::array<IsoCell, 4> FLOOD_SIDES{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 engine::Tilemap::CellPosition CloudCell(IsoCell point) { return {point.x, point.y, 0}; }
 
@@ -408,18 +411,37 @@ void MapCloudsComponent::CalculateCloudPoints(const std::vector<IsoCell>& startP
 {
     CoverMatrix(CloudPoints, IslandWave::SEA_MARGIN);
     CloudPoints.clear();
+    // The first wave's cells are a set, the starts and the ground reachable
+    // from them with the cells next to it, whatever order they are found in:
+    // a flood that marks them in the set itself finds them in less time. The
+    // second wave numbers its rings from all the borders at once, so their
+    // order does not matter either.
     std::vector<IsoCell> borders;
-    IslandWave::Spread(
-        Matrix(), startPoints,
-        [this, &borders](IsoCell cell, int /*ring*/) {
-            CloudPoints.insert(cell);
-            if (IsGround(cell)) {
-                return true;
+    std::vector<IsoCell> pending;
+    for (const IsoCell start : startPoints) {
+        if (CloudPoints.insert(start)) {
+            // A start at sea is a border whose neighbours are still examined.
+            pending.push_back(start);
+            if (!IsGround(start)) {
+                borders.push_back(start);
             }
-            borders.push_back(cell);
-            return false;
-        },
-        true, JOINED_ONCE);
+        }
+    }
+    while (!pending.empty()) {
+        const IsoCell cell = pending.back();
+        pending.pop_back();
+        for (const IsoCell side : FLOOD_SIDES) {
+            const IsoCell next = cell + side;
+            if (!CloudPoints.insert(next)) {
+                continue;
+            }
+            if (IsGround(next)) {
+                pending.push_back(next);
+            } else {
+                borders.push_back(next);
+            }
+        }
+    }
     IslandWave::Spread(
         Matrix(), borders,
         [this](IsoCell cell, int ring) {

@@ -106,6 +106,8 @@ std::vector<std::string> MapObjectFeatures::AllForMarket() const
     return uids;
 }
 
+UserPVP* MapObjectFeatures::PVP() const { return Game::User != nullptr ? Game::User->PVP.get() : nullptr; }
+
 std::int64_t MapObjectFeatures::RefreshTimeLeft() const
 {
     return Game::User != nullptr && Game::User->Teletype != nullptr ? Game::User->Teletype->RefreshTimeLeft() : 0;

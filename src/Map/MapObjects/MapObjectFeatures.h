@@ -82,8 +82,8 @@ public:
     virtual std::optional<std::string> FindCoteWhereCanUse(int /*itemId*/) const { return std::nullopt; }
     // The tutorial controller runs a story-map tutorial.
     virtual bool TutorsHasStoryMap() const { return false; }
-    // The current player's PvP airship contest; none until the contest subsystem keeps one.
-    virtual UserPVP* PVP() const { return nullptr; }
+    // The current player's PvP airship contest; none before sign-in.
+    virtual UserPVP* PVP() const;
     // The friend rewards of the current player's visits.
     virtual UserFriendRewards& FriendRewards();
 

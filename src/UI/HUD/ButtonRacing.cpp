@@ -5,7 +5,7 @@
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/EventSchedule.h"
 #include "User/Racing/EventSchedules.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"

@@ -59,7 +59,7 @@ void HudCenterTaskNotify::DrawByRacing()
     std::string sentence;
     if (_task->IsComplete()) {
         sentence = Game::Localize("racing_notifi_complete", {_task->GetNomenclature()});
-    } else if (_task->State < 0) {
+    } else if (_task->State() < 0) {
         sentence = Game::Localize("racing_notifi_filed", {_task->GetNomenclature()});
     }
     if (count) {
@@ -119,7 +119,7 @@ void HudCenterTaskNotify::SetVisible()
 void HudCenterTaskNotify::Hide(int time)
 {
     if (UserSettings* settings = NoticeSettings()) {
-        if (_task != nullptr && _task->State < 0) {
+        if (_task != nullptr && _task->State() < 0) {
             settings->SetNearestNotifyTaskId(0);
         }
         settings->SetLastTaskId(0);

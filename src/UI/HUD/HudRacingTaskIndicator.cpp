@@ -8,7 +8,7 @@
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
 #include "User/Racing/RacingParticipant.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
@@ -66,7 +66,7 @@ void HudRacingTaskIndicator::Init()
     _racingSub.Dispose();
     if (Game::User != nullptr && Game::User->GlobalRacing != nullptr) {
         _racingSub = Game::User->GlobalRacing->RacingUpdateEvent.Subscribe(
-            [this](const UserRacingCommunity& community) { Refresh(&community); });
+            [this](const RacingCommunity& community) { Refresh(&community); });
     }
     Refresh();
 }
@@ -78,7 +78,7 @@ void HudRacingTaskIndicator::OnDestroy()
     Tween.Kill();
 }
 
-void HudRacingTaskIndicator::Refresh(const UserRacingCommunity* /*community*/)
+void HudRacingTaskIndicator::Refresh(const RacingCommunity* /*community*/)
 {
     bool inRace = false;
     auto task = PlayersRaceTask(inRace);
@@ -147,7 +147,7 @@ bool HudRacingTaskIndicator::UpdateCount(const std::shared_ptr<ActiveRacingTask>
         }
         return true;
     }
-    if (Task != nullptr && Task->State < 0) {
+    if (Task != nullptr && Task->State() < 0) {
         if (HudCenterTaskNotify* notify = Game::HUD ? Game::HUD->CenterTaskNotify() : nullptr) {
             notify->Show(Task);
         }

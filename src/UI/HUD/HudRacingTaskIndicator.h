@@ -19,7 +19,7 @@ class Text;
 
 class ActiveRacingTask;
 class BasicButton;
-class UserRacingCommunity;
+class RacingCommunity;
 
 class HudRacingTaskIndicator : public engine::Component {
 public:
@@ -40,7 +40,7 @@ public:
     bool VisibleLock = false;
 
     void Init();
-    void Refresh(const UserRacingCommunity* community = nullptr);
+    void Refresh(const RacingCommunity* community = nullptr);
     void UpdateTask(const std::shared_ptr<ActiveRacingTask>& currentTask);
     void OnTimer();
     void Show(bool needVisibleUnlock);

@@ -124,7 +124,7 @@ void HudTaskIndicator::SubscribeToModels()
     _listeners.push_back(BadgeListen<GameEvents::UserCommunityMembershipUpdated>(this, [this] { UpdateViews(false); }));
     if (Game::User != nullptr && Game::User->GlobalRacing != nullptr) {
         _listeners.push_back(Game::User->GlobalRacing->RacingUpdateEvent.Subscribe(
-            [this](const UserRacingCommunity&) { UpdateViews(false); }));
+            [this](const RacingCommunity&) { UpdateViews(false); }));
     }
     if (Game::MapLoader != nullptr) {
         _listeners.push_back(Game::MapLoader->MapLoadedEvent.Subscribe([this](const UserMap& map) { OnMapChange(map); }));

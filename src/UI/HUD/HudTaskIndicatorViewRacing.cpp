@@ -6,7 +6,7 @@
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
 #include "User/Racing/RacingParticipant.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 

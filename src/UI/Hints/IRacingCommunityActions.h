@@ -1,9 +1,9 @@
 #pragma once
 // What a community hint asks of the player's racing state and communities.
 
-#include "UI/Hints/RacingCommunity.h"
-
 #include "engine/core/Promise.h"
+
+class RacingCommunity;
 
 class IRacingCommunityActions {
 public:

@@ -1,12 +1,14 @@
 #include "UI/Hints/RacingCommunityEmblemHint.h"
 
+#include "User/Racing/RacingCommunity.h"
+
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-void RacingCommunityEmblemHint::SetData(std::optional<RacingCommunity> community)
+void RacingCommunityEmblemHint::SetData(std::shared_ptr<RacingCommunity> community)
 {
     if (community) {
         _community = std::move(community);
@@ -40,16 +42,16 @@ void RacingCommunityEmblemHint::OnDetailsClick()
         return;
     }
     _wasClick = true;
-    const RacingCommunity community = *_community;
+    const std::shared_ptr<RacingCommunity> community = _community;
     std::weak_ptr<IRacingCommunityActions> actions = Actions;
     const engine::Handle<RacingCommunityEmblemHint> self(this);
     // A failed request clears the mark too, or the button would stay dead.
-    Actions->RequestDetails(community).Then([self, actions, community] {
+    Actions->RequestDetails(*community).Then([self, actions, community] {
         if (self) {
             self->_wasClick = false;
         }
         if (auto live = actions.lock()) {
-            live->OpenInternalRating(community);
+            live->OpenInternalRating(*community);
         }
     }).Catch([self](const std::exception_ptr&) {
         if (self) {

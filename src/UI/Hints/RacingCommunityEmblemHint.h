@@ -4,30 +4,28 @@
 
 #include "UI/Hints/HintGeneric.h"
 #include "UI/Hints/IRacingCommunityActions.h"
-#include "UI/Hints/RacingCommunity.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
 
 #include <memory>
-#include <optional>
 
 namespace engine {
 class Button;
 class Text;
 } // namespace engine
 
-class RacingCommunityEmblemHint : public HintGeneric<std::optional<RacingCommunity>> {
+class RacingCommunityEmblemHint : public HintGeneric<std::shared_ptr<RacingCommunity>> {
 public:
     engine::Handle<engine::Text> commName;
     engine::Handle<engine::Button> btn_details;
     engine::Handle<engine::Button> btn_visit;
     std::shared_ptr<IRacingCommunityActions> Actions;
 
-    const std::optional<RacingCommunity>& Community() const { return _community; }
+    const std::shared_ptr<RacingCommunity>& Community() const { return _community; }
     bool WasClick() const { return _wasClick; }
 
-    void SetData(std::optional<RacingCommunity> community) override;
+    void SetData(std::shared_ptr<RacingCommunity> community) override;
     void OnDetailsClick();
     void OnVisitClick();
 
@@ -37,7 +35,7 @@ protected:
 private:
     void ListenToButtons();
 
-    std::optional<RacingCommunity> _community;
+    std::shared_ptr<RacingCommunity> _community;
     bool _wasClick = false;
     engine::CompositeDisposable _buttonClicks;
 };

@@ -69,7 +69,6 @@ public:
     bool WaitingForMultyQuery = false;
 
 private:
-    void ApplyTimes(const std::vector<ServerSchedule>& times);
     // The orders with units loaded.
     std::vector<std::shared_ptr<UserAirshipOrder>> LoadedOrders() const;
     // The loaded units by order id, with every load set back to 0.

@@ -1,7 +1,12 @@
 #include "User/PvP/UserPVPTime.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
+#include "GameLogger.h"
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
+#include "User/PvP/UserPVP.h"
+#include "User/PvP/UserPVPOffer.h"
+#include "User/UserData.h"
 
 #include <algorithm>
 
@@ -19,6 +24,21 @@ std::int64_t UserPVPTime::TimeLeftToStart() const { return std::max<std::int64_t
 
 std::int64_t UserPVPTime::TimeLeftToEnd() const { return std::max<std::int64_t>(EndTime - GameTime::Now(), 0); }
 
+std::int64_t UserPVPTime::getTimeLeft() const
+{
+    const std::int64_t toStart = TimeLeftToStart();
+    return toStart >= 1 ? toStart : TimeLeftToEnd();
+}
+
+bool UserPVPTime::isAvailable() const
+{
+    const UserPVP* contest = Game::User != nullptr ? Game::User->PVP.get() : nullptr;
+    if (contest != nullptr && contest->Offer != nullptr && contest->Offer->Type == Type) {
+        return false;
+    }
+    return TimeLeftToEnd() >= 1 || TimeLeftToStart() >= 1;
+}
+
 std::shared_ptr<UserPVPTime> UserPVPTime::NextOf(const std::vector<std::shared_ptr<UserPVPTime>>& times)
 {
     const auto running = std::find_if(times.begin(), times.end(), [](const auto& window) {
@@ -31,4 +51,33 @@ std::shared_ptr<UserPVPTime> UserPVPTime::NextOf(const std::vector<std::shared_p
         return window->TimeLeftToStart() >= 1 && window->TimeLeftToEnd() > 0;
     });
     return coming != times.end() ? *coming : nullptr;
+}
+
+std::shared_ptr<UserPVPTime> UserPVPTime::ById(const std::vector<std::shared_ptr<UserPVPTime>>& times, int id)
+{
+    const auto found = std::find_if(times.begin(), times.end(), [id](const auto& window) { return window->Id == id; });
+    return found != times.end() ? *found : nullptr;
+}
+
+void UserPVPTime::Merge(
+    std::vector<std::shared_ptr<UserPVPTime>>& times, const std::vector<ServerSchedule>& records, std::string_view tag)
+{
+    const std::int64_t now = GameTime::Now();
+    for (const ServerSchedule& record : records) {
+        if (!record.Id) {
+            GameLogger::warning("[" + std::string(tag) + "] A window without \"id\" is skipped");
+            continue;
+        }
+        if (const std::shared_ptr<UserPVPTime> known = ById(times, *record.Id)) {
+            known->Refresh(record);
+            if (known->TimeLeftToEnd() == 0) {
+                times.erase(std::find(times.begin(), times.end(), known));
+            }
+            continue;
+        }
+        const bool toCome = (record.StartTime && now < *record.StartTime) || (record.EndTime && now < *record.EndTime);
+        if (toCome) {
+            times.push_back(std::make_shared<UserPVPTime>(record));
+        }
+    }
 }

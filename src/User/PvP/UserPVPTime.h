@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct ServerSchedule;
@@ -20,9 +22,19 @@ public:
     std::int64_t TimeLeftToStart() const;
     // Seconds until the end, never below 0.
     std::int64_t TimeLeftToEnd() const;
+    // The time to the start while the window has not started, else the time to its end.
+    std::int64_t getTimeLeft() const;
+    std::string getTimeLeftString() const { return {}; }
+    // Not while the player is in a contest room of this window's type; else while it has not ended.
+    bool isAvailable() const;
 
     // The window running now, else the first still to come; none when all are over.
     static std::shared_ptr<UserPVPTime> NextOf(const std::vector<std::shared_ptr<UserPVPTime>>& times);
+    static std::shared_ptr<UserPVPTime> ById(const std::vector<std::shared_ptr<UserPVPTime>>& times, int id);
+    // Refreshes the known windows (dropping those that ended) and adds the ones
+    // still to come or running; a window without "id" is skipped and logged under `tag`.
+    static void Merge(std::vector<std::shared_ptr<UserPVPTime>>& times, const std::vector<ServerSchedule>& records,
+        std::string_view tag);
 
     int Id = 0;
     std::int64_t StartTime = 0;

@@ -1,42 +1,41 @@
 #pragma once
-// A race task a community member took, as the HUD reads it: its progress, its
-// score and its end state. The competitions model fills it from the race data
-// and draws its name and icon; until then a task has neither.
+// A race task a community member took: its progress and its outcome. The
+// outcome flags only ever turn on; failure is also read afresh from the clock,
+// so a task fails the moment its time runs out short of its count.
 
-#include <string>
+#include "User/Racing/RacingTask.h"
 
-namespace engine {
-class RectTransform;
-}
+struct ServerRaceTask;
 
-class ActiveRacingTask {
+class ActiveRacingTask : public RacingTask {
 public:
-    static constexpr int STATE_NORMAL = 0;
-    static constexpr int STATE_COMPLETE = 1;
-    static constexpr int STATE_REMOVED = -1;
-    static constexpr int STATE_FAILED = -2;
+    // `extra` is the member's animal bonus in percent, fixed when the task is made.
+    ActiveRacingTask(int id, std::weak_ptr<RacingCommunity> community, std::string uid, int extra);
 
-    virtual ~ActiveRacingTask() = default;
+    void Update(const ServerRaceTask* record);
 
-    int Id = 0;
-    int Progress = 0;
-    int Count = 0;
-    int Award = 0;
-    // The bonus share of the award, in percent.
+    bool IsAvailableByTime() const override { return true; }
+    std::string GetTimeLeftString() const override;
+    // Complete wins over removed, removed over failed.
+    int State() const override;
+    void SetState(int state) override;
+    // `Extra` percent of the award, rounded half to even.
+    int GetBonus() const override;
+
+    bool IsActive() const { return wasActive; }
+    // The count is reached while the task still runs.
+    bool CanComplete() const { return Progress >= Count && IsNormal(); }
+    // Marks the task done and tells the server.
+    void MakeComplete();
+    void MakeFail() { SetState(STATE_FAILED); }
+
     int Extra = 0;
-    int State = STATE_NORMAL;
 
-    bool IsNormal() const { return State == STATE_NORMAL; }
-    bool IsComplete() const { return State == STATE_COMPLETE; }
-    bool IsRemoved() const { return State == STATE_REMOVED; }
-    bool IsFailed() const { return State == STATE_FAILED; }
-    // The count is reached while the task is still running.
-    bool CanComplete() const { return IsNormal() && Progress >= Count; }
-    // Extra percent of the award, rounded half to even.
-    int GetBonus() const;
+private:
+    bool TimedOut() const;
 
-    // The task's short name.
-    virtual std::string GetNomenclature() const { return {}; }
-    // Draws the task's icon into the rectangle.
-    virtual void GetIcon(engine::RectTransform& /*container*/) const {}
+    bool _isRemoved = false;
+    bool _isFailed = false;
+    bool _isSuccess = false;
+    bool wasActive = false;
 };

@@ -14,6 +14,7 @@
 #include "UI/Screens/Pvp2/PvpRatingWindow.h"
 #include "User/PvP/UserPVP.h"
 #include "User/PvP/UserPVPOffer.h"
+#include "User/PvP/UserPVPOrder.h"
 #include "User/PvP/UserPVPPlayer.h"
 #include "User/PvP/UserPVPTime.h"
 #include "User/UserData.h"
@@ -53,7 +54,10 @@ protected:
         TutorPVP::Step = 0;
         SlotStartsIn(0);
         Contest.Offer = std::make_shared<UserPVPOffer>();
-        Contest.Offer->Current = Player;
+        Player = std::make_shared<UserPVPPlayer>(1, Contest.Offer.get());
+        Player->User = Game::User;
+        Contest.Offer->Players.push_back(Player);
+        Contest.Offer->Orders.push_back(std::make_shared<UserPVPOrder>(1, Contest.Offer.get()));
         MapObjectFeatures::SetInstance(std::make_unique<ContestFeatures>(Contest));
     }
     ~TutorPVPTest() override
@@ -81,7 +85,7 @@ protected:
     }
 
     UserPVP Contest;
-    std::shared_ptr<UserPVPPlayer> Player = std::make_shared<UserPVPPlayer>();
+    std::shared_ptr<UserPVPPlayer> Player;
 };
 
 TEST_F(TutorPVPTest, TheSettingsSetOnlyTheFlagsTheyHold)
@@ -153,7 +157,10 @@ TEST_F(TutorPVPTest, NoPageShowsWithoutAStartedSlotAWaitingAirshipOrOnPagesInBet
     };
     for (const auto& c : cases) {
         SlotStartsIn(c.StartsIn);
-        Player->AirshipOrders = c.Orders;
+        Player->AirshipOrders.clear();
+        if (c.Orders > 0) {
+            Player->AirshipOrders.emplace_back(Contest.Offer->Orders.front(), c.Orders);
+        }
         TutorPVP::Step = c.Step;
         Pvp().pvp2Tutor = c.Saved;
         PvpRatingWindow* rating = PvpRatingWindow::Of();

@@ -12,6 +12,7 @@
 #include "User/Airship/UserAirshipPlayer.h"
 #include "User/PvP/UserPVP.h"
 #include "User/PvP/UserPVPOffer.h"
+#include "User/PvP/UserPVPPlayer.h"
 #include "User/PvP/UserPVPTime.h"
 #include "Utils/TextFormatting.h"
 
@@ -235,7 +236,6 @@ TEST_F(MapObjectAirShipTest, AContestEntryThatChangesNothingGoesOnToTheRatingIns
     Game::User->PvpPrefix = "fair";
     Pvp->Contest = std::make_unique<UserPVP>();
     Pvp->Contest->Offer = std::make_shared<UserPVPOffer>();
-    Pvp->Contest->Offer->GotPrize = true;
     Pvp->Contest->Offer->Type = 2;
     Pvp->Contest->AllTimes.push_back(Window(7, 0, 600));
     auto& hangar = Hangar(2);
@@ -243,7 +243,9 @@ TEST_F(MapObjectAirShipTest, AContestEntryThatChangesNothingGoesOnToTheRatingIns
     EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"PvpEnterWithPrizeWindow.Of(7)", "PvpRatingWindow.Of(2)"}));
 
     WindowsOpened().clear();
-    Pvp->Contest->Offer->GotPrize = false;
+    auto player = std::make_shared<UserPVPPlayer>(1, Pvp->Contest->Offer.get());
+    player->User = Game::User;
+    Pvp->Contest->Offer->Players.push_back(player);
     hangar.OnClick();
     EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"PvpFinishWindow.Of"}));
 }

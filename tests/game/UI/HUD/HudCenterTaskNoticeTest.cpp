@@ -28,13 +28,11 @@ protected:
 
     static std::shared_ptr<ActiveRacingTask> TaskIn(int state)
     {
-        auto task = std::make_shared<ActiveRacingTask>();
-        task->Id = 77;
+        auto task = std::make_shared<ActiveRacingTask>(77, std::weak_ptr<RacingCommunity>(), "", 25);
         task->Progress = 3;
         task->Count = 5;
         task->Award = 100;
-        task->Extra = 25;
-        task->State = state;
+        task->SetState(state);
         return task;
     }
 

@@ -21,6 +21,7 @@
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Rating/UsersRating.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
 #include "User/UserData.h"
@@ -38,6 +39,18 @@
 #include <algorithm>
 
 namespace {
+
+// The pages the rating was asked for.
+class PageRecordingRating : public UsersRating {
+public:
+    engine::Promise<void> getReward(int page) override
+    {
+        Pages.push_back(page);
+        return engine::Promise<void>::Resolved();
+    }
+
+    std::vector<int> Pages;
+};
 
 class HudFrameTest : public test::HudFixture {
 protected:
@@ -270,6 +283,8 @@ TEST_F(HudUnderWindowsTest, AWindowHidesTheDisplayUntilItCloses)
 TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes)
 {
     LogRecord log;
+    auto rating = std::make_shared<PageRecordingRating>();
+    Game::User->Rating = rating;
     for (const engine::Handle<engine::GameObject>& node :
         {Hud->Content->shopButton, Hud->Content->btnBuffs, Hud->Content->btnSettings, Hud->Content->chatButton,
             Hud->Content->btnRacing, Hud->Content->btnRating}) {
@@ -282,9 +297,7 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
             "Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
-    const std::vector<std::string> infos = log.Texts(engine::LogLevel::Info);
-    EXPECT_EQ(std::count(infos.begin(), infos.end(), "[UsersRating] No rating window for page 1"), 1)
-        << "the rating asks for its first page";
+    EXPECT_EQ(rating->Pages, (std::vector<int>{1})) << "the rating asks for its first page";
 
     Hud->Content->btnCar->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     Frames(2);

@@ -9,12 +9,13 @@
 #include "UI/HUD/QuestButton.h"
 #include "User/Communities/UserCommunities.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
+#include "Core/GameTime.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Racing/EventSchedule.h"
 #include "User/Racing/EventSchedules.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 
 #include "engine/ui/Image.h"
@@ -31,23 +32,15 @@ public:
     bool Member = false, CanJoin = false;
     std::shared_ptr<::Community> Community() const override
     {
-        return Member ? std::make_shared<::Community>(::Community{7}) : nullptr;
+        return Member ? std::make_shared<::Community>(::Community{7, 0, {}, {}}) : nullptr;
     }
     bool UserCanJoinToRacing() const override { return CanJoin; }
 };
 
-class SetRace : public UserRacingCommunity {
-public:
-    std::int64_t Left = 0;
-    bool Taken = false;
-    std::int64_t TimeLeft() const override { return Left; }
-    bool IsThresholdsRewardTaken() const override { return Taken; }
-};
-
 class SetRacing : public UserGlobalRacing {
 public:
-    std::shared_ptr<SetRace> Race;
-    std::shared_ptr<UserRacingCommunity> MyRacingCommunity() const override { return Race; }
+    std::shared_ptr<RacingCommunity> Race;
+    std::shared_ptr<RacingCommunity> MyRacingCommunity() const override { return Race; }
 };
 
 // A race list with one window starting `toStart` seconds from now, or none.
@@ -152,9 +145,11 @@ TEST_F(RacingContractsAndQuestButtonsTest, TheRacingMarkShowsAFinishedRaceReward
         Game::User->Communities = communities;
         auto racing = std::make_shared<SetRacing>();
         if (c.RaceLeft) {
-            racing->Race = std::make_shared<SetRace>();
-            racing->Race->Left = *c.RaceLeft;
-            racing->Race->Taken = c.Taken;
+            racing->Race = std::make_shared<RacingCommunity>("7");
+            racing->Race->EndTime = GameTime::Now() + *c.RaceLeft;
+            // The player joined the race; only then is a threshold reward owed.
+            racing->Race->ActiveParticipants = {Game::User->Uid()};
+            racing->Race->ThresholdRewardTaken = c.Taken;
         }
         Game::User->GlobalRacing = racing;
         Game::User->RacingSchedules = RaceWindows(c.ScheduleToStart);

@@ -9,6 +9,7 @@
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
 #include "Network/Queries/ServerObjects/EstateOrders/ServerEstateOrders.h"
+#include "Network/Queries/ServerObjects/Racing/ServerRaceTask.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/HUD/HudCenterTaskNotify.h"
@@ -21,7 +22,7 @@
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
 #include "User/Racing/RacingParticipant.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserSettings.h"
 
 #include "engine/json/Mapper.h"
@@ -33,32 +34,15 @@
 
 namespace test {
 
-class ScriptedParticipant : public RacingParticipant {
-public:
-    std::shared_ptr<ActiveRacingTask> GetActiveTask() const override
-    {
-        return Task != nullptr && Task->IsNormal() ? Task : nullptr;
-    }
-    std::shared_ptr<ActiveRacingTask> Task;
-};
-
-class ScriptedRaceCommunity : public UserRacingCommunity {
-public:
-    std::int64_t TimeLeft() const override { return 3600; }
-    bool IsThresholdsRewardTaken() const override { return false; }
-    std::shared_ptr<RacingParticipant> GetUser(const std::string& /*uid*/) const override { return Me; }
-    std::shared_ptr<ScriptedParticipant> Me = std::make_shared<ScriptedParticipant>();
-};
-
 class ScriptedRacing : public UserGlobalRacing {
 public:
-    std::shared_ptr<UserRacingCommunity> MyRacingCommunity() const override { return Race; }
-    std::shared_ptr<ScriptedRaceCommunity> Race;
+    std::shared_ptr<RacingCommunity> MyRacingCommunity() const override { return Race; }
+    std::shared_ptr<RacingCommunity> Race;
 };
 
 class InCommunity : public UserCommunities {
 public:
-    std::shared_ptr<::Community> Community() const override { return std::make_shared<::Community>(::Community{5}); }
+    std::shared_ptr<::Community> Community() const override { return std::make_shared<::Community>(::Community{5, 0, {}, {}}); }
 };
 
 class TaskIndicatorFixture : public HudFixture {
@@ -120,18 +104,23 @@ protected:
     void RaceTaskAt(int progress, int state = ActiveRacingTask::STATE_NORMAL)
     {
         if (Racing->Race == nullptr) {
-            Racing->Race = std::make_shared<ScriptedRaceCommunity>();
+            const std::string me = Game::User->Uid();
+            Racing->Race = std::make_shared<RacingCommunity>("5");
+            Racing->Race->EndTime = NOW + 3600;
+            Racing->Race->ActiveParticipants = {me};
+            Racing->Race->Users[me] = std::make_shared<RacingParticipant>(me, Racing->Race);
         }
-        auto& task = Racing->Race->Me->Task;
-        if (task == nullptr) {
-            task = std::make_shared<ActiveRacingTask>();
-            task->Id = 77;
-            task->Count = 5;
-            task->Award = 100;
-            task->Extra = 25;
+        auto participant = Racing->Race->GetUser(Game::User->Uid());
+        if (participant->Tasks.empty()) {
+            participant->Tasks.push_back(std::make_shared<ActiveRacingTask>(77, Racing->Race, participant->Uid, 25));
         }
-        task->Progress = progress;
-        task->State = state;
+        ServerRaceTask record;
+        record.AvailableTime = static_cast<int>(NOW + 600);
+        record.Count = 5;
+        record.Award = 100;
+        record.Progress = progress;
+        participant->Tasks.front()->Update(&record);
+        participant->Tasks.front()->SetState(state);
         Racing->RacingUpdateEvent.Invoke(*Racing->Race);
     }
 

@@ -5,6 +5,7 @@
 
 #include "Localization/GameLocalization.h"
 #include "UI/Hints/RacingCommunityEmblemHint.h"
+#include "User/Racing/RacingCommunity.h"
 
 #include "engine/ui/Button.h"
 
@@ -18,21 +19,21 @@ namespace {
 
 class FakeCommunityActions : public IRacingCommunityActions {
 public:
-    bool IsOwnCommunity(const RacingCommunity& community) const override { return community.Id == OwnId; }
+    bool IsOwnCommunity(const RacingCommunity& community) const override { return community.Cid == OwnId; }
     bool CanSeeDetails() const override { return DetailsAllowed; }
     engine::Promise<void> RequestDetails(const RacingCommunity&) override
     {
         Requests.emplace_back();
         return Requests.back();
     }
-    void OpenInternalRating(const RacingCommunity& community) override { Opened.push_back(community.Id); }
-    void Visit(const RacingCommunity& community) override { Visited.push_back(community.Id); }
+    void OpenInternalRating(const RacingCommunity& community) override { Opened.push_back(community.Cid); }
+    void Visit(const RacingCommunity& community) override { Visited.push_back(community.Cid); }
 
-    int OwnId = 1;
+    std::string OwnId = "1";
     bool DetailsAllowed = true;
     std::vector<engine::Promise<void>> Requests;
-    std::vector<int> Opened;
-    std::vector<int> Visited;
+    std::vector<std::string> Opened;
+    std::vector<std::string> Visited;
 };
 
 class ActionHintsTest : public HintFixture {
@@ -48,8 +49,10 @@ protected:
         }));
     }
 
-    RacingCommunityEmblemHint& Show(const RacingCommunity& community)
+    RacingCommunityEmblemHint& Show(const std::string& cid, const std::string& name)
     {
+        auto community = std::make_shared<RacingCommunity>(cid);
+        community->Name = name;
         const auto fill = std::function<void(RacingCommunityEmblemHint&)>([this, community](RacingCommunityEmblemHint& hint) {
             hint.Actions = Actions;
             hint.SetData(community);
@@ -64,23 +67,23 @@ protected:
 
 TEST_F(ActionHintsTest, ARefilledHintKeepsOneHandlerPerButtonAndItsCommunity)
 {
-    RacingCommunityEmblemHint& hint = Show({7, "Green acres"});
+    RacingCommunityEmblemHint& hint = Show("7", "Green acres");
     GameLocalization::OnChangeLocaleEvent.Invoke();
     GameLocalization::OnChangeLocaleEvent.Invoke();
     EXPECT_EQ(hint.commName->GetText(), "Green acres");
 
     Tap(hint.btn_visit->GetGameObject());
-    EXPECT_EQ(Actions->Visited, std::vector<int>{7});
+    EXPECT_EQ(Actions->Visited, std::vector<std::string>{"7"});
     Tap(hint.btn_details->GetGameObject());
     EXPECT_EQ(Actions->Requests.size(), 1u);
     Actions->Requests.front().Resolve();
-    EXPECT_EQ(Actions->Opened, std::vector<int>{7});
+    EXPECT_EQ(Actions->Opened, std::vector<std::string>{"7"});
     EXPECT_FALSE(hint.WasClick());
 }
 
 TEST_F(ActionHintsTest, AFailedDetailsRequestLetsThePlayerAskAgain)
 {
-    RacingCommunityEmblemHint& hint = Show({7, "Green acres"});
+    RacingCommunityEmblemHint& hint = Show("7", "Green acres");
     hint.OnDetailsClick();
     hint.OnDetailsClick();
     ASSERT_EQ(Actions->Requests.size(), 1u) << "a running request is not asked twice";
@@ -95,12 +98,12 @@ TEST_F(ActionHintsTest, AFailedDetailsRequestLetsThePlayerAskAgain)
 TEST_F(ActionHintsTest, TheButtonsFollowTheLevelAndWhoseCommunityItIs)
 {
     Actions->DetailsAllowed = false;
-    RacingCommunityEmblemHint& own = Show({1, "Mine"});
+    RacingCommunityEmblemHint& own = Show("1", "Mine");
     EXPECT_FALSE(own.btn_details->GetGameObject().ActiveSelf());
     EXPECT_FALSE(own.btn_visit->GetGameObject().ActiveSelf());
 
     Actions->DetailsAllowed = true;
-    RacingCommunityEmblemHint& other = Show({2, "Theirs"});
+    RacingCommunityEmblemHint& other = Show("2", "Theirs");
     EXPECT_TRUE(other.btn_details->GetGameObject().ActiveSelf());
     EXPECT_TRUE(other.btn_visit->GetGameObject().ActiveSelf());
 }

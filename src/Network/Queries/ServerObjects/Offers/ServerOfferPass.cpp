@@ -6,9 +6,7 @@ template <>
 struct engine::json::Mapping<ServerOfferPass> {
     using T = ServerOfferPass;
     static constexpr auto Fields = std::tuple_cat(Mapping<ServerOffer>::Fields,
-        std::make_tuple(
-            Field("win_type", &T::WindowType),
-            Field("data", &T::Tresholds)));
+        std::make_tuple(Field("win_type", &T::WindowType), Field("data", &T::Tresholds)));
 };
 
 template struct engine::json::RecordCodec<ServerOfferPass>;

@@ -1,10 +1,11 @@
 #pragma once
-// An offer pass: rewards by step, each step bought through the bank.
+// The offer pass: the header of an offer and its open steps by id.
 
 #include "Network/Queries/ServerObjects/Offers/ServerOffer.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferPassThreshold.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/OrderedMap.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 struct ServerOfferPass : ServerOffer {
     // Kind of window to show.
     std::string WindowType;
-    // Thresholds by step number.
+    // The open steps this answer brings, by step id.
     std::optional<engine::json::OrderedMap<int, ServerOfferPassThreshold>> Tresholds;
 };
 

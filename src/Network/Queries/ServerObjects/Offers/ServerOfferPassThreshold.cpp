@@ -3,6 +3,16 @@
 #include "engine/json/RecordCodec.h"
 
 template <>
+struct engine::json::Mapping<ServerOfferPassThreshold::EntityPrize> {
+    using T = ServerOfferPassThreshold::EntityPrize;
+    static constexpr auto Fields = std::make_tuple(
+        Field("ent_id", &T::EntId),
+        Field("id", &T::Id),
+        Field("cnt", &T::Count),
+        Field("icon", &T::Icon).OmitDefault());
+};
+
+template <>
 struct engine::json::Mapping<ServerOfferPassThreshold> {
     using T = ServerOfferPassThreshold;
     static constexpr auto Fields = std::make_tuple(
@@ -11,4 +21,5 @@ struct engine::json::Mapping<ServerOfferPassThreshold> {
         Field("pos", &T::BankPos));
 };
 
+template struct engine::json::RecordCodec<ServerOfferPassThreshold::EntityPrize>;
 template struct engine::json::RecordCodec<ServerOfferPassThreshold>;

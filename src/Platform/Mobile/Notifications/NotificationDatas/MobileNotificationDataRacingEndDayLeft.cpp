@@ -2,7 +2,7 @@
 
 #include "Game.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 
 MobileNotificationDataRacingEndDayLeft::MobileNotificationDataRacingEndDayLeft(int id, std::optional<int> parentId) : MobileNotificationDataBase(id, parentId)

@@ -7,10 +7,11 @@
 #include "Platform/Mobile/Notifications/NotificationDatas/MobileNotificationDataRacingEndDayLeft.h"
 #include "User/Airship/UserAirship.h"
 #include "User/Airship/UserAirshipOffer.h"
+#include "Core/GameTime.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Notifications/UserNotification.h"
 #include "User/Notifications/UserNotifications.h"
-#include "User/Racing/UserRacingCommunity.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
@@ -26,23 +27,17 @@ constexpr int FIELD = 300;
 constexpr int HEN_ACADEMY = 213;
 constexpr std::int64_t DAY = 86400;
 
-class FixedCommunity : public UserRacingCommunity {
-public:
-    explicit FixedCommunity(std::int64_t left) : _left(left) {}
-    std::int64_t TimeLeft() const override { return _left; }
-    bool IsThresholdsRewardTaken() const override { return false; }
-
-private:
-    std::int64_t _left;
-};
-
+// The player's race, ending `left` seconds from now.
 class CommunityRacing : public UserGlobalRacing {
 public:
-    explicit CommunityRacing(std::int64_t left) : _community(std::make_shared<FixedCommunity>(left)) {}
-    std::shared_ptr<UserRacingCommunity> MyRacingCommunity() const override { return _community; }
+    explicit CommunityRacing(std::int64_t left) : _community(std::make_shared<RacingCommunity>("1"))
+    {
+        _community->EndTime = GameTime::Now() + left;
+    }
+    std::shared_ptr<RacingCommunity> MyRacingCommunity() const override { return _community; }
 
 private:
-    std::shared_ptr<UserRacingCommunity> _community;
+    std::shared_ptr<RacingCommunity> _community;
 };
 
 class NotificationKindsTest : public test::ProductionFixture {

@@ -207,7 +207,7 @@ TEST_F(OffersControllerTest, ThePanelsShownFollowTheMapKind)
 
 TEST_F(OffersControllerTest, ATapOpensTheOffersWindowOrLogsThatItHasNone)
 {
-    Apply("{" + Offer(31, "op", 100) + "}");
+    Apply("{" + Offer(31, "rt", 100) + "}");
     auto fake = std::make_shared<FakeIconData>();
     OfferIcon& fakeIcon = MakeIcon(fake);
     Controller->panelRight->Add(fakeIcon);
@@ -220,7 +220,7 @@ TEST_F(OffersControllerTest, ATapOpensTheOffersWindowOrLogsThatItHasNone)
     ASSERT_NE(plain, nullptr);
     plain->Button()->onClick().OnNext(engine::Unit{});
     const auto warnings = log.Texts(engine::LogLevel::Warning);
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOfferPass"), warnings.end());
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "not implemented for UserOfferReturnReward"), warnings.end());
 }
 
 class WindowOffer : public UserOffer {

@@ -1,0 +1,321 @@
+#include "UI/Screens/Offers/OPItem.h"
+
+#include "Static/Bank/UserBank.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
+#include "Static/StaticData.h"
+#include "Game.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/TextHintBubble.h"
+#include "UI/Screens/Offers/OPPrizeItem.h"
+#include "UI/Screens/Offers/OfferPassWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Offers/UserOfferPass.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Unit.h"
+#include "engine/core/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The distance between prizes side by side in a step.
+constexpr float PRIZE_STEP = 84;
+
+engine::Promise<void> StepDone()
+{
+    engine::Promise<void> done;
+    done.Resolve();
+    return done;
+}
+
+// A wait that ends at once when the step view is gone by then.
+engine::Promise<void> StepWait(float seconds) { return seconds > 0 ? engine::Waits::Seconds(seconds) : StepDone(); }
+
+void StepHint(engine::GameObject& picture, std::string header, std::string text)
+{
+    HintBuilder::SetupOnClick<TextHintBubble>(picture,
+        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
+        "TextHintBubble")
+        .SetPosition(DisplayPosition::TransformGlobal)
+        .SetDisplayPivot(0.5f, -0.2f);
+}
+
+std::shared_ptr<Entity> StepEntity(int id)
+{
+    return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(id) : nullptr;
+}
+
+} // namespace
+
+OPItem& OPItem::On(engine::GameObject& node)
+{
+    if (auto* existing = node.GetComponent<OPItem>()) {
+        return *existing;
+    }
+    auto& view = node.AddComponent<OPItem>();
+    view._completeBackground = TrainLayout::Node(node, "_completeBackground");
+    view._background = TrainLayout::Node(node, "_background");
+    view._layoutContainer = TrainLayout::Node(node, "_layoutContainer");
+    view._buyButton = TrainLayout::TextIconButton(node, "_buyButton");
+    view._galka = TrainLayout::Node(node, "_galka");
+    view._lockIcon = TrainLayout::Node(node, "_lockIcon");
+    view._prizePrefab = WindowTemplates::Load(std::string(PRIZE_TEMPLATE));
+    return view;
+}
+
+OPStates OPItem::StateCalculate() const
+{
+    if (Threshold == nullptr) {
+        return OPStates::None;
+    }
+    if (Threshold->Completed()) {
+        return OPStates::Completed;
+    }
+    return Threshold->IsFirst() ? OPStates::Opened : OPStates::Locked;
+}
+
+void OPItem::Init(OfferPassWindow& parent, std::shared_ptr<UserOfferPassThreshold> threshold, bool updateContent)
+{
+    if (threshold == Threshold) {
+        return;
+    }
+    Threshold = std::move(threshold);
+    Parent = &parent;
+    Dirty = true;
+    if (updateContent) {
+        UpdateContentIfDirty();
+    }
+}
+
+void OPItem::UpdateContentIfDirty()
+{
+    if (!NeedUpdate()) {
+        return;
+    }
+    Dirty = false;
+    InitButton();
+    UpdatePrize();
+    UpdateState(true).Done([] {}, [](const std::exception_ptr&) {});
+}
+
+engine::Promise<void> OPItem::UpdateState(bool instant)
+{
+    const OPStates state = StateCalculate();
+    if (state == _state && !instant) {
+        return StepDone();
+    }
+    _state = state;
+    return UpdateByState(instant);
+}
+
+void OPItem::SetButtonLocked(bool locked)
+{
+    if (ButtonTextIcon* button = _buyButton.Get()) {
+        button->SetLock(locked, false, false);
+    }
+}
+
+engine::Promise<void> OPItem::UpdateByState(bool instant)
+{
+    ButtonTextIcon* button = _buyButton.Get();
+    engine::GameObject* buttonNode = button != nullptr ? &button->GetGameObject() : nullptr;
+    engine::Handle<OPItem> self(this);
+    switch (_state) {
+    case OPStates::Locked:
+        WindowLayout::SetActive(_completeBackground.Get(), false);
+        WindowLayout::SetActive(_background.Get(), true);
+        WindowLayout::SetActive(buttonNode, true);
+        SetButtonLocked(true);
+        WindowLayout::SetActive(_galka.Get(), false);
+        WindowLayout::SetActive(_lockIcon.Get(), true);
+        _lockAnimation = LOCK_IDLE_STATE;
+        return StepDone();
+    case OPStates::Opened:
+        WindowLayout::SetActive(buttonNode, true);
+        SetButtonLocked(false);
+        WindowLayout::SetActive(_galka.Get(), false);
+        WindowLayout::SetActive(_completeBackground.Get(), true);
+        if (instant) {
+            WindowLayout::SetActive(_background.Get(), false);
+            WindowLayout::SetActive(_lockIcon.Get(), false);
+            _lockAnimation = {};
+            return StepDone();
+        }
+        WindowLayout::SetActive(_background.Get(), true);
+        WindowLayout::SetActive(_lockIcon.Get(), true);
+        _lockAnimation = LOCK_UNLOCK_STATE;
+        return StepWait(OPEN_ANIM_TIME).Then([self] {
+            if (OPItem* view = self.Get(); view != nullptr && view->_state == OPStates::Opened) {
+                WindowLayout::SetActive(view->_lockIcon.Get(), false);
+                WindowLayout::SetActive(view->_background.Get(), false);
+                view->_lockAnimation = {};
+            }
+        });
+    case OPStates::Completed:
+        WindowLayout::SetActive(_completeBackground.Get(), true);
+        WindowLayout::SetActive(_background.Get(), false);
+        WindowLayout::SetActive(_lockIcon.Get(), false);
+        _lockAnimation = {};
+        SetButtonLocked(true);
+        if (instant) {
+            WindowLayout::SetActive(buttonNode, false);
+            WindowLayout::SetActive(_galka.Get(), true);
+            return StepDone();
+        }
+        WindowLayout::SetActive(buttonNode, true);
+        WindowLayout::SetActive(_galka.Get(), false);
+        return StepWait(COMPLETE_ANIM_TIME / 2).Then([self] {
+            if (OPItem* view = self.Get()) {
+                ButtonTextIcon* shrunk = view->_buyButton.Get();
+                WindowLayout::SetActive(shrunk != nullptr ? &shrunk->GetGameObject() : nullptr, false);
+                WindowLayout::SetActive(view->_galka.Get(), true);
+            }
+            return StepWait(COMPLETE_ANIM_TIME / 2);
+        });
+    case OPStates::None:
+        break;
+    }
+    return StepDone();
+}
+
+engine::Promise<void> OPItem::UpdateByPosition(engine::Vector2 position, bool instant, float delay)
+{
+    auto& rect = engine::RectTransform::Ensure(GetGameObject());
+    if (instant) {
+        rect.SetAnchoredPosition(position);
+        return StepDone();
+    }
+    engine::Handle<OPItem> self(this);
+    return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self, position] {
+        if (OPItem* view = self.Get()) {
+            engine::RectTransform::Ensure(view->GetGameObject()).SetAnchoredPosition(position);
+        }
+    });
+}
+
+engine::Promise<void> OPItem::DoShowScaleAnim(float delay)
+{
+    GetGameObject().GetTransform().SetLocalScale({0.1f, 0.1f, 0.1f});
+    engine::Handle<OPItem> self(this);
+    return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self] {
+        if (OPItem* view = self.Get()) {
+            view->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+        }
+    });
+}
+
+engine::Promise<void> OPItem::DoHideScaleAnim(float delay)
+{
+    engine::Handle<OPItem> self(this);
+    return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self] {
+        if (OPItem* view = self.Get()) {
+            view->GetGameObject().GetTransform().SetLocalScale({0, 0, 0});
+        }
+    });
+}
+
+void OPItem::InitButton()
+{
+    ButtonTextIcon* button = _buyButton.Get();
+    if (button == nullptr || Threshold == nullptr) {
+        return;
+    }
+    button->RemoveAllClickListeners();
+    engine::Handle<OPItem> self(this);
+    auto click = [self] {
+        if (OPItem* view = self.Get()) {
+            view->OnBuyClick();
+        }
+    };
+    if (Threshold->IsFree()) {
+        button->SetText(Utils::Localize("free_btn"));
+        WindowLayout::SetActive(button->Icon() != nullptr ? &button->Icon()->GetGameObject() : nullptr, false);
+        button->onClick().Subscribe([click](engine::Unit) { click(); });
+        return;
+    }
+    const auto bankItem = Threshold->BankItem();
+    UserBank::MakeBuyButton(button, bankItem.get(), click);
+}
+
+void OPItem::OnBuyClick()
+{
+    if (_state != OPStates::Opened || Threshold == nullptr || (Parent != nullptr && Parent->Locked)) {
+        return;
+    }
+    Threshold->BuyThreshold();
+}
+
+void OPItem::UpdatePrize()
+{
+    engine::GameObject* container = _layoutContainer.Get();
+    if (container == nullptr) {
+        return;
+    }
+    for (engine::GameObject* child : container->Children()) {
+        engine::Object::Destroy(child);
+    }
+    if (Threshold == nullptr || !_prizePrefab) {
+        return;
+    }
+    const auto& groups = Threshold->ItemGroups;
+    const bool singleItem = groups.size() == 1 && !groups.front().Items.empty()
+        && groups.front().Items.front().ItemId.has_value() && groups.front().Items.front().Count == 1;
+    engine::Handle<OPItem> self(this);
+    float place = -(static_cast<float>(groups.size()) - 1) / 2;
+    for (const OfferPassItemGroup& group : groups) {
+        engine::GameObject& made = _prizePrefab->Instantiate(container);
+        engine::RectTransform::Ensure(made).SetAnchoredPosition({place * PRIZE_STEP, 0});
+        place += 1;
+        OPPrizeItem& prize = OPPrizeItem::On(made);
+        if (group.IsGroup()) {
+            prize.SetBigItem(group.GetIconPath(), true).Done([] {}, [](const std::exception_ptr&) {});
+            engine::Handle<OPPrizeItem> shown(&prize);
+            const OfferPassItemGroup* bubbleGroup = &group;
+            prize.SetOnPointerClickAction([self, shown, bubbleGroup] {
+                OPItem* view = self.Get();
+                OPPrizeItem* picture = shown.Get();
+                if (view != nullptr && picture != nullptr && view->Parent != nullptr) {
+                    view->Parent->TurnBubble(picture->PrizeHintPosition.Get(), *bubbleGroup);
+                }
+            });
+            continue;
+        }
+        if (group.Items.empty()) {
+            continue;
+        }
+        const SubjectCount& first = group.Items.front();
+        if (first.EntityId) {
+            const auto entity = StepEntity(*first.EntityId);
+            prize.SetEntity(entity);
+            if (entity != nullptr && prize.IconBig) {
+                StepHint(prize.IconBig->GetGameObject(), entity->Name(), entity->Description());
+            }
+            continue;
+        }
+        const ItemCount item(first.ItemId.value_or(0), first.Count);
+        const auto known = item.GetItem();
+        if (singleItem) {
+            prize.SetBigItem(known != nullptr ? known->Icon() : std::string(), false)
+                .Done([] {}, [](const std::exception_ptr&) {});
+        } else {
+            prize.SetItemCount(item);
+        }
+        engine::GameObject* picture = singleItem ? (prize.IconBig ? &prize.IconBig->GetGameObject() : nullptr)
+                                                 : (prize.icon ? &prize.icon->GetGameObject() : nullptr);
+        if (known != nullptr && picture != nullptr) {
+            StepHint(*picture, known->Name(), known->GetDescNeedFor());
+        }
+    }
+}

@@ -1,0 +1,229 @@
+// The offer pass window over its own template: the steps bound by id to the
+// row (spare views hidden, gaps in the ids kept inside the row), clicks taken
+// only by the open step while nothing plays, a take played through (check
+// mark, unlock, the freed view refilled with the next step at the row's end),
+// the prizes drawn big or small, and the prize bubble.
+
+#include "game/User/Offers/OfferPassFixture.h"
+
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Offers/OPItem.h"
+#include "UI/Screens/Offers/OPPrizeItem.h"
+#include "UI/Screens/Offers/OfferPassWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "User/Offers/UserOfferPass.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class OfferPassWindowTest : public test::OfferPassFixture {
+protected:
+    // Steps of these ids, one coin times the id each, or `reward` for all.
+    void Steps(const std::vector<int>& ids, const std::string& reward = {})
+    {
+        std::string data;
+        for (int id : ids) {
+            data += (data.empty() ? "" : ", ") + ("\"" + std::to_string(id) + "\": {\"reward\": "
+                + (reward.empty() ? "[{\"id\": 1, \"cnt\": " + std::to_string(id) + "}]" : reward) + "}");
+        }
+        Pass->Update(nlohmann::ordered_json::parse(R"({"id": 1406, "type": "op", "tm": )" + std::to_string(Now + 3600)
+            + R"(, "data": {)" + data + "}}"));
+    }
+    OfferPassWindow* Open()
+    {
+        auto* window = OfferPassWindow::Of(*Windows, Pass);
+        Frame();
+        return window;
+    }
+    // The step id each view shows, 0 for a hidden view.
+    static std::vector<int> Shown(const OfferPassWindow& window)
+    {
+        std::vector<int> ids;
+        for (const auto& view : window._offerItems) {
+            ids.push_back(view->GetGameObject().ActiveSelf() && view->Threshold != nullptr ? view->Threshold->Id : 0);
+        }
+        return ids;
+    }
+    static std::vector<OPStates> States(const OfferPassWindow& window)
+    {
+        std::vector<OPStates> states;
+        for (const auto& view : window._offerItems) {
+            states.push_back(view->State());
+        }
+        return states;
+    }
+    // The slot index each view stands at, -1 for none of the laid-out places.
+    static std::vector<int> Slots(const OfferPassWindow& window)
+    {
+        std::vector<int> slots;
+        for (const auto& view : window._offerItems) {
+            const auto at = engine::RectTransform::Ensure(view->GetGameObject()).AnchoredPosition();
+            int slot = -1;
+            for (std::size_t i = 0; i < window.OfferPoses.size(); ++i) {
+                if (window.OfferPoses[i].x == at.x && window.OfferPoses[i].y == at.y) {
+                    slot = static_cast<int>(i);
+                }
+            }
+            slots.push_back(slot);
+        }
+        return slots;
+    }
+    static void Tap(const OPItem& view) { view._buyButton->onClick().OnNext(engine::Unit{}); }
+
+    std::shared_ptr<UserOfferPass> Pass = std::make_shared<UserOfferPass>(1406);
+};
+
+using S = OPStates;
+
+TEST_F(OfferPassWindowTest, EightStepsFillTheSixViewsByIdWithTheFirstOpen)
+{
+    Steps({8, 7, 6, 5, 4, 3, 2, 1});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->_offerItems.size(), 6u);
+    EXPECT_EQ(Shown(*window), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(States(*window), (std::vector<S>{S::Opened, S::Locked, S::Locked, S::Locked, S::Locked, S::Locked}));
+    EXPECT_EQ(Slots(*window), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(window->_offerItems[1]->LockAnimation(), OPItem::LOCK_IDLE_STATE);
+}
+
+TEST_F(OfferPassWindowTest, AShortTrackHidesTheSpareViewsAndGapsStayInsideTheRow)
+{
+    Steps({1, 2, 9});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Shown(*window), (std::vector<int>{1, 2, 9, 0, 0, 0}));
+    EXPECT_EQ(Slots(*window)[2], 2) << "id 9 takes the third slot, not one past the row";
+}
+
+TEST_F(OfferPassWindowTest, OnlyTheOpenStepTakesAClickAndOnlyOnceTheOpeningHasPlayed)
+{
+    Steps({1, 2, 3, 4, 5, 6, 7});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Locked) << "the opening plays";
+    Tap(*window->_offerItems[0]);
+    Seconds(2);
+    ASSERT_FALSE(window->Locked);
+    EXPECT_EQ(Claims(), 0) << "a click during the opening";
+    Tap(*window->_offerItems[1]);
+    Frames(3);
+    EXPECT_EQ(Claims(), 0) << "a locked step";
+    Tap(*window->_offerItems[0]);
+    Frames(3);
+    EXPECT_EQ(Claims(), 1);
+}
+
+TEST_F(OfferPassWindowTest, ATakeChecksTheStepUnlocksTheNextAndRefillsTheFreedViewAtTheEnd)
+{
+    Steps({1, 2, 3, 4, 5, 6, 7});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(2);
+    OPItem* first = window->_offerItems[0].Get();
+    Tap(*first);
+    Frames(3);
+    auto* items = Windows->GetOpenWindow<YouGotItemsWindow>();
+    ASSERT_NE(items, nullptr);
+    items->Close();
+    Frames(5);
+    EXPECT_TRUE(window->Locked) << "the change plays";
+    Pass->OnUpdated.Invoke();
+    Seconds(6);
+    EXPECT_FALSE(window->Locked);
+    EXPECT_EQ(window->FinishedSequences(), 1) << "an update during the change starts no second one";
+    EXPECT_EQ(Shown(*window), (std::vector<int>{7, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(States(*window), (std::vector<S>{S::Locked, S::Opened, S::Locked, S::Locked, S::Locked, S::Locked}));
+    EXPECT_EQ(Slots(*window), (std::vector<int>{5, 0, 1, 2, 3, 4})) << "the row slid one slot towards the start";
+    EXPECT_FALSE(first->Dirty);
+}
+
+TEST_F(OfferPassWindowTest, AChangeWaitsForSixOpenStepsFromTheServer)
+{
+    Steps({1, 2, 3, 4, 5, 6});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(2);
+    Pass->Thresholds.at(1)->ClearFromParent();
+    Seconds(3);
+    EXPECT_TRUE(window->Locked) << "five open: waiting for the server";
+    EXPECT_EQ(window->_offerItems[0]->State(), S::Opened) << "nothing played yet";
+    Steps({7});
+    Seconds(6);
+    EXPECT_FALSE(window->Locked);
+    EXPECT_EQ(Shown(*window), (std::vector<int>{7, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(OfferPassWindowTest, ASingleItemOfOneIsDrawnBigAndAnyOtherCountSmall)
+{
+    const struct {
+        const char* Reward;
+        bool Big;
+    } cases[] = {{R"([{"id": 2, "cnt": 1}])", true}, {R"([{"id": 2, "cnt": 2}])", false},
+        {R"([{"id": 2, "cnt": 1}, {"id": 1, "cnt": 1}])", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reward);
+        Pass = std::make_shared<UserOfferPass>(1406);
+        Steps({1, 2, 3, 4, 5, 6}, c.Reward);
+        auto* window = Open();
+        ASSERT_NE(window, nullptr);
+        auto prizes = window->_offerItems[0]->_layoutContainer->GetComponentsInChildren<OPPrizeItem>(true);
+        ASSERT_FALSE(prizes.empty());
+        EXPECT_EQ(prizes.front()->IsBig(), c.Big);
+        EXPECT_FALSE(prizes.front()->HelpIcon->ActiveSelf());
+        window->Close();
+        Frames(30);
+    }
+}
+
+TEST_F(OfferPassWindowTest, AGroupPictureTogglesTheBubbleWhichClosesByItselfOrOnAClickOutside)
+{
+    Steps({1, 2, 3, 4, 5, 6}, R"([{"id": 1, "cnt": 5, "icon": "bag"}, {"id": 2, "cnt": 3, "icon": "bag"}])");
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto prizes = window->_offerItems[0]->_layoutContainer->GetComponentsInChildren<OPPrizeItem>(true);
+    ASSERT_EQ(prizes.size(), 1u);
+    OPPrizeItem& bag = *prizes.front();
+    EXPECT_TRUE(bag.HelpIcon->ActiveSelf());
+    EXPECT_FALSE(window->BubbleShown());
+    bag.OnPointerClick();
+    EXPECT_TRUE(window->BubbleShown());
+    EXPECT_EQ(window->_prizeHintContainer->Children().size(), 2u) << "one view per prize of the group";
+    bag.OnPointerClick();
+    EXPECT_FALSE(window->BubbleShown());
+
+    bag.OnPointerClick();
+    Seconds(2.5f);
+    EXPECT_TRUE(window->BubbleShown());
+    Seconds(1);
+    EXPECT_FALSE(window->BubbleShown()) << "closed 3 s after it opened";
+
+    bag.OnPointerClick();
+    window->OnWindowClick();
+    EXPECT_FALSE(window->BubbleShown());
+}
+
+TEST_F(OfferPassWindowTest, TheWindowClosesAtThePassEndOnceNothingPlays)
+{
+    Steps({1, 2, 3, 4, 5, 6});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Pass->TimeEnd = Now;
+    Frames(70);
+    EXPECT_TRUE(IsOpen()) << "the opening holds it";
+    Seconds(3);
+    EXPECT_FALSE(IsOpen());
+}
+
+} // namespace

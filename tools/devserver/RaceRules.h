@@ -1,0 +1,73 @@
+#pragma once
+// The game server's rules for the community race on a stored player record.
+// The race lives in the record's "global": "reces" (the schedules "time", the
+// sport "typeid", the end "etm" and the communities by id under "cmmnt", each
+// with its members "ru", joined members "au", animals "ra" and the board of
+// twelve slots "data") and "cmmnt" (the player's community "id" with its
+// racing id "rid", league "lid" and "tasks": counted "lcalc", bought slots
+// "buy", rewards "rwrd" and the members' taken tasks by uid under "data").
+// Leagues come from "races_leagues.json", animals from "race_animals.json".
+// Every accepted command answers the player's items and the race; a refused
+// one changes nothing and gets the error answer.
+
+#include "tools/devserver/JsonFields.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace devserver {
+
+class RaceRules {
+public:
+    using Clock = std::function<std::int64_t()>;
+
+    struct Catalogue {
+        const Json& Leagues; // "races_leagues.json"
+        const Json& Animals; // "race_animals.json"
+        const Json& Items;   // "items.json"
+    };
+
+    RaceRules(Catalogue catalogue, Clock clock);
+
+    // "cmmntraceinit": joins the running schedule "tid" with the free bought animal "aid".
+    Json Join(Json& record, const Json& request) const;
+    // "cmmnttskinit": takes board slot "id" while a task slot is free and no task runs.
+    Json TakeTask(Json& record, const Json& request) const;
+    // "cmmnttskbuy": one more task slot for the league's crystals.
+    Json BuySlot(Json& record, const Json& request) const;
+    // "cmmnttskup": ends slot "id"'s cooldown for a "ticket_race" or its crystal share ("c").
+    Json SpeedUp(Json& record, const Json& request) const;
+    // "cmmnttskdel": removes the player's running task "id".
+    Json RemoveTask(Json& record, const Json& request) const;
+    // "cmmnttskgldel": clears the flower task of slot "id" once its relay time has passed.
+    Json RemoveGlobalTask(Json& record, const Json& request) const;
+    // "cmmnttskend": ends the player's newest task that reached its count; its points go to the community.
+    Json EndTask(Json& record, const Json& request) const;
+    // "cmmntraceinfo": community "id" with its members' profiles and, for the player's own, its tasks.
+    Json CommunityInfo(Json& record, const Json& request) const;
+    // "cmmntgenrwrd": counts the race once it is over and sets the final reward.
+    Json GenerateReward(Json& record, const Json& request) const;
+    // "cmmntgenrwrd2": mixes the final reward again for the league's crystals.
+    Json MixReward(Json& record, const Json& request) const;
+    // "cmmntrwrd": pays the counted final reward once.
+    Json TakeReward(Json& record, const Json& request) const;
+    // "cmmntrwrdthr": pays every reached threshold reward not taken yet.
+    Json TakeThresholdRewards(Json& record, const Json& request) const;
+
+private:
+    struct Race;
+    // The player's community in the race, or an error.
+    bool Find(Json& record, Race& race, std::string& error) const;
+    const Json* League(const Race& race) const;
+    // The player's taken tasks.
+    static Json& OwnTasks(Race& race);
+    static Json Answer(const Json& record);
+
+    const Json& _leagues;
+    const Json& _animals;
+    std::int64_t _crystals;
+    std::int64_t _ticket;
+    Clock _clock;
+};
+
+} // namespace devserver
