@@ -57,7 +57,7 @@ DrawOrder DrawOrder::Then(std::string_view sortingLayer, int sortingOrder, const
     return next;
 }
 
-bool DrawOrder::IsBefore(const DrawOrder& other) const
+bool DrawOrder::IsBeforeByLevels(const DrawOrder& other) const
 {
     std::size_t shared = std::min(_count, other._count);
     for (std::size_t i = 0; i < shared; ++i) {
@@ -72,11 +72,6 @@ bool DrawOrder::IsBefore(const DrawOrder& other) const
         }
     }
     return _count < other._count;
-}
-
-const DrawOrder::Level& DrawOrder::LevelAt(std::size_t index) const
-{
-    return _count <= InlineLevels ? _inline[index] : _deeper[index];
 }
 
 } // namespace engine

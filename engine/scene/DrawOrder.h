@@ -31,8 +31,26 @@ public:
     // The key of something drawn on an object met in the walk.
     DrawOrder Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const;
 
-    // True when this is drawn before (below) the other.
-    bool IsBefore(const DrawOrder& other) const;
+    // True when this is drawn before (below) the other. Nearly all keys part
+    // at their first level, so that level is compared here, inline: a frame
+    // sorts thousands of keys.
+    bool IsBefore(const DrawOrder& other) const
+    {
+        if (_count != 0 && other._count != 0) {
+            const Level& mine = LevelAt(0);
+            const Level& theirs = other.LevelAt(0);
+            if (mine.LayerValue != theirs.LayerValue) {
+                return mine.LayerValue < theirs.LayerValue;
+            }
+            if (mine.Order != theirs.Order) {
+                return mine.Order < theirs.Order;
+            }
+            if (mine.Depth != theirs.Depth) {
+                return mine.Depth > theirs.Depth;
+            }
+        }
+        return IsBeforeByLevels(other);
+    }
 
 private:
     struct Level {
@@ -45,7 +63,8 @@ private:
 
     static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
         const Visitor& visit);
-    const Level& LevelAt(std::size_t index) const;
+    const Level& LevelAt(std::size_t index) const { return _count <= InlineLevels ? _inline[index] : _deeper[index]; }
+    bool IsBeforeByLevels(const DrawOrder& other) const;
 
     // A renderer under no sorting group or a couple of them, as nearly all are,
     // keeps its levels in place: a frame's list is built without allocating.

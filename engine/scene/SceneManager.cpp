@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
@@ -266,6 +267,7 @@ void PlaceSprite(Renderable& into, const SpriteRenderer& renderer)
 struct FrameLists {
     std::vector<Placed> Items;
     std::vector<Renderable> Renderables;
+    std::vector<std::uint32_t> Sorted;
 };
 
 FrameLists& Lists()
@@ -302,7 +304,12 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
                 [](const Placed& a, const Placed& b) { return a.Kind < b.Kind; });
         }
     });
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Order.IsBefore(b.Order); });
+    // Sorted by index: a placed entry is too large to move around cheaply.
+    std::vector<std::uint32_t>& sorted = Lists().Sorted;
+    sorted.resize(placed.size());
+    std::iota(sorted.begin(), sorted.end(), 0U);
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [&placed](std::uint32_t a, std::uint32_t b) { return placed[a].Order.IsBefore(placed[b].Order); });
     std::vector<Renderable>& renderables = Lists().Renderables;
     std::size_t used = 0;
     auto next = [&renderables, &used]() -> Renderable& {
@@ -311,7 +318,8 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
         }
         return renderables[used++];
     };
-    for (const Placed& item : placed) {
+    for (const std::uint32_t index : sorted) {
+        const Placed& item = placed[index];
         switch (item.Kind) {
         case DrawnKind::Shape: next() = static_cast<const ShapeRenderer*>(item.Source)->ToRenderable(); break;
         case DrawnKind::Tiles:
