@@ -41,6 +41,7 @@
 #include "UI/HUD/TrainAlarmButton.h"
 #include "UI/HUD/Zoo/ZooPanel.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/Estate/EstateRoomSelector.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
@@ -521,6 +522,7 @@ void HUD::WireButtons()
     OnHudButton(Content->btnMarket, OnMarketButtonClick);
     OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
+    OnHudButton(Content->btnEstateLocations, [] { EstateRoomSelector::Of(); });
     if (Content->backpackPanel) {
         Content->backpackPanel->Init();
     }
