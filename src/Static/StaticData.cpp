@@ -16,6 +16,7 @@
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Items/Items.h"
 #include "Static/Market/Market.h"
+#include "Static/MiniGames/MiniGamesData.h"
 #include "Static/PersOrders/PersOrders.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopBookmarks.h"
@@ -176,4 +177,15 @@ void StaticData::ApplyCrashSettings(const StaticDataFiles& files)
     Parsed("CrashSettings parsed");
 }
 
-ENGINE_DEFAULT_SPECIAL_MEMBERS(StaticData);
+void StaticData::UpdateMiniGames(
+    std::string_view eventType, std::string_view gameType, std::string_view fileName, const nlohmann::ordered_json* data)
+{
+    MiniGamesData->Update(eventType, gameType, fileName, data);
+}
+
+StaticData::StaticData() : MiniGamesData(std::make_shared<::MiniGamesData>()) {}
+StaticData::StaticData(const StaticData&) = default;
+StaticData::StaticData(StaticData&&) noexcept = default;
+StaticData& StaticData::operator=(const StaticData&) = default;
+StaticData& StaticData::operator=(StaticData&&) noexcept = default;
+StaticData::~StaticData() = default;

@@ -7,11 +7,13 @@
 
 #include "engine/core/Promise.h"
 #include "engine/core/SpecialMembers.h"
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AcademyTreeData;
@@ -35,6 +37,7 @@ class Expedition;
 class FarmerPass;
 class GameLevels;
 class Items;
+class MiniGamesData;
 class MuseumData;
 class PVPOfferFair;
 class PersOrders;
@@ -60,6 +63,11 @@ public:
     // promise. A file that does not convert or merge throws (already logged);
     // the files applied before it stay applied.
     engine::Promise<void> LoadWithCrc(const StaticDataResponse& response);
+
+    // Hands one downloaded mini-game file to MiniGamesData.Update unchanged
+    // (`data` none for a file that did not come).
+    void UpdateMiniGames(std::string_view eventType, std::string_view gameType, std::string_view fileName,
+        const nlohmann::ordered_json* data);
 
     std::shared_ptr<::Items> Items;
     std::shared_ptr<::Entities> Entities;
@@ -101,6 +109,9 @@ public:
     std::shared_ptr<AdvertGuestsCollection> AdvertGuests;
     std::shared_ptr<::EstateFlights> EstateFlights;
     std::shared_ptr<EstateTaskSlotsCollection> EstateTaskSlots;
+    // The mini-game events' own files, downloaded when an event first needs
+    // them; created with the root.
+    std::shared_ptr<::MiniGamesData> MiniGamesData;
 
 private:
     using Row = void (StaticData::*)(const StaticDataFiles&);

@@ -19,8 +19,11 @@
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMap.h"
+#include "User/MiniGames/GlobalMiniGame.h"
+#include "User/MiniGames/GlobalMiniGames.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
+#include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferProd.h"
@@ -167,6 +170,19 @@ void OffersController::SyncPanel(OffersPanel& panel)
     }
     if (const auto collect = GetQuestsCollectIcon(); collect != nullptr && alive) {
         SyncOwnIcon(panel, collect, collect->NeedShowIcon());
+    }
+    if (!alive) {
+        return;
+    }
+    // A copy: adding an icon may reach listeners that change the registry.
+    const auto miniGames = GlobalMiniGames::All;
+    for (const auto& [type, game] : miniGames) {
+        if (!alive) {
+            return;
+        }
+        if (game->Offer != nullptr) {
+            SyncOwnIcon(panel, game->Offer, game->Offer->NeedShowIcon());
+        }
     }
     if (!alive) {
         return;

@@ -340,9 +340,9 @@ void ServerWindowsController::RegisterHandlers()
         {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
         {"rate_us_Action", {0, [](OnHide onHide, const std::vector<int>&) { RateUs(onHide); }}},
         {"submarine_Action",
-            {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalSubmarine.get(), onHide); }}},
+            {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalSubmarine().get(), onHide); }}},
         {"forest_Action",
-            {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalForest.get(), onHide); }}},
+            {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalForest().get(), onHide); }}},
         // The cinema, only on the home farm with its advert ready; else the queue goes on at once.
         {"adv_Action",
             {0, [this](OnHide onHide, const std::vector<int>&) {

@@ -59,6 +59,8 @@
 #include "User/Gifts/UserGifts.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/Racing/EventSchedules.h"
 #include "User/Map/UserMaps.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
@@ -286,6 +288,8 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     Stats = std::make_shared<UserStats>();
     Communities = std::make_shared<UserCommunities>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
+    RacingSchedules = std::make_shared<EventSchedules>();
+    GlobalMiniGames::Init();
     Lottery = std::make_shared<UserLottery>();
     Quests = std::make_shared<UserQuests>();
     Rating = std::make_shared<UsersRating>(DropBox);
@@ -502,6 +506,9 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     if (Friends != nullptr) {
         Friends->Update(record);
     }
+    if (record.SubmarineTestLevel) {
+        GlobalMiniGames::SetSubmarineTestLevel(*record.SubmarineTestLevel);
+    }
     UpdatePartnerSettings(record);
 }
 
@@ -550,6 +557,8 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
     if (Airship != nullptr) {
         Airship->Update(global->AirshipOfferGlobal ? &*global->AirshipOfferGlobal : nullptr, nullptr);
     }
+    GlobalMiniGames::Update(global->Submarine ? &*global->Submarine : nullptr);
+    GlobalMiniGames::Update(global->Forest ? &*global->Forest : nullptr);
     if (PVP != nullptr && global->PvPLocalOffer) {
         PVP->Update(nullptr, &*global->PvPLocalOffer, nullptr);
     }
@@ -661,6 +670,9 @@ void UserData::Free(bool forceCurrent)
         Game::AllUsers->Remove(this);
     }
     _isDisposed = true;
+    if (current) {
+        GlobalMiniGames::Free();
+    }
     ReleaseSubModels();
     _updatedUserSubscription.Dispose();
 }

@@ -3,6 +3,7 @@
 // player's channel while the game runs; the review runs (its two behaviour
 // logs reach the server) and one profile command carries the referrer.
 
+#include "integration/ChannelPush.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,16 +27,7 @@ protected:
     // Pushes the message until the client is subscribed and gets it; false when it never did.
     bool PushWhenSubscribed(const std::string& channel, const std::string& message)
     {
-        const std::string body = Json{{"channel", channel}, {"payload", Json{{"message", message}}}}.dump();
-        for (int i = 0; i < 400 && !_stop; ++i) {
-            const auto reply = Json::parse(devserver_wire::Post(_server.HttpPort(), "/devserver/push", body).Body,
-                nullptr, false);
-            if (reply.is_object() && reply.value("delivered", 0) > 0) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return ::PushWhenSubscribed(_server.HttpPort(), channel, Json{{"message", message}}, _stop);
     }
 
     // The acts of every behaviour log the server received.

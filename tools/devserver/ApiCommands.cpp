@@ -478,6 +478,13 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
             answer["users"][player.Uid].erase(beside);
         }
     }
+    // The mini-game events are game-wide too: each travels in "global" under its name.
+    for (const MiniGameRules* rules : {&_submarineRules, &_forestRules}) {
+        Json section = rules->Section(player.Record);
+        if (!section.is_null()) {
+            answer["global"][rules->Event()] = std::move(section);
+        }
+    }
     return {std::move(answer)};
 }
 

@@ -6,6 +6,31 @@
 
 namespace devserver {
 
+namespace {
+
+// The room's push channel: rivals' scores reach the players of the room on it.
+Json MiniGameRoomChannel(const std::string& roomId)
+{
+    return Json{{"name", "minigame:" + roomId}, {"db", "dev"}, {"pool", "main"}};
+}
+
+} // namespace
+
+Json MiniGameRules::Section(const Json& record) const
+{
+    const Json* games = ObjectField(record, "mini_games");
+    const Json* event = games != nullptr ? ObjectField(*games, _event) : nullptr;
+    if (event == nullptr) {
+        return nullptr;
+    }
+    Json section = *event;
+    const std::string roomId = TextField(section, "id");
+    if (!roomId.empty() && !section.contains("ch")) {
+        section["ch"] = MiniGameRoomChannel(roomId);
+    }
+    return section;
+}
+
 Json MiniGameRules::Init(Json& record, const Json& request) const
 {
     const std::string command = _event + "_init";
@@ -36,7 +61,7 @@ Json MiniGameRules::Init(Json& record, const Json& request) const
     (*event)["id"] = gameType + "_" + std::to_string(*tid);
     (*event)["Data"] = Json{{"tid", *tid}, {"game_type", gameType}, {"tm", now}, {"etm", end}, {"ctm", end}};
     Json answer = RecordLookups::ChangedSections(record, {});
-    answer["global"][_event] = *event;
+    answer["global"][_event] = Section(record);
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "Core/Controllers/ForestEventController.h"
 
+#include "Utils/AnimationController/AbstractAnimationController.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
 #include <utility>
@@ -13,3 +14,11 @@ void ForestEventController::ShowPremiumWindow(std::function<void()>, std::functi
         }
     });
 }
+
+engine::Promise<engine::Handle<AbstractAnimationController>> ForestEventController::GetPersAnim(
+    engine::RectTransform*, bool)
+{
+    return engine::Promise<engine::Handle<AbstractAnimationController>>::Resolved(engine::Handle<AbstractAnimationController>{});
+}
+
+engine::Promise<void> ForestEventController::GetRating(int) { return engine::Promise<void>::Resolved(); }

@@ -103,6 +103,21 @@ void ClearRacingShowed()
     }
 }
 
+// The race's "time" windows are the player's racing schedules.
+void HandSchedules(const ServerRaces& races)
+{
+    EventSchedules* schedules = Game::User != nullptr ? Game::User->RacingSchedules.get() : nullptr;
+    if (schedules == nullptr || !races.Schedules) {
+        return;
+    }
+    EventSchedule::Records records;
+    records.reserve(races.Schedules->size());
+    for (const auto& [id, record] : *races.Schedules) {
+        records.emplace_back(id, &record);
+    }
+    schedules->Update(&records);
+}
+
 bool AnyActiveSchedule()
 {
     return Game::User != nullptr && Game::User->RacingSchedules != nullptr
@@ -133,6 +148,7 @@ void UserGlobalRacing::Update(const ServerRaces* races, const ServerCommunityAct
     }
     std::vector<std::shared_ptr<RacingCommunity>> changed;
     if (races != nullptr) {
+        HandSchedules(*races);
         const auto community = PlayersCommunity();
         if (community == nullptr) {
             return;

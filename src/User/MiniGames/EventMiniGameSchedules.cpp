@@ -1,25 +1,33 @@
 #include "User/MiniGames/EventMiniGameSchedules.h"
 
-#include "User/Racing/EventMiniGameSchedule.h"
+#include "Network/Queries/ServerObjects/Schedules/ServerMiniGameSchedule.h"
 
-std::shared_ptr<EventMiniGameSchedule> EventMiniGameSchedules::GetFirstActiveSchedule() const
+#include "engine/json/OrderedMap.h"
+
+void EventMiniGameSchedules::Update(const engine::json::OrderedMap<int, ServerMiniGameSchedule>* data)
 {
-    for (const auto& schedule : All) {
-        if (schedule != nullptr && schedule->TimeLeftToStart() < 1 && schedule->TimeLeft() >= 1) {
-            return schedule;
-        }
+    if (data == nullptr) {
+        return;
     }
-    return nullptr;
+    EventSchedule::Records records;
+    records.reserve(data->size());
+    for (const auto& [id, record] : *data) {
+        records.emplace_back(id, &record);
+    }
+    Update(&records);
 }
 
 std::shared_ptr<EventMiniGameSchedule> EventMiniGameSchedules::GetNearestSchedule() const
 {
-    std::shared_ptr<EventMiniGameSchedule> nearest;
-    for (const auto& schedule : All) {
-        if (schedule != nullptr && schedule->TimeLeftToStart() >= 1
-            && (nearest == nullptr || schedule->TimeLeftToStart() < nearest->TimeLeftToStart())) {
-            nearest = schedule;
-        }
-    }
-    return nearest;
+    return std::static_pointer_cast<EventMiniGameSchedule>(EventSchedules::GetNearestSchedule());
+}
+
+std::shared_ptr<EventMiniGameSchedule> EventMiniGameSchedules::GetFirstActiveSchedule() const
+{
+    return std::static_pointer_cast<EventMiniGameSchedule>(EventSchedules::GetFirstActiveSchedule());
+}
+
+std::shared_ptr<EventSchedule> EventMiniGameSchedules::ScheduleFactory(int id, const ServerSchedule* data) const
+{
+    return std::make_shared<EventMiniGameSchedule>(id, data);
 }

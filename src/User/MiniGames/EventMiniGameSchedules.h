@@ -1,18 +1,26 @@
 #pragma once
-// The schedules of one mini-game event. The mini-game model fills them from
-// the server's schedules; until it does there are none.
+// The windows of a mini-game or party event: mini-game schedules, which the
+// searches hand back as such.
 
-#include <memory>
-#include <vector>
+#include "User/Racing/EventMiniGameSchedule.h"
+#include "User/Racing/EventSchedules.h"
 
-class EventMiniGameSchedule;
+struct ServerMiniGameSchedule;
 
-class EventMiniGameSchedules {
+namespace engine::json {
+template <class Key, class Mapped>
+class OrderedMap;
+}
+
+class EventMiniGameSchedules : public EventSchedules {
 public:
-    std::vector<std::shared_ptr<EventMiniGameSchedule>> All;
+    using EventSchedules::Update;
+    // The "time" dictionary of the event's section.
+    void Update(const engine::json::OrderedMap<int, ServerMiniGameSchedule>* data);
 
-    // The first schedule, in list order, running now, or none.
-    std::shared_ptr<EventMiniGameSchedule> GetFirstActiveSchedule() const;
-    // The schedule starting soonest among those not started, or none.
     std::shared_ptr<EventMiniGameSchedule> GetNearestSchedule() const;
+    std::shared_ptr<EventMiniGameSchedule> GetFirstActiveSchedule() const;
+
+protected:
+    std::shared_ptr<EventSchedule> ScheduleFactory(int id, const ServerSchedule* data) const override;
 };

@@ -1,8 +1,39 @@
 #include "User/MiniGames/GlobalForest.h"
 
+#include "Core/Controllers/ForestEventController.h"
+#include "User/MiniGames/CurrentMiniGame.h"
 #include "User/Offers/UserOfferMiniGameForest.h"
 
 std::shared_ptr<UserOfferMiniGame> GlobalForest::CreateOffer()
 {
     return std::make_shared<UserOfferMiniGameForest>(shared_from_this());
 }
+
+std::shared_ptr<::CurrentMiniGame> GlobalForest::CreateCurrentMiniGame(const std::string& id)
+{
+    return std::make_shared<::CurrentMiniGame>(id, this);
+}
+
+engine::Promise<engine::Handle<AbstractAnimationController>> GlobalForest::GetPersAnim(
+    engine::RectTransform* parent, bool fit)
+{
+    return ForestEventController::GetPersAnim(parent, fit);
+}
+
+GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad)
+{
+    return LoadPicture(image, "premium_item_icon_" + std::to_string(id), std::move(afterLoad));
+}
+
+GlobalMiniGame::PictureLoad GlobalForest::GetPremiumIcon(engine::Image* image, AfterLoad afterLoad)
+{
+    return LoadPicture(image, "premium_icon", std::move(afterLoad));
+}
+
+GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemImage(
+    engine::Image* image, const std::string& fileName, AfterLoad afterLoad)
+{
+    return LoadPicture(image, fileName, std::move(afterLoad));
+}
+
+engine::Promise<void> GlobalForest::GetRating(int type) { return ForestEventController::GetRating(type); }

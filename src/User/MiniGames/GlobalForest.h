@@ -7,6 +7,12 @@ class GlobalForest : public GlobalMiniGame {
 public:
     GlobalForest() : GlobalMiniGame("forest") {}
 
-protected:
     std::shared_ptr<UserOfferMiniGame> CreateOffer() override;
+    std::shared_ptr<::CurrentMiniGame> CreateCurrentMiniGame(const std::string& id) override;
+    engine::Promise<engine::Handle<AbstractAnimationController>> GetPersAnim(
+        engine::RectTransform* parent, bool fit) override;
+    PictureLoad GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad) override;
+    PictureLoad GetPremiumIcon(engine::Image* image, AfterLoad afterLoad) override;
+    PictureLoad GetPremiumItemImage(engine::Image* image, const std::string& fileName, AfterLoad afterLoad) override;
+    engine::Promise<void> GetRating(int type) override;
 };

@@ -1,7 +1,17 @@
 #include "User/MiniGames/GlobalMiniGame.h"
 
+#include "Game.h"
+#include "Network/Queries/ServerObjects/MiniGames/ServerMiniGame.h"
 #include "User/MiniGames/CurrentMiniGame.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/MiniGameRating.h"
+#include "User/MiniGames/UserMiniGameData.h"
+#include "UI/IconPlacer.h"
 #include "User/Offers/UserOfferMiniGame.h"
+#include "User/Sockets/UserSockets.h"
+#include "User/UserData.h"
+
+#include <stdexcept>
 
 GlobalMiniGame::~GlobalMiniGame()
 {
@@ -10,22 +20,134 @@ GlobalMiniGame::~GlobalMiniGame()
     }
 }
 
-void GlobalMiniGame::OnServerData()
+void GlobalMiniGame::Update(const ServerMiniGame* data)
 {
+    if (data == nullptr) {
+        return;
+    }
+    Schedules.Update(data->Schedules ? &*data->Schedules : nullptr);
+    if (data->Channel) {
+        Subscribe(*data->Channel);
+    }
     if (Offer == nullptr) {
         Offer = CreateOffer();
     }
+    const bool newRoom = !data->Id.empty() && (CurrentMiniGame == nullptr || CurrentMiniGame->Id != data->Id);
+    if (newRoom) {
+        Free();
+        CurrentMiniGame = CreateCurrentMiniGame(data->Id);
+        Rating = std::make_shared<MiniGameRating>(this);
+    }
+    if (data->Data && CurrentMiniGame != nullptr) {
+        CurrentMiniGame->Update(&*data->Data);
+    }
+    if (data->Rating && Rating != nullptr) {
+        Rating->Update(&*data->Rating);
+    }
+    // Listeners read the room, so it is filled first.
+    if (newRoom) {
+        GlobalMiniGames::TriggerEventOnNewChannel(Offer.get());
+    }
 }
 
-void GlobalMiniGame::Clear() { CurrentMiniGame.reset(); }
+void GlobalMiniGame::Subscribe(const ServerChannel& channel)
+{
+    UserSockets* sockets = Game::User != nullptr ? Game::User->Sockets.get() : nullptr;
+    if (sockets == nullptr || sockets->IsConnectedToChannel(channel)) {
+        return;
+    }
+    if (Channel) {
+        sockets->Unsubscribe(*Channel);
+    }
+    Channel = channel;
+    sockets->Subscribe(channel);
+}
+
+void GlobalMiniGame::Free()
+{
+    if (CurrentMiniGame == nullptr) {
+        return;
+    }
+    CurrentMiniGame->Free();
+    CurrentMiniGame.reset();
+    if (Game::User != nullptr) {
+        Game::User->InvokeUpdateUser();
+    }
+}
 
 int GlobalMiniGame::MiniGameStatus() const
 {
     if (CurrentMiniGame == nullptr) {
-        return Schedules.GetFirstActiveSchedule() != nullptr ? STATUS_CAN_ACTIVATE : STATUS_NOT_AVAILABLE;
+        const auto schedule = Schedules.GetFirstActiveSchedule();
+        return schedule != nullptr && schedule->TimeLeft() > 0 ? STATUS_CAN_ACTIVATE : STATUS_NOT_AVAILABLE;
     }
-    if (CurrentMiniGame->TimeLeft() < 1) {
-        return CurrentMiniGame->PrizeTaken ? STATUS_GOT_PRIZE : STATUS_CAN_GET_PRIZE;
+    const auto me = CurrentMiniGame->CurrentUser();
+    if (CurrentMiniGame->TimeLeft() >= 1 || me == nullptr) {
+        return CurrentMiniGame->PlayTimeLeft() >= 1 ? STATUS_ACTIVE : STATUS_CALCULATE;
     }
-    return CurrentMiniGame->PlayTimeLeft() >= 1 ? STATUS_ACTIVE : STATUS_CALCULATE;
+    return me->IsGotPrize ? STATUS_GOT_PRIZE : STATUS_CAN_GET_PRIZE;
 }
+
+std::string GlobalMiniGame::CapDetailedDesc() const
+{
+    const std::string gameType = CurrentMiniGame != nullptr ? CurrentMiniGame->GameType : std::string();
+    return Game::Localize(gameType + "_competitions_cap_detailed");
+}
+
+std::string GlobalMiniGame::EventName() const
+{
+    if (CurrentMiniGame != nullptr) {
+        return CurrentMiniGame->GameType;
+    }
+    if (const auto schedule = Schedules.GetFirstActiveSchedule()) {
+        return schedule->GameType;
+    }
+    if (const auto schedule = Schedules.GetNearestSchedule()) {
+        return schedule->GameType;
+    }
+    return MainGameType;
+}
+
+std::string GlobalMiniGame::ImageFolder() const { return "img/mini_games/" + EventName() + "/"; }
+
+GlobalMiniGame::PictureLoad GlobalMiniGame::LoadPicture(
+    engine::Image* image, const std::string& fileName, AfterLoad afterLoad) const
+{
+    return IconPlacer::LoadFromAssets(image, ImageFolder() + fileName, true, true)
+        .Then([afterLoad = std::move(afterLoad)](std::optional<engine::Sprite> sprite) {
+            if (sprite && afterLoad) {
+                afterLoad();
+            }
+            return sprite;
+        });
+}
+
+// The base names no event: each game supplies these.
+std::shared_ptr<UserOfferMiniGame> GlobalMiniGame::CreateOffer() { throw std::logic_error("need override"); }
+
+std::shared_ptr<::CurrentMiniGame> GlobalMiniGame::CreateCurrentMiniGame(const std::string&)
+{
+    throw std::logic_error("need override");
+}
+
+engine::Promise<engine::Handle<AbstractAnimationController>> GlobalMiniGame::GetPersAnim(engine::RectTransform*, bool)
+{
+    throw std::logic_error("need override");
+}
+
+GlobalMiniGame::PictureLoad GlobalMiniGame::GetPremiumItemIcon(engine::Image*, int, AfterLoad)
+{
+    throw std::logic_error("need override");
+}
+
+GlobalMiniGame::PictureLoad GlobalMiniGame::GetPremiumIcon(engine::Image*, AfterLoad)
+{
+    throw std::logic_error("need override");
+}
+
+GlobalMiniGame::PictureLoad GlobalMiniGame::GetPremiumItemImage(engine::Image*, const std::string&, AfterLoad)
+{
+    throw std::logic_error("need override");
+}
+
+engine::Promise<void> GlobalMiniGame::GetRating(int) { throw std::logic_error("need override"); }

@@ -76,10 +76,10 @@ std::string UserOfferMiniGame::GameType() const
         return room->GameType;
     }
     if (const auto schedule = FirstSchedule()) {
-        return schedule->GameType();
+        return schedule->GameType;
     }
     if (const auto schedule = NextSchedule()) {
-        return schedule->GameType();
+        return schedule->GameType;
     }
     return "submarine";
 }
@@ -205,7 +205,7 @@ void UserOfferMiniGame::OnProgressOffer()
         return;
     }
     const auto room = CurrentMiniGame();
-    ShowHideAlarm(room == nullptr || room->Alarm);
+    ShowHideAlarm(room == nullptr || room->NeedAlarm());
 }
 
 void UserOfferMiniGame::OnNewChannel(const UserOfferMiniGame* miniGame)
@@ -285,7 +285,7 @@ void UserOfferMiniGame::OnEnter(engine::Promise<void> result)
         result.Resolve();
         return;
     }
-    if (!schedule->Available()) {
+    if (!schedule->Available) {
         InfoScreen* info
             = InfoScreen::Of("mini_game_not_available_title", "mini_game_not_available_desc", true, false, true);
         if (info == nullptr) {
@@ -296,7 +296,7 @@ void UserOfferMiniGame::OnEnter(engine::Promise<void> result)
         ResolveAfter(info->ClosePromise(), result);
         return;
     }
-    SendInit(*state, schedule->Id(), result);
+    SendInit(*state, schedule->Id, result);
 }
 
 void UserOfferMiniGame::SendInit(const GlobalMiniGame& state, int timeId, engine::Promise<void> result)

@@ -67,7 +67,7 @@ void MiniGameIcon::SetNotEnabled()
     ShowLevelText(true);
     const auto schedule = _offer != nullptr ? _offer->FirstSchedule() : nullptr;
     if (lowLevelText && schedule != nullptr) {
-        lowLevelText->SetText(Game::Localize("need_level_desc", {std::to_string(schedule->InitLevel())}));
+        lowLevelText->SetText(Game::Localize("need_level_desc", {std::to_string(schedule->InitLevel)}));
     }
 }
 

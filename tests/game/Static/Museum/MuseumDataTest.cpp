@@ -22,19 +22,19 @@ using engine::LogLevel;
 using engine::test::LogRecorder;
 
 // Collection boxes 61 and 63 of collections 1 and 3; drop 5 rewards item 70, drop 6 item 71.
-constexpr const char* Items = R"({"items": {
+constexpr const char* MuseumItemsFile = R"({"items": {
     "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
     "61": {"id": 61, "#id": "collbox_1", "type": "collbox", "coll": 1},
     "63": {"id": 63, "#id": "collbox_3", "type": "collbox", "coll": 3},
     "70": {"id": 70, "#id": "za_unlock_lemur"}, "71": {"id": 71, "#id": "za_unlock_panda"}}})";
-constexpr const char* Drops = R"({"5": {"it": {"1": "items:70"}, "cnt": {"1": 1}},
+constexpr const char* MuseumDropsFile = R"({"5": {"it": {"1": "items:70"}, "cnt": {"1": 1}},
     "6": {"it": {"1": "items:71"}, "cnt": {"1": 1}}, "7": {"it": {"1": "items:1"}, "cnt": {"1": 250}}, "8": {"it": {}}})";
 
 class MuseumDataTest : public test::CatalogueFixture {
 protected:
     MuseumDataTest()
     {
-        Load({{"items.json", Items}, {"drops.json", Drops}});
+        Load({{"items.json", MuseumItemsFile}, {"drops.json", MuseumDropsFile}});
         Game::Static->Items->Get(70)->SetZooAttractionUnlock(true);
         Game::Static->Items->Get(71)->SetZooAttractionUnlock(true);
     }

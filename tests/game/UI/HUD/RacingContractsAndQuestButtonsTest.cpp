@@ -1,5 +1,6 @@
 #include "game/UI/HUD/Offers/OffersFixture.h"
 
+#include "Core/GameTime.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Area.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <limits>
 #include <optional>
 
 namespace test {
@@ -41,17 +43,18 @@ public:
     std::shared_ptr<RacingCommunity> MyRacingCommunity() const override { return Race; }
 };
 
-class SetSchedule : public EventSchedule {
-public:
-    std::int64_t ToStart = 0;
-    std::int64_t TimeLeftToStart() const override { return ToStart; }
-};
-
-class SetSchedules : public EventSchedules {
-public:
-    std::shared_ptr<SetSchedule> First;
-    std::shared_ptr<EventSchedule> GetFirstActiveSchedule() const override { return First; }
-};
+// A race list with one window starting `toStart` seconds from now, or none.
+std::shared_ptr<EventSchedules> RaceWindows(std::optional<std::int64_t> toStart)
+{
+    auto schedules = std::make_shared<EventSchedules>();
+    if (toStart) {
+        auto window = std::make_shared<EventSchedule>(1, nullptr);
+        window->StartTime = static_cast<int>(GameTime::Now() + *toStart);
+        window->EndTime = window->StartTime + 1000;
+        schedules->All.push_back(window);
+    }
+    return schedules;
+}
 
 class SetContracts : public UserMapEnergyContractsComponent {
 public:
@@ -149,27 +152,21 @@ TEST_F(RacingContractsAndQuestButtonsTest, TheRacingMarkShowsAFinishedRaceReward
             racing->Race->ThresholdRewardTaken = c.Taken;
         }
         Game::User->GlobalRacing = racing;
-        auto schedules = std::make_shared<SetSchedules>();
-        if (c.ScheduleToStart) {
-            schedules->First = std::make_shared<SetSchedule>();
-            schedules->First->ToStart = *c.ScheduleToStart;
-        }
-        Game::User->RacingSchedules = schedules;
+        Game::User->RacingSchedules = RaceWindows(c.ScheduleToStart);
         EXPECT_EQ(ButtonRacing::NeedNotification(), c.Mark);
     }
 }
 
 TEST_F(RacingContractsAndQuestButtonsTest, TheRacingButtonChecksAtOnceAndThenEverySecond)
 {
-    auto schedules = std::make_shared<SetSchedules>();
-    schedules->First = std::make_shared<SetSchedule>();
-    Game::User->RacingSchedules = schedules;
+    Game::User->RacingSchedules = RaceWindows(0);
+    EventSchedule& window = *Game::User->RacingSchedules->All.front();
     auto& button = MakeButton<ButtonRacing>("btnRacing");
     button._notification = &engine::GameObject::Create("notification", &button.GetGameObject());
     Wake(button);
     EXPECT_TRUE(button._notification->ActiveSelf()) << "the first check runs on waking";
 
-    schedules->First.reset();
+    window.EndTime = 0;
     Seconds(0.5f);
     EXPECT_TRUE(button._notification->ActiveSelf());
     Seconds(0.6f);
@@ -177,7 +174,7 @@ TEST_F(RacingContractsAndQuestButtonsTest, TheRacingButtonChecksAtOnceAndThenEve
 
     engine::GameObject* notification = button._notification.Get();
     engine::Object::DestroyImmediate(&button);
-    schedules->First = std::make_shared<SetSchedule>();
+    window.EndTime = std::numeric_limits<int>::max();
     Seconds(2);
     EXPECT_FALSE(notification->ActiveSelf()) << "a destroyed button stops checking";
 }

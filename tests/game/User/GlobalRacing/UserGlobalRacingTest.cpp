@@ -8,9 +8,11 @@
 #include "User/Communities/UserCommunities.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
+#include "User/Racing/EventSchedules.h"
 #include "User/Racing/NewRacingTask.h"
 #include "User/Racing/RacingCommunity.h"
 #include "User/Racing/RacingParticipant.h"
+#include "User/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,22 @@ TEST_F(UserGlobalRacingTest, ARaceWithoutAPlayersCommunityMergesNothing)
     EXPECT_TRUE(Racing().All.empty());
     EXPECT_TRUE(Events.empty());
     EXPECT_EQ(Racing().Id, "");
+}
+
+TEST_F(UserGlobalRacingTest, TheRacesWindowsReachTheRacingSchedulesWithOrWithoutACommunity)
+{
+    Game::User->RacingSchedules = std::make_shared<EventSchedules>();
+    Game::User->Communities = std::make_shared<UserCommunities>();
+    ApplyRaces(R"({"time": {"4": {"stime": 500, "etime": 900}, "2": {"stime": 100, "etime": 200}}})");
+    ASSERT_EQ(Game::User->RacingSchedules->All.size(), 2u);
+    EXPECT_EQ(Game::User->RacingSchedules->All.front()->Id, 2) << "sorted by start";
+    EXPECT_TRUE(Events.empty()) << "no community: the schedules only";
+
+    StartRace();
+    ApplyRaces(R"({"time": {"4": {"etime": 1000}}})");
+    EXPECT_EQ(Game::User->RacingSchedules->GetById(4)->EndTime, 1000);
+    EXPECT_EQ(Game::User->RacingSchedules->GetById(4)->StartTime, 500) << "a known window keeps what is not sent";
+    EXPECT_EQ(Game::User->RacingSchedules->All.size(), 2u);
 }
 
 TEST_F(UserGlobalRacingTest, CommunitiesArePlacedByScoreAndEqualScoresKeepTheirArrival)

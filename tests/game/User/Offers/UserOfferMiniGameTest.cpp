@@ -4,19 +4,22 @@
 
 #include "game/GameStartFixture.h"
 #include "game/Network/Queries/ScriptedTransport.h"
-#include "game/User/Racing/FakeMiniGameSchedule.h"
 
 #include "Core/GameTime.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/MiniGames/ServerSubmarine.h"
 #include "Network/Queries/ServerObjects/Offers/ServerGroupsOffers.h"
+#include "Static/GameLevels/GameLevel.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/EventEnterWindow.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/CurrentMiniGame.h"
+#include "User/MiniGames/UserMiniGameData.h"
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/MiniGames/MiniGameEventSteps.h"
+#include "User/Racing/EventMiniGameSchedule.h"
 #include "User/Offers/UserGroupsOffers.h"
 #include "User/Offers/UserOfferMiniGameSubmarine.h"
 #include "User/UserData.h"
@@ -32,21 +35,6 @@
 #include <vector>
 
 namespace {
-
-class Schedule : public test::FakeMiniGameSchedule {
-public:
-    int Id() const override { return ScheduleId; }
-    std::string GameType() const override { return Type; }
-    bool Available() const override { return IsAvailable; }
-    bool HaveLevel() const override { return Reached; }
-    std::int64_t TimeLeftToStart() const override { return StartsIn; }
-
-    int ScheduleId = 7;
-    std::string Type = "submarine_deep";
-    bool IsAvailable = true;
-    bool Reached = true;
-    std::int64_t StartsIn = 0;
-};
 
 // Records the steps the entry asks of its controller.
 class RecordedSteps : public MiniGameEventSteps {
@@ -79,6 +67,8 @@ public:
     {
         BuildMainScene();
         Game::User = MakePlayer("u1");
+        // Every window opens at level 0; a test raises a window's level to lock it.
+        Game::User->Level = std::make_shared<GameLevel>();
         StartGame();
         Frames(40);
         GameTime::SetDeviceClock([] { return NOW; });
@@ -89,7 +79,8 @@ public:
         Wire.SetDefault({200, "{}"});
         _poll = _application.AddHook(engine::FramePhase::Network, [this] { Wire.Poll(); });
         UserOfferMiniGameSubmarine::Controller = Controller;
-        State->OnServerData();
+        ServerSubmarine section;
+        State->Update(&section);
     }
     ~UserOfferMiniGameTest() override
     {
@@ -102,18 +93,22 @@ public:
     // A room whose play ends in `playLeft` seconds and whose counting ends in `left`.
     void Room(std::int64_t playLeft, std::int64_t left, bool prizeTaken = false)
     {
-        State->CurrentMiniGame = std::make_shared<CurrentMiniGame>();
+        State->CurrentMiniGame = std::make_shared<CurrentMiniGame>("r1", State.get());
         State->CurrentMiniGame->GameType = "submarine_room";
         State->CurrentMiniGame->PlayEndTime = NOW + playLeft;
         State->CurrentMiniGame->EndTime = NOW + left;
-        State->CurrentMiniGame->PrizeTaken = prizeTaken;
+        const auto me = State->CurrentMiniGame->GetUserById(1);
+        me->Uid = Game::User->Uid();
+        me->IsGotPrize = prizeTaken;
     }
 
-    std::shared_ptr<Schedule> Add(std::int64_t startsIn, std::int64_t left)
+    // A "submarine_deep" window starting in `startsIn` seconds and ending in `left`.
+    std::shared_ptr<EventMiniGameSchedule> Add(std::int64_t startsIn, std::int64_t left, int id = 7)
     {
-        auto schedule = std::make_shared<Schedule>();
-        schedule->StartsIn = startsIn;
-        schedule->SecondsLeft = left;
+        auto schedule = std::make_shared<EventMiniGameSchedule>(id, nullptr);
+        schedule->GameType = "submarine_deep";
+        schedule->StartTime = static_cast<int>(NOW + startsIn);
+        schedule->EndTime = static_cast<int>(NOW + left);
         State->Schedules.All.push_back(schedule);
         return schedule;
     }
@@ -157,7 +152,7 @@ TEST_F(UserOfferMiniGameTest, TheEntryShowsItsRoomElseItsRunningScheduleElseTheN
     };
     for (const Case& c : cases) {
         State->CurrentMiniGame.reset();
-        State->Schedules.All.clear();
+        State->Schedules = {};
         c.Arrange(*this);
         EXPECT_EQ(Entry().GameType(), c.GameType) << c.Name;
         EXPECT_EQ(Entry().TimeLeft(), c.TimeLeft) << c.Name;
@@ -177,7 +172,7 @@ TEST_F(UserOfferMiniGameTest, BelowTheStartLevelTheEntryIsNeverGroupedOrHiddenAn
     EXPECT_TRUE(Entry().HideFromPanel());
     EXPECT_TRUE(Entry().IsGroup());
 
-    schedule->Reached = false;
+    schedule->InitLevel = 99;
     EXPECT_TRUE(Entry().IsLockedByLevel());
     EXPECT_FALSE(Entry().HideFromPanel());
     EXPECT_FALSE(Entry().IsGroup());
@@ -211,7 +206,7 @@ TEST_F(UserOfferMiniGameTest, ATapAfterTheRoomRunsTheRewardStepsInOrder)
 
 TEST_F(UserOfferMiniGameTest, EnteringAnUnavailableScheduleExplainsAndSendsNothing)
 {
-    Add(0, 500)->IsAvailable = false;
+    Add(0, 500)->Available = false;
     auto flow = Entry().OnClick();
     auto* window = Windows->GetOpenWindow<EventEnterWindow>();
     ASSERT_NE(window, nullptr);
@@ -228,7 +223,7 @@ TEST_F(UserOfferMiniGameTest, EnteringAnUnavailableScheduleExplainsAndSendsNothi
 
 TEST_F(UserOfferMiniGameTest, EnteringARunningScheduleSendsItsInitWithTheScheduleId)
 {
-    Add(0, 500)->ScheduleId = 42;
+    Add(0, 500, 42);
     auto flow = Entry().OnClick();
     auto* window = Windows->GetOpenWindow<EventEnterWindow>();
     ASSERT_NE(window, nullptr);

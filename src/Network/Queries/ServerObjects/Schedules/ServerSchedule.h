@@ -6,6 +6,9 @@
 #include <optional>
 
 struct ServerSchedule {
+    // The mini-game schedules travel in lists of plain schedules; their owners tell them apart.
+    virtual ~ServerSchedule() = default;
+
     std::optional<int> Id;
     std::optional<int> StartTime;
     std::optional<int> EndTime;

@@ -19,8 +19,7 @@ namespace {
 // Opens at a level; the player's level number is its id.
 class LevelSchedule : public FakeMiniGameSchedule {
 public:
-    explicit LevelSchedule(int level) { Level = level; }
-    bool HaveLevel() const override { return Game::User->Level != nullptr && Game::User->Level->Id >= Level; }
+    explicit LevelSchedule(int level) { InitLevel = level; }
 };
 
 class ForestOffer : public UserOfferMiniGame {

@@ -3,6 +3,8 @@
 
 #include "Map/MapBase.h"
 #include "Map/MapKind.h"
+#include "Network/Queries/ServerObjects/MiniGames/ServerForest.h"
+#include "Network/Queries/ServerObjects/MiniGames/ServerSubmarine.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
@@ -11,12 +13,17 @@
 #include "UI/DropTargets.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
+#include "UI/HUD/Offers/MiniGameIcon.h"
 #include "UI/HUD/Offers/OfferIconFlowers.h"
 #include "UI/HUD/Offers/OfferIconPiggyBank.h"
 #include "UI/OffersController.h"
 #include "User/Map/UserMap.h"
+#include "User/MiniGames/GlobalForest.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/GlobalSubmarine.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "UI/HUD/Offers/OfferIconMoneyBox.h"
+#include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOffers.h"
@@ -299,6 +306,34 @@ TEST(UserOffersTest, AnEndedOfferIsDroppedUnlessItsKindStaysWithoutTime)
     offers.Update(&nothing, false);
     EXPECT_EQ(updates, 1) << "disabling an offer the player does not hold changes nothing";
     GameTime::Reset();
+}
+
+TEST_F(OffersControllerTest, AMiniGameGetsItsLeftIconWhileItsRoomRunsAndLosesItWithTheRoom)
+{
+    RegisterIconTemplate<MiniGameIcon>(std::string(UserOfferMiniGame::ICON_TEMPLATE));
+    GlobalMiniGames::Init();
+    const auto section = engine::json::FromText<ServerSubmarine>(R"({"id": "r1", "Data": {"etm": )"
+        + std::to_string(CLOCK_START + 3600) + R"(, "ctm": )" + std::to_string(CLOCK_START + 7200) + "}}")
+                             .value();
+    GlobalMiniGames::Update(&section);
+    const ServerForest nothing;
+    GlobalMiniGames::Update(&nothing);
+    const UserOfferMiniGame* submarine = GlobalMiniGames::GlobalSubmarine()->Offer.get();
+    ASSERT_NE(GlobalMiniGames::GlobalForest()->Offer, nullptr);
+
+    Controller->OnUpdate();
+    Frames(2);
+    std::vector<const IOfferIconTimerData*> shown;
+    for (OfferIcon* icon : Controller->panelLeft->All()) {
+        shown.push_back(icon->Data());
+    }
+    EXPECT_EQ(shown, (std::vector<const IOfferIconTimerData*>{submarine})) << "the forest has neither room nor window";
+    EXPECT_TRUE(Controller->panelRight->All().empty());
+
+    GlobalMiniGames::GlobalSubmarine()->Clear();
+    Controller->OnUpdate();
+    EXPECT_TRUE(Controller->panelLeft->All().empty());
+    GlobalMiniGames::Free();
 }
 
 TEST_F(OffersControllerTest, ACollectItemsQuestIconSurvivesTheTick)

@@ -1,0 +1,73 @@
+// The built client against the development server on the sample farm, whose
+// player sits in a submarine room and a forest room: the start-up answer
+// carries both events in its global section, the HUD's icons count the rooms'
+// play time down and the submarine's shows the alarm of the reward that is due,
+// and a rival's new score pushed on the room's channel reaches the client,
+// which reads it without complaint.
+
+#include "integration/ChannelPush.h"
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace {
+
+using devserver_wire::Json;
+
+// Play ends 2 days, 5 hours and 30 minutes from now: the icon reads "2d 5h" for half an hour.
+constexpr std::int64_t PLAY_LEFT = 2 * 86400 + 5 * 3600 + 30 * 60;
+
+class MiniGameRoomsScriptTest : public ::testing::Test {
+protected:
+    MiniGameRoomsScriptTest()
+    {
+        const std::int64_t now = WallSecondsNow();
+        EditDataFile(_server.DataFolder() / "player.json", [now](Json& player) {
+            // Both icons then read the same time, whichever the HUD path finds first.
+            for (const char* event : {"submarine", "forest"}) {
+                Json& room = player["mini_games"][event]["Data"];
+                room["etm"] = now + PLAY_LEFT;
+                room["ctm"] = now + PLAY_LEFT + 86400;
+            }
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"mini-game-rooms"};
+    std::atomic<bool> _stop{false};
+};
+
+TEST_F(MiniGameRoomsScriptTest, TheRoomsArriveInTheGlobalSectionAndTheRoomChannelCarriesARivalsScore)
+{
+    const std::string icon = "panelLeft/ScrollContent/MiniGameIcon";
+    bool delivered = false;
+    std::thread pusher([&] {
+        const Json rivalScore{{"global",
+            {{"submarine", {{"id", "submarine_7"}, {"Data", {{"players", {{"4", {{"res", {{"cnt", 95}, {"tm", 1700000900}}}}}}}}}}}}}};
+        delivered = PushWhenSubscribed(_server.HttpPort(), "minigame:submarine_7", rivalScore, _stop);
+    });
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        "wait-text " + icon + "/timeBack/timeText 2d 5h\n"
+        // Any of the two icons: only the submarine's room has a due reward.
+        "wait-ui MiniGameIcon/alarmPanel\n"
+        "wait 5\nquit\n",
+        120, output);
+    _stop = true;
+    pusher.join();
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(delivered) << "the client never subscribed to the room's channel\n" << output;
+    EXPECT_NE(output.find(R"("cnt":95)"), std::string::npos) << "the pushed score did not reach the client\n" << output;
+    EXPECT_EQ(output.find("The pushed answer cannot be read"), std::string::npos) << output;
+}
+
+} // namespace
