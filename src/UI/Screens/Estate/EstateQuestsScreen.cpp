@@ -31,8 +31,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -68,6 +70,16 @@ void ChangeToOwnedLevel(const engine::Handle<MapObject>& object, int fromLevel, 
     if (EstateEditorController* editor = bubble != nullptr ? bubble->MapEditor() : nullptr) {
         editor->LevelFromTo(*live, fromLevel, toLevel, true, true);
     }
+}
+
+// The world x of the element's middle: the carousel lays its pages out from their left edges.
+float CentreX(engine::GameObject& element)
+{
+    if (const auto* rect = element.GetComponent<engine::RectTransform>()) {
+        const std::array<engine::Vector3, 4> corners = rect->WorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    }
+    return element.GetTransform().Position().x;
 }
 
 } // namespace
@@ -238,9 +250,9 @@ void EstateQuestsScreen::Update()
     if (Items.empty() || CurrentItem == nullptr || carousel == nullptr) {
         return;
     }
-    const float centre = carousel->GetTransform().Position().x;
+    const float centre = CentreX(carousel->GetGameObject());
     for (EstateQuestsScreenItem* item : Items) {
-        item->SetAlpha(CardAlpha(centre - item->GetTransform().Position().x));
+        item->SetAlpha(CardAlpha(centre - CentreX(item->GetGameObject())));
     }
     if (CurrentItem->NeedBuilding()) {
         const std::int64_t left = CurrentItem->Timer();

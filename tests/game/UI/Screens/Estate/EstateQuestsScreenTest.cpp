@@ -164,13 +164,15 @@ TEST_F(EstateQuestsScreenTest, CardsFadeWithTheirDistanceFromTheCarouselCentre)
     ASSERT_NE(screen, nullptr);
     EstateQuestsScreenItem& card = *screen->Items[0];
     ASSERT_FALSE(card.CanvasGroups.empty());
-    const engine::Vector3 centre = screen->Carousel->GetTransform().Position();
+    EXPECT_NEAR(card.CanvasGroups.front()->Alpha(), 1, 1e-4f) << "the centred card";
+    // Settled, the centred card's middle is the carousel's.
+    const engine::Vector3 settled = card.GetTransform().Position();
     struct Case {
         float Distance;
         float Alpha;
     };
     for (const Case& c : {Case{0, 1}, Case{2, 1.0f / 3}, Case{-2, 1.0f / 3}, Case{3, 0}, Case{5, 0}}) {
-        card.GetTransform().SetPosition({centre.x + c.Distance, centre.y, centre.z});
+        card.GetTransform().SetPosition({settled.x + c.Distance, settled.y, settled.z});
         Frames(1);
         EXPECT_NEAR(card.CanvasGroups.front()->Alpha(), c.Alpha, 1e-4f) << c.Distance;
     }
