@@ -10,6 +10,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Estate/EstateNeedLevelWindow.h"
+#include "UI/Screens/Estate/EstatePanelSlide.h"
 #include "UI/Screens/Estate/EstateRoomSelectorItem.h"
 #include "UI/Utils/ObservableUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -21,7 +22,6 @@
 #include "User/Map/UserMap.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Easing.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -41,21 +41,6 @@ void PlayRoomSound(void (SoundManager::*play)())
     if (SoundManager* sound = Game::Sound.Get()) {
         (sound->*play)();
     }
-}
-
-// The panel's slide, eased out and ended with the window.
-engine::Tween SlideRoomPanel(engine::Transform& transform, engine::Vector3 to, float duration, std::weak_ptr<const void> life)
-{
-    engine::Handle<engine::Transform> target(&transform);
-    return engine::Tween::To([target] { return target ? target->LocalPosition() : engine::Vector3{}; },
-        [target](engine::Vector3 position) {
-            if (target) {
-                target->SetLocalPosition(position);
-            }
-        },
-        to, duration)
-        .SetEase(engine::Ease::OutSine)
-        .SetLink(std::move(life));
 }
 
 } // namespace
@@ -180,7 +165,7 @@ void EstateRoomSelector::Show()
     const engine::Vector3 at = transform.LocalPosition();
     transform.SetLocalPosition({at.x - SLIDE_OFFSET, at.y, at.z});
     _slide.Kill();
-    _slide = SlideRoomPanel(transform, engine::Vector3{0, 0, 0}, FadeDuration, LifeToken());
+    _slide = EstatePanelSlide::To(transform, engine::Vector3{0, 0, 0}, FadeDuration, LifeToken());
 }
 
 void EstateRoomSelector::Close()
@@ -195,7 +180,7 @@ void EstateRoomSelector::Close()
         editor->EndSelectRegion();
     }
     _slide.Kill();
-    _slide = SlideRoomPanel(GetTransform(), engine::Vector3{-SLIDE_OFFSET, 0, 0}, FadeDuration, LifeToken())
+    _slide = EstatePanelSlide::To(GetTransform(), engine::Vector3{-SLIDE_OFFSET, 0, 0}, FadeDuration, LifeToken())
                  .OnComplete([this] {
                      _sliding = false;
                      AbstractWindow::Close();
