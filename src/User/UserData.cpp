@@ -24,6 +24,7 @@
 #include "Tutors/TutorController.h"
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
+#include "UI/Screens/LevelUp/LevelUpScreen.h"
 #include "User/Ad/UserAds.h"
 #include "Platform/Mobile/Advertising/IronSourceAdvertising.h"
 #include "Platform/Mobile/Advertising/IronSourceServerSegment.h"
@@ -610,6 +611,8 @@ void UserData::OnLevelUp()
     if (next == nullptr) {
         return;
     }
+    // The screen reads the new level's objects and drop before the model moves on.
+    LevelUpScreen::Of(next);
     std::shared_ptr<GameLevel> previous = Level;
     Level = next;
     ServerLogs::OnLevelUp(Level->Id);
