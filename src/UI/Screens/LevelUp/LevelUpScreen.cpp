@@ -122,7 +122,6 @@ void LevelUpScreen::OnAwake()
     scrollSnap = WindowLayout::CarouselAt(root, "pages");
     if (scrollSnap) {
         content = scrollSnap->GetGameObject().Find("content");
-        scrollSnap->SetArrowButtons(prevBtn.Get(), nextBtn.Get());
     }
     if (rewards) {
         LevelUpArrangeRow(*rewards);
