@@ -611,8 +611,11 @@ void UserData::OnLevelUp()
     if (next == nullptr) {
         return;
     }
-    // The screen reads the new level's objects and drop before the model moves on.
-    LevelUpScreen::Of(next);
+    // The screen reads the new level's objects and drop before the model moves
+    // on; another player's record rising (a cached neighbour) shows nothing.
+    if (IsCurrent()) {
+        LevelUpScreen::Of(next);
+    }
     std::shared_ptr<GameLevel> previous = Level;
     Level = next;
     ServerLogs::OnLevelUp(Level->Id);
