@@ -257,7 +257,8 @@ void EstateLevelSlider::ValueChanged(int value)
         .Then([self] { return self ? self->Wait(HIDE_AFTER_DROP_SECONDS) : engine::Promise<void>::Rejected(Gone()); })
         .Done(
             [self] {
-                if (self) {
+                // A level-up the drop started is still playing: it hides the bar itself when done.
+                if (self && !self->_levelUpRunning) {
                     self->Hide(false);
                 }
             },
@@ -342,14 +343,24 @@ void EstateLevelSlider::LevelUp()
         }
     }
     engine::Handle<EstateLevelSlider> self(this);
+    _levelUpRunning = true;
     CreateLevelUp().Done(
         [self] {
             if (Game::Locker != nullptr) {
                 Game::Locker->Unlock(LOCK_KEY);
             }
-            if (self) {
-                self->OpenRewardWindow();
+            if (!self) {
+                return;
             }
+            self->_levelUpRunning = false;
+            self->OpenRewardWindow();
+            self->Wait(HIDE_AFTER_DROP_SECONDS).Done(
+                [self] {
+                    if (self && !self->_levelUpRunning) {
+                        self->Hide(false);
+                    }
+                },
+                [](const std::exception_ptr&) {});
         },
         [](const std::exception_ptr&) {
             if (Game::Locker != nullptr) {
@@ -523,6 +534,7 @@ engine::Promise<void> EstateLevelSlider::DropCurrency()
     engine::GameObject& original = CoinIcon->GetGameObject();
     engine::Image& clone = IconPlacer::SpawnIcon(CoinIcon.Get(), original.Parent());
     clone.SetRaycastTarget(false);
+    clone.SetColor(CoinIcon->GetColor());
     engine::GameObject& coin = clone.GetGameObject();
     coin.SetName(original.Name() + "(Clone)");
     if (const auto* size = original.GetComponent<engine::RectTransform>()) {

@@ -95,6 +95,8 @@ private:
     void FadeTo(float alpha, bool force);
 
     engine::GameObject* _homeParent = nullptr;
+    // While the level-up plays, a drop's delayed hide waits for its end.
+    bool _levelUpRunning = false;
     engine::Tween _showHideAnim;
     engine::Promise<void> _hidePromise = engine::Promise<void>::Resolved();
     engine::Disposable _hideTimer;

@@ -124,6 +124,7 @@ TEST_P(EstateLevelSliderCoinsTest, ADropWhileARewardWaitsEmptiesTheBarCoinByCoin
     PlayLevelUp(texts, coins);
     EXPECT_FALSE(Game::Locker->IsLockedByKey(EstateLevelSlider::LOCK_KEY));
     EXPECT_EQ(coins, c.coins);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f) << "the drop's own hide waits for the level-up's end";
 
     std::vector<std::string> steps;
     for (const std::string& text : texts) {
@@ -146,6 +147,8 @@ TEST_P(EstateLevelSliderCoinsTest, ADropWhileARewardWaitsEmptiesTheBarCoinByCoin
     ASSERT_NE(reward, nullptr) << "the reward window follows";
     EXPECT_NE(reward, below);
     EXPECT_EQ(reward->ItemCounts(), (std::vector<ItemCount>{ItemCount(COINS, 25)}));
+    Seconds(3.2f);
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f) << "hidden 3 s after the level-up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Needs, EstateLevelSliderCoinsTest,
