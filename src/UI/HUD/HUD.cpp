@@ -30,6 +30,8 @@
 #include "UI/HUD/HudTaskIndicator.h"
 #include "UI/HUD/HudTaskIndicatorViewEstatePostmanTelegram.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
+#include "UI/HUD/Estate2LevelSlider.h"
+#include "UI/HUD/EstateLevelSlider.h"
 #include "UI/HUD/HudDropTargets.h"
 #include "UI/Screens/SiloAndShed/SiloAndShedHudSideView.h"
 #include "UI/HUD/InviteFriendsButton.h"
@@ -381,6 +383,17 @@ void HUD::RegisterDropTargets()
         if (element != nullptr) {
             targets.Register(name, *element);
         }
+    }
+    // The estate bars' coin icons take the estate experience and the pass's cups.
+    if (auto* estate = c.EstateLevelSlider ? c.EstateLevelSlider->GetComponent<EstateLevelSlider>() : nullptr) {
+        engine::Handle<EstateLevelSlider> slider(estate);
+        targets.Register("EstateLevelSlider", estate->GetGameObject(),
+            [slider] { return slider ? slider->ExpIconPosition() : engine::Vector3{}; });
+    }
+    if (auto* estate2 = c.Estate2LevelSlider ? c.Estate2LevelSlider->GetComponent<Estate2LevelSlider>() : nullptr) {
+        engine::Handle<Estate2LevelSlider> slider(estate2);
+        targets.Register("Estate2LevelSlider", estate2->GetGameObject(),
+            [slider] { return slider ? slider->ExpIconPosition() : engine::Vector3{}; });
     }
     if (HudTaskIndicatorViewEstatePostmanTelegram* telegram = c.HudTaskIndicatorViewEstatePostmanTelegram.Get()) {
         engine::Handle<HudTaskIndicatorViewEstatePostmanTelegram> view(telegram);
