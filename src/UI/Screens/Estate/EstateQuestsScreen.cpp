@@ -11,6 +11,7 @@
 #include "Network/Logs/ServerLogs.h"
 #include "Static/Entities/EntityEstateLevel.h"
 #include "UI/HUD/HUD.h"
+#include "UI/HUD/EstateLevelSlider.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Estate/EstateQuestsScreenItem.h"
 #include "UI/Screens/Estate/EstateSkinSelector.h"
@@ -181,14 +182,18 @@ void EstateQuestsScreen::OnDestroy()
     AbstractWindow::OnDestroy();
 }
 
-engine::GameObject* EstateQuestsScreen::LevelSlider()
+EstateLevelSlider* EstateQuestsScreen::LevelSlider()
 {
     HudContent* content = Game::HUD ? Game::HUD->Content.Get() : nullptr;
-    return content != nullptr ? content->EstateLevelSlider.Get() : nullptr;
+    engine::GameObject* node = content != nullptr ? content->EstateLevelSlider.Get() : nullptr;
+    return node != nullptr ? node->GetComponent<EstateLevelSlider>() : nullptr;
 }
 
 void EstateQuestsScreen::Init(const QuestsList& quests)
 {
+    if (EstateLevelSlider* slider = LevelSlider()) {
+        slider->Show(nullptr, false);
+    }
     if (quests.empty()) {
         GameLogger::warning("no quests");
         Close();
@@ -304,6 +309,9 @@ void EstateQuestsScreen::ItemClicked(EstateQuestsScreenItem& item)
 
 void EstateQuestsScreen::Close()
 {
+    if (EstateLevelSlider* slider = LevelSlider()) {
+        slider->Hide(false);
+    }
     IsActive = false;
     AbstractWindow::Close();
 }

@@ -21,6 +21,7 @@ class GameObject;
 class PageScroller;
 class Text;
 } // namespace engine
+class EstateLevelSlider;
 class EstateQuestsScreenItem;
 class UserQuestLocation;
 class WindowsController;
@@ -56,7 +57,7 @@ public:
     void ItemClicked(EstateQuestsScreenItem& item);
     void Close() override;
     // The HUD's first estate experience bar; null without a HUD.
-    static engine::GameObject* LevelSlider();
+    static EstateLevelSlider* LevelSlider();
     // The card's fade at a distance from the carousel's centre, in world units.
     static float CardAlpha(float distance);
 
