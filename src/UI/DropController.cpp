@@ -27,6 +27,8 @@
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney2Window.h"
 #include "UI/Utils/MathUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Estate2/UserEstate2Battlepass.h"
+#include "User/Estate2/UserEstate2Data.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferPiggyBank.h"
@@ -100,6 +102,15 @@ bool IsSpecial(const Item& item, std::shared_ptr<Item> (Items::*special)() const
 {
     const Items* items = DropCatalogue();
     return items != nullptr && (items->*special)().get() == &item;
+}
+
+// The cups that fill the second estate's pass.
+bool IsPassThresholdItem(const Item& item)
+{
+    const UserEstate2Battlepass* pass = Game::User != nullptr && Game::User->UserEstate2Data != nullptr
+        ? Game::User->UserEstate2Data->UserEstate2Battlepass.get()
+        : nullptr;
+    return pass != nullptr && pass->ThresholdItem != nullptr && pass->ThresholdItem->Id == item.Id;
 }
 
 bool IsStorageItem(const Item& item)
@@ -682,6 +693,12 @@ engine::Vector3 DropController::GetTargetPosition(const Item& item) const
     }
     if (IsSpecial(item, &Items::Exp)) {
         return targets.Position("ExpIcon");
+    }
+    if (IsSpecial(item, &Items::EstateExp) && targets.Find("EstateLevelSlider") != nullptr) {
+        return targets.Position("EstateLevelSlider");
+    }
+    if (IsPassThresholdItem(item) && targets.Find("Estate2LevelSlider") != nullptr) {
+        return targets.Position("Estate2LevelSlider");
     }
     if (IsStorageItem(item)) {
         return targets.Position("SiloAndShed");

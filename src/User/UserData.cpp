@@ -24,6 +24,7 @@
 #include "Tutors/TutorController.h"
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
+#include "UI/Screens/LevelUp/LevelUpScreen.h"
 #include "User/Ad/UserAds.h"
 #include "Platform/Mobile/Advertising/IronSourceAdvertising.h"
 #include "Platform/Mobile/Advertising/IronSourceServerSegment.h"
@@ -609,6 +610,11 @@ void UserData::OnLevelUp()
     std::shared_ptr<GameLevel> next = NextLevel();
     if (next == nullptr) {
         return;
+    }
+    // The screen reads the new level's objects and drop before the model moves
+    // on; another player's record rising (a cached neighbour) shows nothing.
+    if (IsCurrent()) {
+        LevelUpScreen::Of(next);
     }
     std::shared_ptr<GameLevel> previous = Level;
     Level = next;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,8 @@ protected:
         engine::Random::Seed(RANDOM_SEED);
         engine::Time::Reset();
         engine::SceneManager::Reset();
+        // A stand-in template another test registered must not replace a window's layout here.
+        engine::Resources::Clear();
         engine::Screen::SetSize(0, 0);
         _sceneHook = engine::SceneManager::DriveFrames(_application);
     }

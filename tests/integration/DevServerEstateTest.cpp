@@ -37,6 +37,8 @@ protected:
 
     // Seconds; below 0 for a build whose time is up.
     std::int64_t SofaBuildLeft = 3600;
+    // The estate experience (item 1700) the player starts with, at estate level 1 of need 50.
+    std::int64_t StartEstateExp = 0;
 
     void SetUp() override
     {
@@ -46,9 +48,13 @@ protected:
         std::ifstream file(Server.DataFolder() / "estate_2000.json", std::ios::binary);
         Json estate = Json::parse(file);
         estate["objects"]["2"]["tm"] = WallSecondsNow() + SofaBuildLeft;
-        Edit(Server.DataFolder() / "player.json", [&estate](Json& player) {
+        Edit(Server.DataFolder() / "player.json", [this, &estate](Json& player) {
             player["maps"]["2000"] = estate;
             player["maps"]["4000"] = estate;
+            if (StartEstateExp > 0) {
+                player["items"]["1700"] = StartEstateExp;
+                player["estate"] = Json{{"level", 1}, {"need_exp", 50}};
+            }
         });
         DevServerMapTest::SetUp();
     }
@@ -215,6 +221,42 @@ TEST_F(DevServerEstateTest, AStoryKeyIsKeptOnItsEstateAndACommandWithoutKeyIsRef
     const Json record = Record();
     EXPECT_EQ(record["maps"]["2000"]["key"], Json::parse(R"({"name": "first"})"));
     EXPECT_EQ(record["maps"]["4000"]["key"], Json::parse(R"({"name": "second"})"));
+}
+
+// The hall's level 3 gives 30 estate experience; the player holds 40 of level 1's need of 50.
+class DevServerEstateLevelTest : public DevServerEstateTest {
+protected:
+    void SetUp() override
+    {
+        StartEstateExp = 40;
+        DevServerEstateTest::SetUp();
+    }
+};
+
+TEST_F(DevServerEstateLevelTest, ReachingTheNeedRaisesTheLevelCarriesTheRestOverAndItsRewardIsTakenOnce)
+{
+    EXPECT_TRUE(Command("estate_levelup_reward", Json::object()).contains("error")) << "no reward waits yet";
+
+    const Json answer = EstateCommand(BOTH_ESTATES[0], "object_set_level", {{"object_id", HALL}, {"object_level", 3}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json estate = Changed(answer)["estate"];
+    EXPECT_EQ(estate["level"], 2);
+    EXPECT_EQ(estate["last_need_exp"], 50);
+    EXPECT_EQ(estate["need_exp"], 80) << "level 2's need";
+    EXPECT_EQ(estate["levelup_reward"]["items"], Json::parse(R"([{"id": 1, "cnt": 100}, {"id": 2, "cnt": 5}])"));
+    EXPECT_EQ(Changed(answer)["items"]["1700"], 20) << "40 + 30 - 50 carried over";
+    EXPECT_EQ(Record()["estate"], estate);
+
+    const Json taken = Command("estate_levelup_reward", Json::object());
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(Changed(taken)["items"]["1"], 1500 - 200 + 100);
+    EXPECT_EQ(Changed(taken)["items"]["2"], 25 + 5);
+    EXPECT_TRUE(Command("estate_levelup_reward", Json::object()).contains("error")) << "granted once";
+    const Json record = Record();
+    EXPECT_FALSE(record["estate"].contains("levelup_reward"));
+    EXPECT_EQ(record["items"]["1"], 1400);
+    EXPECT_EQ(record["items"]["2"], 30);
+    EXPECT_EQ(record["items"]["1700"], 20);
 }
 
 } // namespace

@@ -61,10 +61,7 @@ protected:
                 {"4", {{"bubble", SOFA}}}};
         });
         // The estate's own texts and content catalogue, empty as the second estate's.
-        std::filesystem::copy_file(data / "static" / "lang_island_4000_en.json", data / "static" / "lang_island_2000_en.json");
-        const std::filesystem::path contents = data / "addressables" / "Android";
-        std::filesystem::copy_file(contents / "catalog_4000.json", contents / "catalog_2000.json");
-        std::filesystem::copy_file(contents / "catalog_4000.hash", contents / "catalog_2000.hash");
+        ShareEstateContent(data, 4000, ESTATE_AREA);
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }

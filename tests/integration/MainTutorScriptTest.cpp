@@ -133,6 +133,11 @@ const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\n
 // the first level.
 const char* const HensScript = "wait 4\ntap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\nwait 3\n"
                                "tap-ui processPanel/button\nwait 3\ntap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\nwait 7\n";
+// The level-up window opens over the farm: its character's button shows the
+// panel, whose thanks button closes it.
+const char* const LevelUpScript = "wait-ui LevelUpScreen/Content/tapToContBtn\nwait 0.5\n"
+                                  "tap-ui LevelUpScreen/Content/tapToContBtn\nwait 1.5\n"
+                                  "tap-ui LevelUpScreen/Content/newLevelWindow/thankBtn\nwait 2\n";
 // Scenes 17 and 18: the rock's (15..16 x 65..66) and then the fir's (13, 64)
 // removal panel, opened by a tap on the obstacle beside the character's
 // thought, which brings the obstacle below the panel; its tool (the panel's
@@ -158,7 +163,7 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
         "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
-            + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + ClearingScript
+            + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + LevelUpScript + ClearingScript
             + BuildFromShopScript("160") + HandOverScript + "screenshot " + shot.string() + "\nquit\n",
         300, output, {"--fixed-step", "33"});
     ASSERT_EQ(status, 0) << output;

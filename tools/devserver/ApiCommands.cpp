@@ -135,6 +135,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _tutorRules(CatalogueFile(data, "entity.json"))
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
+    , _estateLevelRules(CatalogueFile(data, "estate_levels.json"), CatalogueFile(data, "items.json"))
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
     , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
     , _storageOfferRules(CatalogueFile(data, "items.json"), _mapRules)
@@ -314,6 +315,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"estate_object_set_level", {true, RecordHandler(_estateRules, &EstateRules::SetLevel)}},
         {"estate2_object_set_level", {true, RecordHandler(_estateRules, &EstateRules::SetLevel2)}},
         {"estate_speed_up", {true, RecordHandler(_estateRules, &EstateRules::SpeedUp)}},
+        {"estate_levelup_reward", {true, RecordHandler(_estateLevelRules, &EstateLevelRules::TakeReward)}},
         {"estate_unlock_level", {true, RecordHandler(_estateRules, &EstateRules::Unlock)}},
         {"estate2_unlock_level", {true, RecordHandler(_estateRules, &EstateRules::Unlock2)}},
         {"estate_set_state", {true, RecordHandler(_estateRules, &EstateRules::SetState)}},
@@ -614,9 +616,11 @@ std::vector<Json> ApiCommands::GetMap(CommandCall& call)
 std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule)
 {
     const std::int64_t experience = _levelRules.Experience(call.Caller->Record);
+    const std::int64_t estateExperience = _estateLevelRules.Experience(call.Caller->Record);
     Json answer = rule(call.Caller->Record, call.Request);
     if (!answer.contains("error")) {
         _levelRules.AfterCommand(call.Caller->Record, experience, answer);
+        _estateLevelRules.AfterCommand(call.Caller->Record, estateExperience, answer);
         _players.Save();
     }
     return {answer};

@@ -39,6 +39,7 @@
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
+#include "tools/devserver/EstateLevelRules.h"
 #include "tools/devserver/LevelRules.h"
 #include "tools/devserver/MapRules.h"
 #include "tools/devserver/MarathonRules.h"
@@ -224,6 +225,7 @@ private:
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;
     LevelRules _levelRules;
+    EstateLevelRules _estateLevelRules;
     SawmillRules _sawmillRules;
     PaymentRules _paymentRules;
     StorageOfferRules _storageOfferRules;

@@ -1,9 +1,14 @@
 #include "tools/devserver/ControlEndpoints.h"
 
 #include "tools/devserver/EstateOrderRules.h"
+#include "tools/devserver/HeldItems.h"
 #include "tools/devserver/QuestRules.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,11 +33,19 @@ HttpReply Done()
 
 using Endpoint = HttpReply (ControlEndpoints::*)(const Json&);
 
+// A positive item id written as text, as the record's "items" keys are.
+std::optional<std::int64_t> HeldItemId(const std::string& key)
+{
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    return error == std::errc() && end == key.data() + key.size() && id > 0 ? std::optional(id) : std::nullopt;
+}
+
 } // namespace
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 9> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 10> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -42,6 +55,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"quest_progress", &ControlEndpoints::SetQuestProgress},
         {"tutor_settings", &ControlEndpoints::SetTutorSettings},
         {"next_answer", &ControlEndpoints::SetNextAnswerKeys},
+        {"player_items", &ControlEndpoints::GivePlayerItems},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -141,6 +155,32 @@ HttpReply ControlEndpoints::SetQuestProgress(const Json& request)
     }
     _targets.Players.Save();
     return Done();
+}
+
+// Checked whole before any count changes, so a refusal leaves the record as it was.
+HttpReply ControlEndpoints::GivePlayerItems(const Json& request)
+{
+    Player* player = _targets.Players.Find(TextField(request, "uid"));
+    const Json* items = ObjectField(request, "items");
+    if (player == nullptr || items == nullptr) {
+        return Refused("player_items needs a known \"uid\" and \"items\": {item id: count to add}");
+    }
+    for (const auto& [key, count] : items->items()) {
+        const std::optional<std::int64_t> id = HeldItemId(key);
+        if (!id || !count.is_number_integer()) {
+            return Refused("player_items takes positive item ids and whole counts, not \"" + key + "\"");
+        }
+        const std::int64_t held = HeldItems::Count(player->Record, *id);
+        const std::int64_t added = count.get<std::int64_t>();
+        if ((added < 0 && held + added < 0) || (added > 0 && added > std::numeric_limits<int>::max() - held)) {
+            return Refused("player_items would leave item " + key + " out of range");
+        }
+    }
+    for (const auto& [key, count] : items->items()) {
+        HeldItems::Add(player->Record, *HeldItemId(key), count.get<std::int64_t>());
+    }
+    _targets.Players.Save();
+    return JsonReply(200, Json{{"items", player->Record.value("items", Json::object())}});
 }
 
 } // namespace devserver

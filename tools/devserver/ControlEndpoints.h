@@ -8,7 +8,9 @@
 // of a player's farm quest: "uid", "quest", "task", "progress") and
 // "tutor_settings" (the tutorial settings served in "sett.json") and
 // "next_answer" (keys put on the next answer to a player's command:
-// {"keys": {...}}).
+// {"keys": {...}}) and "player_items" (adds counts to a stored player's
+// items, "uid" and "items": {id: count}, a negative count taking away, and
+// answers the items held then).
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -53,6 +55,7 @@ private:
     HttpReply SetQuestProgress(const Json& request);
     HttpReply SetTutorSettings(const Json& request);
     HttpReply SetNextAnswerKeys(const Json& request);
+    HttpReply GivePlayerItems(const Json& request);
 
     ControlTargets _targets;
 };

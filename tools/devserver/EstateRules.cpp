@@ -180,6 +180,8 @@ Json EstateRules::SetLevelOn(std::int64_t kind, Json& record, const Json& reques
     }
 
     HeldItems::AddAll(record, price, -1);
+    // What the level gives (the estate's experience among it) comes with the purchase.
+    HeldItems::AddAll(record, ArrayField(*level, "out_it"), 1);
     object["lvl"] = *levelId;
     AddOnce(object, "lvls", *levelId);
     if (const std::int64_t buildTime = IntegerField(*level, "timer").value_or(0); buildTime > 0) {

@@ -8,7 +8,8 @@
 // "st" and its viewed skins "view_skin"; the map's viewed regions are its
 // "view_reg". The levels come from the estate's catalogue ("island_{area}.json",
 // section "entity", each entity's "lvls": "in_it" price, "next_lvls", "locked",
-// "timer" seconds, "speed_up" price of a whole build). A command is checked
+// "timer" seconds, "speed_up" price of a whole build, "out_it" what buying it
+// gives). A command is checked
 // against the record, applied, and answered with the changed sections; a
 // refused command changes nothing and gets the error answer.
 

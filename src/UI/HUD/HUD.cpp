@@ -30,6 +30,8 @@
 #include "UI/HUD/HudTaskIndicator.h"
 #include "UI/HUD/HudTaskIndicatorViewEstatePostmanTelegram.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
+#include "UI/HUD/Estate2LevelSlider.h"
+#include "UI/HUD/EstateLevelSlider.h"
 #include "UI/HUD/HudDropTargets.h"
 #include "UI/Screens/SiloAndShed/SiloAndShedHudSideView.h"
 #include "UI/HUD/InviteFriendsButton.h"
@@ -41,6 +43,7 @@
 #include "UI/HUD/TrainAlarmButton.h"
 #include "UI/HUD/Zoo/ZooPanel.h"
 #include "UI/OffersController.h"
+#include "UI/Screens/Estate/EstateRoomSelector.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
@@ -381,6 +384,17 @@ void HUD::RegisterDropTargets()
             targets.Register(name, *element);
         }
     }
+    // The estate bars' coin icons take the estate experience and the pass's cups.
+    if (auto* estate = c.EstateLevelSlider ? c.EstateLevelSlider->GetComponent<EstateLevelSlider>() : nullptr) {
+        engine::Handle<EstateLevelSlider> slider(estate);
+        targets.Register("EstateLevelSlider", estate->GetGameObject(),
+            [slider] { return slider ? slider->ExpIconPosition() : engine::Vector3{}; });
+    }
+    if (auto* estate2 = c.Estate2LevelSlider ? c.Estate2LevelSlider->GetComponent<Estate2LevelSlider>() : nullptr) {
+        engine::Handle<Estate2LevelSlider> slider(estate2);
+        targets.Register("Estate2LevelSlider", estate2->GetGameObject(),
+            [slider] { return slider ? slider->ExpIconPosition() : engine::Vector3{}; });
+    }
     if (HudTaskIndicatorViewEstatePostmanTelegram* telegram = c.HudTaskIndicatorViewEstatePostmanTelegram.Get()) {
         engine::Handle<HudTaskIndicatorViewEstatePostmanTelegram> view(telegram);
         targets.Register("HudTaskIndicatorViewEstatePostmanTelegram", telegram->GetGameObject(),
@@ -521,6 +535,7 @@ void HUD::WireButtons()
     OnHudButton(Content->btnMarket, OnMarketButtonClick);
     OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
+    OnHudButton(Content->btnEstateLocations, [] { EstateRoomSelector::Of(); });
     if (Content->backpackPanel) {
         Content->backpackPanel->Init();
     }

@@ -8,6 +8,8 @@
 #include "UI/HUD/BackpackItemContent.h"
 #include "UI/HUD/BackpackPanel.h"
 #include "UI/HUD/EnergyDisplay.h"
+#include "UI/HUD/Estate2LevelSlider.h"
+#include "UI/HUD/EstateLevelSlider.h"
 #include "UI/HUD/HudEstateOrderIndicator.h"
 #include "UI/HUD/HudEstateOrdersButton.h"
 #include "UI/HUD/HudEstateOrdersNotify.h"
@@ -157,6 +159,35 @@ void BindEstateNotify(HudEstateOrdersNotify& notify, engine::GameObject& node)
     }
 }
 
+engine::CanvasGroup* OwnGroup(engine::GameObject& node)
+{
+    engine::CanvasGroup* group = node.GetComponent<engine::CanvasGroup>();
+    return group != nullptr ? group : &node.AddComponent<engine::CanvasGroup>();
+}
+
+// The bar, its text and fill sit under the group that fades them during a level-up.
+void BindEstateLevelSlider(EstateLevelSlider& slider, engine::GameObject& node)
+{
+    slider.canvasGroup = OwnGroup(node);
+    slider.ExpSliderCanvasGroup = GroupAt(node, "ExpSliderCanvasGroup");
+    slider.ExpSlider = HudContent::AddDisplaySlider(node.Find("ExpSliderCanvasGroup/ExpSlider"));
+    slider.ExpSliderText = HudContent::ComponentAt<engine::Text>(&node, "ExpSliderCanvasGroup/ExpSliderText");
+    slider.CoinIcon = HudContent::ComponentAt<engine::Image>(&node, "CoinIcon");
+    slider.RewardIcon = HudContent::ComponentAt<engine::Image>(&node, "RewardIcon");
+}
+
+void BindEstate2LevelSlider(Estate2LevelSlider& slider, engine::GameObject& node)
+{
+    slider.canvasGroup = OwnGroup(node);
+    slider.expSlider = HudContent::AddDisplaySlider(node.Find("expSlider"));
+    slider.expSliderText = HudContent::ComponentAt<engine::Text>(&node, "expSliderText");
+    slider.coinIcon = HudContent::ComponentAt<engine::Image>(&node, "coinIcon");
+    slider.shineContainer = HudContent::RectAt(node, "shineContainer");
+    slider.shine = HudContent::RectAt(node, "shineContainer/shine");
+    slider.presentButton = HudContent::WidgetAt<BasicButton>(node, "presentButton");
+    slider.cupButton = HudContent::WidgetAt<BasicButton>(node, "cupButton");
+}
+
 } // namespace
 
 void HudContent::BindStoryAndEstate()
@@ -168,4 +199,6 @@ void HudContent::BindStoryAndEstate()
     AddAwake<HudEstateOrdersButton>(btnEstateHelicopter.Get(), [](HudEstateOrdersButton& button, engine::GameObject& node) {
         button.alarmIcon = node.Find("alarmIcon");
     });
+    AddAwake<::EstateLevelSlider>(EstateLevelSlider.Get(), BindEstateLevelSlider);
+    AddAwake<::Estate2LevelSlider>(Estate2LevelSlider.Get(), BindEstate2LevelSlider);
 }

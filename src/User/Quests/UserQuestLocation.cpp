@@ -8,6 +8,7 @@
 #include "Static/Story/Quests/LocationQuest.h"
 #include "UI/DropController.h"
 #include "UI/MapLoaderView.h"
+#include "UI/Screens/Estate/EstateQuestsScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -138,9 +139,8 @@ void UserQuestLocation::ShowQuest() const
                 return;
             }
             if (QuestMapIsEstate()) {
-                WindowsController* windows = Game::Windows();
-                if (windows != nullptr && !QuestCurrentScreenIs(QUEST_ESTATE_SCREEN)) {
-                    WindowsControllerExtension::OpenEstateQuestsScreen(*windows);
+                if (!QuestCurrentScreenIs(QUEST_ESTATE_SCREEN)) {
+                    EstateQuestsScreen::Of();
                 }
                 return;
             }
@@ -200,9 +200,8 @@ void UserQuestLocation::CollectReward(const AdOptions* /*adOptions*/)
         QuestCutScenesAndWindowsEnded()
             .Then([] { return engine::Waits::Seconds(ESTATE_QUESTS_SCREEN_DELAY); })
             .Then([] {
-                WindowsController* windows = Game::Windows();
-                if (windows != nullptr && QuestMapIsEstate()) {
-                    WindowsControllerExtension::OpenEstateQuestsScreen(*windows);
+                if (QuestMapIsEstate()) {
+                    EstateQuestsScreen::Of();
                 }
             })
             .Catch([](const std::exception_ptr&) {});

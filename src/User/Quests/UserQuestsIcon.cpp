@@ -5,6 +5,7 @@
 #include "Map/MapBase.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/Offers/QuestsIcon.h"
+#include "UI/Screens/Estate/EstateQuestsScreen.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -59,10 +60,13 @@ void UserQuestsIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
     WindowsController* windows = Game::Windows();
     const MapBase* map = Game::Map();
     const bool estate = map != nullptr && map->IsEstate();
-    const AbstractWindow* opened = nullptr;
     if (windows != nullptr && estate) {
-        opened = WindowsControllerExtension::OpenEstateQuestsScreen(*windows);
-    } else if (windows != nullptr) {
+        // The carousel opens later, once the screen is free, or not at all.
+        EstateQuestsScreen::Of(*windows);
+        return;
+    }
+    const AbstractWindow* opened = nullptr;
+    if (windows != nullptr) {
         // A single quest opens on its details, unless its reward waits: that is taken on the list.
         const QuestsScreen::QuestsList quests = QuestsScreen::GetQuestsList();
         const bool single = quests.size() == 1 && (!quests.front()->IsCompleted() || quests.front()->GotReward());
@@ -70,6 +74,6 @@ void UserQuestsIcon::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
                         : WindowsControllerExtension::OpenQuestsScreen(*windows);
     }
     if (opened == nullptr) {
-        GameLogger::warning(std::string("[Offers] No window ") + (estate ? "EstateQuestsScreen" : "QuestsScreen") + " for the quests");
+        GameLogger::warning("[Offers] No window QuestsScreen for the quests");
     }
 }

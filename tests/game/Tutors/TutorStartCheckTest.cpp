@@ -20,11 +20,15 @@
 #include "User/GameChecks.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/LevelUp/LevelUpGoatAnimation.h"
+#include "UI/Screens/LevelUp/LevelUpScreen.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "User/UserData.h"
 #include "User/Map/UserMapObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Unit.h"
 #include "engine/json/Parser.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +240,24 @@ TEST_F(TutorStartCheckTest, ClosingTheLevelUpScreenRunsTheSameRowsAndOtherWindow
             : std::vector<std::string>{};
         EXPECT_EQ(Started, expected);
     }
+}
+
+TEST_F(TutorStartCheckTest, TheRealLevelUpScreenRunsTheRowsOnlyWhenItClosesAfterItsTap)
+{
+    SetKey("tutor_delivery", 0);
+    SetKey("tutor_market", 0);
+    LevelUpScreen* screen = LevelUpScreen::Of(*Windows, Game::User->Level);
+    ASSERT_NE(screen, nullptr);
+    Frames(40);
+    screen->Close();
+    Frames(10);
+    EXPECT_TRUE(Started.empty()) << "a refused close is no close";
+
+    ASSERT_NE(screen->goat.Get(), nullptr);
+    screen->goat->tapToContBtn->onClick().OnNext(engine::Unit{});
+    screen->thankBtn->onClick().OnNext(engine::Unit{});
+    Frames(10);
+    EXPECT_EQ(Started, (std::vector<std::string>{"TutorMarket", "TutorDelivery"}));
 }
 
 TEST_F(TutorStartCheckTest, TheFarmerPassBoardIsTriedOnlyByTheFirstCheckPastTheGate)

@@ -203,11 +203,6 @@ AbstractWindow* WindowsControllerExtension::OpenQuestInfo(WindowsController& wnd
     return held != nullptr ? QuestsScreen::OfQuestInfo(wnd, std::move(held)) : QuestsScreen::Of(wnd);
 }
 
-AbstractWindow* WindowsControllerExtension::OpenEstateQuestsScreen(WindowsController& wnd)
-{
-    return OpenRegistered(wnd, "EstateQuestsScreen", Others::Closed);
-}
-
 void WindowsControllerExtension::OpenLockerScreen(WindowsController& wnd, MapObject& obj)
 {
     wnd.ScreenChange<LockerScreen>(true, [&obj](LockerScreen& screen) { screen.Init(obj); }, false);

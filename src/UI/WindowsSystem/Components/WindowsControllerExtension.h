@@ -79,7 +79,6 @@ public:
     static void OpenDebug(WindowsController& wnd);
     static AbstractWindow* OpenQuestsScreen(WindowsController& wnd);
     static AbstractWindow* OpenQuestInfo(WindowsController& wnd, const UserQuestAbstract& quest);
-    static AbstractWindow* OpenEstateQuestsScreen(WindowsController& wnd);
     static void OpenLockerScreen(WindowsController& wnd, MapObject& obj);
     // Resolved when the window closes, or at once when it did not open, so a
     // caller's chain never waits on a window that is not there.

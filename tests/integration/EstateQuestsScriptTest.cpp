@@ -1,0 +1,116 @@
+// The first estate's quest carousel and skin strip against the development
+// server: the sample estate carries a quest that waits for the hall's level 3;
+// the player taps the quests icon, the centred card (the hall's quest) and the
+// strip's Apply, and the server receives "estate_object_set_level" for the
+// hall. Headless screenshots of the carousel and of the strip.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapEstate.h"
+#include "UI/Screens/Estate/EstateQuestsScreen.h"
+#include "UI/Screens/Estate/EstateSkinSelector.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Estate/UserMapLevelsComponent.h"
+#include "User/Map/UserMap.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EstateQuestsScriptTest : public GameStartFixture {
+protected:
+    static constexpr int ESTATE_AREA = 2000;
+    static constexpr int HALL = 1;
+
+    EstateQuestsScriptTest() : GameStartFixture("estate-quests")
+    {
+        _server.Stop();
+        const std::filesystem::path data = _server.DataFolder();
+        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
+            player["story_data"][std::to_string(ESTATE_AREA)] = {{"s", "active"}};
+        });
+        // The sample estate's record, and a quest for the hall's level 3 rewarding 50 coins.
+        std::ifstream record(data / "estate_2000.json");
+        const devserver_wire::Json estate = devserver_wire::Json::parse(record);
+        EditDataFile(data / "static" / "island_2000.json", [&estate](devserver_wire::Json& island) {
+            island["map"] = estate["map"];
+            island["objects"] = estate["objects"];
+            island["quests"] = devserver_wire::Json::parse(R"({
+                "1": {"id": 1, "name": "Restore the hall", "rwrd": [{"i": 1, "cnt": 50}],
+                      "tasks": [{"type": "wait_level", "id": 11, "obj": 1, "params": ["3", "3"]}]}})");
+        });
+        ShareEstateContent(data, 4000, ESTATE_AREA);
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static bool Open(bool quests)
+    {
+        WindowsController* windows = Game::Windows();
+        if (windows == nullptr) {
+            return false;
+        }
+        return quests ? windows->GetOpenWindow<EstateQuestsScreen>() != nullptr
+                      : windows->GetOpenWindow<EstateSkinSelector>() != nullptr;
+    }
+    std::vector<engine::json::Value> LevelCommands() const { return FarmScriptRun::Sent(_server, "estate_object_set_level"); }
+};
+
+TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNextLevel)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE_AREA)));
+    ASSERT_NE(dynamic_cast<MapEstate*>(Game::Map()), nullptr);
+    GameInputScriptView view;
+    // A quest that starts on the estate may bring the carousel up by itself; the player closes it first.
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 3\n"), view)));
+    if (Open(true)) {
+        ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("tap-ui EstateQuestsScreen/Content/btnClose\nwait 1\n"), view)));
+        ASSERT_TRUE(RunUntil([] { return !Open(true); }));
+    }
+
+    const std::filesystem::path carousel = std::filesystem::temp_directory_path() / "n147c_carousel.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 1\ntap-ui QuestsIcon/button\nwait 2\nscreenshot " + carousel.string() + "\n"), view)));
+    ASSERT_TRUE(Open(true)) << "the quests icon opens the carousel";
+
+    const std::filesystem::path strip = std::filesystem::temp_directory_path() / "n147c_skin_strip.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\nscreenshot " + strip.string() + "\n"), view)));
+    ASSERT_TRUE(Open(false)) << "the centred card opens the hall's skin strip";
+    EXPECT_FALSE(Open(true));
+    EXPECT_TRUE(LevelCommands().empty()) << "a preview sends nothing";
+
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("tap-ui EstateSkinSelector/Content/ApplyButton\nwait 1\n"), view)));
+    ASSERT_TRUE(UntilAnswered([this] { return !LevelCommands().empty(); }));
+    const std::vector<engine::json::Value> sent = LevelCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().value("object_id", 0), HALL) << sent.front().dump();
+    EXPECT_EQ(sent.front().value("object_level", 0), 3) << sent.front().dump();
+    EXPECT_TRUE(RunUntil([] { return !Open(false); })) << "the strip slides out";
+    EXPECT_TRUE(render_test::Image(carousel).Loaded());
+    EXPECT_TRUE(render_test::Image(strip).Loaded());
+}
+
+} // namespace
