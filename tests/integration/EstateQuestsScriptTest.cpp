@@ -90,12 +90,12 @@ TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNex
         ASSERT_TRUE(RunUntil([] { return !Open(true); }));
     }
 
-    const std::filesystem::path carousel = std::filesystem::temp_directory_path() / "n147c_carousel.png";
+    const std::filesystem::path carousel = std::filesystem::temp_directory_path() / "estate-quests-carousel.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(
         engine::InputScript::Parse("wait 1\ntap-ui QuestsIcon/button\nwait 2\nscreenshot " + carousel.string() + "\n"), view)));
     ASSERT_TRUE(Open(true)) << "the quests icon opens the carousel";
 
-    const std::filesystem::path strip = std::filesystem::temp_directory_path() / "n147c_skin_strip.png";
+    const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-skin-strip.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(
         engine::InputScript::Parse("tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\nscreenshot " + strip.string() + "\n"), view)));
     ASSERT_TRUE(Open(false)) << "the centred card opens the hall's skin strip";

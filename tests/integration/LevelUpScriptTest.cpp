@@ -57,8 +57,8 @@ TEST_F(LevelUpScriptTest, ACollectCrossingTheLevelOpensTheLevelUpWindowWhichClos
     ASSERT_EQ(devserver_wire::Post(_server.HttpPort(), "/devserver/player_items", give.dump()).Status, 200u);
     devserver_wire::Post(_server.HttpPort(), "/devserver/requests", R"({"clear": true})");
 
-    const std::filesystem::path character = std::filesystem::temp_directory_path() / "n147a_level_up_character.png";
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "n147a_level_up_panel.png";
+    const std::filesystem::path character = std::filesystem::temp_directory_path() / "level-up-character.png";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "level-up-panel.png";
     std::filesystem::remove(character);
     std::filesystem::remove(shot);
     const int status = _run.Play(_server,
