@@ -24,15 +24,19 @@ protected:
 
 TEST_F(DevServerPlayerItemsTest, ExperienceGivenOneCollectShortLetsTheCollectRaiseTheLevel)
 {
-    const HttpResult given = Give({{std::to_string(EXP), LEVEL_3_EXP - TRUFFLE_EXP - SAMPLE_EXP}});
+    // The collect passes the level by two.
+    constexpr int SHORT = LEVEL_3_EXP - TRUFFLE_EXP + 2;
+    const HttpResult given = Give({{std::to_string(EXP), SHORT - SAMPLE_EXP}});
     ASSERT_EQ(given.Status, 200u) << given.Body;
-    EXPECT_EQ(Json::parse(given.Body)["items"][std::to_string(EXP)], LEVEL_3_EXP - TRUFFLE_EXP);
+    EXPECT_EQ(Json::parse(given.Body)["items"][std::to_string(EXP)], SHORT);
     EXPECT_EQ(Record()["info"]["level"], 3) << "giving items raises no level";
 
     const Json collected = Command("dogstruffels", Json::object());
     ASSERT_FALSE(collected.contains("error")) << collected.dump();
     EXPECT_EQ(Changed(collected)["info"]["level"], 4);
+    EXPECT_EQ(Changed(collected)["items"][std::to_string(EXP)], 2) << "the level's experience is taken off";
     EXPECT_EQ(Record()["info"]["level"], 4);
+    EXPECT_EQ(Record()["items"][std::to_string(EXP)], 2);
 }
 
 TEST_F(DevServerPlayerItemsTest, ABadRequestIsRefusedWholeAndChangesNothing)

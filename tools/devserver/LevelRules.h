@@ -1,13 +1,14 @@
 #pragma once
 // The game server's player level: when a command raises the player's
-// experience item, the stored level ("info"/"level") rises past every level
-// whose experience ("exp", counted from the start, that completes the level)
-// the player has reached, and the answer carries the new level. The client
-// reads "exp" the same way.
+// experience item to a level's "exp", the stored level ("info"/"level") rises
+// and that "exp" is taken off, once for every level so completed; the answer
+// carries the new level and the experience left. The experience item counts
+// within the current level, as the client counts it.
 
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace devserver {
 
@@ -21,7 +22,8 @@ public:
     void AfterCommand(Json& record, std::int64_t before, Json& answer) const;
 
 private:
-    bool CompletedBy(std::int64_t level, std::int64_t experience) const;
+    // The experience that completes the level; none for the last level.
+    std::optional<std::int64_t> NeedOf(std::int64_t level) const;
 
     const Json& _levels;
     const Json& _items;
