@@ -1,0 +1,62 @@
+#include "UI/Screens/Estate/PuzzlePart.h"
+
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Static/Items/PuzzleItem.h"
+#include "UI/Screens/Estate/EstatePuzzleLoader.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include <memory>
+
+namespace {
+
+// The template's parts by name; a bare template shows the picture on its root.
+void BindPuzzlePartNodes(PuzzlePart& part)
+{
+    engine::GameObject& root = part.GetGameObject();
+    engine::GameObject* pictureNode = root.Find("picture");
+    engine::GameObject& pictureTarget = pictureNode != nullptr ? *pictureNode : root;
+    auto* image = pictureTarget.GetComponent<engine::Image>();
+    part.picture = image != nullptr ? image : &pictureTarget.AddComponent<engine::Image>();
+    if (engine::GameObject* backNode = root.Find("back"); backNode != nullptr) {
+        part.back = backNode->GetComponent<engine::Image>();
+    }
+}
+
+} // namespace
+
+std::string PuzzlePart::AssetPath(const PuzzleItem& puzzle, int pos)
+{
+    return "Windows/Estate/Puzzles/" + puzzle.PuzzleType() + "/puzzle_" + std::to_string(pos);
+}
+
+engine::Promise<PuzzlePart*> PuzzlePart::Of(engine::GameObject* parent, const PuzzleItem& puzzle, int pos)
+{
+    auto shown = std::make_shared<PuzzleItem>(puzzle);
+    return AssetsManager::Create()
+        .Create(AssetPath(puzzle, pos), parent)
+        .Then([shown](const engine::Handle<engine::GameObject>& made) -> engine::Promise<PuzzlePart*> {
+            if (!made.IsAlive()) {
+                return engine::Promise<PuzzlePart*>::Resolved(nullptr);
+            }
+            auto* part = made->GetComponent<PuzzlePart>();
+            if (part == nullptr) {
+                part = &made->AddComponent<PuzzlePart>();
+            }
+            BindPuzzlePartNodes(*part);
+            engine::Handle<PuzzlePart> alive(part);
+            return part->LoadImage(*shown).Then([alive]() -> PuzzlePart* { return alive.IsAlive() ? alive.Get() : nullptr; });
+        });
+}
+
+engine::Promise<void> PuzzlePart::LoadImage(const PuzzleItem& puzzle)
+{
+    engine::Handle<PuzzlePart> alive(this);
+    GetGameObject().SetActive(false);
+    return EstatePuzzleLoader::GetPuzzle(picture.Get(), puzzle).Then([alive]() {
+        if (alive.IsAlive()) {
+            alive->GetGameObject().SetActive(true);
+        }
+    });
+}
