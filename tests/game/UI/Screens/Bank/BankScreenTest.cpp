@@ -24,7 +24,6 @@
 #include "UI/Screens/Bank/SmallShowMoreBankPanel.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
-#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Ad/UserAdPoint.h"
 #include "User/BankPacks/UserBankPacks.h"
@@ -67,10 +66,6 @@ protected:
 
     BankScreenTest()
     {
-        // A fixture that ran earlier in the program may have left a bare stand-in under the bank's path.
-        if (auto layout = WindowTemplates::ReadLayout("Windows/BankScreen")) {
-            engine::Resources::Register("Windows/BankScreen", *layout);
-        }
         Store = test::InstallScriptedStore(R"({"77": {"id": 77, "val": 1, "soc_val": 0.99}})");
         Store->SetInitialized();
         Game::User->Offers = std::make_shared<UserOffers>();
