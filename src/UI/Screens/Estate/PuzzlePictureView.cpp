@@ -38,9 +38,7 @@ std::vector<engine::Handle<PuzzlePart>> PuzzlePictureViewPieces(engine::GameObje
         return pieces;
     }
     for (engine::GameObject* child : parent->Children()) {
-        if (auto* part = child->GetComponent<PuzzlePart>()) {
-            pieces.emplace_back(part);
-        }
+        pieces.emplace_back(&PuzzlePart::On(*child));
     }
     return pieces;
 }

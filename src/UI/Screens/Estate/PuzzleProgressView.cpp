@@ -24,6 +24,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -151,6 +152,11 @@ void PuzzleProgressView::Awake()
     _tutorHandPosition = WindowLayout::Node(root, "_tutorHandPosition");
     if (engine::GameObject* slider = WindowLayout::Node(root, "_slider")) {
         _slider = slider->GetComponent<engine::Slider>();
+        if (!_slider) {
+            _slider = &slider->AddComponent<engine::Slider>();
+            engine::GameObject* fill = slider->Find("fill");
+            _slider->SetFillRect(fill != nullptr ? fill->GetComponent<engine::RectTransform>() : nullptr);
+        }
     }
     _puzzleBtn = WindowLayout::BasicButtonAt(root, "_puzzleBtn");
     _cupBtn = WindowLayout::BasicButtonAt(root, "_cupBtn");
@@ -263,9 +269,7 @@ void PuzzleProgressView::SetCanShowRewardBtn(bool value)
 void PuzzleProgressView::OnButtonShowUpdated()
 {
     ButtonTextIcon* take = _takeBtn.Get();
-    // A skin without a reward has no button to show.
-    const bool hasReward = _nextSkin && _nextSkin->Reward;
-    if (_canShowRewardBtn && _state == PuzzlePictureViewEnum::TakeReward && hasReward) {
+    if (_canShowRewardBtn && _state == PuzzlePictureViewEnum::TakeReward) {
         WindowLayout::SetActive(take != nullptr ? &take->GetGameObject() : nullptr, true);
         if (_needTutorHand) {
             AddTutorHand();
