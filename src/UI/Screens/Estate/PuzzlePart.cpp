@@ -40,14 +40,22 @@ engine::Promise<PuzzlePart*> PuzzlePart::Of(engine::GameObject* parent, const Pu
             if (!made.IsAlive()) {
                 return engine::Promise<PuzzlePart*>::Resolved(nullptr);
             }
-            auto* part = made->GetComponent<PuzzlePart>();
-            if (part == nullptr) {
-                part = &made->AddComponent<PuzzlePart>();
-            }
-            BindPuzzlePartNodes(*part);
+            PuzzlePart* part = &On(*made);
             engine::Handle<PuzzlePart> alive(part);
             return part->LoadImage(*shown).Then([alive]() -> PuzzlePart* { return alive.IsAlive() ? alive.Get() : nullptr; });
         });
+}
+
+PuzzlePart& PuzzlePart::On(engine::GameObject& node)
+{
+    auto* part = node.GetComponent<PuzzlePart>();
+    if (part == nullptr) {
+        part = &node.AddComponent<PuzzlePart>();
+    }
+    if (!part->picture) {
+        BindPuzzlePartNodes(*part);
+    }
+    return *part;
 }
 
 engine::Promise<void> PuzzlePart::LoadImage(const PuzzleItem& puzzle)

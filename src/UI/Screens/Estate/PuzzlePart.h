@@ -26,5 +26,8 @@ public:
     // has loaded; none when the template is missing.
     static engine::Promise<PuzzlePart*> Of(engine::GameObject* parent, const PuzzleItem& puzzle, int pos);
 
+    // The piece of a layout node, added and bound to the node's parts when missing.
+    static PuzzlePart& On(engine::GameObject& node);
+
     engine::Promise<void> LoadImage(const PuzzleItem& puzzle);
 };

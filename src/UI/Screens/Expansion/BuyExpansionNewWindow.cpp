@@ -1,5 +1,6 @@
 #include "UI/Screens/Expansion/BuyExpansionNewWindow.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/Expansions/MapHomeExpansion.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"

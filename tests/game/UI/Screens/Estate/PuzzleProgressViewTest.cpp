@@ -1,0 +1,171 @@
+// The next skin a book half shows: the smallest picture-paying level above the
+// largest bought one, and the state its picture and the current level give.
+
+#include "game/UI/HUD/HudFixture.h"
+
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Static/Entities/EntityEstateLevel.h"
+#include "Static/Items/PuzzleItem.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Estate/PuzzlePart.h"
+#include "UI/Screens/Estate/PuzzlePictureView.h"
+#include "UI/Screens/Estate/PuzzleProgressView.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+
+#include "Utils/Utils.h"
+
+#include "engine/core/RoutineRunner.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Levels 1..5, each paid for by a picture, with `bought` bought.
+std::vector<PuzzleProgressView::NextSkinRecord> Skins(const std::set<int>& bought, int count = 5)
+{
+    std::vector<PuzzleProgressView::NextSkinRecord> skins;
+    for (int id = 1; id <= count; ++id) {
+        PuzzleProgressView::NextSkinRecord skin;
+        skin.Level = std::make_shared<EntityEstateLevel>();
+        skin.Level->Id = id;
+        skin.IsBought = bought.contains(id);
+        skin.Puzzle = std::make_shared<PuzzleItem>("pz_" + std::to_string(id), 9);
+        skins.push_back(skin);
+    }
+    return skins;
+}
+
+TEST(PuzzleProgressViewTest, TheNextSkinIsTheSmallestAboveTheLargestBought)
+{
+    struct Case {
+        std::set<int> bought;
+        int next;
+        int current;
+        PuzzlePictureViewEnum whenComplete;
+    };
+    const int minEntityLevel = 1;
+    for (const Case& c : {
+             Case{{2, 4}, 5, 4, PuzzlePictureViewEnum::TakeReward},
+             Case{{}, 1, minEntityLevel, PuzzlePictureViewEnum::TakeReward},
+             Case{{1}, 2, 1, PuzzlePictureViewEnum::TakeReward},
+             Case{{5}, 5, 5, PuzzlePictureViewEnum::Complete},
+             Case{{3, 5}, 5, 5, PuzzlePictureViewEnum::Complete},
+         }) {
+        const auto choice = PuzzleProgressView::ChooseNextSkin(Skins(c.bought), minEntityLevel);
+        ASSERT_TRUE(choice.has_value());
+        const auto skins = Skins(c.bought);
+        EXPECT_EQ(skins[choice->Index].Level->Id, c.next) << "bought " << c.bought.size();
+        EXPECT_EQ(choice->CurrentLevel, c.current);
+        EXPECT_EQ(choice->NextNumber, c.next) << "the counter's first number";
+        EXPECT_EQ(choice->MaxNumber, 5);
+        EXPECT_EQ(PuzzleProgressView::StateFor(true, *choice), c.whenComplete);
+        EXPECT_EQ(PuzzleProgressView::StateFor(false, *choice), PuzzlePictureViewEnum::Progress);
+    }
+}
+
+TEST(PuzzleProgressViewTest, AnEntityAlreadyAtItsHighestSkinIsCompleteAndNoEntriesGiveNoChoice)
+{
+    const auto choice = PuzzleProgressView::ChooseNextSkin(Skins({}), 5);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(PuzzleProgressView::StateFor(true, *choice), PuzzlePictureViewEnum::Complete);
+
+    EXPECT_FALSE(PuzzleProgressView::ChooseNextSkin({}, 1).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// The book half made from its layout: the picture's pieces for every size, and
+// the take button shown only when it may be.
+class PuzzleProgressViewLayoutTest : public test::HudFixture {
+protected:
+    static constexpr const char* PATH = "Windows/Estate/PuzzleProgressView";
+
+    PuzzleProgressViewLayoutTest()
+    {
+        Utils::setMainContainer(&_routines);
+        if (auto layout = WindowTemplates::ReadLayout(PATH)) {
+            engine::Resources::Register(PATH, *layout);
+        }
+    }
+    ~PuzzleProgressViewLayoutTest() override { Utils::setMainContainer(nullptr); }
+
+    PuzzleProgressView& Made()
+    {
+        engine::GameObject* made = nullptr;
+        AssetsManager::Create()
+            .Create(PATH, nullptr)
+            .Done([&made](const engine::Handle<engine::GameObject>& root) { made = root.Get(); },
+                [](const std::exception_ptr&) {});
+        Frames(2);
+        if (made == nullptr) {
+            throw std::runtime_error("no layout");
+        }
+        return made->AddComponent<PuzzleProgressView>();
+    }
+
+private:
+    engine::RoutineRunner _routines{_application};
+};
+
+TEST_F(PuzzleProgressViewLayoutTest, TheLayoutHoldsEverySizesPiecesAndTheTakeButtonFollowsItsRules)
+{
+    PuzzleProgressView& view = Made();
+    PuzzlePictureView* picture = view._puzzlePictureView.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->_9Puzzle.size(), 9U);
+    EXPECT_EQ(picture->_16Puzzle.size(), 16U);
+    EXPECT_EQ(picture->_25Puzzle.size(), 25U);
+    for (const auto& piece : picture->_16Puzzle) {
+        EXPECT_TRUE(piece && piece->picture) << "every piece draws its picture";
+    }
+    ASSERT_TRUE(view._takeBtn && view._slider && view._title);
+
+    struct Case {
+        PuzzlePictureViewEnum state;
+        bool canShow;
+        bool button;
+        bool slider;
+    };
+    for (const Case& c : {Case{PuzzlePictureViewEnum::TakeReward, true, true, false},
+             Case{PuzzlePictureViewEnum::TakeReward, false, false, false},
+             Case{PuzzlePictureViewEnum::Progress, true, false, true},
+             Case{PuzzlePictureViewEnum::Complete, true, false, false}}) {
+        view.SetState(c.state);
+        view.SetCanShowRewardBtn(c.canShow);
+        const int state = static_cast<int>(c.state);
+        EXPECT_EQ(view._takeBtn->GetGameObject().ActiveSelf(), c.button) << state << " " << c.canShow;
+        EXPECT_EQ(view._slider->GetGameObject().ActiveSelf(), c.slider) << state;
+        EXPECT_EQ(picture->State(), c.state);
+    }
+
+    view.Init(nullptr);
+    EXPECT_FALSE(view.GetGameObject().ActiveSelf()) << "no bubble hides the view";
+    EXPECT_TRUE(view.CanShowRewardBtn());
+}
+
+TEST_F(PuzzleProgressViewLayoutTest, TheSliderShowsTheCountAndMovesToItsShare)
+{
+    PuzzleProgressView& view = Made();
+    bool done = false;
+    view.SetSlider(3, 9, 0.5f).Then([&done] { done = true; });
+    EXPECT_EQ(view._progressText->GetText(), "3/9");
+    Seconds(0.6f);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(view._slider->Value(), 3.0f / 9.0f, 1e-4);
+}
+
+} // namespace
