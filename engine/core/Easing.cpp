@@ -39,6 +39,35 @@ float OutElastic(float t)
 
 constexpr float HalfPi = 1.57079632679f;
 
+// Drops onto the end and bounces back three times, each bounce lower.
+float OutBounce(float t)
+{
+    constexpr float n1 = 7.5625f;
+    constexpr float d1 = 2.75f;
+    if (t < 1.0f / d1) {
+        return n1 * t * t;
+    }
+    if (t < 2.0f / d1) {
+        t -= 1.5f / d1;
+        return n1 * t * t + 0.75f;
+    }
+    if (t < 2.5f / d1) {
+        t -= 2.25f / d1;
+        return n1 * t * t + 0.9375f;
+    }
+    t -= 2.625f / d1;
+    return std::min(1.0f, n1 * t * t + 0.984375f);
+}
+
+float InOutCirc(float t)
+{
+    if (t < 0.5f) {
+        return 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t));
+    }
+    const float u = 2.0f - 2.0f * t;
+    return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
+}
+
 } // namespace
 
 float Easing::Evaluate(Ease ease, float t)
@@ -61,6 +90,9 @@ float Easing::Evaluate(Ease ease, float t)
     case Ease::OutSine: return std::sin(t * HalfPi);
     case Ease::InOutSine: return 0.5f * (1.0f - std::cos(t * 2.0f * HalfPi));
     case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::InOutCirc: return InOutCirc(t);
+    case Ease::OutBounce: return OutBounce(t);
+    case Ease::Flash: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
     }
     return t;
 }

@@ -21,6 +21,10 @@ enum class Ease {
     OutSine,
     InOutSine,
     InExpo,
+    InOutCirc,
+    OutBounce,
+    // Holds near its ends and bursts through the middle, steeper than in-out-cubic.
+    Flash,
 };
 
 class Easing {

@@ -11,6 +11,9 @@ public:
     void Play() { _playing = true; }
     void Stop() { _playing = false; }
     bool IsPlaying() const { return _playing; }
+    // Removes the particles in flight, so that the next Play starts afresh.
+    // The stand-in has none to remove.
+    void Clear() {}
 
     // Seconds of one cycle of the effect.
     float Duration() const { return _duration; }

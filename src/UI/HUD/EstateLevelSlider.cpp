@@ -20,9 +20,8 @@
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/CurveTween.h"
-#include "engine/core/FlashEasing.h"
 #include "engine/core/Random.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -544,23 +543,25 @@ engine::Promise<void> EstateLevelSlider::DropCurrency()
     engine::Transform& t = coin.GetTransform();
     const float targetX = RewardIcon->GetGameObject().GetTransform().Position().x;
     const auto link = coin.LifeToken();
-    engine::CurveTween::To([&t] { return t.Position().x; },
+    engine::Tween::To([&t] { return t.Position().x; },
         [&t](float x) {
             engine::Vector3 at = t.Position();
             at.x = x;
             t.SetPosition(at);
         },
-        targetX, COIN_FLIGHT_SECONDS, engine::FlashEasing::InOut)
+        targetX, COIN_FLIGHT_SECONDS)
+        .SetEase(engine::Ease::Flash)
         .SetLink(link);
     // A dip of 50 to 100 units under the bar and back up.
     const float dip = engine::Random::Unit() * -50.0f - 50.0f;
-    engine::CurveTween::To([&t] { return t.LocalPosition().y; },
+    engine::Tween::To([&t] { return t.LocalPosition().y; },
         [&t](float y) {
             engine::Vector3 at = t.LocalPosition();
             at.y = y;
             t.SetLocalPosition(at);
         },
-        dip, COIN_DIP_SECONDS, engine::FlashEasing::InOut)
+        dip, COIN_DIP_SECONDS)
+        .SetEase(engine::Ease::Flash)
         .SetLoops(2, engine::LoopType::Yoyo)
         .SetLink(link);
     engine::Handle<EstateLevelSlider> self(this);

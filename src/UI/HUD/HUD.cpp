@@ -44,6 +44,8 @@
 #include "UI/HUD/Zoo/ZooPanel.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Estate/EstateRoomSelector.h"
+#include "UI/Screens/Estate/EstateTreasuryWindow.h"
+#include "UI/Screens/Estate/PuzzleBookWindow.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
@@ -536,6 +538,8 @@ void HUD::WireButtons()
     OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
     OnHudButton(Content->btnEstateLocations, [] { EstateRoomSelector::Of(); });
+    OnHudButton(Content->btnEstatePass, [] { EstateTreasuryWindow::Of(); });
+    OnHudButton(Content->btnEstateBook, [] { PuzzleBookWindow::Of(nullptr); });
     if (Content->backpackPanel) {
         Content->backpackPanel->Init();
     }

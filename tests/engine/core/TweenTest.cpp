@@ -60,6 +60,14 @@ TEST(TweenEasingTest, ValuesAtPointsOfTheWay)
         {Ease::InOutBack, 0.25f, -0.0996818f},
         {Ease::InOutBack, 0.75f, 1.0996818f},
         {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::InOutCirc, 0.25f, 0.0669873f},
+        {Ease::InOutCirc, 0.75f, 0.9330127f},
+        {Ease::OutBounce, 0.2f, 0.3025f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 0.9f, 0.988125f},
+        {Ease::Flash, 0.25f, 0.03125f},
+        {Ease::Flash, 0.5f, 0.5f},
+        {Ease::Flash, 0.75f, 0.96875f},
     };
     for (const Case& c : cases) {
         Application fresh;
@@ -72,11 +80,43 @@ TEST(TweenEasingTest, ValuesAtPointsOfTheWay)
 
 TEST(EasingTest, EveryCurveRunsFromZeroToOne)
 {
-    for (int curve = 0; curve <= static_cast<int>(Ease::OutElastic); ++curve) {
+    for (int curve = 0; curve <= static_cast<int>(Ease::Flash); ++curve) {
         EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(curve), 0.0f), 0.0f) << curve;
         EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(curve), 1.0f), 1.0f) << curve;
         EXPECT_FLOAT_EQ(Easing::Evaluate(static_cast<Ease>(curve), 1.5f), 1.0f) << curve;
     }
+}
+
+TEST(EasingTest, FlashIsSymmetricAndSteeperThanInOutCubic)
+{
+    for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+        EXPECT_NEAR(Easing::Evaluate(Ease::Flash, 1.0f - t), 1.0f - Easing::Evaluate(Ease::Flash, t), 1e-5f) << t;
+    }
+    EXPECT_LT(Easing::Evaluate(Ease::Flash, 0.3f), Easing::Evaluate(Ease::InOutCubic, 0.3f));
+}
+
+TEST(EasingTest, OutBounceNeverPassesItsEnd)
+{
+    for (float t = 0.0f; t <= 1.0f; t += 0.01f) {
+        EXPECT_LE(Easing::Evaluate(Ease::OutBounce, t), 1.0f) << t;
+    }
+}
+
+TEST_F(TweenTest, AYoyoDipGoesOutAlongItsCurveAndComesBack)
+{
+    ValueTo(-80.0f, 0.3f).SetEase(Ease::Flash).SetLoops(2, LoopType::Yoyo);
+    value = 10.0f;  // read when the tween first moves, not when it is made
+    application.Step(0.075f);
+    EXPECT_NEAR(value, 10.0f - 90.0f * 0.03125f, 1e-3f);
+    application.Step(0.075f);
+    EXPECT_NEAR(value, -35.0f, 1e-3f);
+    application.Step(0.15f);
+    EXPECT_NEAR(value, -80.0f, 1e-3f);
+    application.Step(0.225f);
+    EXPECT_NEAR(value, 10.0f - 90.0f * 0.03125f, 1e-3f) << "on the way back";
+    application.Step(0.1f);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    EXPECT_EQ(application.Tweens().Count(), 0u);
 }
 
 TEST_F(TweenTest, TheDefaultEaseIsOutQuad)

@@ -9,9 +9,8 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/BounceEasing.h"
-#include "engine/core/CurveTween.h"
 #include "engine/core/Easing.h"
+#include "engine/core/Shake.h"
 #include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -302,13 +300,14 @@ void PuzzlePictureView::Show(float delay)
     container->SetActive(true);
     engine::Handle<engine::Transform> moved(&container->GetTransform());
     moved->SetLocalPosition(engine::Vector3{0, FALL_HEIGHT, 0});
-    engine::CurveTween::To([moved] { return moved ? moved->LocalPosition().y : 0.0f; },
+    engine::Tween::To([moved] { return moved ? moved->LocalPosition().y : 0.0f; },
         [moved](float y) {
             if (moved) {
                 moved->SetLocalPosition(engine::Vector3{0, y, 0});
             }
         },
-        0.0f, 1.0f, engine::BounceEasing::Out)
+        0.0f, 1.0f)
+        .SetEase(engine::Ease::OutBounce)
         .SetLink(LifeToken())
         .OnComplete([self] {
             if (PuzzlePictureView* view = self.Get()) {
@@ -342,26 +341,15 @@ engine::Promise<void> PuzzlePictureView::ShowComplete()
             if (container == nullptr) {
                 return;
             }
-            // A fading wobble of the scale: strength 0.05, 20 swings in a second.
             engine::Handle<engine::Transform> shaken(&container->GetTransform());
-            const engine::Vector3 base = shaken->LocalScale();
-            float progress = 0;
-            engine::Tween::To([progress] { return progress; },
-                [shaken, base](float t) {
-                    if (!shaken) {
-                        return;
-                    }
-                    const float swing = 0.05f * (1.0f - t) * std::sin(t * 20.0f * 3.14159265f);
-                    shaken->SetLocalScale(engine::Vector3{base.x + swing, base.y + swing, base.z});
-                },
-                1.0f, 1.0f)
-                .SetEase(engine::Ease::Linear)
-                .SetLink(view->LifeToken())
-                .OnComplete([shaken, base] {
+            engine::Shake::To([shaken] { return shaken ? shaken->LocalScale() : engine::Vector3{}; },
+                [shaken](engine::Vector3 scale) {
                     if (shaken) {
-                        shaken->SetLocalScale(base);
+                        shaken->SetLocalScale(scale);
                     }
-                });
+                },
+                1.0f, engine::Vector3{0.05f, 0.05f, 0.0f}, 20, 90.0f, true)
+                .SetLink(view->LifeToken());
         },
         [](const std::exception_ptr&) {});
     WindowLayout::SetActive(_progressBack.Get(), true);
@@ -396,7 +384,7 @@ engine::Promise<void> PuzzlePictureView::ShowComplete()
     }
     if (engine::GameObject* particles = _particles.Get()) {
         if (auto* effect = particles->GetComponent<engine::ParticleSystem>()) {
-            effect->Stop();
+            effect->Clear();
             effect->Play();
         }
     }
