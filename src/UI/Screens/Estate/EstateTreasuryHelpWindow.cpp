@@ -1,0 +1,110 @@
+#include "UI/Screens/Estate/EstateTreasuryHelpWindow.h"
+
+#include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/TutorCarousel.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Estate/EstateTreasuryHelpPage.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The page's number in place of the format's "{0}".
+std::string WithNumber(std::string format, const std::string& number)
+{
+    if (const auto at = format.find("{0}"); at != std::string::npos) {
+        format.replace(at, 3, number);
+    }
+    return format;
+}
+
+} // namespace
+
+EstateTreasuryHelpWindow* EstateTreasuryHelpWindow::Of(int page)
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? Of(*windows, page) : nullptr;
+}
+
+EstateTreasuryHelpWindow* EstateTreasuryHelpWindow::Of(WindowsController& windows, int page)
+{
+    auto* window = windows.ScreenChange<EstateTreasuryHelpWindow>(false, nullptr, false);
+    if (window != nullptr) {
+        window->Init(page);
+    }
+    return window;
+}
+
+void EstateTreasuryHelpWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    _persImage = WindowLayout::ImageAt(root, "_persImage");
+    if (engine::GameObject* pages = WindowLayout::Node(root, "_helpPages")) {
+        for (engine::GameObject* page : pages->Children()) {
+            _helpPages.emplace_back(&EstateTreasuryHelpPage::On(*page));
+        }
+    }
+    BindCarousel(root);
+    WindowLayout::AddCloser(*this);
+}
+
+// One panel per page, a dot per page under "dots" and the arrows "btnNext" and "btnPrev".
+void EstateTreasuryHelpWindow::BindCarousel(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "_tutorCarousel");
+    if (node == nullptr) {
+        return;
+    }
+    TutorCarousel& carousel = node->AddComponent<TutorCarousel>();
+    for (const auto& page : _helpPages) {
+        carousel.panels.emplace_back(&page->GetGameObject());
+    }
+    if (engine::GameObject* dots = WindowLayout::Node(*node, "dots")) {
+        for (engine::GameObject* dot : dots->Children()) {
+            auto* toggle = dot->GetComponent<engine::Toggle>();
+            toggle = toggle != nullptr ? toggle : &dot->AddComponent<engine::Toggle>();
+            if (engine::Handle<engine::Image> on = WindowLayout::ImageAt(*dot, "on")) {
+                toggle->SetGraphic(on.Get());
+            }
+            carousel.toggles.emplace_back(toggle);
+        }
+    }
+    carousel.SetMax(static_cast<int>(_helpPages.size()));
+    engine::Handle<TutorCarousel> self(&carousel);
+    for (auto [name, step] : {std::pair{"btnPrev", -1}, std::pair{"btnNext", 1}}) {
+        if (BasicButton* arrow = WindowLayout::BasicButtonAt(*node, name)) {
+            arrow->onClick().Subscribe([self, step](engine::Unit) {
+                if (self) {
+                    step < 0 ? self->PageDown() : self->PageUp();
+                }
+            });
+        }
+    }
+    _tutorCarousel = self;
+}
+
+void EstateTreasuryHelpWindow::Init(int page)
+{
+    if (TutorCarousel* carousel = _tutorCarousel.Get()) {
+        carousel->Init();
+    }
+    IconPlacer::LoadFromAssets(_persImage.Get(), PERS_IMAGE_PATH).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    for (std::size_t i = 0; i < _helpPages.size(); ++i) {
+        if (EstateTreasuryHelpPage* helpPage = _helpPages[i].Get()) {
+            const std::string number = std::to_string(i + 1);
+            helpPage->Init(WithNumber(_infoTextFormat, number), WithNumber(_helpInfoImagePathFormat, number));
+        }
+    }
+    if (page != 0 && _tutorCarousel) {
+        _tutorCarousel->Current.SetValue(page);
+    }
+}
