@@ -161,7 +161,12 @@ void Application::Loop(const std::function<bool()>& keepGoing)
                                  : std::chrono::duration<float>(frameStart - previousStart).count();
         previousStart = frameStart;
         Step(delta);
-        if (!_fixedStep) {
+        if (_fixedStep) {
+            // However fast the frames run, an answer the network brings within
+            // one step of real time is met by the next frame, as in a paced run.
+            RunIdleWork(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<float>(Time::FixedDeltaTime())));
+        } else {
             Pace(frameStart);
         }
     }
@@ -176,17 +181,22 @@ void Application::Pace(std::chrono::steady_clock::time_point frameStart)
     auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / _targetFrameRate));
     const auto nextFrame = frameStart + frameLength;
+    if (!RunIdleWork(nextFrame)) {
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+bool Application::RunIdleWork(std::chrono::steady_clock::time_point nextFrame)
+{
     // Held by a copy, so that the work may replace or dispose itself.
     if (std::shared_ptr<IdleWork> work = _idle->Work; work && *work) {
         try {
-            if ((*work)(nextFrame)) {
-                return;
-            }
+            return (*work)(nextFrame);
         } catch (...) {
             Log::Write(LogLevel::Error, "Idle work failed: " + DescribeException(std::current_exception()));
         }
     }
-    std::this_thread::sleep_until(nextFrame);
+    return false;
 }
 
 } // namespace engine

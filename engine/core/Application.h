@@ -74,7 +74,10 @@ public:
     // leaves plain sleep.
     Disposable SetIdleWork(std::function<bool(std::chrono::steady_clock::time_point)> work);
 
-    // With a fixed step every looped frame lasts Time::FixedDeltaTime(), unpaced.
+    // With a fixed step every looped frame lasts Time::FixedDeltaTime(), unpaced;
+    // the idle work still gets up to one step of real time after each frame, so
+    // that an answer the network brings within a step is met by the next frame
+    // however fast the frames run.
     void SetFixedStep(bool fixedStep) { _fixedStep = fixedStep; }
     bool IsFixedStep() const { return _fixedStep; }
 
@@ -93,6 +96,8 @@ private:
     void RunPhase(FramePhase phase);
     void Loop(const std::function<bool()>& keepGoing);
     void Pace(std::chrono::steady_clock::time_point frameStart);
+    // The idle work's answer; false without one.
+    bool RunIdleWork(std::chrono::steady_clock::time_point nextFrame);
 
     using IdleWork = std::function<bool(std::chrono::steady_clock::time_point)>;
     // Shared with the disposables, which may outlive the application.

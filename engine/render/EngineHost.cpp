@@ -3,6 +3,7 @@
 #include "engine/core/Keyboard.h"
 #include "engine/core/Time.h"
 #include "engine/render/ApplicationEvents.h"
+#include "engine/render/DeferredRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -11,9 +12,23 @@
 
 namespace engine {
 
+namespace {
+
+// An off-screen frame is painted only when it is read: nobody sees it otherwise.
+std::unique_ptr<Renderer> CreateScreen(const EngineHostOptions& options)
+{
+    auto renderer = CreateRenderer(options.Renderer, options.Width, options.Height, options.Title);
+    if (renderer != nullptr && renderer->Kind() == RendererKind::Headless) {
+        return std::make_unique<DeferredRenderer>(std::move(renderer));
+    }
+    return renderer;
+}
+
+} // namespace
+
 EngineHost::EngineHost(Application& application, const EngineHostOptions& options)
     : _application(application)
-    , _renderer(CreateRenderer(options.Renderer, options.Width, options.Height, options.Title))
+    , _renderer(CreateScreen(options))
     , _audio(CreateAudio(options.Audio))
     , _background(options.Background)
 {

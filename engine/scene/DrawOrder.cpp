@@ -28,16 +28,23 @@ void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& posit
         return;
     }
     int here = position++;
-    const DrawOrder* inner = &groups;
-    DrawOrder grouped;
+    // Nearly no object has a group of its own: they pass their parent's key on
+    // rather than build a copy.
     const SortingGroup* group = groupOf(object);
     if (group != nullptr && group->IsActiveAndEnabled()) {
-        grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
-        inner = &grouped;
+        const DrawOrder grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
+        VisitWithChildren(object, grouped, here, position, groupOf, visit);
+    } else {
+        VisitWithChildren(object, groups, here, position, groupOf, visit);
     }
-    visit(object, *inner, here);
+}
+
+void DrawOrder::VisitWithChildren(GameObject& object, const DrawOrder& groups, int here, int& position,
+    const GroupFinder& groupOf, const Visitor& visit)
+{
+    visit(object, groups, here);
     for (std::size_t index = 0; index < object.ChildCount(); ++index) {
-        WalkFrom(object.GetChild(index), *inner, position, groupOf, visit);
+        WalkFrom(object.GetChild(index), groups, position, groupOf, visit);
     }
 }
 

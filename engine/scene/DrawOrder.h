@@ -63,6 +63,8 @@ private:
 
     static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
         const Visitor& visit);
+    static void VisitWithChildren(GameObject& object, const DrawOrder& groups, int here, int& position,
+        const GroupFinder& groupOf, const Visitor& visit);
     const Level& LevelAt(std::size_t index) const { return _count <= InlineLevels ? _inline[index] : _deeper[index]; }
     bool IsBeforeByLevels(const DrawOrder& other) const;
 

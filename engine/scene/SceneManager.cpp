@@ -268,6 +268,10 @@ struct FrameLists {
     std::vector<Placed> Items;
     std::vector<Renderable> Renderables;
     std::vector<std::uint32_t> Sorted;
+    // The drawn kinds of the components of the object the walk is at: the walk
+    // asks for an object's group just before it visits the object.
+    const GameObject* KindsOwner = nullptr;
+    std::vector<DrawnKind> Kinds;
 };
 
 FrameLists& Lists()
@@ -282,20 +286,28 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
 {
     std::vector<Placed>& placed = Lists().Items;
     placed.clear();
-    auto groupOf = [](const GameObject& object) -> const SortingGroup* {
-        for (const auto& component : object._components) {
-            if (KindOf(*component) == DrawnKind::Group) {
-                return static_cast<const SortingGroup*>(component.get());
-            }
-        }
-        return nullptr;
-    };
-    DrawOrder::Walk(groupOf, [&placed](GameObject& object, const DrawOrder& groups, int position) {
-        const std::size_t first = placed.size();
+    FrameLists& lists = Lists();
+    auto groupOf = [&lists](const GameObject& object) -> const SortingGroup* {
+        lists.KindsOwner = &object;
+        lists.Kinds.clear();
+        const SortingGroup* group = nullptr;
         for (const auto& component : object._components) {
             const DrawnKind kind = KindOf(*component);
-            if (auto order = PlaceOf(*component, kind, object, groups, position)) {
-                placed.push_back({std::move(*order), component.get(), kind});
+            lists.Kinds.push_back(kind);
+            if (kind == DrawnKind::Group && group == nullptr) {
+                group = static_cast<const SortingGroup*>(component.get());
+            }
+        }
+        return group;
+    };
+    DrawOrder::Walk(groupOf, [&placed, &lists](GameObject& object, const DrawOrder& groups, int position) {
+        const std::size_t first = placed.size();
+        const bool known = lists.KindsOwner == &object && lists.Kinds.size() == object._components.size();
+        for (std::size_t i = 0; i < object._components.size(); ++i) {
+            const Component& component = *object._components[i];
+            const DrawnKind kind = known ? lists.Kinds[i] : KindOf(component);
+            if (auto order = PlaceOf(component, kind, object, groups, position)) {
+                placed.push_back({std::move(*order), &component, kind});
             }
         }
         // Sprites, then shapes, then tile maps: each kind in the order it was added.

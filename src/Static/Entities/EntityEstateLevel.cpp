@@ -48,27 +48,32 @@ std::string EntityEstateLevel::ImagePath() const
     return "img/estate/skins/" + (entity != nullptr ? entity->ModelId : std::string()) + "_" + std::to_string(ShowId());
 }
 
-const std::vector<std::shared_ptr<EntityEstateLevel>>& EntityEstateLevel::AvailableEstateLevels() const
+std::vector<std::shared_ptr<EntityEstateLevel>> EntityEstateLevel::AvailableEstateLevels() const
 {
-    static const std::vector<std::shared_ptr<EntityEstateLevel>> none;
-    if (_availableEstateLevels) {
-        return *_availableEstateLevels;
-    }
-    // Kept only once the owner is known: a level read before its entity finds nothing yet.
-    const auto entity = EstateEntity();
-    if (entity == nullptr) {
-        return none;
-    }
-    _availableEstateLevels.emplace();
-    for (const int id : AvailableLevels) {
-        if (auto level = entity->GetEstateLevel(id)) {
-            _availableEstateLevels->push_back(std::move(level));
-        } else {
-            GameLogger::warning("[EntityEstate] Level " + std::to_string(Id) + " of entity " + std::to_string(entity->Id)
-                + " names a missing next level " + std::to_string(id));
+    std::vector<std::shared_ptr<EntityEstateLevel>> levels;
+    if (!_availableEstateLevels) {
+        // Kept only once the owner is known: a level read before its entity finds nothing yet.
+        const auto entity = EstateEntity();
+        if (entity == nullptr) {
+            return levels;
+        }
+        _availableEstateLevels.emplace();
+        for (const int id : AvailableLevels) {
+            if (auto level = entity->GetEstateLevel(id)) {
+                _availableEstateLevels->push_back(level);
+            } else {
+                GameLogger::warning("[EntityEstate] Level " + std::to_string(Id) + " of entity "
+                    + std::to_string(entity->Id) + " names a missing next level " + std::to_string(id));
+            }
         }
     }
-    return *_availableEstateLevels;
+    levels.reserve(_availableEstateLevels->size());
+    for (const auto& held : *_availableEstateLevels) {
+        if (auto level = held.lock()) {
+            levels.push_back(std::move(level));
+        }
+    }
+    return levels;
 }
 
 bool EntityEstateLevel::IsBuyable() const

@@ -27,8 +27,8 @@ public:
     // "img/estate/skins/{entity text id}_{ShowId}".
     std::string ImagePath() const;
     std::string SpedupImagePath() const { return "img/estate/speed_up_window/" + SpeedUpIcon; }
-    // Those named by AvailableLevels, in that order; made on first use.
-    const std::vector<std::shared_ptr<EntityEstateLevel>>& AvailableEstateLevels() const;
+    // Those named by AvailableLevels, in that order; looked up on first use.
+    std::vector<std::shared_ptr<EntityEstateLevel>> AvailableEstateLevels() const;
     // Above the entity's first level and leading somewhere.
     bool IsBuyable() const;
 
@@ -55,7 +55,9 @@ public:
 private:
     friend struct engine::json::Mapping<EntityEstateLevel>;
 
-    mutable std::optional<std::vector<std::shared_ptr<EntityEstateLevel>>> _availableEstateLevels;
+    // Held weakly: skins that lead to each other would otherwise keep the
+    // whole entity alive after its catalogue is gone.
+    mutable std::optional<std::vector<std::weak_ptr<EntityEstateLevel>>> _availableEstateLevels;
 };
 
 ENGINE_JSON_RECORD(EntityEstateLevel);

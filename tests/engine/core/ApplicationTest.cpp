@@ -270,7 +270,7 @@ TEST_F(IdleWorkTest, AWorkWhoseAnswerCameStartsTheNextFrameAtOnce)
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(25));
 }
 
-TEST_F(IdleWorkTest, OnlyTheNewestLiveWorkRunsAndNoneInAFixedStepLoop)
+TEST_F(IdleWorkTest, OnlyTheNewestLiveWorkRuns)
 {
     std::vector<Clock::time_point> older;
     std::vector<Clock::time_point> newer;
@@ -282,14 +282,31 @@ TEST_F(IdleWorkTest, OnlyTheNewestLiveWorkRunsAndNoneInAFixedStepLoop)
     EXPECT_EQ(older.size(), 0u);
     EXPECT_EQ(newer.size(), 1u) << "disposing a replaced work leaves the newer one";
 
-    application.SetFixedStep(true);
-    application.RunFrames(2);
-    EXPECT_EQ(newer.size(), 1u) << "an unpaced loop never waits";
-
-    application.SetFixedStep(false);
     second.Dispose();
     application.RunFrames(1);
     EXPECT_EQ(newer.size(), 1u);
+}
+
+TEST_F(IdleWorkTest, AFixedStepLoopGivesTheWorkOneStepAndNeverSleeps)
+{
+    const float step = Time::FixedDeltaTime();
+    Time::SetFixedDeltaTime(0.5f);
+    std::vector<Clock::time_point> deadlines;
+    auto work = Record(deadlines);
+    application.SetFixedStep(true);
+    const auto start = Clock::now();
+
+    application.RunFrames(2);
+
+    const auto took = Clock::now() - start;
+    Time::SetFixedDeltaTime(step);
+    ASSERT_EQ(deadlines.size(), 2u);
+    EXPECT_LT(took, std::chrono::milliseconds(400)) << "the work returned at once and nothing slept";
+    for (std::size_t i = 0; i < deadlines.size(); ++i) {
+        const auto ahead = deadlines[i] - renderedAt[i];
+        EXPECT_GT(ahead, std::chrono::milliseconds(400)) << "a step of real time for frame " << i;
+        EXPECT_LE(ahead, std::chrono::milliseconds(500));
+    }
 }
 
 TEST_F(IdleWorkTest, AThrowingWorkIsLoggedAndTheLoopGoesOn)

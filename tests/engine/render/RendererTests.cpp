@@ -1,10 +1,13 @@
 #include "engine/core/Screen.h"
+#include "engine/render/DeferredRenderer.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/PixelImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -371,6 +374,64 @@ TEST_F(RendererTest, AutoDrawsOffScreenWithoutAUsableDisplay)
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->Kind(), RendererKind::Headless);
     EXPECT_GE(log.CountContaining("off-screen"), 1);
+}
+
+// Every kind of drawing the deferred renderer keeps, beyond the common scene.
+void DrawEveryKind(Renderer& renderer)
+{
+    renderer.DrawSpriteWhite("halves.png", {60, 60, 30, 30}, 0.5f, 45, true);
+    auto pixels = std::make_shared<engine::PixelImage>(2, 2);
+    pixels->SetPixel(0, 0, engine::Color32{255, 255, 0, 255});
+    renderer.DrawImage(pixels, {100, 110, 20, 20}, White, 0, false);
+    const Vector2 square[] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
+    renderer.FillPolygon(square, Color::FromBytes(0, 200, 0, 160));
+    const Renderer::PolygonFill fills[] = {{4, Red}};
+    renderer.FillPolygons(square, fills);
+    renderer.DrawText("Hay", Vector2{120, 120}, 14, Green, engine::TextAlign::Center);
+    renderer.DrawText("Barn", Rect{10, 10, 60, 40}, 12, White, engine::TextAlign::Right, VerticalAlign::Bottom);
+}
+
+TEST_F(RendererTest, ADeferredFrameIsPaintedOnlyWhenReadAndThenAsDrawnAtOnce)
+{
+    auto direct = Headless();
+    auto deferredOwner = std::make_unique<engine::DeferredRenderer>(Headless());
+    engine::DeferredRenderer& deferred = *deferredOwner;
+    auto draw = [](Renderer& renderer) {
+        DrawScene(renderer);
+        DrawEveryKind(renderer);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        deferred.BeginFrame(Background);
+        draw(deferred);
+        deferred.EndFrame();
+    }
+    EXPECT_EQ(deferred.PaintedFrames(), 0) << "nobody read a frame";
+    direct->BeginFrame(Background);
+    draw(*direct);
+    direct->EndFrame();
+    const auto expected = direct->ScreenshotPng();
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(deferred.ScreenshotPng(), expected);
+    EXPECT_EQ(deferred.ScreenshotPng(), expected);
+    EXPECT_EQ(deferred.PaintedFrames(), 1) << "a frame read twice is painted once";
+}
+
+TEST_F(RendererTest, ADeferredFrameReadWhileDrawnShowsWhatIsDrawnSoFar)
+{
+    auto direct = Headless();
+    engine::DeferredRenderer deferred(Headless());
+    deferred.BeginFrame(Background);
+    deferred.DrawRect({10, 10, 30, 20}, Red, true);
+    direct->BeginFrame(Background);
+    direct->DrawRect({10, 10, 30, 20}, Red, true);
+    EXPECT_EQ(deferred.ScreenshotPng(), direct->ScreenshotPng());
+    deferred.DrawRect({50, 10, 30, 20}, Green, true);
+    deferred.EndFrame();
+    direct->DrawRect({50, 10, 30, 20}, Green, true);
+    direct->EndFrame();
+    EXPECT_EQ(deferred.ScreenshotPng(), direct->ScreenshotPng()) << "the finished frame, painted again";
+    EXPECT_EQ(deferred.Kind(), RendererKind::Headless);
+    EXPECT_THROW(engine::DeferredRenderer(nullptr), std::invalid_argument);
 }
 
 TEST_F(RendererTest, SizeMustBePositive)

@@ -101,6 +101,16 @@ TEST_F(EntityEstateTest, ANextLevelTheEntityLacksIsSkipped)
         (std::vector<std::shared_ptr<EntityEstateLevel>>{entity->GetEstateLevel(5)}));
 }
 
+TEST_F(EntityEstateTest, SkinsLeadingToEachOtherLeaveWithTheirEntity)
+{
+    auto entity = Read({{3, {5}}, {5, {3}}});
+    std::weak_ptr<EntityEstateLevel> three = entity->GetEstateLevel(3);
+    EXPECT_EQ(entity->GetEstateLevel(5)->AvailableEstateLevels().front(), three.lock());
+    EXPECT_EQ(entity->GetEstateLevel(3)->AvailableEstateLevels().size(), 1u);
+    entity.reset();
+    EXPECT_TRUE(three.expired());
+}
+
 } // namespace
 
 namespace {
