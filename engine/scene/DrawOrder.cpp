@@ -1,9 +1,5 @@
 #include "engine/scene/DrawOrder.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SortingGroup.h"
-
 #include <tuple>
 
 namespace engine {
@@ -15,37 +11,7 @@ void DrawOrder::Walk(const Visitor& visit)
 
 void DrawOrder::Walk(const GroupFinder& groupOf, const Visitor& visit)
 {
-    int position = 0;
-    for (GameObject* root : SceneManager::RootObjects()) {
-        WalkFrom(*root, DrawOrder{}, position, groupOf, visit);
-    }
-}
-
-void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
-    const Visitor& visit)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    int here = position++;
-    // Nearly no object has a group of its own: they pass their parent's key on
-    // rather than build a copy.
-    const SortingGroup* group = groupOf(object);
-    if (group != nullptr && group->IsActiveAndEnabled()) {
-        const DrawOrder grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
-        VisitWithChildren(object, grouped, here, position, groupOf, visit);
-    } else {
-        VisitWithChildren(object, groups, here, position, groupOf, visit);
-    }
-}
-
-void DrawOrder::VisitWithChildren(GameObject& object, const DrawOrder& groups, int here, int& position,
-    const GroupFinder& groupOf, const Visitor& visit)
-{
-    visit(object, groups, here);
-    for (std::size_t index = 0; index < object.ChildCount(); ++index) {
-        WalkFrom(object.GetChild(index), groups, position, groupOf, visit);
-    }
+    WalkDirect(groupOf, visit);
 }
 
 DrawOrder DrawOrder::Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const

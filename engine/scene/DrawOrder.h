@@ -5,6 +5,10 @@
 // The renderers of a sorting group sort as one unit at the group's place, and
 // among themselves inside it.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SortingGroup.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -12,9 +16,6 @@
 #include <vector>
 
 namespace engine {
-
-class GameObject;
-class SortingGroup;
 
 class DrawOrder {
 public:
@@ -27,6 +28,10 @@ public:
     // every frame may find it faster than by asking the object.
     using GroupFinder = std::function<const SortingGroup*(const GameObject& object)>;
     static void Walk(const GroupFinder& groupOf, const Visitor& visit);
+    // As Walk, with the finder and the visitor called directly rather than
+    // through std::function: the draw list walks every object every frame.
+    template <class GroupOf, class Visit>
+    static void WalkDirect(const GroupOf& groupOf, const Visit& visit);
 
     // The key of something drawn on an object met in the walk.
     DrawOrder Then(std::string_view sortingLayer, int sortingOrder, const GameObject& object, int position) const;
@@ -61,10 +66,12 @@ private:
         const GameObject* Owner;
     };
 
-    static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupFinder& groupOf,
-        const Visitor& visit);
+    template <class GroupOf, class Visit>
+    static void WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupOf& groupOf,
+        const Visit& visit);
+    template <class GroupOf, class Visit>
     static void VisitWithChildren(GameObject& object, const DrawOrder& groups, int here, int& position,
-        const GroupFinder& groupOf, const Visitor& visit);
+        const GroupOf& groupOf, const Visit& visit);
     const Level& LevelAt(std::size_t index) const { return _count <= InlineLevels ? _inline[index] : _deeper[index]; }
     bool IsBeforeByLevels(const DrawOrder& other) const;
 
@@ -76,5 +83,43 @@ private:
     std::vector<Level> _deeper;
     std::size_t _count = 0;
 };
+
+template <class GroupOf, class Visit>
+void DrawOrder::WalkDirect(const GroupOf& groupOf, const Visit& visit)
+{
+    int position = 0;
+    for (GameObject* root : SceneManager::RootObjects()) {
+        WalkFrom(*root, DrawOrder{}, position, groupOf, visit);
+    }
+}
+
+template <class GroupOf, class Visit>
+void DrawOrder::WalkFrom(GameObject& object, const DrawOrder& groups, int& position, const GroupOf& groupOf,
+    const Visit& visit)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    int here = position++;
+    // Nearly no object has a group of its own: they pass their parent's key on
+    // rather than build a copy.
+    const SortingGroup* group = groupOf(object);
+    if (group != nullptr && group->IsActiveAndEnabled()) {
+        const DrawOrder grouped = groups.Then(group->SortingLayerName(), group->SortingOrder(), object, here);
+        VisitWithChildren(object, grouped, here, position, groupOf, visit);
+    } else {
+        VisitWithChildren(object, groups, here, position, groupOf, visit);
+    }
+}
+
+template <class GroupOf, class Visit>
+void DrawOrder::VisitWithChildren(GameObject& object, const DrawOrder& groups, int here, int& position,
+    const GroupOf& groupOf, const Visit& visit)
+{
+    visit(object, groups, here);
+    for (std::size_t index = 0; index < object.ChildCount(); ++index) {
+        WalkFrom(object.GetChild(index), groups, position, groupOf, visit);
+    }
+}
 
 } // namespace engine

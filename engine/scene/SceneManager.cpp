@@ -300,7 +300,7 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
         }
         return group;
     };
-    DrawOrder::Walk(groupOf, [&placed, &lists](GameObject& object, const DrawOrder& groups, int position) {
+    DrawOrder::WalkDirect(groupOf, [&placed, &lists](GameObject& object, const DrawOrder& groups, int position) {
         const std::size_t first = placed.size();
         const bool known = lists.KindsOwner == &object && lists.Kinds.size() == object._components.size();
         for (std::size_t i = 0; i < object._components.size(); ++i) {
