@@ -71,6 +71,19 @@ void TreasuryTween(engine::Transform& transform, std::function<engine::Vector3(c
     }
 }
 
+// A bar inside its own track hides with it: a hidden bar's track would cover the neighbour's bar.
+void TreasuryShowBar(const engine::Handle<engine::RectTransform>& bar, const engine::GameObject& panel, bool shown)
+{
+    engine::GameObject* node = TreasuryNode(bar);
+    if (node == nullptr) {
+        return;
+    }
+    node->SetActive(shown);
+    if (engine::GameObject* track = node->Parent(); track != nullptr && track != &panel) {
+        track->SetActive(shown);
+    }
+}
+
 engine::Vector3 TreasuryScaleOf(const engine::Transform& transform) { return transform.LocalScale(); }
 void TreasurySetScale(engine::Transform& transform, engine::Vector3 scale) { transform.SetLocalScale(scale); }
 
@@ -164,8 +177,8 @@ void EstateTreasuryElement::Init(EstateBattlePassThreshold& threshold, ElementAc
 
 void EstateTreasuryElement::SetStartState()
 {
-    WindowLayout::SetActive(TreasuryNode(_leftProgress), Threshold->Id == 0);
-    WindowLayout::SetActive(TreasuryNode(_rightProgress), !Threshold->isLastThreshold());
+    TreasuryShowBar(_leftProgress, GetGameObject(), Threshold->Id == 0);
+    TreasuryShowBar(_rightProgress, GetGameObject(), !Threshold->isLastThreshold());
     if (engine::ParticleSystem* particles = _unlockParticles.Get()) {
         particles->GetGameObject().SetActive(false);
         particles->Stop();
@@ -176,8 +189,8 @@ void EstateTreasuryElement::LoadImages()
 {
     const std::shared_ptr<Item>& cup = Threshold->BattlePass.ThresholdItem;
     if (cup != nullptr && _cupItemIconImage) {
-        IconPlacer::LoadFromAssets(_cupItemIconImage.Get(), cup->Icon(), true, true)
-            .Done([](auto&&) {}, [](const std::exception_ptr&) {});
+        // The cup's icon, or its stand-in while the cup has no art.
+        IconPlacer::LoadItemImage(_cupItemIconImage.Get(), *cup).Done([](auto&&) {}, [](const std::exception_ptr&) {});
     }
     if (EstateTreasuryRewardIcon* reward = _rewardElement.Get()) {
         // A threshold without a reward leaves both containers empty.
