@@ -13,8 +13,11 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapEstate2.h"
+#include "Static/Areas/Areas.h"
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -35,6 +38,7 @@ protected:
     static constexpr int GATE_OBJECT = 990;
     // The sample pass's threshold of 20 cups, reached and not taken.
     static constexpr int REACHED_THRESHOLD = 1;
+    static constexpr int COINS = 1;
 
     // The catalogue's gate to the second estate, on the farm.
     EstateTreasuryScriptTest() : GameStartFixture("estate-treasury")
@@ -88,6 +92,10 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().value("tid", -1), REACHED_THRESHOLD) << sent.front().dump();
     EXPECT_TRUE(RunUntil([] { return !TreasuryOpen(); })) << "the treasury closes after the take";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(Game::User->Items->Get(COINS, Areas::FARM), saved["items"].value("1", 0))
+        << "the client counts the coins the server gave, once";
     EXPECT_TRUE(render_test::Image(strip).Loaded());
     EXPECT_TRUE(render_test::Image(end).Loaded());
 }

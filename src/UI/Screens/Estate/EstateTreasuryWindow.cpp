@@ -61,19 +61,29 @@ engine::Promise<void> TreasuryGoHome(bool goToFarm)
 
 void TreasuryIgnore(const std::exception_ptr&) {}
 
-// What a taken threshold gives besides the server's answer: items into the
-// inventory and the items window, entities flying to the shop, the way home.
-void TreasuryGrant(const EstateBattlePassThreshold& threshold, WindowsController* windows)
+// The taken threshold's items, hidden ones included, join the inventory in
+// the same step as the command, before its answer: the answer's counts
+// already hold them, so adding them later would count them twice.
+void TreasuryAddItems(const EstateBattlePassThreshold& threshold)
 {
     UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
-    const bool goToFarm = threshold.GoToFarm;
-    if (!threshold.HiddenItemsReward.empty() && items != nullptr) {
+    if (items == nullptr) {
+        return;
+    }
+    if (!threshold.HiddenItemsReward.empty()) {
         items->AddItems(threshold.HiddenItemsReward);
     }
     if (!threshold.ItemsReward.empty()) {
-        if (items != nullptr) {
-            items->AddItems(threshold.ItemsReward);
-        }
+        items->AddItems(threshold.ItemsReward);
+    }
+}
+
+// What a taken threshold shows once its panel has played: the items window,
+// entities flying to the shop, the way home.
+void TreasuryGrant(const EstateBattlePassThreshold& threshold, WindowsController* windows)
+{
+    const bool goToFarm = threshold.GoToFarm;
+    if (!threshold.ItemsReward.empty()) {
         engine::Promise<void> shown = windows != nullptr
             ? YouGotItemsWindow::Of(*windows, threshold.ItemsReward, 0, nullptr, nullptr, nullptr, std::nullopt, true, true)
             : YouGotItemsWindow::Of(threshold.ItemsReward, 0, nullptr, nullptr, nullptr, std::nullopt, true, true);
@@ -388,6 +398,7 @@ void EstateTreasuryWindow::OnGetReward(EstateTreasuryElement& element)
     engine::Promise<void> shown = element.AnimStateProgress();
     // Taken at once: the animation's second half reads the threshold Completed.
     threshold->GetReward();
+    TreasuryAddItems(*threshold);
     const engine::Handle<EstateTreasuryWindow> self(this);
     // The pass is held so that a reload meanwhile leaves the threshold alive.
     std::shared_ptr<UserEstate2Battlepass> pass = Game::User != nullptr && Game::User->UserEstate2Data != nullptr

@@ -263,13 +263,14 @@ TEST_F(EstateTreasuryWindowTest, OneTakePerOpeningGrantsTheItemsAndClosesTheWind
     ASSERT_TRUE(Shown(first._takeRewardButton));
     Take(first);
     EXPECT_TRUE(Pass().Threshold(0)->Rewarded) << "taken at once";
+    EXPECT_EQ(Count(COINS), 100) << "counted with the command, before its answer brings the server's count";
     Seconds(0.3f);
     Take(first);
     window.OnGetReward(Panel(window, 1));
     Seconds(2.0f);
     EXPECT_EQ(Taken, (std::vector<int>{0})) << "one command for one take";
     EXPECT_FALSE(Pass().Threshold(1)->Rewarded);
-    EXPECT_EQ(Count(COINS), 100);
+    EXPECT_EQ(Count(COINS), 100) << "once";
     EXPECT_EQ(Windows->GetOpenWindow<EstateTreasuryWindow>(), nullptr) << "the window closes after the take";
     EXPECT_NE(Windows->GetOpenWindow<YouGotItemsWindow>(), nullptr) << "the items are shown";
 }
