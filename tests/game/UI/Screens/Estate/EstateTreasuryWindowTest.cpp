@@ -26,6 +26,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
@@ -250,6 +251,53 @@ TEST_F(EstateTreasuryWindowTest, ClosingBeforeTheReplayRecordsTheViewAndTheRepla
     Seconds(3.0f);
     EXPECT_EQ(Windows->GetOpenWindow<EstateTreasuryWindow>(), nullptr);
     EXPECT_FALSE(EstateTreasuryWindow::WasTutor()) << "no pointer without the replay's end";
+}
+
+TEST_F(EstateTreasuryWindowTest, AThresholdRewardedSinceTheLastViewFillsItsBarButEndsCompletedWithoutATakeButton)
+{
+    Thresholds({10, 20});
+    Pass().Threshold(0)->Rewarded = true;
+    Cups(5, 25);
+    EstateTreasuryWindow& window = Open();
+    EstateTreasuryElement& first = Panel(window, 0);
+    EXPECT_TRUE(Shown(first._galkaIconImage)) << "its look is its state now, Completed";
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown(first._takeRewardButton)) << "no state change is replayed";
+    Seconds(3.0f);
+    EXPECT_TRUE(window.Progress().IsResolved());
+    EXPECT_FLOAT_EQ(Width(first._leftProgress), 360);
+    EXPECT_TRUE(Shown(first._galkaIconImage));
+    EXPECT_FALSE(Shown(first._takeRewardButton));
+    EXPECT_TRUE(Shown(Panel(window, 1)._takeRewardButton));
+}
+
+TEST_F(EstateTreasuryWindowTest, APanelGoneDuringTheReplayStopsItWithoutRecordingTheViewOrPointing)
+{
+    Thresholds({10, 20});
+    Cups(5, 15);
+    EstateTreasuryWindow& window = Open();
+    Seconds(1.5f);
+    engine::Object::Destroy(&Panel(window, 0).GetGameObject());
+    Seconds(4.0f);
+    EXPECT_TRUE(window.Progress().IsRejected());
+    EXPECT_EQ(Pass().LastViewedCount(), 5);
+    EXPECT_FALSE(EstateTreasuryWindow::WasTutor());
+    window.Close();
+    EXPECT_EQ(Pass().LastViewedCount(), 15) << "the close still records the view";
+}
+
+TEST_F(EstateTreasuryWindowTest, ARewardWhosePanelIsGoneMidAnimationIsStillShownAndTheWindowCloses)
+{
+    Thresholds({10, 20});
+    Cups(15, 15);
+    EstateTreasuryWindow& window = Open();
+    Seconds(1.5f);
+    Take(Panel(window, 0));
+    engine::Object::Destroy(&Panel(window, 0).GetGameObject());
+    Seconds(1.0f);
+    EXPECT_EQ(Taken, (std::vector<int>{0}));
+    EXPECT_EQ(Windows->GetOpenWindow<EstateTreasuryWindow>(), nullptr);
+    EXPECT_NE(Windows->GetOpenWindow<YouGotItemsWindow>(), nullptr);
 }
 
 TEST_F(EstateTreasuryWindowTest, OneTakePerOpeningGrantsTheItemsAndClosesTheWindow)
