@@ -41,10 +41,12 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 
     EXPECT_EQ(log.Count(LogLevel::Debug, "Entities parsed"), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u);
-    EXPECT_EQ(entities.All->size(), 34u);
+    EXPECT_EQ(entities.All->size(), 35u);
     EXPECT_NE(Get<EntityPreset>(100), nullptr);
     EXPECT_TRUE(Get(100)->IsPresetRemovable());
     EXPECT_EQ(Get<EntityIsland>(120)->LocationId, 101);
+    EXPECT_EQ(entities.Get(890)->Type, "location");
+    EXPECT_EQ(entities.Get(890)->LocationId, 4000) << "the gate to the second estate";
     EXPECT_NE(Get<EntityField>(200), nullptr);
     EXPECT_NE(Get<EntityCote>(310), nullptr);
     EXPECT_NE(Get<EntityTree>(330), nullptr);

@@ -1,0 +1,103 @@
+// The second estate's treasury against the development server: the player
+// walks through the farm's gate to the second estate, taps the HUD's pass
+// button, and the take button of the threshold the sample's cups have reached
+// sends "estate2_battlepass" for it. Headless screenshots of the strip at the
+// reached panel and at its end.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapEstate2.h"
+#include "Static/Areas/Areas.h"
+#include "UI/Screens/Estate/EstateTreasuryWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EstateTreasuryScriptTest : public GameStartFixture {
+protected:
+    static constexpr int GATE_ENTITY = 890;
+    static constexpr int GATE_OBJECT = 990;
+    // The sample pass's threshold of 20 cups, reached and not taken.
+    static constexpr int REACHED_THRESHOLD = 1;
+    static constexpr int COINS = 1;
+
+    // The catalogue's gate to the second estate, on the farm.
+    EstateTreasuryScriptTest() : GameStartFixture("estate-treasury")
+    {
+        _server.Stop();
+        const std::filesystem::path data = _server.DataFolder();
+        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
+            player["maps"]["1"]["map"].push_back({GATE_OBJECT, GATE_ENTITY, 18, 66, 0});
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static bool TreasuryOpen()
+    {
+        WindowsController* windows = Game::Windows();
+        return windows != nullptr && windows->GetOpenWindow<EstateTreasuryWindow>() != nullptr;
+    }
+    std::vector<engine::json::Value> Taken() const { return FarmScriptRun::Sent(_server, "estate2_battlepass"); }
+};
+
+TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheTreasuryAndTheReachedPanelIsTaken)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path farm = "/tmp/n148c_farm.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 1\nscreenshot " + farm.string() + "\ntap-cell 18 66\nwait 1\n"), view)));
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr && FullyLoaded(); }))
+        << "the gate leads to the second estate";
+
+    const std::filesystem::path strip = "/tmp/n148c_treasury.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\ntap-ui btnEstatePass\nwait 1\n"), view)));
+    ASSERT_TRUE(TreasuryOpen()) << "the pass button opens the treasury";
+    ASSERT_TRUE(RunUntil([] { return EstateTreasuryWindow::WasTutor(); })) << "the replay ends with the first-reward pointer";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + strip.string() + "\n"), view)));
+    // The arrows show the strip's end with its curtain and come back to the reached panel.
+    const std::filesystem::path end = "/tmp/n148c_treasury_end.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("tap-ui _nextViewButton\nwait 1\nscreenshot " + end.string() + "\ntap-ui _prevViewButton\nwait 1\n"),
+        view)));
+    EXPECT_TRUE(Taken().empty()) << "looking takes nothing";
+
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("tap-ui EstateTreasuryElement/_takeRewardButton\nwait 2\n"), view)));
+    ASSERT_TRUE(UntilAnswered([this] { return !Taken().empty(); }));
+    const std::vector<engine::json::Value> sent = Taken();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().value("tid", -1), REACHED_THRESHOLD) << sent.front().dump();
+    EXPECT_TRUE(RunUntil([] { return !TreasuryOpen(); })) << "the treasury closes after the take";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(Game::User->Items->Get(COINS, Areas::FARM), saved["items"].value("1", 0))
+        << "the client counts the coins the server gave, once";
+    EXPECT_TRUE(render_test::Image(strip).Loaded());
+    EXPECT_TRUE(render_test::Image(end).Loaded());
+}
+
+} // namespace
