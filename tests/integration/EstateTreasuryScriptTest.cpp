@@ -67,19 +67,19 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    const std::filesystem::path farm = "/tmp/n148c_farm.png";
+    const std::filesystem::path farm = std::filesystem::temp_directory_path() / "estate-gate-farm.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(
         engine::InputScript::Parse("wait 1\nscreenshot " + farm.string() + "\ntap-cell 18 66\nwait 1\n"), view)));
     ASSERT_TRUE(RunUntil([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr && FullyLoaded(); }))
         << "the gate leads to the second estate";
 
-    const std::filesystem::path strip = "/tmp/n148c_treasury.png";
+    const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-treasury-strip.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\ntap-ui btnEstatePass\nwait 1\n"), view)));
     ASSERT_TRUE(TreasuryOpen()) << "the pass button opens the treasury";
     ASSERT_TRUE(RunUntil([] { return EstateTreasuryWindow::WasTutor(); })) << "the replay ends with the first-reward pointer";
     ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + strip.string() + "\n"), view)));
     // The arrows show the strip's end with its curtain and come back to the reached panel.
-    const std::filesystem::path end = "/tmp/n148c_treasury_end.png";
+    const std::filesystem::path end = std::filesystem::temp_directory_path() / "estate-treasury-end.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(
         engine::InputScript::Parse("tap-ui _nextViewButton\nwait 1\nscreenshot " + end.string() + "\ntap-ui _prevViewButton\nwait 1\n"),
         view)));
