@@ -1,14 +1,17 @@
 // The puzzle book over a loaded estate: spreads of two of a room's bubbles
 // with the page counter and arrows, pages clamped and remembered per room, a
 // room without bubbles, the page of a given or buyable bubble, the bookmarks'
-// looks and taps, one take button at a time while the book is locked, and
-// what taking a skin does.
+// looks and taps, one take button at a time while the book is locked, what
+// taking a skin does, a new buyable bubble while the book is open, and the
+// ways to the treasury and to the help.
 
 #include "game/UI/Screens/Estate/PuzzleBookFixture.h"
 
 #include "Estate/EstateGroupBubble.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/TutorCarousel.h"
+#include "UI/Screens/Estate/EstateTreasuryHelpWindow.h"
 #include "UI/Screens/Estate/PuzzleBookBookmark.h"
 #include "UI/Screens/Estate/PuzzleBookBookmarks.h"
 #include "UI/Screens/Estate/PuzzleBookHelpWindow.h"
@@ -347,6 +350,54 @@ TEST_F(PuzzleBookWindowTest, TheHelpButtonAndAPictureOpenTheHelpWhoseButtonClose
     Frames(40);
     EXPECT_EQ(Windows().GetOpenWindow<PuzzleBookHelpWindow>(), nullptr);
     EXPECT_FALSE(BookOpen());
+}
+
+TEST_F(PuzzleBookWindowTest, ANewBuyableBubbleTurnsTheOpenBookToItsPageUntilTheBookCloses)
+{
+    PlacePuzzleBubble(5, 1);
+    for (int id : {6, 7, 8}) {
+        PlacePuzzleBubble(id, 2);
+    }
+    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}, {2, false, {WaitLevel(2, 6, 2, 2)}}, {3, false, {WaitLevel(3, 7, 2, 2)}},
+        {4, false, {WaitLevel(4, 8, 2, 2)}}});
+    Show(FirstEstate());
+    OpenRoomsUpTo(2);
+    PuzzleBookWindow::LastActiveBookmark = 1;
+    PuzzleBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(Counter(*book), "1/1");
+
+    GivePieces(8, PIECES);
+    Frames(2);
+    EXPECT_EQ(PuzzleBookWindow::LastActiveBookmark, 2);
+    EXPECT_EQ(Counter(*book), "2/2") << "the third bubble of its room";
+    EXPECT_EQ(book->_puzzleView1->GroupBubble(), Group(8));
+
+    // The window outlives its closing for a while: it must have let go at once.
+    book->Close();
+    PuzzleBookWindow::SetPage(2, 0);
+    GivePieces(8, 0);
+    GivePieces(8, PIECES);
+    EXPECT_EQ(PuzzleBookWindow::_lastActivePage[2], 0) << "a closed book follows nothing";
+}
+
+TEST_F(PuzzleBookWindowTest, TheCupClosesTheBookForTheTreasuryAndItsHelpOnTheTreasuryPage)
+{
+    PlacePuzzleBubble(5, 1);
+    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}});
+    Show(FirstEstate());
+    OpenRoomsUpTo(1);
+    PuzzleBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->_puzzleView1->_cupBtn);
+
+    book->_puzzleView1->_cupBtn->onClick().OnNext(engine::Unit{});
+    Frames(40);
+    EXPECT_FALSE(BookOpen());
+    auto* help = Windows().GetOpenWindow<EstateTreasuryHelpWindow>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->Carousel(), nullptr);
+    EXPECT_EQ(help->Carousel()->Current.Value(), EstateTreasuryHelpWindow::PAGE_TREASURY);
 }
 
 } // namespace
