@@ -3,7 +3,8 @@
 // room without bubbles, the page of a given or buyable bubble, the bookmarks'
 // looks and taps, one take button at a time while the book is locked, what
 // taking a skin does, a new buyable bubble while the book is open, and the
-// ways to the treasury and to the help.
+// ways to the treasury and to the help; the take buttons' hands until the
+// book's pointer was tapped.
 
 #include "game/UI/Screens/Estate/PuzzleBookFixture.h"
 
@@ -17,6 +18,8 @@
 #include "UI/Screens/Estate/PuzzleBookHelpWindow.h"
 #include "UI/Screens/Estate/PuzzleProgressView.h"
 #include "User/Estate/UserMapViewedComponent.h"
+#include "User/Estate2/UserEstate2Battlepass.h"
+#include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -399,5 +403,33 @@ TEST_F(PuzzleBookWindowTest, TheCupClosesTheBookForTheTreasuryAndItsHelpOnTheTre
     ASSERT_NE(help->Carousel(), nullptr);
     EXPECT_EQ(help->Carousel()->Current.Value(), EstateTreasuryHelpWindow::PAGE_TREASURY);
 }
+
+class PuzzleBookHandsTest : public PuzzleBookWindowTest, public ::testing::WithParamInterface<bool> {};
+
+// The parameter: the book's pointer was tapped before ("es2_bk_tt").
+TEST_P(PuzzleBookHandsTest, TheTakeButtonsPointUntilTheBooksPointerWasTapped)
+{
+    const bool wasTutor = GetParam();
+    PlacePuzzleBubble(5, 1);
+    PlacePuzzleBubble(6, 1);
+    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}, {2, false, {WaitLevel(2, 6, 2, 2)}}});
+    Show(FirstEstate());
+    OpenRoomsUpTo(1);
+    Game::User->Settings = std::make_shared<UserSettings>();
+    if (wasTutor) {
+        Game::User->Settings->Set(UserEstate2Battlepass::BOOK_TUTOR, true, false);
+    }
+    PuzzleBookWindow* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->_needTutorHand, !wasTutor);
+    EXPECT_EQ(book->_puzzleView1->NeedTutorHand(), !wasTutor);
+    EXPECT_EQ(book->_puzzleView2->NeedTutorHand(), !wasTutor);
+
+    Game::User->Settings->Set(UserEstate2Battlepass::BOOK_TUTOR, !wasTutor, false);
+    book->ShowByPage(0);
+    EXPECT_EQ(book->_puzzleView1->NeedTutorHand(), !wasTutor) << "decided once, as the book opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerTapped, PuzzleBookHandsTest, ::testing::Bool());
 
 } // namespace
