@@ -11,6 +11,7 @@
 #include "Estate/EstateGroupBubble.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/SingleSwiper.h"
 #include "UI/ControlElements/TutorCarousel.h"
 #include "UI/Screens/Estate/EstateTreasuryHelpWindow.h"
 #include "UI/Screens/Estate/PuzzleBookBookmark.h"
@@ -128,6 +129,17 @@ TEST_F(PuzzleBookWindowTest, ARoomOfThreeBubblesHasTwoSpreadsAndRequestedPagesAr
     book->OnRightClick();
     EXPECT_EQ(Counter(*book), "2/2") << "the right arrow turns the page";
     book->OnLeftClick();
+    EXPECT_EQ(Counter(*book), "1/2");
+
+    auto* swiper = book->GetGameObject().GetComponentInChildren<SingleSwiper>(true);
+    ASSERT_NE(swiper, nullptr);
+    EXPECT_TRUE(swiper->CanSwipeToLeft()) << "towards the next page";
+    EXPECT_FALSE(swiper->CanSwipeToRight()) << "no page before the first";
+    swiper->OnSwipeToLeft();
+    EXPECT_EQ(Counter(*book), "2/2");
+    EXPECT_FALSE(swiper->CanSwipeToLeft());
+    EXPECT_TRUE(swiper->CanSwipeToRight());
+    swiper->OnSwipeToRight();
     EXPECT_EQ(Counter(*book), "1/2");
 }
 
@@ -292,6 +304,9 @@ TEST_P(PuzzleBookTakeTurnTest, OnlyTheSkinWhoseTaskComesFirstCanBeTakenAndTheBoo
 
     book->OnRightClick();
     EXPECT_EQ(Counter(*book), "1/2") << "the arrows wait for the reward";
+    auto* swiper = book->GetGameObject().GetComponentInChildren<SingleSwiper>(true);
+    ASSERT_NE(swiper, nullptr);
+    EXPECT_FALSE(swiper->CanSwipeToLeft()) << "so do the swipes";
     TapBookmark(*book, 2);
     EXPECT_EQ(PuzzleBookWindow::LastActiveBookmark, 1) << "so do the bookmarks";
     EXPECT_EQ(BookmarkOf(*book, 1)->State(), BookBookmarkState::Active);
