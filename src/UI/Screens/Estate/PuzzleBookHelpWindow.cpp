@@ -44,7 +44,8 @@ void PuzzleBookHelpWindow::OnAwake()
 void PuzzleBookHelpWindow::Init(AbstractWindow* openedFrom)
 {
     _openedFrom = openedFrom;
-    for (const auto& [image, path] : {std::pair{_persImage.Get(), PERS_IMAGE_PATH}, std::pair{_helpInfoImage.Get(), HELP_IMAGE_PATH}}) {
+    const auto pictures = {std::pair{_persImage.Get(), PERS_IMAGE_PATH}, std::pair{_helpInfoImage.Get(), HELP_IMAGE_PATH}};
+    for (const auto& [image, path] : pictures) {
         if (image != nullptr) {
             IconPlacer::LoadFromAssets(image, path, true, true).Done([](auto&&) {}, [](const std::exception_ptr&) {});
         }

@@ -58,7 +58,7 @@ namespace {
 constexpr float PUZZLE_BOOK_SWIPE_SENSITIVITY = 0.8f;
 constexpr float PUZZLE_BOOK_SWIPE_ELASTIC = 0.8f;
 
-void PlayBookSound(void (SoundManager::*play)())
+void PuzzleBookPlaySound(void (SoundManager::*play)())
 {
     if (SoundManager* sound = Game::Sound.Get()) {
         (sound->*play)();
@@ -69,6 +69,13 @@ UserMapEstateBubbleComponent* PuzzleBookUserBubble(EstateGroupBubble* groupBubbl
 {
     MapObjectEstateBubbleComponent* bubble = groupBubble != nullptr ? groupBubble->Bubble() : nullptr;
     return bubble != nullptr ? bubble->UserBubble() : nullptr;
+}
+
+// The component of the player's map that holds the object; none without either.
+template <typename T>
+T* PuzzleBookMapComponent(const UserMapObjectEstate* model)
+{
+    return model != nullptr && model->UserMap != nullptr ? model->UserMap->GetUserMapComponent<T>() : nullptr;
 }
 
 int PuzzleBookQuestOrder(const WaitLevelTask& task) { return task.Quest != nullptr ? task.Quest->SortedId : 0; }
@@ -181,7 +188,7 @@ int PuzzleBookWindow::Page() const
 
 void PuzzleBookWindow::Init(MapObjectEstateBubbleComponent* bubble)
 {
-    PlayBookSound(&SoundManager::PlaySoundBookOpen);
+    PuzzleBookPlaySound(&SoundManager::PlaySoundBookOpen);
     PagesOnBmsCalculate();
     PageCalculate(bubble);
     if (LastActiveBookmark == -1) {
@@ -307,7 +314,7 @@ void PuzzleBookWindow::ShowByPage(int page)
     WindowLayout::SetActive(_buttonRight != nullptr ? &_buttonRight->GetGameObject() : nullptr, _canClickToRight);
     CheckToShowRewardBtns();
     if (IsLockByTakeReward()) {
-        PlayBookSound(&SoundManager::PlaySoundPuzzleBookHasReward);
+        PuzzleBookPlaySound(&SoundManager::PlaySoundPuzzleBookHasReward);
     }
 }
 
@@ -357,7 +364,7 @@ bool PuzzleBookWindow::IsLockByTakeReward() const
 void PuzzleBookWindow::OnBookmarkClick(int roomId)
 {
     LastActiveBookmark = roomId;
-    PlayBookSound(&SoundManager::PlaySoundClickBookmark);
+    PuzzleBookPlaySound(&SoundManager::PlaySoundClickBookmark);
     ShowByPage(Page());
 }
 
@@ -366,7 +373,7 @@ void PuzzleBookWindow::OnLeftClick()
     if (IsLockByTakeReward()) {
         return;
     }
-    PlayBookSound(&SoundManager::PlaySoundBookLeafLeft);
+    PuzzleBookPlaySound(&SoundManager::PlaySoundBookLeafLeft);
     ShowByPage(Page() - 1);
 }
 
@@ -375,7 +382,7 @@ void PuzzleBookWindow::OnRightClick()
     if (IsLockByTakeReward()) {
         return;
     }
-    PlayBookSound(&SoundManager::PlaySoundBookLeafRight);
+    PuzzleBookPlaySound(&SoundManager::PlaySoundBookLeafRight);
     ShowByPage(Page() + 1);
 }
 
@@ -494,7 +501,8 @@ void PuzzleBookWindow::ShowDialogueForBubble(MapObjectEstateBubbleComponent* bub
     if (view == nullptr) {
         return;
     }
-    const std::string skinName = view->NextSkin() && view->NextSkin()->Level != nullptr ? view->NextSkin()->Level->Name() : std::string();
+    const auto& skin = view->NextSkin();
+    const std::string skinName = skin && skin->Level != nullptr ? skin->Level->Name() : std::string();
     auto line = std::make_shared<DialogueBuilder>();
     line->SetDialogue(Utils::Localize(DIALOGUE_KEY, {skinName}), true)
         .SetMinimizeTopScreen(false)
@@ -560,8 +568,7 @@ void PuzzleBookWindow::SetLevelAndRunCutscene(EstateGroupBubble& groupBubble, co
     if (editor != nullptr && bubble->MapObject != nullptr && current != nullptr) {
         editor->LevelFromTo(*bubble->MapObject, current->Id, level.Id, true, true);
     }
-    const UserMapObjectEstate* model = bubble->EstateUserMapObject();
-    if (auto* viewed = model != nullptr && model->UserMap != nullptr ? model->UserMap->GetUserMapComponent<UserMapViewedComponent>() : nullptr) {
+    if (auto* viewed = PuzzleBookMapComponent<UserMapViewedComponent>(bubble->EstateUserMapObject())) {
         viewed->SetViewedSkin(bubble->Id(), level.Id);
     }
 }
@@ -574,7 +581,7 @@ void PuzzleBookWindow::OpenEditorAndChangeLevel(
     UserMapEstateBubbleComponent* userBubble = bubble != nullptr ? bubble->UserBubble() : nullptr;
     const UserMapObjectEstate* model = userBubble != nullptr ? userBubble->UserMapObject() : nullptr;
     const std::shared_ptr<EntityEstateLevel> current = userBubble != nullptr ? userBubble->GetEstateLevel() : nullptr;
-    auto* levels = model != nullptr && model->UserMap != nullptr ? model->UserMap->GetUserMapComponent<UserMapLevelsComponent>() : nullptr;
+    auto* levels = PuzzleBookMapComponent<UserMapLevelsComponent>(model);
     if (levels == nullptr || current == nullptr) {
         return;
     }
