@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -50,6 +51,22 @@ protected:
         model->GetUserMapComponent<UserMapEstateBubbleComponent>()->SetRegion(room);
         LevelsOf(FirstEstate()).SetLevel(1, false, *model);
         return model;
+    }
+    // Each bubble in its room with a quest of its own waiting for its level 2, the quests in the order given.
+    static void PlaceRooms(const std::vector<std::pair<int, int>>& bubbleRooms)
+    {
+        std::vector<QuestOf> quests;
+        for (const auto& [id, room] : bubbleRooms) {
+            PlacePuzzleBubble(id, room);
+            quests.push_back({static_cast<int>(quests.size()) + 1, false, {WaitLevel(id, id, 2, 2)}});
+        }
+        GiveQuests(quests);
+    }
+    // Shows the estate with its rooms up to `lastOpened` open.
+    void ShowRooms(int lastOpened)
+    {
+        Show(FirstEstate());
+        OpenRoomsUpTo(lastOpened);
     }
     static void GivePieces(int bubbleId, int count, int level = 2)
     {

@@ -92,12 +92,8 @@ protected:
 
 TEST_F(PuzzleBookWindowTest, ARoomOfThreeBubblesHasTwoSpreadsAndRequestedPagesAreClamped)
 {
-    for (int id : {5, 6, 7}) {
-        PlacePuzzleBubble(id, 1);
-    }
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}, {2, false, {WaitLevel(2, 6, 2, 2)}}, {3, false, {WaitLevel(3, 7, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(1);
+    PlaceRooms({{5, 1}, {6, 1}, {7, 1}});
+    ShowRooms(1);
     PuzzleBookWindow* book = OpenBook();
     ASSERT_NE(book, nullptr);
     ASSERT_TRUE(book->_puzzleView1 && book->_puzzleView2) << "both halves made from their layout";
@@ -145,10 +141,8 @@ TEST_F(PuzzleBookWindowTest, ARoomOfThreeBubblesHasTwoSpreadsAndRequestedPagesAr
 
 TEST_F(PuzzleBookWindowTest, ARoomWithoutBubblesShowsAnEmptyFirstPage)
 {
-    PlacePuzzleBubble(5, 1);
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(2);
+    PlaceRooms({{5, 1}});
+    ShowRooms(2);
     PuzzleBookWindow::LastActiveBookmark = 1;
     PuzzleBookWindow* book = OpenBook();
     ASSERT_NE(book, nullptr);
@@ -211,14 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PuzzleBookOpeningTest,
 
 TEST_F(PuzzleBookWindowTest, ALockedRoomsBookmarkOpensItsRoomAndTheSelectedOneDoesNothing)
 {
-    PlacePuzzleBubble(5, 1);
-    for (int id : {6, 7, 8}) {
-        PlacePuzzleBubble(id, 3);
-    }
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}, {2, false, {WaitLevel(2, 6, 2, 2)}}, {3, false, {WaitLevel(3, 7, 2, 2)}},
-        {4, false, {WaitLevel(4, 8, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(2);
+    PlaceRooms({{5, 1}, {6, 3}, {7, 3}, {8, 3}});
+    ShowRooms(2);
     PuzzleBookWindow::LastActiveBookmark = 1;
     PuzzleBookWindow* book = OpenBook();
     ASSERT_NE(book, nullptr);
@@ -350,10 +338,8 @@ INSTANTIATE_TEST_SUITE_P(WaitedOrNot, PuzzleBookTakeTest, ::testing::Bool());
 
 TEST_F(PuzzleBookWindowTest, TheHelpButtonAndAPictureOpenTheHelpWhoseButtonClosesTheBookToo)
 {
-    PlacePuzzleBubble(5, 1);
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(1);
+    PlaceRooms({{5, 1}});
+    ShowRooms(1);
     PuzzleBookWindow* book = OpenBook();
     ASSERT_NE(book, nullptr);
     ASSERT_NE(book->_helpButton, nullptr);
@@ -373,14 +359,8 @@ TEST_F(PuzzleBookWindowTest, TheHelpButtonAndAPictureOpenTheHelpWhoseButtonClose
 
 TEST_F(PuzzleBookWindowTest, ANewBuyableBubbleTurnsTheOpenBookToItsPageUntilTheBookCloses)
 {
-    PlacePuzzleBubble(5, 1);
-    for (int id : {6, 7, 8}) {
-        PlacePuzzleBubble(id, 2);
-    }
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}, {2, false, {WaitLevel(2, 6, 2, 2)}}, {3, false, {WaitLevel(3, 7, 2, 2)}},
-        {4, false, {WaitLevel(4, 8, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(2);
+    PlaceRooms({{5, 1}, {6, 2}, {7, 2}, {8, 2}});
+    ShowRooms(2);
     PuzzleBookWindow::LastActiveBookmark = 1;
     PuzzleBookWindow* book = OpenBook();
     ASSERT_NE(book, nullptr);
@@ -402,10 +382,8 @@ TEST_F(PuzzleBookWindowTest, ANewBuyableBubbleTurnsTheOpenBookToItsPageUntilTheB
 
 TEST_F(PuzzleBookWindowTest, TheCupClosesTheBookForTheTreasuryAndItsHelpOnTheTreasuryPage)
 {
-    PlacePuzzleBubble(5, 1);
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(1);
+    PlaceRooms({{5, 1}});
+    ShowRooms(1);
     PuzzleBookWindow* book = OpenBook();
     ASSERT_NE(book, nullptr);
     ASSERT_TRUE(book->_puzzleView1->_cupBtn);
@@ -425,11 +403,8 @@ class PuzzleBookHandsTest : public PuzzleBookWindowTest, public ::testing::WithP
 TEST_P(PuzzleBookHandsTest, TheTakeButtonsPointUntilTheBooksPointerWasTapped)
 {
     const bool wasTutor = GetParam();
-    PlacePuzzleBubble(5, 1);
-    PlacePuzzleBubble(6, 1);
-    GiveQuests({{1, false, {WaitLevel(1, 5, 2, 2)}}, {2, false, {WaitLevel(2, 6, 2, 2)}}});
-    Show(FirstEstate());
-    OpenRoomsUpTo(1);
+    PlaceRooms({{5, 1}, {6, 1}});
+    ShowRooms(1);
     Game::User->Settings = std::make_shared<UserSettings>();
     if (wasTutor) {
         Game::User->Settings->Set(UserEstate2Battlepass::BOOK_TUTOR, true, false);
