@@ -1,7 +1,9 @@
 // The next skin a book half shows: the smallest picture-paying level above the
-// largest bought one, and the state its picture and the current level give.
+// largest bought one, and the state its picture and the current level give,
+// alone and over a real bubble of an estate.
 
 #include "game/UI/HUD/HudFixture.h"
+#include "game/UI/Screens/Estate/PuzzleBookFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Entities/EntityEstateLevel.h"
@@ -25,6 +27,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -166,6 +169,68 @@ TEST_F(PuzzleProgressViewLayoutTest, TheSliderShowsTheCountAndMovesToItsShare)
     Seconds(0.6f);
     EXPECT_TRUE(done);
     EXPECT_NEAR(view._slider->Value(), 3.0f / 9.0f, 1e-4);
+}
+
+} // namespace
+
+namespace {
+
+// A book half over a real bubble: the skins its entity's levels pay for with
+// pictures, the levels bought on the map and the pieces the player owns.
+class PuzzleProgressViewBubbleTest : public test::PuzzleBookFixture {
+protected:
+    PuzzleProgressView& MadeView()
+    {
+        const std::optional<engine::Template> layout = WindowTemplates::Load(PuzzleBookWindow::PROGRESS_VIEW_TEMPLATE);
+        if (!layout) {
+            throw std::runtime_error("no layout");
+        }
+        return layout->Instantiate().AddComponent<PuzzleProgressView>();
+    }
+};
+
+TEST_F(PuzzleProgressViewBubbleTest, TheNextSkinFollowsTheBoughtLevelsAndItsPictureTheOwnedPieces)
+{
+    auto model = PlacePuzzleBubble(5, 1, {2, 3});
+    Show(FirstEstate());
+    PuzzleProgressView& view = MadeView();
+    struct Case {
+        const char* what;
+        int bought;  // the level bought now, 0 for none
+        int level;   // the picture given pieces
+        int pieces;
+        int next;
+        PuzzlePictureViewEnum state;
+        const char* counter;
+    };
+    for (const Case& c : {Case{"nothing bought, 3 pieces", 0, 2, 3, 2, PuzzlePictureViewEnum::Progress, "\n1/2"},
+             Case{"nothing bought, the picture complete", 0, 2, PIECES, 2, PuzzlePictureViewEnum::TakeReward, "\n1/2"},
+             Case{"level 2 bought", 2, 3, 0, 3, PuzzlePictureViewEnum::Progress, "\n2/2"},
+             Case{"the highest bought, its picture complete", 3, 3, PIECES, 3, PuzzlePictureViewEnum::Complete, ""}}) {
+        SCOPED_TRACE(c.what);
+        if (c.bought != 0) {
+            LevelsOf(FirstEstate()).SetLevel(c.bought, false, *model);
+        }
+        GivePieces(5, c.pieces, c.level);
+        view.Init(Group(5));
+        ASSERT_TRUE(view.NextSkin().has_value());
+        EXPECT_EQ(view.NextSkin()->Level->Id, c.next);
+        EXPECT_EQ(view.NextSkin()->Puzzle->Id, PictureOf(5, c.next));
+        EXPECT_EQ(view.State(), c.state);
+        EXPECT_TRUE(view.GetGameObject().ActiveSelf());
+        const std::string title = view._title->GetText();
+        if (*c.counter != '\0') {
+            EXPECT_TRUE(title.ends_with(c.counter)) << title;
+        } else {
+            EXPECT_EQ(title.find('/'), std::string::npos) << "a complete entity shows no counter: " << title;
+        }
+        EXPECT_EQ(view._slider->GetGameObject().ActiveSelf(), c.state == PuzzlePictureViewEnum::Progress);
+        if (c.state == PuzzlePictureViewEnum::Progress) {
+            EXPECT_EQ(view._progressText->GetText(), std::to_string(c.pieces) + "/9");
+            EXPECT_EQ(view._cupText->GetText(), std::to_string(SKIN_REWARD));
+        }
+        EXPECT_EQ(view._takeBtn->GetGameObject().ActiveSelf(), c.state == PuzzlePictureViewEnum::TakeReward);
+    }
 }
 
 } // namespace
