@@ -44,10 +44,11 @@ Rect Intersect(Rect a, Rect b)
 
 Color Shaded(const UiDrawItem& item)
 {
-    if (item.Material != UiMaterial::Grey) {
-        return item.Tint;
+    switch (item.Material) {
+    case UiMaterial::Grey: return {item.Tint.r * GreyShade, item.Tint.g * GreyShade, item.Tint.b * GreyShade, item.Tint.a};
+    case UiMaterial::WhiteBlink: return {1, 1, 1, item.Tint.a};
+    default: return item.Tint;
     }
-    return {item.Tint.r * GreyShade, item.Tint.g * GreyShade, item.Tint.b * GreyShade, item.Tint.a};
 }
 
 // A convex outline of the rectangle with rounded corners, turned clockwise
@@ -246,6 +247,10 @@ void SceneRenderer::DrawImage(const UiDrawItem& item)
         return;
     }
     float height = _renderer.Size().y;
+    if (!item.PicturePath.empty() && item.Material == UiMaterial::WhiteBlink) {
+        _renderer.DrawSpriteWhite(item.PicturePath, ToOutput(item.ScreenRect, height), item.Tint.a, -item.Rotation);
+        return;
+    }
     if (!item.PicturePath.empty()) {
         _renderer.DrawSprite(item.PicturePath, ToOutput(item.ScreenRect, height), Shaded(item), -item.Rotation);
         return;
@@ -259,10 +264,12 @@ void SceneRenderer::DrawImage(const UiDrawItem& item)
 void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn)
 {
     const Rect output = ToOutput(item.ScreenRect, _renderer.Size().y);
-    const Color fill = standIn.Fill * Shaded(item);
+    // A blinking tile is its shape in white, label and all.
+    const bool blink = item.Material == UiMaterial::WhiteBlink;
+    const Color fill = blink ? Shaded(item) : standIn.Fill * Shaded(item);
     _renderer.FillPolygon(StandInOutline(output, -item.Rotation), fill);
     const std::string& label = standIn.Label;
-    if (label.empty()) {
+    if (label.empty() || blink) {
         return;
     }
     const float room = std::min(output.width, output.height) * (1 - 2 * StandInLabelMargin);

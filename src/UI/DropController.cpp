@@ -25,6 +25,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney1Window.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney2Window.h"
+#include "UI/Screens/Estate/PuzzleCollectWindow.h"
 #include "UI/Utils/MathUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
@@ -135,7 +136,9 @@ engine::Tween FlightLeg(engine::Handle<engine::GameObject> element, engine::Vect
 
 } // namespace
 
-DropController::DropController(std::shared_ptr<DropTargets> targets) : _targets(std::move(targets))
+DropController::DropController(std::shared_ptr<DropTargets> targets)
+    : PuzzleCollectWindowOf([](const std::vector<ItemCount>& pieces) { PuzzleCollectWindow::Of(pieces); }),
+      _targets(std::move(targets))
 {
     currentDropController = this;
 }

@@ -54,8 +54,8 @@ public:
     static DropController* Instance();
 
     DropTargets& Targets() const { return *_targets; }
-    // Opens the puzzle window with the pieces won within one frame; until
-    // that window exists, pieces are only gathered.
+    // Opens the puzzle collect window with the pieces won within one frame
+    // (PuzzleCollectWindow::Of unless replaced).
     std::function<void(const std::vector<ItemCount>&)> PuzzleCollectWindowOf;
 
     // --- Counted drops: the counts are held back until landing. Points are

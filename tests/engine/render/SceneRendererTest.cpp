@@ -240,6 +240,37 @@ TEST_F(SceneRendererTest, AWhiteBlinkSpriteIsItsPicturesWhiteShapeAtTheTintsAlph
     EXPECT_TRUE(NearInColour(image.At(580, 300), Color::Black())) << "the picture's clear half stays clear";
 }
 
+// A blinking UI image is the white shape of what it draws at its tint's alpha,
+// whatever its colour: a picture's opaque pixels, a plain box, a stand-in tile
+// without its label.
+TEST_F(SceneRendererTest, AWhiteBlinkImageIsItsWhiteShapeAtTheTintsAlpha)
+{
+    const std::filesystem::path holed = Shot().parent_path() / "holed.png";
+    ASSERT_TRUE(render_test::WritePng(holed, 4, 4, [](int x, int) { return x < 2 ? Color(0, 0, 0, 0) : Red; }));
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    const auto blink = [&canvas](const char* name, engine::Vector2 centre, Color colour) -> engine::Image& {
+        auto& image = *uitest::MakeImage(name, canvas, centre, {100, 100}, colour).GetComponent<engine::Image>();
+        image.SetMaterial(engine::UiMaterial::WhiteBlink);
+        return image;
+    };
+    blink("Picture", {150, 300}, {0.2f, 0.9f, 0.2f, 0.5f}).SetSprite(engine::Sprite{"holed.png", {100, 100}});
+    blink("Box", {400, 300}, {0.1f, 0.2f, 0.9f, 0.5f});
+    blink("Tile", {650, 300}, {1, 1, 1, 0.5f}).SetSprite(engine::SpriteStandIn{Red, "Wh"}.ToSprite());
+    uitest::MakeImage("Normal", canvas, {400, 100}, {100, 100}, {0.1f, 0.2f, 0.9f, 1});
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+    const Color halfWhite(0.5f, 0.5f, 0.5f);
+    EXPECT_TRUE(NearInColour(image.At(180, 300), halfWhite)) << "the picture's opaque half, white at 0.5";
+    EXPECT_TRUE(NearInColour(image.At(120, 300), Color::Black())) << "its clear half stays clear";
+    EXPECT_TRUE(NearInColour(image.At(400, 300), halfWhite)) << "a plain box's colour gives way to white";
+    EXPECT_TRUE(NearInColour(image.At(650, 300), halfWhite)) << "the tile's middle: white, no label";
+    EXPECT_TRUE(NearInColour(image.At(400, 500), Color(0.1f, 0.2f, 0.9f))) << "a normal image keeps its colour";
+}
+
 } // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Items/PuzzleItem.h"
 #include "UI/Screens/Estate/EstatePuzzleLoader.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -34,8 +35,11 @@ std::string PuzzlePart::AssetPath(const PuzzleItem& puzzle, int pos)
 engine::Promise<PuzzlePart*> PuzzlePart::Of(engine::GameObject* parent, const PuzzleItem& puzzle, int pos)
 {
     auto shown = std::make_shared<PuzzleItem>(puzzle);
+    const std::string path = AssetPath(puzzle, pos);
+    // The piece templates ship as layout files; the loader finds one once it is registered.
+    WindowTemplates::Load(path);
     return AssetsManager::Create()
-        .Create(AssetPath(puzzle, pos), parent)
+        .Create(path, parent)
         .Then([shown](const engine::Handle<engine::GameObject>& made) -> engine::Promise<PuzzlePart*> {
             if (!made.IsAlive()) {
                 return engine::Promise<PuzzlePart*>::Resolved(nullptr);

@@ -53,6 +53,18 @@ TEST_F(PuzzlePartOfTest, APieceIsMadeUnderItsParentAndShownOnceItsPictureHasLoad
     EXPECT_TRUE(made->back);
 }
 
+// The piece templates ship as layout files in the data folder.
+TEST_F(PuzzlePartOfTest, APieceShippedAsALayoutFileIsMadeWithoutRegisteringIt)
+{
+    bool settled = false;
+    PuzzlePart* made = Make(9, 4, settled);
+
+    ASSERT_TRUE(settled);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject().Name(), "puzzle_4");
+    EXPECT_TRUE(made->picture && made->back);
+}
+
 TEST_F(PuzzlePartOfTest, AMissingTemplateGivesNoPiece)
 {
     bool settled = false;
