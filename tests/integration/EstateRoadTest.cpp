@@ -29,12 +29,12 @@
 
 namespace {
 
-// The sample estate 4000: the hall's region point (object 750) centres the
-// camera on cell (8, 8) at zoom 2.5.
+// The sample estate 4000: its last opened room is the kitchen, whose region
+// point (object 754) centres the camera on cell (10, 10) at zoom 2.5.
 class EstateRoadTest : public GameStartFixture {
 protected:
     static constexpr int ESTATE2_AREA = 4000;
-    static constexpr IsoCell REGION_CAMERA_CELL{8, 8};
+    static constexpr IsoCell REGION_CAMERA_CELL{10, 10};
     static constexpr float REGION_ZOOM = 2.5f;
 
     EstateRoadTest() : GameStartFixture("estate-road") {}

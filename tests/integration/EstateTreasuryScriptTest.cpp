@@ -1,8 +1,10 @@
-// The second estate's treasury against the development server: the player
-// walks through the farm's gate to the second estate, taps the HUD's pass
-// button, and the take button of the threshold the sample's cups have reached
-// sends "estate2_battlepass" for it. Headless screenshots of the strip at the
-// reached panel and at its end.
+// The second estate's treasury and puzzle book against the development
+// server: the player walks through the farm's gate to the second estate, taps
+// the HUD's pass button, and the take button of the threshold the sample's
+// cups have reached sends "estate2_battlepass" for it; the HUD's book button
+// opens the book on the kitchen's picture, which the take's pieces fill.
+// Headless screenshots of the strip at the reached panel and at its end, of
+// the book and of the won pieces' collect window.
 
 #include "integration/GameStartFixture.h"
 
@@ -15,6 +17,9 @@
 #include "Map/MapEstate2.h"
 #include "Static/Areas/Areas.h"
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
+#include "UI/Screens/Estate/PuzzleBookWindow.h"
+#include "UI/Screens/Estate/PuzzleCollectWindow.h"
+#include "UI/Screens/Estate/PuzzleProgressView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -23,11 +28,13 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,12 +59,43 @@ protected:
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 
+    ~EstateTreasuryScriptTest() override
+    {
+        PuzzleBookWindow::LastActiveBookmark = -1;
+        PuzzleBookWindow::_lastActivePage.clear();
+    }
+
     static bool TreasuryOpen()
     {
         WindowsController* windows = Game::Windows();
         return windows != nullptr && windows->GetOpenWindow<EstateTreasuryWindow>() != nullptr;
     }
+    template <typename Window>
+    static Window* Open()
+    {
+        WindowsController* windows = Game::Windows();
+        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
+    }
     std::vector<engine::json::Value> Taken() const { return FarmScriptRun::Sent(_server, "estate2_battlepass"); }
+
+    // The farm's gate taken by a tap, up to the loaded second estate.
+    void WalkThroughTheGate(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        const std::filesystem::path farm = std::filesystem::temp_directory_path() / "estate-gate-farm.png";
+        ASSERT_TRUE(RunScript(host.PlayInputScript(
+            engine::InputScript::Parse("wait 1\nscreenshot " + farm.string() + "\ntap-cell 18 66\nwait 1\n"), view)));
+        ASSERT_TRUE(RunUntil([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr && FullyLoaded(); }))
+            << "the gate leads to the second estate";
+    }
+    // The book's left half: its state and the "owned/needed" pieces of its picture.
+    static std::pair<PuzzlePictureViewEnum, std::string> LeftHalf(const PuzzleBookWindow& book)
+    {
+        const PuzzleProgressView* half = book._puzzleView1.Get();
+        if (half == nullptr || !half->GetGameObject().ActiveSelf()) {
+            return {PuzzlePictureViewEnum::None, ""};
+        }
+        return {half->State(), half->_progressText ? half->_progressText->GetText() : ""};
+    }
 };
 
 TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheTreasuryAndTheReachedPanelIsTaken)
@@ -67,11 +105,7 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    const std::filesystem::path farm = std::filesystem::temp_directory_path() / "estate-gate-farm.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\nscreenshot " + farm.string() + "\ntap-cell 18 66\nwait 1\n"), view)));
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr && FullyLoaded(); }))
-        << "the gate leads to the second estate";
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view));
 
     const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-treasury-strip.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\ntap-ui btnEstatePass\nwait 1\n"), view)));
@@ -98,6 +132,28 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
         << "the client counts the coins the server gave, once";
     EXPECT_TRUE(render_test::Image(strip).Loaded());
     EXPECT_TRUE(render_test::Image(end).Loaded());
+}
+
+TEST_F(EstateTreasuryScriptTest, TheBookButtonShowsTheKitchensPictureWhichTheTakenPiecesFill)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view));
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "estate-puzzle-book.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 2\ntap-ui btnEstateBook\nwait 2\nscreenshot " + shot.string() + "\n"), view)));
+    const PuzzleBookWindow* book = Open<PuzzleBookWindow>();
+    ASSERT_NE(book, nullptr) << "the book button opens the book";
+    EXPECT_EQ(PuzzleBookWindow::LastActiveBookmark, 1) << "on the last opened room, the kitchen";
+    EXPECT_EQ(book->_pageText->GetText(), "1/1");
+    EXPECT_EQ(LeftHalf(*book), std::make_pair(PuzzlePictureViewEnum::Progress, std::string("0/9")))
+        << "the kitchen's next skin waits for the yard puzzle, none of its pieces held";
+    EXPECT_FALSE(book->_puzzleView2->GetGameObject().ActiveSelf()) << "one picture in the room";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 } // namespace

@@ -94,7 +94,11 @@ bool StoryRules::SeedEstateMap(Json& record, const Json& request) const
         return false;
     }
     const Json* objects = ObjectField(*file, "objects");
-    record["maps"][areaKey] = {{"map", ArrayField(*file, "map")}, {"objects", objects != nullptr ? *objects : Json::object()}};
+    const Json* seed = ObjectField(*file, "seed_record");
+    Json map = seed != nullptr ? *seed : Json::object();
+    map["map"] = ArrayField(*file, "map");
+    map["objects"] = objects != nullptr ? *objects : Json::object();
+    record["maps"][areaKey] = std::move(map);
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     Json GetMap(const Json& owner, const Json& request) const;
     // An estate ("id") of which the record holds no map yet gets the rows and
     // objects of its data file's "map" and "objects", as the game server
-    // furnishes every player's estate; true when the record changed.
+    // furnishes every player's estate, and the other map keys of its
+    // "seed_record" (quest progress, viewed regions); true when the record changed.
     bool SeedEstateMap(Json& record, const Json& request) const;
     // "id" (the island).
     Json Init(Json& record, const Json& request) const;
