@@ -2,9 +2,8 @@
 // server: the player walks through the farm's gate to the second estate, taps
 // the HUD's pass button, and the take button of the threshold the sample's
 // cups have reached sends "estate2_battlepass" for it; the HUD's book button
-// opens the book on the kitchen's picture, which the take's pieces fill.
-// Headless screenshots of the strip at the reached panel and at its end, of
-// the book and of the won pieces' collect window.
+// opens the book on the kitchen's picture. Headless screenshots of the strip
+// at the reached panel and at its end, and of the book.
 
 #include "integration/GameStartFixture.h"
 
@@ -18,7 +17,6 @@
 #include "Static/Areas/Areas.h"
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
 #include "UI/Screens/Estate/PuzzleBookWindow.h"
-#include "UI/Screens/Estate/PuzzleCollectWindow.h"
 #include "UI/Screens/Estate/PuzzleProgressView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
@@ -134,7 +132,7 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
     EXPECT_TRUE(render_test::Image(end).Loaded());
 }
 
-TEST_F(EstateTreasuryScriptTest, TheBookButtonShowsTheKitchensPictureWhichTheTakenPiecesFill)
+TEST_F(EstateTreasuryScriptTest, TheBookButtonOpensTheBookOnTheKitchensPicture)
 {
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
     engine::Disposable pointer =
