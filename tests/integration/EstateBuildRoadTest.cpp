@@ -1,11 +1,12 @@
 // The player's first estate against the development server: the sample
 // estate's catalogue laid out as the player's estate, a sofa whose build ends
-// a few seconds after the start and a chair bound to it. The build's timer
+// a few seconds after the start and a chair bound to it, reached through the
+// farm's gate. The build's timer
 // runs out on the estate, the client finishes it with "estate_speed_up" (free,
 // its time is up) and the sofa's group shows the new level; a tapped chair
 // answers, and the sofa's group blinks in a headless screenshot.
 
-#include "integration/GameStartFixture.h"
+#include "integration/EstateGateFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-class EstateBuildRoadTest : public GameStartFixture {
+class EstateBuildRoadTest : public EstateGateFixture {
 protected:
     static constexpr int ESTATE_AREA = 2000;
     static constexpr int SOFA = 2;
@@ -46,12 +47,13 @@ protected:
     // short enough for the wait on its end (20 s at most).
     static constexpr int BUILD_SECONDS_LEFT = 16;
 
-    EstateBuildRoadTest() : GameStartFixture("estate-build")
+    EstateBuildRoadTest() : EstateGateFixture("estate-build")
     {
         _server.Stop();
         const std::filesystem::path data = _server.DataFolder();
         EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
             player["story_data"][std::to_string(ESTATE_AREA)] = {{"s", "active"}};
+            PlaceGate(player, ESTATE_GATE);
         });
         EditDataFile(data / "static" / "island_2000.json", [](devserver_wire::Json& island) {
             island["entity"]["703"] = {{"id", 703}, {"#id", "estate_chair"}, {"type", "estate"}, {"lvls", {{"1", devserver_wire::Json::object()}}}};
@@ -85,7 +87,8 @@ TEST_F(EstateBuildRoadTest, ABuildWhoseTimeRunsOutIsFinishedOnTheServerAndItsGro
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
-    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE_AREA)));
+    GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, [] { return dynamic_cast<MapEstate*>(Game::Map()) != nullptr; }));
     auto* estate = dynamic_cast<MapEstate*>(Game::Map());
     ASSERT_NE(estate, nullptr) << "the first estate shows as its own map kind";
     ASSERT_NE(SofaGroup(), nullptr);
@@ -96,7 +99,6 @@ TEST_F(EstateBuildRoadTest, ABuildWhoseTimeRunsOutIsFinishedOnTheServerAndItsGro
     ASSERT_NE(chair, nullptr);
     ASSERT_TRUE(Settle(estate->ViewPort->ZoomAndMoveTo(chair, {}, 0.0f)));
 
-    GameInputScriptView view;
     const engine::InputScriptPlayer& tap = host->PlayInputScript(engine::InputScript::Parse("wait 0.5\ntap-cell 8 8\nwait 0.5\n"), view);
     ASSERT_TRUE(RunScript(tap));
     EXPECT_TRUE(UntilAnswered([this] { return SpeedUpSent(); })) << "the build's timer ran out";

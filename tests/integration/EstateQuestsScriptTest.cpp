@@ -1,10 +1,10 @@
 // The first estate's quest carousel and skin strip against the development
 // server: the sample estate carries a quest that waits for the hall's level 3;
-// the player taps the quests icon, the centred card (the hall's quest) and the
+// the player walks through the farm's gate to it, taps the quests icon, the centred card (the hall's quest) and the
 // strip's Apply, and the server receives "estate_object_set_level" for the
 // hall. Headless screenshots of the carousel and of the strip.
 
-#include "integration/GameStartFixture.h"
+#include "integration/EstateGateFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -35,17 +35,18 @@
 
 namespace {
 
-class EstateQuestsScriptTest : public GameStartFixture {
+class EstateQuestsScriptTest : public EstateGateFixture {
 protected:
     static constexpr int ESTATE_AREA = 2000;
     static constexpr int HALL = 1;
 
-    EstateQuestsScriptTest() : GameStartFixture("estate-quests")
+    EstateQuestsScriptTest() : EstateGateFixture("estate-quests")
     {
         _server.Stop();
         const std::filesystem::path data = _server.DataFolder();
         EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
             player["story_data"][std::to_string(ESTATE_AREA)] = {{"s", "active"}};
+            PlaceGate(player, ESTATE_GATE);
         });
         // The sample estate's record, and a quest for the hall's level 3 rewarding 50 coins.
         std::ifstream record(data / "estate_2000.json");
@@ -80,9 +81,9 @@ TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNex
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
-    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE_AREA)));
-    ASSERT_NE(dynamic_cast<MapEstate*>(Game::Map()), nullptr);
     GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, [] { return dynamic_cast<MapEstate*>(Game::Map()) != nullptr; }));
+    ASSERT_NE(dynamic_cast<MapEstate*>(Game::Map()), nullptr);
     // A quest that starts on the estate may bring the carousel up by itself; the player closes it first.
     ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 3\n"), view)));
     if (Open(true)) {

@@ -1,12 +1,17 @@
-// The player opens the sample second estate against the development server:
+// The player walks through the farm's gate to the sample second estate against
+// the development server:
 // its story starts on the estate's map (seeded from the estate's data file,
 // with its texts and content catalogue), the scene comes with the second
 // estate's own map kind, the camera rests on the last opened region at its
 // zoom, the HUD shows the estate's level bar, and the HUD's home button,
 // tapped by the input script, takes the player back to the farm.
 
-#include "integration/GameStartFixture.h"
+#include "integration/EstateGateFixture.h"
 
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+
+#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "IsoEngine/IsoViewPort.h"
@@ -31,13 +36,19 @@ namespace {
 
 // The sample estate 4000: its last opened room is the kitchen, whose region
 // point (object 754) centres the camera on cell (10, 10) at zoom 2.5.
-class EstateRoadTest : public GameStartFixture {
+class EstateRoadTest : public EstateGateFixture {
 protected:
     static constexpr int ESTATE2_AREA = 4000;
     static constexpr IsoCell REGION_CAMERA_CELL{10, 10};
     static constexpr float REGION_ZOOM = 2.5f;
 
-    EstateRoadTest() : GameStartFixture("estate-road") {}
+    EstateRoadTest() : EstateGateFixture("estate-road")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { PlaceGate(player, ESTATE2_GATE); });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
 
     static bool Shown(const engine::GameObject* node) { return node != nullptr && node->ActiveInHierarchy(); }
 };
@@ -48,7 +59,8 @@ TEST_F(EstateRoadTest, TheSecondEstateOpensOnItsLastRegionAndTheHomeButtonLeadsB
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
-    ASSERT_TRUE(Settle(Game::Instance()->GoToUserEstate(nullptr, ESTATE2_AREA)));
+    GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, [] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; }));
     auto* estate = dynamic_cast<MapEstate2*>(Game::Map());
     ASSERT_NE(estate, nullptr) << "the map shown is not the second estate";
     EXPECT_EQ(estate->UserMap().Area().Id, ESTATE2_AREA);
@@ -62,7 +74,6 @@ TEST_F(EstateRoadTest, TheSecondEstateOpensOnItsLastRegionAndTheHomeButtonLeadsB
     EXPECT_TRUE(Shown(hud->Estate2LevelSlider.Get())) << "the estate's level bar";
     EXPECT_TRUE(Shown(hud->homeButton.Get()));
 
-    GameInputScriptView view;
     ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-ui homeButton\nwait 1\n"), view)));
     ASSERT_TRUE(RunUntil([] {
         const auto* home = dynamic_cast<MapHome*>(Game::Map());

@@ -5,7 +5,7 @@
 // opens the book on the kitchen's picture. Headless screenshots of the strip
 // at the reached panel and at its end, and of the book.
 
-#include "integration/GameStartFixture.h"
+#include "integration/EstateGateFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -37,22 +37,17 @@
 
 namespace {
 
-class EstateTreasuryScriptTest : public GameStartFixture {
+class EstateTreasuryScriptTest : public EstateGateFixture {
 protected:
-    static constexpr int GATE_ENTITY = 890;
-    static constexpr int GATE_OBJECT = 990;
     // The sample pass's threshold of 20 cups, reached and not taken.
     static constexpr int REACHED_THRESHOLD = 1;
     static constexpr int COINS = 1;
 
-    // The catalogue's gate to the second estate, on the farm.
-    EstateTreasuryScriptTest() : GameStartFixture("estate-treasury")
+    EstateTreasuryScriptTest() : EstateGateFixture("estate-treasury")
     {
         _server.Stop();
         const std::filesystem::path data = _server.DataFolder();
-        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["map"].push_back({GATE_OBJECT, GATE_ENTITY, 18, 66, 0});
-        });
+        EditDataFile(data / "player.json", [](devserver_wire::Json& player) { PlaceGate(player, ESTATE2_GATE); });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
@@ -76,15 +71,7 @@ protected:
     }
     std::vector<engine::json::Value> Taken() const { return FarmScriptRun::Sent(_server, "estate2_battlepass"); }
 
-    // The farm's gate taken by a tap, up to the loaded second estate.
-    void WalkThroughTheGate(engine::EngineHost& host, GameInputScriptView& view)
-    {
-        const std::filesystem::path farm = std::filesystem::temp_directory_path() / "estate-gate-farm.png";
-        ASSERT_TRUE(RunScript(host.PlayInputScript(
-            engine::InputScript::Parse("wait 1\nscreenshot " + farm.string() + "\ntap-cell 18 66\nwait 1\n"), view)));
-        ASSERT_TRUE(RunUntil([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr && FullyLoaded(); }))
-            << "the gate leads to the second estate";
-    }
+    static bool OnTheSecondEstate() { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; }
     // The book's left half: its state and the "owned/needed" pieces of its picture.
     static std::pair<PuzzlePictureViewEnum, std::string> LeftHalf(const PuzzleBookWindow& book)
     {
@@ -103,7 +90,7 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view));
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, OnTheSecondEstate));
 
     const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-treasury-strip.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\ntap-ui btnEstatePass\nwait 1\n"), view)));
@@ -139,7 +126,7 @@ TEST_F(EstateTreasuryScriptTest, TheBookButtonOpensTheBookOnTheKitchensPicture)
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view));
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, OnTheSecondEstate));
 
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "estate-puzzle-book.png";
     ASSERT_TRUE(RunScript(host->PlayInputScript(

@@ -17,9 +17,11 @@
 #include "Utils/MergeUtil/MergeException.h"
 
 #include "engine/core/LogRecorder.h"
+#include "engine/json/Parser.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,19 @@ namespace {
 using engine::LogLevel;
 using engine::test::LogRecorder;
 
-class EntitiesTest : public test::EntitiesFixture {};
+class EntitiesTest : public test::EntitiesFixture {
+protected:
+    // The records of the sample file, counted over its kinds' sections.
+    static std::size_t SampleRecords()
+    {
+        const auto file = engine::json::Parse(test::ReadText(test::SampleCatalogueFolder() / "entity.json"));
+        std::size_t count = 0;
+        for (const auto& [kind, records] : file->items()) {
+            count += records.size();
+        }
+        return count;
+    }
+};
 
 TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 {
@@ -41,7 +55,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 
     EXPECT_EQ(log.Count(LogLevel::Debug, "Entities parsed"), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u);
-    EXPECT_EQ(entities.All->size(), 35u);
+    EXPECT_EQ(entities.All->size(), SampleRecords()) << "every record of every kind";
     EXPECT_NE(Get<EntityPreset>(100), nullptr);
     EXPECT_TRUE(Get(100)->IsPresetRemovable());
     EXPECT_EQ(Get<EntityIsland>(120)->LocationId, 101);
