@@ -50,8 +50,14 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // What a component plays in drawing, in the order an object's drawn
+    // components are listed. The drawn kinds tell it on construction: the draw
+    // list reads it for every component of every object each frame.
+    enum class DrawnKind : std::uint8_t { None, Sprite, Shape, Tiles, Group };
+
 protected:
     Component() = default;
+    explicit Component(DrawnKind kind) : _drawnKind(kind) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -98,6 +104,7 @@ private:
     // Set while on the scene's update list.
     bool _updating = false;
     std::uint8_t _updateHooks = 0;
+    DrawnKind _drawnKind = DrawnKind::None;
 };
 
 } // namespace engine

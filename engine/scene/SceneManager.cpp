@@ -12,15 +12,12 @@
 #include "engine/scene/Tilemap.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
@@ -170,49 +167,7 @@ std::vector<GameObject*> SceneManager::RootObjects()
 
 namespace {
 
-enum class DrawnKind : std::uint8_t { None, Sprite, Shape, Tiles, Group };
-
-// What a component of this exact type plays in drawing, told once per type:
-// the list walks every component of every object each frame, and a
-// dynamic_cast across the libraries compares type names at every step.
-DrawnKind KindByCast(const Component& component)
-{
-    if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr) {
-        return DrawnKind::Sprite;
-    }
-    if (dynamic_cast<const ShapeRenderer*>(&component) != nullptr) {
-        return DrawnKind::Shape;
-    }
-    if (dynamic_cast<const Tilemap*>(&component) != nullptr) {
-        return DrawnKind::Tiles;
-    }
-    if (dynamic_cast<const SortingGroup*>(&component) != nullptr) {
-        return DrawnKind::Group;
-    }
-    return DrawnKind::None;
-}
-
-DrawnKind KindOf(const Component& component)
-{
-    // A direct-mapped table by type in front of the map: the walk asks once per
-    // component, and a hash map's bucket division would be most of its cost.
-    struct Recent {
-        const std::type_info* Type = nullptr;
-        DrawnKind Kind = DrawnKind::None;
-    };
-    static std::array<Recent, 256> recent;
-    static std::unordered_map<const std::type_info*, DrawnKind> kinds;
-    const std::type_info* type = &typeid(component);
-    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
-    if (slot.Type != type) {
-        const auto [found, added] = kinds.try_emplace(type, DrawnKind::None);
-        if (added) {
-            found->second = KindByCast(component);
-        }
-        slot = {type, found->second};
-    }
-    return slot.Kind;
-}
+using DrawnKind = Component::DrawnKind;
 
 struct Placed {
     DrawOrder Order;
@@ -268,10 +223,6 @@ struct FrameLists {
     std::vector<Placed> Items;
     std::vector<Renderable> Renderables;
     std::vector<std::uint32_t> Sorted;
-    // The drawn kinds of the components of the object the walk is at: the walk
-    // asks for an object's group just before it visits the object.
-    const GameObject* KindsOwner = nullptr;
-    std::vector<DrawnKind> Kinds;
 };
 
 FrameLists& Lists()
@@ -286,28 +237,19 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
 {
     std::vector<Placed>& placed = Lists().Items;
     placed.clear();
-    FrameLists& lists = Lists();
-    auto groupOf = [&lists](const GameObject& object) -> const SortingGroup* {
-        lists.KindsOwner = &object;
-        lists.Kinds.clear();
-        const SortingGroup* group = nullptr;
+    auto groupOf = [](const GameObject& object) -> const SortingGroup* {
         for (const auto& component : object._components) {
-            const DrawnKind kind = KindOf(*component);
-            lists.Kinds.push_back(kind);
-            if (kind == DrawnKind::Group && group == nullptr) {
-                group = static_cast<const SortingGroup*>(component.get());
+            if (component->_drawnKind == DrawnKind::Group) {
+                return static_cast<const SortingGroup*>(component.get());
             }
         }
-        return group;
+        return nullptr;
     };
-    DrawOrder::WalkDirect(groupOf, [&placed, &lists](GameObject& object, const DrawOrder& groups, int position) {
+    DrawOrder::WalkDirect(groupOf, [&placed](GameObject& object, const DrawOrder& groups, int position) {
         const std::size_t first = placed.size();
-        const bool known = lists.KindsOwner == &object && lists.Kinds.size() == object._components.size();
-        for (std::size_t i = 0; i < object._components.size(); ++i) {
-            const Component& component = *object._components[i];
-            const DrawnKind kind = known ? lists.Kinds[i] : KindOf(component);
-            if (auto order = PlaceOf(component, kind, object, groups, position)) {
-                placed.push_back({std::move(*order), &component, kind});
+        for (const auto& component : object._components) {
+            if (auto order = PlaceOf(*component, component->_drawnKind, object, groups, position)) {
+                placed.push_back({std::move(*order), component.get(), component->_drawnKind});
             }
         }
         // Sprites, then shapes, then tile maps: each kind in the order it was added.
@@ -317,11 +259,23 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
         }
     });
     // Sorted by index: a placed entry is too large to move around cheaply.
+    // Equal keys keep the walk's order. A steady scene lists the same entries
+    // as the frame before, so that frame's order is tried first: checking it
+    // costs a frame far less than sorting again.
     std::vector<std::uint32_t>& sorted = Lists().Sorted;
-    sorted.resize(placed.size());
-    std::iota(sorted.begin(), sorted.end(), 0U);
-    std::stable_sort(sorted.begin(), sorted.end(),
-        [&placed](std::uint32_t a, std::uint32_t b) { return placed[a].Order.IsBefore(placed[b].Order); });
+    if (sorted.size() != placed.size()) {
+        sorted.resize(placed.size());
+        std::iota(sorted.begin(), sorted.end(), 0U);
+    }
+    auto before = [&placed](std::uint32_t a, std::uint32_t b) {
+        if (placed[a].Order.IsBefore(placed[b].Order)) {
+            return true;
+        }
+        return !placed[b].Order.IsBefore(placed[a].Order) && a < b;
+    };
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before)) {
+        std::sort(sorted.begin(), sorted.end(), before);
+    }
     std::vector<Renderable>& renderables = Lists().Renderables;
     std::size_t used = 0;
     auto next = [&renderables, &used]() -> Renderable& {

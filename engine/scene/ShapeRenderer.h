@@ -14,6 +14,8 @@ namespace engine {
 
 class ShapeRenderer : public Component {
 public:
+    ShapeRenderer() : Component(Component::DrawnKind::Shape) {}
+
     std::vector<Renderable::Polygon> Polygons;
     std::string Label;
     // The game may leave the label out for a frame, keeping its text.

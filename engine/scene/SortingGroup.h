@@ -12,6 +12,8 @@ namespace engine {
 
 class SortingGroup : public Component {
 public:
+    SortingGroup() : Component(Component::DrawnKind::Group) {}
+
     const std::string& SortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     int SortingOrder() const { return _sortingOrder; }

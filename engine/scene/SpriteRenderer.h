@@ -16,6 +16,8 @@ namespace engine {
 
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(Component::DrawnKind::Sprite) {}
+
     const std::optional<engine::Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::optional<engine::Sprite> sprite) { _sprite = std::move(sprite); }
     engine::Color GetColor() const { return _color; }

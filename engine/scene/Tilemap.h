@@ -29,6 +29,8 @@ enum class TileFlags {
 
 class Tilemap : public Component {
 public:
+    Tilemap() : Component(Component::DrawnKind::Tiles) {}
+
     struct CellPosition {
         int x = 0;
         int y = 0;

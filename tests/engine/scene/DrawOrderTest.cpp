@@ -122,6 +122,29 @@ TEST_F(DrawOrderTest, RenderersOfOneObjectAreListedSpritesThenShapesThenTiles)
     EXPECT_EQ(listed, (std::vector<std::string>{"first.png", "second.png", "first shape", "second shape", "tiles", "ground.png"}));
 }
 
+// Each frame's list starts from the frame before's order: a change of sorting
+// between two frames of as many entries must still reorder them, and equal
+// keys keep the hierarchy's order whatever the frame before showed.
+TEST_F(DrawOrderTest, ASortingChangedBetweenFramesReordersTheListAndTiesKeepTheHierarchysOrder)
+{
+    GameObject& a = Drawn("a", "Default", 1);
+    GameObject& b = Drawn("b", "Default", 2);
+    GameObject& c = Drawn("c", "Default", 2);
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+
+    a.GetComponent<SpriteRenderer>()->SetSortingOrder(3);
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"b.png", "c.png", "a.png"}));
+
+    b.GetComponent<SpriteRenderer>()->SetSortingOrder(3);
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"c.png", "a.png", "b.png"}));
+
+    c.GetComponent<SpriteRenderer>()->SetSortingOrder(3);
+    c.SetAsFirstSibling();
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"c.png", "a.png", "b.png"})) << "ties in hierarchy order";
+    a.SetAsLastSibling();
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"c.png", "b.png", "a.png"}));
+}
+
 TEST_F(DrawOrderTest, RenderablesCarryWorldRectTintAndMirroring)
 {
     GameObject& object = GameObject::Create("tree");
