@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,9 @@ void AirshipRatingContent::BindLayout()
     if (engine::GameObject* scroll = WindowLayout::Node(root, "_scrollRect")) {
         auto* view = scroll->GetComponent<engine::ScrollRect>();
         _scrollRect = view != nullptr ? view : &scroll->AddComponent<engine::ScrollRect>();
+        if (scroll->GetComponent<engine::RectMask2D>() == nullptr) {
+            scroll->AddComponent<engine::RectMask2D>();
+        }
         if (_tableView) {
             _scrollRect->SetContent(_tableView.Get());
         }

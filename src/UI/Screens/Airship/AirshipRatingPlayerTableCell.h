@@ -4,6 +4,8 @@
 
 #include "UI/Screens/Airship/AirshipRatingTableCell.h"
 
+#include "Events/UserEvents.h"
+
 #include <memory>
 
 namespace engine {
@@ -22,6 +24,7 @@ public:
     void DrawCup();
     void DrawScore();
     void Refresh();
+    void OnPlayersChange(const UserEvents::UserAirshipPlayersUpdated&) { Refresh(); }
 
     const std::shared_ptr<UserAirshipPlayer>& Player() const { return _player; }
 
