@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/Airship/AirshipNotAvailableWindow.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
@@ -11,6 +12,7 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Friends/UserFriends.h"
 #include "User/GameChecks.h"
+#include "User/Map/UserMaps.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -64,7 +66,11 @@ void GameChecksWindows::OpenNeedLevel(NeedLevel feature)
     }
 }
 
-void GameChecksWindows::OpenAirshipNotAvailable() { LogWindow("the airship-not-available window"); }
+void GameChecksWindows::OpenAirshipNotAvailable()
+{
+    UserMaps* maps = Game::User != nullptr ? Game::User->Maps.get() : nullptr;
+    AirshipNotAvailableWindow::Of(maps != nullptr ? maps->Airship() : nullptr);
+}
 
 void GameChecksWindows::OpenStoryNotAvailable(UserStory* /*story*/) { LogWindow("the story-not-available dialog"); }
 

@@ -137,6 +137,23 @@ TEST_F(DevServerFairTest, ASendPaysTheGoodsAndTheirPrizeAndSendsTheAirshipAway)
     EXPECT_TRUE(Send(Goods(1, 1)).contains("error")) << "the airship is away";
 }
 
+TEST_F(DevServerFairTest, ASendMovesARivalOnTheRoomsChannel)
+{
+    devserver_wire::PushClient client(Server.TcpPort());
+    client.Send("subscribe fair2:dev_fair_1\r\n");
+    client.Send("ping\n");
+    ASSERT_EQ(client.ReadFrame(), "pong");
+
+    ASSERT_FALSE(Send(Goods(1, 3)).contains("error"));
+    const auto frame = client.ReadFrame();
+    ASSERT_TRUE(frame.has_value());
+    const Json pushed = Json::parse(*frame, nullptr, false);
+    const Json& room = pushed["global"]["fair2"];
+    EXPECT_EQ(room["id"], "dev_fair_1");
+    EXPECT_EQ(room["data"]["users"]["2"]["scr"], 45 + 3 * 2) << "the rival gains what the player scored";
+    EXPECT_EQ(Record()["fair2"]["data"]["users"]["2"]["scr"], 45 + 3 * 2) << "and keeps it";
+}
+
 class DevServerFairThresholdTest : public DevServerFairTest {
 protected:
     void ChangePlayer(Json& player) override
@@ -218,7 +235,8 @@ protected:
     void ChangePlayer(Json& player) override
     {
         player["fair2"]["tm"] = 1000;
-        player["fair2"]["data"]["users"]["1"]["scr"] = 50;
+        // Above every other player of the sample room: the first place.
+        player["fair2"]["data"]["users"]["1"]["scr"] = 70;
     }
 };
 

@@ -114,7 +114,7 @@ TEST_F(TutorWindowsScreenshotTest, TheFeatureTutorialsShowOverTheirFeatureWindow
     ASSERT_TRUE(pvp.Loaded());
     EXPECT_TRUE(IsColour(pvp, 400, 333, {0.85f, 0.78f, 0.6f, 1})) << "the borrowed items on the airship, above the backdrop";
 
-    AirshipItemSearchWindowTutor::Of(wheat, AirshipWindow::Of()->progressBar.Get());
+    AirshipItemSearchWindowTutor::Of(wheat, Game::Windows()->ScreenChange<AirshipWindow>()->progressBar.Get());
     const render_test::Image airship = Shoot(*host, "tutor airship search", 1.5f);
     ASSERT_TRUE(airship.Loaded());
     EXPECT_TRUE(IsColour(airship, 958, 211, PANEL)) << "the help beside the copy of the progress bar";

@@ -437,6 +437,11 @@ void ApiCommands::AddUnique(std::initializer_list<std::pair<const std::string, C
     }
 }
 
+void ApiCommands::SetPushHub(PushHub& hub)
+{
+    _fairRules.SetPublisher([&hub](std::string_view channel, const std::string& message) { hub.Publish(channel, message); });
+}
+
 const ApiCommands::Command* ApiCommands::Find(std::string_view action) const
 {
     const auto found = _commands.find(action);

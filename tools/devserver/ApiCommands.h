@@ -26,6 +26,7 @@
 #include "tools/devserver/LotteryRules.h"
 #include "tools/devserver/ExpeditionRules.h"
 #include "tools/devserver/FairRules.h"
+#include "tools/devserver/PushHub.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
 #include "tools/devserver/PackOfferRules.h"
@@ -107,6 +108,8 @@ public:
         const ServerOverrides& overrides, const TutorSettings& tutorSettings, AccountLinks& accountLinks);
 
     const Command* Find(std::string_view action) const;
+    // Where the rules that push (the fair room's changes) publish.
+    void SetPushHub(PushHub& hub);
 
 private:
     // Two rules under one name would leave one of them silently unused: that throws std::logic_error.

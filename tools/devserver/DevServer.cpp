@@ -56,6 +56,7 @@ bool DevServer::Start(std::string& error)
         [this](std::string_view channel, PushSubscriber& subscriber) { _welcome->OnSubscribed(channel, subscriber); });
     _control = std::make_unique<ControlEndpoints>(ControlTargets{_faults, _hub, _overrides, _nextKeys, _requests, *_welcome, *_players, _tutorSettings});
     _commands = std::make_unique<ApiCommands>(_data, *_players, _addresses, _overrides, _tutorSettings, _accountLinks);
+    _commands->SetPushHub(_hub);
     _api = std::make_unique<ApiHandler>(*_players, *_commands, _nextKeys, _accountLinks);
     _login = std::make_unique<LoginHandler>(*_players, _data, _accountLinks);
     _logs = std::make_unique<LogUploads>(_options.DataFolder / "logs");

@@ -252,7 +252,29 @@ Json FairRules::Send(Json& record, const Json& request) const
         HeldItems::Add(record, IntegerField(*reward, "id").value_or(0), IntegerField(*reward, "cnt").value_or(0));
     }
     self["pb_s"] = reached ? progress - target : progress;
-    return Answer(record, FairSelfPart(*call->Room, call->Slot, self));
+    Json answer = Answer(record, FairSelfPart(*call->Room, call->Slot, self));
+    PushRivalScore(*call->Room, call->Slot, score);
+    return answer;
+}
+
+void FairRules::PushRivalScore(Json& room, const std::string& selfSlot, std::int64_t score) const
+{
+    const Json* channel = ObjectField(room, "ch");
+    const std::string name = channel != nullptr ? TextField(*channel, "name") : "";
+    Json* users = room.contains("data") && room["data"].contains("users") ? &room["data"]["users"] : nullptr;
+    if (!_publisher || name.empty() || users == nullptr || !users->is_object()) {
+        return;
+    }
+    for (auto& [slot, player] : users->items()) {
+        if (slot == selfSlot || !player.is_object()) {
+            continue;
+        }
+        player["scr"] = IntegerField(player, "scr").value_or(0) + score;
+        const Json change{{"global", {{"fair2", {{"id", TextField(room, "id")},
+                                                 {"data", {{"users", {{slot, {{"scr", player["scr"]}}}}}}}}}}}};
+        _publisher(name, Dump(change));
+        return;
+    }
 }
 
 Json FairRules::SpeedUp(Json& record, const Json& request) const

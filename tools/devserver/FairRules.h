@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
@@ -23,6 +24,8 @@ class FairRules {
 public:
     // Seconds since the epoch.
     using Clock = std::function<std::int64_t()>;
+    // Hands a server answer to the connections listening on a push channel.
+    using Publisher = std::function<void(std::string_view channel, const std::string& message)>;
 
     struct Catalogue {
         const Json& Fair;  // "fair2.json"
@@ -30,6 +33,10 @@ public:
     };
 
     FairRules(Catalogue catalogue, Clock clock);
+
+    // Room changes go out on the room's channel ("ch") once this is set: each accepted send
+    // moves a rival of the room by as many points, as the other players of a real room play on.
+    void SetPublisher(Publisher publisher) { _publisher = std::move(publisher); }
 
     // Joins the running window "tid": a new room, or the one already joined for it.
     Json Enter(Json& record, const Json& request) const;
@@ -51,6 +58,8 @@ private:
     Json NewRoom(const Json& record, std::int64_t windowId, std::int64_t endTime) const;
     // The answer: the player's items and the given part of the room.
     static Json Answer(const Json& record, Json room);
+    // The first other slot of the room gains `score`; the change is pushed on the room's channel.
+    void PushRivalScore(Json& room, const std::string& selfSlot, std::int64_t score) const;
 
     const Json& _fair;
     std::int64_t _crystals;
@@ -58,6 +67,7 @@ private:
     std::int64_t _ticket;
     std::vector<std::int64_t> _products;
     Clock _clock;
+    Publisher _publisher;
 };
 
 } // namespace devserver

@@ -7,6 +7,7 @@
 #include "Static/StaticData.h"
 #include "GameLogger.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
+#include "UI/Screens/Airship/AirshipWindows.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
@@ -57,6 +58,9 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> story = StoryScreens::OpenNamed(window)) {
         return *story;
+    }
+    if (std::optional<engine::Promise<void>> airship = AirshipWindows::OpenNamed(window)) {
+        return *airship;
     }
     if (window == "OpenMuseumScreen") {
         if (WindowsController* windows = Game::Windows(); windows != nullptr && Game::User != nullptr) {

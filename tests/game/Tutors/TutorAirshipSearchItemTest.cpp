@@ -35,7 +35,7 @@ TEST_F(TutorAirshipSearchItemTest, TheItemWindowWaitsForTheAirshipsOwnTutorial)
 
     Windows->CloseAllScreens();
     Frames(30);
-    AirshipWindow::Of();
+    Windows->ScreenChange<AirshipWindow>();
     EXPECT_EQ(Windows->GetOpenWindow<AirshipItemSearchWindowTutor>(), nullptr) << "the slot was cleared";
 }
 
