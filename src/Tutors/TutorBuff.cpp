@@ -124,12 +124,12 @@ void TutorBuff::OnButtonAction()
         return;
     }
     _buffsActivateWindow = window;
-    if (BasicButton* activate = window->btnActivate.Get()) {
+    if (BasicButton* activate = window->buttonActivate()) {
         activate->StartGrowAnimation();
         _activateClick.Dispose();
         _activateClick = activate->onClick().Subscribe(_alive.Wrap([this](const engine::Unit&) { StartEndingSequence(); }));
     }
-    if (BasicButton* remove = window->btnRemove.Get()) {
+    if (BasicButton* remove = window->buttonRemove()) {
         remove->RemoveAllClickListeners();
         remove->SetLock(true, false, true);
     }

@@ -242,6 +242,8 @@ protected:
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["items"]["100"] = 2;
             player["items"]["101"] = 1;
+            // These rules start from a player with nothing stored or running.
+            player.erase("buff");
         });
         Edit(Server.DataFolder() / "static" / "sett.json", [](Json& settings) {
             settings["buff_store_slots"] = 1;

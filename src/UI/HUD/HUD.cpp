@@ -18,6 +18,7 @@
 #include "UI/DropController.h"
 #include "UI/HUD/BackpackPanel.h"
 #include "UI/HUD/ButtonBuffs.h"
+#include "UI/Screens/Buffs/BuffsStoreWindow.h"
 #include "UI/HUD/ButtonDynamite.h"
 #include "UI/HUD/ButtonShop.h"
 #include "UI/HUD/ButtonStoryMap.h"
@@ -103,14 +104,6 @@ T* WidgetOf(const engine::Handle<engine::GameObject>& node)
 }
 
 // By the window's registered class; the controller logs a window it cannot make.
-void OpenHudWindow(const std::string& className)
-{
-    if (WindowsController* windows = Game::Windows()) {
-        windows->ScreenChange(
-            className, RegisteredWindow::AttacherFor(className), nullptr, false, true, std::nullopt, false);
-    }
-}
-
 void PlayClickIconsSound()
 {
     if (SoundManager* sound = Game::Sound.Get()) {
@@ -511,7 +504,7 @@ void HUD::WireButtons()
         }
     });
     OnHudButton(Content->btnBuffs, [] {
-        OpenHudWindow("BuffsStoreWindow");
+        BuffsStoreWindow::Of();
         PlayClickIconsSound();
     });
     OnHudButton(Content->btnSettings, [] {

@@ -4,7 +4,7 @@
 #include "GameLogger.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Items/ItemCount.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
+#include "UI/Screens/Estate/EstatePostmanNeedTelegramWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
@@ -30,13 +30,8 @@ bool ProductionViewHelicopter::NeedsTelegrams(const ::Contract& contract) const
                [](const ItemCount& need) { return !need.EnoughInUser(); });
 }
 
-// The window's own class is not built yet: its registered stand-in opens, or
-// the refusal is logged while its template is missing.
 void ProductionViewHelicopter::OpenNeedTelegramWindow(int needTelegrams)
 {
     GameLogger::info("[ProductionViewHelicopter] " + std::to_string(needTelegrams) + " telegrams needed");
-    if (WindowsController* windows = Game::Windows()) {
-        const std::string name(NEED_TELEGRAM_WINDOW);
-        windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, true, std::nullopt, false);
-    }
+    EstatePostmanNeedTelegramWindow::Of(needTelegrams);
 }

@@ -1,45 +1,177 @@
 #include "UI/Screens/CarouselHelpWindow.h"
 
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "UI/ControlElements/TutorCarouselAuto.h"
+#include "UI/ControlElements/TutorPanel.h"
 #include "UI/IconPlacer.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
-#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <exception>
+#include <optional>
 
-CarouselHelpWindow* CarouselHelpWindow::Of(const std::string& personPath, const std::vector<Page>& pages)
+namespace {
+
+void AttachHelpPage(engine::GameObject& page)
 {
-    WindowsController* windows = Game::Windows();
-    CarouselHelpWindow* window = windows != nullptr ? windows->ScreenChange<CarouselHelpWindow>(false, nullptr, false) : nullptr;
-    if (window != nullptr) {
-        window->Init(personPath, pages);
+    auto& panel = page.AddComponent<TutorPanel>();
+    panel.image = WindowLayout::ImageAt(page, "image");
+    panel.label = WindowLayout::TextAt(page, "label");
+}
+
+void AttachHelpDot(engine::GameObject& dot)
+{
+    auto& toggle = dot.AddComponent<engine::Toggle>();
+    if (engine::Handle<engine::Image> on = WindowLayout::ImageAt(dot, "on")) {
+        toggle.SetGraphic(on.Get());
     }
-    return window;
+}
+
+} // namespace
+
+WindowsController* CarouselHelpWindow::Controller(WindowsController* windows)
+{
+    return windows != nullptr ? windows : Game::Windows();
+}
+
+CarouselHelpWindow* CarouselHelpWindow::Of(const std::string& personPath, const std::vector<Page>& contents)
+{
+    return Of(nullptr, personPath, contents);
+}
+
+CarouselHelpWindow* CarouselHelpWindow::Of(
+    WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents)
+{
+    windows = Controller(windows);
+    return windows == nullptr ? nullptr
+                              : windows->ScreenChange<CarouselHelpWindow>(
+                                  false, [&](CarouselHelpWindow& window) { window.Init(personPath, contents); }, false);
+}
+
+CarouselHelpWindow* CarouselHelpWindow::OfAutoSize(const std::string& personPath, const std::vector<Page>& contents)
+{
+    WindowsController* windows = Controller(nullptr);
+    return windows == nullptr ? nullptr
+                              : windows->ScreenChange<CarouselHelpWindow>(
+                                  false, [&](CarouselHelpWindow& window) { window.InitAutoSize(personPath, contents); }, false);
+}
+
+CarouselHelpWindow* CarouselHelpWindow::OfSize(
+    const std::string& personPath, const std::vector<Page>& contents, float width, float height)
+{
+    return OfSize(nullptr, personPath, contents, width, height);
+}
+
+CarouselHelpWindow* CarouselHelpWindow::OfSize(WindowsController* windows, const std::string& personPath,
+    const std::vector<Page>& contents, float width, float height)
+{
+    windows = Controller(windows);
+    return windows == nullptr
+        ? nullptr
+        : windows->ScreenChange<CarouselHelpWindow>(
+            false, [&](CarouselHelpWindow& window) { window.InitSize(personPath, contents, width, height); }, false);
 }
 
 void CarouselHelpWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
-    _person = WindowLayout::ImageAt(root, "person");
-    _picture = WindowLayout::ImageAt(root, "picture");
-    _text = WindowLayout::TextAt(root, "text");
-    _controls = WindowLayout::Node(root, "controls");
+    person = WindowLayout::ImageAt(root, "person");
+    controls = WindowLayout::Node(root, "controls");
+    if (engine::GameObject* body = WindowLayout::Node(root, "vertLG")) {
+        auto& group = body->AddComponent<engine::VerticalLayoutGroup>();
+        group.SetChildControlWidth(false);
+        group.SetChildControlHeight(false);
+        group.SetChildForceExpandWidth(false);
+        group.SetChildForceExpandHeight(false);
+        group.SetChildAlignment(engine::TextAnchor::UpperCenter);
+        group.SetSpacing(10);
+        vertLG = &group;
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "carousel")) {
+        auto& pages = node->AddComponent<TutorCarouselAuto>();
+        pages.panel = WindowTemplates::Load(PAGE_TEMPLATE, &AttachHelpPage);
+        pages.dot = WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
+        if (engine::GameObject* area = WindowLayout::Node(*node, "pages")) {
+            pages.panelParent = &engine::RectTransform::Ensure(*area);
+        }
+        if (controls) {
+            pages.dotParent = WindowLayout::Node(*controls, "dots");
+            if (engine::GameObject* dots = pages.dotParent.Get()) {
+                auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+                row.SetChildControlWidth(false);
+                row.SetChildControlHeight(false);
+                row.SetChildForceExpandWidth(false);
+                row.SetChildForceExpandHeight(false);
+                row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+                row.SetSpacing(12);
+            }
+            for (auto [name, target] : {std::pair{"btnNext", &pages.btnNext}, std::pair{"btnPrev", &pages.btnPrev}}) {
+                engine::GameObject* arrow = WindowLayout::Node(*controls, name);
+                *target = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr;
+            }
+        }
+        carousel = &pages;
+    }
     WindowLayout::AddCloser(*this);
 }
 
-void CarouselHelpWindow::Init(const std::string& personPath, const std::vector<Page>& pages)
+void CarouselHelpWindow::Init(const std::string& personPath, const std::vector<Page>& contents)
 {
-    _pages = pages;
-    IconPlacer::LoadFromAssets(_person.Get(), personPath).Done([](auto&&) {}, [](const std::exception_ptr&) {});
-    if (!_pages.empty()) {
-        IconPlacer::LoadFromAssets(_picture.Get(), _pages.front().Picture).Done([](auto&&) {}, [](const std::exception_ptr&) {});
-        WindowLayout::SetText(_text, Utils::Localize(_pages.front().Text));
+    if (TutorCarouselAuto* pages = carousel.Get()) {
+        pages->Init(contents);
+        pages->Init();
+    }
+    IconPlacer::LoadFromAssets(person.Get(), personPath, true, true).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+}
+
+void CarouselHelpWindow::InitAutoSize(const std::string& personPath, const std::vector<Page>& contents)
+{
+    Init(personPath, contents);
+    if (engine::Image* image = person.Get(); image != nullptr && image->GetSprite()) {
+        const engine::Vector2 size = image->GetSprite()->Size;
+        SetPersonSize(size.x, size.y);
     }
 }
 
-void CarouselHelpWindow::HidePageControls() { WindowLayout::SetActive(_controls.Get(), false); }
+void CarouselHelpWindow::InitSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height)
+{
+    Init(personPath, contents);
+    SetPersonSize(width, height);
+}
+
+void CarouselHelpWindow::SetPersonSize(float width, float height)
+{
+    if (engine::Image* image = person.Get()) {
+        engine::RectTransform& rect = engine::RectTransform::Ensure(image->GetGameObject());
+        rect.SetSizeWithCurrentAnchors(1, height);
+        rect.SetSizeWithCurrentAnchors(0, width);
+    }
+}
+
+void CarouselHelpWindow::HideControls()
+{
+    if (engine::VerticalLayoutGroup* group = vertLG.Get()) {
+        engine::RectOffset padding = group->Padding();
+        padding.Bottom = HIDDEN_CONTROLS_PADDING;
+        group->SetPadding(padding);
+    }
+    WindowLayout::SetActive(controls.Get(), false);
+}
+
+void CarouselHelpWindow::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBookOpen();
+    }
+}

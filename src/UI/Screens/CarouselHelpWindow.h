@@ -1,42 +1,62 @@
 #pragma once
-// A help window of picture-and-text pages. This form shows the first page;
-// paging through several comes with the feature screens' carousel help.
+// The game's paged help: a character picture beside a carousel of picture
+// and text pages, with a dot per page and arrows under them. The feature
+// windows that own a help button build the pages and open it.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "engine/scene/Handle.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class GameObject;
 class Image;
-class Text;
+class VerticalLayoutGroup;
 } // namespace engine
+class TutorCarouselAuto;
+class WindowsController;
 
 class CarouselHelpWindow : public AbstractWindow {
 public:
-    struct Page {
-        std::string Picture;
-        // A localisation key.
-        std::string Text;
-    };
+    // A page: the picture's asset path and the text's localisation key.
+    using Page = std::pair<std::string, std::string>;
+    static constexpr const char* PAGE_TEMPLATE = "Windows/Help/CarouselHelpPage";
+    static constexpr const char* DOT_TEMPLATE = "Windows/Help/CarouselHelpDot";
+    // The bottom padding of the body once the controls are hidden.
+    static constexpr float HIDDEN_CONTROLS_PADDING = 80;
 
     // Over the other windows, which stay as they are; none when it cannot open.
-    static CarouselHelpWindow* Of(const std::string& personPath, const std::vector<Page>& pages);
+    static CarouselHelpWindow* Of(const std::string& personPath, const std::vector<Page>& contents);
+    // The character picture takes the size of the sprite it holds when the load returns.
+    static CarouselHelpWindow* OfAutoSize(const std::string& personPath, const std::vector<Page>& contents);
+    // The character picture takes the given size in the canvas's units.
+    static CarouselHelpWindow* OfSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height);
+    // The same on the given controller; Game::Windows() for none.
+    static CarouselHelpWindow* Of(WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents);
+    static CarouselHelpWindow* OfSize(WindowsController* windows, const std::string& personPath,
+        const std::vector<Page>& contents, float width, float height);
 
-    void Init(const std::string& personPath, const std::vector<Page>& pages);
-    void HidePageControls();
-    const std::vector<Page>& Pages() const { return _pages; }
+    void Init(const std::string& personPath, const std::vector<Page>& contents);
+    void InitAutoSize(const std::string& personPath, const std::vector<Page>& contents);
+    void InitSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height);
+    void SetPersonSize(float width, float height);
+    // No dots or arrows, and the body keeps a bottom padding of 80: for a single page.
+    void HideControls();
+
+    std::string ClassName() const override { return "CarouselHelpWindow"; }
+
+    engine::Handle<TutorCarouselAuto> carousel;
+    engine::Handle<engine::Image> person;
+    engine::Handle<engine::GameObject> controls;
+    engine::Handle<engine::VerticalLayoutGroup> vertLG;
 
 protected:
     void OnAwake() override;
+    void OnShowPlaySound() override;
 
 private:
-    engine::Handle<engine::Image> _person;
-    engine::Handle<engine::Image> _picture;
-    engine::Handle<engine::Text> _text;
-    engine::Handle<engine::GameObject> _controls;
-    std::vector<Page> _pages;
+    static WindowsController* Controller(WindowsController* windows);
 };

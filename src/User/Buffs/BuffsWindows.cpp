@@ -2,9 +2,8 @@
 
 #include "Game.h"
 #include "Static/Items/ItemBuff.h"
+#include "UI/Screens/Buffs/BuffsStoreFullWindow.h"
 #include "UI/Screens/InfoScreenExtensions.h"
-
-#include "engine/core/Log.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +17,5 @@ void BuffsWindows::OpenNotAvailable(std::string_view textKey)
 
 engine::Promise<void> BuffsWindows::OpenStoreFull(const std::shared_ptr<ItemBuff>& buff)
 {
-    engine::Log::Write(engine::LogLevel::Info,
-        "[Buffs] The store is full for buff " + std::to_string(buff != nullptr ? buff->Id : 0));
-    return engine::Promise<void>::Resolved();
+    return BuffsStoreFullWindow::Of(buff, false).Then([](bool) {});
 }

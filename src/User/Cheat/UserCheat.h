@@ -13,10 +13,13 @@ class Item;
 
 class UserCheat {
 public:
+    virtual ~UserCheat() = default;
+
     // Each id becomes its catalogue item, none for an unknown id; none leaves the list.
     void Update(const std::vector<int>* ids);
 
-    void AddItems(const Item& item, int count);
+    // Does nothing here; tests record the grant by overriding.
+    virtual void AddItems(const Item& item, int count);
     engine::Promise<void> LevelUp();
     void KillUID();
 

@@ -19,6 +19,8 @@ class UserEstateRestorer {
 public:
     using Orders = engine::json::OrderedMap<int, UserEstateRestorerOrder>;
 
+    virtual ~UserEstateRestorer() = default;
+
     // The last restorer record.
     std::optional<ServerEstateRestorer> data;
     Orders orders;
@@ -40,7 +42,7 @@ public:
     std::int64_t GetTimer() const;
 
     // Asks the server for new orders, input locked; resolved once the answer is applied.
-    engine::Promise<void> UpdateOrders();
+    virtual engine::Promise<void> UpdateOrders();
     // Serve one order by its id: false, with nothing sent, when the items are
     // short (no bank) or the id is unknown. The objects of an object order come
     // with the answer.

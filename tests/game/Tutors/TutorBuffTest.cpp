@@ -11,6 +11,11 @@
 #include "UI/Screens/Buffs/BuffCard.h"
 #include "UI/Screens/Buffs/BuffsActivateWindow.h"
 #include "UI/Screens/Buffs/BuffsStoreWindow.h"
+#include "Static/Items/ItemBuff.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "User/Buffs/UserBuffs.h"
+#include "game/Static/CatalogueFixture.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
 #include "engine/core/Unit.h"
@@ -27,21 +32,12 @@ class TutorBuffTest : public FeatureTutorFixture {
 protected:
     TutorBuffTest()
     {
-        RegisterPlainWindows({"BuffsStoreWindow"}, [this](engine::GameObject& root) {
-            for (const char* name : {"card0", "card1"}) {
-                engine::GameObject::Create(name, &root).AddComponent<BuffCard>();
-            }
-            BasicButton* first = root.Find("card0")->GetComponent<BasicButton>();
-            // The card's own action, there before the tutorial's.
-            first->onClick().Subscribe([](const engine::Unit&) { BuffsActivateWindow::Of(); });
-            root.Find("card1")->GetComponent<BasicButton>()->onClick().Subscribe(
-                [this](const engine::Unit&) { ++SecondCardTaps; });
-        });
-        RegisterPlainWindows({"BuffsActivateWindow"}, [](engine::GameObject& root) {
-            for (const char* name : {"btnActivate", "btnRemove"}) {
-                engine::GameObject::Create(name, &root).AddComponent<BasicButton>();
-            }
-        });
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"buffs": {
+            "100": {"id": 100, "#id": "buff_field", "type": "buffs", "buff_type": "bufffield", "tm": 3600, "val": 50},
+            "102": {"id": 102, "#id": "buff_money", "type": "buffs", "buff_type": "carordermoney1", "tm": 600, "val": 10}}})"}}));
+        for (int id : {102, 100}) {
+            Game::User->Buffs->Store.push_back(std::dynamic_pointer_cast<ItemBuff>(Game::Static->Items->Get(id)));
+        }
         RegisterPlainWindows({"DeliveryRestWindow"});
     }
 
@@ -53,14 +49,17 @@ protected:
     // Activates the first card's buff; the thoughts that follow, each answered as its button answers it.
     std::vector<std::string> ActivateAndReadThoughts(TutorBuff& tutor)
     {
-        auto* store = BuffsStoreWindow::Of();
+        BuffsStoreWindow::Of();
+        auto* store = Windows->GetOpenWindow<BuffsStoreWindow>();
         EXPECT_NE(store, nullptr);
+        EXPECT_EQ(store->allStore.size(), 2u);
         Tap(store->allStore[1].Get());
+        SecondCardOpened = Windows->GetOpenWindow<BuffsActivateWindow>() != nullptr;
         Tap(store->allStore[0].Get());
         auto* activate = Windows->GetOpenWindow<BuffsActivateWindow>();
         EXPECT_NE(activate, nullptr);
-        EXPECT_TRUE(activate->btnRemove->Locked);
-        Tap(activate->btnActivate.Get());
+        EXPECT_TRUE(activate->buttonRemove()->Locked);
+        Tap(activate->buttonActivate());
         std::vector<std::string> thoughts;
         for (int stage = 1; !Thought().empty() && stage < 5; ++stage) {
             thoughts.push_back(Thought());
@@ -69,7 +68,7 @@ protected:
         return thoughts;
     }
 
-    int SecondCardTaps = 0;
+    bool SecondCardOpened = false;
 };
 
 const std::vector<std::string> FINISH_THOUGHTS{
@@ -85,7 +84,7 @@ TEST_F(TutorBuffTest, StoreCardBuffWindowThreeThoughtsAndTheDeliveryCar)
     EXPECT_TRUE(Held());
 
     EXPECT_EQ(ActivateAndReadThoughts(*tutor), FINISH_THOUGHTS);
-    EXPECT_EQ(SecondCardTaps, 0) << "only the first card answers";
+    EXPECT_FALSE(SecondCardOpened) << "only the first card answers";
     EXPECT_TRUE(Game::User->Settings->WasBuffTutor());
     Frames(5);
     EXPECT_TRUE(tutor->HasHand()) << "on the delivery car";

@@ -106,9 +106,11 @@ void RepairWindowElement::Set(const ItemCount& needItem)
         return;
     }
     const std::optional<ItemCount> lack = RepairRowLack(needItem);
-    const bool offered = lack.has_value() && isShort && CanBuyFast(needItem);
+    // An item the shop does not sell has no price (below 0): nothing to offer.
+    const int price = lack.has_value() ? GetPriceForNeedItem(*lack).Count : -1;
+    const bool offered = lack.has_value() && isShort && CanBuyFast(needItem) && price >= 0;
     if (offered) {
-        button->SetText(std::to_string(GetPriceForNeedItem(*lack).Count));
+        button->SetText(std::to_string(price));
     }
     button->GetGameObject().SetActive(offered);
 }

@@ -4,17 +4,25 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Story/LockerScreen.h"
 #include "UI/Screens/Story/StoryItemCountNeed.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
 
+#include <memory>
 #include <vector>
 
 LockerItemTask& LockerItemTask::Attach(engine::GameObject& root)
 {
     auto& row = root.AddComponent<LockerItemTask>();
     row.Bind(root, "findButton");
+    if (engine::GameObject* count = WindowLayout::Node(root, "needCount")) {
+        if (count->Find("icon") != nullptr) {
+            row.iconButton = WindowLayout::BasicButtonAt(*count, "icon");
+        }
+    }
+    row.hintPos = WindowLayout::Node(root, "hintPos");
     return row;
 }
 
@@ -28,7 +36,35 @@ void LockerItemTask::Init(LockerScreen& screen, const ItemCount& itemCount)
             items->BuyItems(std::vector<ItemCount>{lack.front()}, areaId, -1, nullptr, nullptr);
         }
     });
+    const std::shared_ptr<Item> item = itemCount.GetItem();
     if (BasicButton* find = HelpButton()) {
-        StoryItemCountNeed::SetupSearch(*find, itemCount.GetItem(), CLOSE_SCREENS_TAG);
+        StoryItemCountNeed::SetupSearch(*find, item, CLOSE_SCREENS_TAG);
     }
+    if (item == nullptr) {
+        return;
+    }
+    if (StoryItemCountNeed::CanProduceOrGetByTrain(*item)) {
+        if (engine::GameObject* anchor = hintPos.Get()) {
+            StoryItemCountNeed::SetupWhereCanGetHint(*anchor, item);
+        }
+        return;
+    }
+    BasicButton* icon = iconButton.Get();
+    if (icon == nullptr) {
+        return;
+    }
+    _done.Dispose();
+    engine::Handle<BasicButton> handle(icon);
+    _done = IsDone.Subscribe([handle, item](bool done) {
+        if (BasicButton* button = handle.Get()) {
+            // A met need leaves the icon without its tap.
+            done ? button->onClick().Clear() : StoryItemCountNeed::SetupSearch(*button, item, CLOSE_SCREENS_TAG);
+        }
+    });
+}
+
+void LockerItemTask::OnDestroy()
+{
+    _done.Dispose();
+    RepairWindowElement::OnDestroy();
 }

@@ -81,12 +81,7 @@ void StoryItemCountNeed::SetupSearch(BasicButton& button, const std::shared_ptr<
         return;
     }
     if (CanProduceOrGetByTrain(*item)) {
-        HintBuilder::ItemWhereCanGetHintBubble(button.GetGameObject(), item)
-            .SetPosition(DisplayPosition::Transform)
-            .SetPivotPosition(FixPosition::None)
-            .SetRelativePosition(RelativePositionX::Left, RelativePositionY::Center)
-            .SetStaticOffset(STORY_NEED_HINT_OFFSET_X, STORY_NEED_HINT_OFFSET_Y)
-            .SetDelayAppear(false);
+        SetupWhereCanGetHint(button.GetGameObject(), item);
         return;
     }
     const std::string tag = reason;
@@ -96,6 +91,16 @@ void StoryItemCountNeed::SetupSearch(BasicButton& button, const std::shared_ptr<
                                                           : engine::Promise<void>::Resolved();
         closed.Done([item] { ItemsStoryFastSearchController(item).OnClickItem(true); });
     });
+}
+
+void StoryItemCountNeed::SetupWhereCanGetHint(engine::GameObject& anchor, const std::shared_ptr<Item>& item)
+{
+    HintBuilder::ItemWhereCanGetHintBubble(anchor, item)
+        .SetPosition(DisplayPosition::Transform)
+        .SetPivotPosition(FixPosition::None)
+        .SetRelativePosition(RelativePositionX::Left, RelativePositionY::Center)
+        .SetStaticOffset(STORY_NEED_HINT_OFFSET_X, STORY_NEED_HINT_OFFSET_Y)
+        .SetDelayAppear(false);
 }
 
 void StoryItemCountNeed::Init(StoryNotEnoughWindow&, const ItemCount& itemCount)

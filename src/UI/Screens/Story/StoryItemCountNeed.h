@@ -35,6 +35,8 @@ public:
     // the press closes all windows (with `reason`) and the story fast search
     // leads to the island object that gives the item.
     static void SetupSearch(BasicButton& button, const std::shared_ptr<Item>& item, const char* reason);
+    // The where-to-get hint shown by a tap on the object, left of it and vertically centred.
+    static void SetupWhereCanGetHint(engine::GameObject& anchor, const std::shared_ptr<Item>& item);
 
     void Init(StoryNotEnoughWindow& window, const ItemCount& itemCount);
     // The crystal price of what lacks; -1 when it may not be bought here.

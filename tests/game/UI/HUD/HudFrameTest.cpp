@@ -5,6 +5,7 @@
 #include "game/UI/HUD/HudFixture.h"
 
 #include "Game.h"
+#include "UI/Screens/Buffs/BuffsStoreWindow.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/HUD/ButtonDynamite.h"
@@ -293,9 +294,9 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{
-            "Screen 'BuffsStoreWindow' not found", "Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
+        (std::vector<std::string>{"Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
+    EXPECT_NE(Windows->GetOpenWindow<BuffsStoreWindow>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
     EXPECT_EQ(rating->Pages, (std::vector<int>{1})) << "the rating asks for its first page";
 

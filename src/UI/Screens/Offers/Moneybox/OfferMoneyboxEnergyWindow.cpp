@@ -23,6 +23,6 @@ void OfferMoneyboxEnergyWindow::OnHelpClick()
     }
     if (CarouselHelpWindow* help = CarouselHelpWindow::Of(
             DialogueWindow::GetIconName("girl_big"), {{MoneyBox()->GetFilePath(HELP_PICTURE), HELP_TEXT}})) {
-        help->HidePageControls();
+        help->HideControls();
     }
 }

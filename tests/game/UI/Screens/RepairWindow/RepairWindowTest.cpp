@@ -47,16 +47,17 @@ protected:
     static constexpr int NAIL = 921;      // 3 crystals each in the shop
     static constexpr int RUNE = 922;      // a story item
     static constexpr int PLANK = 923;     // 4 crystals, from player level 20
+    static constexpr int GLUE = 924;      // not in the shop: no crystal price
 
     RepairWindowTest()
     {
         Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
                 "921": {"id": 921, "#id": "nail"}, "922": {"id": 922, "#id": "rune", "type": "storyitem"},
-                "923": {"id": 923, "#id": "plank", "level": 20}}})"},
+                "923": {"id": 923, "#id": "plank", "level": 20}, "924": {"id": 924, "#id": "glue"}}})"},
             {"entity.json", R"({"production": {"920": {"id": 920, "#id": "HedgehogsHouse", "lvls": {"1": {},
                 "2": {"it_bld": [{"id": 921, "cnt": 2}, {"id": 922, "cnt": 1}]},
-                "3": {"it_bld": [{"id": 923, "cnt": 1}]}, "4": {"slots": 1}}}}})"}});
+                "3": {"it_bld": [{"id": 923, "cnt": 1}, {"id": 924, "cnt": 1}]}, "4": {"slots": 1}}}}})"}});
         Game::User->Maps = std::make_shared<UserMaps>("me", true);
         Game::User->Shop = std::make_shared<UserShop>();
         auto shop = engine::json::FromText<UserShop::Section>(R"({
@@ -167,8 +168,9 @@ TEST_F(RepairWindowTest, RowsShowWhatIsHeldAndOfferOnlyWhatMayBeBoughtHere)
     const std::vector<Case> cases = {
         {"all held", 1, {{NAIL, 2}, {RUNE, 1}}, true, {"2/2 done", "1/1 done"}},
         {"a nail short; a story item is never bought", 1, {{NAIL, 1}, {RUNE, 0}}, true, {"1/2 help buy 3", "0/1 help"}},
-        {"a farm item above the level, allowed by the settings", 2, {{PLANK, 0}}, true, {"0/1 help buy 4"}},
-        {"a farm item above the level, not allowed", 2, {{PLANK, 0}}, false, {"0/1 help"}},
+        {"a farm item above the level, allowed by the settings; one the shop lacks has no price", 2, {{PLANK, 0}}, true,
+            {"0/1 help buy 4", "0/1 help"}},
+        {"a farm item above the level, not allowed", 2, {{PLANK, 0}}, false, {"0/1 help", "0/1 help"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,10 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Story/LockerItemTask.h"
 #include "UI/Screens/Story/LockerScreen.h"
+#include "UI/Screens/Story/StoryItemCountNeed.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMapObject.h"
@@ -141,6 +145,33 @@ TEST_F(LockerScreenTest, TheHeroesHeadsAreDrawnSmallerThanTheOthers)
         EXPECT_EQ(Picture(*screen, "head"), path);
         CloseAll();
     }
+}
+
+} // namespace
+
+namespace {
+
+class LockerItemIconTest : public LockerScreenTest {};
+
+TEST_F(LockerItemIconTest, TheIconOfAShortItemNoOneMakesStartsTheSearchAndAMetNeedsIconDoesNothing)
+{
+    Hold(WHEAT, 1);
+    LockerScreen* screen = Open({ItemCount(WHEAT, 1), ItemCount(SHOVEL, 1)});
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(ShownRows(*screen), 2);
+    ASSERT_FALSE(StoryItemCountNeed::CanProduceOrGetByTrain(*Game::Static->Items->Get(SHOVEL)));
+    BasicButton* met = screen->LockerItems[0]->iconButton.Get();
+    BasicButton* shortIcon = screen->LockerItems[1]->iconButton.Get();
+    ASSERT_NE(met, nullptr);
+    ASSERT_NE(shortIcon, nullptr);
+    EXPECT_TRUE(screen->LockerItems[0]->IsDone.Value());
+    EXPECT_NE(screen->LockerItems[1]->hintPos.Get(), nullptr);
+    met->onClick().OnNext(engine::Unit{});
+    Frames(30);
+    EXPECT_EQ(Windows->GetOpenWindow<LockerScreen>(), screen) << "a met need's icon has no tap";
+    shortIcon->onClick().OnNext(engine::Unit{});
+    Frames(30);
+    EXPECT_EQ(Windows->GetOpenWindow<LockerScreen>(), nullptr) << "the search closes the windows first";
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+// The paged help: one panel and dot per page, paging within its ends, a
+// single page without controls, and a character picture of a given size.
+
+#include "game/UI/Screens/RewardWindowFixture.h"
+
+#include "UI/ControlElements/TutorCarouselAuto.h"
+#include "UI/ControlElements/TutorPanel.h"
+#include "UI/Screens/CarouselHelpWindow.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CarouselHelpWindowTest : public test::RewardWindowFixture {
+protected:
+    using Pages = std::vector<CarouselHelpWindow::Page>;
+    static constexpr const char* PERSON = "img/dialog_perses/master_portrait_2_neutral";
+};
+
+TEST_F(CarouselHelpWindowTest, EveryPageGetsAPanelAndADotAndPagingStopsAtTheEnds)
+{
+    CarouselHelpWindow* window = CarouselHelpWindow::Of(Windows, PERSON,
+        Pages{{"img/story_offers/meta4/Tutorial_1", "meta4_help_1"}, {"img/story_offers/meta4/Tutorial_2", "meta4_help_2"}});
+    ASSERT_NE(window, nullptr);
+    TutorCarouselAuto& carousel = *window->carousel;
+    ASSERT_EQ(carousel.Panels().size(), 2u);
+    ASSERT_EQ(carousel.toggles.size(), 2u);
+    EXPECT_EQ(carousel.Panels()[1]->GetComponent<TutorPanel>()->label->GetText(), Utils::Localize("meta4_help_2"));
+    const struct {
+        int Step;
+        int Page;
+    } steps[] = {{-1, 0}, {1, 1}, {1, 1}, {-1, 0}};
+    for (const auto& s : steps) {
+        s.Step < 0 ? carousel.PageDown() : carousel.PageUp();
+        EXPECT_EQ(carousel.Current.Value(), s.Page);
+        EXPECT_TRUE(carousel.Panels()[s.Page]->ActiveSelf());
+        EXPECT_FALSE(carousel.Panels()[1 - s.Page]->ActiveSelf());
+        EXPECT_TRUE(carousel.toggles[s.Page]->IsOn());
+    }
+    EXPECT_TRUE(window->controls->ActiveSelf());
+}
+
+TEST_F(CarouselHelpWindowTest, ASinglePageWithHiddenControlsShowsNoDotsOrArrowsAndPadsTheBottom)
+{
+    CarouselHelpWindow* window = CarouselHelpWindow::Of(Windows, PERSON, Pages{{"img/offers/moneybox/help", "moneybox_help"}});
+    ASSERT_NE(window, nullptr);
+    window->HideControls();
+    EXPECT_FALSE(window->controls->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(window->vertLG->Padding().Bottom, 80);
+    window->carousel->PageUp();
+    EXPECT_EQ(window->carousel->Current.Value(), 0);
+    EXPECT_TRUE(window->carousel->Panels()[0]->ActiveSelf());
+}
+
+TEST_F(CarouselHelpWindowTest, TheSizedHelpGivesThePictureItsSizeWhateverTheLayoutGave)
+{
+    CarouselHelpWindow* window = CarouselHelpWindow::OfSize(Windows, PERSON, Pages{{"img/a", "a"}}, 640, 730);
+    ASSERT_NE(window, nullptr);
+    const engine::RectTransform& rect = engine::RectTransform::Ensure(window->person->GetGameObject());
+    EXPECT_FLOAT_EQ(rect.Size().x, 640);
+    EXPECT_FLOAT_EQ(rect.Size().y, 730);
+}
+
+} // namespace

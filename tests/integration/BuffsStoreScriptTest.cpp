@@ -1,0 +1,97 @@
+// The buffs store against the development server: the HUD's buffs button
+// opens the store on the sample farm with its two stored boosters, a stored
+// card opens its decision window, and its activate button sends
+// "buffactivation" for that booster, which then runs. Headless screenshots of
+// the store and of the decision window.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Static/Items/ItemBuff.h"
+#include "UI/Screens/Buffs/BuffCard.h"
+#include "UI/Screens/Buffs/BuffsActivateWindow.h"
+#include "UI/Screens/Buffs/BuffsStoreWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Buffs/UserBuff.h"
+#include "User/Buffs/UserBuffs.h"
+#include "User/UserData.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BuffsStoreScriptTest : public GameStartFixture {
+protected:
+    // The sample player's first stored booster.
+    static constexpr int FIRST_STORED = 100;
+
+    // The sample's five levels stay below the buffs' level, so this farm's player reaches it.
+    BuffsStoreScriptTest() : GameStartFixture("buffs-store")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "static" / "sett.json",
+            [](devserver_wire::Json& settings) { settings["level_need_buffs"] = 3; });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    template <typename Window>
+    static Window* Open()
+    {
+        WindowsController* windows = Game::Windows();
+        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
+    }
+    std::vector<engine::json::Value> Activations() const { return FarmScriptRun::Sent(_server, "buffactivation"); }
+};
+
+TEST_F(BuffsStoreScriptTest, TheBuffsButtonOpensTheStoreAndAStoredCardIsActivated)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path storeShot = std::filesystem::temp_directory_path() / "buffs-store.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 2\ntap-ui btnBuffs\nwait 1\nscreenshot " + storeShot.string() + "\n"), view)));
+    const BuffsStoreWindow* store = Open<BuffsStoreWindow>();
+    ASSERT_NE(store, nullptr) << "the buffs button opens the store";
+    ASSERT_EQ(store->allStore.size(), 2u) << "the sample player's two stored boosters";
+    EXPECT_EQ(store->allStore.front()->Item->Id, FIRST_STORED);
+
+    const std::filesystem::path decisionShot = std::filesystem::temp_directory_path() / "buffs-activate.png";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("tap-ui storeContainer/BuffCard\nwait 1\nscreenshot " + decisionShot.string() + "\n"), view)));
+    ASSERT_NE(Open<BuffsActivateWindow>(), nullptr) << "the stored card opens its decision";
+    EXPECT_TRUE(Activations().empty()) << "looking activates nothing";
+
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("tap-ui btnActivate\nwait 2\n"), view)));
+    ASSERT_TRUE(UntilAnswered([this] { return !Activations().empty(); }));
+    const std::vector<engine::json::Value> sent = Activations();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().value("id", -1), FIRST_STORED) << sent.front().dump();
+    EXPECT_TRUE(RunUntil([] { return Open<BuffsStoreWindow>() == nullptr; })) << "a done choice closes the store";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(saved["buff"]["store"].size(), 1u) << saved["buff"].dump();
+    ASSERT_EQ(Game::User->Buffs->Active.size(), 1u);
+    EXPECT_EQ(Game::User->Buffs->Active.front()->Item->Id, FIRST_STORED);
+    EXPECT_TRUE(render_test::Image(storeShot).Loaded());
+    EXPECT_TRUE(render_test::Image(decisionShot).Loaded());
+}
+
+} // namespace
