@@ -47,6 +47,8 @@ public:
     const std::vector<std::shared_ptr<UserMapObjectSlot>>* ProductSlots() const;
     ButtonTextIcon* TutorButton() const;
     std::shared_ptr<Item> TurorButtonItem() const;
+    // The first free slot whose view is partly filled, else the first free empty one; none when no slot is free.
+    EnergySlotView* NextSlot() const;
 
     engine::Handle<engine::Text> title;
     engine::Handle<engine::Text> playerEnergy;
@@ -68,7 +70,6 @@ protected:
     void OnShowPlaySound() override;
 
 private:
-    EnergySlotView* NextSlot() const;
     // The current slot from the next free one, filled with the input held; none when no slot is free.
     void TakeNextSlot();
     void FillCurrentSlot();
