@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -65,6 +66,9 @@ void AcademyHelpWindow::OnAwake()
     leftBtn = WindowLayout::BasicButtonAt(root, "leftBtn");
     rightBtn = WindowLayout::BasicButtonAt(root, "rightBtn");
     pageScroller = WindowLayout::CarouselAt(root, "pages");
+    if (engine::PageScroller* pages = pageScroller.Get()) {
+        pages->GetGameObject().AddComponent<engine::RectMask2D>();
+    }
     const std::optional<engine::Template> page = WindowTemplates::Load("Windows/AcademyHelpPage");
     if (engine::PageScroller* pages = pageScroller.Get(); pages != nullptr && page) {
         for (int i = 0; i < PAGES; ++i) {

@@ -30,6 +30,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -161,6 +162,10 @@ void AcademyUpgradeWindow::BindLayout()
     }
     upgradePage = WindowLayout::Node(root, "upgradePage");
     pages = WindowLayout::CarouselAt(root, "scrollSnap");
+    if (engine::PageScroller* list = pages.Get()) {
+        // Only the current page shows inside the list.
+        list->GetGameObject().AddComponent<engine::RectMask2D>();
+    }
     moneyCount = CountViewAt(root, "moneyCount");
     tokenCount = CountViewAt(root, "tokenCount");
     if (engine::GameObject* node = WindowLayout::Node(root, "maxLevelPage")) {

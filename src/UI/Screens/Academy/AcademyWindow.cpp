@@ -27,6 +27,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,7 @@ void AcademyWindow::BindLayout()
         scrollRect->SetHorizontal(false);
         scrollRect->SetVertical(true);
         scrollRect->SetContent(content.Get());
+        node->AddComponent<engine::RectMask2D>();
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "tokenView")) {
         auto* view = node->GetComponent<ItemCountView>();

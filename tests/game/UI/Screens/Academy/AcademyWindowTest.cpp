@@ -143,6 +143,9 @@ TEST_F(AcademyWindowTest, AResearchReachingTheFirstChildsNeedReplaysTheLinesButN
     EXPECT_FALSE(parent.linesBot[0]->IsFilled() || parent.linesBot[1]->IsFilled())
         << "1003 is not reachable yet, so no arriving line fills";
     EXPECT_TRUE(AcademyWindow::currentElements[1]->upgradeIcon->ActiveSelf()) << "the elements were refreshed: 1002 can now be researched";
+    window.Back();
+    Frames(30, 0.02f);
+    EXPECT_EQ(Windows->GetOpenWindow<AcademyWindow>(), nullptr) << "the academy closes after a research";
 }
 
 } // namespace
