@@ -6,6 +6,7 @@
 #include "Map/MapObject.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Map/MapObjects/MapObjectProductionPet.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -15,6 +16,7 @@
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Panels/UiPanelBase.h"
+#include "UI/Screens/EnergyContract/EnergyContractWindow.h"
 #include "UI/Screens/NeedBuy/NeedBuyWindow.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Train/TrainOrdersScreen.h"
@@ -239,8 +241,13 @@ engine::Promise<void> MapObjectPanels::OpenVariablePanelUntilClosed(MapObject& o
 
 MapObjectPanels::Panel MapObjectPanels::OpenEnergyContractWindow(MapObject& owner)
 {
-    GameLogger::info("[MapObjectPanels] No energy contract window for " + owner.ToString());
-    return {};
+    auto* pet = dynamic_cast<MapObjectProductionPet*>(&owner);
+    EnergyContractWindow* window = pet != nullptr ? EnergyContractWindow::Of(*pet) : nullptr;
+    if (window == nullptr) {
+        GameLogger::info("[MapObjectPanels] No energy contract window for " + owner.ToString());
+        return {};
+    }
+    return &window->GetGameObject();
 }
 
 void MapObjectPanels::OpenNeedBuyWindow(MapObject& owner) { NeedBuyWindow::OfMapObject(owner); }

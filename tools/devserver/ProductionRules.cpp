@@ -182,7 +182,34 @@ Json ProductionRules::Start(Json& record, const Json& request) const
     (*slot)["cid"] = contractId;
     (*slot)["tm"] = start + IntegerField(*contract, "time").value_or(0);
     HeldItems::AddAll(record, inputs, -1);
-    return Accept(record, *building);
+    const bool energyGiven = GrantStartDrop(record, *contract);
+    Json answer = Accept(record, *building);
+    if (energyGiven) {
+        const std::string uid = TextField(record.value("info", Json::object()), "uid");
+        answer["users"][uid]["info"]["energy"] = record["info"]["energy"];
+    }
+    return answer;
+}
+
+// A drop-on-start contract pays its result when it starts; story energy goes to the player's energy, not the stock.
+bool ProductionRules::GrantStartDrop(Json& record, const Json& contract) const
+{
+    bool energyGiven = false;
+    const Json drop = RecordLookups::DropItems(_catalogue.Drops, IntegerField(contract, "start_drop").value_or(0));
+    const Json& items = _catalogue.Items.contains("items") ? _catalogue.Items["items"] : _catalogue.Items;
+    for (const Json& item : drop) {
+        const std::int64_t id = IntegerField(item, "id").value_or(0);
+        const std::int64_t count = IntegerField(item, "cnt").value_or(0);
+        const auto known = items.find(std::to_string(id));
+        if (known != items.end() && known->is_object() && TextField(*known, "#id") == "Energy") {
+            Json& info = record["info"];
+            info["energy"] = IntegerField(info, "energy").value_or(0) + count;
+            energyGiven = true;
+        } else {
+            HeldItems::Add(record, id, count);
+        }
+    }
+    return energyGiven;
 }
 
 Json ProductionRules::Collect(Json& record, const Json& request) const

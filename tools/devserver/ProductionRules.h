@@ -62,6 +62,8 @@ private:
     std::int64_t BoostTicket(const Json& houseEntity) const;
     // Takes `count` tickets' worth from the player: items first, then house charges; false when short.
     bool PayBoost(Json& record, std::int64_t houseEntityId, const Json& houseEntity, std::int64_t count) const;
+    // Pays the contract's "start_drop"; true when story energy was given.
+    bool GrantStartDrop(Json& record, const Json& contract) const;
     // Writes the entry back and answers the items and the entry.
     static Json Accept(Json& record, const Building& building);
 

@@ -6,6 +6,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
 #include "GameLogger.h"
+#include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Airship/AirshipWindows.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
@@ -70,6 +71,10 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> workers = OpenWorkersWindow(window)) {
         return *workers;
+    }
+    if (window == "AcademyWindow") {
+        const AcademyWindow* academy = AcademyWindow::Of();
+        return academy != nullptr ? academy->ClosePromise() : engine::Promise<void>::Resolved();
     }
     if (window == "AchievementsScreen.Of") {
         AchievementsScreen::Of();

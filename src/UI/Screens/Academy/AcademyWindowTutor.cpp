@@ -184,7 +184,7 @@ void AcademyWindowTutor::ShowUpgradeScroll()
 void AcademyWindowTutor::CopyRightScroll()
 {
     AcademyUpgradeWindow* upgrade = academyUpgradeWindow.Get();
-    engine::RectTransform* scroll = upgrade != nullptr ? upgrade->RightScrollElement.Get() : nullptr;
+    engine::RectTransform* scroll = upgrade != nullptr ? upgrade->RightScrollElement() : nullptr;
     engine::GameObject* step = steps.size() > 2 ? steps[2].Get() : nullptr;
     if (scroll == nullptr || step == nullptr) {
         return;

@@ -322,7 +322,7 @@ TEST_F(ContractsTest, TheSampleContractsLoadWithTheirResults)
     Game::Static->LoadWithCrc(*test::SamplePart());
     const auto& contracts = *Game::Static->Contracts;
 
-    ASSERT_EQ(contracts.All->size(), 8u);
+    ASSERT_EQ(contracts.All->size(), 9u);
     EXPECT_EQ(contracts.Get(1)->Result(), ItemCount(10, 2));
     EXPECT_EQ(contracts.Get(1)->GetExp(false), 1);
     EXPECT_EQ(contracts.Get(3)->Result(), ItemCount(30, 3));

@@ -4,12 +4,15 @@
 
 #include "game/GameStartFixture.h"
 
+#include "Static/AcademyTreeData/AcademyTreeDataNode.h"
 #include "Tutors/TutorAcademy.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Academy/AcademyUpgradeWindow.h"
 #include "UI/Screens/Academy/AcademyWindowTutor.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/Academy/UserAcademyDataNode.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -77,16 +82,21 @@ TEST_F(AcademyWindowTutorTest, EachStepShowsItsPageAloneOverItsBackdropAndItsBac
 
 TEST_F(AcademyWindowTutorTest, TheUpgradeScrollIsCopiedOnTheNextFrameWithoutItsFirstTwoChildren)
 {
-    AcademyUpgradeWindow* upgrade = AcademyUpgradeWindow::Of(nullptr);
+    auto tree = std::make_shared<AcademyTreeDataNode>();
+    tree->MaxUpgradeLevel = 2;
+    UserAcademy academy(nullptr);
+    AcademyUpgradeWindow* upgrade = AcademyUpgradeWindow::Of(std::make_shared<UserAcademyDataNode>(1, tree, academy));
     ASSERT_NE(upgrade, nullptr);
     Frames(60);
-    engine::RectTransform& scroll = *upgrade->RightScrollElement;
+    ASSERT_NE(upgrade->RightScrollElement(), nullptr);
+    engine::RectTransform& scroll = *upgrade->RightScrollElement();
     engine::Promise<void> closed;
     AcademyWindowTutor& tutor = Open(2, closed, upgrade);
     engine::GameObject& page = *tutor.steps[2];
-    EXPECT_EQ(WindowLayout::Node(page, "RightScrollElement"), nullptr) << "not before the next frame";
+    const std::string name = scroll.GetGameObject().Name();
+    EXPECT_EQ(WindowLayout::Node(page, name), nullptr) << "not before the next frame";
     Frames(2);
-    engine::GameObject* copy = WindowLayout::Node(page, "RightScrollElement");
+    engine::GameObject* copy = WindowLayout::Node(page, name);
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(copy->ChildCount(), scroll.GetGameObject().ChildCount());
     for (std::size_t child = 0; child < copy->ChildCount(); ++child) {

@@ -1,0 +1,115 @@
+// The academy and the production pet on the sample farm against the
+// development server: a tap on the academy shows its tree, a node's research
+// window researches it ("academyupd"); a tap on the pet opens its energy
+// window, where two feeds buy the pet's input ("itembuy") and the second
+// starts its contract ("contrstrt"). Headless screenshots of both windows.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectProductionPet.h"
+#include "UI/Screens/Academy/AcademyUpgradeWindow.h"
+#include "UI/Screens/Academy/AcademyWindow.h"
+#include "UI/Screens/EnergyContract/EnergyContractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Academy/UserAcademy.h"
+#include "User/Academy/UserAcademyDataNode.h"
+#include "User/UserData.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AcademyAndPetScriptTest : public GameStartFixture {
+protected:
+    static constexpr int SAMPLE_NODE = 1630;
+    static constexpr int PET_OBJECT = 1012;
+
+    static constexpr int PET_ENTITY = 911;
+
+    // The catalogue's production pet with two slots, on the farm (it rests
+    // beside the bench that other farm tests move, so only this test has it).
+    AcademyAndPetScriptTest() : GameStartFixture("academy-pet")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["maps"]["1"]["map"].push_back({PET_OBJECT, PET_ENTITY, 37, 72, 0});
+            player["maps"]["1"]["objects"][std::to_string(PET_OBJECT)] = {{"c", 2}};
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    template <typename Window>
+    static Window* Open()
+    {
+        WindowsController* windows = Game::Windows();
+        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
+    }
+    std::vector<engine::json::Value> Sent(const std::string& action) const { return FarmScriptRun::Sent(_server, action); }
+    ::testing::AssertionResult Play(engine::EngineHost& host, GameInputScriptView& view, const std::string& script)
+    {
+        return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), view));
+    }
+};
+
+TEST_F(AcademyAndPetScriptTest, TheAcademyResearchesANodeAndThePetIsFedIntoAContract)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    // The pet waits for its food at one of its resting places: the player taps it there.
+    const MapObjectProductionPet* pet = Game::Map() != nullptr ? Game::Map()->GetByType<MapObjectProductionPet>() : nullptr;
+    ASSERT_NE(pet, nullptr);
+    const auto resting = [pet] {
+        const auto& poses = MapObjectProductionPet::STAY_POSES;
+        return std::find(poses.begin(), poses.end(), pet->Position()) != poses.end();
+    };
+    ASSERT_TRUE(RunUntil(resting)) << "the pet walks to a resting place";
+    const std::string cell = std::to_string(pet->Position().x) + " " + std::to_string(pet->Position().y);
+    const std::filesystem::path energy = std::filesystem::temp_directory_path() / "n150_energy_window.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-cell " + cell + "\nwait 2\nscreenshot " + energy.string() + "\n"));
+    ASSERT_NE(Open<EnergyContractWindow>(), nullptr) << "a tap on the pet opens its energy window";
+    ASSERT_TRUE(Play(*host, view, "tap-ui feed0\nwait 1\ntap-ui feed0\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("contrstrt").empty(); }));
+    EXPECT_EQ(Sent("itembuy").size(), 2u);
+    const std::vector<engine::json::Value> started = Sent("contrstrt");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started.front()["obj"].value("id", 0), PET_OBJECT) << started.front().dump();
+
+    const std::filesystem::path tree = std::filesystem::temp_directory_path() / "n150_academy_tree.png";
+    const std::filesystem::path research = std::filesystem::temp_directory_path() / "n150_academy_research.png";
+    ASSERT_TRUE(Play(*host, view, "key Escape\nwait 2\ndrag 900 300 400 550 0.8\nwait 1\ndrag 1000 200 300 500 0.8\nwait 1\ntap-cell 34 68\nwait 2\nscreenshot " + tree.string() + "\n"));
+    ASSERT_NE(Open<AcademyWindow>(), nullptr) << "a tap on the academy shows its tree";
+    ASSERT_TRUE(Play(*host, view, "tap-ui nodeBtn\nwait 1\nscreenshot " + research.string() + "\n"));
+    ASSERT_NE(Open<AcademyUpgradeWindow>(), nullptr) << "a node opens its research window";
+    ASSERT_TRUE(Play(*host, view, "tap-ui researchBtn\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("academyupd").empty(); }));
+    EXPECT_EQ(Sent("academyupd").front().value("id", 0), SAMPLE_NODE) << Sent("academyupd").front().dump();
+    EXPECT_EQ(Game::User->Academy->GetById(SAMPLE_NODE)->CurrentUpgradeLevel, 1);
+    EXPECT_EQ(Open<AcademyUpgradeWindow>(), nullptr) << "the research closes its window";
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(saved["academy"].value(std::to_string(SAMPLE_NODE), 0), 1) << "the server raised the node";
+    EXPECT_TRUE(render_test::Image(tree).Loaded());
+    EXPECT_TRUE(render_test::Image(energy).Loaded());
+}
+
+} // namespace
