@@ -25,11 +25,13 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -57,6 +59,16 @@ void ShowSellingPart(const engine::Handle<T>& field, bool shown)
 {
     if (T* part = field.Get()) {
         part->GetGameObject().SetActive(shown);
+    }
+}
+
+// A second tap within a second confirms; the first floats an empty text.
+void SellingConfirmTap(BasicButton& button, std::function<void()> confirmed)
+{
+    if (engine::Button* pressed = button.Button()) {
+        Utils::SetOnDoubleClick(*pressed, std::move(confirmed), std::string());
+    } else {
+        button.SetOnDoubleClick(std::move(confirmed), std::string());
     }
 }
 
@@ -173,17 +185,17 @@ void SellingSetupPanel::WireAdButtons()
     }
     SetSellingText(adWaitText, Utils::Localize("use_teletype_time"));
     SetSellingText(adUseText, Utils::Localize("show_in_newspaper"));
-    if (ButtonText* buy = speedUpAdButton.Get(); buy != nullptr && buy->Button() != nullptr) {
+    if (ButtonText* buy = speedUpAdButton.Get()) {
         const Market* market = Game::Static != nullptr ? Game::Static->Market.get() : nullptr;
         buy->SetText(market != nullptr ? std::to_string(market->AdPrice.Count) : std::string());
-        Utils::SetOnDoubleClick(*buy->Button(), [this] {
+        SellingConfirmTap(*buy, [this] {
             SellingSound(&SoundManager::PlaySoundClickIcons);
             const MarketAddScreen* screen = _screen.Get();
             UserMarket* market = HostMarket();
             if (screen != nullptr && market != nullptr && !screen->Slot->WithPromotion() && !market->IsTTFreeAdAvailable()) {
                 market->BuyAd(nullptr);
             }
-        }, std::string());
+        });
     }
     if (ButtonText* watch = speedUpAdForWathingAddButton.Get()) {
         _subscriptions.Add(watch->onClick().Subscribe([this](const engine::Unit&) {

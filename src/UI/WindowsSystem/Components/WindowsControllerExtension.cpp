@@ -19,6 +19,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Market/MarketAddScreen.h"
 #include "UI/Screens/Market/MarketScreen.h"
+#include "UI/Screens/Market/MarketUpdateSlotWindow.h"
 #include "UI/Screens/Offers/OfferBeagleWindow.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
@@ -315,7 +316,7 @@ void WindowsControllerExtension::OpenMarketAddScreen(WindowsController& wnd, std
     MarketAddScreen::Of(wnd, std::move(slot));
 }
 
-void WindowsControllerExtension::OpenMarketUpdateSlotWindow(WindowsController& wnd, const std::shared_ptr<UserMarketSlot>& /*slot*/)
+void WindowsControllerExtension::OpenMarketUpdateSlotWindow(WindowsController& wnd, const std::shared_ptr<UserMarketSlot>& slot)
 {
-    OpenRegistered(wnd, "MarketUpdateSlotWindow", Others::Minimised);
+    MarketUpdateSlotWindow::Of(wnd, slot);
 }
