@@ -7,7 +7,13 @@
 #include "Static/StaticData.h"
 #include "GameLogger.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
+#include "Map/MapObjects/MapObjectDeliveryCar.h"
+#include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseResultWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseWindow.h"
+#include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
@@ -21,6 +27,7 @@
 #include "User/UserData.h"
 
 #include <charconv>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -29,6 +36,33 @@ std::unique_ptr<MapObjectWindows>& InstalledWindows()
 {
     static std::unique_ptr<MapObjectWindows> windows;
     return windows;
+}
+
+// The delivery car's windows by class name, opened on the current map's car; none for another name.
+std::optional<engine::Promise<void>> OpenDeliveryWindow(const std::string& window)
+{
+    static const std::set<std::string> names{
+        "DeliveryRestWindow", "DeliveryChooseWindow", "DeliveryChooseItemWindow", "DeliveryChooseResultWindow"};
+    if (names.count(window) == 0) {
+        return std::nullopt;
+    }
+    WindowsController* windows = Game::Windows();
+    MapBase* map = Game::Map();
+    MapObjectDeliveryCar* car = map != nullptr ? map->GetByType<MapObjectDeliveryCar>() : nullptr;
+    if (windows == nullptr || car == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    AbstractWindow* opened = nullptr;
+    if (window == "DeliveryRestWindow") {
+        opened = DeliveryRestWindow::Of(*windows);
+    } else if (window == "DeliveryChooseWindow") {
+        opened = DeliveryChooseWindow::Of(*windows, *car);
+    } else if (window == "DeliveryChooseItemWindow") {
+        opened = DeliveryChooseItemWindow::Of(*windows, *car);
+    } else {
+        opened = DeliveryChooseResultWindow::Of(*windows, *car);
+    }
+    return opened != nullptr ? opened->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
 } // namespace
@@ -70,6 +104,9 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     if (window == "AchievementsScreen.Of") {
         AchievementsScreen::Of();
         return engine::Promise<void>::Resolved();
+    }
+    if (std::optional<engine::Promise<void>> delivery = OpenDeliveryWindow(window)) {
+        return *delivery;
     }
     if (window == "GrillBarWindow.Of") {
         const GrillBarWindow* grillBar = GrillBarWindow::Of();

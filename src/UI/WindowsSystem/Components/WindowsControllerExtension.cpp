@@ -8,6 +8,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/Expansion/BuyExpansionNewWindow.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/Screens/Museum/MuseumScreen.h"
@@ -164,7 +165,7 @@ void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, c
 
 void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
 {
-    OpenRegistered(wnd, "DeliveryRestWindow", Others::Closed);
+    DeliveryRestWindow::Of(wnd);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenOfferBeagleWindow(
