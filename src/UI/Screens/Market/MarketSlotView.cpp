@@ -229,6 +229,8 @@ void MarketSlotView::Refresh()
     ShowSlotPart(levelNeed, !_isCurrent && !IsEnoughLevel());
     ShowSlotPart(teletypeIcon, slot->WithPromotion() && _isCurrent);
     ShowSlotPart(teletypeIconSold, slot->WithPromotion() && _isCurrent);
+    // The order marks belong to goods another player offers; the selling redraw shows them.
+    ShowSlotPart(whereNeed, false);
     if (slot->IsSold()) {
         DrawSold();
     } else if (slot->IsSelling()) {

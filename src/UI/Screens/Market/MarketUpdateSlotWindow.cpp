@@ -98,8 +98,11 @@ void MarketUpdateSlotWindow::OnAwake()
     itemName = TrainLayout::Text(root, "itemName");
     itemCount = TrainLayout::Text(root, "itemCount");
     price = TrainLayout::Text(root, "price");
-    text = TrainLayout::Text(root, "text");
-    time = TrainLayout::Text(root, "time");
+    // The promotion's two labels sit under "adInfo": the buttons' own labels are named "text" too.
+    if (const engine::GameObject* info = TrainLayout::Node(root, "adInfo")) {
+        text = TrainLayout::Text(*info, "text");
+        time = TrainLayout::Text(*info, "time");
+    }
     ItemImage = TrainLayout::Image(root, "ItemImage");
     btnTeletypeBuy = TrainLayout::TextButton(root, "btnTeletypeBuy");
     btnTeletypeWatchAd = TrainLayout::TextButton(root, "btnTeletypeWatchAd");

@@ -75,6 +75,7 @@ TEST_F(MarketUpdateSlotWindowTest, TheGoodsComeOffOnASecondTapWithinASecond)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->itemCount->GetText(), "3");
     EXPECT_EQ(window->price->GetText(), "12");
+    EXPECT_EQ(window->btnRemove->Text(), "remove_by");
 
     Tap(*window->btnRemove);
     Frames(60);
