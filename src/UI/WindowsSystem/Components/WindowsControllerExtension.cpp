@@ -9,6 +9,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
+#include "UI/Screens/EntityStars/EntityStarsWindow.h"
 #include "UI/Screens/Expansion/BuyExpansionNewWindow.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/Screens/Museum/MuseumScreen.h"
@@ -158,9 +159,13 @@ void WindowsControllerExtension::OpenTeletypeWindow(WindowsController& wnd, bool
     TeletypeWindow::Of(wnd, afterReload);
 }
 
-void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& /*obj*/)
+void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj)
 {
-    OpenRegistered(wnd, "EntityStarsWindow", Others::Closed);
+    // The window keeps the building it shows; one no shared pointer holds has no stars to show.
+    std::shared_ptr<UserMapObject> held = std::const_pointer_cast<UserMapObject>(obj.weak_from_this().lock());
+    if (held != nullptr) {
+        EntityStarsWindow::Of(wnd, std::move(held));
+    }
 }
 
 void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)

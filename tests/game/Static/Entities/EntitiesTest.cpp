@@ -41,7 +41,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
 
     EXPECT_EQ(log.Count(LogLevel::Debug, "Entities parsed"), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0u);
-    EXPECT_EQ(entities.All->size(), 35u);
+    EXPECT_EQ(entities.All->size(), 37u);
     EXPECT_NE(Get<EntityPreset>(100), nullptr);
     EXPECT_TRUE(Get(100)->IsPresetRemovable());
     EXPECT_EQ(Get<EntityIsland>(120)->LocationId, 101);
