@@ -8,9 +8,6 @@
 #include "GameLogger.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "Map/MapObjects/MapObjectDeliveryCar.h"
-#include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
-#include "UI/Screens/Delivery/DeliveryChooseResultWindow.h"
-#include "UI/Screens/Delivery/DeliveryChooseWindow.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -56,11 +53,11 @@ std::optional<engine::Promise<void>> OpenDeliveryWindow(const std::string& windo
     if (window == "DeliveryRestWindow") {
         opened = DeliveryRestWindow::Of(*windows);
     } else if (window == "DeliveryChooseWindow") {
-        opened = DeliveryChooseWindow::Of(*windows, *car);
+        opened = WindowsControllerExtension::OpenDeliveryChooseWindow(*windows, *car);
     } else if (window == "DeliveryChooseItemWindow") {
-        opened = DeliveryChooseItemWindow::Of(*windows, *car);
+        opened = WindowsControllerExtension::OpenDeliveryChooseItemWindow(*windows, *car);
     } else {
-        opened = DeliveryChooseResultWindow::Of(*windows, *car);
+        opened = WindowsControllerExtension::OpenDeliveryChooseResultWindow(*windows, *car);
     }
     return opened != nullptr ? opened->ClosePromise() : engine::Promise<void>::Resolved();
 }

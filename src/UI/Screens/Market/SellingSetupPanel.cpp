@@ -159,23 +159,23 @@ void SellingSetupPanel::InitOnce()
 
 void SellingSetupPanel::WireAmountButtons()
 {
-    const auto wire = [this](BasicButton* button, LongPressButton* held, auto change, void (SoundManager::*sound)()) {
+    const auto wire = [this](BasicButton* button, LongPressButton* held, auto change, auto sound) {
         if (button == nullptr) {
             return;
         }
         _subscriptions.Add(button->onClick().Subscribe([change](const engine::Unit&) { change(); }));
         if (held != nullptr) {
-            _subscriptions.Add(held->OnPressDown.Subscribe([sound] { SellingSound(sound); }));
+            _subscriptions.Add(held->OnPressDown.Subscribe(sound));
         }
     };
     wire(itemsAmountInc.Get(), itemsAmountIncLong.Get(), [this] { ChangeItemAmount(ItemsAmount.Value() + 1); },
-        &SoundManager::PlaySoundClickIcons);
+        [this] { PlaySoundClick(); });
     wire(itemsAmountDec.Get(), itemsAmountDecLong.Get(), [this] { ChangeItemAmount(ItemsAmount.Value() - 1); },
-        &SoundManager::PlaySoundClickIcons);
+        [this] { PlaySoundClick(); });
     wire(goldAmountInc.Get(), goldAmountIncLong.Get(), [this] { ChangeGoldAmount(GoldAmount.Value() + 1); },
-        &SoundManager::PlaySoundHigherPrice);
+        [this] { PlaySoundMoneyUp(); });
     wire(goldAmountDec.Get(), goldAmountDecLong.Get(), [this] { ChangeGoldAmount(GoldAmount.Value() - 1); },
-        &SoundManager::PlaySoundLowerPrice);
+        [this] { PlaySoundMoneyDown(); });
 }
 
 void SellingSetupPanel::WireAdButtons()
@@ -189,7 +189,7 @@ void SellingSetupPanel::WireAdButtons()
         const Market* market = Game::Static != nullptr ? Game::Static->Market.get() : nullptr;
         buy->SetText(market != nullptr ? std::to_string(market->AdPrice.Count) : std::string());
         SellingConfirmTap(*buy, [this] {
-            SellingSound(&SoundManager::PlaySoundClickIcons);
+            PlaySoundClick();
             const MarketAddScreen* screen = _screen.Get();
             UserMarket* market = HostMarket();
             if (screen != nullptr && market != nullptr && !screen->Slot->WithPromotion() && !market->IsTTFreeAdAvailable()) {
@@ -199,7 +199,7 @@ void SellingSetupPanel::WireAdButtons()
     }
     if (ButtonText* watch = speedUpAdForWathingAddButton.Get()) {
         _subscriptions.Add(watch->onClick().Subscribe([this](const engine::Unit&) {
-            SellingSound(&SoundManager::PlaySoundClickIcons);
+            PlaySoundClick();
             ::AdvertisingController* adverts = Game::AdvertisingController();
             if (adverts == nullptr || !adverts->IsMarketTeletypePossible()) {
                 return;
@@ -308,7 +308,7 @@ void SellingSetupPanel::ChangeGoldAmount(int priceNew)
 
 void SellingSetupPanel::ToggleNeedAd()
 {
-    SellingSound(&SoundManager::PlaySoundClickIcons);
+    PlaySoundClick();
     const UserMarket* market = HostMarket();
     NeedAd.SetValue(market != nullptr && market->IsTTFreeAdAvailable() && !NeedAd.Value());
 }
@@ -353,5 +353,11 @@ void SellingSetupPanel::RefreshAd()
         SetSellingText(adTimer, TextFormatting::GetNumericTime(left, true, true));
     }
 }
+
+void SellingSetupPanel::PlaySoundClick() { SellingSound(&SoundManager::PlaySoundClickIcons); }
+
+void SellingSetupPanel::PlaySoundMoneyUp() { SellingSound(&SoundManager::PlaySoundHigherPrice); }
+
+void SellingSetupPanel::PlaySoundMoneyDown() { SellingSound(&SoundManager::PlaySoundLowerPrice); }
 
 void SellingSetupPanel::OnDestroy() { _subscriptions.Dispose(); }

@@ -64,6 +64,9 @@ public:
     void ChangeGoldAmount(int priceNew);
     void ToggleNeedAd();
     void RefreshAd();
+    void PlaySoundClick();
+    void PlaySoundMoneyUp();
+    void PlaySoundMoneyDown();
 
     MarketAddScreen* GetMarketAddScreen() const { return _screen.Get(); }
 

@@ -8,6 +8,9 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseResultWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseWindow.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/EntityStars/EntityStarsWindow.h"
 #include "UI/Screens/Expansion/BuyExpansionNewWindow.h"
@@ -171,6 +174,21 @@ void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, c
 void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
 {
     DeliveryRestWindow::Of(wnd);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenDeliveryChooseWindow(WindowsController& wnd, MapObjectDeliveryCar& car)
+{
+    return DeliveryChooseWindow::Of(wnd, car);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenDeliveryChooseItemWindow(WindowsController& wnd, MapObjectDeliveryCar& car)
+{
+    return DeliveryChooseItemWindow::Of(wnd, car);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenDeliveryChooseResultWindow(WindowsController& wnd, MapObjectDeliveryCar& car)
+{
+    return DeliveryChooseResultWindow::Of(wnd, car);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenOfferBeagleWindow(
