@@ -390,7 +390,7 @@ void MapObjectDeliveryCar::OpenWindowForState()
     } else if (delivery->BoughtCount > 0) {
         Get();
     } else if (delivery->Offered) {
-        windows.Open("DeliveryResultWindow");
+        windows.Open("DeliveryChooseResultWindow");
     } else if (delivery->TimeLeft() < 1) {
         windows.Open("DeliveryChooseWindow");
     } else {

@@ -1,28 +1,31 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 
 #include "Game.h"
+#include "GameLogger.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectDeliveryCar.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
-#include "GameLogger.h"
 #include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Airship/AirshipWindows.h"
+#include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/Workers/NeedWorkersWindow.h"
-#include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/AllUsers.h"
 #include "User/UserData.h"
 
 #include <charconv>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -31,6 +34,33 @@ std::unique_ptr<MapObjectWindows>& InstalledWindows()
 {
     static std::unique_ptr<MapObjectWindows> windows;
     return windows;
+}
+
+// The delivery car's windows by class name, opened on the current map's car; none for another name.
+std::optional<engine::Promise<void>> OpenDeliveryWindow(const std::string& window)
+{
+    static const std::set<std::string> names{
+        "DeliveryRestWindow", "DeliveryChooseWindow", "DeliveryChooseItemWindow", "DeliveryChooseResultWindow"};
+    if (names.count(window) == 0) {
+        return std::nullopt;
+    }
+    WindowsController* windows = Game::Windows();
+    MapBase* map = Game::Map();
+    MapObjectDeliveryCar* car = map != nullptr ? map->GetByType<MapObjectDeliveryCar>() : nullptr;
+    if (windows == nullptr || car == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    AbstractWindow* opened = nullptr;
+    if (window == "DeliveryRestWindow") {
+        opened = DeliveryRestWindow::Of(*windows);
+    } else if (window == "DeliveryChooseWindow") {
+        opened = WindowsControllerExtension::OpenDeliveryChooseWindow(*windows, *car);
+    } else if (window == "DeliveryChooseItemWindow") {
+        opened = WindowsControllerExtension::OpenDeliveryChooseItemWindow(*windows, *car);
+    } else {
+        opened = WindowsControllerExtension::OpenDeliveryChooseResultWindow(*windows, *car);
+    }
+    return opened != nullptr ? opened->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
 } // namespace
@@ -79,6 +109,9 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     if (window == "AchievementsScreen.Of") {
         AchievementsScreen::Of();
         return engine::Promise<void>::Resolved();
+    }
+    if (std::optional<engine::Promise<void>> delivery = OpenDeliveryWindow(window)) {
+        return *delivery;
     }
     if (window == "GrillBarWindow.Of") {
         const GrillBarWindow* grillBar = GrillBarWindow::Of();

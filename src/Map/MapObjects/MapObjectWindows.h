@@ -1,6 +1,6 @@
 #pragma once
 // The feature windows that service buildings open by the name of their opener
-// ("NeedLevelWindow.OfMarket"). The level gates, the zoo's, the workers' and
+// ("NeedLevelWindow.OfMarket"). The level gates, the zoo's, the workers', the delivery car's and
 // the grill bar's windows open; the others are not built yet (the market,
 // museum, achievements and story windows...): each is logged and refused, and the promise of its close
 // resolves at once, so no chain waits on a window that is not there. The

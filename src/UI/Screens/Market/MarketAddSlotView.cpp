@@ -14,21 +14,20 @@
 void MarketAddSlotView::Awake()
 {
     engine::GameObject& root = GetGameObject();
-    button = root.GetComponent<BasicButton>() != nullptr ? root.GetComponent<BasicButton>() : &root.AddComponent<BasicButton>();
-    price = TrainLayout::Text(root, "price");
+    btn = root.GetComponent<BasicButton>() != nullptr ? root.GetComponent<BasicButton>() : &root.AddComponent<BasicButton>();
+    priceMoney2 = TrainLayout::Text(root, "priceMoney2");
+    btn->SetOnDoubleClick([this] {
+        if (MarketScreen* screen = _screen.Get(); screen != nullptr && _market != nullptr) {
+            screen->AddSlot();
+        }
+    });
 }
 
 void MarketAddSlotView::Init(MarketScreen& screen)
 {
-    if (engine::Text* text = price.Get(); text != nullptr && screen.CurrentMarket != nullptr) {
-        text->SetText(std::to_string(screen.CurrentMarket->GetAddSlotPrice().Count));
-    }
-    if (BasicButton* add = button.Get()) {
-        engine::Handle<MarketScreen> owner(&screen);
-        add->SetOnDoubleClick([owner] {
-            if (MarketScreen* alive = owner.Get()) {
-                alive->AddSlot();
-            }
-        });
+    _screen = &screen;
+    _market = screen.CurrentMarket.get();
+    if (engine::Text* text = priceMoney2.Get(); text != nullptr && _market != nullptr) {
+        text->SetText(std::to_string(_market->GetAddSlotPrice().Count));
     }
 }

@@ -12,6 +12,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/General/UserView.h"
 #include "UI/Screens/Market/MarketScreenPage.h"
+#include "UI/ControlElements/BasicButtonLongClickDisable.h"
 #include "UI/Screens/Market/MarketSlotView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -332,8 +333,8 @@ void MarketScreen::Refresh(const std::shared_ptr<UserData>& data, bool resetPosi
         pageObject->SetActive(true);
         page->Init(*this, slots, i * pageSize, [this](MarketSlotView& view) { ClickSlot(view); });
         for (const engine::Handle<MarketSlotView>& view : page->Views) {
-            if (view && view->UserMarketSlot != nullptr) {
-                AllSlots[view->UserMarketSlot.get()] = view;
+            if (view && view->Slot() != nullptr) {
+                AllSlots[view->Slot().get()] = view;
             }
         }
     }
@@ -378,10 +379,10 @@ void MarketScreen::OnUpdateSlot(UserMarketSlot* slot)
 
 void MarketScreen::ClickSlot(MarketSlotView& view)
 {
-    if (loadingMarket || view.UserMarketSlot == nullptr) {
+    if (loadingMarket || view.Slot() == nullptr) {
         return;
     }
-    const std::shared_ptr<UserMarketSlot> slot = view.UserMarketSlot;
+    const std::shared_ptr<UserMarketSlot> slot = view.Slot();
     const bool own = slot->Market != nullptr && slot->Market->User != nullptr && slot->Market->User->IsCurrent();
     if (own) {
         ClickOwnSlot(view, slot);

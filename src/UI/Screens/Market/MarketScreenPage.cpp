@@ -34,7 +34,7 @@ void MarketScreenPage::Init(MarketScreen& screen, const std::vector<std::shared_
         return;
     }
     const MarketSlotView* last = Views.empty() ? nullptr : Views.back().Get();
-    const bool show = screen.ActiveUsersMarket() && last != nullptr && last->UserMarketSlot == nullptr;
+    const bool show = screen.ActiveUsersMarket() && last != nullptr && last->Slot() == nullptr;
     add->GetGameObject().SetActive(show);
     if (show) {
         add->Init(screen);

@@ -8,6 +8,11 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseResultWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseWindow.h"
+#include "UI/Screens/Delivery/DeliveryRestWindow.h"
+#include "UI/Screens/EntityStars/EntityStarsWindow.h"
 #include "UI/Screens/Expansion/BuyExpansionNewWindow.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 #include "UI/Screens/Museum/MuseumScreen.h"
@@ -19,6 +24,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Market/MarketAddScreen.h"
 #include "UI/Screens/Market/MarketScreen.h"
+#include "UI/Screens/Market/MarketUpdateSlotWindow.h"
 #include "UI/Screens/Offers/OfferBeagleWindow.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
@@ -156,14 +162,33 @@ void WindowsControllerExtension::OpenTeletypeWindow(WindowsController& wnd, bool
     TeletypeWindow::Of(wnd, afterReload);
 }
 
-void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& /*obj*/)
+void WindowsControllerExtension::OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj)
 {
-    OpenRegistered(wnd, "EntityStarsWindow", Others::Closed);
+    // The window keeps the building it shows; one no shared pointer holds has no stars to show.
+    std::shared_ptr<UserMapObject> held = std::const_pointer_cast<UserMapObject>(obj.weak_from_this().lock());
+    if (held != nullptr) {
+        EntityStarsWindow::Of(wnd, std::move(held));
+    }
 }
 
 void WindowsControllerExtension::OpenDeliveryRestWindow(WindowsController& wnd)
 {
-    OpenRegistered(wnd, "DeliveryRestWindow", Others::Closed);
+    DeliveryRestWindow::Of(wnd);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenDeliveryChooseWindow(WindowsController& wnd, MapObjectDeliveryCar& car)
+{
+    return DeliveryChooseWindow::Of(wnd, car);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenDeliveryChooseItemWindow(WindowsController& wnd, MapObjectDeliveryCar& car)
+{
+    return DeliveryChooseItemWindow::Of(wnd, car);
+}
+
+AbstractWindow* WindowsControllerExtension::OpenDeliveryChooseResultWindow(WindowsController& wnd, MapObjectDeliveryCar& car)
+{
+    return DeliveryChooseResultWindow::Of(wnd, car);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenOfferBeagleWindow(
@@ -315,7 +340,7 @@ void WindowsControllerExtension::OpenMarketAddScreen(WindowsController& wnd, std
     MarketAddScreen::Of(wnd, std::move(slot));
 }
 
-void WindowsControllerExtension::OpenMarketUpdateSlotWindow(WindowsController& wnd, const std::shared_ptr<UserMarketSlot>& /*slot*/)
+void WindowsControllerExtension::OpenMarketUpdateSlotWindow(WindowsController& wnd, const std::shared_ptr<UserMarketSlot>& slot)
 {
-    OpenRegistered(wnd, "MarketUpdateSlotWindow", Others::Minimised);
+    MarketUpdateSlotWindow::Of(wnd, slot);
 }

@@ -25,6 +25,7 @@ class IForestGameData;
 class Item;
 class MapHomeExpansion;
 class MapObject;
+class MapObjectDeliveryCar;
 class MapObjectFishSlotsContainer;
 class MapObjectSpeedupHouse;
 class ShopItemEntity;
@@ -66,6 +67,10 @@ public:
     static void OpenTeletypeWindow(WindowsController& wnd, bool afterReload = false);
     static void OpenEntityStarsWindow(WindowsController& wnd, const UserMapObject& obj);
     static void OpenDeliveryRestWindow(WindowsController& wnd);
+    // The delivery car's hire, search and offers windows, every other window closed; null when refused.
+    static AbstractWindow* OpenDeliveryChooseWindow(WindowsController& wnd, MapObjectDeliveryCar& car);
+    static AbstractWindow* OpenDeliveryChooseItemWindow(WindowsController& wnd, MapObjectDeliveryCar& car);
+    static AbstractWindow* OpenDeliveryChooseResultWindow(WindowsController& wnd, MapObjectDeliveryCar& car);
     // The purchase window of the beagle offer; none when it is refused.
     static AbstractWindow* OpenOfferBeagleWindow(
         WindowsController& wnd, const UserOfferBeagle& offer, const LogParams& addLogParams = std::nullopt);

@@ -135,7 +135,7 @@ TEST_F(MapObjectDeliveryCarTest, ATapOpensTheWindowOfTheDeliverysState)
     };
     const std::vector<Case> cases = {
         {60, 60, true, "DeliveryRestWindow"},
-        {0, 60, true, "DeliveryResultWindow"},
+        {0, 60, true, "DeliveryChooseResultWindow"},
         {0, 0, false, "DeliveryChooseWindow"},
         {0, 60, false, "DeliveryChooseItemWindow"},
     };

@@ -159,11 +159,9 @@ TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheR
     AbstractWindow* shown = Top();
     ASSERT_NE(shown, nullptr);
     engine::Resources::Clear();
-    Ext::OpenDeliveryRestWindow(*Windows);
     Ext::ShowRenameWindow(*Windows);
     Frames(2);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{"Screen 'DeliveryRestWindow' not found", "Screen 'CharacterChooseWindow' not found"}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'CharacterChooseWindow' not found"}));
     EXPECT_EQ(Top(), shown) << "a template not built yet neither closes nor hides the window shown";
     EXPECT_FALSE(shown->IsMinimized());
 }

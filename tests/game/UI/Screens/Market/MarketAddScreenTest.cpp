@@ -9,6 +9,7 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Market/MarketAddScreen.h"
 #include "UI/Screens/Market/SellingSetupPanel.h"
 #include "UI/Screens/SiloAndShed/SiloAndShedGridContainerOld.h"
@@ -109,7 +110,7 @@ TEST_F(MarketAddScreenTest, ChosenGoodsGoToThePanelAndSellIntoTheSlot)
 
     SellingSetupPanel& panel = *Screen->sellingPanel;
     EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
-    EXPECT_EQ(panel.Count, 10) << "half the held 30, within the sale limit of 10";
+    EXPECT_EQ(panel.ItemsAmount.Value(), 10) << "half the held 30, within the sale limit of 10";
     const engine::Handle<MarketAddScreen> screen(Screen);
     panel.sellButton->onClick().OnNext(engine::Unit{});
     Frames(3);

@@ -10,6 +10,7 @@
 #include "UI/Screens/Market/MarketAddSlotView.h"
 #include "UI/Screens/Market/MarketScreen.h"
 #include "UI/Screens/Market/MarketScreenPage.h"
+#include "UI/ControlElements/BasicButtonLongClickDisable.h"
 #include "UI/Screens/Market/MarketSlotView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Market/UserMarket.h"
@@ -81,7 +82,7 @@ protected:
     {
         int filled = 0;
         for (const auto& view : PageOf(screen, page).Views) {
-            filled += view->UserMarketSlot != nullptr ? 1 : 0;
+            filled += view->Slot() != nullptr ? 1 : 0;
         }
         return filled;
     }
