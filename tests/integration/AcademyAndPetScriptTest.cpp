@@ -85,7 +85,7 @@ TEST_F(AcademyAndPetScriptTest, TheAcademyResearchesANodeAndThePetIsFedIntoACont
     };
     ASSERT_TRUE(RunUntil(resting)) << "the pet walks to a resting place";
     const std::string cell = std::to_string(pet->Position().x) + " " + std::to_string(pet->Position().y);
-    const std::filesystem::path energy = std::filesystem::temp_directory_path() / "n150_energy_window.png";
+    const std::filesystem::path energy = std::filesystem::temp_directory_path() / "academy-pet-energy.png";
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap-cell " + cell + "\nwait 2\nscreenshot " + energy.string() + "\n"));
     ASSERT_NE(Open<EnergyContractWindow>(), nullptr) << "a tap on the pet opens its energy window";
     ASSERT_TRUE(Play(*host, view, "tap-ui feed0\nwait 1\ntap-ui feed0\nwait 2\n"));
@@ -95,8 +95,8 @@ TEST_F(AcademyAndPetScriptTest, TheAcademyResearchesANodeAndThePetIsFedIntoACont
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started.front()["obj"].value("id", 0), PET_OBJECT) << started.front().dump();
 
-    const std::filesystem::path tree = std::filesystem::temp_directory_path() / "n150_academy_tree.png";
-    const std::filesystem::path research = std::filesystem::temp_directory_path() / "n150_academy_research.png";
+    const std::filesystem::path tree = std::filesystem::temp_directory_path() / "academy-tree.png";
+    const std::filesystem::path research = std::filesystem::temp_directory_path() / "academy-research.png";
     ASSERT_TRUE(Play(*host, view, "key Escape\nwait 2\ndrag 900 300 400 550 0.8\nwait 1\ndrag 1000 200 300 500 0.8\nwait 1\ntap-cell 34 68\nwait 2\nscreenshot " + tree.string() + "\n"));
     ASSERT_NE(Open<AcademyWindow>(), nullptr) << "a tap on the academy shows its tree";
     ASSERT_TRUE(Play(*host, view, "tap-ui nodeBtn\nwait 1\nscreenshot " + research.string() + "\n"));

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
