@@ -1,8 +1,9 @@
 // The academy and the production pet on the sample farm against the
 // development server: a tap on the academy shows its tree, a node's research
-// window researches it ("academyupd"); a tap on the pet opens its energy
-// window, where two feeds buy the pet's input ("itembuy") and the second
-// starts its contract ("contrstrt"). Headless screenshots of both windows.
+// window researches it ("academyupd"), and the tree still closes after it; a
+// tap on the pet opens its energy window, where two feeds buy the pet's input
+// ("itembuy") and the second starts its contract ("contrstrt"). Headless
+// screenshots of both windows.
 
 #include "integration/GameStartFixture.h"
 
@@ -106,6 +107,8 @@ TEST_F(AcademyAndPetScriptTest, TheAcademyResearchesANodeAndThePetIsFedIntoACont
     EXPECT_EQ(Sent("academyupd").front().value("id", 0), SAMPLE_NODE) << Sent("academyupd").front().dump();
     EXPECT_EQ(Game::User->Academy->GetById(SAMPLE_NODE)->CurrentUpgradeLevel, 1);
     EXPECT_EQ(Open<AcademyUpgradeWindow>(), nullptr) << "the research closes its window";
+    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui btnClose\nwait 2\n"));
+    EXPECT_EQ(Open<AcademyWindow>(), nullptr) << "after a research the tree still closes";
     const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(saved["academy"].value(std::to_string(SAMPLE_NODE), 0), 1) << "the server raised the node";
     EXPECT_TRUE(render_test::Image(tree).Loaded());
