@@ -234,7 +234,9 @@ BuffIncreasePanel* BuffCard::AddPanel(const std::string& name)
     }
     const float y = -BADGE_STEP * static_cast<float>(container->Children().size());
     engine::GameObject& node = layout->Instantiate(container);
-    engine::RectTransform::Ensure(node).SetAnchoredPosition({0, y});
+    // The badges line up on the container's left edge, so the longest stays on the card.
+    const float left = -engine::RectTransform::Ensure(*container).Size().x / 2;
+    engine::RectTransform::Ensure(node).SetAnchoredPosition({left, y});
     return &BuffIncreasePanel::On(node);
 }
 
