@@ -5,7 +5,7 @@
 // ("itembuy") and the second starts its contract ("contrstrt"). Headless
 // screenshots of both windows.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-class AcademyAndPetScriptTest : public GameStartFixture {
+class AcademyAndPetScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int SAMPLE_NODE = 1630;
     static constexpr int PET_OBJECT = 1012;
@@ -46,7 +46,7 @@ protected:
 
     // The catalogue's production pet with two slots, on the farm (it rests
     // beside the bench that other farm tests move, so only this test has it).
-    AcademyAndPetScriptTest() : GameStartFixture("academy-pet")
+    AcademyAndPetScriptTest() : ScreenScriptFixture("academy-pet")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
@@ -55,18 +55,6 @@ protected:
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
-
-    template <typename Window>
-    static Window* Open()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
-    }
-    std::vector<engine::json::Value> Sent(const std::string& action) const { return FarmScriptRun::Sent(_server, action); }
-    ::testing::AssertionResult Play(engine::EngineHost& host, GameInputScriptView& view, const std::string& script)
-    {
-        return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), view));
     }
 };
 

@@ -76,6 +76,8 @@ protected:
         Game::AllUsers.reset();
         Game::Network.reset();
         Game::Social.reset();
+        // The platform cancels its notifications on release, which must happen while their stand-in lives.
+        Game::Mobile.reset();
         Game::Static.reset();
         Game::Localization.reset();
         Game::SessionKey.reset();

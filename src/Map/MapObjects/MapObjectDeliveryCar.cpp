@@ -91,12 +91,20 @@ void MapObjectDeliveryCar::Init(IsoCell size, IsoObjectContainer* container)
     SetMovableLogic(std::make_unique<CarMovableLogic>(static_cast<float>(SPEED), false));
     SetPosition(POSITION, true, true);
     CheckZIndex();
+    // No map record reaches the car: its art and its level gate come from its own model.
+    UpdateContent();
+    ApplyLevelGate();
 }
 
 void MapObjectDeliveryCar::UpdateByUserMapObject(
     std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender)
 {
     MapObject::UpdateByUserMapObject(std::move(userMapObject), changeContainerPosition, needRender);
+    ApplyLevelGate();
+}
+
+void MapObjectDeliveryCar::ApplyLevelGate()
+{
     const bool open = IsDeliveryOpen(false);
     SetAlpha(open ? 1.0f : 0.0f);
     SetIsTouchAvailable(open);

@@ -69,6 +69,8 @@ protected:
 
 private:
     static UserDelivery* Delivery();
+    // Below the delivery's level the car is neither seen nor touched.
+    void ApplyLevelGate();
     bool IsMoving() const { return CurrentState == State::MOVE; }
     bool IsOnHomeFarm() const;
     void MoveOut(std::optional<engine::Promise<void>> waitForResponsePromise);

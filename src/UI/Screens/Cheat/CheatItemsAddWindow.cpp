@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/HUD/Cheat/CheatHUD.h"
+#include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -76,5 +78,17 @@ void CheatItemsAddWindow::ConfirmAdd()
     if (Game::User != nullptr && Game::User->Cheat != nullptr) {
         Game::User->Cheat->AddItems(*_item, count);
     }
+    SlideCheatButtonsOut();
     Close();
+}
+
+// The developer panel's buttons make way for the granted items' flight.
+void CheatItemsAddWindow::SlideCheatButtonsOut()
+{
+    const HudContent* content = Game::HUD != nullptr ? Game::HUD->Content.Get() : nullptr;
+    engine::GameObject* panel = content != nullptr ? content->CheatHUD.Get() : nullptr;
+    CheatHUD* cheat = panel != nullptr ? panel->GetComponent<CheatHUD>() : nullptr;
+    if (cheat != nullptr && !cheat->IsButtonsHidden()) {
+        cheat->ShowHideButtons();
+    }
 }

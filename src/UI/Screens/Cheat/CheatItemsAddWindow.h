@@ -37,4 +37,7 @@ public:
 
 protected:
     void OnAwake() override;
+
+private:
+    static void SlideCheatButtonsOut();
 };

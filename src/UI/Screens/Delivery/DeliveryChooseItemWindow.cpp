@@ -120,6 +120,7 @@ void DeliveryChooseItemWindow::Init(MapObjectDeliveryCar& car)
     if (engine::Text* text = timeLeftText.Get()) {
         text->SetText(Utils::Localize("time_left_desc"));
     }
+    LabelTabs();
     if (ButtonText* find = FindButton.Get()) {
         find->SetText(Utils::Localize("start_delivery_research"));
         _subscriptions.Add(find->onClick().Subscribe([this](const engine::Unit&) { onFind(); }));
@@ -149,6 +150,19 @@ void DeliveryChooseItemWindow::Init(MapObjectDeliveryCar& car)
     if (premium) {
         DeliveryPremium::ApplyTag(skinGraphics.Get());
     }
+}
+
+void DeliveryChooseItemWindow::LabelTabs()
+{
+    const auto label = [](engine::GameObject* tab, const char* key) {
+        if (engine::Text* text = tab != nullptr ? TrainLayout::Text(*tab, "text") : nullptr) {
+            text->SetText(Utils::Localize(key));
+        }
+    };
+    label(SiloButton ? &SiloButton->GetGameObject() : nullptr, "silo");
+    label(SiloButton_disabled.Get(), "silo");
+    label(ShedButton ? &ShedButton->GetGameObject() : nullptr, "shed");
+    label(ShedButton_disabled.Get(), "shed");
 }
 
 void DeliveryChooseItemWindow::SetMode(Mode m)

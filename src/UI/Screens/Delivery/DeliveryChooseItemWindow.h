@@ -82,6 +82,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The tabs name the storage they list.
+    void LabelTabs();
+
     std::shared_ptr<engine::Template> _pageTemplate;
     engine::CompositeDisposable _subscriptions;
 };

@@ -5,7 +5,11 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Hints/Estate2RestorerHint.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayClickWithDelayHide.h"
 #include "UI/IconPlacer.h"
+#include "UI/Utils/RectFitter.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate2/UserEstateRestorerOrder.h"
 #include "Utils/Utils.h"
@@ -80,8 +84,26 @@ void EstateRestorerWindowElement::InitEntity(const UserEstateRestorerOrder& orde
     const auto& in = order.InItems();
     UpdateEntityBtnText(in && !in->empty() ? std::optional<ItemCount>(in->front()) : std::nullopt);
     WindowLayout::SetActive(hintBtn.Get(), !order.LockDesc().empty());
+    UpdateEntityHint(Utils::Localize(order.LockDesc()), IMG_PATH + order.LockIcon());
     _lastNeedItems = in;
     UpdateButton(in);
+}
+
+void EstateRestorerWindowElement::UpdateEntityHint(std::string desc, std::string imagePath)
+{
+    _hint = {std::move(desc), std::move(imagePath)};
+    if (_hintOpenersMade) {
+        return;
+    }
+    _hintOpenersMade = true;
+    for (engine::GameObject* opener : {hintBtn.Get(), previewImg ? &previewImg->GetGameObject() : nullptr}) {
+        if (opener == nullptr) {
+            continue;
+        }
+        HintBuilder::SetupHintShower<HintDisplayClickWithDelayHide, Estate2RestorerHint>(
+            "Estate2RestorerHint", *opener, [this](Estate2RestorerHint& hint) { hint.SetData(_hint); })
+            .SetPosition(DisplayPosition::TransformGlobal);
+    }
 }
 
 void EstateRestorerWindowElement::OnClick(std::function<void()> action)
@@ -154,10 +176,21 @@ void EstateRestorerWindowElement::UpdateEntityIcon(const EntityCount& entityCoun
     icon->SetColor(engine::Color{1, 1, 1, 0});
     engine::Handle<engine::Image> area(icon);
     Utils::NextFrame().Done([area, entity] {
-        if (engine::Image* place = area.Get()) {
-            IconPlacer::InstantiateEntityIconInsideRect(engine::RectTransform::Ensure(place->GetGameObject()), entity.get(), 1, 5)
-                .Done([](auto&&) {}, [](const std::exception_ptr&) {});
+        engine::Image* place = area.Get();
+        if (place == nullptr) {
+            return;
         }
+        engine::RectTransform& rect = engine::RectTransform::Ensure(place->GetGameObject());
+        IconPlacer::InstantiateEntityIconInsideRect(rect, entity.get(), 1, ICON_BORDER)
+            .Done(
+                [area](const engine::Handle<engine::GameObject>& made) {
+                    engine::Image* fitted = area.Get();
+                    if (made && fitted != nullptr) {
+                        RectFitter::FitRectTransformScale(made->GetComponent<engine::RectTransform>(),
+                            fitted->GetGameObject().GetComponent<engine::RectTransform>(), ICON_BORDER);
+                    }
+                },
+                [](const std::exception_ptr&) {});
     });
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,7 @@ struct ItemCount;
 class EstateRestorerWindowElement : public engine::Component {
 public:
     static constexpr const char* IMG_PATH = "img/estate2/restorer/";
+    static constexpr int ICON_BORDER = 5;
     static constexpr const char* TEMPLATE = "Windows/Estate/Restorer/EstateRestorerWindowElement";
 
     // The row on a layout node, its fields bound by node name.
@@ -59,8 +61,13 @@ private:
     void UpdateEntityPreview(bool needShow, const std::string& imgPath);
     void UpdateBack(bool isLocked);
     void UpdateEntityBtnText(const std::optional<ItemCount>& inItem);
+    // The lock hint on the hint button and the preview: its text and picture.
+    void UpdateEntityHint(std::string desc, std::string imagePath);
     void ShowCount(int count);
 
     std::optional<std::vector<ItemCount>> _lastNeedItems;
     bool _locked = false;
+    // (text, picture path) of the lock hint; its openers are made once and read it when shown.
+    std::pair<std::string, std::string> _hint;
+    bool _hintOpenersMade = false;
 };

@@ -40,8 +40,9 @@ UserMapLevelComponent* UnlockUpdateRegionAction::LevelsComponent() const
 
 engine::Promise<void> UnlockUpdateRegionAction::Execute()
 {
-    const bool showWindow = !BoolParam(0) && RegionEstateComponent() != nullptr;
-    const engine::Promise<void> window = showWindow ? EstateCompleteWindow::Of(Region()) : engine::Promise<void>::Resolved();
+    const UserMapEstateRegionComponent* region = BoolParam(0) ? nullptr : RegionEstateComponent();
+    const EstateCompleteWindow* opened = region != nullptr ? EstateCompleteWindow::Of(*region) : nullptr;
+    const engine::Promise<void> window = opened != nullptr ? opened->ClosePromise() : engine::Promise<void>::Resolved();
     StoryCutScene::Start(std::string(LOCK_KEY));
     const std::weak_ptr<AbstractAction> self = weak_from_this();
     return window.Then([self] {

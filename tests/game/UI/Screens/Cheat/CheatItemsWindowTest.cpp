@@ -1,6 +1,6 @@
 // The developer item list: at least twelve cells, the fling buttons shown by
 // where the list stands, and the add window that grants only a positive
-// typed count.
+// typed count, sliding the HUD's developer buttons away.
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
@@ -10,6 +10,8 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
+#include "UI/HUD/Cheat/CheatHUD.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/Cheat/CheatItemsAddWindow.h"
 #include "UI/Screens/Cheat/CheatItemsWindow.h"
 #include "User/Cheat/UserCheat.h"
@@ -84,9 +86,16 @@ TEST_F(CheatItemsWindowTest, OnlyAPositiveTypedCountIsGrantedAndClosesTheAddWind
         EXPECT_EQ(Windows->GetOpenWindow<CheatItemsAddWindow>(), window) << typed;
     }
     EXPECT_TRUE(Cheat->Grants.empty());
+    // The HUD's developer panel has its buttons out: the grant slides them away.
+    engine::GameObject& panel = engine::GameObject::Create("CheatHUD", Canvas);
+    auto& cheatHud = panel.AddComponent<CheatHUD>();
+    Hud->Content->CheatHUD = &panel;
+    cheatHud.ShowHideButtons();
+    ASSERT_FALSE(cheatHud.IsButtonsHidden());
     window->_itemCountInput->SetText("25");
     window->_addItemButton->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(Cheat->Grants, (std::vector<std::pair<int, int>>{{2, 25}}));
+    EXPECT_TRUE(cheatHud.IsButtonsHidden());
     Frames(30);
     EXPECT_EQ(Windows->GetOpenWindow<CheatItemsAddWindow>(), nullptr);
 }

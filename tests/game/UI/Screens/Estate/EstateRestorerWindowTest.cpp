@@ -11,6 +11,12 @@
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/Estate2RestorerHint.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayClickWithDelayHide.h"
+#include "UI/Hints/HintTemplates.h"
+#include "UI/Hints/HintsList.h"
 #include "UI/Screens/Estate/EstateRestorerWindow.h"
 #include "UI/Screens/Estate/EstateRestorerWindowElement.h"
 #include "UI/Screens/Estate/RestorerHelpWindow.h"
@@ -27,6 +33,8 @@
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +174,33 @@ TEST_F(EstateRestorerWindowTest, ObjectOrdersHeldComeFirstAndAnUnheldOrOneWithou
         }
         EXPECT_EQ(row.itemCountText->GetText(), e.Count) << i;
         EXPECT_EQ(row.hintBtn->ActiveSelf(), e.Hint) << i;
+    }
+}
+
+TEST_F(EstateRestorerWindowTest, ALockedRowsHintButtonAndPreviewShowItsLockTextAndPicture)
+{
+    auto& hud = engine::GameObject::Create("Hints", Canvas);
+    auto& list = hud.AddComponent<HintsList>();
+    HintTemplates::FillList(list);
+    auto& builder = hud.AddComponent<HintBuilder>();
+    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
+    Hud->builder = &builder;
+    Apply(R"({"tm": 1700000600, "orders": {
+        "1": {"in_items": [{"id": 10, "cnt": 3}], "out_entity": [{"ent_id": 990, "cnt": 1}], "need_items": [{"id": 10, "cnt": 9}],
+              "lock_desc": "lock_1", "lock_icon": "statue_lock"}}})");
+    EstateRestorerWindow* window = Open();
+    const std::vector<EstateRestorerWindowElement*> rows = Rows(window->entContent);
+    ASSERT_EQ(rows.size(), 1u);
+    for (engine::GameObject* opener : {rows[0]->hintBtn.Get(), &rows[0]->previewImg->GetGameObject()}) {
+        engine::PointerEventData click;
+        auto* display = opener->GetComponent<HintDisplayClickWithDelayHide>();
+        ASSERT_NE(display, nullptr) << opener->Name();
+        display->OnPointerClick(click);
+        auto* hint = dynamic_cast<Estate2RestorerHint*>(builder.CurrentHint());
+        ASSERT_NE(hint, nullptr) << opener->Name();
+        EXPECT_EQ(hint->title->GetText(), Utils::Localize("lock_1")) << opener->Name();
+        EXPECT_EQ(hint->Data().second, "img/estate2/restorer/statue_lock") << opener->Name();
+        Frames(250);
     }
 }
 

@@ -1,0 +1,62 @@
+// The delivery car on the sample farm against the development server: a tap on
+// the car shows its plans, a plan's hire button hires it ("scarinit"), a second
+// tap shows the silo's goods, and naming one sends the car out for it
+// ("scarfind"). Headless screenshots of the hire window and the search window.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DeliveryScriptTest : public ScreenScriptFixture {
+protected:
+    DeliveryScriptTest() : ScreenScriptFixture("delivery-car") {}
+};
+
+TEST_F(DeliveryScriptTest, TheCarIsHiredAndSentForAnItemOfTheSilo)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    // The car stands at the farm's left edge: the player zooms out to reach it.
+    const std::filesystem::path hire = std::filesystem::temp_directory_path() / "delivery-hire.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\nscreenshot " + hire.string() + "\n"));
+    ASSERT_NE(Open<DeliveryChooseWindow>(), nullptr) << "a tap on the car shows its plans";
+    ASSERT_TRUE(Play(*host, view, "tap-ui button\nwait 0.5\ntap-ui button\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarinit").empty(); }));
+    EXPECT_EQ(Open<DeliveryChooseWindow>(), nullptr) << "hiring closes the plans";
+
+    const std::filesystem::path search = std::filesystem::temp_directory_path() / "delivery-search.png";
+    ASSERT_TRUE(Play(*host, view, "tap-cell 14 76\nwait 2\ntap-ui SiloButton\nwait 1\ntap-ui SiloAndShedItemView/btn\nwait 1\nscreenshot " + search.string() + "\n"));
+    ASSERT_NE(Open<DeliveryChooseItemWindow>(), nullptr) << "the hired car asks for the goods to look for";
+    ASSERT_TRUE(Play(*host, view, "tap-ui FindButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarfind").empty(); }));
+    EXPECT_EQ(Open<DeliveryChooseItemWindow>(), nullptr) << "naming the goods sends the car out";
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_FALSE(saved["scar"].empty()) << "the server keeps the hired car";
+    EXPECT_TRUE(render_test::Image(hire).Loaded());
+    EXPECT_TRUE(render_test::Image(search).Loaded());
+}
+
+} // namespace

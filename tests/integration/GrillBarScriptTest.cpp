@@ -1,0 +1,69 @@
+// The grill bar on the sample farm against the development server: a tap on the
+// bar shows its board under its cook's first-visit line; the first order
+// (wheat, held in the silo) is chosen and cooked ("grillbar_order_end"), and the
+// server rests that slot. Headless screenshots of the board before and after.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/GrillBar/GrillBarWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/GrillBar/UserGrillBar.h"
+#include "User/UserData.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GrillBarScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int BAR_OBJECT = 1002;
+    static constexpr int BAR_ENTITY = 902;
+
+    // The catalogue's grill bar on open land beside the academy; only this test has it.
+    GrillBarScriptTest() : ScreenScriptFixture("grill-bar")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["maps"]["1"]["map"].push_back({BAR_OBJECT, BAR_ENTITY, 37, 64, 0});
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+};
+
+TEST_F(GrillBarScriptTest, TheFirstOrderIsCookedAndItsSlotRests)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path board = std::filesystem::temp_directory_path() / "grill-bar-board.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\ntap-cell 37 64\nwait 2\ntap-ui btnContinue\nwait 1\ntap-ui element1/rotor/btn\nwait 1\nscreenshot " + board.string() + "\n"));
+    ASSERT_NE(Open<GrillBarWindow>(), nullptr) << "a tap on the bar shows its board";
+    ASSERT_TRUE(Play(*host, view, "tap-ui buyBtn\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("grillbar_order_end").empty(); }));
+    EXPECT_EQ(Sent("grillbar_order_end").front().value("slot_id", 0), 1) << Sent("grillbar_order_end").front().dump();
+    ASSERT_TRUE(RunUntil([] { return Game::User->GrillBar->IsSlotOnCD(1); })) << "the cooked slot rests";
+    const std::filesystem::path cooked = std::filesystem::temp_directory_path() / "grill-bar-cooked.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + cooked.string() + "\n"));
+    EXPECT_NE(Open<GrillBarWindow>(), nullptr) << "the board stays open after a cook";
+    EXPECT_TRUE(render_test::Image(board).Loaded());
+    EXPECT_TRUE(render_test::Image(cooked).Loaded());
+}
+
+} // namespace

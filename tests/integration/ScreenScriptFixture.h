@@ -1,0 +1,38 @@
+#pragma once
+// A started client that a test plays through input scripts, as a player taps
+// it: the script's steps, the window a step opened and what reached the server.
+
+#include "integration/GameStartFixture.h"
+
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+
+#include "engine/json/Value.h"
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class ScreenScriptFixture : public GameStartFixture {
+protected:
+    using GameStartFixture::GameStartFixture;
+
+    // The window of that kind now open; null when there is none.
+    template <typename Window>
+    static Window* Open()
+    {
+        WindowsController* windows = Game::Windows();
+        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
+    }
+    std::vector<engine::json::Value> Sent(const std::string& action) const { return FarmScriptRun::Sent(_server, action); }
+    ::testing::AssertionResult Play(engine::EngineHost& host, GameInputScriptView& view, const std::string& script)
+    {
+        return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), view));
+    }
+};
