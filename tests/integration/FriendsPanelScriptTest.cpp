@@ -42,6 +42,7 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
 
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "nghbrs"), commands.end()) << "the lists were loaded";
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "frnd"), commands.end()) << "so were the friends";
     EXPECT_NE(std::find(commands.begin(), commands.end(), "frndinfo"), commands.end()) << "the visit asked for the record";
     EXPECT_NE(output.find("[HUD] Visiting Mira Hill (9001)"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::exists(shots / "panel.png"));
