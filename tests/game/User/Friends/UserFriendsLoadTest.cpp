@@ -212,6 +212,22 @@ TEST_F(UserFriendsLoadTest, AFailedNeighbourRequestEndsTheFullLoadAndTheNextLoad
     EXPECT_EQ(Wire(), (std::vector<std::string>{R"(nghbrs ["n1"])", R"(nghbrs [])", R"(frnd ["fake"])"}));
 }
 
+TEST_F(UserFriendsLoadTest, AFriendsRequestThatCannotBeSentEndsTheFullLoadToo)
+{
+    SocialFriendsStandIn::HoldAnswer = true;
+    Updates = 0;
+    engine::Promise<void> failed = Friends().Load(false);
+    ASSERT_TRUE(RunUntil([] { return SocialFriendsStandIn::Requests == 1; }));
+    EXPECT_TRUE(Spinner->IsShowing()) << "waiting for the network's friends";
+    Game::Network->QueryManager->LockNewRequestsQueue();
+    SocialFriendsStandIn::Answer();
+    Settle();
+    EXPECT_FALSE(Spinner->IsShowing()) << "\"Can't send\" ends the load like a failed answer";
+    EXPECT_EQ(Updates, 1);
+    EXPECT_EQ(Wire(), (std::vector<std::string>{R"(nghbrs [])", R"(nghbrs [])"})) << "\"frnd\" never left";
+    EXPECT_TRUE(failed.IsPending());
+}
+
 TEST_F(UserFriendsLoadTest, AChangeOfSocialLoginStartsTheFriendsAfreshAndLoadsThemAgain)
 {
     SocialFriendsStandIn::AppFriends = {Profile("s1")};
