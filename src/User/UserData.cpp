@@ -246,6 +246,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
         Level = LevelById(FIRST_LEVEL);
     }
     Achievements = std::make_shared<UserAchievements>(*this);
+    Alarms = std::make_shared<UserAlarms>(*this);
     Wishes = std::make_shared<UserWishes>(*this);
     TrainOrders = std::make_shared<UserTrainOrders>(*this);
     UserEstate = std::make_shared<::UserEstate>(*this);
@@ -503,9 +504,6 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     SetWhenPresent(IsInterstitialDisabled, record.Info->StopInterstitial);
     if (Settings != nullptr) {
         Settings->UpdateSnLinks(record.SettingsSnGroupLinks);
-    }
-    if (Friends != nullptr) {
-        Friends->Update(record);
     }
     if (record.SubmarineTestLevel) {
         GlobalMiniGames::SetSubmarineTestLevel(*record.SubmarineTestLevel);

@@ -9,6 +9,8 @@
 #include "User/Achievements/UserAchievements.h"
 #include "User/Cheat/UserCheat.h"
 #include "User/Expedition/UserExpedition.h"
+#include "User/Friends/UserAlarms.h"
+#include "User/Friends/UserFriends.h"
 #include "User/Museum/UserMuseum.h"
 #include "User/Airship/UserAirship.h"
 #include "User/PvP/UserPVP.h"
@@ -159,6 +161,21 @@ void UserRecordSections::ApplyNotifications(UserData& user, const ServerUser& re
         user.Notifications->Update(record.Notifications ? &*record.Notifications : nullptr,
             record.NotificationsGroup ? &*record.NotificationsGroup : nullptr,
             record.NotificationsTime ? &*record.NotificationsTime : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyFriends(UserData& user, const ServerUser& record)
+{
+    // The friends' lists are the current player's own, even where another player shares the model.
+    if (user.Friends != nullptr && user.IsCurrent()) {
+        user.Friends->Update(record);
+    }
+}
+
+void UserRecordSections::ApplyAlarms(UserData& user, const ServerUser& record)
+{
+    if (user.Alarms != nullptr) {
+        user.Alarms->Update(record.Info ? &*record.Info : nullptr);
     }
 }
 

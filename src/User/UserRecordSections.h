@@ -42,6 +42,10 @@ private:
     static void ApplyQuests(UserData& user, const ServerUser& record);
     // "notif", "notif_grp" and "notif_tm": the notification settings.
     static void ApplyNotifications(UserData& user, const ServerUser& record);
+    // The current player's "nghbrs", "snghbrs" and the info's slots and custom friends.
+    static void ApplyFriends(UserData& user, const ServerUser& record);
+    // The info's "alarm", "friend_reward" and "es_alarm".
+    static void ApplyAlarms(UserData& user, const ServerUser& record);
     // "wish": the player's wishes, after the info block's own.
     static void ApplyWishes(UserData& user, const ServerUser& record);
     // "actions": what the server asks the client to do.
@@ -118,7 +122,7 @@ private:
     // "offer_group": how the HUD presents the offers.
     static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 45> Order{
+    static constexpr std::array<Section, 47> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -130,6 +134,7 @@ private:
         &UserRecordSections::ApplyNotifications,
         &UserRecordSections::ApplyStories,
         &UserRecordSections::ApplyStoriesDecor,
+        &UserRecordSections::ApplyAlarms,
         &UserRecordSections::ApplyWishes,
         &UserRecordSections::ApplyActions,
         &UserRecordSections::ApplyExpedition,
@@ -157,6 +162,7 @@ private:
         &UserRecordSections::ApplyPersOrders,
         &UserRecordSections::ApplyBuffs,
         &UserRecordSections::ApplyAchievements,
+        &UserRecordSections::ApplyFriends,
         &UserRecordSections::ApplyDelivery,
         &UserRecordSections::ApplyCarOrders,
         &UserRecordSections::ApplyTrainOrders,

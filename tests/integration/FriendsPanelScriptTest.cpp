@@ -42,9 +42,45 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
 
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "nghbrs"), commands.end()) << "the lists were loaded";
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "frnd"), commands.end()) << "so were the friends";
     EXPECT_NE(std::find(commands.begin(), commands.end(), "frndinfo"), commands.end()) << "the visit asked for the record";
     EXPECT_NE(output.find("[HUD] Visiting Mira Hill (9001)"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::exists(shots / "panel.png"));
+}
+
+} // namespace
+
+namespace {
+
+class FriendsBookmarkScriptTest : public ::testing::Test {
+protected:
+    FriendsBookmarkScriptTest() { _server.Start(); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"friends_bookmark"};
+};
+
+TEST_F(FriendsBookmarkScriptTest, TheFriendsBookmarkListsTheFriendsTheServerAnswered)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_friends_bookmark";
+    std::filesystem::create_directories(shots);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-ui buttons/friendsButton\nwait 1.5\n"
+        "tap-ui Friends/inactiveBookmarks/0\nwait 0.5\n"
+        "tap-ui Friends/inactiveBookmarks/1\nwait 1\n"
+        "screenshot " + (shots / "friends.png").string() + "\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    const auto friends = std::find(commands.begin(), commands.end(), "frnd");
+    ASSERT_NE(friends, commands.end()) << "the friends were asked for";
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "frnd"), 1) << "the panel reuses the start-up's load";
+    EXPECT_LT(std::find(commands.begin(), commands.end(), "nghbrs") - commands.begin(), friends - commands.begin())
+        << "the neighbours come first";
+    EXPECT_TRUE(std::filesystem::exists(shots / "friends.png"));
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(HudWindowsScriptTest, EachHudWindowOpensFromItsButtonWithItsContent)
     }
     // The start-up's reads, the event logs and the device's push token
     // ("uname") go out on every run; nothing else may.
-    const std::set<std::string> startUp{"server", "getfiles", "info", "nghbrs", "fllogs", "uname"};
+    const std::set<std::string> startUp{"server", "getfiles", "info", "nghbrs", "frnd", "fllogs", "uname"};
     std::vector<std::string> sent = FarmScriptRun::Commands(_server);
     std::erase_if(sent, [&startUp](const std::string& command) { return startUp.count(command) > 0; });
     EXPECT_EQ(sent, std::vector<std::string>{}) << output;

@@ -133,6 +133,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _friendRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _tutorRules(CatalogueFile(data, "entity.json"))
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _estateLevelRules(CatalogueFile(data, "estate_levels.json"), CatalogueFile(data, "items.json"))
@@ -409,6 +410,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"nghbrbuyslot", {true, RecordHandler(_neighbourRules, &NeighbourRules::BuySlot)}},
         {"nghbradd", {true, RecordHandler(_neighbourRules, &NeighbourRules::Add)}},
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
+        {"frnd", {true, RecordHandler(_friendRules, &FriendRules::Friends)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},

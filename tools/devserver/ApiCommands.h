@@ -47,6 +47,7 @@
 #include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/MarketRules.h"
 #include "tools/devserver/NeighbourRules.h"
+#include "tools/devserver/FriendRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
@@ -225,6 +226,7 @@ private:
     TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
+    FriendRules _friendRules;
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;
     LevelRules _levelRules;

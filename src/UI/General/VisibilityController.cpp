@@ -62,6 +62,8 @@ void VisibilityController::FixedUpdate()
 
 void VisibilityController::OnDestroy() { _scrolled.Dispose(); }
 
+VisibilityController::~VisibilityController() { _scrolled.Dispose(); }
+
 std::optional<engine::Rect> VisibilityController::TargetPlace() const
 {
     engine::RectTransform* target = Target != nullptr ? Target->Transform() : nullptr;

@@ -21,6 +21,9 @@ public:
     bool Inited = false;
     engine::Handle<engine::ScrollRect> myScroll;
 
+    // A row destroyed before it ever woke gets no OnDestroy, and the area must not call it afterwards.
+    ~VisibilityController() override;
+
     void Init(VisibilityControlTarget* target, engine::ScrollRect* scrollRect);
     // The scroll position the area reports is not needed.
     void Check(engine::Vector2 vec = {});

@@ -8,20 +8,35 @@
 #include "Network/Queries/Operations/Api/Friends/AddNeighbourOperation.h"
 #include "Network/Queries/Operations/Api/Friends/AddNeighboursSlotOperation.h"
 #include "Network/Queries/Operations/Api/Friends/GetFriendInfoOperation.h"
+#include "Network/Queries/Operations/Api/Friends/GetFriendsOperation.h"
 #include "Network/Queries/Operations/Api/Friends/GetNeighboursOperation.h"
 #include "Network/Queries/Operations/Api/Friends/RemoveNeighbourOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Localization/GameLocalization.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/SocialNetwork.h"
+#include "Platform/Mobile/PlatformMobile.h"
+#include "Platform/Mobile/Share/AbstractShare.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
 #include "User/AllUsers.h"
 #include "User/GameChecks.h"
+#include "UI/ControlElements/Loader.h"
 #include "User/ServerDataUpdater.h"
+#include "User/Sockets/UserChannels.h"
+#include "User/Sockets/UserSockets.h"
+#include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
+#include "User/Wishes/UserWishes.h"
+#include "Utils/Utils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -61,6 +76,46 @@ engine::Promise<void> ReportFriendsError(const std::exception_ptr& error)
     return engine::Promise<void>::Rejected(error);
 }
 
+// A command sent alone; one that cannot be sent at all (no server) is a rejection, not a throw.
+template <class TOperation>
+engine::Promise<std::shared_ptr<BaseApiResponse>> FriendsSendAlone(std::shared_ptr<TOperation> operation, bool needLock)
+{
+    using Answer = std::shared_ptr<BaseApiResponse>;
+    QueryManager* queries = FriendsQueries();
+    if (queries == nullptr) {
+        return engine::Promise<Answer>::Rejected(std::make_exception_ptr(std::runtime_error("No network")));
+    }
+    try {
+        return queries->RequestPromise(std::move(operation), needLock).Then([](const Answer& answer) { return answer; });
+    } catch (const std::exception&) {
+        return engine::Promise<Answer>::Rejected(std::current_exception());
+    }
+}
+
+// The spinner stays up until `wait` settles; a silent load shows nothing.
+void FriendsShowLoaderUntil(const engine::Promise<void>& wait, bool silent)
+{
+    if (::Loader* loader = silent ? nullptr : Game::Loader()) {
+        loader->ShowByPromise(wait);
+    }
+}
+
+AbstractSocialAdapter* FriendsSocialAdapter() { return Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr; }
+
+UserSockets* FriendsSockets() { return Game::User != nullptr ? Game::User->Sockets.get() : nullptr; }
+
+std::string FriendsPlayerUid() { return Game::User != nullptr ? Game::User->Uid() : std::string(); }
+
+std::vector<std::string> FriendsUidsOf(const UserFriends::Users& users)
+{
+    std::vector<std::string> uids;
+    uids.reserve(users.size());
+    for (const auto& user : users) {
+        uids.push_back(user->Uid());
+    }
+    return uids;
+}
+
 } // namespace
 
 void UserFriends::Update(const ServerUser& record)
@@ -77,6 +132,12 @@ void UserFriends::Update(const ServerUser& record)
     if (record.Info && record.Info->NeighboursSlots && *record.Info->NeighboursSlots != NeighboursSlots) {
         NeighboursSlots = *record.Info->NeighboursSlots;
         changed = true;
+    }
+    if (record.Info) {
+        if (std::optional<std::vector<std::string>> custom = record.Info->CustomFriends()) {
+            _customFriendsUids = std::move(*custom);
+            changed = true;
+        }
     }
     if (changed) {
         Updated.Invoke();
@@ -120,63 +181,281 @@ UserFriends::Users UserFriends::AllForMarket() const
     return all;
 }
 
-std::vector<std::string> UserFriends::UidsOf(const Users& users)
+UserFriends::UserFriends() = default;
+
+UserFriends::~UserFriends() { _loginSubscription.Dispose(); }
+
+engine::Promise<void> UserFriends::InitFriends()
 {
-    std::vector<std::string> uids;
-    uids.reserve(users.size());
-    for (const auto& user : users) {
-        uids.push_back(user->Uid());
+    _loginSubscription.Dispose();
+    if (AbstractSocialAdapter* adapter = FriendsSocialAdapter()) {
+        _loginSubscription = adapter->IsLoggedIn().Subscribe([this](bool) { RefreshSNConnection(); });
     }
-    return uids;
+    RefreshSNConnection();
+    return engine::Promise<void>::Resolved();
+}
+
+void UserFriends::RefreshSNConnection()
+{
+    FriendsFromSN.reset();
+    _onLoadAll.reset();
+    Friends.clear();
+    if (Game::AllUsers != nullptr) {
+        if (std::shared_ptr<UserData> fake = Game::AllUsers->CreateUser(std::string(FAKE_UID), true)) {
+            Friends.push_back(std::move(fake));
+        }
+    }
 }
 
 engine::Promise<void> UserFriends::Load(bool silent)
 {
-    if (_onLoadAll && !_onLoadAll->IsRejected()) {
-        return *_onLoadAll;
-    }
     engine::Promise<void> loaded;
-    _onLoadAll = loaded;
+    engine::Promise<void> custom
+        = CheckCustomFriends(_customFriendsUids, silent).Then([this, alive = _alive.Token()](bool appended) {
+              if (appended && !alive.expired()) {
+                  Updated.Invoke();
+              }
+          });
+    if (!_onLoadAll || _onLoadAll->IsRejected()) {
+        _onLoadAll = RunFullLoad(custom, silent);
+    }
+    // A failed full load leaves this pending: the next Load tries again.
+    _onLoadAll->Done([loaded]() mutable { loaded.Resolve(); }, [](const std::exception_ptr&) {});
+    return loaded;
+}
+
+// The custom friends come first, so that the friends' request names them too.
+engine::Promise<void> UserFriends::RunFullLoad(const engine::Promise<void>& customFriends, bool silent)
+{
+    engine::Promise<void> all;
+    FriendsShowLoaderUntil(all, silent);
     // The answers may come after the friends are gone (a reload): then only the promise is settled.
-    LoadUsersFromServer(Neighbours, silent)
-        .Then([this, alive = _alive.Token(), silent] {
-            return alive.expired() ? engine::Promise<void>::Resolved() : LoadUsersFromServer(Subscribers, silent);
+    const auto alive = _alive.Token();
+    customFriends
+        .Then([this, alive, silent] {
+            return alive.expired() ? engine::Promise<void>::Resolved() : LoadNeighboursFromServer(silent);
         })
-        .Then(
-            [this, alive = _alive.Token(), loaded]() mutable {
+        .Then([this, alive, silent] {
+            return alive.expired() ? engine::Promise<void>::Resolved() : LoadSubscribersFromServer(silent);
+        })
+        .Then([this, alive] { return alive.expired() ? engine::Promise<void>::Resolved() : LoadFriendsFromSN(); })
+        .Then([this, alive, silent] {
+            return alive.expired() ? engine::Promise<void>::Resolved() : LoadFriendsFromServer(silent);
+        })
+        .Done(
+            [this, alive, all]() mutable {
                 if (!alive.expired()) {
                     Updated.Invoke();
                 }
-                loaded.Resolve();
+                all.Resolve();
             },
-            [this, alive = _alive.Token(), loaded](const std::exception_ptr& error) mutable {
+            [this, alive, all](const std::exception_ptr& error) mutable {
                 if (!alive.expired()) {
                     Updated.Invoke();
                     GameLogger::error("Error while loading friends");
                 }
-                loaded.Reject(error);
+                all.Reject(error);
             });
-    return loaded;
+    return all;
+}
+
+engine::Promise<bool> UserFriends::CheckCustomFriends(const std::vector<std::string>& uids, bool silent)
+{
+    return GetCustomFriendsFromServer(uids, silent).Then([this, alive = _alive.Token()] {
+        bool appended = false;
+        if (alive.expired()) {
+            return appended;
+        }
+        for (const auto& custom : CustomFriends) {
+            if (FindFriendByUid(Friends, custom->Uid()) == Friends.end()) {
+                Friends.push_back(custom);
+                appended = true;
+            }
+        }
+        return appended;
+    });
+}
+
+engine::Promise<void> UserFriends::GetCustomFriendsFromServer(const std::vector<std::string>& uids, bool silent)
+{
+    if (_getCustomFriendsInProcess.IsPending()) {
+        return _getCustomFriendsInProcess.Then([this, alive = _alive.Token(), uids, silent] {
+            return alive.expired() ? engine::Promise<void>::Resolved() : GetCustomFriendsFromServer(uids, silent);
+        });
+    }
+    std::vector<std::string> missing;
+    for (const std::string& uid : uids) {
+        if (GetCustomFriendByUid(uid) == nullptr) {
+            missing.push_back(uid);
+        }
+    }
+    // The kept uids forget the friends already loaded, so a later load asks only for the rest.
+    std::erase_if(_customFriendsUids, [this](const std::string& uid) { return GetCustomFriendByUid(uid) != nullptr; });
+    _getCustomFriendsInProcess = missing.empty() ? engine::Promise<void>::Resolved() : RequestCustomFriends(missing, silent);
+    return _getCustomFriendsInProcess;
+}
+
+engine::Promise<void> UserFriends::RequestCustomFriends(std::vector<std::string> uids, bool silent)
+{
+    engine::Promise<void> done;
+    FriendsShowLoaderUntil(done, silent);
+    auto operation = std::make_shared<GetNeighboursOperation>(uids);
+    // A failure is only reported: the rest of the load goes on without these friends.
+    FriendsSendAlone(operation, !silent)
+        .Done(
+            [this, alive = _alive.Token(), uids, done](const std::shared_ptr<BaseApiResponse>& answer) mutable {
+                ApplyFriendsAnswer(answer);
+                if (!alive.expired() && answer != nullptr && answer->Users != nullptr && Game::AllUsers != nullptr) {
+                    for (const auto& [uid, record] : *answer->Users) {
+                        const std::string& friendUid = record.Info ? record.Info->Uid : uid;
+                        if (std::find(uids.begin(), uids.end(), friendUid) == uids.end()
+                            || GetCustomFriendByUid(friendUid) != nullptr) {
+                            continue;
+                        }
+                        if (std::shared_ptr<UserData> custom = Game::AllUsers->CreateUser(&record, true)) {
+                            CustomFriends.push_back(std::move(custom));
+                        }
+                    }
+                }
+                if (done.IsPending()) {
+                    done.Resolve();
+                }
+            },
+            [done](const std::exception_ptr& error) mutable {
+                ServerLogs::OnFriendsLoadError(FriendsErrorText(error));
+                if (done.IsPending()) {
+                    done.Resolve();
+                }
+            });
+    return done;
+}
+
+engine::Promise<void> UserFriends::LoadNeighboursFromServer(bool silent) { return LoadUsersFromServer(Neighbours, silent); }
+
+engine::Promise<void> UserFriends::LoadSubscribersFromServer(bool silent)
+{
+    return LoadUsersFromServer(Subscribers, silent);
 }
 
 engine::Promise<void> UserFriends::LoadUsersFromServer(const Users& users, bool silent)
 {
-    QueryManager* queries = FriendsQueries();
-    if (queries == nullptr) {
+    return FriendsSendAlone(std::make_shared<GetNeighboursOperation>(FriendsUidsOf(users)), !silent)
+        .Then(ApplyFriendsAnswer, ReportFriendsError);
+}
+
+engine::Promise<void> UserFriends::LoadFriendsFromSN()
+{
+    AbstractSocialAdapter* adapter = FriendsSocialAdapter();
+    if (FriendsFromSN || adapter == nullptr || !adapter->IsLoggedIn().Value()) {
         return engine::Promise<void>::Resolved();
     }
-    return queries->RequestPromise(std::make_shared<GetNeighboursOperation>(UidsOf(users)), !silent)
-        .Then(ApplyFriendsAnswer, ReportFriendsError);
+    engine::Promise<void> settled;
+    adapter->GetAppFriends().Done(
+        [this, alive = _alive.Token(), settled](const Profiles& profiles) mutable {
+            if (!alive.expired()) {
+                FriendsFromSN = profiles;
+            }
+            settled.Resolve();
+        },
+        [settled](const std::exception_ptr&) mutable { settled.Resolve(); });
+    return settled;
+}
+
+engine::Promise<void> UserFriends::LoadFriendsFromServer(bool silent)
+{
+    std::vector<std::string> uids = FriendsUidsOf(Friends);
+    if (FriendsFromSN) {
+        for (const SocialProfile& profile : *FriendsFromSN) {
+            uids.push_back(profile.Uid);
+        }
+    }
+    return FriendsSendAlone(std::make_shared<GetFriendsOperation>(std::move(uids)), !silent)
+        .Then(
+            [this, alive = _alive.Token()](const std::shared_ptr<BaseApiResponse>& answer) {
+                ApplyFriendsAnswer(answer);
+                GameLogger::debug(std::string("response is null == ") + (answer == nullptr ? "True" : "False")
+                    + ", response.Users is null == " + (answer == nullptr || answer->Users == nullptr ? "True" : "False"));
+                if (!alive.expired()) {
+                    AddFriendsFromAnswer(answer.get());
+                }
+            },
+            ReportFriendsError);
+}
+
+// Friends are only ever added here: a friend the answer leaves out stays.
+void UserFriends::AddFriendsFromAnswer(const BaseApiResponse* answer)
+{
+    if (answer == nullptr || answer->Users == nullptr || Game::AllUsers == nullptr) {
+        return;
+    }
+    for (const auto& [uid, record] : *answer->Users) {
+        if (!record.Info || FindFriendByUid(Friends, record.Info->Uid) != Friends.end()) {
+            continue;
+        }
+        if (std::shared_ptr<UserData> user = Game::AllUsers->CreateUser(&record, true)) {
+            Friends.push_back(std::move(user));
+        }
+    }
 }
 
 engine::Promise<void> UserFriends::LoadFriendInfo(const UserData& user)
 {
-    QueryManager* queries = FriendsQueries();
-    if (queries == nullptr) {
-        return engine::Promise<void>::Resolved();
+    std::weak_ptr<const UserData> visited = user.weak_from_this();
+    return FriendsSendAlone(std::make_shared<GetFriendInfoOperation>(user.Uid()), true)
+        .Then(
+            [this, alive = _alive.Token(), visited](const std::shared_ptr<BaseApiResponse>& answer) {
+                if (answer != nullptr) {
+                    ClearPreviousTrainData(*answer);
+                }
+                ApplyFriendsAnswer(answer);
+                const std::shared_ptr<const UserData> friendUser = visited.lock();
+                if (!alive.expired() && friendUser != nullptr) {
+                    SubscribeFriendsInfo(*friendUser);
+                }
+            },
+            ReportFriendsError);
+}
+
+void UserFriends::ClearPreviousTrainData(const BaseApiResponse& answer)
+{
+    if (answer.Users == nullptr || Game::AllUsers == nullptr) {
+        return;
     }
-    return queries->RequestPromise(std::make_shared<GetFriendInfoOperation>(user.Uid()), true)
-        .Then(ApplyFriendsAnswer, ReportFriendsError);
+    for (const auto& [uid, record] : *answer.Users) {
+        const std::shared_ptr<UserData> user = Game::AllUsers->GetByUid(uid);
+        if (user == nullptr) {
+            continue;
+        }
+        if (user->TrainOrders != nullptr) {
+            user->TrainOrders->ClearGroups();
+        }
+        if (user->Wishes != nullptr) {
+            user->Wishes->ClearTrainWishes();
+        }
+    }
+}
+
+void UserFriends::SubscribeFriendsInfo(const UserData& user)
+{
+    const ::Settings* settings = Game::Settings();
+    if (settings == nullptr || !settings->SHOW_ACTION_NEIGHBOURS || user.Channels == nullptr) {
+        return;
+    }
+    const std::vector<ServerChannel>& channels = user.Channels->All;
+    FriendsChannelsWithSubscribe.insert(FriendsChannelsWithSubscribe.end(), channels.begin(), channels.end());
+    if (UserSockets* sockets = FriendsSockets()) {
+        sockets->Subscribe(channels);
+    }
+}
+
+void UserFriends::UnsubscribeFriendsInfo()
+{
+    if (UserSockets* sockets = FriendsSockets()) {
+        for (const ServerChannel& channel : FriendsChannelsWithSubscribe) {
+            sockets->Unsubscribe(channel);
+        }
+    }
+    FriendsChannelsWithSubscribe.clear();
 }
 
 int UserFriends::GetAddNeighbourK() const
@@ -256,16 +535,60 @@ bool UserFriends::RemoveNeighbour(const UserData& user)
     return true;
 }
 
-void UserFriends::Invite(bool byUser)
-{
-    GameLogger::info(std::string("[Friends] Invite (") + (byUser ? "by the player" : "by the game")
-        + "): sharing a link needs the platform's share");
-}
-
 void UserFriends::Invite(int location)
 {
     LastInviteLocation = location;
-    GameLogger::info("[Friends] Invite from location " + std::to_string(location));
+    const ::Settings* settings = Game::Settings();
+    if (settings == nullptr || settings->ONE_LINK_LANDING.empty()) {
+        InviteOld(location);
+    } else {
+        InviteByOneLink(location);
+    }
+}
+
+void UserFriends::InviteByOneLink(int location)
+{
+    const std::vector<std::pair<std::string, std::string>> parameters{{"af_sub1", "invite"},
+        {"af_sub2", FriendsPlayerUid()}, {"af_sub3", std::to_string(location)}, {"lang", GameLocalization::Locale}};
+    const std::string link = Utils::GetURL(Game::Settings()->ONE_LINK_LANDING, parameters);
+    GameLogger::debug("InviteByOneLink: " + link);
+    Share(Game::Localize("invite_friend_mobile_title"), link, location);
+}
+
+void UserFriends::InviteOld(int location)
+{
+    // The store passes the referrer on once decoded, so its separators are escaped twice.
+    const std::string link = PlatformMobile::ShareUrl() + "&referrer=friend_" + FriendsPlayerUid() + "%2526" + "loc" + "%253D"
+        + std::to_string(location);
+    Share(Game::Localize("invite_friend_mobile_title"), Game::Localize("invite_friend_mobile_msg", {link}), location);
+}
+
+void UserFriends::Share(const std::string& title, const std::string& text, int location)
+{
+    engine::Promise<void> answered;
+    FriendsShowLoaderUntil(answered, false);
+    AbstractShare* share = Game::Mobile != nullptr ? Game::Mobile->Share.get() : nullptr;
+    // A sheet already open drops this one without an answer.
+    const bool opens = share != nullptr && !share->IsProcessing();
+    if (share != nullptr) {
+        share->ShareText(
+            title, text,
+            [answered, location](AbstractShare::ShareResult result) mutable {
+                if (result == AbstractShare::ShareResult::Shared) {
+                    ServerLogs::InviteSuccessFromLocation(std::to_string(location));
+                }
+                if (answered.IsPending()) {
+                    answered.Resolve();
+                }
+            },
+            nullptr, "Image.png");
+    } else {
+        GameLogger::debug("No sharing set up for this platform.");
+    }
+    // No sheet opened (no sharing here, or one already open): no answer will come.
+    if (answered.IsPending() && (!opens || !share->IsProcessing())) {
+        answered.Resolve();
+    }
 }
 
 std::shared_ptr<UserData> UserFriends::GetNeighbourByUid(const std::string& uid) const
@@ -278,4 +601,18 @@ std::shared_ptr<UserData> UserFriends::GetSubscriberByUid(const std::string& uid
 {
     const auto found = FindFriendByUid(Subscribers, uid);
     return found != Subscribers.end() ? *found : nullptr;
+}
+
+std::shared_ptr<UserData> UserFriends::GetCustomFriendByUid(const std::string& uid) const
+{
+    const auto found = FindFriendByUid(CustomFriends, uid);
+    return found != CustomFriends.end() ? *found : nullptr;
+}
+
+UserFriends::Users UserFriends::GetReal() const
+{
+    Users real;
+    std::copy_if(Friends.begin(), Friends.end(), std::back_inserter(real),
+        [](const auto& user) { return user != nullptr && !user->IsFakeFriend() && !user->IsFake(); });
+    return real;
 }

@@ -6,6 +6,7 @@
 #include "Platform/Adapter/Actions/SocialRequest.h"
 #include "Platform/Adapter/Actions/Subscription.h"
 #include "Platform/Adapter/PageValue.h"
+#include "Platform/Adapter/SocialFriendsStandIn.h"
 #include "Platform/Adapter/SocialNetwork.h"
 
 #include <utility>
@@ -24,7 +25,7 @@ SocialActionHandler::Starter AnswerAtOnce(Value answer)
 LocalAdapter::LocalAdapter(std::shared_ptr<SocialAdapterParams> params)
     : AbstractSocialAdapter(std::string(SocialNetwork::LOCAL), std::move(params))
 {
-    _isLoggedIn.SetValue(true);
+    _isLoggedIn.SetValue(SocialFriendsStandIn::LoggedInAtStart);
     _userProfile = CreateProfile(IframeVars());
     AddActionsHandlers({
         SocialActionHandler::Of<SocialRequest>(AnswerAtOnce(Value(true))),
@@ -59,7 +60,7 @@ engine::Promise<AbstractSocialAdapter::Profiles> LocalAdapter::GetFriends(std::i
 
 engine::Promise<AbstractSocialAdapter::Profiles> LocalAdapter::GetAppFriends()
 {
-    return engine::Promise<Profiles>::Resolved(Profiles{});
+    return SocialFriendsStandIn::GetAppFriends();
 }
 
 engine::Promise<SocialProfile> LocalAdapter::GetProfile()

@@ -1,6 +1,7 @@
 #pragma once
 // The adapter of a developer's start without a hosting page or store account:
-// signed in from the start, the profile made from the page variables, and
+// signed in from the start (as the stand-in of the network's friends says),
+// its in-app friends those of the stand-in, the profile made from the page variables, and
 // every social action answered at once with success, so whatever waits on the
 // page goes on at once.
 

@@ -30,6 +30,8 @@ public:
         const engine::Texture* texture, const std::string& createdFileName);
 
     static std::string_view ResultName(ShareResult result);
+    // A sheet is open and has not answered yet.
+    bool IsProcessing() const { return _isProcessing; }
 
 protected:
     bool _isFocus = false;

@@ -126,7 +126,7 @@ void FriendItemView::OnClick()
         InfoScreen::Of("friends_bm_0", "neighbours_desc", true, false, true);
     } else if (_row->Marker == INVITE || _row->Marker == ADD_FR_SN) {
         if (UserFriends* friends = RowFriends()) {
-            friends->Invite(true);
+            friends->Invite(UserFriends::INVITE_NORMAL);
         }
     } else if (_row->Marker == ADD_FR_FB) {
         const HudContent* content = Game::HUD ? Game::HUD->Content.Get() : nullptr;
