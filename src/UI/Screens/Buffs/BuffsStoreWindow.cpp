@@ -21,8 +21,11 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
+#include "engine/core/Waits.h"
+#include "engine/scene/AnimationState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -134,7 +137,7 @@ void BuffsStoreWindow::RefreshBuffs()
                     }
                 });
                 allActive.emplace_back(card);
-                AddShine(*card);
+                AddShine();
             }
         }
     }
@@ -172,7 +175,7 @@ BuffCard* BuffsStoreWindow::AddCard(engine::GameObject& container, std::size_t i
 }
 
 // The shine sits behind its card, in the shines' own layer.
-void BuffsStoreWindow::AddShine(const BuffCard& card)
+void BuffsStoreWindow::AddShine()
 {
     engine::GameObject* container = shineContainer.Get();
     const std::optional<engine::Template> shine = container != nullptr ? WindowTemplates::Load(SHINE_TEMPLATE) : std::nullopt;
@@ -183,7 +186,14 @@ void BuffsStoreWindow::AddShine(const BuffCard& card)
     PlaceInRow(node, allShine.size());
     node.SetActive(true);
     allShine.emplace_back(&node);
-    (void)card;
+    // Each shine starts at its own moment, so the row does not pulse as one.
+    engine::Handle<engine::SkeletonGraphic> graphic(node.GetComponentInChildren<engine::SkeletonGraphic>(true));
+    engine::Waits::Seconds(Utils::RandomRange(0.0f, 1.0f)).Done([graphic] {
+        engine::AnimationState* state = graphic ? graphic->GetAnimationState() : nullptr;
+        if (state != nullptr) {
+            state->SetAnimation(0, SHINE_ACTIVE, true);
+        }
+    });
 }
 
 void BuffsStoreWindow::OnTick()

@@ -30,6 +30,7 @@ public:
     using ReplaceCallback = std::function<void(const std::shared_ptr<ItemBuff>&)>;
     static constexpr const char* EMPTY_CARD_TEMPLATE = "Windows/Buffs/BuffEmptyCard";
     static constexpr const char* SHINE_TEMPLATE = "Windows/Buffs/BuffShine";
+    static constexpr const char* SHINE_ACTIVE = "activ";
 
     // Over the open windows; plain mode without a callback.
     static void Of(ReplaceCallback onReplaceCallback = nullptr);
@@ -70,7 +71,7 @@ private:
     void OnSelectCard(const std::shared_ptr<ItemBuff>& buff);
     void OnSelectActiveCard(const std::shared_ptr<UserBuff>& buff);
     BuffCard* AddCard(engine::GameObject& container, std::size_t index);
-    void AddShine(const BuffCard& card);
+    void AddShine();
 
     engine::Disposable _timer;
     engine::Disposable _info;
