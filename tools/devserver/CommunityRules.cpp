@@ -144,7 +144,14 @@ Json* CommunityRules::Own(const Json& record, int* role) const
 {
     const Json* own = ObjectField(record, "cmmnt");
     Json* community = own != nullptr ? Community(TextField(*own, "id")) : nullptr;
-    const int held = community != nullptr ? RoleOf(*community, UidOf(record)) : 0;
+    const std::string uid = UidOf(record);
+    if (community != nullptr && !uid.empty() && !MemberObject(*community, "prtusers").contains(uid)) {
+        // A player made from the sample, whose record names the community, is one of its elders.
+        MemberObject(*community, "prtusers")[uid] = Json{{"p", RoleElder}};
+        MemberObject(*community, "users")[uid] = Profile(record);
+        (*community)["cnt"] = Members(*community);
+    }
+    const int held = community != nullptr ? RoleOf(*community, uid) : 0;
     if (role != nullptr) {
         *role = held;
     }
@@ -199,15 +206,6 @@ void CommunityRules::Publish(const Json& community, const Json& part) const
 
 void CommunityRules::AddToInfo(const Json& record, Json& answer) const
 {
-    const Json* own = ObjectField(record, "cmmnt");
-    Json* named = own != nullptr ? Community(TextField(*own, "id")) : nullptr;
-    const std::string uid = UidOf(record);
-    if (named != nullptr && RoleOf(*named, uid) <= 0 && !uid.empty()) {
-        // A player made from the sample, whose record names the community, is its member.
-        MemberObject(*named, "prtusers")[uid] = Json{{"p", RoleElder}};
-        MemberObject(*named, "users")[uid] = Profile(record);
-        (*named)["cnt"] = Members(*named);
-    }
     const Json* community = Own(record, nullptr);
     if (community == nullptr) {
         return;
