@@ -18,8 +18,9 @@ std::string CommunityRequest::SenderName() const
         : nullptr;
     if (community != nullptr) {
         const auto participant = community->GetParticipantByUid(Uid);
-        if (participant != nullptr && participant->User != nullptr && !participant->User->Name().empty()) {
-            return participant->User->Name();
+        const auto user = participant != nullptr ? participant->User() : nullptr;
+        if (user != nullptr && !user->Name().empty()) {
+            return user->Name();
         }
         if (const auto user = community->GetUserData(Uid)) {
             return user->Name();

@@ -181,7 +181,7 @@ std::vector<CommunityWish> UserChat::GetAllFriendsWishes(bool activeOnly, bool w
         return result;
     }
     for (const auto& participant : community->Participants) {
-        const auto& user = participant->User;
+        const auto user = participant->User();
         if (user == nullptr || user->Wishes == nullptr || (!withPlayerWishes && user->IsCurrent())) {
             continue;
         }

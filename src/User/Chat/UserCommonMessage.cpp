@@ -19,8 +19,9 @@ std::shared_ptr<CommunityParticipant> UserCommonMessage::Sender() const
 std::string UserCommonMessage::SenderName() const
 {
     const auto sender = Sender();
-    if (sender != nullptr && sender->User != nullptr && !sender->User->Name().empty()) {
-        return sender->User->Name();
+    const auto user = sender != nullptr ? sender->User() : nullptr;
+    if (user != nullptr && !user->Name().empty()) {
+        return user->Name();
     }
     return SenderId();
 }

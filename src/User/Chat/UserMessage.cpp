@@ -31,8 +31,9 @@ std::string UserMessage::GetNameByUid(const std::string& uid)
         return {};
     }
     if (const auto participant = community->GetParticipantByUid(uid)) {
-        if (participant->User != nullptr && !participant->User->Name().empty()) {
-            return participant->User->Name();
+        const auto user = participant->User();
+        if (user != nullptr && !user->Name().empty()) {
+            return user->Name();
         }
     }
     const auto user = community->GetUserData(uid);

@@ -5,8 +5,13 @@
 
 CommunityParticipant::CommunityParticipant(
     UserCommunity* community, std::shared_ptr<UserData> user, CommunityParticipantRole role)
-    : Community(community), User(std::move(user)), Role(role)
+    : Community(community), Role(role)
 {
+    if (user != nullptr && user == Game::User) {
+        _player = user;
+    } else {
+        _user = std::move(user);
+    }
 }
 
 bool CommunityParticipant::CanKick(CommunityParticipantRole checkRole) const
@@ -24,4 +29,8 @@ std::string CommunityParticipant::RoleName() const
     return Game::Localize("community_roles_" + std::to_string(Rank()));
 }
 
-std::string CommunityParticipant::Uid() const { return User != nullptr ? User->Uid() : std::string(); }
+std::string CommunityParticipant::Uid() const
+{
+    const auto user = User();
+    return user != nullptr ? user->Uid() : std::string();
+}

@@ -16,8 +16,11 @@ public:
 
     // The community that lists the participant; it outlives its participants.
     UserCommunity* Community = nullptr;
-    std::shared_ptr<UserData> User;
     CommunityParticipantRole Role = CommunityParticipantRole::ROLE_NONE;
+
+    // The member's model. The current player's is only looked at, not held:
+    // that model holds the community, which would otherwise hold it back.
+    std::shared_ptr<UserData> User() const { return _user != nullptr ? _user : _player.lock(); }
 
     bool CanKick(CommunityParticipantRole checkRole) const;
     bool CanChangeRole(CommunityParticipantRole checkRole) const;
@@ -32,4 +35,7 @@ public:
 
 private:
     int Rank() const { return static_cast<int>(Role); }
+
+    std::shared_ptr<UserData> _user;
+    std::weak_ptr<UserData> _player;
 };

@@ -114,12 +114,6 @@ void UserCommunities::Dispose()
         Chat->Dispose();
     }
     Updated.Clear();
-    // The current player's community lists the player, whose model holds the
-    // community: let go of the members so that neither outlives the game.
-    if (_community != nullptr && IsCurrentPlayer()) {
-        _community->Participants.clear();
-        _community->Users.clear();
-    }
 }
 
 bool UserCommunities::IsCurrentPlayer() const { return User != nullptr && User->IsCurrent(); }

@@ -122,9 +122,11 @@ void UserCommunity::UpdateUsers(const ServerCommunity& record)
         }
         std::shared_ptr<UserData> model;
         if (Game::User != nullptr && Game::User->Uid() == uid) {
-            model = Game::User;
-            model->Update(user);
-        } else if (Game::AllUsers != nullptr) {
+            // The player's own model is not held here (GetUserData gives it): it holds this community.
+            Game::User->Update(user);
+            continue;
+        }
+        if (Game::AllUsers != nullptr) {
             model = Game::AllUsers->CreateUser(&user, false);
         }
         if (model != nullptr) {
@@ -143,7 +145,7 @@ void UserCommunity::UpdateParticipants(const ServerCommunity& record)
             UserTTLs[uid] = *entry.RequestTTL;
         }
         if (entry.Request && *entry.Request > 0) {
-            if (Users.find(uid) == Users.end()) {
+            if (GetUserData(uid) == nullptr) {
                 continue;
             }
             if (GetParticipantByUid(uid) == nullptr) {
@@ -232,8 +234,8 @@ void UserCommunity::Free(bool forceCurrent)
     }
     Users.clear();
     for (const auto& participant : Participants) {
-        if (participant != nullptr && participant->User != nullptr) {
-            participant->User->Free(forceCurrent);
+        if (const auto user = participant != nullptr ? participant->User() : nullptr) {
+            user->Free(forceCurrent);
         }
     }
     Participants.clear();
