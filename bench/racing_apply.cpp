@@ -7,6 +7,7 @@
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Community/ServerCommunity.h"
+#include "Network/Queries/ServerObjects/Community/ServerUserCommunity.h"
 #include "Network/Queries/ServerObjects/Racing/ServerRaces.h"
 #include "Static/StaticData.h"
 #include "User/Communities/UserCommunities.h"
@@ -76,6 +77,9 @@ public:
         Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "u1_0");
         Game::User->Items = std::make_shared<UserItems>(*Game::User);
         Game::User->Communities = std::make_shared<UserCommunities>();
+        ServerUserCommunity membership;
+        membership.Id = "1";
+        Game::User->Communities->UpdateUserCommunity(&membership);
         ServerCommunity mine;
         mine.Id = "1";
         mine.RacingId = "r1";

@@ -102,6 +102,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/NetworkPoller.h"
 
+#include <stdexcept>
 #include <charconv>
 
 namespace {
@@ -222,7 +223,7 @@ bool UserData::CanUnsubscribe() const
 bool UserData::CanInvited() const
 {
     const UserCommunities* mine = Game::User != nullptr ? Game::User->Communities.get() : nullptr;
-    const std::shared_ptr<::Community> community = mine != nullptr ? mine->Community() : nullptr;
+    const std::shared_ptr<UserCommunity> community = mine != nullptr ? mine->Community() : nullptr;
     if (community == nullptr || IsCurrent() || IsFakeFriend()) {
         return false;
     }
@@ -259,6 +260,8 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     EntitiesStars = std::make_shared<UserEntitiesStars>();
     Expedition = std::make_shared<UserExpedition>();
     GrillBar = std::make_shared<UserGrillBar>();
+    Communities = std::make_shared<UserCommunities>(this, _isCurrentModel);
+    Chat = Communities->Chat;
     if (_isCurrentModel) {
         InitCurrentOnly(poller);
     }
@@ -288,7 +291,6 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
         : std::make_shared<UserSupport>();
     Newspaper = std::make_shared<UserNewspaper>();
     Stats = std::make_shared<UserStats>();
-    Communities = std::make_shared<UserCommunities>();
     GlobalRacing = std::make_shared<UserGlobalRacing>();
     RacingSchedules = std::make_shared<EventSchedules>();
     GlobalMiniGames::Init();
@@ -300,7 +302,6 @@ void UserData::InitCurrentOnly(engine::NetworkPoller* poller)
     EstateOrders = std::make_shared<UserEstateOrders>();
     UserGifts = std::make_shared<::UserGifts>();
     MobileCode = std::make_shared<UserMobileCode>();
-    Chat = std::make_shared<UserChat>();
     Bank = std::make_shared<UserBank>();
     CarOrders = std::make_shared<UserCarOrders>();
     PersOrders = std::make_shared<UserPersOrders>();
@@ -531,7 +532,12 @@ namespace {
 void UpdateGlobalRacing(UserData& user, const ServerGlobalData& global)
 {
     if (user.Communities != nullptr) {
-        user.Communities->Update(global.Community ? &*global.Community : nullptr);
+        user.Communities->UpdateSearch(global.CommunitiesBySearch ? &*global.CommunitiesBySearch : nullptr);
+        try {
+            user.Communities->Update(global.Community ? &*global.Community : nullptr);
+        } catch (const std::invalid_argument& error) {
+            GameLogger::error(std::string("[UserCommunities] community record not applied: ") + error.what());
+        }
     }
     if (user.GlobalRacing != nullptr) {
         const ServerCommunityActiveTasks* tasks
@@ -678,6 +684,9 @@ void UserData::Free(bool forceCurrent)
         GlobalMiniGames::Free();
     }
     ReleaseSubModels();
+    if (Communities != nullptr) {
+        Communities->Dispose();
+    }
     _updatedUserSubscription.Dispose();
 }
 
@@ -708,6 +717,9 @@ void UserData::ReleaseSubModels()
 void UserData::Dispose()
 {
     _onlineTimer.Clear();
+    if (Communities != nullptr) {
+        Communities->Dispose();
+    }
     if (Sockets != nullptr) {
         Sockets->Dispose();
     }

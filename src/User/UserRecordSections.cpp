@@ -8,6 +8,7 @@
 #include "User/Academy/UserAcademy.h"
 #include "User/Achievements/UserAchievements.h"
 #include "User/Cheat/UserCheat.h"
+#include "User/Communities/UserCommunities.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/Friends/UserAlarms.h"
 #include "User/Friends/UserFriends.h"
@@ -71,6 +72,14 @@ void UserRecordSections::Apply(UserData& user, const ServerUser& record)
 {
     for (Section section : Order) {
         section(user, record);
+    }
+}
+
+void UserRecordSections::ApplyCommunities(UserData& user, const ServerUser& record)
+{
+    if (user.Communities != nullptr) {
+        user.Communities->UpdateUserCommunity(record.Community ? &*record.Community : nullptr);
+        user.Communities->UpdateChat(record.Notices ? &*record.Notices : nullptr);
     }
 }
 

@@ -34,6 +34,8 @@ private:
     static void ApplyMaps(UserData& user, const ServerUser& record);
     // "store": the entities taken off the maps.
     static void ApplyMapStore(UserData& user, const ServerUser& record);
+    // "cmmnt", then "cntc": the player's community membership and the notices about the player.
+    static void ApplyCommunities(UserData& user, const ServerUser& record);
     // "bee", "hedgehogs", "squirrels", then "dogs": the animal collectors.
     static void ApplyAnimalCollectors(UserData& user, const ServerUser& record);
     // "lttr": the lottery card.
@@ -122,7 +124,7 @@ private:
     // "offer_group": how the HUD presents the offers.
     static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 47> Order{
+    static constexpr std::array<Section, 48> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -157,6 +159,7 @@ private:
         &UserRecordSections::ApplyGroupsOffers,
         &UserRecordSections::ApplyActionsByRules,
         &UserRecordSections::ApplyMapStore,
+        &UserRecordSections::ApplyCommunities,
         &UserRecordSections::ApplyStats,
         &UserRecordSections::ApplyMarathons,
         &UserRecordSections::ApplyPersOrders,

@@ -134,6 +134,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _friendRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _communityRules({CatalogueFile(data, "cmmnt.json"), CatalogueFile(data, "sett.json")}, data.Communities(), SecondsNow)
     , _tutorRules(CatalogueFile(data, "entity.json"))
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
     , _estateLevelRules(CatalogueFile(data, "estate_levels.json"), CatalogueFile(data, "items.json"))
@@ -411,6 +412,21 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"nghbradd", {true, RecordHandler(_neighbourRules, &NeighbourRules::Add)}},
         {"nghbrdel", {true, RecordHandler(_neighbourRules, &NeighbourRules::Remove)}},
         {"frnd", {true, RecordHandler(_friendRules, &FriendRules::Friends)}},
+        {"cmmntchat", {true, RecordHandler(_communityRules, &CommunityRules::Chat)}},
+        {"cmmntenter", {true, RecordHandler(_communityRules, &CommunityRules::Enter)}},
+        {"cmmntexit", {true, RecordHandler(_communityRules, &CommunityRules::Exit)}},
+        {"cmmntinit", {true, RecordHandler(_communityRules, &CommunityRules::Init)}},
+        {"cmmntupd", {true, RecordHandler(_communityRules, &CommunityRules::Change)}},
+        {"cmmntrole", {true, RecordHandler(_communityRules, &CommunityRules::SetRole)}},
+        {"cmmntlist", {true, RecordHandler(_communityRules, &CommunityRules::Search)}},
+        {"cmmntinfo", {true, RecordHandler(_communityRules, &CommunityRules::Info)}},
+        {"cmmntrqst", {true, RecordHandler(_communityRules, &CommunityRules::AnswerRequest)}},
+        {"cmmntsndrqst", {true, RecordHandler(_communityRules, &CommunityRules::AskToEnter)}},
+        {"cmmntsndinvt", {true, RecordHandler(_communityRules, &CommunityRules::Invite)}},
+        {"cmmntinvt", {true, RecordHandler(_communityRules, &CommunityRules::AnswerInvite)}},
+        {"cmmnt_request_send", {true, RecordHandler(_communityRules, &CommunityRules::AskItems)}},
+        {"cmmnt_request_get_items", {true, RecordHandler(_communityRules, &CommunityRules::CollectItems)}},
+        {"cmmnt_request_add_items", {true, RecordHandler(_communityRules, &CommunityRules::GiveItem)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},
@@ -442,6 +458,7 @@ void ApiCommands::AddUnique(std::initializer_list<std::pair<const std::string, C
 void ApiCommands::SetPushHub(PushHub& hub)
 {
     _fairRules.SetPublisher([&hub](std::string_view channel, const std::string& message) { hub.Publish(channel, message); });
+    _communityRules.SetPublisher([&hub](std::string_view channel, const std::string& message) { hub.Publish(channel, message); });
 }
 
 const ApiCommands::Command* ApiCommands::Find(std::string_view action) const
@@ -487,6 +504,7 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
             answer["users"][player.Uid].erase(beside);
         }
     }
+    _communityRules.AddToInfo(player.Record, answer);
     // The mini-game events are game-wide too: each travels in "global" under its name.
     for (const MiniGameRules* rules : {&_submarineRules, &_forestRules}) {
         Json section = rules->Section(player.Record);

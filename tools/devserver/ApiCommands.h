@@ -19,6 +19,7 @@
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
 #include "tools/devserver/CollectorRules.h"
+#include "tools/devserver/CommunityRules.h"
 #include "tools/devserver/DeliveryRules.h"
 #include "tools/devserver/EnergyContractRules.h"
 #include "tools/devserver/EstateRules.h"
@@ -227,6 +228,7 @@ private:
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     FriendRules _friendRules;
+    CommunityRules _communityRules;
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;
     LevelRules _levelRules;

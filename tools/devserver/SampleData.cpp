@@ -43,7 +43,9 @@ bool SampleData::Load(const std::filesystem::path& folder, std::string_view play
         && (!std::filesystem::exists(folder / "expansion_borders.json")
             || ReadObject(folder / "expansion_borders.json", _expansionBorders, error))
         && (!std::filesystem::exists(folder / "neighbours.json")
-            || ReadObject(folder / "neighbours.json", _neighbours, error));
+            || ReadObject(folder / "neighbours.json", _neighbours, error))
+        && (!std::filesystem::exists(folder / "communities.json")
+            || ReadObject(folder / "communities.json", _communities, error));
     if (loaded) {
         IndexStoryLocations();
     }

@@ -42,6 +42,9 @@ public:
     // The sample player's neighbours by uid, "neighbours.json" (optional): each a
     // player record the neighbour commands answer; empty without the file.
     const Json& Neighbours() const { return _neighbours; }
+    // The communities the server starts with by id, "communities.json" (optional):
+    // each a community record; empty without the file.
+    const Json& Communities() const { return _communities; }
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
     std::string WebSocketVhost() const;
@@ -55,6 +58,7 @@ private:
     Json _expansionBorders = Json::object();
     Json _storyLocations = Json::object();
     Json _neighbours = Json::object();
+    Json _communities = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 

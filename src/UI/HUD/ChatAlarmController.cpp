@@ -28,10 +28,12 @@ void ChatAlarmController::Init()
     Detach();
     _subs.push_back(onClick().Subscribe([](engine::Unit) { OpenChatScreen(); }));
     if (UserChat* chat = PlayersChat()) {
-        for (engine::Event<>* event : {&chat->OnNewCommunityRequest, &chat->OnNewMessageReceived,
-                 &chat->OnCommunityItemRequestsUpdated, &chat->OnNewCommunityItemRequest, &chat->OnNewCommunityInvite}) {
+        for (engine::Event<>* event : {&chat->OnCommunityItemRequestsUpdated, &chat->OnNewCommunityItemRequest}) {
             _subs.push_back(event->Subscribe([this] { CheckAlarm(); }));
         }
+        _subs.push_back(chat->OnNewCommunityRequest.Subscribe([this](const auto&) { CheckAlarm(); }));
+        _subs.push_back(chat->OnNewMessageReceived.Subscribe([this](const auto&) { CheckAlarm(); }));
+        _subs.push_back(chat->OnNewCommunityInvite.Subscribe([this](const auto&) { CheckAlarm(); }));
     }
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(WishesListener());
@@ -52,7 +54,7 @@ void ChatAlarmController::CheckAlarm()
         total += chat->GetNewMessagesCount() + chat->GetNewNotificationsCount(true)
             + chat->GetNewNotificationsCount(false) + chat->GetNewItemRequestsCount()
             + chat->GetNewWishesCount(true, false);
-        extras += (chat->SomeonePutToMyItemRequest() ? 1 : 0) + (chat->CanTakeMyRequest() ? 1 : 0);
+        extras += (chat->SomeonePutToMyItemRequest ? 1 : 0) + (chat->CanTakeMyRequest() ? 1 : 0);
     }
     total += chat->GetNewInvitesCount() + chat->GetNewRequestsCount() + chat->GetNewNoticesCount();
     SetAlarm(total + extras > 0);

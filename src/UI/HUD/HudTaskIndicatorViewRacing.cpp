@@ -24,7 +24,7 @@ std::shared_ptr<RacingParticipant> RaceViewParticipant()
     }
     const auto racing = user->GlobalRacing->MyRacingCommunity();
     const auto community = user->Communities->Community();
-    if (racing == nullptr || community == nullptr || community->Id == 0) {
+    if (racing == nullptr || community == nullptr || community->Id.empty()) {
         return nullptr;
     }
     return racing->GetUser(user->Uid());

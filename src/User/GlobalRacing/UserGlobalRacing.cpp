@@ -135,7 +135,7 @@ UserGlobalRacing::~UserGlobalRacing() { Dispose(); }
 
 void UserGlobalRacing::Dispose() { _timer.Dispose(); }
 
-std::shared_ptr<::Community> UserGlobalRacing::PlayersCommunity()
+std::shared_ptr<UserCommunity> UserGlobalRacing::PlayersCommunity()
 {
     const UserData* user = Game::User.get();
     return user != nullptr && user->Communities != nullptr ? user->Communities->Community() : nullptr;
@@ -200,7 +200,7 @@ std::shared_ptr<RacingCommunity> UserGlobalRacing::MyRacingCommunity() const
     if (community == nullptr) {
         return nullptr;
     }
-    const std::string cid = community->Cid();
+    const std::string cid = community->Id;
     if (myRacingCommunity != nullptr && myRacingCommunity->Cid == cid) {
         return myRacingCommunity;
     }

@@ -19,7 +19,7 @@
 class NewRacingTask;
 class RacingCommunity;
 class RacingTask;
-struct Community;
+class UserCommunity;
 struct ServerCommunityActiveTasks;
 struct ServerRaces;
 
@@ -30,7 +30,7 @@ public:
     virtual ~UserGlobalRacing();
 
     // The player's community, or none.
-    static std::shared_ptr<::Community> PlayersCommunity();
+    static std::shared_ptr<UserCommunity> PlayersCommunity();
 
     // Merges a "reces" and the own community's "tasks"; either may be none.
     void Update(const ServerRaces* races, const ServerCommunityActiveTasks* tasksData);

@@ -10,7 +10,7 @@
 #include "Static/Racing/RacingLeague.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
-#include "User/Communities/Community.h"
+#include "User/Communities/UserCommunity.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
 #include "User/Racing/NewRacingTask.h"
@@ -207,7 +207,7 @@ bool RacingCommunity::IsInitialized() const
 bool RacingCommunity::IsCurrentUserCommunity() const
 {
     const auto mine = UserGlobalRacing::PlayersCommunity();
-    return mine != nullptr && mine->Cid() == Cid;
+    return mine != nullptr && mine->Id == Cid;
 }
 
 const RacingLeague* RacingCommunity::League() const

@@ -290,7 +290,7 @@ std::vector<CommunityWish> UserWishes::GetWishesForCommunity(bool activeOnly) co
     for (UserWishType type : {UserWishType::FruitTrees, UserWishType::Train}) {
         std::shared_ptr<UserWishAlarm> alarm;
         if (TryGetAlarm(type, alarm, activeOnly)) {
-            result.push_back(CommunityWish{alarm, uid});
+            result.emplace_back(alarm, uid);
         }
     }
     return result;

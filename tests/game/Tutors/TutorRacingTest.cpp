@@ -8,7 +8,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Racing/RacingWindow.h"
-#include "User/Communities/Community.h"
+#include "User/Communities/UserCommunity.h"
 #include "User/Communities/UserCommunities.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 
 class MemberOfCommunity : public UserCommunities {
 public:
-    std::shared_ptr<::Community> Community() const override { return std::make_shared<::Community>(); }
+    std::shared_ptr<UserCommunity> Community() const override { return std::make_shared<UserCommunity>(); }
 };
 
 class TutorRacingTest : public test::TutorFarmFixture {

@@ -197,7 +197,7 @@ void FriendsTopPanel::OnAddToCommunityClick()
 {
     const std::shared_ptr<UserData> owner = Owner();
     UserCommunities* mine = Game::User != nullptr ? Game::User->Communities.get() : nullptr;
-    const std::shared_ptr<::Community> community = mine != nullptr ? mine->Community() : nullptr;
+    const std::shared_ptr<UserCommunity> community = mine != nullptr ? mine->Community() : nullptr;
     if (owner == nullptr || community == nullptr || owner->IsFake()) {
         return;
     }

@@ -37,7 +37,7 @@ class FakeChat : public UserChat {
 public:
     bool Member = false;
     int Messages = 0, PlayerNotifications = 0, AllNotifications = 0, ItemRequests = 0, Wishes = 0;
-    bool SomeonePut = false, CanTake = false;
+    bool CanTake = false;
     int Invites = 0, Requests = 0, Notices = 0;
 
     bool InCommunity() const override { return Member; }
@@ -52,7 +52,6 @@ public:
     {
         return activeOnly && !playerWishes ? Wishes : 1000;
     }
-    bool SomeonePutToMyItemRequest() const override { return SomeonePut; }
     bool CanTakeMyRequest() const override { return CanTake; }
     int GetNewInvitesCount() const override { return Invites; }
     int GetNewRequestsCount() const override { return Requests; }
@@ -204,7 +203,7 @@ TEST_F(FeatureButtonsTest, TheChatMarkCountsWhatIsNewAndCapsTheNumber)
     const Case cases[] = {
         {"nothing new", member, false, "!"},
         {"a request to take gives a mark without a count", with([](FakeChat& c) { c.CanTake = true; }), true, "!"},
-        {"someone gave to the player's request", with([](FakeChat& c) { c.SomeonePut = true; }), true, "!"},
+        {"someone gave to the player's request", with([](FakeChat& c) { c.SomeonePutToMyItemRequest = true; }), true, "!"},
         {"every kind adds up", with([](FakeChat& c) {
              c.Messages = 1, c.PlayerNotifications = 2, c.AllNotifications = 3, c.ItemRequests = 4, c.Wishes = 5;
              c.Invites = 6, c.Requests = 7, c.Notices = 8;
@@ -239,18 +238,18 @@ TEST_F(FeatureButtonsTest, TheChatMarkFollowsTheChatsNewsAndTheWishesUntilTheBut
     EXPECT_FALSE(button.alarm->ActiveSelf());
 
     chat->Invites = 1;
-    chat->OnNewCommunityInvite.Invoke();
+    chat->OnNewCommunityInvite.Invoke(nullptr);
     EXPECT_EQ(button.countText->GetText(), "1");
     chat->Invites = 3;
     EventController::TriggerEvent(GameEvents::UsersWishesUpdated{});
     EXPECT_EQ(button.countText->GetText(), "3");
     button.Init();
     chat->Invites = 4;
-    chat->OnNewMessageReceived.Invoke();
+    chat->OnNewMessageReceived.Invoke(nullptr);
     EXPECT_EQ(button.countText->GetText(), "4") << "a second init listens once more, not twice";
 
     engine::Object::DestroyImmediate(&button.GetGameObject());
-    chat->OnNewMessageReceived.Invoke();
+    chat->OnNewMessageReceived.Invoke(nullptr);
     EventController::TriggerEvent(GameEvents::UsersWishesUpdated{});
     Game::User->Chat.reset();
 }

@@ -30,9 +30,9 @@ namespace {
 class SetCommunities : public UserCommunities {
 public:
     bool Member = false, CanJoin = false;
-    std::shared_ptr<::Community> Community() const override
+    std::shared_ptr<UserCommunity> Community() const override
     {
-        return Member ? std::make_shared<::Community>(::Community{7, 0, {}, {}}) : nullptr;
+        return Member ? std::make_shared<UserCommunity>("7") : nullptr;
     }
     bool UserCanJoinToRacing() const override { return CanJoin; }
 };

@@ -42,7 +42,7 @@ public:
 
 class InCommunity : public UserCommunities {
 public:
-    std::shared_ptr<::Community> Community() const override { return std::make_shared<::Community>(::Community{5, 0, {}, {}}); }
+    std::shared_ptr<UserCommunity> Community() const override { return std::make_shared<UserCommunity>("5"); }
 };
 
 class TaskIndicatorFixture : public HudFixture {

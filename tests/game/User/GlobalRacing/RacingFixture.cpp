@@ -5,6 +5,7 @@
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Network/Queries/ServerObjects/Community/ServerCommunity.h"
+#include "Network/Queries/ServerObjects/Community/ServerUserCommunity.h"
 #include "Network/Queries/ServerObjects/Racing/ServerCommunityActiveTasks.h"
 #include "Network/Queries/ServerObjects/Racing/ServerRaces.h"
 #include "Static/StaticData.h"
@@ -65,7 +66,16 @@ void RacingFixture::ApplyCommunity(const std::string& record)
 {
     const auto community = engine::json::FromText<ServerCommunity>(record);
     ASSERT_TRUE(community.has_value()) << record;
-    Game::User->Communities->Update(&*community);
+    // The player's own record names the community first, leaving a held other one on the way.
+    UserCommunities& communities = *Game::User->Communities;
+    if (communities.Community() == nullptr || communities.Community()->Id != community->Id) {
+        ServerUserCommunity own;
+        own.Id = "";
+        communities.UpdateUserCommunity(&own);
+        own.Id = community->Id;
+        communities.UpdateUserCommunity(&own);
+    }
+    communities.Update(&*community);
 }
 
 void RacingFixture::ApplyRaces(const std::string& record)

@@ -188,7 +188,7 @@ TEST_F(UserWishesTest, AnAlarmIsActiveWhilePostedAndNotEnded)
     const auto active = Wishes().GetWishesForCommunity(true);
     ASSERT_EQ(active.size(), 1u);
     EXPECT_TRUE(active[0].Alarm->IsTree());
-    EXPECT_EQ(active[0].Uid, "me");
+    EXPECT_EQ(active[0].SenderId(), "me");
     EXPECT_EQ(Wishes().GetWishesForCommunity(false).size(), 2u);
 }
 

@@ -21,7 +21,7 @@ struct ChatMessageRequestServer : ChatMessageServer {
     std::optional<int> end;
     // The contributions: entries joined by "|", each of parts joined by ":",
     // the second part the count contributed.
-    std::string data;
+    std::optional<std::string> data;
 };
 
 ENGINE_JSON_RECORD(ChatMessageRequestServer);

@@ -13,7 +13,7 @@
 
 struct ServerUserCommunity {
     // The community the player belongs to.
-    std::string Id;
+    std::optional<std::string> Id;
     // Membership time stamp.
     std::optional<std::int64_t> Time;
     // Race time stamp.

@@ -41,13 +41,13 @@ namespace {
 // A community the test sets, and the answer its invitation gets.
 class ScriptedCommunities : public UserCommunities {
 public:
-    std::shared_ptr<::Community> Community() const override { return Mine; }
+    std::shared_ptr<UserCommunity> Community() const override { return Mine; }
     engine::Promise<std::shared_ptr<ServerCommunity>> Invite(const std::string& uid) override
     {
         Invited.push_back(uid);
         return engine::Promise<std::shared_ptr<ServerCommunity>>::Resolved(Answer);
     }
-    std::shared_ptr<::Community> Mine;
+    std::shared_ptr<UserCommunity> Mine;
     std::shared_ptr<ServerCommunity> Answer;
     std::vector<std::string> Invited;
 };
@@ -303,8 +303,8 @@ TEST_F(FriendsPanelTest, TheVisitBarFollowsTheMapAndItsOwner)
 TEST_F(FriendsPanelTest, TheCommunityInvitationIsRefusedWithAFloatingText)
 {
     auto communities = std::make_shared<ScriptedCommunities>();
-    communities->Mine = std::make_shared<::Community>();
-    communities->Mine->Id = 77;
+    communities->Mine = std::make_shared<UserCommunity>();
+    communities->Mine->Id = "77";
     communities->Mine->MinLevel = 2;
     Game::User->Communities = communities;
     const std::shared_ptr<UserData> owner = Player("friend", 1);
@@ -316,7 +316,7 @@ TEST_F(FriendsPanelTest, TheCommunityInvitationIsRefusedWithAFloatingText)
 
     owner->Level = Game::Static->GameLevels->Get(2);
     auto theirs = std::make_shared<ScriptedCommunities>();
-    theirs->Mine = std::make_shared<::Community>();
+    theirs->Mine = std::make_shared<UserCommunity>();
     owner->Communities = theirs;
     Bar().OnAddToCommunityClick();
     EXPECT_EQ(FloatingTexts().back(), "neighbour_add_to_community_deny_commid");
