@@ -1,5 +1,7 @@
 #include "engine/scene/Physics2D.h"
 
+#include "engine/scene/BoxCollider2D.h"
+#include "engine/scene/CircleCollider2D.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/ColliderIndex.h"
 #include "engine/scene/DrawOrder.h"
@@ -8,9 +10,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -198,6 +203,141 @@ std::vector<Collider2D*> Physics2D::GetRayIntersectionAll(Vector3 origin, float 
         return std::abs(a->GetTransform().Position().z - origin.z) < std::abs(b->GetTransform().Position().z - origin.z);
     });
     return colliders;
+}
+
+} // namespace engine
+
+namespace engine {
+
+namespace {
+
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+
+// A collider's shape in world space: a convex quad (a box, however rotated and
+// scaled) or a circle.
+struct WorldShape {
+    bool IsCircle = false;
+    std::array<Vector2, 4> Corners{};
+    Vector2 Centre;
+    float Radius = 0.0f;
+};
+
+std::optional<WorldShape> WorldShapeOf(const Collider2D& collider)
+{
+    const Transform& transform = collider.GetTransform();
+    WorldShape shape;
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
+        Vector2 half = box->Size() * 0.5f;
+        Vector2 offset = box->Offset();
+        const std::array<Vector2, 4> local{Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, Vector2{half.x, half.y},
+            Vector2{-half.x, half.y}};
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            shape.Corners[i] = transform.TransformPoint(Vector3(local[i] + offset)).XY();
+        }
+        return shape;
+    }
+    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+        Vector3 scale = transform.LossyScale();
+        shape.IsCircle = true;
+        shape.Centre = transform.TransformPoint(Vector3(circle->Offset())).XY();
+        shape.Radius = circle->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        return shape;
+    }
+    return std::nullopt;
+}
+
+// The quad's extent along an axis.
+std::pair<float, float> Project(const std::array<Vector2, 4>& corners, Vector2 axis)
+{
+    float low = Dot(corners[0], axis);
+    float high = low;
+    for (Vector2 corner : corners) {
+        float at = Dot(corner, axis);
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    return {low, high};
+}
+
+// Separating axes: two convex quads touch unless an edge normal of one of them parts them.
+bool QuadsTouch(const std::array<Vector2, 4>& first, const std::array<Vector2, 4>& second)
+{
+    for (const auto* quad : {&first, &second}) {
+        for (std::size_t i = 0; i < quad->size(); ++i) {
+            Vector2 edge = (*quad)[(i + 1) % quad->size()] - (*quad)[i];
+            Vector2 axis{-edge.y, edge.x};
+            if (axis.SqrMagnitude() == 0.0f) {
+                continue;
+            }
+            auto [lowA, highA] = Project(first, axis);
+            auto [lowB, highB] = Project(second, axis);
+            if (highA < lowB || highB < lowA) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+float SqrDistanceToSegment(Vector2 point, Vector2 from, Vector2 to)
+{
+    Vector2 segment = to - from;
+    float length = segment.SqrMagnitude();
+    float t = length > 0.0f ? std::clamp(Dot(point - from, segment) / length, 0.0f, 1.0f) : 0.0f;
+    return (point - (from + segment * t)).SqrMagnitude();
+}
+
+bool InsideQuad(Vector2 point, const std::array<Vector2, 4>& corners)
+{
+    bool anyPositive = false;
+    bool anyNegative = false;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        Vector2 a = corners[i];
+        Vector2 b = corners[(i + 1) % corners.size()];
+        float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        anyPositive = anyPositive || cross > 0.0f;
+        anyNegative = anyNegative || cross < 0.0f;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+bool CircleTouchesQuad(const WorldShape& circle, const std::array<Vector2, 4>& corners)
+{
+    if (InsideQuad(circle.Centre, corners)) {
+        return true;
+    }
+    float sqrRadius = circle.Radius * circle.Radius;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (SqrDistanceToSegment(circle.Centre, corners[i], corners[(i + 1) % corners.size()]) <= sqrRadius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Physics2D::Overlaps(const Collider2D& first, const Collider2D& second)
+{
+    if (!first.IsActiveAndEnabled() || !second.IsActiveAndEnabled()) {
+        return false;
+    }
+    std::optional<WorldShape> a = WorldShapeOf(first);
+    std::optional<WorldShape> b = WorldShapeOf(second);
+    if (!a || !b) {
+        return false;
+    }
+    if (a->IsCircle && b->IsCircle) {
+        float reach = a->Radius + b->Radius;
+        return (a->Centre - b->Centre).SqrMagnitude() <= reach * reach;
+    }
+    if (a->IsCircle) {
+        return CircleTouchesQuad(*a, b->Corners);
+    }
+    if (b->IsCircle) {
+        return CircleTouchesQuad(*b, a->Corners);
+    }
+    return QuadsTouch(a->Corners, b->Corners);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// Point queries over the 2D colliders of the live scenes. The colliders are
-// looked up in a grid of their world bounds, so a query costs about the
-// colliders near the point, not all of them.
+// Point queries over the 2D colliders of the live scenes, and the contact test
+// of two colliders. The colliders are looked up in a grid of their world
+// bounds, so a point query costs about the colliders near the point, not all of them.
 
 #include "engine/core/Vector.h"
 
@@ -24,6 +24,13 @@ public:
     // colliders over the origin's point whose objects' depths lie on it, ends
     // included, nearest to the origin first.
     static std::vector<Collider2D*> GetRayIntersectionAll(Vector3 origin, float distance);
+
+    // Whether two boxes, a circle and a box or two circles touch (edges
+    // included), as their objects stand now: a box resized a moment ago is
+    // tested at its new size. A collider that is not active and enabled, or a
+    // pair with another shape, touches nothing. Under a non-uniform scale a
+    // circle is tested with its largest radius.
+    static bool Overlaps(const Collider2D& first, const Collider2D& second);
 };
 
 } // namespace engine

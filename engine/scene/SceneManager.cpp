@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Disposable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/DrawOrder.h"
+#include "engine/scene/FixedSteps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ShapeRenderer.h"
@@ -305,7 +307,7 @@ Disposable SceneManager::DriveFrames(Application& application)
 {
     auto hooks = std::make_shared<CompositeDisposable>();
     hooks->Add(application.AddHook(FramePhase::Update, [] {
-        FixedUpdate();
+        FixedSteps::Run(FixedSteps::StepsForFrame(Time::DeltaTime()));
         Update();
     }));
     hooks->Add(application.AddHook(FramePhase::LateUpdate, [] { LateUpdate(); }));
@@ -350,6 +352,7 @@ void SceneManager::EndOfFrame()
 
 void SceneManager::Reset()
 {
+    FixedSteps::Reset();
     SceneState& state = State();
     state.Operations.clear();
     state.Builders.clear();

@@ -62,8 +62,9 @@ public:
     static const std::vector<Renderable>& CollectRenderables();
 
     // Runs the four phases below in every frame of the application until the
-    // returned handle is disposed: FixedUpdate and Update in its update phase,
-    // LateUpdate and EndOfFrame in theirs.
+    // returned handle is disposed: FixedUpdate as many times as the frame's
+    // scaled time covers fixed steps (FixedSteps), then Update, in its update
+    // phase; LateUpdate and EndOfFrame in theirs.
     static Disposable DriveFrames(Application& application);
 
     static void FixedUpdate();

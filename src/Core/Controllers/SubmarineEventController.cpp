@@ -1,5 +1,7 @@
 #include "Core/Controllers/SubmarineEventController.h"
 
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
+
 #include "Game.h"
 #include "Static/MiniGames/MiniGamesData.h"
 #include "Static/MiniGames/SubmarineElement.h"
@@ -78,3 +80,23 @@ std::shared_ptr<SubmarineStatic> SubmarineEventController::EventStatic()
     }
     return Game::Static->MiniGamesData->GetSubmarine(EVENT_NAME());
 }
+
+namespace {
+
+std::optional<SubmarineGameResult>& StoredMapEnd()
+{
+    static std::optional<SubmarineGameResult> result;
+    return result;
+}
+
+} // namespace
+
+engine::Promise<void> SubmarineEventController::MapEnd(const SubmarineGameResult& result)
+{
+    StoredMapEnd() = result;
+    return engine::Promise<void>::Resolved();
+}
+
+const std::optional<SubmarineGameResult>& SubmarineEventController::LastMapEnd() { return StoredMapEnd(); }
+
+void SubmarineEventController::ForgetLastMapEnd() { StoredMapEnd().reset(); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class AbstractAnimationController;
@@ -14,6 +15,7 @@ class CurrentSubmarine;
 class Item;
 class SubmarineElementLevel;
 class SubmarineStatic;
+struct SubmarineGameResult;
 
 namespace engine {
 class RectTransform;
@@ -43,6 +45,12 @@ public:
     // The premium pass window of the current room, over the open windows;
     // `onClose` runs once it has closed, `onBuy` after a purchase.
     static void ShowPremiumWindow(std::function<void()> onBuy = nullptr, std::function<void()> onClose = nullptr);
+    // A finished run's result. Until the result command is wired it is kept
+    // (LastMapEnd) and the promise resolves at once.
+    static engine::Promise<void> MapEnd(const SubmarineGameResult& result);
+    // The result the last run handed over; none before one has.
+    static const std::optional<SubmarineGameResult>& LastMapEnd();
+    static void ForgetLastMapEnd();
 
 private:
     // The static record of EVENT_NAME.

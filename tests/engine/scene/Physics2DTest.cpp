@@ -263,3 +263,94 @@ TEST_F(Physics2DTest, AnswersEqualATestOfEveryColliderThroughManyChanges)
 }
 
 } // namespace
+
+namespace {
+
+using engine::CircleCollider2D;
+
+CircleCollider2D& Circle(const std::string& name, Vector2 centre, float radius)
+{
+    GameObject& object = GameObject::Create(name);
+    object.GetTransform().SetLocalPosition({centre.x, centre.y, 0});
+    auto& circle = object.AddComponent<CircleCollider2D>();
+    circle.SetRadius(radius);
+    return circle;
+}
+
+// Two shapes placed, then tested both ways round: the contact test of a
+// submarine and the items and boundaries it meets.
+TEST_F(Physics2DTest, TwoShapesTouchWhereTheyMeetEdgesIncluded)
+{
+    struct Case {
+        const char* Name;
+        std::function<Collider2D&()> First;
+        std::function<Collider2D&()> Second;
+        bool Touch;
+    };
+    const Case cases[] = {
+        {"boxes overlapping", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& { return Box("b", {1.5f, 1.5f}, {2, 2}); }, true},
+        {"boxes edge to edge", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& { return Box("b", {2, 0}, {2, 2}); }, true},
+        {"boxes apart", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& { return Box("b", {2.1f, 0}, {2, 2}); }, false},
+        {"a box inside a box", [] () -> Collider2D& { return Box("a", {0, 0}, {10, 10}); },
+            [] () -> Collider2D& { return Box("b", {1, 1}, {1, 1}); }, true},
+        // Their bounds overlap, the turned box does not reach the corner.
+        {"a turned box beside a corner", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& {
+                BoxCollider2D& box = Box("b", {2.3f, 2.3f}, {2, 2});
+                box.GetTransform().SetLocalRotation(45);
+                return box;
+            }, false},
+        {"a circle over a box's edge", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& { return Circle("c", {1.5f, 0}, 0.6f); }, true},
+        {"a circle inside a box", [] () -> Collider2D& { return Box("a", {0, 0}, {10, 10}); },
+            [] () -> Collider2D& { return Circle("c", {1, 1}, 0.5f); }, true},
+        {"a box inside a circle", [] () -> Collider2D& { return Box("a", {0, 0}, {1, 1}); },
+            [] () -> Collider2D& { return Circle("c", {0, 0}, 10); }, true},
+        // Within reach of the bounds' corner, not of the box's.
+        {"a circle off a box's corner", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& { return Circle("c", {1.6f, 1.6f}, 0.8f); }, false},
+        {"a circle scaled to reach a box", [] () -> Collider2D& { return Box("a", {0, 0}, {2, 2}); },
+            [] () -> Collider2D& {
+                CircleCollider2D& circle = Circle("c", {3, 0}, 1);
+                circle.GetTransform().SetLocalScale({1, 2.5f, 1});
+                return circle;
+            }, true},
+        {"circles touching", [] () -> Collider2D& { return Circle("c", {0, 0}, 1); },
+            [] () -> Collider2D& { return Circle("d", {2, 0}, 1); }, true},
+    };
+    for (const Case& c : cases) {
+        Collider2D& first = c.First();
+        Collider2D& second = c.Second();
+        EXPECT_EQ(Physics2D::Overlaps(first, second), c.Touch) << c.Name;
+        EXPECT_EQ(Physics2D::Overlaps(second, first), c.Touch) << c.Name << ", the other way round";
+        engine::Object::DestroyImmediate(&first.GetGameObject());
+        engine::Object::DestroyImmediate(&second.GetGameObject());
+    }
+}
+
+TEST_F(Physics2DTest, ABoxResizedOrMovedIsTestedAsItStandsAndAnInactiveOneTouchesNothing)
+{
+    BoxCollider2D& boundary = Box("boundary", {0, 10}, {4, 1});
+    BoxCollider2D& hull = Box("hull", {5, 10}, {1, 1});
+    EXPECT_FALSE(Physics2D::Overlaps(boundary, hull));
+    boundary.SetSize({12, 1});
+    EXPECT_TRUE(Physics2D::Overlaps(boundary, hull)) << "widened to the screen";
+    boundary.SetOffset({-20, 0});
+    EXPECT_FALSE(Physics2D::Overlaps(boundary, hull)) << "offset away";
+    boundary.SetOffset({0, 0});
+    hull.SetEnabled(false);
+    EXPECT_FALSE(Physics2D::Overlaps(boundary, hull)) << "disabled";
+    hull.SetEnabled(true);
+    hull.GetGameObject().SetActive(false);
+    EXPECT_FALSE(Physics2D::Overlaps(boundary, hull)) << "inactive";
+    hull.GetGameObject().SetActive(true);
+    EXPECT_TRUE(Physics2D::Overlaps(boundary, hull));
+    auto& polygon = GameObject::Create("polygon").AddComponent<engine::PolygonCollider2D>();
+    polygon.SetPoints({{-10, -10}, {10, -10}, {0, 20}});
+    EXPECT_FALSE(Physics2D::Overlaps(boundary, polygon)) << "an unsupported shape";
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// Draws a submarine run: the scroll container that follows the submarine, the
+// catapult, the background with its boundaries, the player container and the
+// items container. Each step of the controller calls OnEnterFrame, which
+// updates the parts in a fixed order.
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+class SubmarineGameBackContainer;
+class SubmarineGameCatapult;
+class SubmarineGameController;
+class SubmarineGameItem;
+class SubmarineGameItemsContainer;
+class SubmarineGamePlayer;
+class SubmarineGamePlayerContainer;
+
+namespace engine {
+class BoxCollider2D;
+class RectTransform;
+} // namespace engine
+
+class SubmarineGameView : public engine::Component {
+public:
+    static constexpr float WATER_LINE_HEIGHT = 1080;
+
+    SubmarineGameController* Controller() const { return _controller; }
+    SubmarineGameCatapult* Catapult() const { return _catapult; }
+    SubmarineGamePlayerContainer* PlayerContainer() const { return _playerContainer; }
+    SubmarineGameItemsContainer* ItemsContainer() const { return _itemsContainer; }
+    SubmarineGamePlayer* Player() const;
+    engine::BoxCollider2D* TopBoxCollider() const;
+    engine::BoxCollider2D* CrashBoxCollider() const;
+    float HorizontalScrollPosition() const;
+    float VerticalScrollPosition() const;
+
+    // Where a world x stands across the view, 0 at its left edge; the view
+    // covers the screen, so this is the screen's x in the run's units.
+    float ScreenX(float worldX) const;
+    // The width of the view in the same units.
+    float ScreenWidth() const;
+    // The screen x of the right edge of a rectangle.
+    float FarCornerScreenX(const engine::RectTransform& rect) const;
+    // Where the catapult and the submarine stand: half the unsafe width in, plus 500.
+    static float StartOffsetX();
+
+    void AfterControllerInit();
+    void OnEnterFrame(float scrollSpeed, float verticalMove);
+    std::vector<SubmarineGameItem*> GetIntersectsItems();
+    void UpdateMoneyCount();
+    void UpdateBatteryCount();
+    void UpdateDistanceCount();
+    void ScrollToPlayer();
+    void OnCrashComplete();
+
+    // Set with the layout.
+    SubmarineGameController* _controller = nullptr;
+    SubmarineGameCatapult* _catapult = nullptr;
+    SubmarineGameBackContainer* _backContainer = nullptr;
+    SubmarineGamePlayerContainer* _playerContainer = nullptr;
+    SubmarineGameItemsContainer* _itemsContainer = nullptr;
+    engine::RectTransform* _scrollContainer = nullptr;
+};
