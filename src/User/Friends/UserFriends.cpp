@@ -21,6 +21,8 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
 #include "User/AllUsers.h"
+#include "User/Communities/UserCommunities.h"
+#include "User/Communities/UserCommunity.h"
 #include "User/GameChecks.h"
 #include "UI/ControlElements/Loader.h"
 #include "User/ServerDataUpdater.h"
@@ -418,11 +420,17 @@ engine::Promise<void> UserFriends::LoadFriendInfo(const UserData& user)
 
 void UserFriends::ClearPreviousTrainData(const BaseApiResponse& answer)
 {
-    if (answer.Users == nullptr || Game::AllUsers == nullptr) {
+    if (answer.Users == nullptr) {
         return;
     }
+    const std::shared_ptr<UserCommunity> community =
+        Game::User != nullptr && Game::User->Communities != nullptr ? Game::User->Communities->Community() : nullptr;
     for (const auto& [uid, record] : *answer.Users) {
-        const std::shared_ptr<UserData> user = Game::AllUsers->GetByUid(uid);
+        // A member of the own community is known there first.
+        std::shared_ptr<UserData> user = community != nullptr ? community->GetUserData(uid) : nullptr;
+        if (user == nullptr && Game::AllUsers != nullptr) {
+            user = Game::AllUsers->GetByUid(uid);
+        }
         if (user == nullptr) {
             continue;
         }

@@ -20,6 +20,7 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/AnimationState.h"
@@ -188,7 +189,7 @@ void BuffsStoreWindow::AddShine()
     allShine.emplace_back(&node);
     // Each shine starts at its own moment, so the row does not pulse as one.
     engine::Handle<engine::SkeletonGraphic> graphic(node.GetComponentInChildren<engine::SkeletonGraphic>(true));
-    engine::Waits::Seconds(Utils::RandomRange(0.0f, 1.0f)).Done([graphic] {
+    engine::Waits::Seconds(engine::Random::Range(0.0f, 1.0f)).Done([graphic] {
         engine::AnimationState* state = graphic ? graphic->GetAnimationState() : nullptr;
         if (state != nullptr) {
             state->SetAnimation(0, SHINE_ACTIVE, true);
