@@ -90,6 +90,7 @@
 #include "User/Train/UserTrainOrders.h"
 #include "User/Wishes/UserWishes.h"
 #include "User/UserActions.h"
+#include "User/UserCharacter.h"
 #include "User/UserItems.h"
 #include "User/UserRecordSections.h"
 #include "User/UserSawmillStorage.h"
@@ -246,6 +247,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
         Level = LevelById(FIRST_LEVEL);
     }
     Achievements = std::make_shared<UserAchievements>(*this);
+    Character = std::make_shared<UserCharacter>(this);
     Wishes = std::make_shared<UserWishes>(*this);
     TrainOrders = std::make_shared<UserTrainOrders>(*this);
     UserEstate = std::make_shared<::UserEstate>(*this);
@@ -429,6 +431,9 @@ void UserData::ApplyIdentity(const ServerUserInfo& info)
     Group = info.Group.value_or(Group);
     ReplaceWhenSent(PvpPrefix, info.PvpPrefix);
     _workers = info.Workers.value_or(_workers);
+    if (Character != nullptr) {
+        Character->Update(info);
+    }
     ApplyInfoSwitches(info);
 }
 

@@ -48,6 +48,7 @@
 #include "tools/devserver/MarketRules.h"
 #include "tools/devserver/NeighbourRules.h"
 #include "tools/devserver/NotificationRules.h"
+#include "tools/devserver/UserNameRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/PvpContestRules.h"
@@ -176,6 +177,7 @@ private:
     LotteryRules _lotteryRules;
     AcademyRules _academyRules;
     NotificationRules _notificationRules;
+    UserNameRules _userNameRules;
     RewardBoxRules _rewardBoxRules;
     FarmerPassRules _farmerPassRules;
     CollectorRules _collectorRules;
