@@ -6,9 +6,13 @@
 #include "engine/render/DeferredRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -22,6 +26,26 @@ std::unique_ptr<Renderer> CreateScreen(const EngineHostOptions& options)
         return std::make_unique<DeferredRenderer>(std::move(renderer));
     }
     return renderer;
+}
+
+constexpr std::int32_t BackspaceKey = 0x08;
+constexpr std::int32_t ReturnKey = 0x0D;
+
+// A key typed while a text field has the focus edits that field.
+void TypeIntoSelectedField(EventSystem& events, std::int32_t keyCode)
+{
+    GameObject* selected = events.SelectedGameObject();
+    InputField* field = selected != nullptr ? selected->GetComponent<InputField>() : nullptr;
+    if (field == nullptr || !field->IsFocused()) {
+        return;
+    }
+    if (keyCode == BackspaceKey) {
+        field->DeleteBackward();
+    } else if (keyCode == ReturnKey) {
+        field->Submit();
+    } else if (keyCode >= ' ' && keyCode < 0x7f) {
+        field->TypeText(std::string(1, static_cast<char>(keyCode)));
+    }
 }
 
 } // namespace
@@ -126,6 +150,8 @@ void EngineHost::DispatchToUi(const InputEvent& event)
     case InputEventType::KeyDown:
         if (event.IsBack) {
             eventSystem->PressBack();
+        } else {
+            TypeIntoSelectedField(*eventSystem, event.KeyCode);
         }
         break;
     default: break;

@@ -90,6 +90,7 @@
 #include "User/Train/UserTrainOrders.h"
 #include "User/Wishes/UserWishes.h"
 #include "User/UserActions.h"
+#include "User/UserCharacter.h"
 #include "User/UserItems.h"
 #include "User/UserRecordSections.h"
 #include "User/UserSawmillStorage.h"
@@ -248,6 +249,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     }
     Achievements = std::make_shared<UserAchievements>(*this);
     Alarms = std::make_shared<UserAlarms>(*this);
+    Character = std::make_shared<UserCharacter>(this);
     Wishes = std::make_shared<UserWishes>(*this);
     TrainOrders = std::make_shared<UserTrainOrders>(*this);
     UserEstate = std::make_shared<::UserEstate>(*this);
@@ -431,6 +433,9 @@ void UserData::ApplyIdentity(const ServerUserInfo& info)
     Group = info.Group.value_or(Group);
     ReplaceWhenSent(PvpPrefix, info.PvpPrefix);
     _workers = info.Workers.value_or(_workers);
+    if (Character != nullptr) {
+        Character->Update(info);
+    }
     ApplyInfoSwitches(info);
 }
 

@@ -21,13 +21,14 @@
 
 namespace {
 
-// Opens the settings, presses Google Sign-In and waits for what follows, then
-// takes the screenshot `shot`.
-std::string LinkScript(const std::filesystem::path& shot)
+// Opens the settings, presses Google Sign-In and waits for what follows (then
+// plays `answer`, the player's reply to what the link asks), then takes the
+// screenshot `shot`.
+std::string LinkScript(const std::filesystem::path& shot, const std::string& answer = "")
 {
     return "wait-loaded\nwait 2\ntap-ui buttons/btnSettings\nwait 1\n"
-           "tap-ui btnGoogleSignInBigLogin\nwait 8\nwait-loaded\nwait 2\nscreenshot "
-        + shot.string() + "\nquit\n";
+           "tap-ui btnGoogleSignInBigLogin\nwait 8\n"
+        + answer + "wait-loaded\nwait 2\nscreenshot " + shot.string() + "\nquit\n";
 }
 
 // Whether a file of the client's folder holds the stored login kind "gsi".
@@ -57,10 +58,10 @@ protected:
 
 TEST_F(AccountLinkScriptTest, GoogleSignInLinksTheSampleFarmAndAnotherFarmIsOfferedTheChoice)
 {
-    // Kept for a person to look at: the sample farm after its reload, the second farm after its refusal.
+    // Kept for a person to look at: the sample farm after its reload, the farm choice, the second farm after keeping its own.
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_account_link";
     std::filesystem::create_directories(shots);
-    for (const char* shot : {"linked.png", "second.png"}) {
+    for (const char* shot : {"linked.png", "choice.png", "second.png"}) {
         std::filesystem::remove(shots / shot);
     }
     std::string output;
@@ -77,12 +78,16 @@ TEST_F(AccountLinkScriptTest, GoogleSignInLinksTheSampleFarmAndAnotherFarmIsOffe
     EXPECT_TRUE(std::filesystem::exists(shots / "linked.png"));
 
     std::string second;
-    ASSERT_EQ(_secondFarm.Play(_server, LinkScript(shots / "second.png"), 90, second, {"--log-level", "debug"}), 0) << second;
+    ASSERT_EQ(_secondFarm.Play(_server,
+                  LinkScript(shots / "second.png",
+                      "screenshot " + (shots / "choice.png").string() + "\ntap-ui currentSessionPanel/chooseButton\nwait 2\n"),
+                  90, second, {"--log-level", "debug"}), 0) << second;
     EXPECT_NE(second.find("[ChooseFarmWindow] farm " + sampleUid), std::string::npos)
         << "the account's farm is the sample farm: " << second;
     EXPECT_EQ(FarmScriptRun::Sent(_server, "changeuid").size(), 1U) << "keeping the device's farm links nothing";
     EXPECT_FALSE(StoresGoogleSignIn(_secondFarm.ClientFolder())) << "the refused link signs the kind out";
     EXPECT_EQ(second.find("[RELOADER] Start Reload Game"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(shots / "choice.png"));
     EXPECT_TRUE(std::filesystem::exists(shots / "second.png"));
 }
 

@@ -1,8 +1,8 @@
 // The built client against the development server's new-player farm, played
-// by an input script from the welcome to the hand-over: the house and the
-// silo repaired, the ripe wheat of both fields harvested and the fields sown
-// again, the first car order sent from the board, the car's reward taken when
-// it is back from the tutorial's stop, the chicken house bought in the shop
+// by an input script from the choice of the character and the welcome to the
+// hand-over: the house and the silo repaired, the ripe wheat of both fields
+// harvested and the fields sown again, the first car order sent from the
+// board, the car's reward taken when it is back from the tutorial's stop, the chicken house bought in the shop
 // and placed and its first hen bought, the shed repaired, the mill bought and
 // placed and its first contract dragged into both its slots, sped up and
 // collected; the hen fed, sped up and its egg collected (the player's first
@@ -82,6 +82,11 @@ protected:
     FarmScriptRun _run{"main-tutor"};
 };
 
+// The first session opens with the choice of the character: the female one,
+// then "done", and the name window's "choose" keeps the record's name.
+const char* const ChooseCharacterScript = "wait-ui femPos\nwait 2\ntap-ui femPos\nwait 1\ntap-ui doneBtn\n"
+                                          "wait-ui chooseBtn\nwait 1.5\ntap-ui chooseBtn\nwait 2\n";
+
 // Objects stand on the cells up to their tile, so a tap on the cell beyond
 // that tile lands on the block drawn over them: the house (21..23 x 61..63),
 // the silo (15..16 x 74..75) and the fields (18..19 and 20..21 x 66..67). The
@@ -160,7 +165,7 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     // sped up): the client runs on a fixed step, unpaced, several times faster
     // than the two and a half minutes the waits take in real time.
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
+        std::string(ChooseCharacterScript) + "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
             + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
             + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
             + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + LevelUpScript + ClearingScript

@@ -151,7 +151,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"online", {true, Acknowledge}},
         {"sleep", {true, Acknowledge}},
         {"fllogs", {true, [this](CommandCall& call) { return BehaviourLog(call); }}},
-        {"uname", {true, Acknowledge}},
+        {"uname", {true, RecordHandler(_userNameRules, &UserNameRules::Save)}},
         {"unlink", {true, Unlink}},
         {"changeuid", {true, [this](CommandCall& call) { return ChangeUid(call); }}},
         {"infokeyprofile", {true, [this](CommandCall& call) { return IssueMobileCode(call); }}},

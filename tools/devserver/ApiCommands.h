@@ -50,6 +50,7 @@
 #include "tools/devserver/NeighbourRules.h"
 #include "tools/devserver/FriendRules.h"
 #include "tools/devserver/NotificationRules.h"
+#include "tools/devserver/UserNameRules.h"
 #include "tools/devserver/PlayerStore.h"
 #include "tools/devserver/ProductionRules.h"
 #include "tools/devserver/PvpContestRules.h"
@@ -178,6 +179,7 @@ private:
     LotteryRules _lotteryRules;
     AcademyRules _academyRules;
     NotificationRules _notificationRules;
+    UserNameRules _userNameRules;
     RewardBoxRules _rewardBoxRules;
     FarmerPassRules _farmerPassRules;
     CollectorRules _collectorRules;

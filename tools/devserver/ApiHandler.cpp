@@ -52,7 +52,9 @@ ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAn
 std::vector<Json> ApiHandler::Handle(const Json& request, const Faults& faults)
 {
     if (!IsPlayers(request)) {
-        return Execute(request, faults);
+        std::vector<Json> answer = Execute(request, faults);
+        AskForConsent(answer);
+        return answer;
     }
     if (auto answer = _answered.Find(request)) {
         engine::Log::Write(engine::LogLevel::Info, "[devserver] seq " + std::to_string(*IntegerField(request, "seq"))
@@ -63,8 +65,26 @@ std::vector<Json> ApiHandler::Handle(const Json& request, const Faults& faults)
     if (!answer.empty()) {
         _nextKeys.ApplyTo(answer.front());
     }
+    AskForConsent(answer);
     _answered.Keep(request, answer);
     return answer;
+}
+
+// The flag is written as 1, as the server writes its flags; a batch's own
+// answers are what the client applies, so each of them asks too.
+void ApiHandler::AskForConsent(std::vector<Json>& answer) const
+{
+    if (!ConsentRequired || answer.empty()) {
+        return;
+    }
+    answer.front()["gdpr"] = 1;
+    if (answer.front().contains("responses") && answer.front()["responses"].is_array()) {
+        for (Json& response : answer.front()["responses"]) {
+            if (response.is_object()) {
+                response["gdpr"] = 1;
+            }
+        }
+    }
 }
 
 std::vector<Json> ApiHandler::Execute(const Json& request, const Faults& faults)

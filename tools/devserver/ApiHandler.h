@@ -19,11 +19,14 @@ namespace devserver {
 class ApiHandler {
 public:
     ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys, AccountLinks& accountLinks);
+    // Every answer carries "gdpr" 1, so the client asks for the consent.
+    bool ConsentRequired = false;
 
     // The answer lines for one signed request.
     std::vector<Json> Handle(const Json& request, const Faults& faults);
 
 private:
+    void AskForConsent(std::vector<Json>& answer) const;
     std::vector<Json> Execute(const Json& request, const Faults& faults);
     std::vector<Json> HandleBatch(Player& player, const Json& request, const Faults& faults);
     std::vector<Json> Run(const ApiCommands::Command& command, Player* player, const Json& request,

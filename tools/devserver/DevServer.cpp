@@ -58,6 +58,7 @@ bool DevServer::Start(std::string& error)
     _commands = std::make_unique<ApiCommands>(_data, *_players, _addresses, _overrides, _tutorSettings, _accountLinks);
     _commands->SetPushHub(_hub);
     _api = std::make_unique<ApiHandler>(*_players, *_commands, _nextKeys, _accountLinks);
+    _api->ConsentRequired = _options.ConsentRequired;
     _login = std::make_unique<LoginHandler>(*_players, _data, _accountLinks);
     _logs = std::make_unique<LogUploads>(_options.DataFolder / "logs");
     _content = std::make_unique<ContentFiles>(_options.DataFolder / ContentFiles::FolderName);

@@ -1,5 +1,6 @@
 // devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]
 //           [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off] [--exit-with-parent on|off]
+//           [--consent on|off]
 // The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
 // development default.
 
@@ -21,8 +22,10 @@ namespace {
 constexpr const char* Usage =
     "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]\n"
     "       [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off] [--exit-with-parent on|off]\n"
+    "       [--consent on|off]\n"
     "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT;\n"
     "  --tutorial on: new players start the main tutorial (player_tutor.json)\n"
+    "  --consent on: every answer asks the client for the player's consent (\"gdpr\" 1)\n"
     "  --market-tutorial on: new players are due the market's tutorial alone\n"
     "  --train-station on: new players have reached the train, with the station built\n"
     "  --exit-with-parent on: the server ends when the process that started it ends\n";
@@ -53,6 +56,10 @@ bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std:
     }
     if (flag == "--market-tutorial") {
         options.MarketTutorial = value == "on";
+        return value == "on" || value == "off";
+    }
+    if (flag == "--consent") {
+        options.ConsentRequired = value == "on";
         return value == "on" || value == "off";
     }
     if (flag == "--train-station") {

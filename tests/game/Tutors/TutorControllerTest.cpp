@@ -18,6 +18,8 @@
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/Character/CharacterChooseWindow.h"
+#include "UI/Screens/Character/ChooseNameWindow.h"
 #include "UI/Screens/Video/NewGameVideoScreen.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -126,7 +128,12 @@ protected:
         StartGame();
         Tutor = Game::Tutor();
         Reloader = Game::GameReloader();
+        // The name the player types into the choice window's name window.
+        ChooseNameWindow::Answer = [](const ChooseNameWindow::Request&) {
+            return engine::Promise<std::string>::Resolved("Ann");
+        };
     }
+    ~TutorControllerMainTest() override { ChooseNameWindow::Answer = nullptr; }
 
     bool Locked() const { return Reloader->IsUpdateLockedByKey(TutorController::MAIN_TUTOR_LOCK_KEY); }
 
@@ -147,6 +154,12 @@ TEST_F(TutorControllerMainTest, TheDriverStartsAtTheServersStepAndStepOneIsTheCh
         ASSERT_NE(Tutor->MainTutor(), nullptr) << c.server;
         EXPECT_EQ(Tutor->MainTutor()->CurrentStep(), c.started) << c.server;
         EXPECT_TRUE(Tutor->IsMainTutor());
+        Frames(1);
+        // The player picks a character and names it.
+        if (auto* choice = Windows->GetOpenWindow<CharacterChooseWindow>()) {
+            choice->FemaleBtn();
+            choice->Done();
+        }
         Frames(3);
         EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), c.afterFrames) << "the choice resolves and the next step plays";
         Tutor->DisposeMainTutor().Done();
@@ -173,6 +186,8 @@ TEST_F(TutorControllerMainTest, TheNewGameVideoPlaysOnlyBeforeTheCharacterChoice
     EXPECT_EQ(opened, std::vector<std::string>{"NewGameVideoScreen"});
     EXPECT_EQ(Tutor->MainTutor()->PlayingStep(), 0) << "the driver waits for the video";
     VideoPlayer::ClearClips();
+    // The video ends as the scene goes and the choice window opens then: `opened` is gone by that time.
+    subscription.Dispose();
 }
 
 TEST_F(TutorControllerMainTest, TheFirstHiveBuiltOpensTheBeesHelpPageOnTheNextFrame)

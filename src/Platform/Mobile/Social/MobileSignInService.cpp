@@ -18,7 +18,9 @@ std::map<std::string, std::unique_ptr<MobileSignInService>, std::less<>>& SignIn
 MobileSignInService::MobileSignInService(std::string_view kind)
 {
     const std::string name(kind);
-    TestAccount = {"1001", "token-" + name, "Test", "Player", "https://avatars.test/" + name + ".png",
+    // The picture sits on this machine, as the stand-in users' do: a host that
+    // never resolves would read as the network being down once it is shown.
+    TestAccount = {"1001", "token-" + name, "Test", "Player", "https://127.0.0.1/avatars/" + name + ".png",
         "player@" + name + ".test"};
 }
 

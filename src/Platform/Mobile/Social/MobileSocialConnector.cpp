@@ -166,16 +166,17 @@ engine::Promise<void> MobileSocialConnector::CheckSocialUser(const SNUser& socia
     RaiseWindowLayer(true);
     engine::Promise<void> choice;
     std::shared_ptr<MobileSocialConnector> self = shared_from_this();
-    ChooseFarmWindow::Of(*socialUser,
-        {[self, choice, socialUser]() mutable {
-             self->TakeOver(*socialUser).Done([choice]() mutable { Utils::ResolveOnce(choice); },
-                 [choice](const std::exception_ptr& error) mutable { Utils::RejectOnce(choice, error); });
-         },
-            [choice]() mutable {
-                RaiseWindowLayer(false);
-                Utils::RejectOnce(choice);
-            },
-            [choice]() mutable { Utils::RejectOnce(choice); }});
+    ChooseFarmWindow::Of(
+        *socialUser,
+        [self, choice, socialUser]() mutable {
+            self->TakeOver(*socialUser).Done([choice]() mutable { Utils::ResolveOnce(choice); },
+                [choice](const std::exception_ptr& error) mutable { Utils::RejectOnce(choice, error); });
+        },
+        [choice]() mutable {
+            RaiseWindowLayer(false);
+            Utils::RejectOnce(choice);
+        },
+        [choice]() mutable { Utils::RejectOnce(choice); });
     return choice;
 }
 

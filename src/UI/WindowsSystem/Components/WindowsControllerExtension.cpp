@@ -20,6 +20,9 @@
 #include "UI/Screens/Quests/QuestRewardScreen.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
+#include "UI/Screens/Character/CharacterChooseWindow.h"
+#include "UI/Screens/Character/ChooseNameWindow.h"
+#include "UI/Screens/CharacterWindow/CharacterLoader.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Market/MarketAddScreen.h"
@@ -47,6 +50,7 @@
 #include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Quests/UserQuestAbstract.h"
+#include "User/UserCharacter.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -208,7 +212,25 @@ AbstractWindow* WindowsControllerExtension::OpenOfferWindow(
 
 void WindowsControllerExtension::ShowRenameWindow(WindowsController& wnd)
 {
-    OpenRegistered(wnd, "CharacterChooseWindow", Others::Closed);
+    const UserCharacter* character = Game::User != nullptr ? Game::User->Character.get() : nullptr;
+    if (character != nullptr && character->HaveCharacter()) {
+        CharacterChooseWindow::Of(&wnd, true, true, true).Done();
+        return;
+    }
+    // No character yet: only the name is asked for.
+    CharacterLoader::LoadCurrentGender(nullptr)
+        .Then([](const engine::Handle<engine::GameObject>& avatar) {
+            return ChooseNameWindow::Of("choose_character_name", "", avatar, false, false);
+        })
+        .Done(
+            [](const std::string& name) {
+                if (UserData* user = Game::User.get()) {
+                    user->SetFirstName(name);
+                    user->LastName.clear();
+                    user->SaveUserNameAndAvatar();
+                }
+            },
+            [](const std::exception_ptr&) {});
 }
 
 void WindowsControllerExtension::OpenDebug(WindowsController& wnd)

@@ -12,6 +12,8 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Quests/UserQuestAbstract.h"
+#include "User/UserCharacter.h"
+#include "User/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +60,12 @@ protected:
         // With the game made, the bus runs listeners at once on this thread.
         Game::Create();
         EventController::Create();
+        // The rename flow of a player who has a character opens the choice window.
+        Game::User = std::make_shared<UserData>();
+        Game::User->Character = std::make_shared<UserCharacter>(Game::User.get());
+        Game::User->Character->SetIsMale(false);
     }
+    ~WindowsControllerExtensionTest() override { Game::User.reset(); }
 
     AbstractWindow* Top() const
     {
@@ -81,7 +88,7 @@ TEST_F(WindowsControllerExtensionTest, EachShortcutOpensItsClassAndTreatsTheOthe
         {"EntityStarsWindow", OthersAfter::Closed,
             [](auto& wnd, auto& silo, auto&) { Ext::OpenEntityStarsWindow(wnd, silo); }},
         {"DeliveryRestWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenDeliveryRestWindow(wnd); }},
-        {"CharacterChooseWindow", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::ShowRenameWindow(wnd); }},
+        {"CharacterChooseWindow", OthersAfter::Minimised, [](auto& wnd, auto&, auto&) { Ext::ShowRenameWindow(wnd); }},
         {"QuestsScreen", OthersAfter::Closed, [](auto& wnd, auto&, auto&) { Ext::OpenQuestsScreen(wnd); }},
         {"QuestsScreen", OthersAfter::Closed,
             [](auto& wnd, auto&, auto&) { Ext::OpenQuestInfo(wnd, UserQuestAbstract()); }},
@@ -159,9 +166,9 @@ TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheR
     AbstractWindow* shown = Top();
     ASSERT_NE(shown, nullptr);
     engine::Resources::Clear();
-    Ext::ShowRenameWindow(*Windows);
+    Ext::OpenOfferWindow(*Windows, "StoryOfferCircusHelpWindow");
     Frames(2);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'CharacterChooseWindow' not found"}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'StoryOfferCircusHelpWindow' not found"}));
     EXPECT_EQ(Top(), shown) << "a template not built yet neither closes nor hides the window shown";
     EXPECT_FALSE(shown->IsMinimized());
 }

@@ -111,11 +111,11 @@ TEST_F(MobileLoginKindsTest, ProfilesComeFromTheSignedInAccount)
         const char* sn;
         SocialProfile profile;
     } cases[] = {
-        {"vk", {"1001", "Test", "Player", "https://avatars.test/vk.png", ""}},
+        {"vk", {"1001", "Test", "Player", "https://127.0.0.1/avatars/vk.png", ""}},
         {"apple", {"", "Test", "", "", "player@apple.test"}},
-        {"gpg", {"1001", "Test", "", "https://avatars.test/gpg.png", ""}},
-        {"gsi", {"1001", "Test", "", "https://avatars.test/gsi.png", ""}},
-        {"hsi", {"1001", "Test", "", "https://avatars.test/hsi.png", "player@hsi.test"}},
+        {"gpg", {"1001", "Test", "", "https://127.0.0.1/avatars/gpg.png", ""}},
+        {"gsi", {"1001", "Test", "", "https://127.0.0.1/avatars/gsi.png", ""}},
+        {"hsi", {"1001", "Test", "", "https://127.0.0.1/avatars/hsi.png", "player@hsi.test"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sn);

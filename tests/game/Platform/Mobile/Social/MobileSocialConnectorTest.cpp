@@ -146,7 +146,7 @@ TEST_P(MobileSocialNameTest, ADefaultNameTakesTheAccountsNamesAndAChosenOneOnlyI
     Link("gpg");
     const std::optional<Value> uname = SentOf("uname");
     ASSERT_TRUE(uname.has_value());
-    EXPECT_EQ((*uname)["avatar"], "https://avatars.test/gpg.png");
+    EXPECT_EQ((*uname)["avatar"], "https://127.0.0.1/avatars/gpg.png");
     EXPECT_EQ(uname->contains("fn") ? std::optional((*uname)["fn"].get<std::string>()) : std::nullopt,
         GetParam().SavedFirstName);
 }
@@ -187,7 +187,7 @@ TEST_F(MobileSocialConnectorTest, ReturnsToTheForegroundRefreshTheAvatarAtMostOn
     MobileSocialConnector::ReloadUserInfo();
     Settle();
     EXPECT_EQ(Count("uname"), 1) << "the second return within 10 s";
-    EXPECT_EQ(Game::User->AvatarURL, "https://avatars.test/gsi.png");
+    EXPECT_EQ(Game::User->AvatarURL, "https://127.0.0.1/avatars/gsi.png");
 
     Frames(static_cast<int>(MobileSocialConnector::UserReloadDelaySeconds / FRAME) + 10);
     MobileSocialConnector::ReloadUserInfo();
