@@ -139,8 +139,8 @@ void EnergyContractWindowTutor::StartPulse(engine::GameObject& step)
         fired = true;
         if (engine::CanvasGroup* pulsing = groupHandle.Get()) {
             pulsing->SetAlpha(START_ALPHA);
-            _fade = TutorWindowParts::PulseAlpha(*pulsing, 1.0f, PULSE_TIME, alive);
-            _scale = TutorWindowParts::PulseScale(pulsing->GetGameObject().GetTransform(), PULSE_SCALE, PULSE_TIME, alive);
+            _fade = FadeAnim(*pulsing, 1.0f, PULSE_TIME);
+            _scale = ScaleAnim(pulsing->GetGameObject().GetTransform(), PULSE_SCALE, PULSE_TIME);
         }
         if (BasicButton* back = backBtn.Get()) {
             _backClick = back->onClick().Subscribe([this](const engine::Unit&) {
@@ -152,6 +152,16 @@ void EnergyContractWindowTutor::StartPulse(engine::GameObject& step)
         }
         _delay.Dispose();
     });
+}
+
+engine::Sequence EnergyContractWindowTutor::ScaleAnim(engine::Transform& rect, float endValue, float duration) const
+{
+    return TutorWindowParts::PulseScale(rect, endValue, duration, LifeToken());
+}
+
+engine::Sequence EnergyContractWindowTutor::FadeAnim(engine::CanvasGroup& cvGrp, float endValue, float duration) const
+{
+    return TutorWindowParts::PulseAlpha(cvGrp, endValue, duration, LifeToken());
 }
 
 void EnergyContractWindowTutor::Close()

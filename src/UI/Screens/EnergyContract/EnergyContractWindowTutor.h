@@ -18,6 +18,7 @@ namespace engine {
 class CanvasGroup;
 class GameObject;
 class RectTransform;
+class Transform;
 } // namespace engine
 class BasicButton;
 class ButtonTextIcon;
@@ -57,6 +58,9 @@ private:
     void FullBar();
     void Step1();
     void StartPulse(engine::GameObject& step);
+    // Endless to-and-back loops that stop with the window.
+    engine::Sequence ScaleAnim(engine::Transform& rect, float endValue, float duration) const;
+    engine::Sequence FadeAnim(engine::CanvasGroup& cvGrp, float endValue, float duration) const;
 
     int _step = -1;
     engine::Disposable _fullBar;
