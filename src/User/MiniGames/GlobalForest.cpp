@@ -1,7 +1,7 @@
 #include "User/MiniGames/GlobalForest.h"
 
 #include "Core/Controllers/ForestEventController.h"
-#include "User/MiniGames/CurrentMiniGame.h"
+#include "User/MiniGames/CurrentForest.h"
 #include "User/Offers/UserOfferMiniGameForest.h"
 
 std::shared_ptr<UserOfferMiniGame> GlobalForest::CreateOffer()
@@ -9,9 +9,14 @@ std::shared_ptr<UserOfferMiniGame> GlobalForest::CreateOffer()
     return std::make_shared<UserOfferMiniGameForest>(shared_from_this());
 }
 
+std::shared_ptr<::CurrentForest> GlobalForest::CurrentForest() const
+{
+    return std::dynamic_pointer_cast<::CurrentForest>(CurrentMiniGame);
+}
+
 std::shared_ptr<::CurrentMiniGame> GlobalForest::CreateCurrentMiniGame(const std::string& id)
 {
-    return std::make_shared<::CurrentMiniGame>(id, this);
+    return std::make_shared<::CurrentForest>(id, this);
 }
 
 engine::Promise<engine::Handle<AbstractAnimationController>> GlobalForest::GetPersAnim(

@@ -3,9 +3,14 @@
 
 #include "User/MiniGames/GlobalMiniGame.h"
 
+class CurrentForest;
+
 class GlobalForest : public GlobalMiniGame {
 public:
     GlobalForest() : GlobalMiniGame("forest") {}
+
+    // The room when it is a forest room.
+    std::shared_ptr<::CurrentForest> CurrentForest() const;
 
     std::shared_ptr<UserOfferMiniGame> CreateOffer() override;
     std::shared_ptr<::CurrentMiniGame> CreateCurrentMiniGame(const std::string& id) override;

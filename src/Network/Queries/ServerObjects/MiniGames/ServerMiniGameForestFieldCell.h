@@ -4,6 +4,7 @@
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameForestFieldCellReward.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/json/OrderedMap.h"
 
 #include <optional>
 
@@ -16,3 +17,7 @@ struct ServerMiniGameForestFieldCell {
 };
 
 ENGINE_JSON_RECORD(ServerMiniGameForestFieldCell);
+
+// A field's cells: server column -> server row (1..5) -> cell.
+using ServerMiniGameForestFieldCells
+    = engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerMiniGameForestFieldCell>>;

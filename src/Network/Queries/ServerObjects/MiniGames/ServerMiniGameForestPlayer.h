@@ -20,8 +20,7 @@ struct ServerMiniGameForestPlayer : ServerMiniGamePlayer {
     std::optional<std::vector<ItemCount>> BankItems;
     std::optional<int> LastColl;
     std::optional<int> LastMap;
-    // Row -> (column -> cell).
-    std::optional<engine::json::OrderedMap<int, engine::json::OrderedMap<int, ServerMiniGameForestFieldCell>>> Cells;
+    std::optional<ServerMiniGameForestFieldCells> Cells;
 };
 
 ENGINE_JSON_RECORD(ServerMiniGameForestPlayer);
