@@ -142,6 +142,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
     , _storageOfferRules(CatalogueFile(data, "items.json"), _mapRules)
     , _advertPartnerRules(CatalogueFile(data, "entity.json"))
+    , _forestFieldRules(CatalogueFile(data, "forest_settings.json"), SecondsNow)
 {
     AddUnique({
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -290,6 +291,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
         {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},
         {"forest_init", {true, RecordHandler(_forestRules, &MiniGameRules::Init)}},
+        {"forest_map_gen", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Generate)}},
+        {"forest_map_clean", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Clean)}},
+        {"forest_map_reward", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Reward)}},
         {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},

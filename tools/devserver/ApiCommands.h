@@ -39,6 +39,7 @@
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
+#include "tools/devserver/ForestFieldRules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/EstateLevelRules.h"
@@ -240,6 +241,7 @@ private:
     StorageOfferRules _storageOfferRules;
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;
+    ForestFieldRules _forestFieldRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
