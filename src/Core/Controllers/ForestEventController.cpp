@@ -103,8 +103,14 @@ engine::Promise<void> ForestEventController::TryGenerateMap(std::function<void()
     if (!active || field == nullptr || !field->NeedGenerateMap() || queries == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    return queries->RequestPromise(std::make_shared<ForestMapGenOperation>(), true)
-        .Then([beforeUpdate = std::move(beforeUpdate)](const std::shared_ptr<BaseApiResponse>& answer) {
+    engine::Promise<std::shared_ptr<BaseApiResponse>> answered;
+    try {
+        answered = queries->RequestPromise(std::make_shared<ForestMapGenOperation>(), true);
+    } catch (...) {
+        // A call the request layer cannot send (no server yet) fails the promise, not the caller.
+        return engine::Promise<void>::Rejected(std::current_exception());
+    }
+    return answered.Then([beforeUpdate = std::move(beforeUpdate)](const std::shared_ptr<BaseApiResponse>& answer) {
             if (beforeUpdate) {
                 beforeUpdate();
             }

@@ -137,4 +137,17 @@ TEST_F(ForestEventControllerTest, NoFieldIsAskedForOutsidePlayOrWhenTheFieldNeed
     EXPECT_TRUE(Queued.empty());
 }
 
+TEST_F(ForestEventControllerTest, AFieldRequestThatCannotBeSentFailsItsPromise)
+{
+    Apply(R"("1": )" + Player("me"));
+    ASSERT_TRUE(Room().Field()->NeedGenerateMap());
+    bool before = false;
+    bool failed = false;
+    // The fixture's request layer has no server to send to.
+    ForestEventController::TryGenerateMap([&before] { before = true; })
+        .Done([] {}, [&failed](const std::exception_ptr&) { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(before);
+}
+
 } // namespace
