@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,6 +161,8 @@ TEST_F(DevServerForestMovesTest, BoostsLowerReachableGrassAndAreTaken)
         {"grass out of reach", "forest_map_clean", {{"c", 5}, {"r", 1}, {"item_id", BOOST_1}}},
         {"an empty cell", "forest_map_clean", {{"c", 0}, {"r", 5}, {"item_id", BOOST_1}}},
         {"a cell outside the field", "forest_map_clean", {{"c", 40}, {"r", 1}, {"item_id", BOOST_1}}},
+        {"the lowest column there is", "forest_map_clean",
+            {{"c", std::numeric_limits<std::int64_t>::min()}, {"r", 1}, {"item_id", BOOST_1}}},
         {"a boost the player lacks", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", BOOST_3}}},
         {"a boost never held", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", BOOST_2}}},
         {"no boost of the event", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", CRYSTALS}}},

@@ -112,10 +112,12 @@ std::array<bool, ForestFieldRules::COLUMNS * ForestFieldRules::ROWS> ForestReach
 bool ForestReachable(Json& entry, std::int64_t column, std::int64_t row)
 {
     const std::int64_t last = IntegerField(entry, "last_coll").value_or(-1);
-    const std::int64_t local = column - (last - (ForestFieldRules::COLUMNS - 1));
-    if (last < 0 || local < 0 || local >= ForestFieldRules::COLUMNS || row < 1 || row > ForestFieldRules::ROWS) {
+    // Compared before any arithmetic on the request's numbers.
+    if (last < 0 || column > last || column < last - (ForestFieldRules::COLUMNS - 1) || row < 1
+        || row > ForestFieldRules::ROWS) {
         return false;
     }
+    const std::int64_t local = column - (last - (ForestFieldRules::COLUMNS - 1));
     return ForestReach(entry, last)[local * ForestFieldRules::ROWS + (row - 1)];
 }
 

@@ -19,7 +19,9 @@ void ForestField::Update(const ServerMiniGameForestPlayer* data)
         return;
     }
     bool wasShift = false;
-    if (data->LastColl) {
+    // No server column lies before -1 (nothing generated); such a value is not
+    // a position and would run the column arithmetic out of range.
+    if (data->LastColl && *data->LastColl >= -1) {
         wasShift = LastColl >= 1 && LastColl != *data->LastColl;
         LastColl = *data->LastColl;
     }

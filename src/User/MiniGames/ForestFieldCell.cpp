@@ -168,7 +168,7 @@ void ForestFieldCell::AffectByBoost(const std::shared_ptr<Item>& boostItem)
     if (SameForestItem(boostItem, game->Boost3Item())) {
         Hp = 0;
     } else if (SameForestItem(boostItem, game->Boost1Item()) || SameForestItem(boostItem, game->Boost2Item())) {
-        Hp = std::max(0, Hp - 1);
+        Hp = Hp > 0 ? Hp - 1 : 0;
     } else {
         // Not one of the game's boosts: nothing to show.
         return;

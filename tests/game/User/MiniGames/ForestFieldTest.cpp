@@ -112,6 +112,19 @@ TEST_F(ForestFieldTest, AFirstColumnCountAfterNoneOrZeroNeverShifts)
     }
 }
 
+TEST_F(ForestFieldTest, ALastColumnBeforeMinusOneIsNoPosition)
+{
+    Apply(23, 0, FIRST_BLOCKS);
+    const auto broken = engine::json::FromText<ServerMiniGameForestPlayer>(
+        R"({"last_coll": -2147483648, "cell": {"3": {"1": {"type": 2}}}})")
+                            .value();
+    Field.Update(&broken);
+    EXPECT_EQ(Field.LastColl, 23);
+    EXPECT_EQ(Cell(3, 0).ServerCol, 3);
+    EXPECT_TRUE(Cell(3, 0).IsRock()) << "the cells still apply at their positions";
+    EXPECT_EQ(Field.Updates.back(), false);
+}
+
 TEST_F(ForestFieldTest, AShiftOverCellsThePlayerChangedKeepsTheServersTypes)
 {
     Rows grass;

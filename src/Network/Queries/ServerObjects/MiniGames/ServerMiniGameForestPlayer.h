@@ -1,5 +1,5 @@
 #pragma once
-// A player of the forest field: free moves, packs, slots and the field.
+// A player of the forest field: the free key time, the key packs, slots and the field.
 
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameForestFieldCell.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGamePlayer.h"
@@ -12,7 +12,7 @@
 #include <vector>
 
 struct ServerMiniGameForestPlayer : ServerMiniGamePlayer {
-    // Free moves.
+    // When the next free key pack is due.
     std::optional<unsigned int> Free;
     // Production slots by number.
     std::optional<engine::json::OrderedMap<int, ServerMiniGameSubmarineSlot>> Slot;
