@@ -5,6 +5,7 @@
 # names, must equal the golden log; the differing lines are shown otherwise.
 # The push channel runs beside the loading chain, so its lines (and the windows
 # its messages open) are compared as a stream of their own, after the others.
+# Reports of missing sounds come last, as a sorted set (see below).
 # FARM_UPDATE_GOLDEN=1 writes the golden log instead.
 #
 #   golden_run.sh FARM DEVSERVER SAMPLE_DATA GOLDEN_LOG
@@ -42,8 +43,16 @@ sed -e "s|$work|WORK|g" \
     -e 's|map by [0-9.]* seconds|map by SECONDS seconds|' \
     -e '/^$/d' \
     "$work/farm.log" |
-  awk '{ print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : "main") "\t" $0 }' |
-  sort -s -t "$(printf '\t')" -k1,1 >"$work/farm.normalised.log"
+  awk '
+    held != "" { if ($0 ~ /^Check that the sound file/) { print "sound\t" held " " $0; held = ""; next }
+                 print "sound\t" held; held = "" }
+    /\[warning\] Can.t load sound\// { held = $0; next }
+    { print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : "main") "\t" $0 }
+    END { if (held != "") print "sound\t" held }' |
+  sort -s -t "$(printf '\t')" -k1,1 >"$work/farm.sorted.log"
+# Sounds load on the asset loader's threads, so when a missing one is reported
+# depends on the machine's load: those reports are compared as a sorted set.
+{ grep -v '^sound' "$work/farm.sorted.log" || true; grep '^sound' "$work/farm.sorted.log" | sort || true; } >"$work/farm.normalised.log"
 echo "exit status $status" >>"$work/farm.normalised.log"
 
 if [ "${FARM_UPDATE_GOLDEN:-}" = "1" ]; then
