@@ -4,7 +4,7 @@
 // "buffactivation" for that booster, which then runs. Headless screenshots of
 // the store and of the decision window.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -34,13 +34,13 @@
 
 namespace {
 
-class BuffsStoreScriptTest : public GameStartFixture {
+class BuffsStoreScriptTest : public ScreenScriptFixture {
 protected:
     // The sample player's first stored booster.
     static constexpr int FIRST_STORED = 100;
 
     // The sample's five levels stay below the buffs' level, so this farm's player reaches it.
-    BuffsStoreScriptTest() : GameStartFixture("buffs-store")
+    BuffsStoreScriptTest() : ScreenScriptFixture("buffs-store")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "static" / "sett.json",
@@ -48,14 +48,7 @@ protected:
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
-
-    template <typename Window>
-    static Window* Open()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
-    }
-    std::vector<engine::json::Value> Activations() const { return FarmScriptRun::Sent(_server, "buffactivation"); }
+    std::vector<engine::json::Value> Activations() const { return Sent("buffactivation"); }
 };
 
 TEST_F(BuffsStoreScriptTest, TheBuffsButtonOpensTheStoreAndAStoredCardIsActivated)
@@ -66,26 +59,24 @@ TEST_F(BuffsStoreScriptTest, TheBuffsButtonOpensTheStoreAndAStoredCardIsActivate
     Load();
     GameInputScriptView view;
     const std::filesystem::path storeShot = std::filesystem::temp_directory_path() / "buffs-store.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait 2\ntap-ui btnBuffs\nwait 1\nscreenshot " + storeShot.string() + "\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui btnBuffs\nwait 1\nscreenshot " + storeShot.string() + "\n"));
     const BuffsStoreWindow* store = Open<BuffsStoreWindow>();
     ASSERT_NE(store, nullptr) << "the buffs button opens the store";
     ASSERT_EQ(store->allStore.size(), 2u) << "the sample player's two stored boosters";
     EXPECT_EQ(store->allStore.front()->Item->Id, FIRST_STORED);
 
     const std::filesystem::path decisionShot = std::filesystem::temp_directory_path() / "buffs-activate.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("tap-ui storeContainer/BuffCard\nwait 1\nscreenshot " + decisionShot.string() + "\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "tap-ui storeContainer/BuffCard\nwait 1\nscreenshot " + decisionShot.string() + "\n"));
     ASSERT_NE(Open<BuffsActivateWindow>(), nullptr) << "the stored card opens its decision";
     EXPECT_TRUE(Activations().empty()) << "looking activates nothing";
 
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("tap-ui btnActivate\nwait 2\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "tap-ui btnActivate\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Activations().empty(); }));
     const std::vector<engine::json::Value> sent = Activations();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().value("id", -1), FIRST_STORED) << sent.front().dump();
     EXPECT_TRUE(RunUntil([] { return Open<BuffsStoreWindow>() == nullptr; })) << "a done choice closes the store";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n"));
     const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(saved["buff"]["store"].size(), 1u) << saved["buff"].dump();
     ASSERT_EQ(Game::User->Buffs->Active.size(), 1u);

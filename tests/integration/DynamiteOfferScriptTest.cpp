@@ -6,7 +6,7 @@
 // out as one "actionrwrs" with the offer and the position, and the client and
 // the server agree on the bombs and the crystals; a screenshot shows the panel.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
@@ -34,14 +34,14 @@
 
 namespace {
 
-class DynamiteOfferScriptTest : public GameStartFixture {
+class DynamiteOfferScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int SAMPLE_ISLAND = 101;
     static constexpr int TNT = 600;
     static constexpr int CRYSTALS = 2;
     static constexpr int ISLAND_BOMB = 80;
 
-    DynamiteOfferScriptTest() : GameStartFixture("dynamite-offer")
+    DynamiteOfferScriptTest() : ScreenScriptFixture("dynamite-offer")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
@@ -77,7 +77,7 @@ TEST_F(DynamiteOfferScriptTest, ThePanelBuysTheGeneralPositionForCrystalsOnTheSe
     using State = DynamiteOfferPanel::State;
     GameInputScriptView view;
     // A second after arriving, the island's automatic tap holds input for a moment: look after it.
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n"));
     ASSERT_TRUE(RunUntil([] {
         const DynamiteOfferPanel* panel = Panel();
         return panel != nullptr && (panel->CurrentState() == State::TIMER || panel->CurrentState() == State::INFO);
@@ -98,7 +98,7 @@ TEST_F(DynamiteOfferScriptTest, ThePanelBuysTheGeneralPositionForCrystalsOnTheSe
     EXPECT_TRUE(RunUntil([] { return Held(ISLAND_BOMB) == 3; })) << "the answer brings the bombs to the client";
     EXPECT_EQ(Held(CRYSTALS), 15);
 
-    const std::vector<engine::json::Value> bought = FarmScriptRun::Sent(_server, "actionrwrs");
+    const std::vector<engine::json::Value> bought = Sent("actionrwrs");
     ASSERT_EQ(bought.size(), 1u) << "one purchase on the wire";
     EXPECT_EQ(bought[0].value("aid", 0), TNT);
     EXPECT_EQ(bought[0].value("p", 0), 1);

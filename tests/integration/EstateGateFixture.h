@@ -3,7 +3,7 @@
 // object of the sample catalogue placed on the farm and tapped, up to the
 // loaded estate.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "integration/DevServerWire.h"
 
@@ -18,13 +18,13 @@
 #include <functional>
 #include <string>
 
-class EstateGateFixture : public GameStartFixture {
+class EstateGateFixture : public ScreenScriptFixture {
 protected:
     // The catalogue's gates: to the first estate (2000) and to the second (4000).
     static constexpr int ESTATE_GATE = 891;
     static constexpr int ESTATE2_GATE = 890;
 
-    using GameStartFixture::GameStartFixture;
+    using ScreenScriptFixture::ScreenScriptFixture;
 
     // Puts `gate` on the farm's free cell that `WalkThroughTheGate` taps. The
     // first estate's gate opens only for a player of the first estate.

@@ -65,14 +65,10 @@ protected:
 
     static bool Open(bool quests)
     {
-        WindowsController* windows = Game::Windows();
-        if (windows == nullptr) {
-            return false;
-        }
-        return quests ? windows->GetOpenWindow<EstateQuestsScreen>() != nullptr
-                      : windows->GetOpenWindow<EstateSkinSelector>() != nullptr;
+        return quests ? ScreenScriptFixture::Open<EstateQuestsScreen>() != nullptr
+                      : ScreenScriptFixture::Open<EstateSkinSelector>() != nullptr;
     }
-    std::vector<engine::json::Value> LevelCommands() const { return FarmScriptRun::Sent(_server, "estate_object_set_level"); }
+    std::vector<engine::json::Value> LevelCommands() const { return Sent("estate_object_set_level"); }
 };
 
 TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNextLevel)
@@ -85,25 +81,23 @@ TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNex
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, [] { return dynamic_cast<MapEstate*>(Game::Map()) != nullptr; }));
     ASSERT_NE(dynamic_cast<MapEstate*>(Game::Map()), nullptr);
     // A quest that starts on the estate may bring the carousel up by itself; the player closes it first.
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 3\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 3\n"));
     if (Open(true)) {
-        ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("tap-ui EstateQuestsScreen/Content/btnClose\nwait 1\n"), view)));
+        ASSERT_TRUE(Play(*host, view, "tap-ui EstateQuestsScreen/Content/btnClose\nwait 1\n"));
         ASSERT_TRUE(RunUntil([] { return !Open(true); }));
     }
 
     const std::filesystem::path carousel = std::filesystem::temp_directory_path() / "estate-quests-carousel.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\ntap-ui QuestsIcon/button\nwait 2\nscreenshot " + carousel.string() + "\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui QuestsIcon/button\nwait 2\nscreenshot " + carousel.string() + "\n"));
     ASSERT_TRUE(Open(true)) << "the quests icon opens the carousel";
 
     const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-skin-strip.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\nscreenshot " + strip.string() + "\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\nscreenshot " + strip.string() + "\n"));
     ASSERT_TRUE(Open(false)) << "the centred card opens the hall's skin strip";
     EXPECT_FALSE(Open(true));
     EXPECT_TRUE(LevelCommands().empty()) << "a preview sends nothing";
 
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("tap-ui EstateSkinSelector/Content/ApplyButton\nwait 1\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "tap-ui EstateSkinSelector/Content/ApplyButton\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !LevelCommands().empty(); }));
     const std::vector<engine::json::Value> sent = LevelCommands();
     ASSERT_EQ(sent.size(), 1u);

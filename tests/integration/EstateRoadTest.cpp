@@ -74,7 +74,7 @@ TEST_F(EstateRoadTest, TheSecondEstateOpensOnItsLastRegionAndTheHomeButtonLeadsB
     EXPECT_TRUE(Shown(hud->Estate2LevelSlider.Get())) << "the estate's level bar";
     EXPECT_TRUE(Shown(hud->homeButton.Get()));
 
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-ui homeButton\nwait 1\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui homeButton\nwait 1\n"));
     ASSERT_TRUE(RunUntil([] {
         const auto* home = dynamic_cast<MapHome*>(Game::Map());
         return home != nullptr && home->IsHome() && FullyLoaded();

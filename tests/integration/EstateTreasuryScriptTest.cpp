@@ -58,18 +58,8 @@ protected:
         PuzzleBookWindow::_lastActivePage.clear();
     }
 
-    static bool TreasuryOpen()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr && windows->GetOpenWindow<EstateTreasuryWindow>() != nullptr;
-    }
-    template <typename Window>
-    static Window* Open()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
-    }
-    std::vector<engine::json::Value> Taken() const { return FarmScriptRun::Sent(_server, "estate2_battlepass"); }
+    static bool TreasuryOpen() { return Open<EstateTreasuryWindow>() != nullptr; }
+    std::vector<engine::json::Value> Taken() const { return Sent("estate2_battlepass"); }
 
     static bool OnTheSecondEstate() { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; }
     // The book's left half: its state and the "owned/needed" pieces of its picture.
@@ -93,25 +83,22 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, OnTheSecondEstate));
 
     const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-treasury-strip.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\ntap-ui btnEstatePass\nwait 1\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui btnEstatePass\nwait 1\n"));
     ASSERT_TRUE(TreasuryOpen()) << "the pass button opens the treasury";
     ASSERT_TRUE(RunUntil([] { return EstateTreasuryWindow::WasTutor(); })) << "the replay ends with the first-reward pointer";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + strip.string() + "\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + strip.string() + "\n"));
     // The arrows show the strip's end with its curtain and come back to the reached panel.
     const std::filesystem::path end = std::filesystem::temp_directory_path() / "estate-treasury-end.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("tap-ui _nextViewButton\nwait 1\nscreenshot " + end.string() + "\ntap-ui _prevViewButton\nwait 1\n"),
-        view)));
+    ASSERT_TRUE(Play(*host, view, "tap-ui _nextViewButton\nwait 1\nscreenshot " + end.string() + "\ntap-ui _prevViewButton\nwait 1\n"));
     EXPECT_TRUE(Taken().empty()) << "looking takes nothing";
 
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("tap-ui EstateTreasuryElement/_takeRewardButton\nwait 2\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "tap-ui EstateTreasuryElement/_takeRewardButton\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Taken().empty(); }));
     const std::vector<engine::json::Value> sent = Taken();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().value("tid", -1), REACHED_THRESHOLD) << sent.front().dump();
     EXPECT_TRUE(RunUntil([] { return !TreasuryOpen(); })) << "the treasury closes after the take";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n"));
     const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(Game::User->Items->Get(COINS, Areas::FARM), saved["items"].value("1", 0))
         << "the client counts the coins the server gave, once";
@@ -129,8 +116,7 @@ TEST_F(EstateTreasuryScriptTest, TheBookButtonOpensTheBookOnTheKitchensPicture)
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, OnTheSecondEstate));
 
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "estate-puzzle-book.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait 2\ntap-ui btnEstateBook\nwait 2\nscreenshot " + shot.string() + "\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui btnEstateBook\nwait 2\nscreenshot " + shot.string() + "\n"));
     const PuzzleBookWindow* book = Open<PuzzleBookWindow>();
     ASSERT_NE(book, nullptr) << "the book button opens the book";
     EXPECT_EQ(PuzzleBookWindow::LastActiveBookmark, 1) << "on the last opened room, the kitchen";

@@ -6,7 +6,7 @@
 // are still right; then the return window opens and pays its reward once.
 // Screenshots show both windows.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
@@ -34,13 +34,13 @@
 
 namespace {
 
-class GiftOffersScriptTest : public GameStartFixture {
+class GiftOffersScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int COINS = 1;
     static constexpr int GIFT = 601;
     static constexpr int RETURN_REWARD = 602;
 
-    GiftOffersScriptTest() : GameStartFixture("gift-offers")
+    GiftOffersScriptTest() : ScreenScriptFixture("gift-offers")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
@@ -57,11 +57,6 @@ protected:
     }
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
-    template <class T>
-    static bool Open()
-    {
-        return Game::Windows() != nullptr && Game::Windows()->GetOpenWindow<T>() != nullptr;
-    }
 };
 
 TEST_F(GiftOffersScriptTest, TheGiftOpensFirstAndPaysAtOnceThenTheReturnRewardPays)
@@ -77,25 +72,23 @@ TEST_F(GiftOffersScriptTest, TheGiftOpensFirstAndPaysAtOnceThenTheReturnRewardPa
 
     GameInputScriptView view;
     const std::filesystem::path giftShot = std::filesystem::temp_directory_path() / "gift-offer.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait-ui takeBtn\nscreenshot " + giftShot.string() + "\ntap-ui takeBtn\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait-ui takeBtn\nscreenshot " + giftShot.string() + "\ntap-ui takeBtn\n"));
     EXPECT_EQ(Held(COINS), coins + 25) << "the gift counts at once";
 
     EXPECT_TRUE(UntilAnswered([&] { return Saved(COINS) == saved + 25; })) << "the server pays the gift";
     EXPECT_EQ(Held(COINS), coins + 25) << "the answer's drop takes the place of the early addition";
-    const std::vector<engine::json::Value> gifts = FarmScriptRun::Sent(_server, "actionrwrs");
+    const std::vector<engine::json::Value> gifts = Sent("actionrwrs");
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0].value("aid", 0), GIFT);
 
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait-ui getRwdBtn\ntap-ui getRwdBtn\nwait 1\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait-ui getRwdBtn\ntap-ui getRwdBtn\nwait 1\n"));
     ASSERT_TRUE(RunUntil([] { return Open<ReturnRewardWindow>(); })) << "the return window follows the gift's";
 
     const std::filesystem::path returnShot = std::filesystem::temp_directory_path() / "return-reward-offer.png";
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait-ui takeBtn\nscreenshot " + returnShot.string() + "\ntap-ui takeBtn\n"), view)));
+    ASSERT_TRUE(Play(*host, view, "wait-ui takeBtn\nscreenshot " + returnShot.string() + "\ntap-ui takeBtn\n"));
     EXPECT_TRUE(UntilAnswered([&] { return Saved(COINS) == saved + 65; })) << "the server pays the return reward";
     EXPECT_TRUE(RunUntil([&] { return Held(COINS) == coins + 65; })) << "and the client counts it once";
-    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    const std::vector<engine::json::Value> claims = Sent("actionrwrs");
     ASSERT_EQ(claims.size(), 2u);
     EXPECT_EQ(claims[1].value("aid", 0), RETURN_REWARD);
     EXPECT_TRUE(std::filesystem::exists(giftShot));

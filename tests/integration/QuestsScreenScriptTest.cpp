@@ -3,7 +3,7 @@
 // Back turns to the list of cards, a tap on a card opens its details
 // again. Looking at quests sends nothing: no quest or task end goes out.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -34,11 +34,11 @@
 
 namespace {
 
-class QuestsScreenScriptTest : public GameStartFixture {
+class QuestsScreenScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int SAMPLE_ISLAND = 101;
 
-    QuestsScreenScriptTest() : GameStartFixture("quests-screen")
+    QuestsScreenScriptTest() : ScreenScriptFixture("quests-screen")
     {
         // Two quests that ask the player to clear the bush and the crate by the start.
         _server.Stop();
@@ -52,11 +52,7 @@ protected:
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 
-    static QuestsScreen* Screen()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<QuestsScreen>() : nullptr;
-    }
+    static QuestsScreen* Screen() { return Open<QuestsScreen>(); }
     static bool OnDetails()
     {
         QuestsScreen* screen = Screen();
@@ -80,14 +76,12 @@ TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
     const std::filesystem::path list = std::filesystem::temp_directory_path() / "quests screen list.png";
     GameInputScriptView view;
     ASSERT_TRUE(
-        RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\nscreenshot " + details.string() + "\n"), view)));
+        Play(*host, view, "wait 1\nscreenshot " + details.string() + "\n"));
     Screen()->Back();
     ASSERT_NE(Screen(), nullptr) << "back from the details keeps the screen";
     ASSERT_FALSE(OnDetails()) << "on the list of cards";
     EXPECT_EQ(Screen()->questListPart->pager->PageCount(), 2);
-    ASSERT_TRUE(RunScript(host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"),
-        view)));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"));
 
     ASSERT_TRUE(OnDetails()) << "the card's tap opened its details again";
     EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
