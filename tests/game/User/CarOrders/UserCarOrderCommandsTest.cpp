@@ -3,8 +3,8 @@
 // with its price; each answer clears the slot's pending mark and its "cordr2"
 // section brings the slot's next order and the car's reward.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/OrdersPlayerFixture.h"
 #include "game/User/RecordingBankWindows.h"
 
 #include "Core/Ads/AdOptions.h"
@@ -39,13 +39,11 @@ constexpr int FP_DOUBLE = 41;
 constexpr int SLOT = 3;
 constexpr int HOUR = 3600;
 
-class UserCarOrderCommandsTest : public QueryManagerFixture {
+class UserCarOrderCommandsTest : public OrdersPlayerFixture {
 protected:
     UserCarOrderCommandsTest()
     {
-        EventController::Create();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
+        StartPlayer({{"items.json", R"({"items": {
                 "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "Egg"},
                 "40": {"id": 40, "#id": "FarmerToken"}, "41": {"id": 41, "#id": "FarmerDoubleToken"}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 100,
@@ -53,25 +51,18 @@ protected:
                     "time_order_pause": 600, "time_order_speedup_m2": 4}},
                 "2": {"id": 2, "exp": 200, "carorderdata": {"deltm": 0, "in_it": [{"id": 2, "cnt": 10}],
                     "time_order_pause": 0, "time_order_speedup_m2": 4}}})"},
-            {"carorders.json", R"({"7": {"id": 7, "#id": "granny"}})"}}));
-        Game::User->Init();
-        Game::User->Items = std::make_shared<UserItems>(*Game::User);
-        Game::User->Items->Update(&_counts, 1);
+            {"carorders.json", R"({"7": {"id": 7, "#id": "granny"}})"}},
+            _counts);
         Game::User->Level = Game::Static->GameLevels->Get(1);
-        Game::Checks = std::make_shared<GameChecks>(_windows);
         Game::User->CarOrders = std::make_shared<UserCarOrders>();
-        GameTime::UpdateFromServer(NOW);
     }
 
     ~UserCarOrderCommandsTest() override
     {
         Game::User->CarOrders.reset();
-        Game::Checks.reset();
-        Game::Static.reset();
     }
 
     static UserCarOrders& Board() { return *Game::User->CarOrders; }
-    static int Count(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 
     // The answer's player record carries the given "cordr2" section.
     void AnswerWith(const std::string& section)
@@ -96,18 +87,7 @@ protected:
         return batch["requests"][0];
     }
 
-    static Value Keys(const Value& command)
-    {
-        Value keys = command;
-        for (const char* common : {"action", "seq", "ssk", "uid", "rnd", "auth_key", "sn", "ver", "tm"}) {
-            keys.erase(common);
-        }
-        return keys;
-    }
-
-    static constexpr std::int64_t NOW = 1'700'000'000;
     std::map<int, int> _counts{{CAR_EGG, 5}, {CAR_CRYSTALS, 20}};
-    std::shared_ptr<test::RecordingBankWindows> _windows = std::make_shared<test::RecordingBankWindows>();
 };
 
 TEST_F(UserCarOrderCommandsTest, ASentOrderPaysItsItemsAndTheAnswerBringsTheRewardAndTheNextOrder)

@@ -1,8 +1,8 @@
 // The expedition: its "expdtn" records, the incubator's speed-up price, the
 // rewards waiting in the zoo, and the daily reward, slot and aviary commands.
 
-#include "game/Network/Queries/SentCommandsFixture.h"
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/OrdersPlayerFixture.h"
 #include "game/User/RecordingBankWindows.h"
 
 #include "Core/GameTime.h"
@@ -42,13 +42,11 @@ constexpr int PANDA_DAD = 4;
 // Lemurs: a father, a mother who needs him, and a baby who needs both (an
 // hour in the incubator, 9 crystals to finish at once); pandas have a father
 // only. A lemur's daily reward is 3 wheat; the first slot costs 10 crystals.
-class UserExpeditionTest : public SentCommandsFixture {
+class UserExpeditionTest : public OrdersPlayerFixture {
 protected:
     UserExpeditionTest()
     {
-        EventController::Create();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
+        StartPlayer({{"items.json", R"({"items": {
                 "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "10": {"id": 10, "#id": "Wheat"},
                 "91": {"id": 91, "#id": "aviary_key"}}})"},
             {"drops.json", R"({"1": {"it": {"1": "items:10"}, "cnt": {"1": 3}}})"},
@@ -61,22 +59,11 @@ protected:
                 "2": {"id": 2, "#id": "lemur_mother", "subtype": "Mother", "type": 1, "need_anmls": [1]},
                 "3": {"id": 3, "#id": "lemur_boy", "subtype": "Boy", "type": 1, "need_anmls": [1, 2],
                       "prod_tm": 3600, "prod_it_force": {"id": 2, "cnt": 9}},
-                "4": {"id": 4, "#id": "panda_dad", "subtype": "Dad", "type": 2}})"}}));
-        Game::User->Init();
-        Game::User->Items = std::make_shared<UserItems>(*Game::User);
-        Game::User->Items->Update(&_counts, 1);
-        Game::Checks = std::make_shared<GameChecks>(_windows);
-        GameTime::UpdateFromServer(NOW);
-    }
-
-    ~UserExpeditionTest() override
-    {
-        Game::Checks.reset();
-        Game::Static.reset();
+                "4": {"id": 4, "#id": "panda_dad", "subtype": "Dad", "type": 2}})"}},
+            _counts);
     }
 
     static UserExpedition& Zoo() { return *Game::User->Expedition; }
-    static int Count(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
     static const ZooAnimalType& Type(int id) { return *Game::Static->ZooTypes->Get(id); }
 
     static void Apply(UserExpedition& zoo, const std::string& section)
@@ -86,9 +73,7 @@ protected:
         zoo.Update(&*record);
     }
 
-    static constexpr std::int64_t NOW = 1'700'000'000;
     std::map<int, int> _counts{{X_CRYSTALS, 15}, {X_WHEAT, 1}};
-    std::shared_ptr<test::RecordingBankWindows> _windows = std::make_shared<test::RecordingBankWindows>();
 };
 
 TEST_F(UserExpeditionTest, RecordsAddAnimalsAndRewardsOnceAndFollowTheAviariesAndSlots)

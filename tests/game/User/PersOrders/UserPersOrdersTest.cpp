@@ -3,8 +3,8 @@
 // over pays the reward and sends "guestorderend", sending the character away
 // sends "guestorderdel", each once; the lookups skip orders not yet due.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/OrdersPlayerFixture.h"
 #include "game/User/RecordingBankWindows.h"
 
 #include "Core/Ads/AdOptions.h"
@@ -43,33 +43,24 @@ constexpr int PO_CRYSTALS = 2;
 constexpr int PO_EGG = 4;
 constexpr int PO_MILK = 5;
 
-class UserPersOrdersTest : public QueryManagerFixture {
+class UserPersOrdersTest : public OrdersPlayerFixture {
 protected:
     UserPersOrdersTest()
     {
-        EventController::Create();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
+        StartPlayer({{"items.json", R"({"items": {
                 "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "Egg"},
                 "5": {"id": 5, "#id": "Milk"}}})"},
-            {"guestorders.json", R"({"7": {"id": 7, "#id": "granny"}})"}}));
-        Game::User->Init();
-        Game::User->Items = std::make_shared<UserItems>(*Game::User);
-        Game::User->Items->Update(&_counts, 1);
-        Game::Checks = std::make_shared<GameChecks>(_windows);
+            {"guestorders.json", R"({"7": {"id": 7, "#id": "granny"}})"}},
+            _counts);
         Game::User->PersOrders = std::make_shared<UserPersOrders>();
-        GameTime::UpdateFromServer(NOW);
     }
 
     ~UserPersOrdersTest() override
     {
         Game::User->PersOrders.reset();
-        Game::Checks.reset();
-        Game::Static.reset();
     }
 
     static UserPersOrders& Orders() { return *Game::User->PersOrders; }
-    static int Count(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 
     static void Apply(const std::string& section)
     {
@@ -91,9 +82,7 @@ protected:
         return commands;
     }
 
-    static constexpr std::int64_t NOW = 1'700'000'000;
     std::map<int, int> _counts{{PO_EGG, 5}, {PO_CRYSTALS, 20}};
-    std::shared_ptr<test::RecordingBankWindows> _windows = std::make_shared<test::RecordingBankWindows>();
 };
 
 TEST_F(UserPersOrdersTest, AnEntryOfTheSameTimeUpdatesTheOrderInPlaceAndAnotherTimeReplacesItAtTheEnd)

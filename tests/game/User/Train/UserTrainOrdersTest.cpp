@@ -3,8 +3,8 @@
 // rewards, the arrival is priced from the level, and the speed-up, the
 // send-off and the help requests go out as their commands.
 
-#include "game/Network/Queries/QueryManagerFixture.h"
 #include "game/Static/CatalogueFixture.h"
+#include "game/User/OrdersPlayerFixture.h"
 #include "game/User/RecordingBankWindows.h"
 
 #include "Events/EventController.h"
@@ -39,34 +39,21 @@ constexpr int T_FP_TOKEN = 40;
 constexpr int T_TICKET = 50;
 constexpr int T_CHEST = 51;
 
-class UserTrainOrdersTest : public QueryManagerFixture {
+class UserTrainOrdersTest : public OrdersPlayerFixture {
 protected:
     UserTrainOrdersTest()
     {
-        EventController::Create();
-        Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
+        StartPlayer({{"items.json", R"({"items": {
                 "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "4": {"id": 4, "#id": "Egg"},
                 "5": {"id": 5, "#id": "Milk"}, "40": {"id": 40, "#id": "FarmerToken"},
                 "50": {"id": 50, "#id": "ticket_train_order"}, "51": {"id": 51, "#id": "train_reward_box"}}})"},
             {"levels.json", R"({"1": {"id": 1, "exp": 100, "trainorderdata": {"idle_tm": 7200, "in_it": [{"id": 2, "cnt": 20}]}},
-                "2": {"id": 2, "exp": 200, "trainorderdata": {"idle_tm": 0, "in_it": [{"id": 2, "cnt": 20}]}}})"}}));
-        Game::User->Init();
-        Game::User->Items = std::make_shared<UserItems>(*Game::User);
-        Game::User->Items->Update(&_counts, 1);
+                "2": {"id": 2, "exp": 200, "trainorderdata": {"idle_tm": 0, "in_it": [{"id": 2, "cnt": 20}]}}})"}},
+            _counts);
         Game::User->Level = Game::Static->GameLevels->Get(1);
-        Game::Checks = std::make_shared<GameChecks>(_windows);
-        GameTime::UpdateFromServer(NOW);
-    }
-
-    ~UserTrainOrdersTest() override
-    {
-        Game::Checks.reset();
-        Game::Static.reset();
     }
 
     static UserTrainOrders& Train() { return *Game::User->TrainOrders; }
-    static int Count(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 
     static void Apply(UserTrainOrders& train, const std::string& section)
     {
@@ -91,35 +78,7 @@ protected:
                 + "}}}"});
     }
 
-    // The game commands that reached the server, in order.
-    std::vector<Value> SentCommands() const
-    {
-        std::vector<Value> commands;
-        for (const auto& request : _server.Requests()) {
-            const Value sent = SentJson(request);
-            if (sent.contains("requests")) {
-                for (const Value& inner : sent["requests"]) {
-                    commands.push_back(inner);
-                }
-            } else {
-                commands.push_back(sent);
-            }
-        }
-        return commands;
-    }
-
-    static Value Keys(const Value& command)
-    {
-        Value keys = command;
-        for (const char* common : {"action", "seq", "ssk", "uid", "rnd", "auth_key", "sn", "ver", "tm"}) {
-            keys.erase(common);
-        }
-        return keys;
-    }
-
-    static constexpr std::int64_t NOW = 1'700'000'000;
     std::map<int, int> _counts{{T_EGG, 5}, {T_MILK, 1}, {T_CRYSTALS, 20}, {T_COINS, 50}, {T_TICKET, 1}};
-    std::shared_ptr<test::RecordingBankWindows> _windows = std::make_shared<test::RecordingBankWindows>();
 };
 
 TEST_F(UserTrainOrdersTest, TheSectionBuildsWagonsAndANullBoxLeavesItsWagon)
