@@ -155,13 +155,8 @@ UserOffer* OfferBeagleWindow::Offer() const { return _offer.get(); }
 
 void OfferBeagleWindow::OnTimer()
 {
-    if (_offer == nullptr) {
-        return;
-    }
-    OfferViews::SetText(_timerText.Get(), _offer->TimeLeftString());
-    if (_offer->TimeLeft() < 1 && !WasClose()) {
-        _timer.Dispose();
-        Close();
+    if (_offer != nullptr) {
+        OfferViews::TickTimeLeft(*this, *_offer, _timerText.Get(), _timer);
     }
 }
 

@@ -79,13 +79,8 @@ UserOffer* OfferEnergyStormWindow::Offer() const { return _offer.get(); }
 
 void OfferEnergyStormWindow::OnTimer()
 {
-    if (_offer == nullptr) {
-        return;
-    }
-    OfferViews::SetText(_timerText.Get(), _offer->TimeLeftString());
-    if (_offer->TimeLeft() < 1 && !WasClose()) {
-        _timer.Dispose();
-        Close();
+    if (_offer != nullptr) {
+        OfferViews::TickTimeLeft(*this, *_offer, _timerText.Get(), _timer);
     }
 }
 

@@ -5,7 +5,10 @@
 #include "UI/Hints/HintDisplayBase.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "User/Offers/UserOffer.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -70,4 +73,13 @@ void OfferViews::ItemDescriptionHint(engine::GameObject& view, std::shared_ptr<I
         .SetPosition(DisplayPosition::TransformGlobal)
         .SetDisplayPivot(0.5f, below ? 1.0f : 0.0f)
         .SetStaticOffset(0, static_cast<float>(below ? -halfHeight : halfHeight));
+}
+
+void OfferViews::TickTimeLeft(AbstractWindow& window, const UserOffer& offer, engine::Text* timerText, engine::Disposable& timer)
+{
+    SetText(timerText, offer.TimeLeftString());
+    if (offer.TimeLeft() < 1 && !window.WasClose()) {
+        timer.Dispose();
+        window.Close();
+    }
 }

@@ -10,11 +10,14 @@
 
 namespace engine {
 class Component;
+class Disposable;
 class GameObject;
 class RectTransform;
 class Text;
 } // namespace engine
+class AbstractWindow;
 class Item;
+class UserOffer;
 
 class OfferViews {
 public:
@@ -31,4 +34,7 @@ public:
     // The item's description bubble on pointer enter or press, at the view's
     // place, hanging below it (or standing above it) by half its height.
     static void ItemDescriptionHint(engine::GameObject& view, std::shared_ptr<Item> item, bool below);
+    // One second of an offer window's countdown: writes the time left and,
+    // once it has run out, stops `timer` and closes the window if still open.
+    static void TickTimeLeft(AbstractWindow& window, const UserOffer& offer, engine::Text* timerText, engine::Disposable& timer);
 };

@@ -116,13 +116,8 @@ UserOffer* OfferOfFewBankItemsWindow::Offer() const { return userOffer.get(); }
 
 void OfferOfFewBankItemsWindow::OnTimer()
 {
-    if (userOffer == nullptr) {
-        return;
-    }
-    OfferViews::SetText(timerTMP.Get(), userOffer->TimeLeftString());
-    if (userOffer->TimeLeft() < 1 && !WasClose()) {
-        _timer.Dispose();
-        Close();
+    if (userOffer != nullptr) {
+        OfferViews::TickTimeLeft(*this, *userOffer, timerTMP.Get(), _timer);
     }
 }
 
