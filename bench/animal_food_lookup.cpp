@@ -7,6 +7,7 @@
 // item over all 20 offers (its start on a map).
 
 #include "DeviceStore.h"
+#include "QuietApplication.h"
 
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
@@ -139,16 +140,9 @@ public:
     std::vector<std::unique_ptr<FeedWatcher>> Watchers;
 };
 
-void Quiet()
-{
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
-}
-
 void OneAnimalFoodUpdate(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Farm farm;
     UserOffer& last = *Game::User->Offers->All.back();
     const nlohmann::ordered_json record = OfferRecord(OFFERS - 1);
@@ -168,7 +162,7 @@ void OneAnimalFoodUpdate(benchmark::State& state)
 
 void EveryObjectLooksItsOfferUp(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Farm farm;
     for (auto _ : state) {
         for (const auto& watcher : farm.Watchers) {

@@ -5,6 +5,7 @@
 // parse of them.
 
 #include "BesideDomParse.h"
+#include "QuietApplication.h"
 
 #include "Events/EventController.h"
 #include "Game.h"
@@ -144,9 +145,7 @@ const std::string& Scaled()
 // nowhere, as the logger is not measured.
 void EnsureGameServices()
 {
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
+    bench::QuietApplication();
     if (EventController::Instance() == nullptr) {
         engine::SceneManager::Reset();
         Game::Create();

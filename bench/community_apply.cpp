@@ -4,6 +4,7 @@
 // chat that already holds it (the history is appended, not compared).
 
 #include "DeviceStore.h"
+#include "QuietApplication.h"
 
 #include "Events/EventController.h"
 #include "Game.h"
@@ -105,13 +106,6 @@ public:
     }
 };
 
-void Quiet()
-{
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
-}
-
 bool Holds(int times)
 {
     const UserChat& chat = *Game::User->Communities->Chat;
@@ -124,7 +118,7 @@ bool Holds(int times)
 
 void ApplyCommunityRecord(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Player player;
     const ServerCommunity record = Record();
     for (auto _ : state) {
@@ -144,7 +138,7 @@ void ApplyCommunityRecord(benchmark::State& state)
 
 void ApplyTheSameHistoryAgain(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Player player;
     const ServerCommunity record = Record();
     ServerCommunity history;

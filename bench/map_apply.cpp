@@ -2,6 +2,8 @@
 // farm with 1,000 objects, as at load (the objects are made), and the delta of
 // one command's answer (one row and one record of an object already there).
 
+#include "QuietApplication.h"
+
 #include "Events/EventController.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
@@ -77,17 +79,9 @@ public:
     }
 };
 
-// The game needs a running application; log lines are dropped.
-void Quiet()
-{
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
-}
-
 void ApplyFullMap(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     static FarmCatalogue catalogue;
     const UserMaps::MapsSection section = Section(FullMap());
     for (auto _ : state) {
@@ -103,7 +97,7 @@ void ApplyFullMap(benchmark::State& state)
 
 void ApplyOneObjectDelta(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     static FarmCatalogue catalogue;
     const UserMaps::MapsSection full = Section(FullMap());
     const UserMaps::MapsSection delta = Section(DeltaMap());

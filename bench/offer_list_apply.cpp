@@ -3,6 +3,7 @@
 // section that changes every tenth of them applied to the full list.
 
 #include "DeviceStore.h"
+#include "QuietApplication.h"
 
 #include "Events/EventController.h"
 #include "Game.h"
@@ -85,16 +86,9 @@ public:
     ~Player() { Game::User.reset(); }
 };
 
-void Quiet()
-{
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
-}
-
 void ApplyToEmptyList(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Player player;
     const nlohmann::ordered_json section = Section(0);
     for (auto _ : state) {
@@ -116,7 +110,7 @@ void ApplyToEmptyList(benchmark::State& state)
 
 void ApplyEveryTenthChanged(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Player player;
     UserOffers offers;
     nlohmann::ordered_json first = Section(0);

@@ -4,6 +4,7 @@
 
 #include "BesideDomParse.h"
 #include "DeviceStore.h"
+#include "QuietApplication.h"
 
 #include "Events/EventController.h"
 #include "Game.h"
@@ -114,9 +115,7 @@ private:
 
 void Apply(benchmark::State& state, const std::string& text, int expectedObjects)
 {
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
+    bench::QuietApplication();
     Player player;
     const auto answer = engine::json::FromText<BaseApiResponse>(text).value();
     player.Updater().Update(answer);

@@ -3,6 +3,7 @@
 // then the place of every community looked up.
 
 #include "DeviceStore.h"
+#include "QuietApplication.h"
 
 #include "Events/EventController.h"
 #include "Game.h"
@@ -88,16 +89,9 @@ public:
     ~Player() { Game::User.reset(); }
 };
 
-void Quiet()
-{
-    static const int quiet = engine::Log::AddSink([](engine::LogLevel, std::string_view) {});
-    static engine::Application application;
-    benchmark::DoNotOptimize(quiet);
-}
-
 void ApplyRaceThenPlaceAll(benchmark::State& state)
 {
-    Quiet();
+    bench::QuietApplication();
     Player player;
     const ServerRaces races = Races();
     for (auto _ : state) {
