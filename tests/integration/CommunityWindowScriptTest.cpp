@@ -3,7 +3,7 @@
 // typed search reaches the server ("cmmntlist"), the new-or-info bookmark
 // shows the creation form, which a name, a description and two taps on
 // create send ("cmmntinit"), and the window lands on the new community's
-// info view. Headless screenshots of the form and the info view.
+// info view. Headless screenshots of the search list, the form and the info view.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -70,7 +70,8 @@ TEST_F(CommunityWindowScriptTest, ThePlayerSearchesThenCreatesACommunityWithTwoT
     ASSERT_NE(window, nullptr) << "a tap on the community building opens the window";
     EXPECT_TRUE(Shown(window->contentSearch.Get())) << "without a community the search list comes first";
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui search\n" + Typed("farm") + "tap-ui search_btn\nwait 1\n"));
+    const std::filesystem::path search = std::filesystem::temp_directory_path() / "n154_community_search.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui search\n" + Typed("farm") + "tap-ui search_btn\nwait 1\nscreenshot " + search.string() + "\n"));
     ASSERT_TRUE(UntilAnswered([this] {
         for (const auto& sent : Sent("cmmntlist")) {
             if (sent.value("str", "") == "farm") {
@@ -92,6 +93,7 @@ TEST_F(CommunityWindowScriptTest, ThePlayerSearchesThenCreatesACommunityWithTwoT
 
     const std::filesystem::path info = std::filesystem::temp_directory_path() / "n154_community_info.png";
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + info.string() + "\n"));
+    EXPECT_TRUE(render_test::Image(search).Loaded());
     EXPECT_TRUE(render_test::Image(form).Loaded());
     EXPECT_TRUE(render_test::Image(info).Loaded());
 }
