@@ -22,6 +22,7 @@
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Gifts/UserGifts.h"
 #include "User/Marathon/UserMarathon.h"
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/MiniGames/GlobalForest.h"
@@ -339,6 +340,16 @@ void ServerWindowsController::RegisterHandlers()
         {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
         {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
         {"rate_us_Action", {0, [](OnHide onHide, const std::vector<int>&) { RateUs(onHide); }}},
+        // Goes on once the last community gift's window has closed.
+        {"community_gifts_Action",
+            {0, [](OnHide onHide, const std::vector<int>&) {
+                const auto gifts = Game::User != nullptr ? Game::User->UserGifts : nullptr;
+                if (gifts == nullptr) {
+                    onHide();
+                    return;
+                }
+                gifts->CheckCommunityGifts().Done([onHide] { onHide(); });
+            }}},
         {"submarine_Action",
             {0, [](OnHide onHide, const std::vector<int>&) { MiniGame(GlobalMiniGames::GlobalSubmarine().get(), onHide); }}},
         {"forest_Action",

@@ -57,6 +57,7 @@
 #include "User/Friends/UserAlarms.h"
 #include "User/Friends/UserFriends.h"
 #include "User/GameChecks.h"
+#include "User/Friends/UserFriendRewards.h"
 #include "User/Gifts/UserGifts.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
@@ -262,6 +263,7 @@ void UserData::InitWith(engine::NetworkPoller* poller)
     EntitiesStars = std::make_shared<UserEntitiesStars>();
     Expedition = std::make_shared<UserExpedition>();
     GrillBar = std::make_shared<UserGrillBar>();
+    FriendRewards = std::make_shared<UserFriendRewards>();
     Communities = std::make_shared<UserCommunities>(this, _isCurrentModel);
     Chat = Communities->Chat;
     if (_isCurrentModel) {

@@ -52,6 +52,7 @@ class UserExpedition;
 class DynamicStatic;
 class EventSchedules;
 class UserFriends;
+class UserFriendRewards;
 class UserGifts;
 class UserGlobalRacing;
 class UserGrillBar;
@@ -192,6 +193,8 @@ public:
     // The current player only ("dbox").
     std::shared_ptr<UserDropBox> DropBox;
     std::shared_ptr<UserFriends> Friends;
+    // The rewards waiting on this player's objects for visiting friends ("frwrd"); every player has one.
+    std::shared_ptr<UserFriendRewards> FriendRewards;
     // What this player's farm needs help with; none until the social model sets it.
     std::shared_ptr<UserAlarms> Alarms;
     std::shared_ptr<UserSettings> Settings;

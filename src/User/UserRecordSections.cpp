@@ -11,7 +11,9 @@
 #include "User/Communities/UserCommunities.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/Friends/UserAlarms.h"
+#include "User/Friends/UserFriendRewards.h"
 #include "User/Friends/UserFriends.h"
+#include "User/Gifts/UserGifts.h"
 #include "User/Museum/UserMuseum.h"
 #include "User/Airship/UserAirship.h"
 #include "User/PvP/UserPVP.h"
@@ -474,5 +476,19 @@ void UserRecordSections::ApplyGroupsOffers(UserData& user, const ServerUser& rec
 {
     if (user.GroupsOffers != nullptr) {
         user.GroupsOffers->Update(record.GroupsOffers ? &*record.GroupsOffers : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyGifts(UserData& user, const ServerUser& record)
+{
+    if (user.UserGifts != nullptr) {
+        user.UserGifts->Update(record.Gifts.is_null() ? nullptr : &record.Gifts);
+    }
+}
+
+void UserRecordSections::ApplyFriendRewards(UserData& user, const ServerUser& record)
+{
+    if (user.FriendRewards != nullptr) {
+        user.FriendRewards->Update(record.FriendRewards ? &*record.FriendRewards : nullptr);
     }
 }

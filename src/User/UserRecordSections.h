@@ -106,6 +106,10 @@ private:
     static void ApplyAirship(UserData& user, const ServerUser& record);
     // "fair" and "fair_times": the PvP airship contest.
     static void ApplyPVP(UserData& user, const ServerUser& record);
+    // "gifts": the current player's waiting gifts.
+    static void ApplyGifts(UserData& user, const ServerUser& record);
+    // "frwrd": the rewards on the player's objects for visiting friends.
+    static void ApplyFriendRewards(UserData& user, const ServerUser& record);
     // "ranim": the racing animals.
     static void ApplyRacingAnimals(UserData& user, const ServerUser& record);
     // "wish_tree": the wish decors.
@@ -124,7 +128,7 @@ private:
     // "offer_group": how the HUD presents the offers.
     static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 48> Order{
+    static constexpr std::array<Section, 50> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
@@ -173,5 +177,7 @@ private:
         &UserRecordSections::ApplyStarsAndDropBox,
         &UserRecordSections::ApplyCheat,
         &UserRecordSections::ApplyRacingAnimals,
+        &UserRecordSections::ApplyGifts,
+        &UserRecordSections::ApplyFriendRewards,
     };
 };

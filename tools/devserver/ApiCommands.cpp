@@ -134,6 +134,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _friendRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _friendRewardRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _communityRules({CatalogueFile(data, "cmmnt.json"), CatalogueFile(data, "sett.json")}, data.Communities(), SecondsNow)
     , _tutorRules(CatalogueFile(data, "entity.json"))
     , _levelRules(CatalogueFile(data, "levels.json"), CatalogueFile(data, "items.json"))
@@ -287,6 +288,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_beagle", {true, RecordHandler(_beagleRules, &BeagleRules::TakeReward)}},
         {"beagle_free", {true, RecordHandler(_beagleRules, &BeagleRules::TakeFreeBeagle)}},
         {"gift", {true, RecordHandler(_giftRules, &GiftRules::Take)}},
+        {"friendreward", {true, RecordHandler(_friendRewardRules, &FriendRewardRules::Take)}},
         {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
         {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
         {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},

@@ -49,6 +49,7 @@
 #include "tools/devserver/MuseumRules.h"
 #include "tools/devserver/MarketRules.h"
 #include "tools/devserver/NeighbourRules.h"
+#include "tools/devserver/FriendRewardRules.h"
 #include "tools/devserver/FriendRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/UserNameRules.h"
@@ -231,6 +232,7 @@ private:
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     FriendRules _friendRules;
+    FriendRewardRules _friendRewardRules;
     CommunityRules _communityRules;
     ShopUnlockRules _shopUnlockRules;
     TutorRules _tutorRules;

@@ -3,7 +3,6 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
-#include <algorithm>
 #include <string>
 
 namespace devserver {
@@ -12,17 +11,19 @@ Json GiftRules::Take(Json& record, const Json& request) const
 {
     const std::string type = TextField(request, "type");
     Json& gifts = record["gifts"];
-    if (!gifts.is_array()) {
-        gifts = Json::array();
+    if (!gifts.is_object()) {
+        gifts = Json::object();
     }
-    const auto gift = std::find_if(gifts.begin(), gifts.end(),
-        [&type](const Json& entry) { return entry.is_object() && TextField(entry, "type") == type; });
-    if (type.empty() || gift == gifts.end()) {
-        return ErrorAnswer("gift: no gift \"" + type + "\" waits for the player");
+    const auto list = type.empty() ? gifts.end() : gifts.find(type);
+    if (list == gifts.end() || !list->is_array() || list->empty() || !list->front().is_object()) {
+        return ErrorAnswer("gift: no gift of type \"" + type + "\" waits for the player");
     }
-    const Json items = ArrayField(*gift, "items");
+    const Json items = ArrayField(list->front(), "its");
     HeldItems::AddAll(record, items, 1);
-    gifts.erase(gift);
+    list->erase(list->begin());
+    if (list->empty()) {
+        gifts.erase(list);
+    }
     Json answer = RecordLookups::ChangedSections(record, {"gifts"});
     answer["drop"] = Json::array({Json{{"action", "gift"}, {"drop", items}, {"add", true}}});
     return answer;

@@ -1,9 +1,9 @@
 #pragma once
 // The game server's rule for taking a waiting gift ("gift" with "type"): the
-// record's "gifts" list holds each gift once ({"type", "user", "items"}); the
-// gift of that type gives its items and leaves the list. An unknown or already
-// taken type is refused and changes nothing. The answer carries "gifts" and
-// the drop of the items.
+// record's "gifts" holds the gifts by type, each type a list of gift objects
+// ({"id", "its", "user"}) as the client reads them; the first gift of that
+// type gives its items ("its") and leaves the list. A type with no gift is
+// refused and changes nothing. The answer carries "gifts" and the drop.
 
 #include "tools/devserver/JsonFields.h"
 

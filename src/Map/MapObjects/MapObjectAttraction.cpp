@@ -12,7 +12,6 @@
 #include "Static/Items/Item.h"
 #include "Tutors/TutorController.h"
 #include "Tutors/TutorZoo.h"
-#include "User/Friends/UserFriendRewards.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
@@ -55,7 +54,7 @@ void MapObjectAttraction::AfterInit()
     engine::Handle<MapObjectAttraction> self(this);
     LoadContentPromise.Then([self] {
         if (MapObjectAttraction* attraction = self.Get(); attraction != nullptr && !MapObjectFeatures::IsOwnerCurrent(*attraction)) {
-            attraction->canGetFriendPrize = MapObjectFeatures::Instance().FriendRewards().NeedFriendAlarmOnMapObject(*attraction);
+            attraction->canGetFriendPrize = MapObjectFeatures::Instance().NeedFriendAlarm(*attraction);
         }
     });
     _alarmComponent = &AddMapComponent<MapObjectAlarmBaseComponent>();
@@ -112,7 +111,7 @@ void MapObjectAttraction::OnFriendsClick()
     if (_alarmComponent != nullptr && HasMapComponent<MapObjectAlarmBaseComponent>()) {
         _alarmComponent->CheckAlarm();
     }
-    MapObjectFeatures::Instance().FriendRewards().GetFriendReward(*this);
+    MapObjectFeatures::Instance().GetFriendReward(*this);
 }
 
 void MapObjectAttraction::PlaySoundOnClick()

@@ -22,7 +22,6 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
 #include "User/Expedition/UserExpedition.h"
-#include "User/Friends/UserFriendRewards.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Story/UserStories.h"
@@ -63,7 +62,7 @@ std::shared_ptr<ZooAnimalType> ZooTypeOfEntity(const UserMapObject* model)
 
 bool MapObjectAviary::IsOwnerCurrent() const { return MapObjectFeatures::IsOwnerCurrent(*this); }
 
-bool MapObjectAviary::NeedFriendAlarm() const { return MapObjectFeatures::Instance().FriendRewards().NeedFriendAlarmOnMapObject(*this); }
+bool MapObjectAviary::NeedFriendAlarm() const { return MapObjectFeatures::Instance().NeedFriendAlarm(*this); }
 
 void MapObjectAviary::UpdateContent()
 {
@@ -197,7 +196,7 @@ void MapObjectAviary::SetAlarm()
                 tapped->OnFriendClick();
             }
         };
-        MapObjectFeatures::Instance().FriendRewards().GetAlarmIconForMapObject(*this).Then(
+        MapObjectFeatures::Instance().FriendAlarmIcon(*this).Then(
             [self, request, tapFriend](const MapObjectPanels::Panel& icon) {
                 MapObjectAviary* aviary = StillWanted(self, request, icon);
                 if (aviary == nullptr) {
@@ -217,7 +216,7 @@ void MapObjectAviary::OnFriendClick()
 {
     RemoveIcon();
     _onFriendAwardClick = nullptr;
-    MapObjectFeatures::Instance().FriendRewards().GetFriendReward(*this);
+    MapObjectFeatures::Instance().GetFriendReward(*this);
 }
 
 int MapObjectAviary::ComputeState() const

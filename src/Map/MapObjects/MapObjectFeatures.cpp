@@ -200,8 +200,14 @@ void MapObjectFeatures::GoToUserFarm(const std::string& uid)
     }
 }
 
-UserFriendRewards& MapObjectFeatures::FriendRewards()
+bool MapObjectFeatures::NeedFriendAlarm(const MapObject& building) const
 {
-    static UserFriendRewards rewards;
-    return rewards;
+    return UserFriendRewards::NeedFriendAlarmOnMapObject(building);
 }
+
+engine::Promise<engine::Handle<engine::GameObject>> MapObjectFeatures::FriendAlarmIcon(MapObject& building)
+{
+    return UserFriendRewards::GetAlarmIconForMapObject(building);
+}
+
+void MapObjectFeatures::GetFriendReward(MapObject& building) { UserFriendRewards::GetFriendReward(building); }

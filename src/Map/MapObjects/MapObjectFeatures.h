@@ -18,7 +18,6 @@ namespace engine {
 class GameObject;
 }
 class UserData;
-class UserFriendRewards;
 class UserPVP;
 class UserStoryOffer;
 class UserMapObject;
@@ -84,8 +83,10 @@ public:
     virtual bool TutorsHasStoryMap() const { return false; }
     // The current player's PvP airship contest; none before sign-in.
     virtual UserPVP* PVP() const;
-    // The friend rewards of the current player's visits.
-    virtual UserFriendRewards& FriendRewards();
+    // The reward bubble of a friend's building: whether it shows, the bubble itself, and taking the reward.
+    virtual bool NeedFriendAlarm(const MapObject& building) const;
+    virtual engine::Promise<engine::Handle<engine::GameObject>> FriendAlarmIcon(MapObject& building);
+    virtual void GetFriendReward(MapObject& building);
 
     // The map holding the building belongs to the current player; false without a map.
     static bool IsOwnerCurrent(const MapObject& building);

@@ -10,6 +10,7 @@
 #include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Airship/AirshipWindows.h"
+#include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
@@ -112,6 +113,10 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> delivery = OpenDeliveryWindow(window)) {
         return *delivery;
+    }
+    if (window == "CommunityWindow.Of(1)") {
+        const CommunityWindow* community = CommunityWindow::Of(true);
+        return community != nullptr ? community->ClosePromise() : engine::Promise<void>::Resolved();
     }
     if (window == "GrillBarWindow.Of") {
         const GrillBarWindow* grillBar = GrillBarWindow::Of();

@@ -1,19 +1,24 @@
 #pragma once
-// A gift waiting for the player: its type names it to the server, its sender
-// and the items it holds. A community gift shows as a letter.
+// One gift the server keeps for the player: its type (the list it came in),
+// its id, what it gives and who sent it.
 
 #include "Static/Items/ItemCount.h"
 
+#include "engine/json/Value.h"
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct UserGift {
-    static constexpr const char* COMMUNITY_PREFIX = "comm";
+    UserGift() = default;
+    // A null gift object keeps every member empty, the type too.
+    UserGift(const std::string& type, const engine::json::Value& gift);
 
     std::string Type;
-    // The sender's name.
-    std::string User;
+    std::optional<std::int32_t> Id;
     std::vector<ItemCount> Items;
-
-    bool IsCommunity() const { return Type.starts_with(COMMUNITY_PREFIX); }
+    // The sender's first and last name.
+    std::string User;
 };

@@ -20,6 +20,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,6 @@ void CommunityGiftWindow::BeforeClose()
     }
     _taken = true;
     if (const auto gifts = Game::User != nullptr ? Game::User->UserGifts : nullptr) {
-        gifts->GetGift(userGift).Done([] {}, [](const std::exception_ptr&) {});
+        gifts->GetGift(userGift).Done([](const std::vector<ItemCount>&) {}, [](const std::exception_ptr&) {});
     }
 }

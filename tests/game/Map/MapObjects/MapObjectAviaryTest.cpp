@@ -13,7 +13,6 @@
 #include "Static/Zoo/ZooAnimalData.h"
 #include "User/AllUsers.h"
 #include "User/Expedition/UserExpedition.h"
-#include "User/Friends/UserFriendRewards.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
@@ -29,22 +28,19 @@
 
 namespace {
 
-class RecordingFriendRewards : public UserFriendRewards {
-public:
-    bool NeedFriendAlarmOnMapObject(const MapObject&) const override { return Need; }
-    engine::Promise<MapObjectPanels::Panel> GetAlarmIconForMapObject(MapObject& mapObject) override
-    {
-        return MapObjectPanels::Instance().SpawnAlarmPanel(mapObject);
-    }
-    void GetFriendReward(MapObject& mapObject) override { Taken.push_back(mapObject.Id()); }
-
+struct RecordingFriendRewards {
     bool Need = true;
     std::vector<int> Taken;
 };
 
 class ZooFeatures : public test::SetMapObjectFeatures {
 public:
-    UserFriendRewards& FriendRewards() override { return Rewards; }
+    bool NeedFriendAlarm(const MapObject&) const override { return Rewards.Need; }
+    engine::Promise<MapObjectPanels::Panel> FriendAlarmIcon(MapObject& building) override
+    {
+        return MapObjectPanels::Instance().SpawnAlarmPanel(building);
+    }
+    void GetFriendReward(MapObject& building) override { Rewards.Taken.push_back(building.Id()); }
     int NewAnimalId() const override { return NewAnimal; }
 
     RecordingFriendRewards Rewards;

@@ -59,8 +59,8 @@ private:
 
 TEST_F(CommunityGiftWindowTest, TheLetterShowsItsItemsAndTheBackKeyTakesTheGift)
 {
-    const auto gift = Gift("comm_1", {ItemCount(COINS, 200), ItemCount(CRYSTALS, 3), ItemCount(EGG, 5)});
-    Gifts->Add(gift);
+    const auto gift = Gift("1", {ItemCount(COINS, 200), ItemCount(CRYSTALS, 3), ItemCount(EGG, 5)});
+    Gifts->All.push_back(gift);
     const engine::Handle<CommunityGiftWindow> first(CommunityGiftWindow::Of(*Windows, gift));
     Frame();
     ASSERT_TRUE(first);
@@ -70,7 +70,7 @@ TEST_F(CommunityGiftWindowTest, TheLetterShowsItsItemsAndTheBackKeyTakesTheGift)
     Back();
     EXPECT_TRUE(!first || first->WasClose());
     EXPECT_EQ(Sent, (std::vector<std::string>{"gift"}));
-    EXPECT_EQ(Gifts->Gifts().size(), 1u) << "the gift leaves the list once the server has answered";
+    EXPECT_EQ(Gifts->All.size(), 1u) << "the gift leaves the list once the server has answered";
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "UI/Screens/Community/CommunityEmblemIconItem.h"
+
+#include "UI/IconPlacer.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Communities/CommunitiesEmblem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include <exception>
+#include <optional>
+
+CommunityEmblemIconItem& CommunityEmblemIconItem::On(engine::GameObject& node)
+{
+    auto& item = node.AddComponent<CommunityEmblemIconItem>();
+    item.img = WindowLayout::ImageAt(node, "img");
+    return item;
+}
+
+void CommunityEmblemIconItem::Init(const std::string& prefix, int index)
+{
+    Index = index;
+    if (img) {
+        IconPlacer::LoadFromAssets(img.Get(), CommunitiesEmblem::GetBackPath(prefix, index))
+            .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
+    }
+}
