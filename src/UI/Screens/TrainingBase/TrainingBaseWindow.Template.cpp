@@ -1,0 +1,152 @@
+// The training base's fields found by name in its templates: the window
+// ("Windows/TrainingBaseWindow") with its rows, bubble and state views, and a
+// bookmark ("Windows/TrainingBaseBookmark"), copied once per animal.
+
+#include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
+#include "UI/Screens/TrainingBase/TrainingBaseBookmarks.h"
+#include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseSport.h"
+#include "UI/Screens/TrainingBase/TrainingBaseSports.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateBuy.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateLock.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* TRAINING_BOOKMARK_PATH = "Windows/TrainingBaseBookmark";
+// The sport values are per cent.
+constexpr float TRAINING_SPORT_SLIDER_MAX = 100;
+
+engine::Handle<engine::Image> TrainingImage(engine::GameObject& root, std::string_view name)
+{
+    return WindowLayout::ImageAt(root, name);
+}
+
+void AttachTrainingBookmark(engine::GameObject& root)
+{
+    auto& bookmark = root.AddComponent<TrainingBaseBookmark>();
+    bookmark.activeLook = root.Find("active");
+    bookmark.inactiveLook = root.Find("inactive");
+    if (engine::GameObject* active = root.Find("active")) {
+        bookmark.activeBookmarkHeadImage = TrainingImage(*active, "head");
+        bookmark.activeLockImage = TrainingImage(*active, "lockBadge");
+        bookmark.activeTrainingImage = TrainingImage(*active, "trainingBadge");
+        bookmark.activeRaceImage = TrainingImage(*active, "raceBadge");
+    }
+    if (engine::GameObject* inactive = root.Find("inactive")) {
+        bookmark.inactiveBookmarkHeadImage = TrainingImage(*inactive, "head");
+        bookmark.inactiveLockImage = TrainingImage(*inactive, "lockBadge");
+        bookmark.inactiveTrainingImage = TrainingImage(*inactive, "trainingBadge");
+        bookmark.inactiveRaceImage = TrainingImage(*inactive, "raceBadge");
+    }
+    bookmark.button = WindowLayout::BasicButtonAt(root, "button");
+}
+
+void BindTrainingSport(TrainingBaseSport& tab, engine::GameObject& node)
+{
+    tab.sportBG = node.GetComponent<engine::Image>();
+    tab.sportImage = TrainingImage(node, "sportImage");
+    tab.progressBarMaxBG = TrainingImage(node, "progressBarMaxBG");
+    tab.progressBarMax = HudContent::AddDisplaySlider(node.Find("progressBarMaxBG/progressBarMax"));
+    tab.progressBarCurrent = HudContent::AddDisplaySlider(node.Find("progressBarMaxBG/progressBarCurrent"));
+    for (engine::Slider* slider : {tab.progressBarMax.Get(), tab.progressBarCurrent.Get()}) {
+        if (slider != nullptr) {
+            slider->SetMaxValue(TRAINING_SPORT_SLIDER_MAX);
+        }
+    }
+    tab.timeFieldBG = node.Find("timeFieldBG");
+    tab.timeField = WindowLayout::TextAt(node, "timeField");
+    tab.button = WindowLayout::BasicButtonAt(node, node.Name());
+}
+
+template <class State>
+void BindCommon(State& state, engine::GameObject& root)
+{
+    state.sportTitleField = WindowLayout::TextAt(root, "sportTitleField");
+    state.bgSportImage = TrainingImage(root, "bgSportImage");
+    state.bgTopSportImage = TrainingImage(root, "bgTopSportImage");
+    if (engine::GameObject* box = WindowLayout::Node(root, "trainingAnimalAnimRectTransform")) {
+        state.trainingAnimalAnimRectTransform = &engine::RectTransform::Ensure(*box);
+    }
+}
+
+} // namespace
+
+void TrainingBaseWindow::BindLayout()
+{
+    engine::GameObject& root = GetGameObject();
+    titleField = WindowLayout::TextAt(root, "titleField");
+    helpButton = WindowLayout::BasicButtonAt(root, "helpButton");
+    trainingBaseClothes = WindowLayout::Node(root, "trainingBaseClothes");
+    WindowLayout::AddCloser(*this);
+
+    if (engine::GameObject* row = WindowLayout::Node(root, "trainingBaseBookmarks")) {
+        auto& bookmarks = row->AddComponent<TrainingBaseBookmarks>();
+        engine::GameObject* active = row->Find("bgActiveRectTransform");
+        engine::GameObject* inactive = row->Find("bgInactiveRectTransform");
+        bookmarks.bgActiveRectTransform = active != nullptr ? &engine::RectTransform::Ensure(*active) : nullptr;
+        bookmarks.bgInactiveRectTransform = inactive != nullptr ? &engine::RectTransform::Ensure(*inactive) : nullptr;
+        bookmarks.bookmarkTemplate = WindowTemplates::Load(TRAINING_BOOKMARK_PATH, AttachTrainingBookmark);
+        if (bookmarks.bookmarkTemplate && active != nullptr) {
+            engine::GameObject& first = bookmarks.bookmarkTemplate->Instantiate(active);
+            bookmarks.trainingBaseBookmarks.emplace_back(first.GetComponent<TrainingBaseBookmark>());
+        }
+        trainingBaseBookmarks = &bookmarks;
+    }
+    if (engine::GameObject* row = WindowLayout::Node(root, "trainingBaseSports")) {
+        auto& sports = row->AddComponent<TrainingBaseSports>();
+        for (engine::GameObject* child : row->Children()) {
+            auto& tab = child->AddComponent<TrainingBaseSport>();
+            BindTrainingSport(tab, *child);
+            sports.trainingBaseSports.emplace_back(&tab);
+        }
+        trainingBaseSports = &sports;
+    }
+    engine::GameObject* bubbleNode = WindowLayout::Node(root, "trainingBaseBubble");
+    if (bubbleNode != nullptr) {
+        auto& bubble = bubbleNode->AddComponent<TrainingBaseBubble>();
+        bubble.titleBubbleField = WindowLayout::TextAt(*bubbleNode, "titleBubbleField");
+        bubble.descBubbleField = WindowLayout::TextAt(*bubbleNode, "descBubbleField");
+        bubble.titleBubbleFieldVariant2 = WindowLayout::TextAt(*bubbleNode, "titleBubbleFieldVariant2");
+        bubble.descBubbleFieldVariant2 = WindowLayout::TextAt(*bubbleNode, "descBubbleFieldVariant2");
+        bubble.animalBubbleImage = TrainingImage(*bubbleNode, "animalBubbleImage");
+        trainingBaseBubble = &bubble;
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "trainingBaseStateLock")) {
+        auto& lock = node->AddComponent<TrainingBaseStateLock>();
+        BindCommon(lock, root);
+        lock.lockTitleField = WindowLayout::TextAt(*node, "lockTitleField");
+        lock.lockDescField = WindowLayout::TextAt(*node, "lockDescField");
+        lock.animalLockImage = TrainingImage(*node, "animalLockImage");
+        lock.trainingBaseBubble = trainingBaseBubble;
+        lock.bubbleAnimal = bubbleNode != nullptr ? bubbleNode->Find("animalBubbleImage") : nullptr;
+        lock.trainingBaseClothes = trainingBaseClothes;
+        trainingBaseStateLock = &lock;
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "trainingBaseStateBuy")) {
+        auto& buy = node->AddComponent<TrainingBaseStateBuy>();
+        BindCommon(buy, root);
+        buy.animalToBuyImage = TrainingImage(*node, "animalToBuyImage");
+        buy.buyDescField = WindowLayout::TextAt(*node, "buyDescField");
+        buy.freeBuyButton = WindowLayout::ButtonAt(*node, "freeBuyButton");
+        buy.buyButtonPrice = WindowLayout::IconButtonAt(*node, "buyButtonPrice");
+        buy.trainingBaseBubble = trainingBaseBubble;
+        buy.trainingBaseClothes = trainingBaseClothes;
+        trainingBaseStateBuy = &buy;
+    }
+}
