@@ -13,12 +13,17 @@
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSport.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSports.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateBuy.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateLock.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateSpeedUp.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -29,6 +34,7 @@
 namespace {
 
 constexpr const char* TRAINING_BOOKMARK_PATH = "Windows/TrainingBaseBookmark";
+constexpr const char* TRAINING_PRICE_PATH = "Windows/TrainingBaseItemPrice";
 // The sport values are per cent.
 constexpr float TRAINING_SPORT_SLIDER_MAX = 100;
 
@@ -72,6 +78,27 @@ void BindTrainingSport(TrainingBaseSport& tab, engine::GameObject& node)
     tab.timeFieldBG = node.Find("timeFieldBG");
     tab.timeField = WindowLayout::TextAt(node, "timeField");
     tab.button = WindowLayout::BasicButtonAt(node, node.Name());
+}
+
+ItemCountView* TrainingPriceView(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = root.Find(name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& view = node->AddComponent<ItemCountView>();
+    view.icon = TrainingImage(*node, "icon");
+    view.count = WindowLayout::TextAt(*node, "count");
+    return &view;
+}
+
+void AttachTrainingPrice(engine::GameObject& root)
+{
+    auto& cell = root.AddComponent<TrainingBaseItemPrice>();
+    cell.itemPrice = TrainingPriceView(root, "itemPrice");
+    cell.itemPriceNotEnough = TrainingPriceView(root, "itemPriceNotEnough");
+    cell.itemPriceNotMoney = TrainingPriceView(root, "itemPriceNotMoney");
+    cell.itemPriceNotMoneyNotEnough = TrainingPriceView(root, "itemPriceNotMoneyNotEnough");
 }
 
 template <class State>
@@ -148,5 +175,47 @@ void TrainingBaseWindow::BindLayout()
         buy.trainingBaseBubble = trainingBaseBubble;
         buy.trainingBaseClothes = trainingBaseClothes;
         trainingBaseStateBuy = &buy;
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "trainingBaseStateTrain")) {
+        auto& train = node->AddComponent<TrainingBaseStateTrain>();
+        BindCommon(train, root);
+        train.trainButton = WindowLayout::ButtonAt(*node, "trainButton");
+        train.trainingTimeField = WindowLayout::TextAt(*node, "trainingTimeField");
+        train.fromPercentField = WindowLayout::TextAt(*node, "fromPercentField");
+        train.toPercentField = WindowLayout::TextAt(*node, "toPercentField");
+        train.trainingDescField = WindowLayout::TextAt(*node, "trainingDescField");
+        train.arrow = WindowLayout::Node(*node, "arrow");
+        train.maxProgressBar = HudContent::AddDisplaySlider(WindowLayout::Node(*node, "maxProgressBar"));
+        train.currentProgressBar = HudContent::AddDisplaySlider(WindowLayout::Node(*node, "currentProgressBar"));
+        for (engine::Slider* slider : {train.maxProgressBar.Get(), train.currentProgressBar.Get()}) {
+            if (slider != nullptr) {
+                slider->SetMaxValue(TRAINING_SPORT_SLIDER_MAX / TrainingBaseStateTrain::PROGRESS_DIVIDER);
+            }
+        }
+        if (engine::GameObject* prices = WindowLayout::Node(*node, "itemPriceContainer")) {
+            prices->AddComponent<engine::HorizontalLayoutGroup>();
+            train.itemPriceContainer = &engine::RectTransform::Ensure(*prices);
+        }
+        train.priceCellTemplate = WindowTemplates::Load(TRAINING_PRICE_PATH, AttachTrainingPrice);
+        train.chooseButton = WindowLayout::ButtonAt(*node, "chooseButton");
+        train.trainingBaseBubble = trainingBaseBubble;
+        train.trainingBaseClothes = trainingBaseClothes;
+        trainingBaseStateTrain = &train;
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "trainingBaseStateSpeedUp")) {
+        auto& speedUp = node->AddComponent<TrainingBaseStateSpeedUp>();
+        BindCommon(speedUp, root);
+        speedUp.trainingSpeedUpTitleField = WindowLayout::TextAt(*node, "trainingSpeedUpTitleField");
+        speedUp.trainingSpeedUpDescField = WindowLayout::TextAt(*node, "trainingSpeedUpDescField");
+        speedUp.trainingSpeedUpTimeBG = WindowLayout::Node(*node, "trainingSpeedUpTimeBG");
+        speedUp.trainingSpeedUpTimeField = WindowLayout::TextAt(*node, "trainingSpeedUpTimeField");
+        speedUp.trainingSpeedUpTimeProgressBarMask =
+            HudContent::AddDisplaySlider(WindowLayout::Node(*node, "trainingSpeedUpTimeProgressBarMask"));
+        speedUp.buttonForceUpgradePrice = WindowLayout::IconButtonAt(*node, "buttonForceUpgradePrice");
+        speedUp.buttonCancelUpgrade = WindowLayout::ButtonAt(*node, "buttonCancelUpgrade");
+        speedUp.chooseButton = WindowLayout::ButtonAt(*node, "speedUpChooseButton");
+        speedUp.trainingBaseBubble = trainingBaseBubble;
+        speedUp.trainingBaseClothes = trainingBaseClothes;
+        trainingBaseStateSpeedUp = &speedUp;
     }
 }

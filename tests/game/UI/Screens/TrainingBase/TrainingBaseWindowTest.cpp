@@ -17,6 +17,11 @@
 #include "UI/Screens/TrainingBase/TrainingBaseSports.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateBuy.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateLock.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateSpeedUp.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
+#include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
+#include "User/GameChecksWindows.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "User/GameChecks.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
@@ -24,6 +29,7 @@
 #include "User/UserItems.h"
 #include "Static/Racing/SportType.h"
 
+#include "engine/json/Mapper.h"
 #include "engine/ui/Slider.h"
 
 #include "engine/json/Mapper.h"
@@ -39,6 +45,19 @@ namespace {
 
 constexpr std::int64_t TRAINING_NOW = 1700000000;
 
+class TrainingBanks : public GameChecksWindows {
+public:
+    void OpenBank(BankPage page) override { Banks.push_back(page); }
+    std::vector<BankPage> Banks;
+};
+
+// Sport 1 trains for coins, crystals and oats; sport 2 runs 7200 s for a force
+// price of 25; sport 3 stays at 0 for this animal.
+constexpr const char* TRAINED_ANIMAL = R"({"1": {"id": 1, "#id": "horse", "upgrade": [
+    {"levels": [{"val": 5}, {"val": 10, "tm": 600, "its": [{"id": 1, "cnt": 10}, {"id": 2, "cnt": 5}, {"id": 50, "cnt": 3}]}]},
+    {"levels": [{"val": 5}, {"val": 10, "tm": 7200, "its": [{"id": 1, "cnt": 10}, {"id": 2, "cnt": 5}], "force_its": {"id": 2, "cnt": 25}}]},
+    {"levels": [{"val": 0}]}]}})";
+
 class TrainingBaseWindowTest : public test::CharacterWindowsFixture {
 protected:
     TrainingBaseWindowTest()
@@ -47,7 +66,7 @@ protected:
         TrainingBaseSports::LastSelectedSportIndex = 0;
         GameTime::SetDeviceClock([] { return TRAINING_NOW; });
         GameTime::UpdateFromServer(TRAINING_NOW);
-        Game::Checks = std::make_shared<GameChecks>();
+        Game::Checks = std::make_shared<GameChecks>(Banks);
     }
     ~TrainingBaseWindowTest() override
     {
@@ -60,14 +79,15 @@ protected:
     void UseAnimals(const std::string& animals, const std::string& owned = "{}")
     {
         Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"},
-                "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}}})"},
+                "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
+                "50": {"id": 50, "#id": "oats"}}})"},
             {"race_types.json", R"({"1": {"id": 1, "#id": "run"}, "2": {"id": 2, "#id": "swim"}, "3": {"id": 3, "#id": "jump"}})"},
             {"race_animals.json", animals}}));
         Game::User->Animals = std::make_shared<UserRacingAnimals>();
         const auto records = engine::json::FromText<engine::json::OrderedMap<int, ServerUserAnimal>>(owned);
         ASSERT_TRUE(records.has_value()) << owned;
         Game::User->Animals->Update(&*records);
-        std::map<int, int> counts{{2, 100}};
+        std::map<int, int> counts{{1, 100}, {2, 100}};
         Game::User->Items->Update(&counts, 1);
     }
     // n animals with one sport of two levels; those listed are hidden.
@@ -106,11 +126,14 @@ protected:
     {
         return *window.trainingBaseSports->trainingBaseSports[static_cast<std::size_t>(position)];
     }
+    void Hold(const std::map<int, int>& counts) { Game::User->Items->Update(&counts, 1); }
     void CloseAll()
     {
         Windows->CloseAllScreensPromise("test", true).Done();
         Frames(30);
     }
+
+    std::shared_ptr<TrainingBanks> Banks = std::make_shared<TrainingBanks>();
 };
 
 TEST_F(TrainingBaseWindowTest, VisibleAnimalsGetABookmarkEachAndAPlaceholderFollowsUpToSeven)
@@ -264,6 +287,134 @@ TEST_F(TrainingBaseWindowTest, AFreeAnimalIsBoughtAtOneTapAPricedOneAtTheSecond)
     Tap(*window, "buyButtonPrice");
     Frames(5);
     EXPECT_EQ(QueuedCount("raceaniminit"), 2);
+}
+
+TEST_F(TrainingBaseWindowTest, TheTrainedSportShowsSpeedUpOtherSportsTrainAndABookmarkChangeDecidesBySportOne)
+{
+    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true, "type": {"2": {"lvl": 2, "tm": 1700003600}}}})");
+    TrainingBaseBookmarks::LastSelectedBookmarkIndex = 0;
+    TrainingBaseSports::LastSelectedSportIndex = 1;
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->currentTrainingBaseState.Get(), window->trainingBaseStateSpeedUp.Get());
+    EXPECT_EQ(TextOf(*window, "trainingSpeedUpTimeField"), "01:00:00");
+    auto* speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_EQ(speedUp->prevForcePrice, 13) << "3600 s left of 7200 at 25";
+    EXPECT_TRUE(Shown(Tab(*window, 1), "timeField"));
+    EXPECT_FALSE(Shown(Tab(*window, 0), "timeField"));
+
+    Tab(*window, 0).button->onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(window->currentTrainingBaseState.Get(), window->trainingBaseStateTrain.Get());
+    EXPECT_FALSE(Shown(*window, "trainingSpeedUpTimeField"));
+    EXPECT_EQ(TextOf(*window, "titleBubbleFieldVariant2"), Game::Localize("tr_b_tr_bubble_7"));
+
+    window->OnChangedSelectedBookmark();
+    EXPECT_EQ(window->trainingBaseSports->selectedElementIndex, 0);
+    EXPECT_EQ(window->currentTrainingBaseState.Get(), window->trainingBaseStateTrain.Get()) << "sport 1 decides";
+}
+
+TEST_F(TrainingBaseWindowTest, ASpeedUpSendsOnceInHalfASecond)
+{
+    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true, "type": {"2": {"lvl": 2, "tm": 1700003600}}}})");
+    TrainingBaseSports::LastSelectedSportIndex = 1;
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    auto* speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
+    ASSERT_NE(speedUp, nullptr);
+    speedUp->OnSpeedUpButton();
+    speedUp->OnSpeedUpButton();
+    Frames(2);
+    EXPECT_EQ(QueuedCount("raceanimforce"), 1);
+    EXPECT_TRUE(speedUp->SpeedUpWasClicked());
+    Frames(40);
+    EXPECT_FALSE(speedUp->SpeedUpWasClicked());
+}
+
+TEST_F(TrainingBaseWindowTest, TheTrainViewScalesItsPricesAndSaysWhenASportIsAtItsTopOrUnavailable)
+{
+    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true}})");
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    auto* train = dynamic_cast<TrainingBaseStateTrain*>(window->trainingBaseStateTrain.Get());
+    ASSERT_NE(train, nullptr);
+    ASSERT_EQ(train->trainingBaseItemPrices.size(), 3u);
+    EXPECT_FLOAT_EQ(train->trainingBaseItemPrices[0]->GetGameObject().GetTransform().LocalScale().x, 0.7f);
+    EXPECT_EQ(TextOf(*window, "fromPercentField"), "5%");
+    EXPECT_EQ(TextOf(*window, "toPercentField"), "10%");
+    EXPECT_TRUE(Shown(*window, "trainButton"));
+
+    Tab(*window, 1).button->onClick().OnNext(engine::Unit{});
+    EXPECT_FLOAT_EQ(train->trainingBaseItemPrices[0]->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(Shown(*train->trainingBaseItemPrices[2], "itemPriceNotMoney")) << "the third cell is not used";
+
+    Tab(*window, 2).button->onClick().OnNext(engine::Unit{});
+    EXPECT_TRUE(Shown(*window, "trainingDescField"));
+    EXPECT_EQ(TextOf(*window, "trainingDescField"), Game::Localize("tr_b_tr_unavailable"));
+    EXPECT_FALSE(Shown(*window, "trainButton"));
+    EXPECT_FALSE(Shown(*window, "fromPercentField"));
+}
+
+TEST_F(TrainingBaseWindowTest, MissingOatsOpenTheResourcesAlertOnlyOnceBothCurrenciesAreEnough)
+{
+    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true}})");
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    auto* train = dynamic_cast<TrainingBaseStateTrain*>(window->trainingBaseStateTrain.Get());
+    ASSERT_NE(train, nullptr);
+
+    Hold({{1, 100}, {2, 1}});
+    train->OnTrainingButton();
+    Frames(10);
+    EXPECT_EQ(Banks->Banks.size(), 1u) << "crystals are short first";
+    EXPECT_EQ(Open<ResourcesAlertWindow>(), nullptr);
+
+    Hold({{1, 100}, {2, 100}, {50, 1}});
+    train->OnTrainingButton();
+    Frames(10);
+    EXPECT_NE(Open<ResourcesAlertWindow>(), nullptr) << "two oats are missing";
+    EXPECT_EQ(QueuedCount("raceanimupgr"), 0);
+
+    CloseAll();
+    window = Opened();
+    ASSERT_NE(window, nullptr);
+    Hold({{50, 3}});
+    Tap(*window, "trainButton");
+    Frames(5);
+    EXPECT_EQ(QueuedCount("raceanimupgr"), 1);
+}
+
+TEST_F(TrainingBaseWindowTest, TheChooseButtonTakesOnlyAnAnimalThatNeitherRacesNorTrains)
+{
+    UseAnimals(TRAINED_ANIMAL + std::string(), R"({"1": {"b": true}})");
+    std::shared_ptr<UserRacingAnimal> chosen;
+    TrainingBaseWindow::Of(true).Done([&](const std::shared_ptr<UserRacingAnimal>& animal) { chosen = animal; },
+        [](const std::exception_ptr&) {});
+    Frames(10);
+    TrainingBaseWindow* window = Open<TrainingBaseWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(*window, "chooseButton"));
+    Tap(*window, "chooseButton");
+    Frames(10);
+    EXPECT_EQ(chosen, Game::User->Animals->GetById(1));
+    EXPECT_EQ(Open<TrainingBaseWindow>(), nullptr);
+
+    const auto busy = engine::json::FromText<engine::json::OrderedMap<int, ServerUserAnimal>>(
+        R"({"1": {"type": {"1": {"lvl": 1, "tm": 1700000600}}}})");
+    ASSERT_TRUE(busy.has_value());
+    Game::User->Animals->Update(&*busy);
+    chosen = nullptr;
+    TrainingBaseWindow::Of(true).Done([&](const std::shared_ptr<UserRacingAnimal>& animal) { chosen = animal; },
+        [](const std::exception_ptr&) {});
+    Frames(10);
+    window = Open<TrainingBaseWindow>();
+    ASSERT_NE(window, nullptr);
+    window->OnChangedSelectedSport();
+    auto* train = dynamic_cast<TrainingBaseStateTrain*>(window->trainingBaseStateTrain.Get());
+    ASSERT_NE(train, nullptr);
+    train->OnChooseButton();
+    EXPECT_EQ(chosen, nullptr) << "a training animal stays";
+    EXPECT_NE(Open<TrainingBaseWindow>(), nullptr);
 }
 
 } // namespace
