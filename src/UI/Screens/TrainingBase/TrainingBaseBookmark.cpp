@@ -30,6 +30,8 @@ void TrainingBaseBookmark::Init(int id, std::shared_ptr<UserRacingAnimal> animal
     Animal = std::move(animal);
     activeParentRectTransform = activeParent;
     inactiveParentRectTransform = inactiveParent;
+    // Scripts and reports find a bookmark by its animal.
+    GetGameObject().SetName(Animal != nullptr && Animal->Data != nullptr ? Animal->Data->ModelId : "placeholder");
     UpdateState();
 }
 

@@ -7,6 +7,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
@@ -70,7 +71,7 @@ void TrainingBaseStateBuy::UpdateState()
         free->onClick().Clear();
         free->onClick().Subscribe([this](const engine::Unit&) { OnBuyButton(); });
     }
-    WindowLayout::SetActive(trainingBaseClothes.Get(), false);
+    WindowLayout::SetActive(trainingBaseClothes ? &trainingBaseClothes->GetGameObject() : nullptr, false);
     if (animalToBuyImage) {
         IconPlacer::LoadFromAssets(animalToBuyImage.Get(), TrainingBaseWindow::AnimalsPath + data.ModelId).Done();
     }

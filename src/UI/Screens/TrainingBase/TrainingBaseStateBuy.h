@@ -13,6 +13,7 @@ class GameObject;
 class ButtonText;
 class ButtonTextIcon;
 class TrainingBaseBubble;
+class TrainingBaseClothes;
 
 class TrainingBaseStateBuy : public TrainingBaseAbstractState {
 public:
@@ -21,7 +22,7 @@ public:
     engine::Handle<ButtonText> freeBuyButton;
     engine::Handle<TrainingBaseBubble> trainingBaseBubble;
     engine::Handle<ButtonTextIcon> buyButtonPrice;
-    engine::Handle<engine::GameObject> trainingBaseClothes;
+    engine::Handle<TrainingBaseClothes> trainingBaseClothes;
 
     void Init(TrainingBaseWindow& window) override;
     void UpdateState() override;

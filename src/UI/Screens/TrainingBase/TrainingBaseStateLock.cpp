@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
@@ -51,7 +52,7 @@ void TrainingBaseStateLock::UpdateState()
             },
                 [](const std::exception_ptr&) {});
     }
-    WindowLayout::SetActive(trainingBaseClothes.Get(), false);
+    WindowLayout::SetActive(trainingBaseClothes ? &trainingBaseClothes->GetGameObject() : nullptr, false);
 }
 
 void TrainingBaseStateLock::DisableState()

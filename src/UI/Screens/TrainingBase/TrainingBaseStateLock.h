@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 } // namespace engine
 class TrainingBaseBubble;
+class TrainingBaseClothes;
 
 class TrainingBaseStateLock : public TrainingBaseAbstractState {
 public:
@@ -18,7 +19,7 @@ public:
     engine::Handle<TrainingBaseBubble> trainingBaseBubble;
     engine::Handle<engine::Image> animalLockImage;
     engine::Handle<engine::GameObject> bubbleAnimal;
-    engine::Handle<engine::GameObject> trainingBaseClothes;
+    engine::Handle<TrainingBaseClothes> trainingBaseClothes;
 
     void Init(TrainingBaseWindow& window) override;
     void UpdateState() override;

@@ -11,6 +11,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
@@ -91,7 +92,10 @@ void TrainingBaseStateSpeedUp::UpdateState()
             choose->SetLock(true);
         }
     }
-    WindowLayout::SetActive(trainingBaseClothes.Get(), true);
+    if (TrainingBaseClothes* clothes = trainingBaseClothes.Get()) {
+        clothes->GetGameObject().SetActive(true);
+        clothes->UpdateClothesContainer();
+    }
     _timer.Dispose();
     if (window != nullptr) {
         _timer = window->OnTimerUpdate.Subscribe([this] { TimeUpdate(); });

@@ -14,6 +14,7 @@ class Slider;
 class ButtonText;
 class ButtonTextIcon;
 class TrainingBaseBubble;
+class TrainingBaseClothes;
 
 class TrainingBaseStateSpeedUp : public TrainingBaseAbstractState {
 public:
@@ -29,7 +30,7 @@ public:
     engine::Handle<ButtonTextIcon> buttonForceUpgradePrice;
     engine::Handle<ButtonText> buttonCancelUpgrade;
     engine::Handle<ButtonText> chooseButton;
-    engine::Handle<engine::GameObject> trainingBaseClothes;
+    engine::Handle<TrainingBaseClothes> trainingBaseClothes;
     int prevForcePrice = 0;
 
     void Init(TrainingBaseWindow& window) override;

@@ -9,6 +9,7 @@
 #include "Static/Racing/SportType.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -94,7 +95,10 @@ void TrainingBaseStateTrain::UpdateState()
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         dropItemSubscribe = Game::User->Items->DroppedItemsAdd.Subscribe([this](const std::shared_ptr<Item>&) { UpdateState(); });
     }
-    WindowLayout::SetActive(trainingBaseClothes.Get(), true);
+    if (TrainingBaseClothes* clothes = trainingBaseClothes.Get()) {
+        clothes->GetGameObject().SetActive(true);
+        clothes->UpdateClothesContainer();
+    }
     _timer.Dispose();
     if (TrainingBaseWindow* window = trainingBaseWindow.Get()) {
         _timer = window->OnTimerUpdate.Subscribe([this] { TimeUpdate(); });

@@ -19,6 +19,7 @@ class Slider;
 } // namespace engine
 class ButtonText;
 class TrainingBaseBubble;
+class TrainingBaseClothes;
 class TrainingBaseItemPrice;
 
 class TrainingBaseStateTrain : public TrainingBaseAbstractState {
@@ -36,7 +37,7 @@ public:
     engine::Handle<engine::Slider> currentProgressBar;
     engine::Handle<engine::RectTransform> itemPriceContainer;
     engine::Handle<ButtonText> chooseButton;
-    engine::Handle<engine::GameObject> trainingBaseClothes;
+    engine::Handle<TrainingBaseClothes> trainingBaseClothes;
     std::optional<engine::Template> priceCellTemplate;
     std::vector<engine::Handle<TrainingBaseItemPrice>> trainingBaseItemPrices;
     engine::Disposable dropItemSubscribe;

@@ -11,6 +11,8 @@
 #include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmarks.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothesItemView.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSport.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSports.h"
 #include "UI/General/ItemCountView.h"
@@ -119,7 +121,21 @@ void TrainingBaseWindow::BindLayout()
     engine::GameObject& root = GetGameObject();
     titleField = WindowLayout::TextAt(root, "titleField");
     helpButton = WindowLayout::BasicButtonAt(root, "helpButton");
-    trainingBaseClothes = WindowLayout::Node(root, "trainingBaseClothes");
+    if (engine::GameObject* panel = WindowLayout::Node(root, "trainingBaseClothes")) {
+        auto& clothes = panel->AddComponent<TrainingBaseClothes>();
+        clothes.totalBonusContainer = panel->Find("totalBonusContainer");
+        clothes.totalBonusText = WindowLayout::TextAt(*panel, "totalBonusText");
+        for (int slot = 0; engine::GameObject* node = panel->Find("slot" + std::to_string(slot)); ++slot) {
+            auto& cell = node->AddComponent<TrainingBaseClothesItemView>();
+            cell.unknownItem = TrainingImage(*node, "unknownItem");
+            cell.clothesItem = TrainingImage(*node, "clothesItem");
+            cell.textContainer = node->Find("textContainer");
+            cell.itemSportImage = TrainingImage(*node, "itemSportImage");
+            cell.itemText = WindowLayout::TextAt(*node, "itemText");
+            clothes.animalItemClothes.emplace_back(&cell);
+        }
+        trainingBaseClothes = &clothes;
+    }
     WindowLayout::AddCloser(*this);
 
     if (engine::GameObject* row = WindowLayout::Node(root, "trainingBaseBookmarks")) {

@@ -12,6 +12,7 @@
 #include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmarks.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSports.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -78,9 +79,13 @@ void TrainingBaseWindow::Init()
     if (TrainingBaseSports* sports = trainingBaseSports.Get()) {
         sports->Init(*this);
     }
-    if (Game::Checks == nullptr || !Game::Checks->IsNeedShowAnimalSkins()) {
-        if (engine::GameObject* clothes = trainingBaseClothes.Get()) {
-            engine::Object::Destroy(clothes);
+    if (Game::Checks != nullptr && Game::Checks->IsNeedShowAnimalSkins()) {
+        if (TrainingBaseClothes* clothes = trainingBaseClothes.Get()) {
+            clothes->Init(*this);
+        }
+    } else {
+        if (TrainingBaseClothes* clothes = trainingBaseClothes.Get()) {
+            engine::Object::Destroy(&clothes->GetGameObject());
         }
         trainingBaseClothes = nullptr;
     }

@@ -26,6 +26,7 @@ class TrainingBaseAbstractState;
 class TrainingBaseBookmark;
 class TrainingBaseBookmarks;
 class TrainingBaseBubble;
+class TrainingBaseClothes;
 class TrainingBaseSports;
 class UserRacingAnimal;
 
@@ -71,7 +72,7 @@ public:
     engine::Handle<TrainingBaseBookmarks> trainingBaseBookmarks;
     engine::Handle<TrainingBaseSports> trainingBaseSports;
     engine::Handle<TrainingBaseBubble> trainingBaseBubble;
-    engine::Handle<engine::GameObject> trainingBaseClothes;
+    engine::Handle<TrainingBaseClothes> trainingBaseClothes;
     engine::Handle<TrainingBaseAbstractState> trainingBaseStateTrain;
     engine::Handle<TrainingBaseAbstractState> trainingBaseStateBuy;
     engine::Handle<TrainingBaseAbstractState> trainingBaseStateLock;

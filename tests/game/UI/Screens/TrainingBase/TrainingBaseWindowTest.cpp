@@ -12,6 +12,9 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
+#include "UI/Screens/TrainingBase/TrainingBaseClothesItemView.h"
+#include "Static/Settings.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmarks.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSport.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSports.h"
@@ -80,7 +83,10 @@ protected:
     {
         Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"},
                 "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
-                "50": {"id": 50, "#id": "oats"}}})"},
+                "50": {"id": 50, "#id": "oats"}},
+                "race_bonus": {"140": {"id": 140, "#id": "race_hat", "type": "race_bonus", "bonus": 5},
+                "141": {"id": 141, "#id": "race_boots", "type": "race_bonus", "bonus": 10},
+                "142": {"id": 142, "#id": "race_scarf", "type": "race_bonus", "bonus": 3}}})"},
             {"race_types.json", R"({"1": {"id": 1, "#id": "run"}, "2": {"id": 2, "#id": "swim"}, "3": {"id": 3, "#id": "jump"}})"},
             {"race_animals.json", animals}}));
         Game::User->Animals = std::make_shared<UserRacingAnimals>();
@@ -415,6 +421,37 @@ TEST_F(TrainingBaseWindowTest, TheChooseButtonTakesOnlyAnAnimalThatNeitherRacesN
     train->OnChooseButton();
     EXPECT_EQ(chosen, nullptr) << "a training animal stays";
     EXPECT_NE(Open<TrainingBaseWindow>(), nullptr);
+}
+
+TEST_F(TrainingBaseWindowTest, TheClothesPanelShowsEachSlotAndTheBonusOfWhatIsOwned)
+{
+    Game::Static->Settings->MANUAL_ON_ANIMAL_CLOTHES = true;
+    UseAnimals(R"({"1": {"id": 1, "#id": "horse", "upgrade": [{"levels": [{"val": 5}, {"val": 10, "tm": 60}]},
+        {"levels": [{"val": 5}]}], "bonus": {"1": [140, 141, 142]}}})",
+        R"({"1": {"b": true}})");
+    Hold({{140, 1}, {142, 1}});
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    TrainingBaseClothes* clothes = window->trainingBaseClothes.Get();
+    ASSERT_NE(clothes, nullptr);
+    ASSERT_EQ(clothes->AnimalItemClothes().size(), 4u);
+    const auto text = [&](int slot) { return TextOf(*clothes->AnimalItemClothes()[static_cast<std::size_t>(slot)], "itemText"); };
+    EXPECT_EQ(text(0), "+5%");
+    EXPECT_EQ(text(1), "0/1");
+    EXPECT_EQ(text(2), "+3%");
+    EXPECT_FALSE(clothes->AnimalItemClothes()[3]->GetGameObject().ActiveSelf()) << "the sport has three slots";
+    EXPECT_EQ(clothes->CurrentBonus, 8);
+    EXPECT_EQ(TextOf(*clothes, "totalBonusText"), "+8%");
+
+    clothes->SetCustomBonus(std::vector<int>{0, 2});
+    EXPECT_EQ(clothes->CurrentBonus, 0);
+    EXPECT_TRUE(Shown(*clothes, "totalBonusContainer")) << "shown even at 0";
+
+    Tab(*window, 1).button->onClick().OnNext(engine::Unit{});
+    for (const auto& cell : clothes->AnimalItemClothes()) {
+        EXPECT_FALSE(cell->GetGameObject().ActiveSelf()) << "no clothes for sport 2";
+    }
+    EXPECT_FALSE(Shown(*clothes, "totalBonusContainer"));
 }
 
 } // namespace
