@@ -30,6 +30,7 @@
 #include "User/Map/UserSkin.h"
 #include "User/Map/UserSkins.h"
 #include "User/Offers/UserOffers.h"
+#include "User/UserCharacter.h"
 #include "User/UserData.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserItems.h"
@@ -162,6 +163,14 @@ bool GameChecks::IsStoryIslandsAvailable(bool showWindow) const
 }
 
 bool GameChecks::IsFarmerPassAvailable() const { return PlayerLevel() >= Threshold(&Settings::LEVEL_NEED_FARMER_PASS); }
+
+bool GameChecks::NeedChooseCustomizeWindow() const
+{
+    const UserData* user = Game::User.get();
+    const ::Settings* settings = Game::Settings();
+    return user != nullptr && user->Character != nullptr && user->Character->HaveCharacter() && settings != nullptr
+        && settings->CUSTOMIZE_CHARACTER_ENABLED && PlayerLevel() >= settings->LEVEL_NEED_CUSTOMIZE_TUTOR;
+}
 
 bool GameChecks::IsBuffsAvailable() const { return PlayerLevel() >= Threshold(&Settings::LEVEL_NEED_BUFFS); }
 

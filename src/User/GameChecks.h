@@ -64,6 +64,8 @@ public:
     bool IsFishStorageAvailable(bool needWindow = true) const;
     bool IsStoryIslandsAvailable(bool showWindow = true) const;
     bool IsFarmerPassAvailable() const;
+    // The rename flow opens the clothes shop: a character, the switch on, the level reached.
+    bool NeedChooseCustomizeWindow() const;
     bool IsBuffsAvailable() const;
     bool IsExpansionsAvailableByLevel() const;
     bool IsTutorChangePositionAvailableByLevel() const;

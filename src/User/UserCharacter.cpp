@@ -83,6 +83,12 @@ void UserCharacter::Save() const
     manager->MultiRequest(std::make_shared<UserNameOperation>(request)).Catch([](const std::exception_ptr&) {});
 }
 
+UserCharacter* UserCharacter::Current()
+{
+    UserData* user = Game::User.get();
+    return user != nullptr ? user->Character.get() : nullptr;
+}
+
 bool UserCharacter::CheckItemPurchased(const Item& item) const
 {
     return User != nullptr && User->Items != nullptr && User->Items->GetCount(item.Id, false, CART_OWNED_AREA) >= 1;

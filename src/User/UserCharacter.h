@@ -27,6 +27,8 @@ public:
 
     explicit UserCharacter(UserData* user = nullptr) : User(user) {}
 
+    // The signed-in player's character; none without a player or a character.
+    static UserCharacter* Current();
     // "guy" for the male character, "girl" otherwise.
     static std::string GetSex(int charId) { return charId == MALE_CHAR_ID ? SEX_MALE : SEX_FEMALE; }
     // The first three words of the text split at '_', missing ones empty.

@@ -16,6 +16,7 @@
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
 #include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
+#include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/Screens/Workers/NeedWorkersWindow.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
@@ -117,6 +118,10 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     if (window == "CommunityWindow.Of(1)") {
         const CommunityWindow* community = CommunityWindow::Of(true);
         return community != nullptr ? community->ClosePromise() : engine::Promise<void>::Resolved();
+    }
+    if (window == "TrainingBaseWindow.Of(0)") {
+        TrainingBaseWindow::Of(false).Done();
+        return engine::Promise<void>::Resolved();
     }
     if (window == "GrillBarWindow.Of") {
         const GrillBarWindow* grillBar = GrillBarWindow::Of();

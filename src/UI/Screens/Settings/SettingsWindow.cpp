@@ -21,6 +21,7 @@
 #include "UI/Screens/Settings/SupportWebView.h"
 #include "UI/Utils/NodeLabel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Notifications/UserNotifications.h"
 #include "User/Support/UserSupport.h"
 #include "User/UserData.h"
@@ -246,6 +247,11 @@ void SettingsWindow::OnAwake()
         SettingsLanguageWindow::Of();
     });
     OnClick("notifyBtn", [] { SettingsNotifyWindow::Of(); });
+    OnClick("characterBtn", [] {
+        if (WindowsController* windows = Game::Windows()) {
+            WindowsControllerExtension::ShowRenameWindow(*windows);
+        }
+    });
     OnClick("closeBtn", [this] { Close(); });
     OnClick("removeProfileBtn", [] {
         PlaySettingsClick();

@@ -22,6 +22,8 @@
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/Character/CharacterChooseWindow.h"
 #include "UI/Screens/Character/ChooseNameWindow.h"
+#include "UI/Screens/CharacterWindow/CustomizeCharacterWindow.h"
+#include "User/GameChecks.h"
 #include "UI/Screens/CharacterWindow/CharacterLoader.h"
 #include "UI/Screens/InfoImageScreen.h"
 #include "UI/Screens/InfoScreen.h"
@@ -212,6 +214,10 @@ AbstractWindow* WindowsControllerExtension::OpenOfferWindow(
 
 void WindowsControllerExtension::ShowRenameWindow(WindowsController& wnd)
 {
+    if (Game::Checks != nullptr && Game::Checks->NeedChooseCustomizeWindow()) {
+        CustomizeCharacterWindow::Of(wnd);
+        return;
+    }
     const UserCharacter* character = Game::User != nullptr ? Game::User->Character.get() : nullptr;
     if (character != nullptr && character->HaveCharacter()) {
         CharacterChooseWindow::Of(&wnd, true, true, true).Done();

@@ -80,6 +80,8 @@ TEST_F(CharacterChooseWindowTest, TheFirstStartWaitsForAGenderAndANameThenSavesB
 
 TEST_F(CharacterChooseWindowTest, TheRenameFlowShowsTheCharacterAndSavesOnlyOnDone)
 {
+    // With customisation on, the rename flow opens the clothes shop instead.
+    Game::Static->Settings->CUSTOMIZE_CHARACTER_ENABLED = false;
     Character().SetIsMale(true);
     WindowsControllerExtension::ShowRenameWindow(*Windows);
     CharacterChooseWindow* window = Opened();
