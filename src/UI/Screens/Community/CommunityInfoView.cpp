@@ -9,6 +9,7 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/LabelValueView.h"
+#include "UI/General/VerticalScrollList.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/Screens/Community/CommunityParticipantContent.h"
 #include "UI/Screens/Community/CommunityWindow.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
@@ -77,6 +79,7 @@ void CommunityInfoView::Setup()
 {
     engine::GameObject& root = GetGameObject();
     searchScroll = WindowLayout::Node(root, "searchScroll");
+    VerticalScrollList::Setup(searchScroll.Get(), searchScroll ? WindowLayout::Node(*searchScroll, "content") : nullptr, VerticalScrollList::ROW_SPACING);
     comm_name = WindowLayout::TextAt(root, "comm_name");
     description = WindowLayout::TextAt(root, "description");
     emblemView = CommunityEmblemView::On(WindowLayout::Node(root, "emblemView"));
@@ -166,18 +169,16 @@ void CommunityInfoView::FillMembers()
     if (!row) {
         return;
     }
-    float y = -35;
     for (const std::shared_ptr<CommunityParticipant>& member : Community->Participants) {
         if (member == nullptr || member->IsAwaitConfirm()) {
             continue;
         }
         engine::GameObject& made = row->Instantiate(content);
-        made.GetTransform().SetLocalPosition({0, 205 + y, 0});
-        y -= 64;
         if (CommunityParticipantContent* shown = CommunityParticipantContent::On(&made, true)) {
             shown->SetData(member);
         }
     }
+    VerticalScrollList::Refresh(searchScroll->GetComponent<engine::ScrollRect>());
 }
 
 std::vector<CommunityParticipantContent*> CommunityInfoView::Rows() const

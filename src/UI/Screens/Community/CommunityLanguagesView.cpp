@@ -5,6 +5,7 @@
 #include "Static/Communities/CommunitiesData.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/VerticalScrollList.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <optional>
 #include <utility>
@@ -27,6 +29,7 @@ CommunityLanguagesView* CommunityLanguagesView::On(engine::GameObject* node, Com
     view.Window = window;
     view.scrollRect = WindowLayout::Node(*node, "scrollRect");
     view.buttonsContent = WindowLayout::Node(*node, "buttonsContent");
+    VerticalScrollList::Setup(view.scrollRect.Get(), view.buttonsContent.Get(), VerticalScrollList::ROW_SPACING);
     return &view;
 }
 
@@ -37,12 +40,9 @@ void CommunityLanguagesView::Init(std::shared_ptr<UserCommunity> community)
     const std::optional<engine::Template> button = Inited ? std::nullopt : WindowTemplates::Load(BUTTON_TEMPLATE);
     if (!Inited && data != nullptr && button && buttonsContent) {
         Inited = true;
-        float y = 190;
         for (const std::string& code : data->Langs) {
             engine::GameObject& made = button->Instantiate(buttonsContent.Get());
             made.SetName(code);
-            made.GetTransform().SetLocalPosition({0, y, 0});
-            y -= 60;
             ButtonTextIcon* choice = WindowLayout::IconButtonAt(made, code);
             if (choice == nullptr) {
                 continue;
@@ -61,6 +61,7 @@ void CommunityLanguagesView::Init(std::shared_ptr<UserCommunity> community)
             }));
             buttons.emplace_back(choice);
         }
+        VerticalScrollList::Refresh(scrollRect->GetComponent<engine::ScrollRect>());
     }
     OnSelect(Community != nullptr ? Community->Lang : std::string());
 }

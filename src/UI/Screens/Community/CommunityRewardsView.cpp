@@ -1,6 +1,7 @@
 #include "UI/Screens/Community/CommunityRewardsView.h"
 
 #include "Game.h"
+#include "UI/General/VerticalScrollList.h"
 #include "UI/Screens/Community/CommunityRewardsItemClip.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -10,6 +11,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <optional>
@@ -22,6 +24,7 @@ CommunityRewardsView* CommunityRewardsView::On(engine::GameObject* node)
     auto& view = node->AddComponent<CommunityRewardsView>();
     view.desc = WindowLayout::TextAt(*node, "desc");
     view._scrollRect = WindowLayout::Node(*node, "_scrollRect");
+    VerticalScrollList::Setup(view._scrollRect.Get(), view._scrollRect ? WindowLayout::Node(*view._scrollRect, "items") : nullptr, VerticalScrollList::ROW_SPACING);
     return &view;
 }
 
@@ -42,13 +45,11 @@ void CommunityRewardsView::Init()
     if (list == nullptr || !clip) {
         return;
     }
-    float y = 165;
     for (const LeagueTrophies& league : Community->Trophies) {
         engine::GameObject& made = clip->Instantiate(list);
-        made.GetTransform().SetLocalPosition({0, y, 0});
-        y -= 66;
         CommunityRewardsItemClip* shown = CommunityRewardsItemClip::On(&made);
         shown->Init(league);
         items.emplace_back(shown);
     }
+    VerticalScrollList::Refresh(_scrollRect->GetComponent<engine::ScrollRect>());
 }

@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/General/VerticalScrollList.h"
 #include "UI/Screens/Community/CommunityItemView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
@@ -47,6 +49,7 @@ void CommunitySearchView::Setup()
     search_desc = WindowLayout::TextAt(root, "search_desc");
     empty = WindowLayout::TextAt(root, "empty");
     searchScroll = WindowLayout::Node(root, "searchScroll");
+    VerticalScrollList::Setup(searchScroll.Get(), SearchViewContent(searchScroll), VerticalScrollList::ROW_SPACING);
     search_btn = WindowLayout::ButtonAt(root, "search_btn");
     if (engine::GameObject* node = WindowLayout::Node(root, "search")) {
         auto& input = node->AddComponent<engine::InputField>();
@@ -96,15 +99,13 @@ void CommunitySearchView::UpdateSearch()
     if (!row) {
         return;
     }
-    float y = 145;
     for (const auto& result : communities->CommunityBySearch) {
         engine::GameObject& made = row->Instantiate(content);
-        made.GetTransform().SetLocalPosition({0, y, 0});
-        y -= 76;
         if (CommunityItemView* shown = CommunityItemView::On(&made)) {
             shown->SetData(result);
         }
     }
+    VerticalScrollList::Refresh(searchScroll->GetComponent<engine::ScrollRect>());
 }
 
 std::vector<CommunityItemView*> CommunitySearchView::Rows() const

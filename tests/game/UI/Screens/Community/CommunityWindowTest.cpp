@@ -34,10 +34,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -353,6 +355,75 @@ TEST_F(CommunityWindowTest, ASearchRowShowsItsNameOnOneLine)
     EXPECT_EQ(rows[0]->name->GetText(), "a b");
     EXPECT_EQ(rows[0]->count->GetText(), "3/2");
     EXPECT_FALSE(Shown(window.contentSearch->empty.Get()));
+}
+
+// Whether the row lies wholly inside the viewport's frame, in world space.
+bool InsideFrame(const engine::Component& row, const engine::GameObject& viewport)
+{
+    const auto rowCorners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(row.GetGameObject())).WorldCorners();
+    const auto frame = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(viewport)).WorldCorners();
+    constexpr float SLACK = 0.5f;
+    return rowCorners[0].y >= frame[0].y - SLACK && rowCorners[2].y <= frame[2].y + SLACK;
+}
+
+TEST_F(CommunityWindowTest, LongListsScrollInsideTheirFrame)
+{
+    constexpr int MANY = 24;
+    struct Case {
+        const char* list;
+        // Fills the list with MANY rows and returns its viewport and rows, top first.
+        std::function<std::pair<engine::GameObject*, std::vector<engine::Component*>>()> fill;
+    };
+    const std::vector<Case> cases = {
+        {"search results",
+            [this] {
+                UserCommunities::SearchRecord results;
+                for (int i = 0; i < MANY; ++i) {
+                    results.try_emplace("c" + std::to_string(i),
+                        engine::json::Value::parse(R"({"nm": "Farm", "ind": 1, "tp": 2, "cnt": 3, "img": "1:2:3:4"})"));
+                }
+                CommunityWindow& window = Open();
+                Communities().UpdateSearch(&results);
+                const std::vector<CommunityItemView*> rows = window.contentSearch->Rows();
+                return std::make_pair(window.contentSearch->searchScroll.Get(), std::vector<engine::Component*>(rows.begin(), rows.end()));
+            }},
+        {"members",
+            [this] {
+                std::string users;
+                std::string roles = R"("u42": {"p": 1})";
+                for (int i = 0; i < MANY - 1; ++i) {
+                    const std::string uid = "m" + std::to_string(i);
+                    users += (i > 0 ? ", \"" : "\"") + uid + R"(": {"info": {"uid": ")" + uid + R"(", "fn": "Ann"}})";
+                    roles += ", \"" + uid + R"(": {"p": 4})";
+                }
+                Enter();
+                Apply(R"({"id": "c1", "nm": "Farmers", "lng": "en", "tp": 1, "cnt": 24, "img": "2:1:7:3", "users": {)" + users
+                    + R"(}, "prtusers": {)" + roles + "}}");
+                CommunityWindow& window = Open();
+                const std::vector<CommunityParticipantContent*> rows = window.contentInfo->Rows();
+                return std::make_pair(window.contentInfo->searchScroll.Get(), std::vector<engine::Component*>(rows.begin(), rows.end()));
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const auto [viewport, rows] = c.fill();
+        ASSERT_NE(viewport, nullptr);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(MANY));
+        auto* scroll = viewport->GetComponent<engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(InsideFrame(*rows.front(), *viewport)) << "the list opens at its top";
+        EXPECT_FALSE(InsideFrame(*rows.back(), *viewport)) << "the rows run past the frame";
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto above = engine::RectTransform::Ensure(rows[i - 1]->GetGameObject()).WorldCorners();
+            const auto below = engine::RectTransform::Ensure(rows[i]->GetGameObject()).WorldCorners();
+            ASSERT_LE(below[1].y, above[0].y + 0.5f) << "row " << i << " overlaps the one above";
+        }
+        scroll->SetVerticalNormalizedPosition(0);
+        EXPECT_TRUE(InsideFrame(*rows.back(), *viewport)) << "scrolled down, the last row shows";
+        EXPECT_FALSE(InsideFrame(*rows.front(), *viewport));
+        Windows->CloseAllScreens();
+        Frame();
+    }
 }
 
 TEST_F(CommunityWindowTest, GivingTheLeadersRoleAsksFirstAndTheSameRoleSendsNothing)
