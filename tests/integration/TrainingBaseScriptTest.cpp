@@ -1,0 +1,72 @@
+// The training base against the development server, reached as a player does:
+// a tap on the upgrader building of the sample farm opens it; the unbought
+// goat's bookmark shows its price, two taps on it buy the goat
+// ("raceaniminit"), and its first training starts ("raceanimupgr"). Headless
+// screenshots of the buy and speed-up states. The horse's clothes panel counts
+// the race hat the player holds. The first-visit lesson is already behind the
+// sample player and stays so.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
+#include "User/RaceAnimals/UserRacingAnimal.h"
+#include "User/RaceAnimals/UserRacingAnimals.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class TrainingBaseScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int GOAT = 3;
+
+    TrainingBaseScriptTest() : ScreenScriptFixture("training-base") {}
+};
+
+TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTraining)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path buy = std::filesystem::temp_directory_path() / "training-base-buy.png";
+    const std::filesystem::path speedUp = std::filesystem::temp_directory_path() / "training-base-speedup.png";
+    const std::filesystem::path farm = std::filesystem::temp_directory_path() / "training-base-farm.png";
+    // Zoomed out, the building's cells (31..33 x 74..76) come into view.
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\npinch 640 360 600 100 1\nwait 1\nscreenshot " + farm.string() + "\ntap-cell 32 75\nwait 2\n"));
+    ASSERT_NE(Open<TrainingBaseWindow>(), nullptr) << "a tap on the building opens the base";
+    ASSERT_TRUE(Play(*host, view, "tap-ui goat/button\nwait 1\nscreenshot " + buy.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "tap-ui buyButtonPrice\nwait 0.3\ntap-ui buyButtonPrice\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceaniminit").empty(); }));
+    EXPECT_EQ(Sent("raceaniminit").front().value("id", 0), GOAT);
+    ASSERT_TRUE(RunUntil([] { return Game::User->Animals->GetById(GOAT)->Bought; }));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui trainButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceanimupgr").empty(); }));
+    EXPECT_EQ(Sent("raceanimupgr").front().value("id", 0), GOAT);
+    EXPECT_EQ(Sent("raceanimupgr").front().value("type", 0), 1);
+    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + speedUp.string() + "\n"));
+    // The horse wears the race hat the player holds: its running bonus shows.
+    const std::filesystem::path clothes = std::filesystem::temp_directory_path() / "training-base-clothes.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui horse/button\nwait 1\nscreenshot " + clothes.string() + "\nwait-text totalBonusText +5%\n"));
+    EXPECT_TRUE(Game::User->Settings->WasAnimalUpgraderTutor2()) << "the lesson is not shown again";
+    EXPECT_TRUE(render_test::Image(buy).Loaded());
+    EXPECT_TRUE(render_test::Image(speedUp).Loaded());
+    EXPECT_TRUE(render_test::Image(clothes).Loaded());
+}
+
+} // namespace
