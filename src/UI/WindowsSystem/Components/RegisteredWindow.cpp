@@ -1,5 +1,7 @@
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
+#include "UI/ControlElements/BasicButton.h"
+
 #include "Game.h"
 
 #include "engine/scene/GameObject.h"
@@ -36,4 +38,21 @@ bool RegisteredWindow::IsOpen(const std::string& className)
     return std::any_of(open.begin(), open.end(), [&className](const AbstractWindow* window) {
         return window->ClassName() == className;
     });
+}
+
+void RegisteredWindow::OnAwake()
+{
+    engine::GameObject* close = GetGameObject().Find("closeButton");
+    if (close == nullptr) {
+        return;
+    }
+    auto* button = close->GetComponent<BasicButton>();
+    button = button != nullptr ? button : &close->AddComponent<BasicButton>();
+    _clicks.Add(button->onClick().Subscribe([this](engine::Unit) { Close(); }));
+}
+
+void RegisteredWindow::OnDestroy()
+{
+    _clicks.Clear();
+    AbstractWindow::OnDestroy();
 }
