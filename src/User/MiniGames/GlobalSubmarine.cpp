@@ -6,9 +6,6 @@
 
 std::shared_ptr<UserOfferMiniGame> GlobalSubmarine::CreateOffer()
 {
-    if (UserOfferMiniGameSubmarine::Controller == nullptr) {
-        UserOfferMiniGameSubmarine::Controller = SubmarineEventController::Steps();
-    }
     return std::make_shared<UserOfferMiniGameSubmarine>(shared_from_this());
 }
 
